@@ -1,0 +1,84 @@
+#include "core/Arranque.h"
+
+#include "core/Globales.h"
+#include "platform/accounts.h"
+#include "platform/hostwindow.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/singleinstance.h"
+
+#include <QDir>
+
+namespace {
+const QString kOpciones = QStringLiteral("Options");
+
+QString leeClave(const QString &clave)
+{
+    return profile::readString(profile::settingsFile(), kOpciones, clave, QString(), 255).trimmed();
+}
+} // namespace
+
+bool CorreApp(const QString &sApp)
+{
+    return host::finder()->visibleTopLevelTitled(sApp);
+}
+
+bool VerificaEntorno(SingleInstance &instancia)
+{
+    if (!CorreApp(kTituloAnfitrion)) {
+        msg::show(QStringLiteral("Debe ejecutar este módulo desde el Coravel del VUK"),
+                  QStringLiteral("Error al ejecutar el módulo"), msg::Icon::Critical, msg::Buttons::Ok);
+        return false;
+    }
+    if (!instancia.acquire()) {
+        msg::show(QStringLiteral("La Aplicación ya se encuentra en ejecución"),
+                  QStringLiteral("Declaración Pago Anual Impuesto a la Renta"), msg::Icon::Information,
+                  msg::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void LeeConfiguracion()
+{
+    gsSysPath = leeClave(QStringLiteral("SysPath"));
+    if (!gsSysPath.isEmpty())
+        QDir::setCurrent(localPath(gsSysPath));
+    gsRutaBase = leeClave(QStringLiteral("DBPath"));
+    gsRutaBase += leeClave(QStringLiteral("DBName"));
+    gsRutaRpt = gsSysPath + QStringLiteral("RPT");
+    gsRutaTmp = gsSysPath + QStringLiteral("TMP");
+    gsUsuario = leeClave(QStringLiteral("SysUser"));
+}
+
+QString TextoErrorConexion(const db::Error &err)
+{
+    if (err.number == db::ErrCannotOpen)
+        return QLatin1Char(' ') + QString::number(err.number) + QStringLiteral("- Base esta bloqueda");
+    return err.text + QLatin1Char('\n') + QLatin1Char(' ') + QString::number(err.number);
+}
+
+bool ConectaBase(db::Error *errOut)
+{
+    const QString grupo = gsSysPath + QStringLiteral("KORDA.MDW");
+    profile::writeString(profile::settingsFile(), kOpciones, QStringLiteral("SystemDB"), grupo);
+    const accounts::Account cuenta = accounts::fromSettings(profile::settingsFile());
+    db::Error err;
+    // An empty DBPath and DBName name no file at all.
+    const QString archivo = gsRutaBase.trimmed().isEmpty() ? QString() : localPath(gsRutaBase);
+    gdbDatos = db::open(kConexionMirdal, archivo, localPath(grupo), cuenta, &err);
+    if (errOut)
+        *errOut = err;
+    if (err.isError()) {
+        msg::show(TextoErrorConexion(err), QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void CierraBase()
+{
+    gdbDatos = QSqlDatabase();
+    db::close(kConexionMirdal);
+}

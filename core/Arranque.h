@@ -1,0 +1,32 @@
+#pragma once
+// Mirdal's start-up: the settings file, the database connection and the checks
+// that the program runs inside the family's environment.
+
+#include "platform/database.h"
+
+#include <QString>
+
+class SingleInstance;
+
+// Title of the host program's window.
+inline const QString kTituloAnfitrion = QStringLiteral("Velorian");
+
+// True when a visible top-level window has exactly the title sApp.
+bool CorreApp(const QString &sApp);
+
+// The host check, then the single-copy check, each with its message.  False
+// means the program must end at once.
+bool VerificaEntorno(SingleInstance &instancia);
+
+// Reads KORDA.INI: gsSysPath (made the current folder), gsRutaBase, gsRutaRpt,
+// gsRutaTmp and gsUsuario.
+void LeeConfiguracion();
+
+// Writes SystemDB, then opens gdbDatos.  On failure shows the connection
+// message under "Error de Conección" and returns false: the program ends.
+bool ConectaBase(db::Error *err = nullptr);
+// The text of the connection message for a failure.
+QString TextoErrorConexion(const db::Error &err);
+
+// Closes gdbDatos (the Salir commands).
+void CierraBase();

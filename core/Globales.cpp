@@ -1,0 +1,35 @@
+#include "core/Globales.h"
+
+void ReiniciaGlobales()
+{
+    gsRuc.clear();
+    gsPeriodo.clear();
+    gsFormulario.clear();
+    giSemana = 0;
+    gsCorrel.clear();
+    gsNOrden.clear();
+    gsControl.clear();
+    gsNombre.clear();
+    giOpcion = 0;
+    gbEnviadas = false;
+    gbRegistraOrden = false;
+    gbOrdenCambiado = false;
+    gbyConsulta = 0;
+    gsAccion.clear();
+    gbModificado = false;
+    gbEditando = false;
+    gbNuevaCabecera = false;
+    gbNuevoDetalle = false;
+    gbCargando = false;
+    gbyCasilla = 0;
+    gsUIT.clear();
+    gdTasaDividendos = 0;
+    gsRutaArchivo.clear();
+    gsSQL.clear();
+    gsSysPath.clear();
+    gsRutaBase.clear();
+    gsRutaRpt.clear();
+    gsRutaTmp.clear();
+    gsUsuario = QStringLiteral(" ");
+    gdbDatos = QSqlDatabase();
+}

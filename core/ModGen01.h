@@ -1,0 +1,13 @@
+#pragma once
+// Shared procedures: dates and working-table counts and totals.
+
+#include <QDate>
+#include <QString>
+
+// True when the date "dd/mm/yyyy" is not later than today.
+bool NoEsFechaFutura(const QString &fecha, const QDate &hoy = QDate::currentDate());
+// Rows of a table; 0 (after an "Error" box) when it cannot be counted.
+long CuentaFilas(const QString &tabla, bool bPorCasilla = false);
+// Total of an amount field of a table, for one box when casilla is not blank;
+// "0" when there are no rows or the total is negative.
+QString SumaTemporal(const QString &tabla, const QString &campo, const QString &casilla = QString());

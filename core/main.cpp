@@ -1,0 +1,35 @@
+// Mirdal, the declaration program.
+#include "core/Arranque.h"
+#include "core/Globales.h"
+#include "core/forms/MDIFrm.h"
+#include "platform/Libreria.h"
+#include "platform/forms/MessageBoxPresenter.h"
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // VUK_MESSAGES=console sends the message boxes to standard error (scripts
+    // and tests that run the program without a person).
+    MessageBoxPresenter presenter;
+    if (qEnvironmentVariable("VUK_MESSAGES") != QLatin1String("console"))
+        msg::setPresenter(&presenter);
+
+    Libreria libreria;
+    goLibreria = &libreria;
+    gsPeriodo = QStringLiteral("2005");
+    giSemana = 0;
+
+    SingleInstance instancia(QStringLiteral("mirdal-0762"));
+    if (!VerificaEntorno(instancia))
+        return 1;
+
+    MDIFrm principal;
+    if (!principal.Load())
+        return 1;
+    const int rc = app.exec();
+    CierraBase();
+    return rc;
+}

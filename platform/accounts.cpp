@@ -1,0 +1,64 @@
+#include "platform/accounts.h"
+
+#include "platform/profile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace accounts {
+
+namespace {
+
+QByteArray digest(const QByteArray &salt, const QString &password)
+{
+    return QCryptographicHash::hash(QByteArray(salt + password.toUtf8()), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+bool writeFile(const QString &localFile, const QList<Account> &list)
+{
+    QByteArray out = "; workgroup accounts: user:salt:sha256(salt+password)\r\n";
+    for (const Account &a : list) {
+        QByteArray salt(16, '\0');
+        for (char &c : salt)
+            c = char(QRandomGenerator::system()->bounded(256));
+        const QByteArray saltHex = salt.toHex();
+        out += QByteArray(a.user.toUtf8() + ':' + saltHex + ':' + digest(saltHex, a.password) + "\r\n");
+    }
+    QSaveFile f(localFile);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(out);
+    return f.commit();
+}
+
+Check verify(const QString &localFile, const Account &account)
+{
+    QFile f(localFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return Check::MissingFile;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() != 3)
+            continue;
+        if (QString::fromUtf8(parts[0]).compare(account.user, Qt::CaseInsensitive) != 0)
+            continue;
+        return digest(parts[1], account.password) == parts[2] ? Check::Ok : Check::BadAccount;
+    }
+    return Check::BadAccount;
+}
+
+Account fromSettings(const QString &settingsFile)
+{
+    return {profile::readString(settingsFile, QStringLiteral("Database"), QStringLiteral("User")),
+            profile::readString(settingsFile, QStringLiteral("Database"), QStringLiteral("Password"))};
+}
+
+} // namespace accounts

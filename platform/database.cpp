@@ -1,0 +1,293 @@
+#include "platform/database.h"
+
+#include "platform/paths.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+int g_busyTimeout = 5000;
+
+struct Known {
+    int number;
+    const char *text;
+};
+
+const Known kTexts[] = {
+    {ErrTableExists, "La tabla ya existe."},
+    {ErrRowDeleted, "Registro eliminado por otro usuario."},
+    {ErrDuplicateKey, "Los cambios solicitados no se realizaron correctamente porque crearían valores duplicados en el índice, clave principal o relación."},
+    {ErrFileNotFound, "No se encuentra el archivo de base de datos."},
+    {ErrWorkgroupMissing, "No se puede iniciar la aplicación. Falta el archivo de información de grupo de trabajo o está abierto exclusivamente por otro usuario."},
+    {ErrBadAccount, "No es un nombre de cuenta o una contraseña válidos."},
+    {ErrCannotOpen, "No se puede abrir el archivo. Está siendo utilizado por otro usuario o no tiene permiso para ver sus datos."},
+    {ErrSyntax, "Error de sintaxis en la expresión de consulta."},
+    {ErrNoSuchTable, "El motor de base de datos no puede encontrar la tabla o consulta de entrada."},
+    {ErrTooFewParameters, "Pocos parámetros o un campo que no existe."},
+    {ErrRowChanged, "El registro ha sido modificado o eliminado."},
+    {ErrLockedCannotSave, "No se puede guardar; actualmente bloqueado por otro usuario."},
+    {ErrDataChanged, "Los datos han cambiado; la operación se ha detenido."},
+    {ErrLockedByUser, "No se puede actualizar; actualmente bloqueado por otro usuario."},
+    {ErrNullValue, "El campo no puede contener un valor Null."},
+    {ErrZeroLength, "El campo no puede ser una cadena de longitud cero."},
+    {ErrNotDatabase, "Formato de base de datos no reconocido."},
+    {ErrGeneral, "Error del motor de base de datos."},
+};
+
+// Case- and accent-insensitive comparison: the engine's text comparison.
+QString foldKey(const QString &s)
+{
+    QString d = s.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (QChar c : d) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        out.append(c);
+    }
+    return out.toCaseFolded();
+}
+
+int collateFolded(void *, int la, const void *a, int lb, const void *b)
+{
+    const QString sa = QString::fromUtf8(static_cast<const char *>(a), la);
+    const QString sb = QString::fromUtf8(static_cast<const char *>(b), lb);
+    bool asciiOnly = true;
+    for (QChar c : QString(sa + sb))
+        if (c.unicode() >= 0x80) { asciiOnly = false; break; }
+    if (asciiOnly)
+        return sa.compare(sb, Qt::CaseInsensitive);
+    return foldKey(sa).compare(foldKey(sb));
+}
+
+QString textArg(sqlite3_value *v)
+{
+    const unsigned char *t = sqlite3_value_text(v);
+    return t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QString();
+}
+
+void resultText(sqlite3_context *ctx, const QString &s)
+{
+    const QByteArray u = s.toUtf8();
+    sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+// MID(text, start[, length]) with a 1-based start.
+void fnMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    const QString s = textArg(argv[0]);
+    const int start = qMax(1, sqlite3_value_int(argv[1]));
+    if (argc > 2)
+        resultText(ctx, s.mid(start - 1, qMax(0, sqlite3_value_int(argv[2]))));
+    else
+        resultText(ctx, s.mid(start - 1));
+}
+
+void fnLen(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    sqlite3_result_int(ctx, int(textArg(argv[0]).size()));
+}
+
+sqlite3 *handleOf(const QSqlDatabase &database)
+{
+    const QVariant v = database.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.data());
+}
+
+} // namespace
+
+QString standardText(int number)
+{
+    for (const Known &k : kTexts)
+        if (k.number == number)
+            return QString::fromUtf8(k.text);
+    return {};
+}
+
+Error fromSqlError(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return {};
+    const int code = error.nativeErrorCode().toInt();
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString lower = detail.toLower();
+    int number = ErrGeneral;
+    const int primary = code & 0xff;
+    if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE
+        || lower.contains(QLatin1String("unique constraint")))
+        number = ErrDuplicateKey;
+    else if (code == SQLITE_CONSTRAINT_NOTNULL || lower.contains(QLatin1String("not null constraint")))
+        number = ErrNullValue;
+    else if (code == SQLITE_CONSTRAINT_CHECK || lower.contains(QLatin1String("check constraint")))
+        number = ErrZeroLength;
+    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || lower.contains(QLatin1String("locked")))
+        number = ErrLockedByUser;
+    else if (primary == SQLITE_NOTADB)
+        number = ErrNotDatabase;
+    else if (primary == SQLITE_CANTOPEN)
+        number = ErrCannotOpen;
+    else if (lower.contains(QLatin1String("already exists")))
+        number = ErrTableExists;
+    else if (lower.contains(QLatin1String("no such table")))
+        number = ErrNoSuchTable;
+    else if (lower.contains(QLatin1String("no such column")))
+        number = ErrTooFewParameters;
+    else if (lower.contains(QLatin1String("syntax error")))
+        number = ErrSyntax;
+    QString text = standardText(number);
+    if (!detail.isEmpty())
+        text += QStringLiteral(" (") + detail + QLatin1Char(')');
+    return {number, text};
+}
+
+void setBusyTimeout(int ms) { g_busyTimeout = ms; }
+int busyTimeout() { return g_busyTimeout; }
+
+void registerFunctions(QSqlDatabase &database)
+{
+    sqlite3 *h = handleOf(database);
+    if (!h)
+        return;
+    sqlite3_extended_result_codes(h, 1);
+    sqlite3_create_collation(h, "NOCASE", SQLITE_UTF8, nullptr, collateFolded);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(h, "mid", 2, flags, nullptr, fnMid, nullptr, nullptr);
+    sqlite3_create_function(h, "mid", 3, flags, nullptr, fnMid, nullptr, nullptr);
+    sqlite3_create_function(h, "len", 1, flags, nullptr, fnLen, nullptr, nullptr);
+}
+
+QSqlDatabase open(const QString &name, const QString &databaseFile, const QString &accountsFile,
+                  const accounts::Account &account, Error *err)
+{
+    auto fail = [&](int number, const QString &detail = QString()) {
+        if (err) {
+            err->number = number;
+            err->text = standardText(number);
+            if (!detail.isEmpty())
+                err->text += QStringLiteral(" (") + detail + QLatin1Char(')');
+        }
+        return QSqlDatabase();
+    };
+    switch (accounts::verify(accountsFile, account)) {
+    case accounts::Check::MissingFile: return fail(ErrWorkgroupMissing, accountsFile);
+    case accounts::Check::BadAccount: return fail(ErrBadAccount);
+    case accounts::Check::Ok: break;
+    }
+    const QFileInfo info(databaseFile);
+    if (databaseFile.isEmpty() || !info.exists() || info.isDir())
+        return fail(ErrFileNotFound, databaseFile);
+
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    database.setDatabaseName(databaseFile);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout));
+    if (!database.open()) {
+        const Error e = fromSqlError(database.lastError());
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return fail(ErrCannotOpen, e.text);
+    }
+    registerFunctions(database);
+    // The file must be a readable database that no other program holds locked.
+    QSqlQuery probe(database);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const Error e = fromSqlError(probe.lastError());
+        probe = QSqlQuery();
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return fail(e.number == ErrNotDatabase ? ErrNotDatabase : ErrCannotOpen, e.text);
+    }
+    return database;
+}
+
+void close(const QString &name)
+{
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(name, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery query(const QSqlDatabase &database, const QString &sql, const QVariantList &binds, Error *err)
+{
+    QSqlQuery q(database);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (err)
+        *err = ok ? Error() : fromSqlError(q.lastError());
+    return q;
+}
+
+bool run(const QSqlDatabase &database, const QString &sql, const QVariantList &binds, Error *err)
+{
+    Error e;
+    query(database, sql, binds, &e);
+    if (err)
+        *err = e;
+    return !e.isError();
+}
+
+QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariantList &binds, Error *err)
+{
+    QSqlQuery q = query(database, sql, binds, err);
+    if (q.isActive() && q.next())
+        return q.value(0);
+    return {};
+}
+
+bool tableExists(const QSqlDatabase &database, const QString &table)
+{
+    return scalar(database,
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+                  {table}).toInt() > 0;
+}
+
+Transaction::Transaction(const QSqlDatabase &database) : m_db(database)
+{
+    m_active = run(m_db, QStringLiteral("BEGIN IMMEDIATE"), {}, &m_error);
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    if (!run(m_db, QStringLiteral("COMMIT"), {}, &m_error))
+        return false; // still active: the destructor rolls back
+    m_active = false;
+    return true;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    run(m_db, QStringLiteral("ROLLBACK"));
+    m_active = false;
+}
+
+} // namespace db

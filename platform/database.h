@@ -1,0 +1,97 @@
+#pragma once
+// The shared database over QtSql's SQLite driver.  Failures carry the classic
+// engine error numbers that the programs' messages depend on.  Every value goes
+// in as a bound parameter; write transactions start with BEGIN IMMEDIATE.
+
+#include "platform/accounts.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+class QSqlError;
+
+namespace db {
+
+// Engine error numbers the programs react to.
+enum ErrorNumber : int {
+    ErrTableExists = 3010,
+    ErrRowDeleted = 3020,
+    ErrDuplicateKey = 3022,
+    ErrFileNotFound = 3024,
+    ErrWorkgroupMissing = 3028,
+    ErrBadAccount = 3029,
+    ErrCannotOpen = 3051,
+    ErrSyntax = 3075,
+    ErrNoSuchTable = 3078,
+    ErrTooFewParameters = 3061,
+    ErrRowChanged = 3167,
+    ErrLockedCannotSave = 3186,
+    ErrDataChanged = 3197,
+    ErrLockedByUser = 3260,
+    ErrNullValue = 3314,
+    ErrZeroLength = 3315,
+    ErrNotDatabase = 3343,
+    ErrGeneral = 3146,
+};
+
+struct Error {
+    int number = 0;
+    QString text; // the standard text of the number, with the engine's detail
+    bool isError() const { return number != 0; }
+};
+
+// The standard text of an engine error number ("" for numbers it does not know).
+QString standardText(int number);
+// Maps a driver error to an engine error number and text.
+Error fromSqlError(const QSqlError &error);
+
+// Busy timeout of every connection opened from now on (milliseconds).
+void setBusyTimeout(int ms);
+int busyTimeout();
+
+// Opens the database file (a local path) as connection `name`, after the
+// accounts file accepts the account.  On failure returns an invalid database
+// and fills err: 3028 accounts file missing, 3029 bad account, 3024 no database
+// file, 3051 the file is locked or cannot be opened, 3343 not a database.
+QSqlDatabase open(const QString &name, const QString &databaseFile, const QString &accountsFile,
+                  const accounts::Account &account, Error *err);
+// Closes and removes connection `name`.
+void close(const QString &name);
+
+// Registers the text collation and the functions statements rely on, on an
+// already open SQLite connection (open() does it itself).
+void registerFunctions(QSqlDatabase &database);
+
+// Prepares and runs sql with its bound values (positional '?').
+QSqlQuery query(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
+                Error *err = nullptr);
+bool run(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
+         Error *err = nullptr);
+// First column of the first row; an invalid QVariant when there is no row.
+QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
+                Error *err = nullptr);
+bool tableExists(const QSqlDatabase &database, const QString &table);
+
+// A write transaction: BEGIN IMMEDIATE when constructed, rolled back unless
+// commit() succeeded.
+class Transaction {
+public:
+    explicit Transaction(const QSqlDatabase &database);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool isActive() const { return m_active; }
+    const Error &error() const { return m_error; }
+    bool commit();
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    Error m_error;
+};
+
+} // namespace db

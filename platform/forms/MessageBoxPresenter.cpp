@@ -1,0 +1,65 @@
+#include "platform/forms/MessageBoxPresenter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+msg::Answer MessageBoxPresenter::present(const msg::Box &box)
+{
+    QMessageBox mb(QApplication::activeWindow());
+    mb.setWindowTitle(box.title);
+    mb.setText(box.text);
+    switch (box.icon) {
+    case msg::Icon::None: mb.setIcon(QMessageBox::NoIcon); break;
+    case msg::Icon::Critical: mb.setIcon(QMessageBox::Critical); break;
+    case msg::Icon::Question: mb.setIcon(QMessageBox::Question); break;
+    case msg::Icon::Exclamation: mb.setIcon(QMessageBox::Warning); break;
+    case msg::Icon::Information: mb.setIcon(QMessageBox::Information); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        msg::Answer answer;
+        const char *caption;
+    };
+    QList<Choice> choices;
+    switch (box.buttons) {
+    case msg::Buttons::Ok:
+        choices = {{QMessageBox::Ok, msg::Answer::Ok, "Aceptar"}};
+        break;
+    case msg::Buttons::OkCancel:
+        choices = {{QMessageBox::Ok, msg::Answer::Ok, "Aceptar"}, {QMessageBox::Cancel, msg::Answer::Cancel, "Cancelar"}};
+        break;
+    case msg::Buttons::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, msg::Answer::Abort, "Anular"},
+                   {QMessageBox::Retry, msg::Answer::Retry, "Reintentar"},
+                   {QMessageBox::Ignore, msg::Answer::Ignore, "Omitir"}};
+        break;
+    case msg::Buttons::YesNoCancel:
+        choices = {{QMessageBox::Yes, msg::Answer::Yes, "Sí"}, {QMessageBox::No, msg::Answer::No, "No"},
+                   {QMessageBox::Cancel, msg::Answer::Cancel, "Cancelar"}};
+        break;
+    case msg::Buttons::YesNo:
+        choices = {{QMessageBox::Yes, msg::Answer::Yes, "Sí"}, {QMessageBox::No, msg::Answer::No, "No"}};
+        break;
+    case msg::Buttons::RetryCancel:
+        choices = {{QMessageBox::Retry, msg::Answer::Retry, "Reintentar"},
+                   {QMessageBox::Cancel, msg::Answer::Cancel, "Cancelar"}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice &c : choices)
+        buttons |= c.button;
+    mb.setStandardButtons(buttons);
+    for (const Choice &c : choices)
+        mb.button(c.button)->setText(QString::fromUtf8(c.caption));
+    const int def = qBound(0, box.defaultButton, int(choices.size()) - 1);
+    mb.setDefaultButton(choices[def].button);
+    if (choices.size() == 1 || box.buttons == msg::Buttons::OkCancel || box.buttons == msg::Buttons::YesNoCancel
+        || box.buttons == msg::Buttons::RetryCancel)
+        mb.setEscapeButton(choices.last().button);
+    const int result = mb.exec();
+    for (const Choice &c : choices)
+        if (c.button == result)
+            return c.answer;
+    return msg::defaultAnswer(box);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Profile-string settings files (KORDA.INI).  Section and key names compare
+// without case; a value is the raw text after the first '=', trimmed, with one
+// pair of enclosing quotes removed.  Files are Windows-1252.  A write changes
+// only its own line (or adds the key to its section) and keeps every other byte.
+
+#include <QString>
+
+namespace profile {
+
+// The folder standing for the Windows folder: $WINDIR, or a per-user default.
+QString windowsFolder();
+// Local path of KORDA.INI in the Windows folder.
+QString settingsFile();
+
+// The value of key in section, at most bufferSize - 1 characters; def when the
+// file, the section or the key is missing.
+QString readString(const QString &file, const QString &section, const QString &key,
+                   const QString &def = QString(), int bufferSize = 255);
+// Writes key=value into section, creating the file and the section as needed.
+bool writeString(const QString &file, const QString &section, const QString &key,
+                 const QString &value);
+
+} // namespace profile

@@ -1,0 +1,102 @@
+// The database layer: opening with the accounts check, engine error numbers,
+// transactions and the text comparison of the engine.
+#include "platform/database.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(Database, OpeningFailuresCarryTheEngineNumbers)
+{
+    TestEnvironment t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    const vuk::Environment &e = t.env();
+    struct Case {
+        const char *name;
+        QString file, accounts;
+        accounts::Account account;
+        int expected;
+    };
+    QFile garbage(e.sysDir + "garbage.mdb");
+    garbage.open(QIODevice::WriteOnly);
+    garbage.write(QByteArray(4096, 'g'));
+    garbage.close();
+    const Case cases[] = {
+        {"no accounts file", e.databaseFile, e.sysDir + "NONE.MDW", e.account, db::ErrWorkgroupMissing},
+        {"wrong password", e.databaseFile, e.accountsFile, {e.account.user, "wrong"}, db::ErrBadAccount},
+        {"unknown user", e.databaseFile, e.accountsFile, {"intruso", e.account.password}, db::ErrBadAccount},
+        {"no database file", e.sysDir + "NONE.MDB", e.accountsFile, e.account, db::ErrFileNotFound},
+        {"empty file name", QString(), e.accountsFile, e.account, db::ErrFileNotFound},
+        {"not a database", e.sysDir + "garbage.mdb", e.accountsFile, e.account, db::ErrNotDatabase},
+    };
+    for (const Case &c : cases) {
+        db::Error err;
+        const QSqlDatabase database = db::open("probe", c.file, c.accounts, c.account, &err);
+        EXPECT_FALSE(database.isValid()) << c.name;
+        EXPECT_EQ(err.number, c.expected) << c.name;
+        EXPECT_FALSE(err.text.isEmpty()) << c.name;
+    }
+    db::Error err;
+    QSqlDatabase good = db::open("probe", e.databaseFile, e.accountsFile, e.account, &err);
+    EXPECT_TRUE(good.isOpen());
+    EXPECT_FALSE(err.isError());
+    good = QSqlDatabase();
+    db::close("probe");
+}
+
+TEST(Database, FileLockedByAnotherProgramIs3051)
+{
+    TestEnvironment t;
+    QSqlDatabase other = t.open("holder");
+    ASSERT_TRUE(db::run(other, "BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(db::run(other, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('X', '1')"));
+    db::Error err;
+    const QSqlDatabase database = db::open("probe", t.env().databaseFile, t.env().accountsFile, t.env().account, &err);
+    EXPECT_EQ(err.number, db::ErrCannotOpen);
+    EXPECT_FALSE(database.isValid());
+    db::run(other, "ROLLBACK");
+}
+
+TEST(Database, StatementErrorsMapToEngineNumbers)
+{
+    TestEnvironment t;
+    QSqlDatabase d = t.open("errors");
+    db::Error err;
+    EXPECT_FALSE(db::run(d, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('ADMIN', '0')", {}, &err));
+    EXPECT_EQ(err.number, db::ErrDuplicateKey);
+    EXPECT_FALSE(db::run(d, "SELECT * FROM NOPE", {}, &err));
+    EXPECT_EQ(err.number, db::ErrNoSuchTable);
+    EXPECT_FALSE(db::run(d, "CREATE TABLE CAB (x TEXT)", {}, &err));
+    EXPECT_EQ(err.number, db::ErrTableExists);
+    EXPECT_FALSE(db::run(d, "INSERT INTO CLAVES (Usuario) VALUES (NULL)", {}, &err));
+    EXPECT_EQ(err.number, db::ErrNullValue);
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted)
+{
+    TestEnvironment t;
+    QSqlDatabase d = t.open("tx");
+    {
+        db::Transaction tx(d);
+        ASSERT_TRUE(tx.isActive());
+        ASSERT_TRUE(db::run(d, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('NUEVO', '1')"));
+    }
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"NUEVO"}).toInt(), 0);
+    {
+        db::Transaction tx(d);
+        ASSERT_TRUE(db::run(d, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('NUEVO', '1')"));
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"NUEVO"}).toInt(), 1);
+}
+
+TEST(Database, TextComparesWithoutCaseOrAccentsAndJetFunctionsExist)
+{
+    TestEnvironment t;
+    QSqlDatabase d = t.open("text");
+    ASSERT_TRUE(db::run(d, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('JOSÉ NÚÑEZ', '1')"));
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"jose nunez"}).toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"admin"}).toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT mid('ABCDEFG', 3, 2) || mid('XYZ', 2) || len('ñandú')").toString(),
+              QStringLiteral("CDYZ5"));
+}

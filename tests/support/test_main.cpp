@@ -1,0 +1,16 @@
+// One QApplication for every test program: forms are created and driven on the
+// offscreen platform (or a real X server for the x11 tests).
+#include "platform/database.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    db::setBusyTimeout(300);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
