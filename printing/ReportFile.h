@@ -1,0 +1,147 @@
+#pragma once
+// Report files: text files of drawing commands, one command a line, one byte a
+// character (Windows-1252), every line ended by CR LF.  The report job of the
+// declaration program and the summary generator write them through the line
+// writers below; the report interpreter reads them back.
+//
+//   <!font!>Courier New<!/font!>          head lines (font, page count,
+//   <!nHojas!>3<!/nHojas!>                orientation, background colour)
+//   <!Orientacion!>V<!/Orientacion!>
+//   <!Color!>&H00FFFFC0&<!/Color!>
+//   pPos|x|y|text|bold|size|page|         a text at a position
+//   pPosVerti|x|y|text|bold|size|page|    a text drawn downwards (read only)
+//   pCuadro|x1|y1|x2|y2|page|             a rectangle
+//   pNuevaHoja                            a page break
+//
+// Coordinates are twips from the top-left corner of the page, pages count
+// from 0.  A head line is written only from the constants of HeadLine, never
+// from data: a data text beginning with "<!" (or reading "pNuevaHoja") is
+// drawn as the text it is, and a "|" or a line end in it is replaced so that
+// the command keeps its fields.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QIODevice;
+
+namespace report {
+
+// A failure inside a writer, with the run-time error number that the job's
+// error handler shows.
+struct Error {
+    int number = 0;
+    QString description;
+};
+
+enum ErrorNumber : int {
+    ErrTypeMismatch = 13,
+    ErrOverflow = 6,
+    ErrBadFileNumber = 52,
+    ErrDeviceIo = 57,
+};
+
+QString standardText(int number);
+
+// The text put in place of a "|" in data text.
+inline constexpr char16_t kBarReplacement = u'\u00A6'; // broken bar
+
+// One head line, built only from the writer's own constants.
+class HeadLine {
+public:
+    enum class Orientacion { Vertical, Horizontal };
+
+    static HeadLine font();                       // <!font!>Courier New<!/font!>
+    static HeadLine nHojas(int paginas);          // <!nHojas!>n<!/nHojas!>
+    static HeadLine orientacion(Orientacion o = Orientacion::Vertical);
+    static HeadLine colorFormulario();            // light cyan of the form pages
+    static HeadLine colorVentana();               // the window background colour
+
+    const QString &text() const { return m_text; }
+
+private:
+    explicit HeadLine(QString text) : m_text(std::move(text)) {}
+    QString m_text;
+};
+
+// Adds paso to valor as a 16-bit signed integer and returns the new value as
+// decimal text.  A sum outside -32768..32767 throws Error{6} and leaves valor
+// unchanged.
+QString Incrementa(qint16 &valor, int paso);
+
+// Encodes report text as Windows-1252 (unmappable characters become '?').
+QByteArray encodeAnsi(const QString &text);
+QString decodeAnsi(const QByteArray &bytes);
+
+// Data text made safe for a pPos field: "|" replaced, CR and LF made blanks.
+QString textoSeguro(const QString &texto);
+
+// The line writers over one open report file, with the state the report job
+// shares with them.  Every failure (a file that is not open or cannot be
+// written, an arithmetic overflow) is thrown as report::Error to the job.
+class ReportWriter {
+public:
+    // Lines per page of ImprimeLinea: `narrow` when the page is narrower than
+    // 83 characters, `wide` otherwise.
+    struct PageLength {
+        int narrow;
+        int wide;
+    };
+    static constexpr PageLength kDeclaracion{85, 83};
+    static constexpr PageLength kResumen{80, 44};
+
+    explicit ReportWriter(QIODevice *archivo = nullptr, PageLength paginas = kDeclaracion);
+
+    void setArchivo(QIODevice *archivo) { m_archivo = archivo; }
+    QIODevice *archivo() const { return m_archivo; }
+    int lineasPorPagina() const;
+
+    // A free-text line at x 10, 175 twips below the previous one; counted.
+    void ImprimeLinea(const QString &texto);
+    // A head line; written and counted only while giPagina is 1 or less.
+    void ImprimeLinea(const HeadLine &cabecera);
+
+    // A text at a position; counts nothing.
+    void ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja);
+    // The same with the size as decimal text ("8"); other text throws Error{13}.
+    void ImprimePos(int x, int y, const QString &texto, bool negrita, const QString &tamano, int hoja);
+    // A head line through the positioned writer: written only while giPagina
+    // is 1 or less, never counted.
+    void ImprimePos(const HeadLine &cabecera);
+    // "pNuevaHoja" alone; changes no state.
+    void ImprimeNuevaHoja();
+
+    void ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja);
+
+    // State shared with the report job.
+    qint16 giLinea = 0;       // lines counted on the current page
+    qint16 giPagina = 1;      // page number of ImprimeLinea, from 1
+    qint16 giPosY = 0;        // running y of the free-text lines
+    qint16 giAnchoPagina = 0; // page width in characters
+
+private:
+    void escribe(const QString &linea);
+    void cuentaLinea();
+
+    QIODevice *m_archivo;
+    PageLength m_paginas;
+};
+
+// One line of a report file, as a reader takes it.
+struct ReportCommand {
+    enum class Kind { Head, Text, VerticalText, Box, NewPage };
+    Kind kind = Kind::NewPage;
+    QString tag;   // Head: font, nHojas, Orientacion or Color
+    QString value; // Head: the value between the tags
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    QString text;
+    bool bold = false;
+    int size = 0;
+    int page = 0;
+};
+
+// Parses one line (without its CR LF); nullopt when it has none of the forms.
+std::optional<ReportCommand> parseReportLine(const QString &line);
+
+} // namespace report

@@ -1,0 +1,151 @@
+#include "printing/Spool.h"
+
+#include "platform/paths.h"
+#include "platform/vbformat.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace report {
+
+namespace {
+
+// Files of the report folder that already carry the next numbers are passed
+// over; this many at most before the registration gives up.
+constexpr int kMaxIntentos = 1000;
+
+[[noreturn]] void lanzaDb(const db::Error &e)
+{
+    throw Error{e.number ? e.number : int(db::ErrGeneral), e.text};
+}
+
+[[noreturn]] void lanza(int number, const QString &detalle = QString())
+{
+    QString texto;
+    switch (number) {
+    case ErrPathAccess: texto = QStringLiteral("Error de acceso a la ruta o el archivo"); break;
+    case ErrPathNotFound: texto = QStringLiteral("No se ha encontrado la ruta de acceso"); break;
+    default: texto = standardText(number); break;
+    }
+    if (!detalle.isEmpty())
+        texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
+    throw Error{number, texto};
+}
+
+// A stored maximum as a whole number: 0 when the table has none, a type
+// mismatch when the stored text is not a number.
+qint64 comoEntero(const QVariant &maximo)
+{
+    if (!maximo.isValid() || maximo.isNull())
+        return 0;
+    const QString texto = maximo.toString();
+    if (!vb::IsNumeric(texto))
+        lanza(ErrTypeMismatch, texto);
+    return qint64(vb::RoundHalfEven(vb::ToNumber(texto)));
+}
+
+QString conCeros(qint64 n, int ancho)
+{
+    return QStringLiteral("%1").arg(n, ancho, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt,
+                                     const QString &codRep, int tipDoc, const QString &numDoc,
+                                     const QString &usuario, const QDateTime &fecha)
+    : m_db(database), m_carpeta(carpetaRpt)
+{
+    m_transaction = std::make_unique<db::Transaction>(m_db);
+    if (!m_transaction->isActive())
+        lanzaDb(m_transaction->error());
+
+    db::Error err;
+    const QVariant secTipo = db::scalar(
+        m_db, QStringLiteral("SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ? COLLATE NOCASE"),
+        {codRep}, &err);
+    if (err.isError())
+        lanzaDb(err);
+    const qint64 secuencia = comoEntero(secTipo) + 1;
+
+    const QVariant secRep =
+        db::scalar(m_db, QStringLiteral("SELECT max(substr(Archivo, 1, 8)) AS SecRep FROM SPOOL"), {}, &err);
+    if (err.isError())
+        lanzaDb(err);
+    qint64 numero = comoEntero(secRep) + 1;
+
+    // The file is created before the row so that the name is ours alone even
+    // if something outside the spool already left a file of that number.
+    for (int intento = 0;; ++intento, ++numero) {
+        const QString nombre = conCeros(numero, 8) + QStringLiteral(".PRN");
+        auto file = std::make_unique<QFile>(localPath(m_carpeta + QLatin1Char('\\') + nombre));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_file = std::move(file);
+            m_archivo = nombre;
+            break;
+        }
+        if (!file->exists() || intento + 1 >= kMaxIntentos) {
+            const QString carpeta = localPath(m_carpeta);
+            lanza(QFileInfo(carpeta).isDir() ? ErrPathAccess : ErrPathNotFound, file->fileName());
+        }
+    }
+    m_secuencia = conCeros(secuencia, 6);
+
+    if (!db::run(m_db,
+                 QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d, Doc_id_d) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {codRep, m_secuencia, m_archivo, fecha.toString(Qt::ISODate), usuario, tipDoc, numDoc}, &err)) {
+        discard();
+        lanzaDb(err);
+    }
+}
+
+SpoolRegistration::~SpoolRegistration()
+{
+    if (!m_committed)
+        discard();
+}
+
+QString SpoolRegistration::ruta() const
+{
+    return m_carpeta + QLatin1Char('\\') + m_archivo;
+}
+
+void SpoolRegistration::discard()
+{
+    if (m_file) {
+        m_file->close();
+        m_file->remove();
+        m_file.reset();
+    }
+    if (m_transaction)
+        m_transaction->rollback();
+}
+
+void SpoolRegistration::closeFile()
+{
+    if (!m_file->isOpen())
+        return;
+    const bool ok = m_file->flush();
+    m_file->close();
+    if (!ok || m_file->error() != QFileDevice::NoError)
+        lanza(ErrDeviceIo, m_file->fileName());
+}
+
+void SpoolRegistration::commit()
+{
+    closeFile();
+    if (!m_transaction->commit())
+        lanzaDb(m_transaction->error());
+    m_committed = true;
+}
+
+QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
+                      int tipDoc, const QString &numDoc, const QString &usuario)
+{
+    SpoolRegistration registro(database, carpetaRpt, codRep, tipDoc, numDoc, usuario);
+    registro.commit();
+    return registro.archivo();
+}
+
+} // namespace report

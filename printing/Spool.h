@@ -1,0 +1,79 @@
+#pragma once
+// Registration of report files in the family's report spool (table SPOOL).
+// Each registration takes the next running number of its report code and the
+// next file number over the whole table, creates the report file and appends
+// the row, all inside one write transaction, so that two programs registering
+// at the same moment never share a file number.
+
+#include "platform/database.h"
+#include "printing/ReportFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+namespace report {
+
+// Report codes of the spool.
+inline const QString kReporteDeclaracion = QStringLiteral("RP0012");
+inline const QString kReporteResumen = QStringLiteral("RP0013");
+
+// Error numbers of a registration besides the engine's.
+enum SpoolErrorNumber : int {
+    ErrPathAccess = 75,
+    ErrPathNotFound = 76,
+};
+
+// A registration whose transaction stays open while the report is written.
+// The constructor begins the transaction (BEGIN IMMEDIATE), reads both maxima,
+// creates the report file exclusively in the report folder (passing over a
+// number whose file already exists there) and appends the row; it throws
+// report::Error on any failure, leaving nothing behind.  commit() makes the
+// row permanent; destroying the object before a successful commit rolls the
+// row back and deletes the file, so a failed report leaves no row naming a
+// missing or partial file.
+class SpoolRegistration {
+public:
+    SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
+                      int tipDoc, const QString &numDoc, const QString &usuario,
+                      const QDateTime &fecha = QDateTime::currentDateTime());
+    ~SpoolRegistration();
+    SpoolRegistration(const SpoolRegistration &) = delete;
+    SpoolRegistration &operator=(const SpoolRegistration &) = delete;
+
+    // "00000043.PRN"
+    const QString &archivo() const { return m_archivo; }
+    // The report folder, a backslash and the file name (a system path).
+    QString ruta() const;
+    const QString &secuencia() const { return m_secuencia; }
+    // The report file, open for writing and empty.
+    QFile &file() { return *m_file; }
+
+    // Flushes and closes the file; throws report::Error when it cannot.
+    void closeFile();
+    // Closes the file and commits the row; throws report::Error when either
+    // fails (the row is then rolled back and the file deleted).
+    void commit();
+
+private:
+    void discard();
+
+    QSqlDatabase m_db;
+    std::unique_ptr<db::Transaction> m_transaction;
+    std::unique_ptr<QFile> m_file;
+    QString m_carpeta;
+    QString m_archivo;
+    QString m_secuencia;
+    bool m_committed = false;
+};
+
+// Registers a report file and commits at once: the row is appended, the empty
+// file created, and the file name returned (without folder).  Throws
+// report::Error when the registration fails; nothing is then left behind.
+QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
+                      int tipDoc, const QString &numDoc, const QString &usuario);
+
+} // namespace report

@@ -1,0 +1,398 @@
+#include "summary/SummaryRun.h"
+
+#include "platform/accounts.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/vbformat.h"
+#include "printing/Spool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+#include <optional>
+
+namespace summary {
+
+namespace {
+
+const QString kSeccion = QStringLiteral("Options");
+const QString kIntente = QStringLiteral("Intente nuevamente por favor.");
+constexpr int kIntentosTemporal = 100;
+constexpr int kAnchoPagina = 80; // page width of both summaries, in characters
+
+[[noreturn]] void lanza(int number, const QString &detalle = QString())
+{
+    QString texto = standardText(number);
+    if (!detalle.isEmpty())
+        texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
+    throw Error{number, texto};
+}
+
+[[noreturn]] void lanzaDb(const db::Error &e)
+{
+    throw Error{e.number ? e.number : int(db::ErrGeneral), e.text};
+}
+
+QString textoNoNulo(const QVariant &v, const QString &campo)
+{
+    if (!v.isValid() || v.isNull())
+        lanza(ErrInvalidNull, campo);
+    return v.toString();
+}
+
+bool soloLetrasYDigitos(const QString &s)
+{
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The error of a file that cannot be created or written in a folder.
+[[noreturn]] void lanzaArchivo(const QString &rutaLocal)
+{
+    const QFileInfo info(rutaLocal);
+    lanza(info.dir().exists() ? ErrPathAccess : ErrPathNotFound, rutaLocal);
+}
+
+// One run of the summary generator.  Files it creates are removed again unless
+// the run completes.
+class Corrida {
+public:
+    Corrida(const LineaComandos &lc, const Opciones &o) : m_lc(lc), m_opciones(o)
+    {
+        m_settings = o.settingsFile.isEmpty() ? profile::settingsFile() : o.settingsFile;
+        m_ahora = o.reloj();
+        m_datos.gsRuc = lc.gsRuc;
+        m_datos.gsFormulario = lc.gsFormulario;
+        m_datos.gsPeriodo = lc.gsPeriodo;
+        m_datos.gsNumeroNC = lc.gsNumeroNC;
+    }
+
+    ~Corrida()
+    {
+        m_registro.reset(); // rolls the spool row back and deletes the report file
+        if (!m_completa) {
+            for (const QString &f : std::as_const(m_creados))
+                QFile::remove(f);
+        }
+        if (!m_rutaTexto.isEmpty() && !m_completa)
+            QFile::remove(localPath(m_rutaTexto));
+        if (m_db.isValid()) {
+            m_db = QSqlDatabase();
+            db::close(m_opciones.conexion);
+        }
+    }
+
+    void LeeConfiguracion()
+    {
+        m_rutaDatos = profile::readString(m_settings, kSeccion, QStringLiteral("DBPath")).trimmed();
+        m_rutaBase = m_rutaDatos + profile::readString(m_settings, kSeccion, QStringLiteral("DBName")).trimmed();
+        m_usuario = profile::readString(m_settings, kSeccion, QStringLiteral("SysUser")).trimmed();
+        m_rutaRpt = m_rutaDatos + QStringLiteral("RPT");
+        m_rutaTmp = m_rutaDatos + QStringLiteral("TMP");
+    }
+
+    // Opens the database; on failure shows its own message and returns false.
+    bool ConectaBase()
+    {
+        profile::writeString(m_settings, kSeccion, QStringLiteral("SystemDB"),
+                             m_rutaDatos + QLatin1Char('\\') + QStringLiteral("KORDA.MDW"));
+        db::Error err;
+        if (m_rutaDatos.isEmpty()) {
+            err = {ErrInvalidArgument, standardText(ErrInvalidArgument)};
+        } else {
+            const QString grupo = m_rutaDatos.endsWith(QLatin1Char('\\'))
+                                      ? m_rutaDatos + QStringLiteral("KORDA.MDW")
+                                      : m_rutaDatos + QStringLiteral("\\KORDA.MDW");
+            m_db = db::open(m_opciones.conexion, localPath(m_rutaBase), localPath(grupo),
+                            accounts::fromSettings(m_settings), &err);
+        }
+        if (!m_db.isValid()) {
+            msg::show(MensajeConexion(err.text), QStringLiteral("Mensaje"), msg::Icon::Critical);
+            return false;
+        }
+        return true;
+    }
+
+    void LeeCabecera()
+    {
+        db::Error err;
+        QSqlQuery q = db::query(m_db,
+                                QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = 6"
+                                               " AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
+                                {m_lc.gsRuc, m_lc.gsPeriodo, m_lc.gsFormulario, m_lc.gsSemana.toInt()}, &err);
+        if (err.isError())
+            lanzaDb(err);
+        if (!q.next())
+            return;
+        const QVariant cheque = q.value(QStringLiteral("nrocheque"));
+        m_datos.gsNroCheque = cheque.isNull() ? QString() : cheque.toString().trimmed();
+        if (!m_datos.gsNroCheque.isEmpty()) {
+            m_datos.gbEfectivo = false;
+            m_datos.gsBanco = NombreBanco(textoNoNulo(q.value(QStringLiteral("bcolibrad")), QStringLiteral("bcolibrad")));
+        } else {
+            m_datos.gbEfectivo = true;
+        }
+    }
+
+    QString NombreBanco(const QString &codigo)
+    {
+        db::Error err;
+        QSqlQuery q = db::query(m_db,
+                                QStringLiteral("SELECT mid(ARGUMENTO, 1, 2) AS codigo, mid(FUNCION, 1, 36) AS descrip "
+                                               "FROM PARAM WHERE NUMERO = '004' AND trim(ARGUMENTO) = ?"),
+                                {codigo}, &err);
+        if (err.isError())
+            lanzaDb(err);
+        if (!q.next())
+            return {};
+        return textoNoNulo(q.value(1), QStringLiteral("descrip")).trimmed();
+    }
+
+    void LeeCasillas()
+    {
+        db::Error err;
+        QSqlQuery q = db::query(m_db,
+                                QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D = ?"
+                                               " AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
+                                {m_lc.gsRuc, m_lc.gsPeriodo, m_lc.gsFormulario, m_lc.gsSemana.toInt()}, &err);
+        if (err.isError())
+            lanzaDb(err);
+        while (q.next()) {
+            const QString casilla = textoNoNulo(q.value(0), QStringLiteral("CASILLA"));
+            const double b = vb::Val(casilla);
+            if (b == 721 || b == 722)
+                continue;
+            const double n = vb::RoundHalfEven(b);
+            if (b >= 800) {
+                if (n < 800 || n > 999)
+                    lanza(ErrSubscript, casilla);
+                m_datos.aCasilla800[int(n)] = textoNoNulo(q.value(1), QStringLiteral("I_VALOR"));
+            } else {
+                if (n < 1 || n > 700)
+                    lanza(ErrSubscript, casilla);
+                m_datos.aCasilla[int(n)] = textoNoNulo(q.value(1), QStringLiteral("I_VALOR"));
+            }
+        }
+        if (q.lastError().isValid())
+            lanzaDb(db::fromSqlError(q.lastError()));
+    }
+
+    // The taxpayer's name; false (after the message) when CONT has no row.
+    bool LeeNombre()
+    {
+        db::Error err;
+        QSqlQuery q = db::query(m_db, QStringLiteral("SELECT nombre FROM CONT WHERE doc_id_d = ? AND tip_doc_d = 6"),
+                                {m_lc.gsRuc}, &err);
+        if (err.isError())
+            lanzaDb(err);
+        if (!q.next()) {
+            msg::show(MensajeSinDatos(), QStringLiteral("Error"), msg::Icon::Critical);
+            return false;
+        }
+        m_datos.gsNombre = textoNoNulo(q.value(0), QStringLiteral("nombre"));
+        return true;
+    }
+
+    // The text summary, into a temporary file of a name no other run holds.
+    void GeneraTexto()
+    {
+        QFile file;
+        for (int intento = 0;; ++intento) {
+            const QString nombre = QString::number(QRandomGenerator::global()->bounded(10000000, 100000000));
+            const QString ruta = m_rutaTmp + QLatin1Char('\\') + nombre;
+            file.setFileName(localPath(ruta));
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                m_rutaTexto = ruta;
+                break;
+            }
+            if (!file.exists() || intento + 1 >= kIntentosTemporal)
+                lanzaArchivo(file.fileName());
+        }
+        TextWriter w(&file);
+        w.giAnchoPagina = kAnchoPagina;
+        w.giPagina = 1;
+        w.giLinea = 0;
+        CabeceraTexto(w, m_datos);
+        CuerpoTexto(w, m_datos, m_ahora);
+        const bool ok = file.flush();
+        file.close();
+        if (!ok || file.error() != QFileDevice::NoError)
+            lanzaArchivo(file.fileName());
+    }
+
+    // The report file, registered in the spool; the row stays uncommitted
+    // until the whole run is complete.
+    void GeneraPrn()
+    {
+        m_registro = std::make_unique<report::SpoolRegistration>(m_db, m_rutaRpt, report::kReporteResumen, 6,
+                                                                 m_lc.gsRuc.trimmed(), m_usuario, m_ahora);
+        m_rutaArchivo = m_registro->ruta();
+        report::ReportWriter w(&m_registro->file(), report::ReportWriter::kResumen);
+        w.giAnchoPagina = kAnchoPagina;
+        w.giPagina = 1;
+        w.giLinea = 0;
+        CabeceraPrn(w, m_datos, m_ahora);
+        CuerpoPrn(w, m_datos, m_ahora);
+        m_registro->closeFile();
+    }
+
+    // The copies under the base name replace earlier ones only once both are
+    // written whole.
+    void Copias()
+    {
+        const QString prn = localPath(m_rutaRpt + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".PRN"));
+        const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".txt"));
+        QSaveFile copiaPrn(prn);
+        QSaveFile copiaTxt(txt);
+        escribeCopia(copiaPrn, localPath(m_rutaArchivo));
+        escribeCopia(copiaTxt, localPath(m_rutaTexto));
+        if (!copiaPrn.commit())
+            lanzaArchivo(prn);
+        m_creados << prn;
+        if (!copiaTxt.commit())
+            lanzaArchivo(txt);
+        m_creados << txt;
+    }
+
+    void BorraTemporal()
+    {
+        if (!QFile::remove(localPath(m_rutaTexto)))
+            lanzaArchivo(localPath(m_rutaTexto));
+    }
+
+    void Termina()
+    {
+        m_registro->commit();
+        m_completa = true;
+    }
+
+private:
+    static void escribeCopia(QSaveFile &destino, const QString &origen)
+    {
+        QFile file(origen);
+        if (!file.open(QIODevice::ReadOnly))
+            lanzaArchivo(origen);
+        const QByteArray bytes = file.readAll();
+        if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size())
+            lanzaArchivo(destino.fileName());
+    }
+
+    LineaComandos m_lc;
+    Opciones m_opciones;
+    QString m_settings;
+    QDateTime m_ahora;
+    DatosResumen m_datos;
+    QString m_rutaDatos, m_rutaBase, m_usuario, m_rutaRpt, m_rutaTmp;
+    QString m_rutaTexto, m_rutaArchivo;
+    QSqlDatabase m_db;
+    std::unique_ptr<report::SpoolRegistration> m_registro;
+    QStringList m_creados;
+    bool m_completa = false;
+};
+
+} // namespace
+
+QString standardText(int number)
+{
+    switch (number) {
+    case ErrInvalidArgument: return QStringLiteral("Llamada a procedimiento o argumento no válido");
+    case ErrSubscript: return QStringLiteral("Subíndice fuera del intervalo");
+    case ErrPathAccess: return QStringLiteral("Error de acceso a la ruta o el archivo");
+    case ErrPathNotFound: return QStringLiteral("No se ha encontrado la ruta de acceso");
+    case ErrInvalidNull: return QStringLiteral("Uso no válido de Null");
+    }
+    return report::standardText(number);
+}
+
+LineaComandos CortaLineaComandos(const QString &linea)
+{
+    LineaComandos lc;
+    lc.gsFormulario = linea.mid(17, 4);
+    lc.gsNumeroNC = linea.mid(28, 8);
+    lc.gsSemana = linea.mid(27, 1);
+    lc.gsRuc = linea.mid(2, 15);
+    lc.gsPeriodo = linea.mid(21, 4);
+    lc.gsNombreBase = lc.gsFormulario + linea.mid(21, 6) + lc.gsSemana + lc.gsNumeroNC;
+    return lc;
+}
+
+QString TextoArgumentos(const QStringList &arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+void ValidaLineaComandos(const LineaComandos &lc)
+{
+    if (lc.gsSemana.size() != 1 || !lc.gsSemana.at(0).isDigit() || lc.gsSemana.at(0).unicode() > u'9')
+        lanza(ErrInvalidArgument, QStringLiteral("semana \"") + lc.gsSemana + QLatin1Char('"'));
+    if (!soloLetrasYDigitos(lc.gsNombreBase))
+        lanza(ErrInvalidArgument, QStringLiteral("nombre de archivo \"") + lc.gsNombreBase + QLatin1Char('"'));
+}
+
+QString MensajeSinDatos()
+{
+    return QStringLiteral("No existe data para Generar Reporte de Envio!!!\r\n\n");
+}
+
+QString MensajeConexion(const QString &descripcion)
+{
+    return QStringLiteral("\n") + descripcion + QStringLiteral("\n") + kIntente;
+}
+
+QString MensajeTecnico(int number, const QString &descripcion)
+{
+    return QStringLiteral("Error tecnico: ") + QStringLiteral(" ") + QString::number(number) + QStringLiteral("\n")
+           + descripcion + QStringLiteral("\n") + kIntente;
+}
+
+int Main(const QString &lineaComandos, const Opciones &opciones)
+{
+    auto tecnico = [](int number, const QString &descripcion) {
+        msg::show(MensajeTecnico(number, descripcion), QStringLiteral("Mensaje"), msg::Icon::Critical);
+        return 1;
+    };
+    try {
+        // The command line names the files, so it is checked before anything
+        // is written, the settings file included.
+        const LineaComandos lc = CortaLineaComandos(lineaComandos);
+        ValidaLineaComandos(lc);
+
+        Corrida corrida(lc, opciones);
+        corrida.LeeConfiguracion();
+        if (!corrida.ConectaBase())
+            return 1;
+        corrida.LeeCabecera();
+        corrida.LeeCasillas();
+        if (!corrida.LeeNombre())
+            return 1;
+        corrida.GeneraTexto();
+        if (!corrida.LeeNombre())
+            return 1;
+        corrida.GeneraPrn();
+        corrida.Copias();
+        corrida.BorraTemporal();
+        corrida.Termina();
+        return 0;
+    } catch (const Error &e) {
+        return tecnico(e.number, e.description);
+    } catch (const report::Error &e) {
+        return tecnico(e.number, e.description);
+    } catch (const std::exception &e) {
+        return tecnico(51, QStringLiteral("Error interno (") + QString::fromLocal8Bit(e.what()) + QLatin1Char(')'));
+    }
+}
+
+} // namespace summary

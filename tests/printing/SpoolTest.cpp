@@ -1,0 +1,151 @@
+// Registration of report files in the spool: numbering per report code and
+// over the whole table, the row written, and failures that leave nothing.
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "printing/Spool.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SpoolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << env.error().toStdString();
+        database = env.open(QStringLiteral("spool-test"));
+        ASSERT_TRUE(database.isOpen());
+        rpt = env.env().sysPath + QStringLiteral("RPT");
+    }
+
+    void addRow(const QString &codRep, const QString &secuencia, const QString &archivo)
+    {
+        ASSERT_TRUE(db::run(database,
+                            QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Usuario, tip_doc_d, Doc_id_d)"
+                                           " VALUES (?, ?, ?, 'OTRO', 6, '20000000001')"),
+                            {codRep, secuencia, archivo}));
+    }
+
+    int rows() { return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
+    QStringList rptFiles() { return QDir(localPath(rpt)).entryList(QDir::Files, QDir::Name); }
+
+    TestEnvironment env;
+    QSqlDatabase database;
+    QString rpt;
+};
+
+} // namespace
+
+TEST_F(SpoolTest, FirstRegistrationOfAnEmptyTable)
+{
+    const QString nombre = report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6,
+                                                 QStringLiteral("10076543210"), QStringLiteral("ADMIN"));
+    EXPECT_EQ(nombre, QStringLiteral("00000001.PRN"));
+    QSqlQuery q = db::query(database, QStringLiteral("SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d,"
+                                                     " Doc_id_d FROM SPOOL"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("RP0012"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("000001"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("00000001.PRN"));
+    const QDateTime fecha = QDateTime::fromString(q.value(3).toString(), Qt::ISODate);
+    EXPECT_TRUE(fecha.isValid());
+    EXPECT_LE(qAbs(fecha.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(q.value(5).toInt(), 6);
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("10076543210"));
+    EXPECT_FALSE(q.next());
+    // The file is there, empty, for the report job.
+    EXPECT_EQ(rptFiles(), QStringList{QStringLiteral("00000001.PRN")});
+    EXPECT_EQ(QFileInfo(localPath(rpt + QStringLiteral("\\00000001.PRN"))).size(), 0);
+}
+
+TEST_F(SpoolTest, SequencePerCodeFileNumberOverTheTable)
+{
+    addRow(QStringLiteral("RP0013"), QStringLiteral("000007"), QStringLiteral("00000042.PRN"));
+    addRow(QStringLiteral("RP0013"), QStringLiteral("000006"), QStringLiteral("00000009.PRN"));
+    auto registra = [&](const char *codigo) {
+        return report::RegistraSpool(database, rpt, QString::fromLatin1(codigo), 6, QStringLiteral("1"),
+                                     QStringLiteral("ADMIN"));
+    };
+    EXPECT_EQ(registra("RP0012"), QStringLiteral("00000043.PRN"));
+    EXPECT_EQ(registra("RP0012"), QStringLiteral("00000044.PRN"));
+    EXPECT_EQ(registra("RP0013"), QStringLiteral("00000045.PRN"));
+    QSqlQuery q = db::query(database, QStringLiteral("SELECT CodRep, Secuencia FROM SPOOL WHERE Archivo >= '00000043'"
+                                                     " ORDER BY Archivo"));
+    QStringList got;
+    while (q.next())
+        got << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+    EXPECT_EQ(got.join(QLatin1Char(',')).toStdString(), "RP0012 000001,RP0012 000002,RP0013 000008");
+}
+
+TEST_F(SpoolTest, AFileAlreadyInTheFolderIsNeverReplaced)
+{
+    QFile stray(localPath(rpt + QStringLiteral("\\00000001.PRN")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.write("ajeno\r\n");
+    stray.close();
+    EXPECT_EQ(report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A")),
+              QStringLiteral("00000002.PRN"));
+    ASSERT_TRUE(stray.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stray.readAll(), QByteArray("ajeno\r\n"));
+}
+
+TEST_F(SpoolTest, UncommittedRegistrationLeavesNothing)
+{
+    {
+        report::SpoolRegistration registro(database, rpt, QStringLiteral("RP0013"), 6, QStringLiteral("1"),
+                                           QStringLiteral("A"));
+        EXPECT_EQ(registro.archivo(), QStringLiteral("00000001.PRN"));
+        registro.file().write("pNuevaHoja\r\n");
+        EXPECT_EQ(rows(), 1);
+    }
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(rptFiles().isEmpty());
+}
+
+TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> prepare;
+        int number;
+    };
+    QSqlDatabase other;
+    std::unique_ptr<db::Transaction> lock;
+    const Case cases[] = {
+        {"report folder missing", [&] { QDir(localPath(rpt)).removeRecursively(); }, report::ErrPathNotFound},
+        {"database locked by another program",
+         [&] {
+             other = env.open(QStringLiteral("spool-lock"));
+             lock = std::make_unique<db::Transaction>(other);
+             ASSERT_TRUE(lock->isActive());
+         },
+         db::ErrLockedByUser},
+        {"stored file name not a number",
+         [&] { addRow(QStringLiteral("RP0013"), QStringLiteral("000001"), QStringLiteral("ABCDEFGH.PRN")); },
+         report::ErrTypeMismatch},
+        {"no spool table", [&] { ASSERT_TRUE(db::run(database, QStringLiteral("DROP TABLE SPOOL"))); },
+         db::ErrNoSuchTable},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const int before = db::tableExists(database, QStringLiteral("SPOOL")) ? rows() : 0;
+        try {
+            report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A"));
+            ADD_FAILURE() << "registered";
+        } catch (const report::Error &e) {
+            EXPECT_EQ(e.number, c.number) << e.description.toStdString();
+        }
+        lock.reset();
+        if (db::tableExists(database, QStringLiteral("SPOOL")))
+            EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(rptFiles().isEmpty());
+        QDir().mkpath(localPath(rpt));
+    }
+}
