@@ -1,0 +1,646 @@
+#include "platform/vbformat.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace vb {
+
+namespace {
+
+// A decimal number as digit strings: |value| = intDigits.fracDigits.
+struct Decimal {
+    bool negative = false;
+    QString intDigits;  // no leading zeros; empty when the integer part is 0
+    QString fracDigits; // as many as needed, trailing zeros allowed
+
+    bool isZero() const
+    {
+        for (const QChar c : intDigits)
+            if (c != QLatin1Char('0'))
+                return false;
+        for (const QChar c : fracDigits)
+            if (c != QLatin1Char('0'))
+                return false;
+        return true;
+    }
+
+    void normalize()
+    {
+        int lead = 0;
+        while (lead < intDigits.size() && intDigits.at(lead) == QLatin1Char('0'))
+            ++lead;
+        intDigits.remove(0, lead);
+    }
+
+    // Moves the decimal point n places to the right (left when n < 0).
+    void shift(int n)
+    {
+        if (n > 0) {
+            if (fracDigits.size() < n)
+                fracDigits += QString(n - fracDigits.size(), QLatin1Char('0'));
+            intDigits += fracDigits.left(n);
+            fracDigits.remove(0, n);
+        } else if (n < 0) {
+            const int m = -n;
+            if (intDigits.size() < m)
+                intDigits.prepend(QString(m - intDigits.size(), QLatin1Char('0')));
+            fracDigits.prepend(intDigits.right(m));
+            intDigits.chop(m);
+        }
+        normalize();
+    }
+
+    // Rounds to `decimals` places (0 or more); leaves exactly that many.
+    void round(int decimals, bool halfEven)
+    {
+        if (fracDigits.size() <= decimals) {
+            fracDigits += QString(decimals - fracDigits.size(), QLatin1Char('0'));
+            return;
+        }
+        const QChar next = fracDigits.at(decimals);
+        bool up = false;
+        if (!halfEven) {
+            up = next >= QLatin1Char('5');
+        } else if (next > QLatin1Char('5')) {
+            up = true;
+        } else if (next == QLatin1Char('5')) {
+            bool restNonZero = false;
+            for (int i = decimals + 1; i < fracDigits.size(); ++i)
+                restNonZero = restNonZero || fracDigits.at(i) != QLatin1Char('0');
+            if (restNonZero) {
+                up = true;
+            } else {
+                QChar last = QLatin1Char('0');
+                if (decimals > 0)
+                    last = fracDigits.at(decimals - 1);
+                else if (!intDigits.isEmpty())
+                    last = intDigits.back();
+                up = (last.unicode() - '0') % 2 == 1;
+            }
+        }
+        fracDigits.truncate(decimals);
+        if (!up)
+            return;
+        QString all = intDigits + fracDigits;
+        int i = all.size() - 1;
+        while (i >= 0 && all.at(i) == QLatin1Char('9')) {
+            all[i] = QLatin1Char('0');
+            --i;
+        }
+        if (i < 0)
+            all.prepend(QLatin1Char('1'));
+        else
+            all[i] = QChar(all.at(i).unicode() + 1);
+        intDigits = all.left(all.size() - decimals);
+        fracDigits = all.right(decimals);
+        normalize();
+    }
+
+    // Plain text: sign, point, no separators, no trailing zeros.
+    QString plain() const
+    {
+        QString frac = fracDigits;
+        while (frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+        QString s = intDigits.isEmpty() ? QStringLiteral("0") : intDigits;
+        if (!frac.isEmpty())
+            s += QLatin1Char('.') + frac;
+        if (negative && !isZero())
+            s.prepend(QLatin1Char('-'));
+        return s;
+    }
+
+    double toDouble() const
+    {
+        const double d = plain().toDouble();
+        return d == 0 ? 0.0 : d;
+    }
+};
+
+// A double taken to its 15 significant decimal digits.
+Decimal fromDouble(double v)
+{
+    Decimal d;
+    if (!std::isfinite(v) || v == 0)
+        return d;
+    d.negative = v < 0;
+    // "d.dddddddddddddde+XX"
+    const QString s = QString::number(std::fabs(v), 'e', 14);
+    const int e = s.indexOf(QLatin1Char('e'));
+    d.intDigits = s.left(1);
+    d.fracDigits = s.mid(2, e - 2);
+    d.shift(s.mid(e + 1).toInt());
+    return d;
+}
+
+Decimal fromInteger(qlonglong v)
+{
+    Decimal d;
+    d.negative = v < 0;
+    QString s = QString::number(v);
+    if (d.negative)
+        s.remove(0, 1);
+    d.intDigits = s;
+    d.normalize();
+    return d;
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The numeric-text grammar of IsNumeric.
+bool parseNumeric(const QString &text, Decimal *out)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    Decimal d;
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && t.size() >= 2) {
+        d.negative = true;
+        t = t.mid(1, t.size() - 2);
+    } else if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        d.negative = t.at(0) == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    int i = 0;
+    const int n = t.size();
+    bool anyDigit = false;
+    while (i < n && (isDigit(t.at(i)) || t.at(i) == QLatin1Char(','))) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char(',')) {
+            // a separator stands between two digits
+            if (i == 0 || !isDigit(t.at(i - 1)) || i + 1 >= n || !isDigit(t.at(i + 1)))
+                return false;
+        } else {
+            d.intDigits += c;
+            anyDigit = true;
+        }
+        ++i;
+    }
+    if (i < n && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && isDigit(t.at(i))) {
+            d.fracDigits += t.at(i);
+            anyDigit = true;
+            ++i;
+        }
+    }
+    if (i != n || !anyDigit)
+        return false;
+    d.normalize();
+    if (out)
+        *out = d;
+    return true;
+}
+
+// ---- numeric masks -------------------------------------------------------
+
+struct Token {
+    enum Kind { Digit, Literal, Comma } kind;
+    QString text; // the literal, or "#"/"0" for a digit place
+};
+
+struct Section {
+    QList<Token> intTokens;
+    QList<Token> fracTokens;
+    bool hasPoint = false;
+    bool grouping = false;
+    bool percent = false;
+    bool anyDigit = false;
+    int thousandsScale = 0;
+    int maxDecimals = 0;
+    int minDecimals = 0;
+};
+
+QStringList splitSections(const QString &mask)
+{
+    QStringList parts;
+    QString cur;
+    bool quoted = false;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            cur += c;
+        } else if (c == QLatin1Char('\\') && !quoted && i + 1 < mask.size()) {
+            cur += c;
+            cur += mask.at(++i);
+        } else if (c == QLatin1Char(';') && !quoted) {
+            parts << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts << cur;
+    return parts;
+}
+
+Section parseSection(const QString &s)
+{
+    Section sec;
+    auto part = [&]() -> QList<Token> & { return sec.hasPoint ? sec.fracTokens : sec.intTokens; };
+    auto literal = [&](const QString &t) {
+        QList<Token> &p = part();
+        if (!p.isEmpty() && p.back().kind == Token::Literal)
+            p.back().text += t;
+        else
+            p.append({Token::Literal, t});
+    };
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('"')) {
+            const int end = s.indexOf(QLatin1Char('"'), i + 1);
+            const int stop = end < 0 ? s.size() : end;
+            literal(s.mid(i + 1, stop - i - 1));
+            i = stop;
+        } else if (c == QLatin1Char('\\')) {
+            if (i + 1 < s.size())
+                literal(QString(s.at(++i)));
+        } else if (c == QLatin1Char('#') || c == QLatin1Char('0')) {
+            part().append({Token::Digit, QString(c)});
+            sec.anyDigit = true;
+        } else if (c == QLatin1Char('.') && !sec.hasPoint) {
+            sec.hasPoint = true;
+        } else if (c == QLatin1Char(',') && !sec.hasPoint) {
+            sec.intTokens.append({Token::Comma, QStringLiteral(",")});
+        } else if (c == QLatin1Char('%')) {
+            sec.percent = true;
+            literal(QStringLiteral("%"));
+        } else {
+            literal(QString(c));
+        }
+    }
+    // A comma with a digit place after it asks for grouping; one that only has
+    // digit places before it scales by a thousand; a lone one is shown.
+    QList<Token> ints;
+    for (int i = 0; i < sec.intTokens.size(); ++i) {
+        const Token &t = sec.intTokens.at(i);
+        if (t.kind != Token::Comma) {
+            if (t.kind == Token::Literal && !ints.isEmpty() && ints.back().kind == Token::Literal)
+                ints.back().text += t.text;
+            else
+                ints.append(t);
+            continue;
+        }
+        bool digitAfter = false, digitBefore = false;
+        for (int j = i + 1; j < sec.intTokens.size(); ++j)
+            digitAfter = digitAfter || sec.intTokens.at(j).kind == Token::Digit;
+        for (int j = 0; j < i; ++j)
+            digitBefore = digitBefore || sec.intTokens.at(j).kind == Token::Digit;
+        if (digitAfter && digitBefore)
+            sec.grouping = true;
+        else if (digitBefore)
+            ++sec.thousandsScale;
+        else if (!ints.isEmpty() && ints.back().kind == Token::Literal)
+            ints.back().text += t.text;
+        else
+            ints.append({Token::Literal, t.text});
+    }
+    sec.intTokens = ints;
+    int places = 0;
+    for (const Token &t : sec.fracTokens) {
+        if (t.kind != Token::Digit)
+            continue;
+        ++places;
+        if (t.text == QLatin1String("0"))
+            sec.minDecimals = places;
+    }
+    sec.maxDecimals = places;
+    return sec;
+}
+
+// |value| rounded to the section's decimals, laid into the section.
+QString render(const Decimal &value, const Section &sec)
+{
+    if (!sec.anyDigit) {
+        QString out;
+        for (const Token &t : sec.intTokens)
+            out += t.text;
+        if (sec.hasPoint)
+            out += QLatin1Char('.');
+        for (const Token &t : sec.fracTokens)
+            out += t.text;
+        return out;
+    }
+
+    // Integer part, filled from the right.
+    int places = 0, firstZero = -1;
+    for (const Token &t : sec.intTokens) {
+        if (t.kind != Token::Digit)
+            continue;
+        if (firstZero < 0 && t.text == QLatin1String("0"))
+            firstZero = places;
+        ++places;
+    }
+    QString digits = value.intDigits;
+    const int minDigits = firstZero < 0 ? 0 : places - firstZero;
+    if (digits.size() < minDigits)
+        digits.prepend(QString(minDigits - digits.size(), QLatin1Char('0')));
+
+    QString reversed;
+    int used = 0; // digits taken from the right of `digits`
+    auto emitDigit = [&]() {
+        if (sec.grouping && used > 0 && used % 3 == 0)
+            reversed += QLatin1Char(',');
+        reversed += digits.at(digits.size() - 1 - used);
+        ++used;
+    };
+    int seen = 0;
+    for (int i = sec.intTokens.size() - 1; i >= 0; --i) {
+        const Token &t = sec.intTokens.at(i);
+        if (t.kind == Token::Literal) {
+            for (int k = t.text.size() - 1; k >= 0; --k)
+                reversed += t.text.at(k);
+            continue;
+        }
+        ++seen;
+        if (seen == places) {
+            while (used < digits.size())
+                emitDigit();
+        } else if (used < digits.size()) {
+            emitDigit();
+        }
+    }
+    QString intText;
+    intText.reserve(reversed.size());
+    for (int k = reversed.size() - 1; k >= 0; --k)
+        intText += reversed.at(k);
+    if (places == 0)
+        intText += value.intDigits; // no digit place before the point: digits still show
+
+    QString out = intText;
+    if (sec.hasPoint)
+        out += QLatin1Char('.');
+    int shown = sec.maxDecimals;
+    while (shown > sec.minDecimals && value.fracDigits.at(shown - 1) == QLatin1Char('0'))
+        --shown;
+    int place = 0;
+    for (const Token &t : sec.fracTokens) {
+        if (t.kind == Token::Literal) {
+            out += t.text;
+        } else {
+            if (place < shown)
+                out += value.fracDigits.at(place);
+            ++place;
+        }
+    }
+    return out;
+}
+
+QString formatDecimal(const Decimal &value, const QString &mask)
+{
+    if (mask.isEmpty())
+        return value.plain();
+    const QStringList sections = splitSections(mask);
+    const bool zero = value.isZero();
+    const bool negative = value.negative && !zero;
+    auto has = [&](int i) { return sections.size() > i && !sections.at(i).isEmpty(); };
+
+    int index = 0;
+    if (zero && has(2))
+        index = 2;
+    else if (negative && has(1))
+        index = 1;
+
+    auto prepare = [&](int i, Decimal &a) {
+        const Section sec = parseSection(sections.at(i));
+        a = value;
+        a.negative = false;
+        if (sec.percent)
+            a.shift(2);
+        if (sec.thousandsScale)
+            a.shift(-3 * sec.thousandsScale);
+        a.round(sec.maxDecimals, false);
+        return sec;
+    };
+    Decimal a;
+    Section sec = prepare(index, a);
+    bool sign = negative && index == 0;
+    if (negative && a.isZero()) {
+        // rounds to zero: shown as zero, without sign or negative section
+        index = has(2) ? 2 : 0;
+        sec = prepare(index, a);
+        sign = false;
+    }
+    const QString out = render(a, sec);
+    return sign ? QLatin1Char('-') + out : out;
+}
+
+// ---- dates ---------------------------------------------------------------
+
+bool isDateMask(const QString &mask)
+{
+    bool letter = false;
+    bool quoted = false;
+    for (const QChar c : mask) {
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == QLatin1Char('#') || c == QLatin1Char('0'))
+            return false;
+        const QChar l = c.toLower();
+        if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y'))
+            letter = true;
+    }
+    return letter;
+}
+
+QDate parseDateText(const QString &text)
+{
+    const QString t = text.trimmed();
+    static const QRegularExpression dmy(
+        QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([T ].*)?$"));
+    QRegularExpressionMatch m = dmy.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    m = iso.match(t);
+    if (m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
+QString pad2(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+QString Format(double value, const QString &mask)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return formatDecimal(fromDouble(value), mask);
+}
+
+QString Format(const QString &text, const QString &mask)
+{
+    if (isDateMask(mask)) {
+        const QDate d = parseDateText(text);
+        return d.isValid() ? Format(d, mask) : text;
+    }
+    Decimal d;
+    if (!parseNumeric(text, &d))
+        return text;
+    return formatDecimal(d, mask);
+}
+
+QString Format(const QDate &date, const QString &mask)
+{
+    if (!date.isValid())
+        return QString();
+    QString out;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        const QChar l = c.toLower();
+        if (c == QLatin1Char('"')) {
+            const int end = mask.indexOf(QLatin1Char('"'), i + 1);
+            const int stop = end < 0 ? mask.size() : end;
+            out += mask.mid(i + 1, stop - i - 1);
+            i = stop;
+            continue;
+        }
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 < mask.size())
+                out += mask.at(++i);
+            continue;
+        }
+        if (l != QLatin1Char('d') && l != QLatin1Char('m') && l != QLatin1Char('y')) {
+            out += c;
+            continue;
+        }
+        int run = 1;
+        while (i + run < mask.size() && mask.at(i + run).toLower() == l)
+            ++run;
+        i += run - 1;
+        if (l == QLatin1Char('d'))
+            out += run == 1 ? QString::number(date.day()) : pad2(date.day());
+        else if (l == QLatin1Char('m'))
+            out += run == 1 ? QString::number(date.month()) : pad2(date.month());
+        else
+            out += run <= 2 ? pad2(date.year() % 100)
+                            : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+    }
+    return out;
+}
+
+QString FormatValue(const QVariant &value, const QString &mask)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return isDateMask(mask) ? Format(value.toDate(), mask) : Format(value.toString(), mask);
+    case QMetaType::QDateTime:
+        return isDateMask(mask) ? Format(value.toDateTime().date(), mask)
+                                : Format(value.toString(), mask);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return isDateMask(mask) ? value.toString() : formatDecimal(fromInteger(value.toLongLong()), mask);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return isDateMask(mask) ? value.toString() : Format(value.toDouble(), mask);
+    default:
+        return Format(value.toString(), mask);
+    }
+}
+
+double Val(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r'))
+            s += c;
+    int i = 0;
+    const int n = s.size();
+    QString num;
+    if (i < n && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+        num += s.at(i++);
+    bool anyDigit = false;
+    while (i < n && isDigit(s.at(i))) {
+        num += s.at(i++);
+        anyDigit = true;
+    }
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        num += s.at(i++);
+        while (i < n && isDigit(s.at(i))) {
+            num += s.at(i++);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < n) {
+        const QChar e = s.at(i).toLower();
+        if (e == QLatin1Char('e') || e == QLatin1Char('d')) {
+            int j = i + 1;
+            QString exp;
+            if (j < n && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+')))
+                exp += s.at(j++);
+            const int firstExpDigit = j;
+            while (j < n && isDigit(s.at(j)))
+                exp += s.at(j++);
+            if (j > firstExpDigit)
+                num += QLatin1Char('e') + exp;
+        }
+    }
+    if (num.startsWith(QLatin1Char('.')) || num.startsWith(QLatin1String("-."))
+        || num.startsWith(QLatin1String("+.")))
+        num.insert(num.indexOf(QLatin1Char('.')), QLatin1Char('0'));
+    const double v = num.toDouble();
+    return v == 0 ? 0.0 : v;
+}
+
+bool IsNumeric(const QString &text) { return parseNumeric(text, nullptr); }
+
+double ToNumber(const QString &text, bool *ok)
+{
+    Decimal d;
+    const bool numeric = parseNumeric(text, &d);
+    if (ok)
+        *ok = numeric;
+    return numeric ? d.toDouble() : 0.0;
+}
+
+namespace {
+double roundTo(double value, int digits, bool halfEven)
+{
+    if (!std::isfinite(value))
+        return value;
+    Decimal d = fromDouble(value);
+    if (digits >= 0) {
+        d.round(digits, halfEven);
+    } else {
+        d.shift(digits);
+        d.round(0, halfEven);
+        d.shift(-digits);
+    }
+    return d.toDouble();
+}
+} // namespace
+
+double RoundHalfAway(double value, int digits) { return roundTo(value, digits, false); }
+double RoundHalfEven(double value, int digits) { return roundTo(value, digits, true); }
+
+QString NumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return fromDouble(value).plain();
+}
+
+} // namespace vb
