@@ -2,6 +2,7 @@
 
 #include "core/Arranque.h"
 #include "core/Globales.h"
+#include "installer/Instalador.h"
 #include "platform/database.h"
 
 #include <QDir>
@@ -36,6 +37,11 @@ bool TestEnvironment::connect()
         return false;
     gsFormulario = QStringLiteral("0762");
     return true;
+}
+
+bool TestEnvironment::install()
+{
+    return installer::Instala();
 }
 
 QSqlDatabase TestEnvironment::open(const QString &name)

@@ -20,6 +20,10 @@ public:
     // LeeConfiguracion + ConectaBase, as Mirdal's start-up does; gdbDatos is
     // then open.  Returns false when the connection failed.
     bool connect();
+    // Runs the table installer in-process on this environment (as quessa
+    // does): the program's tables, PARAM rows, report codes and submission
+    // list.  True when the install completed without a failed statement.
+    bool install();
     // A second connection to the same database (for checks from outside).
     QSqlDatabase open(const QString &name);
 

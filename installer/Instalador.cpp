@@ -1,0 +1,281 @@
+#include "installer/Instalador.h"
+
+#include "installer/ListaEnvio.h"
+#include "installer/Parametros.h"
+#include "installer/Tablas.h"
+#include "platform/accounts.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+#include <QSqlQuery>
+
+namespace installer {
+
+namespace {
+
+const QString kOpciones = QStringLiteral("Options");
+const QString kFormulario = QStringLiteral("0762");
+const QString kTituloDetencion = QStringLiteral("Error");
+constexpr int kErrClaveExiste = 3283;
+
+QString textoError(const db::Error &err)
+{
+    return QStringLiteral("Error Número : ") + QString::number(err.number) + QLatin1Char('\n') + err.text;
+}
+
+} // namespace
+
+Instalador::~Instalador()
+{
+    CierraBase();
+}
+
+QString Instalador::LeeSysPath()
+{
+    QString valor = profile::readString(profile::settingsFile(), kOpciones, QStringLiteral("SysPath"), QString(), 255);
+    // The value ends at a NUL, as the profile call's buffer does.
+    const qsizetype nul = valor.indexOf(QChar(0));
+    if (nul >= 0)
+        valor.truncate(nul);
+    return valor.trimmed();
+}
+
+Resultado Instalador::Main()
+{
+    m_fallas = 0;
+    QString sysPath = LeeSysPath();
+    if (sysPath.isEmpty()) {
+        msg::show(QStringLiteral("Debe instalar primero el VUK "), QStringLiteral("Mensaje"), msg::Icon::Information,
+                  msg::Buttons::Ok);
+        return Resultado::Detenido;
+    }
+    if (sysPath.endsWith(QStringLiteral("\\\\")))
+        sysPath.chop(1);
+    m_sysPath = sysPath;
+    if (!ConectaBase(m_sysPath))
+        return Resultado::Detenido;
+    Resultado r = Resultado::Completo;
+    try {
+        InstalaTablas();
+    } catch (const Detencion &d) {
+        if (!d.texto.isEmpty())
+            msg::show(d.texto, kTituloDetencion, msg::Icon::Critical, msg::Buttons::Ok);
+        r = Resultado::Detenido;
+    }
+    CierraBase();
+    if (r == Resultado::Completo && m_fallas > 0)
+        r = Resultado::ConFallas;
+    return r;
+}
+
+bool Instalador::ConectaBase(const QString &sysPath)
+{
+    const QString ini = profile::settingsFile();
+    const QString dbName = profile::readString(ini, kOpciones, QStringLiteral("DBName"), QString(), 255);
+    const QString grupo = sysPath + QStringLiteral("\\KORDA.MDW");
+    const QString archivo = sysPath + dbName;
+    db::Error err;
+    m_db = db::open(kConexionQuessa, localPath(archivo), localPath(grupo), accounts::fromSettings(ini), &err);
+    if (err.isError()) {
+        m_db = QSqlDatabase();
+        const QString numero = QLatin1Char(' ') + QString::number(err.number);
+        const QString texto = err.number == db::ErrCannotOpen ? numero + QStringLiteral("- La Base de datos esta bloqueda")
+                                                              : err.text + QLatin1Char('\n') + numero;
+        msg::show(texto, QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void Instalador::CierraBase()
+{
+    if (!m_db.isValid() && !QSqlDatabase::contains(kConexionQuessa))
+        return;
+    m_db = QSqlDatabase();
+    db::close(kConexionQuessa);
+}
+
+template <typename Paso>
+void Instalador::enTransaccion(Paso paso, bool conservaAlDetenerse)
+{
+    db::Transaction tx(m_db);
+    if (!tx.isActive())
+        detiene(tx.error());
+    try {
+        paso(tx);
+    } catch (const Detencion &) {
+        if (conservaAlDetenerse)
+            tx.commit();
+        throw;
+    }
+    if (tx.isActive() && !tx.commit())
+        detiene(tx.error());
+}
+
+void Instalador::InstalaTablas()
+{
+    // The tables, then the reference rows and report codes, each as one
+    // transaction; the submission list makes its own.
+    enTransaccion([this](db::Transaction &) {
+        BorraTemporales();
+        CreaTablas();
+    }, true);
+    enTransaccion([this](db::Transaction &) {
+        CargaParametros();
+        CargaReportes();
+    }, true);
+    CargaEnvio();
+}
+
+void Instalador::reportaFalla(const db::Error &err)
+{
+    ++m_fallas;
+    if (err.number == db::ErrTableExists) {
+        msg::show(QStringLiteral("\nSe  detectado que ya existen las tablas del VUK GASTRELO Desea Sobreescribirlas?"),
+                  QStringLiteral("Mensaje"), msg::Icon::Question, msg::Buttons::YesNo, 1);
+        return;
+    }
+    msg::show(textoError(err), QStringLiteral("Error al Ejecutar Sentencia SQL"), msg::Icon::Critical, msg::Buttons::Ok);
+}
+
+void Instalador::detiene(const db::Error &err)
+{
+    throw Detencion{textoError(err)};
+}
+
+bool Instalador::EjecutaSQL(const QString &sql, const QVariantList &binds)
+{
+    db::Error err;
+    if (db::run(m_db, sql, binds, &err))
+        return true;
+    if (err.number == kErrClaveExiste)
+        return false;
+    reportaFalla(err);
+    return false;
+}
+
+bool Instalador::ExisteTabla(const QString &nombre)
+{
+    db::Error err;
+    QSqlQuery q = db::query(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &err);
+    if (err.isError())
+        detiene(err);
+    while (q.next())
+        if (q.value(0).toString().toUpper() == nombre)
+            return true;
+    return false;
+}
+
+void Instalador::BorraTemporales()
+{
+    for (const QString &tabla : TemporalesHermanas())
+        if (ExisteTabla(tabla))
+            EjecutaSQL(QStringLiteral("Drop Table ") + tabla);
+}
+
+void Instalador::CreaTablas()
+{
+    // An existing table is never altered, whatever its fields.
+    for (const Tabla &tabla : TablasPrograma())
+        if (!ExisteTabla(tabla.nombre))
+            EjecutaSQL(SentenciaCreacion(tabla));
+}
+
+bool Instalador::ExisteParametro(const QString &numero, const QString &argumento)
+{
+    db::Error err;
+    const QVariant v = db::scalar(m_db, QStringLiteral("SELECT 1 FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ? LIMIT 1"),
+                                  {numero, argumento}, &err);
+    if (err.isError())
+        detiene(err);
+    return v.isValid();
+}
+
+void Instalador::GrabaParametro(const QString &numero, const QString &argumento, const QString &funcion,
+                                const QString &correl)
+{
+    if (ExisteParametro(numero, argumento))
+        EjecutaSQL(QStringLiteral("UPDATE PARAM SET FUNCION = ?, Correl_param = ? WHERE NUMERO = ? AND ARGUMENTO = ?"),
+                   {funcion, correl, numero, argumento});
+    else
+        EjecutaSQL(QStringLiteral("INSERT INTO PARAM (NUMERO, ARGUMENTO, FUNCION, Correl_param) VALUES (?, ?, ?, ?)"),
+                   {numero, argumento, funcion, correl});
+}
+
+void Instalador::CargaParametros()
+{
+    for (const FilaParametro &f : FilasParametros())
+        GrabaParametro(f.numero, f.argumento, f.funcion, f.correl);
+}
+
+void Instalador::CargaReportes()
+{
+    const struct {
+        QString codigo, titulo;
+    } reportes[] = {
+        {QStringLiteral("RP0012"), QStringLiteral("Reporte del formulario 762")},
+        {QStringLiteral("RP0013"), QStringLiteral("Resumen de envío de información -  Formulario 762")},
+    };
+    for (const auto &r : reportes) {
+        EjecutaSQL(QStringLiteral("DELETE FROM reportes WHERE codrep = ?"), {r.codigo});
+        EjecutaSQL(QStringLiteral("INSERT INTO reportes VALUES (?, ?, 1)"), {r.codigo, r.titulo});
+    }
+}
+
+bool Instalador::ExisteEnvio(const QString &tabla)
+{
+    db::Error err;
+    const QVariant v = db::scalar(m_db, QStringLiteral("SELECT 1 FROM envio_t WHERE formulario = ? AND tabla_o = ? LIMIT 1"),
+                                  {kFormulario, tabla}, &err);
+    if (err.isError())
+        detiene(err);
+    return v.isValid();
+}
+
+void Instalador::CargaEnvio()
+{
+    // The file is read and checked whole before anything is deleted, so a
+    // missing or faulty file leaves the registered list as it was.
+    const QString ruta = m_sysPath + QStringLiteral("tmp\\") + QStringLiteral("env762.txt");
+    const LecturaEnvio lectura = LeeArchivoEnvio(localPath(ruta));
+    if (!lectura.ok())
+        throw Detencion{QStringLiteral("No se cargó la lista de tablas de envío del archivo ") + ruta
+                        + QStringLiteral(":\n") + lectura.error + QStringLiteral("\nSe conserva la lista anterior.")};
+
+    // The list is replaced whole or not at all.
+    enTransaccion([&](db::Transaction &tx) {
+        const int antes = m_fallas;
+        EjecutaSQL(QStringLiteral("DELETE FROM envio_t WHERE formulario = ?"), {kFormulario});
+        for (const FilaEnvio &f : lectura.filas) {
+            if (m_fallas != antes)
+                break;
+            if (ExisteEnvio(f.tablaO))
+                EjecutaSQL(QStringLiteral("UPDATE envio_t SET tabla_d = ?, tabla_ext = ?, indice = ?, obliga = ?,"
+                                          " c_tip_doc_d = ?, c_doc_id_d = ?, c_Formulario = ?, c_periodo = ?,"
+                                          " c_estado = ?, c_envio = ?, c_semana = ?"
+                                          " WHERE formulario = ? AND tabla_o = ?"),
+                           {f.tablaD, f.tablaExt, f.indice, f.obliga, f.cTipDocD, f.cDocIdD, f.cFormulario, f.cPeriodo,
+                            f.cEstado, f.cEnvio, f.cSemana, kFormulario, f.tablaO});
+            else
+                EjecutaSQL(QStringLiteral("INSERT INTO envio_t (formulario, tabla_o, tabla_d, tabla_ext, indice, obliga,"
+                                          " c_tip_doc_d, c_doc_id_d, c_Formulario, c_periodo, c_estado, c_envio,"
+                                          " c_semana) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {kFormulario, f.tablaO, f.tablaD, f.tablaExt, f.indice, f.obliga, f.cTipDocD, f.cDocIdD,
+                            f.cFormulario, f.cPeriodo, f.cEstado, f.cEnvio, f.cSemana});
+        }
+        if (m_fallas != antes)
+            tx.rollback();
+    }, false);
+}
+
+bool Instala(Resultado *resultado)
+{
+    Instalador instalador;
+    const Resultado r = instalador.Main();
+    if (resultado)
+        *resultado = r;
+    return r == Resultado::Completo;
+}
+
+} // namespace installer

@@ -1,0 +1,90 @@
+#pragma once
+// Quessa's run: its own settings reading and connection, the install steps in
+// their fixed order, its statement executor (which reports a failure and lets
+// the install go on) and the table test.  Every message goes through
+// msg::show.
+
+#include "platform/database.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+namespace installer {
+
+// Name of the installer's one connection.
+inline const QString kConexionQuessa = QStringLiteral("quessa");
+
+enum class Resultado {
+    Completo,  // every step ran and no statement failed
+    ConFallas, // every step ran; the executor reported failed statements
+    Detenido,  // the install stopped on a failure (its message was shown)
+};
+
+// A failure that nothing traps: the install stops.  `texto` is shown unless
+// it is empty (the failure was reported already).
+struct Detencion {
+    QString texto;
+};
+
+class Instalador {
+public:
+    Instalador() = default;
+    ~Instalador();
+    Instalador(const Instalador &) = delete;
+    Instalador &operator=(const Instalador &) = delete;
+
+    // The whole run: settings, connection, InstalaTablas, closing.
+    Resultado Main();
+
+    // SysPath of the settings file: the stored value without NULs and
+    // surrounding blanks.
+    static QString LeeSysPath();
+    // Opens the database named by SysPath & DBName with the workgroup file
+    // SysPath & "\KORDA.MDW" and the account of the settings file.  On failure
+    // shows the connection message and returns false.
+    bool ConectaBase(const QString &sysPath);
+    // The install steps, in order; throws Detencion on a failure nothing traps.
+    void InstalaTablas();
+
+    // Runs one statement with its bound values; a failure is reported (or
+    // passed over: error 3283) and counted, never handed on.
+    bool EjecutaSQL(const QString &sql, const QVariantList &binds = {});
+    // Whether the database holds a table whose name, upper-cased, is `nombre`.
+    bool ExisteTabla(const QString &nombre);
+
+    void BorraTemporales();
+    void CreaTablas();
+    void CargaParametros();
+    void GrabaParametro(const QString &numero, const QString &argumento, const QString &funcion,
+                        const QString &correl);
+    bool ExisteParametro(const QString &numero, const QString &argumento);
+    void CargaReportes();
+    void CargaEnvio();
+    bool ExisteEnvio(const QString &tabla);
+    void CierraBase();
+
+    QString sysPath() const { return m_sysPath; }
+    void setSysPath(const QString &sysPath) { m_sysPath = sysPath; }
+    QSqlDatabase database() const { return m_db; }
+    // Statements whose failure the executor reported.
+    int fallas() const { return m_fallas; }
+
+private:
+    // Runs a step in one write transaction.  A stop inside it keeps what the
+    // step wrote when `conservaAlDetenerse`, and undoes it otherwise.
+    template <typename Paso>
+    void enTransaccion(Paso paso, bool conservaAlDetenerse);
+    [[noreturn]] void detiene(const db::Error &err);
+    void reportaFalla(const db::Error &err);
+
+    QString m_sysPath;
+    QSqlDatabase m_db;
+    int m_fallas = 0;
+};
+
+// Runs the installer against the settings file of the Windows folder; true
+// when the install completed without a failed statement.
+bool Instala(Resultado *resultado = nullptr);
+
+} // namespace installer
