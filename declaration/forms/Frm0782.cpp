@@ -1,0 +1,1042 @@
+// The declaration form: its layout, the binding of the box fields to the
+// boxes, and the opening of a return.
+#include "declaration/forms/Frm0782.h"
+
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/forms/UbicaFormulario.h"
+#include "declaration/Entrada0782.h"
+#include "platform/forms/FormaDePagoVUK.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<Frm0782> g_actual;
+
+// Short captions of the boxes shown on the tabs.
+QString Leyenda(int c)
+{
+    static const QHash<int, const char *> t = {
+        {100, "Renta bruta por arrendamiento"},
+        {102, "Renta ficta"},
+        {501, "Total renta bruta de primera categoría"},
+        {502, "Deducción 20 %"},
+        {503, "Total renta de primera categoría"},
+        {520, "Ganancia de capital"},
+        {105, "Intereses y otras rentas"},
+        {106, "Rentas con retención"},
+        {504, "Total renta bruta de segunda categoría"},
+        {505, "Deducción 10 %"},
+        {506, "Total renta de segunda categoría"},
+        {107, "Renta por trabajo independiente"},
+        {507, "Deducción 20 % (hasta 24 UIT)"},
+        {508, "Renta neta de trabajo independiente"},
+        {108, "Otras rentas de cuarta categoría"},
+        {110, "Pérdidas de cuarta categoría"},
+        {509, "Total renta de cuarta categoría"},
+        {111, "Renta de quinta categoría"},
+        {510, "Total renta de cuarta y quinta"},
+        {511, "Deducción 7 UIT"},
+        {512, "Renta neta de cuarta y quinta"},
+        {113, "Renta neta global"},
+        {522, "Impuesto a las transacciones financieras"},
+        {519, "Donaciones"},
+        {514, "Subtotal"},
+        {114, "Pérdidas extraordinarias"},
+        {523, "Pérdida de capital"},
+        {513, "Subtotal"},
+        {116, "Renta de fuente extranjera"},
+        {115, "Pérdidas de ejercicios anteriores"},
+        {528, "Subtotal"},
+        {117, "Inversión en la Amazonía"},
+        {515, "Renta imponible"},
+        {120, "Impuesto resultante"},
+        {122, "Crédito por impuesto pagado en el extranjero"},
+        {124, "Otros créditos sin derecho a devolución"},
+        {516, "Impuesto neto"},
+        {125, "Saldo a favor del ejercicio anterior"},
+        {127, "Pagos a cuenta"},
+        {128, "Otros pagos"},
+        {129, "Retenciones de cuarta categoría"},
+        {130, "Retenciones de quinta categoría"},
+        {131, "Otras retenciones"},
+        {132, "Otros créditos con derecho a devolución"},
+        {133, "Pagos directos"},
+        {529, "Pagos directos de primera categoría"},
+        {140, "Devolución (1) o aplicación (2)"},
+        {141, "Saldo a favor del contribuyente"},
+        {142, "Saldo a favor del fisco"},
+        {144, "Pagos previos"},
+        {145, "Intereses moratorios"},
+        {146, "Saldo de deuda tributaria"},
+        {180, "Importe a pagar"},
+        {200, "Rentas exoneradas"},
+        {201, "Rentas inafectas"},
+        {203, "Otros ingresos"},
+        {518, "Total de ingresos del ejercicio"},
+        {118, "Dividendos percibidos"},
+        {801, "Apellido paterno"},
+        {802, "Apellido materno"},
+        {803, "Nombres"},
+    };
+    const auto it = t.constFind(c);
+    return it == t.cend() ? QString() : QString::fromUtf8(*it);
+}
+
+QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre = QString())
+{
+    auto *l = new QLabel(texto, padre);
+    if (!nombre.isEmpty())
+        l->setObjectName(nombre);
+    return l;
+}
+
+QWidget *ConDesplazamiento(QWidget *contenido, QWidget *padre)
+{
+    auto *area = new QScrollArea(padre);
+    area->setWidget(contenido);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+QTableView *NuevaGrilla(const QString &nombre, QWidget *padre)
+{
+    auto *g = new QTableView(padre);
+    g->setObjectName(nombre);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(18);
+    g->setMinimumHeight(90);
+    return g;
+}
+
+QPushButton *NuevoBoton(const QString &nombre, int indice, const QString &texto, QWidget *padre,
+                        QMap<int, QPushButton *> &arreglo)
+{
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(indice));
+    b->setAutoDefault(false);
+    arreglo.insert(indice, b);
+    return b;
+}
+
+} // namespace
+
+QString Frm0782::Titulo()
+{
+    return QStringLiteral("0762 VUK Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
+}
+
+Frm0782 *Frm0782::Actual() { return g_actual.data(); }
+
+void Frm0782::Abrir(QWidget *parent)
+{
+    Frm0782 forma(parent);
+    forma.Form_Load();
+    forma.exec();
+}
+
+Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
+{
+    setObjectName(QStringLiteral("Frm0782"));
+    setWindowTitle(Titulo());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    g_actual = this;
+    fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
+
+    for (int c : entrada::CasillasDelFormulario())
+        m_casillas.Define(c);
+    // The fields follow the boxes before the chain runs, so that a routine of
+    // the chain reading a field finds the box's current text.
+    connect(&m_casillas, &Casillero::cambio, this, &Frm0782::MuestraTexto);
+    connect(&m_casillas, &Casillero::estadoCambiado, this, &Frm0782::MuestraEstado);
+    m_calculo = new Calculo0782(m_casillas, *this, this);
+
+    ConstruyeFormulario();
+}
+
+Frm0782::~Frm0782()
+{
+    if (g_actual == this)
+        g_actual = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Binding of the fields to the boxes.
+
+CajaValor *Frm0782::NuevaCaja(int casilla, QWidget *padre)
+{
+    auto *caja = new CajaValor(casilla, this, padre);
+    caja->setMinimumWidth(90);
+    caja->setMaximumWidth(entrada::EsNombre(casilla) ? 260 : 130);
+    if (entrada::EsNombre(casilla) || entrada::GrupoDeFoco(casilla) == entrada::Grupo::Documento)
+        caja->setAlignment(Qt::AlignLeft);
+    m_cajas.insert(casilla, caja);
+    connect(caja, &QLineEdit::textChanged, this, [this, casilla](const QString &texto) {
+        if (!m_escribiendoCaja)
+            m_casillas.FijaTexto(casilla, texto);
+    });
+    return caja;
+}
+
+void Frm0782::MuestraTexto(int casilla)
+{
+    CajaValor *caja = m_cajas.value(casilla);
+    if (!caja)
+        return;
+    const QString texto = m_casillas.Texto(casilla);
+    if (caja->text() == texto)
+        return;
+    const bool antes = m_escribiendoCaja;
+    m_escribiendoCaja = true;
+    caja->setText(texto);
+    m_escribiendoCaja = antes;
+}
+
+void Frm0782::AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo)
+{
+    w->setEnabled(habilitada);
+    QPalette p = w->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(grupo, QPalette::Base, fondo);
+    w->setPalette(p);
+}
+
+void Frm0782::MuestraEstado(int casilla)
+{
+    CajaValor *caja = m_cajas.value(casilla);
+    if (!caja)
+        return;
+    AplicaHabilitada(caja, m_casillas.Habilitada(casilla), m_casillas.Fondo(casilla));
+    caja->setReadOnly(m_casillas.Bloqueada(casilla));
+}
+
+QString Frm0782::Importe() const { return FormaDePagoVUK1->importe(); }
+void Frm0782::FijaImporte(const QString &importe) { FormaDePagoVUK1->setImporte(importe); }
+QString Frm0782::TotalPatrimonial() const { return TxtTotal->text(); }
+void Frm0782::FijaTotalPatrimonial(const QString &total) { TxtTotal->setText(total); }
+bool Frm0782::EstaCargando() const { return gbCargando; }
+
+// ---------------------------------------------------------------------------
+// Layout.
+
+QMap<int, QRadioButton *> Frm0782::NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
+                                            QWidget *padre, void (Frm0782::*manejador)(int))
+{
+    QMap<int, QRadioButton *> par;
+    auto *grupo = new QButtonGroup(padre);
+    grupo->setObjectName(nombre);
+    for (const auto &[indice, texto] : botones) {
+        auto *b = new QRadioButton(texto, padre);
+        b->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(indice));
+        grupo->addButton(b, indice);
+        par.insert(indice, b);
+        if (manejador) {
+            connect(b, &QRadioButton::toggled, this, [this, manejador, indice](bool elegido) {
+                if (elegido)
+                    (this->*manejador)(indice);
+            });
+        }
+    }
+    return par;
+}
+
+void Frm0782::Selecciona(const QMap<int, QRadioButton *> &par, int indice)
+{
+    if (indice < 0) {
+        for (QRadioButton *b : par) {
+            QButtonGroup *g = b->group();
+            const bool exclusivo = g && g->exclusive();
+            if (g)
+                g->setExclusive(false);
+            b->setChecked(false);
+            if (g)
+                g->setExclusive(exclusivo);
+        }
+        return;
+    }
+    if (QRadioButton *b = par.value(indice))
+        b->setChecked(true);
+}
+
+int Frm0782::Elegido(const QMap<int, QRadioButton *> &par)
+{
+    for (auto it = par.cbegin(); it != par.cend(); ++it)
+        if (it.value()->isChecked())
+            return it.key();
+    return -1;
+}
+
+QComboBox *Frm0782::NuevaListaDocumento(int indice, QWidget *padre)
+{
+    auto *l = new QComboBox(padre);
+    l->setObjectName(QStringLiteral("cmbtipdoc_%1").arg(indice));
+    l->setMinimumWidth(120);
+    l->setMaximumWidth(180);
+    cmbtipdoc.insert(indice, l);
+    return l;
+}
+
+void Frm0782::ConstruyeFormulario()
+{
+    auto *principal = new QVBoxLayout(this);
+    principal->setContentsMargins(4, 4, 4, 4);
+    principal->setSpacing(4);
+
+    tab0795 = new QTabWidget(this);
+    tab0795->setObjectName(QStringLiteral("tab0795"));
+    tab0795->addTab(PaginaIdentificacion(), QStringLiteral("&Identificación"));
+    tab0795->addTab(PaginaRenta(), QStringLiteral("Determinación de la &renta imponible"));
+    tab0795->addTab(PaginaDeuda(), QStringLiteral("Determinación de la &deuda"));
+    tab0795->addTab(PaginaComplementaria(), QStringLiteral("Información &complementaria"));
+    tab0795->addTab(PaginaAdicional(), QStringLiteral("        Información        adicional"));
+    principal->addWidget(tab0795, 1);
+
+    // The boxes that hold the lines of a breakdown and the continuations of
+    // long names are never shown; the breakdown windows write them.
+    CajasOcultas();
+
+    auto *barra = new QHBoxLayout;
+    barra->addStretch(1);
+    const QStringList textos = {QStringLiteral("V&alidar"), QStringLiteral("&Grabar"),
+                                QStringLiteral("&Salir"), QStringLiteral("I&mportar")};
+    for (int i = 0; i < textos.size(); ++i)
+        barra->addWidget(NuevoBoton(QStringLiteral("Cmdgeneral"), i, textos.at(i), this, Cmdgeneral));
+    Cmdgeneral.value(3)->setEnabled(false);
+    principal->addLayout(barra);
+
+    for (CajaValor *caja : std::as_const(m_cajas))
+        MuestraEstado(caja->casilla());
+}
+
+QWidget *Frm0782::PaginaIdentificacion()
+{
+    auto *pagina = new QWidget;
+    auto *g = new QGridLayout(pagina);
+    g->setVerticalSpacing(3);
+    int f = 0;
+
+    g->addWidget(Etiqueta(QStringLiteral("RUC"), pagina), f, 0);
+    auto *ruc = new QHBoxLayout;
+    CmbRuc = new QComboBox(pagina);
+    CmbRuc->setObjectName(QStringLiteral("CmbRuc"));
+    CmbRuc->setMinimumWidth(300);
+    TxtNumRUC = new QLineEdit(pagina);
+    TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
+    TxtNumRUC->setEnabled(false);
+    TxtNumRUC->setMaximumWidth(120);
+    TxtNumRUC->hide();
+    ruc->addWidget(CmbRuc);
+    ruc->addWidget(TxtNumRUC);
+    ruc->addStretch(1);
+    g->addLayout(ruc, f++, 1, 1, 3);
+
+    for (int c : {801, 802, 803}) {
+        g->addWidget(Etiqueta(Leyenda(c), pagina), f, 0);
+        g->addWidget(NuevaCaja(c, pagina), f++, 1, 1, 2);
+    }
+
+    g->addWidget(Etiqueta(QStringLiteral("La presente declaración es:"), pagina), f, 0);
+    optPor = NuevoPar(QStringLiteral("optPor"),
+                      {{1, QStringLiteral("Personal")}, {2, QStringLiteral("Soc. Conyugal")}}, pagina,
+                      &Frm0782::optPor_Click);
+    g->addWidget(optPor.value(1), f, 1);
+    g->addWidget(optPor.value(2), f, 2);
+    txtRucConyugue = new QLineEdit(pagina);
+    txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
+    txtRucConyugue->setMaxLength(11);
+    txtRucConyugue->setMaximumWidth(110);
+    g->addWidget(txtRucConyugue, f++, 3);
+
+    Frame5 = new QGroupBox(pagina);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto *f5 = new QHBoxLayout(Frame5);
+    auto *preguntaSom = Etiqueta(QStringLiteral("¿Utilizará información proporcionada por la ORVAL para llenar su "
+                                                "declaración (archivo personalizado)?"),
+                                 Frame5);
+    preguntaSom->setWordWrap(true);
+    f5->addWidget(preguntaSom, 1);
+    optSom = NuevoPar(QStringLiteral("optSom"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, Frame5,
+                      &Frm0782::optSom_Click);
+    f5->addWidget(optSom.value(1));
+    f5->addWidget(optSom.value(0));
+    g->addWidget(Frame5, f++, 0, 1, 4);
+
+    auto *rect = new QHBoxLayout;
+    auto *preguntaRect = Etiqueta(QStringLiteral("¿La presente declaración rectifica o sustituye a otra?"), pagina);
+    rect->addWidget(preguntaRect, 1);
+    OptRectifica = NuevoPar(QStringLiteral("OptRectifica"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                            pagina, &Frm0782::OptRectifica_Click);
+    rect->addWidget(OptRectifica.value(1));
+    rect->addWidget(OptRectifica.value(0));
+    g->addLayout(rect, f++, 0, 1, 4);
+
+    g->addWidget(Etiqueta(QStringLiteral("Teléfono"), pagina), f, 0);
+    TxtTelefono = new QLineEdit(pagina);
+    TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
+    TxtTelefono->setMaxLength(8);
+    TxtTelefono->setMaximumWidth(90);
+    g->addWidget(TxtTelefono, f++, 1);
+
+    g->addWidget(Etiqueta(QStringLiteral("Profesión u ocupación"), pagina), f, 0);
+    cboProfesion = new QComboBox(pagina);
+    cboProfesion->setObjectName(QStringLiteral("cboProfesion"));
+    cboProfesion->setMaximumWidth(70);
+    g->addWidget(cboProfesion, f, 1);
+    txtProfesion = new QLineEdit(pagina);
+    txtProfesion->setObjectName(QStringLiteral("txtProfesion"));
+    txtProfesion->setReadOnly(true);
+    g->addWidget(txtProfesion, f++, 2, 1, 2);
+
+    frmOrden = new QGroupBox(QStringLiteral("Número de orden"), pagina);
+    frmOrden->setObjectName(QStringLiteral("frmOrden"));
+    auto *fo = new QHBoxLayout(frmOrden);
+    txtOrden = new QLineEdit(frmOrden);
+    txtOrden->setObjectName(QStringLiteral("txtOrden"));
+    txtOrden->setMaxLength(10);
+    txtVerifica = new QLineEdit(frmOrden);
+    txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
+    txtVerifica->setMaxLength(2);
+    txtVerifica->setMaximumWidth(40);
+    fo->addWidget(txtOrden);
+    fo->addWidget(txtVerifica);
+    fo->addStretch(1);
+    txtOrden->hide();
+    txtVerifica->hide();
+    frmOrden->hide();
+    g->addWidget(frmOrden, f++, 0, 1, 4);
+
+    g->setRowStretch(f, 1);
+    g->setColumnStretch(3, 1);
+    return pagina;
+}
+
+namespace {
+// Rows of boxes with their captions, in two columns when they are many.
+void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWidget *padre,
+                     const std::function<CajaValor *(int, QWidget *)> &nueva, int columnas = 1)
+{
+    int col = 0;
+    for (int c : casillas) {
+        const QString leyenda = Leyenda(c);
+        auto *num = Etiqueta(QString::number(c), padre);
+        num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        num->setStyleSheet(QStringLiteral("font-weight: bold"));
+        g->addWidget(Etiqueta(leyenda, padre), fila, col * 3);
+        g->addWidget(num, fila, col * 3 + 1);
+        g->addWidget(nueva(c, padre), fila, col * 3 + 2);
+        if (++col == columnas) {
+            col = 0;
+            ++fila;
+        }
+    }
+    if (col != 0)
+        ++fila;
+}
+} // namespace
+
+QWidget *Frm0782::PaginaRenta()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    SSTab2 = new QTabWidget(pagina);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    v->addWidget(SSTab2);
+
+    auto hoja = [&](const QList<int> &casillas, const QString &titulo, int columnas = 1) {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(2);
+        int f = 0;
+        FilasDeCasillas(g, f, casillas, w, nueva, columnas);
+        g->setRowStretch(f, 1);
+        SSTab2->addTab(ConDesplazamiento(w, SSTab2), titulo);
+        return std::make_pair(w, g);
+    };
+    hoja({100, 102, 501, 502, 503}, QStringLiteral("Primera categoría"));
+    hoja({520, 105, 106, 504, 505, 506}, QStringLiteral("Segunda categoría"));
+
+    auto [cuarta, gc] = hoja({107, 507, 508, 108, 110, 509, 111, 510, 511, 512},
+                             QStringLiteral("Cuarta y Quinta categoría"));
+    {
+        auto *pagadores = new QGroupBox(QStringLiteral("Principales pagadores de cuarta categoría"), cuarta);
+        pagadores->setObjectName(QStringLiteral("fraPagadores"));
+        auto *gp = new QGridLayout(pagadores);
+        gp->setVerticalSpacing(2);
+        gp->addWidget(Etiqueta(QStringLiteral("Tipo doc."), pagadores), 0, 0);
+        gp->addWidget(Etiqueta(QStringLiteral("Número"), pagadores), 0, 1);
+        gp->addWidget(Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores), 0, 2);
+        gp->addWidget(Etiqueta(QStringLiteral("Renta bruta"), pagadores), 0, 3);
+        const int listas[] = {224, 225, 226, 227};
+        const int documentos[] = {215, 217, 218, 219};
+        const int nombres[] = {822, 823, 824, 825};
+        const int montos[] = {220, 221, 222, 223};
+        for (int i = 0; i < 4; ++i) {
+            gp->addWidget(NuevaListaDocumento(listas[i], pagadores), i + 1, 0);
+            gp->addWidget(NuevaCaja(documentos[i], pagadores), i + 1, 1);
+            gp->addWidget(NuevaCaja(nombres[i], pagadores), i + 1, 2);
+            gp->addWidget(NuevaCaja(montos[i], pagadores), i + 1, 3);
+        }
+        gc->addWidget(pagadores, gc->rowCount(), 0, 1, 3);
+        gc->setRowStretch(gc->rowCount(), 1);
+    }
+
+    auto [imponible, gi] = hoja({113, 522, 519, 514, 114, 523, 513, 116, 115, 528, 117, 515},
+                                QStringLiteral("Renta imponible"));
+    {
+        fraAmazonia = new QGroupBox(QStringLiteral("Inversión en la Amazonía"), imponible);
+        fraAmazonia->setObjectName(QStringLiteral("fraAmazonia"));
+        auto *ga = new QGridLayout(fraAmazonia);
+        ga->setVerticalSpacing(2);
+        ga->addWidget(Etiqueta(QStringLiteral("Beneficiario"), fraAmazonia), 0, 0);
+        ga->addWidget(Etiqueta(QStringLiteral("RUC"), fraAmazonia), 0, 1);
+        ga->addWidget(Etiqueta(QStringLiteral("Monto invertido"), fraAmazonia), 0, 2);
+        ga->addWidget(NuevaCaja(817, fraAmazonia), 1, 0);
+        ga->addWidget(NuevaCaja(229, fraAmazonia), 1, 1);
+        ga->addWidget(NuevaCaja(231, fraAmazonia), 1, 2);
+        ga->addWidget(NuevaCaja(818, fraAmazonia), 2, 0);
+        ga->addWidget(NuevaCaja(230, fraAmazonia), 2, 1);
+        ga->addWidget(NuevaCaja(232, fraAmazonia), 2, 2);
+        gi->addWidget(fraAmazonia, gi->rowCount(), 0, 1, 3);
+        gi->setRowStretch(gi->rowCount(), 1);
+    }
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaDeuda()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    auto *arriba = new QHBoxLayout;
+    // The frames are placed by Arregla, in twips within this area.
+    auto *marcos = new QWidget(pagina);
+    marcos->setObjectName(QStringLiteral("areaDeuda"));
+    marcos->setMinimumHeight(250);
+    const QList<QList<int>> grupos = {{120, 122, 124, 516}, {125, 127, 128, 129, 130, 131, 132, 133, 529},
+                                      {140, 141, 142, 144, 145, 146, 180}};
+    for (int i = 0; i < grupos.size(); ++i) {
+        auto *fr = new QGroupBox(marcos);
+        fr->setObjectName(QStringLiteral("fraDeuda_%1").arg(i + 1));
+        auto *g = new QGridLayout(fr);
+        g->setVerticalSpacing(1);
+        g->setContentsMargins(6, 4, 6, 4);
+        int f = 0;
+        FilasDeCasillas(g, f, grupos.at(i), fr, nueva, i == 1 ? 2 : 1);
+        fr->resize(fr->sizeHint().expandedTo(QSize(560, 0)));
+        fraDeuda.insert(i + 1, fr);
+    }
+    hsDeuda = new QScrollBar(Qt::Vertical, pagina);
+    hsDeuda->setObjectName(QStringLiteral("hsDeuda"));
+    hsDeuda->setRange(1, 2);
+    hsDeuda->setPageStep(1);
+    hsDeuda->setValue(1);
+    connect(hsDeuda, &QScrollBar::valueChanged, this, [this](int v) { Arregla(v); });
+    arriba->addWidget(marcos, 1);
+    arriba->addWidget(hsDeuda);
+    v->addLayout(arriba, 1);
+    FormaDePagoVUK1 = new FormaDePagoVUK(pagina);
+    FormaDePagoVUK1->setObjectName(QStringLiteral("FormaDePagoVUK1"));
+    v->addWidget(FormaDePagoVUK1);
+    Arregla(1);
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaComplementaria()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    SSTab3 = new QTabWidget(pagina);
+    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    v->addWidget(SSTab3);
+
+    // 0: declarant, legal representative, spouse.
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(2);
+        auto *quien = new QHBoxLayout;
+        quien->addWidget(Etiqueta(QStringLiteral("Declaración elaborada por:"), w));
+        OptElabora = NuevoPar(QStringLiteral("OptElabora"),
+                              {{1, QStringLiteral("Contribuyente")}, {2, QStringLiteral("Representante Legal")}}, w,
+                              nullptr);
+        quien->addWidget(OptElabora.value(1));
+        quien->addWidget(OptElabora.value(2));
+        quien->addStretch(1);
+        g->addLayout(quien, 0, 0, 1, 3);
+
+        FraLegal = new QGroupBox(QStringLiteral("Representante legal"), w);
+        FraLegal->setObjectName(QStringLiteral("FraLegal"));
+        auto *gl = new QGridLayout(FraLegal);
+        gl->setVerticalSpacing(2);
+        const char *partes[] = {"Apellido paterno", "Apellido materno", "Nombres"};
+        for (int i = 0; i < 3; ++i) {
+            gl->addWidget(Etiqueta(QString::fromUtf8(partes[i]), FraLegal), i, 0);
+            gl->addWidget(NuevaCaja(811 + i, FraLegal), i, 1, 1, 2);
+        }
+        gl->addWidget(Etiqueta(QStringLiteral("Documento"), FraLegal), 3, 0);
+        gl->addWidget(NuevaListaDocumento(301, FraLegal), 3, 1);
+        gl->addWidget(NuevaCaja(302, FraLegal), 3, 2);
+        g->addWidget(FraLegal, 1, 0, 1, 3);
+
+        auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
+        conyuge->setObjectName(QStringLiteral("fraConyuge"));
+        auto *gy = new QGridLayout(conyuge);
+        gy->setVerticalSpacing(2);
+        gy->addWidget(Etiqueta(QStringLiteral("Apellidos"), conyuge), 0, 0);
+        gy->addWidget(NuevaCaja(814, conyuge), 0, 1, 1, 2);
+        gy->addWidget(Etiqueta(QStringLiteral("Nombres"), conyuge), 1, 0);
+        gy->addWidget(NuevaCaja(815, conyuge), 1, 1, 1, 2);
+        gy->addWidget(Etiqueta(QStringLiteral("Documento"), conyuge), 2, 0);
+        gy->addWidget(NuevaListaDocumento(235, conyuge), 2, 1);
+        gy->addWidget(NuevaCaja(236, conyuge), 2, 2);
+        gy->addWidget(Etiqueta(QStringLiteral("Fecha de nacimiento"), conyuge), 3, 0);
+        MkeFecNac = new CajaMascara(QStringLiteral("99/99/9999;_"), conyuge);
+        MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
+        MkeFecNac->setMaximumWidth(90);
+        gy->addWidget(MkeFecNac, 3, 1);
+        g->addWidget(conyuge, 2, 0, 1, 3);
+        g->setRowStretch(3, 1);
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
+    }
+
+    // 1: other income.
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(3);
+        int f = 0;
+        auto pregunta = [&](const QString &texto, QMap<int, QRadioButton *> &par, const QString &nombre,
+                            void (Frm0782::*manejador)(int), int casilla) {
+            g->addWidget(Etiqueta(texto, w), f, 0);
+            par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
+            auto *h = new QHBoxLayout;
+            h->addWidget(par.value(1));
+            h->addWidget(par.value(0));
+            g->addLayout(h, f, 1);
+            auto *num = Etiqueta(QString::number(casilla), w);
+            num->setStyleSheet(QStringLiteral("font-weight: bold"));
+            g->addWidget(num, f, 2);
+            g->addWidget(NuevaCaja(casilla, w), f++, 3);
+        };
+        pregunta(QStringLiteral("¿Tiene rentas exoneradas? "), optExonera, QStringLiteral("optExonera"),
+                 &Frm0782::optExonera_Click, 200);
+        pregunta(QStringLiteral("¿Tiene rentas inafectas? "), optInafecta, QStringLiteral("optInafecta"),
+                 &Frm0782::optInafecta_Click, 201);
+        for (int c : {203, 518}) {
+            g->addWidget(Etiqueta(Leyenda(c), w), f, 0, 1, 2);
+            auto *num = Etiqueta(QString::number(c), w);
+            num->setStyleSheet(QStringLiteral("font-weight: bold"));
+            g->addWidget(num, f, 2);
+            g->addWidget(NuevaCaja(c, w), f++, 3);
+        }
+        g->setRowStretch(f, 1);
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Otros ingresos"));
+    }
+
+    // 2: rentals paid and co-owners.
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(2);
+        auto *preg = new QHBoxLayout;
+        auto *texto = Etiqueta(QStringLiteral("¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el "
+                                              "ejercicio?"),
+                               w);
+        texto->setWordWrap(true);
+        preg->addWidget(texto, 1);
+        optInmueble = NuevoPar(QStringLiteral("optInmueble"), {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
+                               w, &Frm0782::optInmueble_Click);
+        preg->addWidget(optInmueble.value(1));
+        preg->addWidget(optInmueble.value(2));
+        g->addLayout(preg, 0, 0, 1, 4);
+        g->addWidget(Etiqueta(QStringLiteral("Tipo doc."), w), 1, 0);
+        g->addWidget(Etiqueta(QStringLiteral("Número"), w), 1, 1);
+        g->addWidget(Etiqueta(QStringLiteral("Arrendador"), w), 1, 2);
+        g->addWidget(Etiqueta(QStringLiteral("Alquiler anual"), w), 1, 3);
+        const int listas[] = {204, 205, 206};
+        const int documentos[] = {208, 209, 211};
+        const int nombres[] = {819, 820, 821};
+        const int montos[] = {212, 213, 214};
+        for (int i = 0; i < 3; ++i) {
+            g->addWidget(NuevaListaDocumento(listas[i], w), i + 2, 0);
+            g->addWidget(NuevaCaja(documentos[i], w), i + 2, 1);
+            g->addWidget(NuevaCaja(nombres[i], w), i + 2, 2);
+            g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
+        }
+
+        fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
+        fraCondominios->setObjectName(QStringLiteral("fraCondominios"));
+        auto *gc = new QGridLayout(fraCondominios);
+        auto *pc = Etiqueta(QStringLiteral(" ¿La rentas declaradas de primera categoría, incluyen la obtenida en "
+                                           "condominio?"),
+                            fraCondominios);
+        pc->setWordWrap(true);
+        gc->addWidget(pc, 0, 0, 1, 2);
+        optCondomino = NuevoPar(QStringLiteral("optCondomino"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                                fraCondominios, &Frm0782::optCondomino_Click);
+        gc->addWidget(optCondomino.value(1), 0, 2);
+        gc->addWidget(optCondomino.value(0), 0, 3);
+        fraDoc = new QGroupBox(fraCondominios);
+        fraDoc->setObjectName(QStringLiteral("fraDoc"));
+        auto *gd = new QHBoxLayout(fraDoc);
+        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 0, QStringLiteral("Nuevo"), fraDoc, cmdCondominio));
+        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 1, QStringLiteral("Eliminar"), fraDoc, cmdCondominio));
+        gd->addStretch(1);
+        gc->addWidget(fraDoc, 1, 0, 1, 4);
+        dbGridCon = NuevaGrilla(QStringLiteral("dbGridCon"), fraCondominios);
+        gc->addWidget(dbGridCon, 2, 0, 1, 4);
+        lblNumSum = Etiqueta(QString(), fraCondominios, QStringLiteral("lblNumSum"));
+        gc->addWidget(lblNumSum, 3, 0, 1, 4);
+        g->addWidget(fraCondominios, 5, 0, 1, 4);
+        g->setRowStretch(6, 1);
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("Alquileres pagados / Condóminos"));
+    }
+
+    // 3: trust investments.
+    {
+        auto *w = new QWidget;
+        auto *g = new QVBoxLayout(w);
+        auto *fr = new QGroupBox(QStringLiteral("Inversión Fideicomiso"), w);
+        fr->setObjectName(QStringLiteral("fraFideicomiso"));
+        auto *gf = new QGridLayout(fr);
+        TDBGrid1 = NuevaGrilla(QStringLiteral("TDBGrid1"), fr);
+        gf->addWidget(TDBGrid1, 0, 0, 1, 4);
+        Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
+        gf->addWidget(Label18, 1, 0);
+        gf->addWidget(Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr), 1, 2);
+        LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
+        gf->addWidget(LblTotalFid, 1, 3);
+        auto *botones = new QHBoxLayout;
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 3, QStringLiteral("&Nuevo"), fr, cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 4, QStringLiteral("&Modificar"), fr, cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 5, QStringLiteral("&Eliminar"), fr, cmdFideicomisos));
+        botones->addStretch(1);
+        gf->addLayout(botones, 2, 0, 1, 4);
+        g->addWidget(fr);
+        g->addStretch(1);
+        SSTab3->addTab(w, QStringLiteral("Inversión Fideicomiso"));
+    }
+
+    // 4: dividends received.
+    {
+        auto *w = new QWidget;
+        auto *g = new QVBoxLayout(w);
+        auto *fr = new QGroupBox(QStringLiteral("Infomación de Dividendos Percibidos"), w);
+        fr->setObjectName(QStringLiteral("fraDividendos"));
+        auto *gf = new QGridLayout(fr);
+        Grid_Dividendos = NuevaGrilla(QStringLiteral("Grid_Dividendos"), fr);
+        gf->addWidget(Grid_Dividendos, 0, 0, 1, 4);
+        LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
+        gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
+        gf->addWidget(Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr), 2, 0);
+        lblTotal_Distribuido = Etiqueta(QString(), fr, QStringLiteral("lblTotal_Distribuido"));
+        gf->addWidget(lblTotal_Distribuido, 2, 1);
+        gf->addWidget(Etiqueta(QStringLiteral("Total Retención:"), fr), 2, 2);
+        LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
+        gf->addWidget(LblTotal_Retencion, 2, 3);
+        auto *botones = new QHBoxLayout;
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 0, QStringLiteral("&Nuevo"), fr, CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 1, QStringLiteral("&Modificar"), fr, CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 2, QStringLiteral("&Eliminar"), fr, CmdDividendos));
+        botones->addStretch(1);
+        auto *num = Etiqueta(QStringLiteral("118"), fr);
+        num->setStyleSheet(QStringLiteral("font-weight: bold"));
+        botones->addWidget(Etiqueta(Leyenda(118), fr));
+        botones->addWidget(num);
+        botones->addWidget(NuevaCaja(118, fr));
+        gf->addLayout(botones, 3, 0, 1, 4);
+        g->addWidget(fr);
+        g->addStretch(1);
+        SSTab3->addTab(w, QStringLiteral("Dividendos Percibidos"));
+    }
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaAdicional()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    SSTab5 = new QTabWidget(pagina);
+    SSTab5->setObjectName(QStringLiteral("SSTab5"));
+    v->addWidget(SSTab5);
+
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        auto *preg = new QHBoxLayout;
+        preg->addWidget(Etiqueta(QStringLiteral("¿Tiene información general que declarar?"), w), 1);
+        OptGeneral = NuevoPar(QStringLiteral("OptGeneral"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w,
+                              &Frm0782::OptGeneral_Click);
+        preg->addWidget(OptGeneral.value(1));
+        preg->addWidget(OptGeneral.value(0));
+        g->addLayout(preg, 0, 0, 1, 2);
+        fraPatrimonial1 = new QGroupBox(w);
+        fraPatrimonial1->setObjectName(QStringLiteral("fraPatrimonial1"));
+        fraPatrimonial2 = new QGroupBox(w);
+        fraPatrimonial2->setObjectName(QStringLiteral("fraPatrimonial2"));
+        for (auto [fr, desde, hasta] : {std::tuple{fraPatrimonial1, 840, 846}, std::tuple{fraPatrimonial2, 847, 853}}) {
+            auto *gf = new QGridLayout(fr);
+            int f = 0;
+            QList<int> cs;
+            for (int c = desde; c <= hasta; ++c)
+                cs << c;
+            FilasDeCasillas(gf, f, cs, fr, nueva);
+            g->addWidget(fr, 1, 0);
+        }
+        fraPatrimonial2->hide();
+        VScroll_Patrimonial = new QScrollBar(Qt::Vertical, w);
+        VScroll_Patrimonial->setObjectName(QStringLiteral("VScroll_Patrimonial"));
+        VScroll_Patrimonial->setRange(1, 2);
+        VScroll_Patrimonial->setPageStep(1);
+        VScroll_Patrimonial->setValue(1);
+        connect(VScroll_Patrimonial, &QScrollBar::valueChanged, this, [this] { VScroll_Patrimonial_Change(); });
+        g->addWidget(VScroll_Patrimonial, 1, 1);
+        auto *total = new QHBoxLayout;
+        total->addWidget(Etiqueta(QStringLiteral("Total"), w));
+        TxtTotal = new QLineEdit(w);
+        TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
+        TxtTotal->setReadOnly(true);
+        TxtTotal->setAlignment(Qt::AlignRight);
+        total->addWidget(TxtTotal);
+        g->addLayout(total, 2, 0);
+        SSTab5->addTab(w, QStringLiteral("&Información General"));
+    }
+    auto lista = [&](const QString &titulo, QMap<int, QRadioButton *> &par, const QString &nombrePar,
+                     QTableView *&grilla, const QString &nombreGrilla, QMap<int, QPushButton *> &botones,
+                     const QString &nombreBotones) {
+        auto *w = new QWidget;
+        auto *g = new QVBoxLayout(w);
+        auto *preg = new QHBoxLayout;
+        preg->addStretch(1);
+        par = NuevoPar(nombrePar, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, nullptr);
+        preg->addWidget(par.value(1));
+        preg->addWidget(par.value(0));
+        g->addLayout(preg);
+        grilla = NuevaGrilla(nombreGrilla, w);
+        g->addWidget(grilla);
+        auto *h = new QHBoxLayout;
+        const QStringList textos = {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")};
+        for (int i = 0; i < 3; ++i)
+            h->addWidget(NuevoBoton(nombreBotones, i, textos.at(i), w, botones));
+        h->addStretch(1);
+        g->addLayout(h);
+        SSTab5->addTab(w, titulo);
+    };
+    lista(QStringLiteral("Inversiones en el Extranjero"), OptExtranjero, QStringLiteral("OptExtranjero"),
+          Grid_Extranjero, QStringLiteral("Grid_Extranjero"), CmdExtranjero, QStringLiteral("CmdExtranjero"));
+    lista(QStringLiteral("Inversiones en Fideicomisos"), OptFideicomiso, QStringLiteral("OptFideicomiso"),
+          Grid_Fideicomisos, QStringLiteral("Grid_Fideicomisos"), cmdFideicomisos, QStringLiteral("cmdFideicomisos"));
+
+    Dta_Dividendos = new QSqlQueryModel(this);
+    Dta_Dividendos->setObjectName(QStringLiteral("Dta_Dividendos"));
+    Dta_fideicomisos = new QSqlQueryModel(this);
+    Dta_fideicomisos->setObjectName(QStringLiteral("Dta_fideicomisos"));
+    dtaSum = new QSqlQueryModel(this);
+    dtaSum->setObjectName(QStringLiteral("dtaSum"));
+    Dta_Extranjero = new QSqlQueryModel(this);
+    Dta_Extranjero->setObjectName(QStringLiteral("Dta_Extranjero"));
+    return pagina;
+}
+
+QWidget *Frm0782::CajasOcultas()
+{
+    auto *oculto = new QWidget(this);
+    oculto->setObjectName(QStringLiteral("casillasDeLineas"));
+    oculto->hide();
+    for (int c : entrada::CasillasDelFormulario())
+        if (!m_cajas.contains(c))
+            NuevaCaja(c, oculto);
+    return oculto;
+}
+
+// ---------------------------------------------------------------------------
+// Debt frames and the patrimonial frames.
+
+void Frm0782::Arregla(int posicion, int, int)
+{
+    auto coloca = [](QGroupBox *fr, int left, int top) {
+        fr->move(twipsToPixels(left), twipsToPixels(top));
+        fr->show();
+    };
+    if (posicion == 1) {
+        coloca(fraDeuda.value(1), 120, 480);
+        coloca(fraDeuda.value(2), 120, 1640);
+        fraDeuda.value(3)->hide();
+    } else if (posicion == 2) {
+        fraDeuda.value(1)->hide();
+        fraDeuda.value(2)->hide();
+        coloca(fraDeuda.value(3), 120, 800);
+    }
+}
+
+void Frm0782::VScroll_Patrimonial_Change()
+{
+    const int v = VScroll_Patrimonial->value();
+    if (v == 1) {
+        fraPatrimonial1->show();
+        fraPatrimonial2->hide();
+    } else if (v == 2) {
+        fraPatrimonial1->hide();
+        fraPatrimonial2->show();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Opening.
+
+void Frm0782::CargaIdent()
+{
+    if (giOpcion == 1) {
+        TxtNumRUC->setEnabled(false);
+        TxtNumRUC->hide();
+        CmbRuc->setEnabled(true);
+        CmbRuc->show();
+    } else if (giOpcion == 2) {
+        CmbRuc->setEnabled(false);
+        CmbRuc->hide();
+        TxtNumRUC->setEnabled(false);
+        TxtNumRUC->setText(gsRuc);
+        TxtNumRUC->show();
+    } else {
+        return;
+    }
+    for (int c : {801, 802, 803})
+        m_casillas.FijaHabilitada(c, false);
+}
+
+void Frm0782::Form_Load()
+{
+    const bool nueva = giOpcion == 1;
+
+    FormularioCargado = false;
+    Selecciona(OptGeneral, 0);
+    Selecciona(OptExtranjero, 0);
+    Selecciona(OptFideicomiso, 0);
+    for (int c = 840; c <= 853; ++c) {
+        m_casillas.FijaTexto(c, QString());
+        m_casillas.FijaHabilitada(c, false);
+        m_casillas.FijaFondo(c, colores::GrisClaro);
+    }
+    for (int i = 0; i <= 2; ++i) {
+        CmdExtranjero.value(i)->setEnabled(false);
+        cmdFideicomisos.value(i)->setEnabled(false);
+    }
+    // Tab 4 is taken out of view; its controls stay on the form.
+    if (tab0795->count() == 5) {
+        QWidget *adicional = tab0795->widget(4);
+        tab0795->removeTab(4);
+        adicional->setParent(this);
+        adicional->hide();
+    }
+    Descasilla(200);
+    Descasilla(201);
+    gsPeriodo = QStringLiteral("2005");
+    giSemana = 0;
+    if (nueva)
+        gsRuc.clear();
+    FormaDePagoVUK1->setFormapago(QStringLiteral("XX"));
+    tab0795->setCurrentIndex(0);
+    CerrarAlGrabar = false;
+    gbCargando = true;
+
+    static const char *const temporales[] = {
+        "TMP_F0772DIVID", "TMP_F0772EXTRA", "TMP_F0772FIDEI", "TMP_F0782ITF", "TMP_F0782RET",
+        "TMP_F0762DETRTA", "TMP_F0762FEXT", "TMP_F0762NORMAS", "TMP_F0762PAGOS", "TMP_F0762RETCAB",
+        "TMP_F0762RETDET", "TMP_F0762PAGCTA", "TMP_F0762CONDOMI", "TMP_F0762FIDEI", "tmp_f0762importa"};
+    for (const char *tabla : temporales) {
+        gsSQL = QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla));
+        EjecutaSQL(gsSQL);
+    }
+
+    UbicaFormulario(this, 0, 0, 6825, 9615);
+    CargaIdent();
+
+    Get_Dividendos();
+    Get_Condominos();
+    for (int col : {13, 14, 15})
+        Grid_Fideicomisos->setColumnHidden(col, true);
+    Get_Fideicomiso();
+
+    ListaCasillas = entrada::ListaCasillas();
+
+    // Enabling from the boxes as they stand.
+    Calcular_Patrimonial();
+    if (Vale(117) > 0)
+        HabAmazonia();
+    else
+        DesAmazonia();
+    if (Vacio(141))
+        Descasilla(140);
+    else if (Vale(141) > 0)
+        Habcasilla(140);
+    else
+        Descasilla(140);
+    if (Vacio(100) && Vacio(102))
+        Descasilla(114);
+    else
+        Habcasilla(114);
+    if (Vale(107) > 0 || Vale(108) > 0)
+        HabCuarta();
+    else
+        DesCuarta();
+    const bool condominio = Vale(100) > 0 || Vale(102) > 0 || NumSuministros() != QLatin1String("0");
+    fraCondominios->setEnabled(condominio);
+    optCondomino.value(0)->setEnabled(condominio);
+    optCondomino.value(1)->setEnabled(condominio);
+    if (Vale(141) > 0)
+        Descasilla(145);
+    if (Vale(142) > 0)
+        Habcasilla(145);
+    if (Elegido(optInmueble) < 0)
+        DesAlquiler();
+
+    FormularioCargado = true;
+    Modificado = false;
+    gbCargando = false;
+    Q_EMIT cargado();
+}
+
+void Frm0782::closeEvent(QCloseEvent *e)
+{
+    QDialog::closeEvent(e);
+}
+
+void Frm0782::keyPressEvent(QKeyEvent *e)
+{
+    // Escape does not close the form: it closes only through Salir.
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

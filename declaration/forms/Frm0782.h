@@ -1,0 +1,261 @@
+#pragma once
+// Frm0782, the declaration form: the return's numbered boxes on their tabs,
+// their entry key by key, the chain that recomputes the derived boxes, the
+// enabling of boxes and groups, and the yes/no questions.
+//
+// The boxes live in a Casillero (Casillas()); each TxtValor field shows its
+// box and writes typed text back, so a box changes the same way whether it is
+// typed or written by code (TxtValor(n)->setText(...) or
+// Casillas().FijaTexto(n, ...)).  Controls carry the names the system gives
+// them as objectName; the elements of a control array are name_index
+// (TxtValor_107, optSom_1, cmbtipdoc_204, Cmdgeneral_3).
+//
+// Opening: create the form after setting the mode variables, call Form_Load(),
+// then exec().  Abrir() does the three for the main window's commands.
+
+#include "declaration/Calculo0782.h"
+#include "declaration/Casillero.h"
+#include "declaration/forms/CajaValor.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <functional>
+
+class FormaDePagoVUK;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+class QWidget;
+
+
+class Frm0782 : public QDialog, private EntornoBasico, private ManejadorCaja {
+    Q_OBJECT
+public:
+    explicit Frm0782(QWidget *parent = nullptr);
+    ~Frm0782() override;
+
+    // The form's caption, also the title of its messages.
+    static QString Titulo();
+
+    // Creates the form, loads it for the mode variables set by the caller and
+    // shows it modally; returns when it is closed.
+    static void Abrir(QWidget *parent = nullptr);
+    // The open declaration form, nullptr when none (the annex windows write
+    // into it).
+    static Frm0782 *Actual();
+
+    // ---- Opening
+    void Form_Load();
+    void CargaIdent();
+
+    // ---- Boxes
+    Casillero &Casillas() { return m_casillas; }
+    const Casillero &Casillas() const { return m_casillas; }
+    Calculo0782 &Calculo() { return *m_calculo; }
+    // The field of a box; nullptr for a number that is no box of the form.
+    CajaValor *TxtValor(int casilla) const { return m_cajas.value(casilla); }
+    double Vale(int casilla) const { return m_casillas.Vale(casilla); }
+    bool Vacio(int casilla) const { return m_casillas.Vacio(casilla); }
+    // The boxes in the order the save writes them and a sent return is locked.
+    QList<int> ListaCasillas;
+
+    // ---- Calculations (each writes its own box; the change goes on down the
+    // chain)
+    void CalcularA() { m_calculo->CalcularA(); }
+    void CalcularB() { m_calculo->CalcularB(); }
+    void CalcularC() { m_calculo->CalcularC(); }
+    void CalcularD() { m_calculo->CalcularD(); }
+    void CalcularE() { m_calculo->CalcularE(); }
+    void CalcularF() { m_calculo->CalcularF(); }
+    void CalcularG() { m_calculo->CalcularG(); }
+    void CalcularH() { m_calculo->CalcularH(); }
+    void CalcularI() { m_calculo->CalcularI(); }
+    void CalcularJ() { m_calculo->CalcularJ(); }
+    void CalcularK() { m_calculo->CalcularK(); }
+    void CalcularL() { m_calculo->CalcularL(); }
+    void Calcular113() { m_calculo->Calcular113(); }
+    void Calcular514() { m_calculo->Calcular514(); }
+    void Calcular513() { m_calculo->Calcular513(); }
+    void Calcular528() { m_calculo->Calcular528(); }
+    void Calcular515() { m_calculo->Calcular515(); }
+    void Calcular518() { m_calculo->Calcular518(); }
+    void Calcular120() { m_calculo->Calcular120(); }
+    void CalcularP() { m_calculo->CalcularP(); }
+    void Calcular141142() { m_calculo->Calcular141142(); }
+    void Calcular146() { m_calculo->Calcular146(); }
+    void CalcularImporteTotal() { m_calculo->CalcularImporteTotal(); }
+    void Calcular115() { m_calculo->Calcular115(); }
+    void Calcular200() { m_calculo->Calcular200(); }
+    void Calcular201() { m_calculo->Calcular201(); }
+    void Calcular_Patrimonial() { m_calculo->Calcular_Patrimonial(); }
+
+    // ---- Display and enabling
+    void Forma(int casilla) { m_calculo->Forma(casilla); }
+    void Habcasilla(int casilla) override;
+    void Descasilla(int casilla) override;
+    void HabAmazonia() override;
+    void DesAmazonia() override;
+    void HabCuarta();
+    void DesCuarta();
+    void HabAlquiler();
+    void DesAlquiler();
+    void Arregla(int posicion, int = 0, int = 0);
+
+    // ---- Lists on the form
+    void Get_Dividendos();
+    void Get_Fideicomiso();
+    void Get_Condominos();
+    void refrescargrid();
+    QString NumSuministros() const;
+    void BorraSuministros();
+    // Deletes the legal-norm rows of line 539 (the exempt-income answer No).
+    void BorraAsis539();
+
+    // ---- Option answers (index of the button chosen)
+    void optExonera_Click(int indice);
+    void optInafecta_Click(int indice);
+    void OptGeneral_Click(int indice);
+    void optInmueble_Click(int indice);
+    void OptRectifica_Click(int indice);
+    void optSom_Click(int indice);
+    void optPor_Click(int indice);
+    void optCondomino_Click(int indice);
+    // Selects the button of a pair from code (its answer runs, as a click
+    // would); an index of -1 leaves the pair with neither chosen.
+    static void Selecciona(const QMap<int, QRadioButton *> &par, int indice);
+    // The chosen index of a pair, -1 when neither is chosen.
+    static int Elegido(const QMap<int, QRadioButton *> &par);
+
+    // ---- Box events (also called by tests and by the annex windows)
+    void TxtValor_GotFocus(int casilla);
+    void TxtValor_LostFocus(int casilla);
+
+    // The annex window of an assistant box: registered by the annex modules;
+    // until a box has one, its keys are swallowed and nothing opens.
+    using Asistente = std::function<void(Frm0782 &form, int casilla)>;
+    static void RegistraAsistente(int casilla, Asistente abrir);
+
+    // ---- Form state
+    bool Modificado = false;
+    bool CerrarAlGrabar = false;
+    bool FormularioCargado = false;
+    bool DeduccionEditada = false;
+    int ContadorCambios200() const { return m_calculo->ContadorCambios200(); }
+    int ContadorCambios201() const { return m_calculo->ContadorCambios201(); }
+
+    // ---- Named controls
+    QTabWidget *tab0795 = nullptr;
+    QTabWidget *SSTab2 = nullptr;
+    QTabWidget *SSTab3 = nullptr;
+    QTabWidget *SSTab5 = nullptr;
+    QComboBox *CmbRuc = nullptr;
+    QLineEdit *TxtNumRUC = nullptr;
+    QLineEdit *TxtTelefono = nullptr;
+    QLineEdit *txtRucConyugue = nullptr;
+    CajaMascara *MkeFecNac = nullptr;
+    QComboBox *cboProfesion = nullptr;
+    QLineEdit *txtProfesion = nullptr;
+    QMap<int, QComboBox *> cmbtipdoc;
+    QGroupBox *frmOrden = nullptr;
+    QLineEdit *txtOrden = nullptr;
+    QLineEdit *txtVerifica = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QGroupBox *FraLegal = nullptr;
+    QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,
+        optInmueble, optCondomino, OptGeneral, OptExtranjero, OptFideicomiso;
+    QMap<int, QGroupBox *> fraDeuda;
+    QScrollBar *hsDeuda = nullptr;
+    FormaDePagoVUK *FormaDePagoVUK1 = nullptr;
+    QGroupBox *fraAmazonia = nullptr;
+    QGroupBox *fraCondominios = nullptr;
+    QGroupBox *fraDoc = nullptr;
+    QGroupBox *fraPatrimonial1 = nullptr;
+    QGroupBox *fraPatrimonial2 = nullptr;
+    QScrollBar *VScroll_Patrimonial = nullptr;
+    QLineEdit *TxtTotal = nullptr;
+    QMap<int, QPushButton *> Cmdgeneral, CmdDividendos, cmdFideicomisos, CmdExtranjero, cmdCondominio;
+    QTableView *Grid_Dividendos = nullptr;
+    QTableView *TDBGrid1 = nullptr;
+    QTableView *dbGridCon = nullptr;
+    QTableView *Grid_Extranjero = nullptr;
+    QTableView *Grid_Fideicomisos = nullptr;
+    QSqlQueryModel *Dta_Dividendos = nullptr;
+    QSqlQueryModel *Dta_fideicomisos = nullptr;
+    QSqlQueryModel *dtaSum = nullptr;
+    QSqlQueryModel *Dta_Extranjero = nullptr;
+    QLabel *LblCtd_Retenciones = nullptr;
+    QLabel *lblTotal_Distribuido = nullptr;
+    QLabel *LblTotal_Retencion = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *LblTotalFid = nullptr;
+    QLabel *lblNumSum = nullptr;
+
+Q_SIGNALS:
+    // The form has finished loading (Form_Load's last step).
+    void cargado();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    // Layout (Frm0782.cpp).
+    void ConstruyeFormulario();
+    QWidget *PaginaIdentificacion();
+    QWidget *PaginaRenta();
+    QWidget *PaginaDeuda();
+    QWidget *PaginaComplementaria();
+    QWidget *PaginaAdicional();
+    QWidget *CajasOcultas();
+    CajaValor *NuevaCaja(int casilla, QWidget *padre);
+    QMap<int, QRadioButton *> NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
+                                       QWidget *padre, void (Frm0782::*manejador)(int));
+    QComboBox *NuevaListaDocumento(int indice, QWidget *padre);
+    void MuestraEstado(int casilla);
+    void MuestraTexto(int casilla);
+    void AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo);
+
+    // What the chain needs beyond the boxes.
+    QString Importe() const override;
+    void FijaImporte(const QString &importe) override;
+    QString TotalPatrimonial() const override;
+    void FijaTotalPatrimonial(const QString &total) override;
+    bool EstaCargando() const override;
+    bool HayDeduccionEditada() const override { return DeduccionEditada; }
+    void MarcaModificado() override { Modificado = true; }
+
+    // Entry (Frm0782Entrada.cpp).
+    bool CajaTeclaAbajo(CajaValor *caja, QKeyEvent *e) override;
+    int CajaTecla(CajaValor *caja, int codigo) override;
+    void CajaRatonAbajo(CajaValor *caja, QMouseEvent *e) override;
+    void CajaEntra(CajaValor *caja) override;
+    void CajaSale(CajaValor *caja) override;
+    void AbreAsistente(int casilla);
+    void SeguimientoCondominos();
+    void VaciaPortapapeles();
+
+    // Option answers (Frm0782Opciones.cpp).
+    void LimpiaLista(QComboBox *lista);
+    void EstadoLista(QComboBox *lista, bool habilitada, const QColor &fondo);
+    void VScroll_Patrimonial_Change();
+
+    // Lists (Frm0782Listas.cpp).
+    void Cuenta_y_Suma_Dividendos();
+    void Cuenta_y_Suma_Fideicomiso0762();
+    void Cuenta_condomino();
+    QString Suma_Retencion(const QString &sTemporal, const QString &sCampoSuma, int iCasilla = 0) const;
+
+    Casillero m_casillas;
+    Calculo0782 *m_calculo = nullptr;
+    QHash<int, CajaValor *> m_cajas;
+    bool m_escribiendoCaja = false;
+};
