@@ -1,0 +1,305 @@
+#include "declaration/CopiasTemporales.h"
+
+#include "core/Globales.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// Table names come from the program itself; anything else is refused.
+bool esNombreTabla(const QString &nombre)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(nombre).hasMatch();
+}
+
+QString citado(const QString &campo)
+{
+    return QLatin1Char('"') + campo + QLatin1Char('"');
+}
+
+bool falla(db::Error *err, int numero, const QString &detalle)
+{
+    if (err) {
+        err->number = numero;
+        err->text = db::standardText(numero) + QStringLiteral(" (") + detalle + QLatin1Char(')');
+    }
+    return false;
+}
+
+bool ejecuta(const QString &sql, const QVariantList &binds, db::Error *err)
+{
+    gsSQL = sql;
+    db::Error e;
+    const bool ok = db::run(gdbDatos, sql, binds, &e);
+    if (err)
+        *err = e;
+    return ok;
+}
+
+// The condition on the current return's key in a stored (or history) table.
+QString condicionClave(bool porCorrel)
+{
+    QString sql = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
+    if (porCorrel)
+        sql += QStringLiteral(" AND Correl = ?");
+    return sql;
+}
+
+QVariantList valoresClave(bool porCorrel)
+{
+    QVariantList v{gsRuc, gsPeriodo, gsFormulario};
+    if (porCorrel)
+        v << gsCorrel;
+    return v;
+}
+
+// The characters desde .. desde + longitud - 1 of the Funcion of the PARAM row
+// of a group and argument; the empty text when there is no such row.
+QString descripcionParametro(const QString &numero, const QString &argumento, int longitud, int desde,
+                             db::Error *err)
+{
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM Param"
+                                           " WHERE Numero = ? AND Argumento = ?"),
+                            {desde, longitud, numero, argumento}, err);
+    if (q.next())
+        return q.value(1).toString();
+    return QStringLiteral("");
+}
+
+// A description field of a working table, filled from a PARAM group by the
+// value of a code field, on the rows that do not have it yet.
+struct Descripcion {
+    const char *campo;
+    const char *codigo;
+    const char *grupo;
+    int ancho;
+};
+
+bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripciones, db::Error *err)
+{
+    for (const Descripcion &d : descripciones) {
+        const QString campo = QString::fromLatin1(d.campo);
+        const QString codigo = QString::fromLatin1(d.codigo);
+        db::Error e;
+        QSqlQuery valores = db::query(gdbDatos,
+                                      QStringLiteral("SELECT DISTINCT ") + citado(codigo) + QStringLiteral(" FROM ")
+                                          + tabla + QStringLiteral(" WHERE ") + citado(campo) + QStringLiteral(" IS NULL"),
+                                      {}, &e);
+        if (e.isError()) {
+            if (err)
+                *err = e;
+            return false;
+        }
+        QVariantList codigos;
+        while (valores.next())
+            codigos << valores.value(0);
+        valores = QSqlQuery();
+        for (const QVariant &v : codigos) {
+            const QString descripcion =
+                v.isNull() ? QString() : descripcionParametro(QString::fromLatin1(d.grupo), v.toString(), d.ancho, 1, &e);
+            if (e.isError()) {
+                if (err)
+                    *err = e;
+                return false;
+            }
+            // The description fields refuse the empty text: a code without a
+            // parameter row leaves its description null.
+            if (descripcion.isEmpty())
+                continue;
+            if (!ejecuta(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + citado(campo)
+                             + QStringLiteral(" = ? WHERE ") + citado(campo) + QStringLiteral(" IS NULL AND ")
+                             + citado(codigo) + QStringLiteral(" IS ?"),
+                         {descripcion, v}, err))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A trust party's business name for a person: first surname, second surname
+// and given names, each trimmed, one blank between them; the business name
+// copied by position when the first surname is null or blank.
+QString nombreUnido(const QString &razon, const QString &paterno, const QString &materno, const QString &nombres)
+{
+    const auto parte = [](const QString &c) { return QStringLiteral("trim(coalesce(") + c + QStringLiteral(", ''))"); };
+    return QStringLiteral("CASE WHEN ") + paterno + QStringLiteral(" IS NOT NULL AND trim(") + paterno
+        + QStringLiteral(") <> '' THEN ") + parte(paterno) + QStringLiteral(" || ' ' || ") + parte(materno)
+        + QStringLiteral(" || ' ' || ") + parte(nombres) + QStringLiteral(" ELSE ") + razon + QStringLiteral(" END");
+}
+
+} // namespace
+
+const QList<GrupoAnexo> &GruposAnexos()
+{
+    static const QList<GrupoAnexo> grupos{
+        {QStringLiteral("F0772DIVIDEND"), QStringLiteral("HF0772DIVIDEND"), QStringLiteral("TMP_F0772DIVID"), 4, 8, 5, 9, 11},
+        {QStringLiteral("F0772EXTRANJ"), QStringLiteral("HF0772EXTRANJ"), QStringLiteral("TMP_F0772EXTRA"), 4, 8, 5, 9, 12},
+        {QStringLiteral("F0772FIDEICOM"), QStringLiteral("HF0772FIDEICOM"), QStringLiteral("TMP_F0772FIDEI"), 4, 19, 5, 20, 13},
+        {QStringLiteral("F0782ITF"), QStringLiteral("HF0782ITF"), QStringLiteral("TMP_F0782ITF"), 4, 6, 5, 7, 14},
+        {QStringLiteral("F0782RET"), QStringLiteral("HF0782RET"), QStringLiteral("TMP_F0782RET"), 4, 8, 5, 9, 15},
+        {QStringLiteral("F0762DETRTA"), QStringLiteral("HF0762DETRTA"), QStringLiteral("TMP_F0762DETRTA"), 4, 9, 5, 10, 16},
+        {QStringLiteral("F0762FEXT"), QStringLiteral("HF0762FEXT"), QStringLiteral("TMP_F0762FEXT"), 4, 6, 5, 7, 17},
+        {QStringLiteral("F0762NORMAS"), QStringLiteral("HF0762NORMAS"), QStringLiteral("TMP_F0762NORMAS"), 4, 9, 5, 10, 18},
+        {QStringLiteral("F0762PAGOS"), QStringLiteral("HF0762PAGOS"), QStringLiteral("TMP_F0762PAGOS"), 4, 13, 5, 14, 19},
+        {QStringLiteral("F0762RETCAB"), QStringLiteral("HF0762RETCAB"), QStringLiteral("TMP_F0762RETCAB"), 4, 12, 5, 13, 20},
+        {QStringLiteral("F0762RETDET"), QStringLiteral("HF0762RETDET"), QStringLiteral("TMP_F0762RETDET"), 4, 13, 5, 14, 21},
+        {QStringLiteral("F0762PAGCTA"), QStringLiteral("HF0762PAGCTA"), QStringLiteral("TMP_F0762PAGCTA"), 4, 16, 5, 17, 22},
+        {QStringLiteral("F0762CONDOMI"), QStringLiteral("HF0762CONDOMI"), QStringLiteral("TMP_F0762CONDOMI"), 4, 5, 5, 6, 23},
+        {QStringLiteral("F0762FIDEI"), QStringLiteral("HF0762FIDEI"), QStringLiteral("TMP_F0762FIDEI"), 4, 12, 5, 13, 24},
+    };
+    return grupos;
+}
+
+const QStringList &TablasDeTrabajo()
+{
+    static const QStringList tablas = [] {
+        QStringList t;
+        for (const GrupoAnexo &g : GruposAnexos())
+            t << g.temporal;
+        t << kMarcaTemporal;
+        return t;
+    }();
+    return tablas;
+}
+
+bool VaciaTablaDeTrabajo(const QString &tabla, db::Error *err)
+{
+    if (!esNombreTabla(tabla))
+        return falla(err, db::ErrNoSuchTable, tabla);
+    return ejecuta(QStringLiteral("DELETE FROM ") + tabla, {}, err);
+}
+
+bool CopiaATemporal(const QString &tabla, const QString &tablaH, const QString &tablaTmp, int iCampoInicial,
+                    int iCampoFinal, db::Error *err)
+{
+    const bool historica = gbRegistraOrden;
+    const QString origen = historica ? tablaH : tabla;
+    if (!esNombreTabla(origen))
+        return falla(err, db::ErrNoSuchTable, origen);
+    if (!esNombreTabla(tablaTmp))
+        return falla(err, db::ErrNoSuchTable, tablaTmp);
+    const QSqlRecord campos = gdbDatos.record(origen);
+    const QSqlRecord destino = gdbDatos.record(tablaTmp);
+    if (campos.isEmpty())
+        return falla(err, db::ErrNoSuchTable, origen);
+    if (destino.isEmpty())
+        return falla(err, db::ErrNoSuchTable, tablaTmp);
+    const int n = iCampoFinal - iCampoInicial + 1;
+    if (iCampoInicial < 0 || n <= 0 || iCampoFinal >= campos.count() || n > destino.count())
+        return falla(err, db::ErrTooFewParameters, origen + QStringLiteral(" -> ") + tablaTmp);
+
+    // Working field k receives source field iCampoInicial + k.
+    QStringList columnas, expresiones;
+    for (int k = 0; k < n; ++k) {
+        columnas << citado(destino.fieldName(k));
+        expresiones << citado(campos.fieldName(iCampoInicial + k));
+    }
+    const bool fideicomiso = tablaTmp == QLatin1String("TMP_F0772FIDEI");
+    if (fideicomiso && n >= 14) {
+        // Settlor (given names 2, surnames 3 and 4, business name 5) and
+        // beneficiary (10, 11, 12, 13).
+        const auto s = [&](int k) { return expresiones.at(k); };
+        const QString fde = nombreUnido(s(5), s(3), s(4), s(2));
+        const QString ben = nombreUnido(s(13), s(11), s(12), s(10));
+        expresiones[5] = fde;
+        expresiones[13] = ben;
+    }
+    const QString sql = QStringLiteral("INSERT INTO ") + tablaTmp + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
+        + QStringLiteral(") SELECT ") + expresiones.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + origen
+        + condicionClave(historica);
+    if (!ejecuta(sql, valoresClave(historica), err))
+        return false;
+
+    if (tablaTmp == QLatin1String("TMP_F0772EXTRA"))
+        return llenaDescripciones(tablaTmp,
+                                  {{"des_pais", "ind_pais", "976", 60},
+                                   {"des_cargo", "ind_cargo", "913", 30},
+                                   {"des_operacion", "ind_operacion", "919", 50}},
+                                  err);
+    if (fideicomiso)
+        return llenaDescripciones(tablaTmp,
+                                  {{"des_empre_fdu2", "tip_empre_fdu", "927", 40},
+                                   {"des_doc_ben", "tip_doc_ben", "044", 30},
+                                   {"des_patri_fdei", "tip_patri_fdei", "926", 65},
+                                   {"des_doc_fde", "tip_doc_fde", "044", 30}},
+                                  err);
+    if (err)
+        *err = {};
+    return true;
+}
+
+bool CargaTemporal(db::Error *err)
+{
+    if (err)
+        *err = {};
+    if (gbRegistraOrden)
+        return true;
+    return ejecuta(QStringLiteral("INSERT INTO ") + kMarcaTemporal
+                       + QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario) SELECT 6, ?, ?, ? FROM ")
+                       + kMarcaAlmacenada + condicionClave(false) + QStringLiteral(" LIMIT 1"),
+                   valoresClave(false) + valoresClave(false), err);
+}
+
+bool Grabo_Importa(db::Error *err)
+{
+    if (err)
+        *err = {};
+    if (gbRegistraOrden)
+        return true;
+    if (!ejecuta(QStringLiteral("Delete From f0762importa") + condicionClave(false), valoresClave(false), err))
+        return false;
+    // One marker per return, with the key of the return being saved, whatever
+    // key the working rows hold.
+    return ejecuta(QStringLiteral("INSERT INTO f0762importa (tip_doc_d, doc_id_d, periodo, formulario)"
+                                  " SELECT 6, ?, ?, ? WHERE EXISTS (SELECT 1 FROM tmp_f0762importa)"),
+                   valoresClave(false), err);
+}
+
+ResultadoApertura PreparaTablasDeTrabajo(bool existente)
+{
+    ResultadoApertura r;
+    db::Transaction tx(gdbDatos);
+    if (!tx.isActive()) {
+        r.paso = QStringLiteral("abrir la base de datos para escribir");
+        r.error = tx.error();
+        return r;
+    }
+    for (const QString &tabla : TablasDeTrabajo())
+        if (!VaciaTablaDeTrabajo(tabla, &r.error)) {
+            r.paso = QStringLiteral("vaciar la tabla de trabajo ") + tabla;
+            return r;
+        }
+    if (!CargaTemporal(&r.error)) {
+        r.paso = QStringLiteral("copiar la marca de importación");
+        return r;
+    }
+    if (existente)
+        for (const GrupoAnexo &g : GruposAnexos()) {
+            const int inicio = gbRegistraOrden ? g.inicioHistorica : g.inicioAlmacenada;
+            const int fin = gbRegistraOrden ? g.finHistorica : g.finAlmacenada;
+            if (!CopiaATemporal(g.almacenada, g.historica, g.temporal, inicio, fin, &r.error)) {
+                r.paso = QStringLiteral("copiar el anexo ") + (gbRegistraOrden ? g.historica : g.almacenada);
+                return r;
+            }
+        }
+    if (!tx.commit()) {
+        r.paso = QStringLiteral("confirmar la copia de los anexos");
+        r.error = tx.error();
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+QString MensajeFalloApertura(const ResultadoApertura &r)
+{
+    return QStringLiteral("No se pudo abrir la declaración: falló el paso \"") + r.paso + QStringLiteral("\".")
+        + QLatin1Char('\n') + QStringLiteral("Error Número : ") + QString::number(r.error.number) + QLatin1Char('\n')
+        + r.error.text;
+}

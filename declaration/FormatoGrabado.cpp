@@ -1,0 +1,138 @@
+#include "declaration/FormatoGrabado.h"
+
+#include "platform/vbformat.h"
+
+const QList<int> &ListaCasillasGrabadas()
+{
+    static const QList<int> lista{
+        100, 102, 501, 502, 503, 105, 106, 504, 505, 506, 107, 507, 508, 108, 110, 509, 111, 510, 511, 512,
+        113, 519, 114, 115, 513, 116, 514, 117, 118, 515, 120, 122, 124, 516, 125, 127, 128, 129, 130, 131,
+        132, 133, 140, 141, 142, 144, 145, 146, 180, 229, 230, 231, 232, 200, 201, 203, 518, 208, 209, 211,
+        212, 213, 214, 215, 217, 218, 219, 220, 221, 222, 223, 302, 236, 801, 802, 803, 520, 522, 523, 524,
+        525, 526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 538, 539, 540, 840, 841, 842, 843,
+        844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 550, 551, 555, 557, 558};
+    return lista;
+}
+
+bool CasillaSinValor(const QString &valor)
+{
+    if (valor.isNull())
+        return true;
+    const QString t = valor.trimmed();
+    return t.isEmpty() || t == QLatin1String("________") || t == QLatin1String("__/__/____");
+}
+
+bool CasillaComoTexto(int casilla)
+{
+    switch (casilla) {
+    case 5: case 12: case 15: case 25: case 28: case 208: case 209: case 211: case 215: case 217:
+    case 218: case 219: case 229: case 230: case 234: case 236: case 302: case 721: case 871:
+        return true;
+    default:
+        break;
+    }
+    if (casilla >= 815 && casilla <= 835)
+        return true;
+    // Co-owners' document numbers keep their leading zeros.
+    return casilla >= 401 && casilla <= 499 && casilla % 2 == 1;
+}
+
+QString FormatoEntero(const QString &valor)
+{
+    if (!vb::IsNumeric(valor))
+        return valor;
+    return vb::Format(valor, QStringLiteral("###########0"));
+}
+
+QString ValorAlmacenado(int casilla, const QString &valor)
+{
+    return CasillaComoTexto(casilla) ? valor : FormatoEntero(valor);
+}
+
+QString IdCasilla(int casilla)
+{
+    return casilla == 180 ? QStringLiteral("05") : QStringLiteral("01");
+}
+
+QString TextoCasilla(int casilla)
+{
+    return QStringLiteral("%1").arg(casilla, 3, 10, QLatin1Char('0'));
+}
+
+QList<CasillaGrabada> CasillasDelFormulario(const CapturaFormulario &f)
+{
+    QList<CasillaGrabada> out;
+    auto add = [&out](int casilla, const QString &valor) { out.append({casilla, valor}); };
+    const auto texto = [&f](int casilla) { return f.txtValor.value(casilla); };
+
+    for (int casilla : ListaCasillasGrabadas())
+        add(casilla, texto(casilla).trimmed());
+    if (f.formapago == QLatin1String("C")) {
+        add(15, f.banco.right(2));
+        add(12, f.numcheque);
+    }
+    add(599, f.formapago);
+    add(2, f.ruc);
+    add(7, f.periodo);
+    add(721, QStringLiteral("1.0"));
+    add(28, f.telefono);
+    for (int casilla : {811, 812, 813, 814, 815, 890})
+        add(casilla, texto(casilla));
+    // Names longer than their box go on in a continuation box.
+    for (int casilla = 817; casilla <= 825; ++casilla) {
+        const QString nombre = texto(casilla);
+        add(casilla, nombre.mid(0, 15));
+        const int continuacion = casilla == 818 ? 891 : casilla == 820 ? 892 : casilla + 10;
+        add(continuacion, nombre.mid(15, 15));
+    }
+    for (int casilla : {204, 205, 206, 224, 225, 226, 227, 301, 235})
+        add(casilla, f.tipoDoc.value(casilla).left(2));
+    add(25, f.profesion.left(2));
+    add(234, f.fechaNacimiento);
+    add(598, f.importe);
+    if (f.rectifica == 1) {
+        add(871, QStringLiteral("1"));
+        add(5, QStringLiteral("1"));
+    } else {
+        add(5, QStringLiteral("0"));
+        add(871, QStringLiteral("0"));
+    }
+    if (f.inmueble == 1 || f.inmueble == 2)
+        add(27, QString::number(f.inmueble));
+    if (f.por == 1 || f.por == 2)
+        add(552, QString::number(f.por));
+    add(553, f.totalFideicomiso);
+    const auto opcion = [&add](int casilla, int indice, int primero, int ultimo) {
+        if (indice >= primero && indice <= ultimo)
+            add(casilla, QString::number(indice));
+    };
+    opcion(554, f.som, 0, 1);
+    opcion(556, f.elabora, 1, 2);
+    opcion(559, f.condomino, 0, 1);
+    opcion(561, f.inafecta, 0, 1);
+    opcion(560, f.exonera, 0, 1);
+    return out;
+}
+
+QList<CasillaGrabada> CasillasDeCondominos(const QList<CondominoGrabado> &condominos)
+{
+    QList<CasillaGrabada> out;
+    int casilla = 400;
+    for (const CondominoGrabado &c : condominos) {
+        out.append({casilla, c.tipoDoc});
+        out.append({casilla + 1, c.numero});
+        casilla += 2;
+    }
+    return out;
+}
+
+PagoCabecera PagoDeCabecera(const QString &formapago, const QString &banco, const QString &numcheque,
+                            const QString &importe)
+{
+    const QString blanco = QStringLiteral(" ");
+    if (formapago == QLatin1String("C"))
+        return {banco, numcheque, FormatoEntero(importe), QStringLiteral("")};
+    if (formapago == QLatin1String("E"))
+        return {blanco, blanco, blanco, FormatoEntero(importe)};
+    return {blanco, blanco, blanco, blanco};
+}
