@@ -1,6 +1,9 @@
 #include "platform/hostwindow.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
 #include <QList>
 
 #include <xcb/xcb.h>
@@ -112,8 +115,19 @@ WindowFinder *g_finder = &g_xcb;
 
 } // namespace
 
+namespace {
+bool search(xcb_connection_t *c, int screenNumber, const QString &title);
+}
+
 bool XcbWindowFinder::visibleTopLevelTitled(const QString &title)
 {
+    // The program's own connection when it already talks to the X server.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        if (auto *x11 = gui->nativeInterface<QNativeInterface::QX11Application>()) {
+            if (xcb_connection_t *own = x11->connection())
+                return search(own, 0, title);
+        }
+    }
     int screenNumber = 0;
     xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
     if (!c || xcb_connection_has_error(c)) {
@@ -121,6 +135,14 @@ bool XcbWindowFinder::visibleTopLevelTitled(const QString &title)
             xcb_disconnect(c);
         return false;
     }
+    const bool found = search(c, screenNumber, title);
+    xcb_disconnect(c);
+    return found;
+}
+
+namespace {
+bool search(xcb_connection_t *c, int screenNumber, const QString &title)
+{
     bool found = false;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screenNumber && it.rem; ++i)
@@ -154,9 +176,9 @@ bool XcbWindowFinder::visibleTopLevelTitled(const QString &title)
             }
         }
     }
-    xcb_disconnect(c);
     return found;
 }
+} // namespace
 
 WindowFinder *finder() { return g_finder; }
 void setFinder(WindowFinder *f) { g_finder = f ? f : &g_xcb; }

@@ -149,6 +149,8 @@ bool writeString(const QString &file, const QString &section, const QString &key
         sectionEnd = lines.size();
 
     if (keyLine >= 0) {
+        if (lines[keyLine].raw == newLine)
+            return true; // already written so: the file stays as it is
         lines[keyLine].raw = newLine;
     } else if (sectionStart >= 0) {
         // After the section's last non-blank line.
