@@ -1,6 +1,7 @@
 #include "core/ModGen01.h"
 
 #include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 
@@ -91,4 +92,10 @@ QString SumaTemporal(const QString &tabla, const QString &campo, const QString &
         return QStringLiteral("0");
     const double v = total.toDouble();
     return v >= 0 ? textoDecimal(v) : QStringLiteral("0");
+}
+
+QList<ItemCombo> ItemsComboParamCod(const QString &numero, const QString &patron, int longitud, int desde,
+                                    const FiltroFuncion &filtro, db::Error *err)
+{
+    return ItemsParam(numero, patron, longitud, desde, 12, true, filtro, err);
 }

@@ -1,9 +1,16 @@
 #pragma once
-// Mirdal's main window: the place where every task starts.
+// Mirdal's main window: the place where every task starts.  Its menus and
+// toolbar run the commands of Comandos.h: each sets the mode variables,
+// closes the child windows when it must, and opens its window modally.
+
+#include "core/Comandos.h"
 
 #include <QMainWindow>
 
 class BarradeEstadoVUK;
+class QAction;
+class QMenu;
+class QToolBar;
 
 class MDIFrm : public QMainWindow {
     Q_OBJECT
@@ -18,12 +25,40 @@ public:
 
     BarradeEstadoVUK *barraEstado() const { return m_barra; }
     int helpContextId() const { return m_helpContext; }
+    QToolBar *Toolbar1() const { return m_toolbar; }
+
+    // Runs one command of the menus or the toolbar.
+    void EjecutaComando(Comando comando);
+    // Closes the main window's child windows, one after the other; stops when
+    // one refuses to close.
+    void CierraFormularios();
+    // Closes the database and the main window and ends the program; nothing
+    // is asked and nothing is saved.
+    void Salir();
+    // Normal state at left -60, top -60, 9720 x 7320 twips (at every
+    // activation).
+    void pCuadra();
+    // Opens the help at its contents page.
+    void AyudaContenido();
+
+public Q_SLOTS:
+    // A click on the toolbar button at `indice` (1 to 10).
+    void Toolbar1_ButtonClick(int indice);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void creaMenus();
+    void creaBarra();
+    QAction *agregaComando(QMenu *menu, const QString &nombre, const QString &texto, Comando comando);
+    // Closes and releases a window left open under that name.
+    void cierraInstancia(const QString &nombre);
+    void abre(const QString &nombre);
+
     BarradeEstadoVUK *m_barra;
+    QToolBar *m_toolbar = nullptr;
     int m_helpContext = 0;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+// The code lists of the forms: combos filled from PARAM and CONT with the
+// fixed-column item texts that the forms cut by position, the selection of an
+// item by its code, and the width of a combo's drop-down list.  Each item
+// carries its code as item data (Qt::UserRole).  The texts and statements are
+// in ModGen00, ModGen01 and ModFuncionesGenerales.
+
+#include "core/ModGen00.h"
+#include "platform/database.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// The blank first item of the lists that have one (75 blanks).
+inline const QString kItemBlanco = QString(75, QLatin1Char(' '));
+
+// Adds an empty item, then the items of the group (code 2 wide, by
+// description).  The combo is not emptied first.
+void LlenaComboParam(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
+                     db::Error *err = nullptr);
+// Empties the combo, adds the blank item when asked, then the items of the
+// group (code 12 wide, by code), only those that pass the filter when given.
+void LlenaComboParamCod(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
+                        bool bBlanco, const FiltroFuncion &filtro = {}, db::Error *err = nullptr);
+// As LlenaComboParamCod, ordered by description.
+void LlenaComboParamDesc(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
+                         bool bBlanco, db::Error *err = nullptr);
+// Empties the combo, adds the blank item when asked, then the document types
+// offered in usage column iColumna.
+void LlenaComboTipoDoc(QComboBox *combo, int iColumna, bool bBlanco, db::Error *err = nullptr);
+// Adds the taxpayers the current user may see (the combo is not emptied).
+void CargaContribuyentes(QComboBox *combo, db::Error *err = nullptr);
+
+// Selects the first item whose first `longitud` characters, trimmed, equal the
+// trimmed valor, passing every item before it: each item passed is selected
+// and announced with the combo's activated signal, as a user's choice is, so
+// a click handler connected to it runs for each.  Without a match the blank
+// item is selected where the list has one, otherwise none; an empty list ends
+// with no selection.
+void SeleccionaCombo(QComboBox *combo, const QString &valor, int longitud);
+
+// The average width in pixels of a letter in the window's font.
+int AnchoCaracter(const QWidget *form);
+// The drop-down list becomes wide enough for the longest item (its length
+// less 2, in AnchoCaracter units).  The combo itself keeps its width.
+void AjustaAnchoCombo(const QWidget *form, QComboBox *combo);
+// The drop-down list becomes nChars - 2 letters wide.
+void FijaAnchoCombo(const QWidget *form, QComboBox *combo, int nChars);
