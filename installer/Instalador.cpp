@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace installer {
@@ -90,42 +91,66 @@ bool Instalador::ConectaBase(const QString &sysPath)
 
 void Instalador::CierraBase()
 {
+    m_sentencias.clear();
     if (!m_db.isValid() && !QSqlDatabase::contains(kConexionQuessa))
         return;
     m_db = QSqlDatabase();
     db::close(kConexionQuessa);
 }
 
-template <typename Paso>
-void Instalador::enTransaccion(Paso paso, bool conservaAlDetenerse)
+void Instalador::InstalaTablas()
 {
+    // The whole install is one write transaction; a stop keeps what the steps
+    // before it wrote, as statement by statement writing would.
     db::Transaction tx(m_db);
     if (!tx.isActive())
         detiene(tx.error());
     try {
-        paso(tx);
+        BorraTemporales();
+        CreaTablas();
+        CargaParametros();
+        CargaReportes();
+        CargaEnvio();
     } catch (const Detencion &) {
-        if (conservaAlDetenerse)
-            tx.commit();
+        tx.commit();
         throw;
     }
-    if (tx.isActive() && !tx.commit())
+    if (!tx.commit())
         detiene(tx.error());
 }
 
-void Instalador::InstalaTablas()
+bool Instalador::ejecuta(const QString &sql, const QVariantList &binds, db::Error *err)
 {
-    // The tables, then the reference rows and report codes, each as one
-    // transaction; the submission list makes its own.
-    enTransaccion([this](db::Transaction &) {
-        BorraTemporales();
-        CreaTablas();
-    }, true);
-    enTransaccion([this](db::Transaction &) {
-        CargaParametros();
-        CargaReportes();
-    }, true);
-    CargaEnvio();
+    // Statements with values are prepared once and run again with new ones.
+    if (binds.isEmpty())
+        return db::run(m_db, sql, {}, err);
+    auto it = m_sentencias.find(sql);
+    if (it == m_sentencias.end()) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            *err = db::fromSqlError(q.lastError());
+            return false;
+        }
+        it = m_sentencias.insert(sql, q);
+    }
+    QSqlQuery &q = it.value();
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds.at(i));
+    const bool ok = q.exec();
+    *err = ok ? db::Error() : db::fromSqlError(q.lastError());
+    return ok;
+}
+
+QVariant Instalador::primerValor(const QString &sql, const QVariantList &binds)
+{
+    db::Error err;
+    if (!ejecuta(sql, binds, &err))
+        detiene(err);
+    QSqlQuery &q = m_sentencias[sql];
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
 void Instalador::reportaFalla(const db::Error &err)
@@ -147,7 +172,7 @@ void Instalador::detiene(const db::Error &err)
 bool Instalador::EjecutaSQL(const QString &sql, const QVariantList &binds)
 {
     db::Error err;
-    if (db::run(m_db, sql, binds, &err))
+    if (ejecuta(sql, binds, &err))
         return true;
     if (err.number == kErrClaveExiste)
         return false;
@@ -157,14 +182,18 @@ bool Instalador::EjecutaSQL(const QString &sql, const QVariantList &binds)
 
 bool Instalador::ExisteTabla(const QString &nombre)
 {
+    // Only a name of the same length can match; its upper-cased form must then
+    // equal the one asked for exactly.
     db::Error err;
-    QSqlQuery q = db::query(m_db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &err);
-    if (err.isError())
+    const QString sql = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND length(name) = ?");
+    if (!ejecuta(sql, {nombre.size()}, &err))
         detiene(err);
-    while (q.next())
-        if (q.value(0).toString().toUpper() == nombre)
-            return true;
-    return false;
+    QSqlQuery &q = m_sentencias[sql];
+    bool existe = false;
+    while (!existe && q.next())
+        existe = q.value(0).toString().toUpper() == nombre;
+    q.finish();
+    return existe;
 }
 
 void Instalador::BorraTemporales()
@@ -184,12 +213,9 @@ void Instalador::CreaTablas()
 
 bool Instalador::ExisteParametro(const QString &numero, const QString &argumento)
 {
-    db::Error err;
-    const QVariant v = db::scalar(m_db, QStringLiteral("SELECT 1 FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ? LIMIT 1"),
-                                  {numero, argumento}, &err);
-    if (err.isError())
-        detiene(err);
-    return v.isValid();
+    return primerValor(QStringLiteral("SELECT 1 FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ? LIMIT 1"),
+                       {numero, argumento})
+        .isValid();
 }
 
 void Instalador::GrabaParametro(const QString &numero, const QString &argumento, const QString &funcion,
@@ -225,12 +251,9 @@ void Instalador::CargaReportes()
 
 bool Instalador::ExisteEnvio(const QString &tabla)
 {
-    db::Error err;
-    const QVariant v = db::scalar(m_db, QStringLiteral("SELECT 1 FROM envio_t WHERE formulario = ? AND tabla_o = ? LIMIT 1"),
-                                  {kFormulario, tabla}, &err);
-    if (err.isError())
-        detiene(err);
-    return v.isValid();
+    return primerValor(QStringLiteral("SELECT 1 FROM envio_t WHERE formulario = ? AND tabla_o = ? LIMIT 1"),
+                       {kFormulario, tabla})
+        .isValid();
 }
 
 void Instalador::CargaEnvio()
@@ -244,8 +267,11 @@ void Instalador::CargaEnvio()
                         + QStringLiteral(":\n") + lectura.error + QStringLiteral("\nSe conserva la lista anterior.")};
 
     // The list is replaced whole or not at all.
-    enTransaccion([&](db::Transaction &tx) {
-        const int antes = m_fallas;
+    db::Error err;
+    if (!db::run(m_db, QStringLiteral("SAVEPOINT envio"), {}, &err))
+        detiene(err);
+    const int antes = m_fallas;
+    try {
         EjecutaSQL(QStringLiteral("DELETE FROM envio_t WHERE formulario = ?"), {kFormulario});
         for (const FilaEnvio &f : lectura.filas) {
             if (m_fallas != antes)
@@ -264,9 +290,15 @@ void Instalador::CargaEnvio()
                            {kFormulario, f.tablaO, f.tablaD, f.tablaExt, f.indice, f.obliga, f.cTipDocD, f.cDocIdD,
                             f.cFormulario, f.cPeriodo, f.cEstado, f.cEnvio, f.cSemana});
         }
-        if (m_fallas != antes)
-            tx.rollback();
-    }, false);
+    } catch (const Detencion &) {
+        db::run(m_db, QStringLiteral("ROLLBACK TO envio"));
+        db::run(m_db, QStringLiteral("RELEASE envio"));
+        throw;
+    }
+    if (m_fallas != antes)
+        db::run(m_db, QStringLiteral("ROLLBACK TO envio"));
+    if (!db::run(m_db, QStringLiteral("RELEASE envio"), {}, &err))
+        detiene(err);
 }
 
 bool Instala(Resultado *resultado)

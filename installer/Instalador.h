@@ -6,7 +6,9 @@
 
 #include "platform/database.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -71,15 +73,16 @@ public:
     int fallas() const { return m_fallas; }
 
 private:
-    // Runs a step in one write transaction.  A stop inside it keeps what the
-    // step wrote when `conservaAlDetenerse`, and undoes it otherwise.
-    template <typename Paso>
-    void enTransaccion(Paso paso, bool conservaAlDetenerse);
+    // Runs a statement, prepared once per text when it has values.
+    bool ejecuta(const QString &sql, const QVariantList &binds, db::Error *err);
+    // First column of the first row of a look-up; a failure stops the install.
+    QVariant primerValor(const QString &sql, const QVariantList &binds);
     [[noreturn]] void detiene(const db::Error &err);
     void reportaFalla(const db::Error &err);
 
     QString m_sysPath;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_sentencias;
     int m_fallas = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/vbformat.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace installer {
@@ -23,8 +22,9 @@ LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
 {
     LecturaEnvio r;
     QStringDecoder decoder("windows-1252");
-    const QString texto = decoder.decode(contenido);
-    QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QString texto = decoder.decode(contenido);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lineas = texto.split(QLatin1Char('\n'));
     // A final line end closes the last line; it does not open a blank one.
     if (!lineas.isEmpty() && lineas.last().isEmpty())
         lineas.removeLast();
