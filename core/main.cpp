@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     if (!VerificaEntorno(instancia))
         return 1;
 
-    MDIFrm principal;
+    MDIFrm principal(nullptr, true);
     if (!principal.Load())
         return 1;
     const int rc = app.exec();

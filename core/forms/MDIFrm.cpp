@@ -12,9 +12,11 @@
 #include "platform/paths.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -31,20 +33,34 @@ constexpr int kAyudaPrincipal = 1039;
 
 MDIFrm *mainWindow() { return g_main; }
 
-MDIFrm::MDIFrm(QWidget *parent) : QMainWindow(parent)
+MDIFrm::MDIFrm(QWidget *parent, bool diferirVentana) : QMainWindow(parent)
 {
     g_main = this;
     setObjectName(QStringLiteral("MDIFrm"));
     setWindowTitle(QStringLiteral("0762  Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0"));
-    setStyleSheet(QStringLiteral("QMainWindow { background: #c0c0c0; }"));
+    // Light grey background (a palette: style sheets cost start-up time).
+    QPalette gris = palette();
+    gris.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    setPalette(gris);
+    setAutoFillBackground(true);
 
+    if (!diferirVentana)
+        construyeVentana();
+}
+
+void MDIFrm::construyeVentana()
+{
+    if (m_construida)
+        return;
+    m_construida = true;
     creaMenus();
     creaBarra();
 
     // The background area below the toolbar.
     auto *fondo = new QWidget(this);
     fondo->setObjectName(QStringLiteral("Picture1"));
-    fondo->setStyleSheet(QStringLiteral("#Picture1 { background: #c0c0c0; }"));
+    fondo->setPalette(palette());
+    fondo->setAutoFillBackground(true);
     auto *imagen = new QLabel(fondo);
     imagen->setObjectName(QStringLiteral("Image1"));
     imagen->setScaledContents(true);
@@ -262,7 +278,13 @@ bool MDIFrm::Load()
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                     | Qt::WindowCloseButtonHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // The window shows first, still empty; its menus, toolbar and status bar
+    // follow once it is on the screen.
     show();
+    if (!m_construida) {
+        QCoreApplication::processEvents();
+        construyeVentana();
+    }
     LeeConfiguracion();
     if (!ConectaBase())
         return false;

@@ -15,7 +15,9 @@ class QToolBar;
 class MDIFrm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MDIFrm(QWidget *parent = nullptr);
+    // With diferirVentana the menus, toolbar and status bar are built by Load()
+    // once the window is on the screen (the program's start-up); otherwise here.
+    explicit MDIFrm(QWidget *parent = nullptr, bool diferirVentana = false);
     ~MDIFrm() override;
 
     // The second half of start-up: place and show the window, read the
@@ -50,6 +52,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void construyeVentana();
     void creaMenus();
     void creaBarra();
     QAction *agregaComando(QMenu *menu, const QString &nombre, const QString &texto, Comando comando);
@@ -59,6 +62,7 @@ private:
 
     BarradeEstadoVUK *m_barra;
     QToolBar *m_toolbar = nullptr;
+    bool m_construida = false;
     int m_helpContext = 0;
 };
 
