@@ -54,15 +54,33 @@ QString foldKey(const QString &s)
     return out.toCaseFolded();
 }
 
+// Text comparison of the engine: without case or accents, and trailing blanks
+// do not count ("20100066603    " equals "20100066603").
 int collateFolded(void *, int la, const void *a, int lb, const void *b)
 {
-    const QString sa = QString::fromUtf8(static_cast<const char *>(a), la);
-    const QString sb = QString::fromUtf8(static_cast<const char *>(b), lb);
-    bool asciiOnly = true;
-    for (QChar c : QString(sa + sb))
-        if (c.unicode() >= 0x80) { asciiOnly = false; break; }
-    if (asciiOnly)
-        return sa.compare(sb, Qt::CaseInsensitive);
+    const auto *pa = static_cast<const unsigned char *>(a);
+    const auto *pb = static_cast<const unsigned char *>(b);
+    while (la > 0 && pa[la - 1] == ' ')
+        --la;
+    while (lb > 0 && pb[lb - 1] == ' ')
+        --lb;
+    bool ascii = true;
+    for (int i = 0; i < la && ascii; ++i)
+        ascii = pa[i] < 0x80;
+    for (int i = 0; i < lb && ascii; ++i)
+        ascii = pb[i] < 0x80;
+    if (ascii) {
+        const int n = qMin(la, lb);
+        for (int i = 0; i < n; ++i) {
+            const int ca = pa[i] >= 'A' && pa[i] <= 'Z' ? pa[i] + 32 : pa[i];
+            const int cb = pb[i] >= 'A' && pb[i] <= 'Z' ? pb[i] + 32 : pb[i];
+            if (ca != cb)
+                return ca - cb;
+        }
+        return la - lb;
+    }
+    const QString sa = QString::fromUtf8(reinterpret_cast<const char *>(pa), la);
+    const QString sb = QString::fromUtf8(reinterpret_cast<const char *>(pb), lb);
     return foldKey(sa).compare(foldKey(sb));
 }
 

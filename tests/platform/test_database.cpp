@@ -97,6 +97,10 @@ TEST(Database, TextComparesWithoutCaseOrAccentsAndJetFunctionsExist)
     ASSERT_TRUE(db::run(d, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('JOSÉ NÚÑEZ', '1')"));
     EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"jose nunez"}).toInt(), 1);
     EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"admin"}).toInt(), 1);
+    // Trailing blanks do not count: a RUC passed in a fixed-width field finds
+    // its rows.
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"ADMIN    "}).toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {" ADMIN"}).toInt(), 0);
     EXPECT_EQ(db::scalar(d, "SELECT mid('ABCDEFG', 3, 2) || mid('XYZ', 2) || len('ñandú')").toString(),
               QStringLiteral("CDYZ5"));
 }

@@ -18,6 +18,9 @@
 namespace {
 
 const QString kRuc = QStringLiteral("20100070970    "); // padded to its 15 positions
+// The declaration program stores the RUC trimmed; the padded one on the
+// command line still finds its rows.
+const QString kRucGuardado = kRuc.trimmed();
 const QString kBase = QStringLiteral("0762200500000012345");
 
 QString lineaComandos(const QString &nc = QStringLiteral("00012345"), const QString &semana = QStringLiteral("0"))
@@ -57,20 +60,20 @@ protected:
     {
         ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario)"
                                                      " VALUES (6, ?, ?, 'ADMIN')"),
-                            {kRuc, nombre}));
+                            {kRucGuardado, nombre}));
     }
     void cabecera(const QVariant &nrocheque, const QVariant &bcolibrad)
     {
         ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
                                                      " bcolibrad, nrocheque, estado) VALUES (6, ?, '2005', '0762', 0, ?, ?, 0)"),
-                            {kRuc, bcolibrad, nrocheque}));
+                            {kRucGuardado, bcolibrad, nrocheque}));
     }
     void casillas(const QList<Casilla> &filas)
     {
         for (const Casilla &c : filas)
             ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO,"
                                                          " SEMANA, CASILLA, I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
-                                {kRuc, QString::fromLatin1(c.casilla), c.valor}));
+                                {kRucGuardado, QString::fromLatin1(c.casilla), c.valor}));
     }
     // A return that Brolin can summarise.
     void declaracionCompleta()
