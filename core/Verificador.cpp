@@ -1,5 +1,7 @@
 #include "core/Verificador.h"
 
+#include "platform/Libreria.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -32,23 +34,11 @@ QString reduce(const QString &numero) { return quitaBlancos(numero.left(17)); }
 
 QString DigitoVerificador(const QString &numero)
 {
+    // The family's modulus-11 check digit of the reduced number.
     const QString texto = reduce(numero);
     if (texto.isEmpty())
         return QString();
-    int suma = 0;
-    int peso = 2;
-    for (int i = texto.size() - 1; i >= 0; --i) {
-        const QChar c = texto.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            suma += peso * (c.unicode() - '0');
-        peso = peso == 7 ? 2 : peso + 1;
-    }
-    int d = 11 - suma % 11;
-    if (d == 11)
-        d = 1;
-    else if (d == 10)
-        d = 0;
-    return texto + QString::number(d);
+    return Libreria().DigitoChequeo(texto);
 }
 
 QString CalculaVerificador(const QString &control, const QString &orden)
