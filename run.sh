@@ -4,6 +4,8 @@
 # stand-in and Mirdal.  Without a display it starts its own X server.
 set -euo pipefail
 cd "$(dirname "$0")"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 scripts/install-deps.sh
 scripts/build.sh --target mirdal quessa brolin vuk
 root=$PWD
