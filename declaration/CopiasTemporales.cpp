@@ -1,6 +1,7 @@
 #include "declaration/CopiasTemporales.h"
 
 #include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -58,20 +59,6 @@ QVariantList valoresClave(bool porCorrel)
     return v;
 }
 
-// The characters desde .. desde + longitud - 1 of the Funcion of the PARAM row
-// of a group and argument; the empty text when there is no such row.
-QString descripcionParametro(const QString &numero, const QString &argumento, int longitud, int desde,
-                             db::Error *err)
-{
-    QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM Param"
-                                           " WHERE Numero = ? AND Argumento = ?"),
-                            {desde, longitud, numero, argumento}, err);
-    if (q.next())
-        return q.value(1).toString();
-    return QStringLiteral("");
-}
-
 // A description field of a working table, filled from a PARAM group by the
 // value of a code field, on the rows that do not have it yet.
 struct Descripcion {
@@ -102,7 +89,7 @@ bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripc
         valores = QSqlQuery();
         for (const QVariant &v : codigos) {
             const QString descripcion =
-                v.isNull() ? QString() : descripcionParametro(QString::fromLatin1(d.grupo), v.toString(), d.ancho, 1, &e);
+                v.isNull() ? QString() : BuscaParam(QString::fromLatin1(d.grupo), v.toString(), d.ancho, 1, &e);
             if (e.isError()) {
                 if (err)
                     *err = e;
@@ -259,6 +246,16 @@ bool Grabo_Importa(db::Error *err)
     return ejecuta(QStringLiteral("INSERT INTO f0762importa (tip_doc_d, doc_id_d, periodo, formulario)"
                                   " SELECT 6, ?, ?, ? WHERE EXISTS (SELECT 1 FROM tmp_f0762importa)"),
                    valoresClave(false), err);
+}
+
+QString HuellaCondominos()
+{
+    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT tip_doc_con, num_RUC FROM TMP_F0762CONDOMI"
+                                                     " ORDER BY tip_doc_con, num_RUC"));
+    QStringList filas;
+    while (q.next())
+        filas << q.value(0).toString() + QLatin1Char('\x1f') + q.value(1).toString();
+    return filas.join(QLatin1Char('\x1e'));
 }
 
 ResultadoApertura PreparaTablasDeTrabajo(bool existente)

@@ -62,6 +62,10 @@ bool CargaTemporal(db::Error *err = nullptr);
 // Nothing in order-number mode.
 bool Grabo_Importa(db::Error *err = nullptr);
 
+// The co-owners of the working table as one text: two texts differ exactly
+// when a co-owner was added, deleted or changed in between.
+QString HuellaCondominos();
+
 // What the opening of a return does to the working tables, as one
 // transaction: the fifteen emptied, the import marker copied and, for an
 // existing return, the fourteen annex groups copied in.  On failure nothing

@@ -1,18 +1,7 @@
 #include "declaration/FormatoGrabado.h"
 
+#include "declaration/Entrada0782.h"
 #include "platform/vbformat.h"
-
-const QList<int> &ListaCasillasGrabadas()
-{
-    static const QList<int> lista{
-        100, 102, 501, 502, 503, 105, 106, 504, 505, 506, 107, 507, 508, 108, 110, 509, 111, 510, 511, 512,
-        113, 519, 114, 115, 513, 116, 514, 117, 118, 515, 120, 122, 124, 516, 125, 127, 128, 129, 130, 131,
-        132, 133, 140, 141, 142, 144, 145, 146, 180, 229, 230, 231, 232, 200, 201, 203, 518, 208, 209, 211,
-        212, 213, 214, 215, 217, 218, 219, 220, 221, 222, 223, 302, 236, 801, 802, 803, 520, 522, 523, 524,
-        525, 526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 538, 539, 540, 840, 841, 842, 843,
-        844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 550, 551, 555, 557, 558};
-    return lista;
-}
 
 bool CasillaSinValor(const QString &valor)
 {
@@ -65,7 +54,7 @@ QList<CasillaGrabada> CasillasDelFormulario(const CapturaFormulario &f)
     auto add = [&out](int casilla, const QString &valor) { out.append({casilla, valor}); };
     const auto texto = [&f](int casilla) { return f.txtValor.value(casilla); };
 
-    for (int casilla : ListaCasillasGrabadas())
+    for (int casilla : entrada::ListaCasillas())
         add(casilla, texto(casilla).trimmed());
     if (f.formapago == QLatin1String("C")) {
         add(15, f.banco.right(2));

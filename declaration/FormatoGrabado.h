@@ -8,10 +8,6 @@
 #include <QMap>
 #include <QString>
 
-// The 115 boxes that the save writes from their fields, in the order it writes
-// them (the same order the lock of a sent return walks them).
-const QList<int> &ListaCasillasGrabadas();
-
 // True when a value is never written: blank after trimming, the empty masks
 // "________" and "__/__/____", or null.
 bool CasillaSinValor(const QString &valor);
@@ -59,7 +55,8 @@ struct CapturaFormulario {
     int exonera = -1;            // optExonera: 0 No, 1 Si
 };
 
-// The box rows of the form, in the order the save writes them (the co-owner
+// The box rows of the form, in the order the save writes them: the boxes of
+// entrada::ListaCasillas() first, then the others (the co-owner
 // boxes, which come from their working table, are not among them).  Values are
 // as the form holds them; rows without a value are still listed and are
 // skipped when written.

@@ -9,7 +9,10 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -174,6 +177,80 @@ bool grabaCasillas(const QList<CasillaGrabada> &casillas, db::Error *err)
     return true;
 }
 
+// The record control code of the rows a statement inserts: the SQL function
+// cnumero_fila(every field of the row, in table order) gives CalculaControl of
+// the row, its fields typed as the table declares them.  The table is the one
+// of the ControlDeFilas alive while the statement runs; without one the
+// function gives null.
+class ControlDeFilas {
+public:
+    ControlDeFilas(const QSqlRecord &plantilla, int indice, int posControl)
+        : m_fila(plantilla), m_indice(indice), m_posControl(posControl)
+    {
+        s_actual = this;
+    }
+    ~ControlDeFilas() { s_actual = nullptr; }
+    ControlDeFilas(const ControlDeFilas &) = delete;
+    ControlDeFilas &operator=(const ControlDeFilas &) = delete;
+
+    // The function is made known to the connection once and never changed
+    // afterwards (the engine refuses to change a function while a statement
+    // runs): SQLITE_BUSY means it is there already.
+    static bool registra(db::Error *err)
+    {
+        sqlite3 *h = nullptr;
+        const QVariant v = gdbDatos.driver()->handle();
+        if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+            h = *static_cast<sqlite3 *const *>(v.data());
+        if (!h)
+            return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
+        const int rc = sqlite3_create_function_v2(h, "cnumero_fila", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                  &ControlDeFilas::llama, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+            return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
+        return true;
+    }
+
+private:
+    static void llama(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+    {
+        ControlDeFilas *self = s_actual;
+        if (!self) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        QSqlRecord &fila = self->m_fila;
+        for (int i = 0; i < argc && i < fila.count(); ++i) {
+            sqlite3_value *a = argv[i];
+            QVariant v;
+            switch (sqlite3_value_type(a)) {
+            case SQLITE_INTEGER:
+                v = qlonglong(sqlite3_value_int64(a));
+                break;
+            case SQLITE_FLOAT:
+                v = sqlite3_value_double(a);
+                break;
+            case SQLITE_TEXT:
+                v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(a)), sqlite3_value_bytes(a));
+                break;
+            case SQLITE_BLOB:
+                v = QByteArray(static_cast<const char *>(sqlite3_value_blob(a)), sqlite3_value_bytes(a));
+                break;
+            default:
+                break;
+            }
+            fila.setValue(i, i == self->m_posControl ? QVariant() : v);
+        }
+        const QByteArray codigo = CalculaControl(fila, self->m_indice).toUtf8();
+        sqlite3_result_text(ctx, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    }
+
+    static inline ControlDeFilas *s_actual = nullptr;
+    QSqlRecord m_fila;
+    int m_indice;
+    int m_posControl;
+};
+
 // The co-owners of the working table, in the order it returns them.
 bool leeCondominos(QList<CondominoGrabado> *lista, db::Error *err)
 {
@@ -219,69 +296,55 @@ bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iInd
                  {gsRuc, gsPeriodo, gsFormulario}, err))
         return false;
 
-    QSqlQuery filas(gdbDatos);
-    filas.setForwardOnly(true);
-    gsSQL = QStringLiteral("SELECT * FROM ") + sTemporal;
-    if (!filas.exec(gsSQL)) {
-        if (err)
-            *err = db::fromSqlError(filas.lastError());
-        return false;
-    }
-    if (filas.record().count() <= iCampoFinal)
+    const QSqlRecord trabajo = gdbDatos.record(sTemporal);
+    if (trabajo.isEmpty())
+        return falla(err, db::ErrNoSuchTable, sTemporal);
+    if (trabajo.count() <= iCampoFinal)
         return falla(err, db::ErrTooFewParameters, sTemporal);
 
     // Every field of the stored row by position: the key, the annex fields,
-    // then cnumero (and any field beyond, left null).
+    // then cnumero (and any field beyond, left null).  The rows are copied by
+    // one statement; cnumero of each row is computed from the row's other
+    // fields as it is inserted.
     const int total = plantilla.count();
+    const bool fideicomiso = sTabla == QLatin1String("F0772FIDEICOM");
+    const auto campo = [&](int k) { return citado(trabajo.fieldName(iCampoInicial + k)); };
+    // A business name is stored only for a party without first surname: its
+    // first 40 characters, trimmed.
+    const auto razon = [&](int k, int paterno) {
+        return QStringLiteral("CASE WHEN ") + campo(paterno) + QStringLiteral(" IS NULL OR trim(") + campo(paterno)
+            + QStringLiteral(") = '' THEN trim(substr(") + campo(k) + QStringLiteral(", 1, 40)) ELSE NULL END");
+    };
+    QStringList columnas, valores, alias;
     int posControl = -1;
-    for (int i = 0; i < total; ++i)
-        if (plantilla.fieldName(i).compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0)
-            posControl = i;
-    QStringList columnas, marcas;
     for (int i = 0; i < total; ++i) {
         columnas << citado(plantilla.fieldName(i));
-        marcas << QStringLiteral("?");
+        alias << QStringLiteral("k%1").arg(i);
+        QString v;
+        if (i == 0)
+            v = QStringLiteral("6");
+        else if (i < 4)
+            v = QStringLiteral("?");
+        else if (i < 4 + n)
+            v = fideicomiso && iCampoInicial == 0 && n >= 14 && (i - 4 == 5 || i - 4 == 13)
+                ? razon(i - 4, i - 4 == 5 ? 3 : 11)
+                : campo(i - 4);
+        else
+            v = QStringLiteral("NULL");
+        if (plantilla.fieldName(i).compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0)
+            posControl = i;
+        valores << v + QStringLiteral(" AS ") + alias.last();
     }
-    QSqlQuery inserta(gdbDatos);
-    if (!prepara(inserta,
-                 QStringLiteral("INSERT INTO ") + sTabla + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
-                     + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                 err))
+    QStringList salida = alias;
+    if (posControl >= 0)
+        salida[posControl] = QStringLiteral("cnumero_fila(") + alias.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (!ControlDeFilas::registra(err))
         return false;
-
-    const bool fideicomiso = sTabla == QLatin1String("F0772FIDEICOM");
-    // A business name is stored only for a party without first surname.
-    const auto razon = [](const QVariant &nombre, const QVariant &paterno) -> QVariant {
-        if (!paterno.isNull() && !paterno.toString().trimmed().isEmpty())
-            return QVariant();
-        if (nombre.isNull())
-            return nombre;
-        return nombre.toString().left(40).trimmed();
-    };
-    QSqlRecord fila = plantilla;
-    while (filas.next()) {
-        for (int i = 0; i < total; ++i)
-            fila.setValue(i, QVariant());
-        fila.setValue(0, 6);
-        fila.setValue(1, gsRuc);
-        fila.setValue(2, gsPeriodo);
-        fila.setValue(3, gsFormulario);
-        for (int k = 0; k < n; ++k)
-            fila.setValue(4 + k, filas.value(iCampoInicial + k));
-        if (fideicomiso && n >= 14 && iCampoInicial == 0) {
-            fila.setValue(4 + 5, razon(filas.value(5), filas.value(3)));
-            fila.setValue(4 + 13, razon(filas.value(13), filas.value(11)));
-        }
-        if (posControl >= 0)
-            fila.setValue(posControl, CalculaControl(fila, iIndice));
-        QVariantList valores;
-        valores.reserve(total);
-        for (int i = 0; i < total; ++i)
-            valores << fila.value(i);
-        if (!ejecutaPreparada(inserta, valores, err))
-            return false;
-    }
-    return true;
+    const ControlDeFilas control(plantilla, iIndice, posControl);
+    return ejecuta(QStringLiteral("INSERT INTO ") + sTabla + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
+                       + QStringLiteral(") SELECT ") + salida.join(QLatin1Char(',')) + QStringLiteral(" FROM (SELECT ")
+                       + valores.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sTemporal + QLatin1Char(')'),
+                   {gsRuc, gsPeriodo, gsFormulario}, err);
 }
 
 bool Grabo_cas_condomino(db::Error *err, bool *demasiados)

@@ -3,6 +3,7 @@
 // saved box goes back when the return is opened.
 #include "declaration/CargaCasillas.h"
 #include "declaration/Casillero.h"
+#include "declaration/Entrada0782.h"
 #include "declaration/FormatoGrabado.h"
 
 #include <gtest/gtest.h>
@@ -113,10 +114,10 @@ TEST(FormatoGrabado, BoxRowsOfTheForm)
 
     const QList<CasillaGrabada> lista = CasillasDelFormulario(f);
     // The list boxes come first, in their order.
-    ASSERT_GE(lista.size(), ListaCasillasGrabadas().size());
-    for (int i = 0; i < ListaCasillasGrabadas().size(); ++i)
-        EXPECT_EQ(lista.at(i).casilla, ListaCasillasGrabadas().at(i));
-    EXPECT_EQ(ListaCasillasGrabadas().size(), 115);
+    ASSERT_GE(lista.size(), entrada::ListaCasillas().size());
+    for (int i = 0; i < entrada::ListaCasillas().size(); ++i)
+        EXPECT_EQ(lista.at(i).casilla, entrada::ListaCasillas().at(i));
+    EXPECT_EQ(entrada::ListaCasillas().size(), 115);
 
     const QMap<int, QString> m = porCasilla(lista);
     EXPECT_EQ(m.value(100), "1,500"); // trimmed

@@ -187,7 +187,8 @@ TEST_F(GrabacionTest, TrustNamesAndDescriptionsOfTheSiblingTables)
 
     // Saving back: the joined settlor name is not stored, the beneficiary's
     // business name is (its blank surname counts as none).
-    ASSERT_TRUE(GrabaDeclaracion(Basica(), [] { return true; }).grabado);
+    const ResultadoGrabacion r = GrabaDeclaracion(Basica(), [] { return true; });
+    ASSERT_TRUE(r.grabado) << r.paso.toStdString() << " " << r.error.text.toStdString();
     q = db::query(gdbDatos, "SELECT des_razon_fde, des_razon_ben, des_apemat_fde FROM F0772FIDEICOM");
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.isNull(0));
