@@ -340,7 +340,7 @@ bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iInd
         salida[posControl] = QStringLiteral("cnumero_fila(") + alias.join(QLatin1Char(',')) + QLatin1Char(')');
     if (!ControlDeFilas::registra(err))
         return false;
-    const ControlDeFilas control(plantilla, iIndice, posControl);
+    ControlDeFilas control(plantilla, iIndice, posControl);
     return ejecuta(QStringLiteral("INSERT INTO ") + sTabla + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
                        + QStringLiteral(") SELECT ") + salida.join(QLatin1Char(',')) + QStringLiteral(" FROM (SELECT ")
                        + valores.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sTemporal + QLatin1Char(')'),
