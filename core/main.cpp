@@ -1,7 +1,9 @@
 // Mirdal, the declaration program.
 #include "core/Arranque.h"
 #include "core/Globales.h"
+#include "core/forms/Formularios.h"
 #include "core/forms/MDIFrm.h"
+#include "declaration/forms/Frm0782.h"
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/singleinstance.h"
@@ -25,6 +27,9 @@ int main(int argc, char **argv)
     SingleInstance instancia(QStringLiteral("mirdal-0762"));
     if (!VerificaEntorno(instancia))
         return 1;
+
+    // Declaraciones > Nueva and toolbar button 1 open the declaration form.
+    formularios::registra(nombres::kFrm0782, [](QWidget *principal) { Frm0782::Abrir(principal); });
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())

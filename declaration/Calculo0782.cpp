@@ -115,11 +115,8 @@ const QList<Calculo0782::Rutina> *Calculo0782::Fila(int casilla) const
         t.insert(144, deuda);
         t.insert(145, deuda);
         t.insert(180, {&C::CalcularImporteTotal});
-        // Boxes 200 and 201 feed the total income of the year: it follows
-        // them, so that a total restored from the lines or blanked by a No
-        // answer never leaves box 518 stale.
-        t.insert(200, {&C::Guarda200, &C::Calcular518});
-        t.insert(201, {&C::Guarda201, &C::Calcular518});
+        t.insert(200, {&C::Guarda200});
+        t.insert(201, {&C::Guarda201});
         t.insert(203, {&C::Calcular518});
         t.insert(515, {&C::Calcular120});
         for (int c : entrada::LineasDe201())
@@ -421,11 +418,18 @@ void Calculo0782::Regla142()
         m_entorno.Descasilla(145);
 }
 
+// Boxes 200 and 201 also feed the total income of the year (518), which
+// follows every change of theirs, so that a total restored from the lines or
+// blanked by a No answer never leaves box 518 stale.  It is recomputed before
+// the counter goes back to 0, so its own writes do not count as later changes.
 void Calculo0782::Guarda200()
 {
     if (m_contador200 < 2) {
         Calcular200();
+        Calcular518();
         m_contador200 = 0;
+    } else {
+        Calcular518();
     }
 }
 
@@ -433,6 +437,9 @@ void Calculo0782::Guarda201()
 {
     if (m_contador201 < 2) {
         Calcular201();
+        Calcular518();
         m_contador201 = 0;
+    } else {
+        Calcular518();
     }
 }

@@ -4,10 +4,15 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/MDIFrm.h"
 #include "core/forms/UbicaFormulario.h"
+#include "core/forms/mod_Combo.h"
 #include "declaration/Entrada0782.h"
+#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/FormaDePagoVUK.h"
 #include "platform/twips.h"
+#include "platform/vbformat.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -190,9 +195,11 @@ Frm0782::~Frm0782()
 CajaValor *Frm0782::NuevaCaja(int casilla, QWidget *padre)
 {
     auto *caja = new CajaValor(casilla, this, padre);
+    const bool texto = entrada::EsNombre(casilla) || (casilla >= 801 && casilla <= 835)
+        || entrada::GrupoDeFoco(casilla) == entrada::Grupo::Documento;
     caja->setMinimumWidth(90);
-    caja->setMaximumWidth(entrada::EsNombre(casilla) ? 260 : 130);
-    if (entrada::EsNombre(casilla) || entrada::GrupoDeFoco(casilla) == entrada::Grupo::Documento)
+    caja->setMaximumWidth(texto ? 260 : 130);
+    if (texto || casilla == 229 || casilla == 230)
         caja->setAlignment(Qt::AlignLeft);
     m_cajas.insert(casilla, caja);
     connect(caja, &QLineEdit::textChanged, this, [this, casilla](const QString &texto) {
@@ -436,8 +443,10 @@ QWidget *Frm0782::PaginaIdentificacion()
 
 namespace {
 // Rows of boxes with their captions, in two columns when they are many.
+// A caption of at most `ancho` pixels (0: whole), elided with its whole text
+// as tooltip.
 void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWidget *padre,
-                     const std::function<CajaValor *(int, QWidget *)> &nueva, int columnas = 1)
+                     const std::function<CajaValor *(int, QWidget *)> &nueva, int columnas = 1, int ancho = 0)
 {
     int col = 0;
     for (int c : casillas) {
@@ -445,9 +454,20 @@ void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWid
         auto *num = Etiqueta(QString::number(c), padre);
         num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         num->setStyleSheet(QStringLiteral("font-weight: bold"));
-        g->addWidget(Etiqueta(leyenda, padre), fila, col * 3);
+        auto *texto = Etiqueta(leyenda, padre);
+        if (ancho > 0) {
+            texto->setText(texto->fontMetrics().elidedText(leyenda, Qt::ElideRight, ancho));
+            texto->setToolTip(leyenda);
+            texto->setFixedWidth(ancho);
+        }
+        g->addWidget(texto, fila, col * 3);
         g->addWidget(num, fila, col * 3 + 1);
-        g->addWidget(nueva(c, padre), fila, col * 3 + 2);
+        CajaValor *caja = nueva(c, padre);
+        if (ancho > 0) {
+            caja->setMinimumWidth(100);
+            caja->setMaximumWidth(100);
+        }
+        g->addWidget(caja, fila, col * 3 + 2);
         if (++col == columnas) {
             col = 0;
             ++fila;
@@ -502,6 +522,7 @@ QWidget *Frm0782::PaginaRenta()
             gp->addWidget(NuevaCaja(nombres[i], pagadores), i + 1, 2);
             gp->addWidget(NuevaCaja(montos[i], pagadores), i + 1, 3);
         }
+        gp->setColumnStretch(2, 1);
         gc->addWidget(pagadores, gc->rowCount(), 0, 1, 3);
         gc->setRowStretch(gc->rowCount(), 1);
     }
@@ -546,10 +567,14 @@ QWidget *Frm0782::PaginaDeuda()
         fr->setObjectName(QStringLiteral("fraDeuda_%1").arg(i + 1));
         auto *g = new QGridLayout(fr);
         g->setVerticalSpacing(1);
-        g->setContentsMargins(6, 4, 6, 4);
+        g->setHorizontalSpacing(4);
+        g->setContentsMargins(6, 2, 6, 2);
         int f = 0;
-        FilasDeCasillas(g, f, grupos.at(i), fr, nueva, i == 1 ? 2 : 1);
-        fr->resize(fr->sizeHint().expandedTo(QSize(560, 0)));
+        // Frames 1 and 2 stand one above the other: two boxes a row keeps
+        // them within their places.
+        FilasDeCasillas(g, f, grupos.at(i), fr, nueva, i == 2 ? 1 : 2, i == 2 ? 330 : 150);
+        fr->setFixedWidth(590);
+        fr->resize(590, fr->sizeHint().height());
         fraDeuda.insert(i + 1, fr);
     }
     hsDeuda = new QScrollBar(Qt::Vertical, pagina);
@@ -693,6 +718,7 @@ QWidget *Frm0782::PaginaComplementaria()
             g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
         }
 
+        g->setColumnStretch(2, 1);
         fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
         fraCondominios->setObjectName(QStringLiteral("fraCondominios"));
         auto *gc = new QGridLayout(fraCondominios);
@@ -964,6 +990,7 @@ void Frm0782::Form_Load()
     giSemana = 0;
     if (nueva)
         gsRuc.clear();
+    gdTasaDividendos = vb::Val(BuscaValorAnual(QStringLiteral("916")));
     FormaDePagoVUK1->setFormapago(QStringLiteral("XX"));
     tab0795->setCurrentIndex(0);
     CerrarAlGrabar = false;
@@ -980,6 +1007,9 @@ void Frm0782::Form_Load()
 
     UbicaFormulario(this, 0, 0, 6825, 9615);
     CargaIdent();
+    // The UIT of the period; without one CargaTasas says so once, and the
+    // chain computes no tax, cap or scale from the missing value.
+    CargaTasas();
 
     Get_Dividendos();
     Get_Condominos();
@@ -987,7 +1017,32 @@ void Frm0782::Form_Load()
         Grid_Fideicomisos->setColumnHidden(col, true);
     Get_Fideicomiso();
 
+    LlenaComboParam(cboProfesion, QStringLiteral("979"), QStringLiteral("*"), 60, 1);
+    AjustaAnchoCombo(this, cboProfesion);
+    FijaAnchoCombo(this, cboProfesion, 40);
+    static const int listasDocumento[] = {301, 235, 204, 205, 206, 224, 225, 226, 227};
+    for (int l : listasDocumento)
+        LlenaComboTipoDoc(cmbtipdoc.value(l), l >= 224 && l <= 227 ? 81 : 96, true);
+    for (int l : listasDocumento)
+        AjustaAnchoCombo(this, cmbtipdoc.value(l));
+    for (int l : listasDocumento)
+        FijaAnchoCombo(this, cmbtipdoc.value(l), 40);
+
     ListaCasillas = entrada::ListaCasillas();
+
+    if (nueva) {
+        CargaContribuyentes(CmbRuc);
+        CmbRuc->setCurrentIndex(-1); // no declarant chosen yet
+        AjustaAnchoCombo(this, CmbRuc);
+        FijaAnchoCombo(this, CmbRuc, 37);
+        if (MDIFrm *principal = mainWindow()) {
+            BarradeEstadoVUK *barra = principal->barraEstado();
+            barra->setNumdoc(QString());
+            barra->setRazonsocial(QString());
+            barra->setFormulario(gsFormulario);
+            barra->setPeriodo_ejercicio(QString());
+        }
+    }
 
     // Enabling from the boxes as they stand.
     Calcular_Patrimonial();

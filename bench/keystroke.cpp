@@ -1,0 +1,80 @@
+// Typing into box 105 of the declaration form, which drives the whole chain
+// (504 to 506, 113, 514, 518, 513, 528, 515, the tax, the balance, 146): a
+// nine-digit amount typed a thousand times through key events on the real
+// form, timing every keystroke with the repaint that follows it.  Target: a median under 2 ms per keystroke.
+#include "core/Globales.h"
+#include "declaration/forms/Frm0782.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double percentil(QList<double> v, double p)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const qsizetype i = std::min<qsizetype>(v.size() - 1, qsizetype(p * v.size()));
+    return v[i];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestEnvironment t;
+    if (!t.ok() || !t.connect() || !t.install()) {
+        std::fprintf(stderr, "no environment: %s\n", qPrintable(t.error()));
+        return 1;
+    }
+    giOpcion = 1;
+    Frm0782 forma;
+    forma.Form_Load();
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    QTest::qWaitForWindowActive(&forma);
+    {
+        // Box 105 lies on the second category sub-tab of the income tab.
+        const QSignalBlocker sinAvisos(forma.tab0795);
+        forma.tab0795->setCurrentIndex(1);
+        forma.SSTab2->setCurrentIndex(1);
+    }
+    CajaValor *caja = forma.TxtValor(105);
+    caja->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+
+    const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+    const Qt::Key digitos[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                               Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
+    QList<double> tiempos;
+    tiempos.reserve(vueltas * 9);
+    QElapsedTimer reloj;
+    for (int v = 0; v < vueltas; ++v) {
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Backspace); // not timed: empties the box
+        for (Qt::Key d : digitos) {
+            reloj.start();
+            QTest::keyClick(caja, d);
+            QApplication::processEvents(); // the repaint of the boxes that changed
+            tiempos << reloj.nsecsElapsed() / 1e6;
+        }
+    }
+    const QString final = forma.TxtValor(120)->text();
+    std::printf("keystrokes: %lld (%d x 9 digits into box 105)\n", static_cast<long long>(tiempos.size()), vueltas);
+    std::printf("median: %.3f ms  p95: %.3f ms  max: %.3f ms per keystroke (target: median < 2 ms)\n",
+                percentil(tiempos, 0.5), percentil(tiempos, 0.95), percentil(tiempos, 1.0));
+    std::printf("box 105 = %s, tax (120) = %s\n", qPrintable(caja->text()), qPrintable(final));
+    return caja->text() == QLatin1String("123456789") ? 0 : 1;
+}

@@ -1,0 +1,187 @@
+// Entry of the boxes: the key filters of each kind of box, the assistant
+// boxes, the focus display, the length limits and the paste guards.
+#include "tests/declarationforms/FormularioDePrueba.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QRadioButton>
+
+using Entrada = FormularioDePrueba;
+
+TEST_F(Entrada, KeyFiltersByKindOfBox)
+{
+    const struct {
+        int box;
+        const char *keys;
+        const char *shown; // while the box keeps the focus
+    } casos[] = {
+        {811, "a", "A"},          // names: upper-cased
+        {811, "Ab-1", "AB-"},     // name characters only
+        {113, "a1", "1"},         // amounts: digits only
+        {105, "12.5", "125"},     // no decimal point
+        {140, "3129", "1"},       // 1 or 2, one character
+        {229, "2a0", "20"},       // a RUC: digits
+        {208, "x7", "7"},         // a document number without a type: digits
+    };
+    for (const auto &c : casos) {
+        if (c.box == 208)
+            forma->optInmueble.value(1)->click();
+        if (c.box == 229)
+            forma->HabAmazonia();
+        if (c.box == 140)
+            forma->Habcasilla(140);
+        CajaValor *caja = Enfoca(c.box);
+        caja->clear();
+        QTest::keyClicks(caja, QString::fromLatin1(c.keys));
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.shown)) << c.box << " " << c.keys;
+        Sale();
+    }
+}
+
+TEST_F(Entrada, AlphanumericDocumentTypeLetsLettersIn)
+{
+    forma->optInmueble.value(1)->click();
+    QComboBox *tipos = forma->cmbtipdoc.value(204);
+    // An item whose TipoDato (character 71) is "0": an alphanumeric number.
+    QString item = QStringLiteral("07  -  ") + QString(60, QLatin1Char(' ')) + QStringLiteral("12 0 1");
+    ASSERT_EQ(item.at(70), QLatin1Char('0'));
+    tipos->addItem(item);
+    tipos->setCurrentIndex(tipos->count() - 1);
+    CajaValor *caja = Enfoca(208);
+    QTest::keyClicks(caja, QStringLiteral("ab12"));
+    EXPECT_EQ(caja->text(), "AB12");
+}
+
+TEST_F(Entrada, AssistantBoxesSwallowKeysAndOpenTheirWindow)
+{
+    QList<int> abiertos;
+    for (int c : {107, 129}) {
+        asistentes << c;
+        Frm0782::RegistraAsistente(c, [&abiertos](Frm0782 &, int casilla) { abiertos << casilla; });
+    }
+    CajaValor *caja = Enfoca(107);
+    QTest::keyClick(caja, Qt::Key_Backspace);
+    QTest::keyClick(caja, Qt::Key_A);
+    EXPECT_TRUE(abiertos.isEmpty());
+    QTest::keyClick(caja, Qt::Key_7);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(abiertos, QList<int>({107, 107}));
+    EXPECT_EQ(caja->text(), "");
+    EXPECT_TRUE(forma->Modificado);
+
+    // Delete is swallowed in an assistant box.
+    Sale();
+    forma->TxtValor(129)->setText(QStringLiteral("500"));
+    caja = Enfoca(129);
+    caja->setCursorPosition(0);
+    QTest::keyClick(caja, Qt::Key_Delete);
+    EXPECT_EQ(caja->text(), "500");
+}
+
+TEST_F(Entrada, AnAssistantTotalShowsPlainWhileFocusedAndFormattedAfter)
+{
+    Asistente(107, QStringLiteral("123,456"));
+    CajaValor *caja = Enfoca(107);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(caja->text(), "123456");
+    Sale();
+    EXPECT_EQ(caja->text(), "123,456");
+    EXPECT_EQ(T(508), "98,765");
+}
+
+TEST_F(Entrada, EnterMovesToTheNextField)
+{
+    CajaValor *caja = Enfoca(105);
+    QTest::keyClick(caja, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(caja->hasFocus());
+}
+
+TEST_F(Entrada, FocusDisplayOfAmounts)
+{
+    const struct {
+        int box;
+        const char *before;  // written by code, without the focus
+        const char *focused;
+        const char *after;
+        bool edited;         // DeduccionEditada after leaving
+    } casos[] = {
+        {105, "1,234", "1234", "1,234", false},
+        {116, "0", "0", "0", false},
+        {125, "1234", "1234", "(1,234)", true},
+        {125, "(1,234)", "1234", "(1,234)", true},
+        {125, "0", "0", "0", false},
+        {203, "1,234", "1234", "1,234", false},
+        {203, "12abc", "12abc", "12", false},
+        {180, "1500", "1500", "1,500", false},
+    };
+    for (const auto &c : casos) {
+        forma->TxtValor(c.box)->setText(QString::fromLatin1(c.before));
+        CajaValor *caja = Enfoca(c.box);
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.focused)) << c.box << " " << c.before;
+        EXPECT_FALSE(forma->DeduccionEditada);
+        Sale();
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.after)) << c.box << " " << c.before;
+        EXPECT_EQ(forma->DeduccionEditada, c.edited) << c.box << " " << c.before;
+    }
+}
+
+TEST_F(Entrada, Box115WithoutLinesBecomesZeroThenEmpty)
+{
+    forma->TxtValor(115)->setText(QStringLiteral("(5)"));
+    forma->Modificado = false;
+    Enfoca(115);
+    EXPECT_EQ(T(115), "");
+    EXPECT_TRUE(forma->Modificado);
+}
+
+TEST_F(Entrada, LengthLimitRefusesTypingButNeverCutsText)
+{
+    CajaValor *caja = Enfoca(105);
+    QTest::keyClicks(caja, QStringLiteral("1234567890123"));
+    EXPECT_EQ(caja->text(), "123456789012");   // 12 while focused
+    Sale();
+    EXPECT_EQ(caja->text(), "123,456,789,012"); // formatted beyond it
+    forma->TxtValor(203)->setText(QStringLiteral("99999999999999999999"));
+    EXPECT_EQ(T(203), "99999999999999999999");
+}
+
+TEST_F(Entrada, PasteGuards)
+{
+    QClipboard *cb = QGuiApplication::clipboard();
+    struct Caso {
+        const char *nombre;
+        std::function<void(CajaValor *)> accion;
+        bool vacia;   // the clipboard is emptied
+    };
+    const Caso casos[] = {
+        {"Shift+Insert", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, true},
+        {"context-menu key", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Menu); }, true},
+        {"right button", [](CajaValor *c) { QTest::mousePress(c, Qt::RightButton); QTest::mouseRelease(c, Qt::RightButton); }, true},
+        {"Ctrl+V", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, false},
+    };
+    for (int box : {105, 811}) {
+        for (const Caso &c : casos) {
+            cb->setText(QStringLiteral("987"));
+            CajaValor *caja = Enfoca(box);
+            caja->clear();
+            c.accion(caja);
+            QApplication::processEvents();
+            EXPECT_EQ(caja->text(), "") << box << " " << c.nombre;
+            EXPECT_EQ(cb->text().isEmpty(), c.vacia) << box << " " << c.nombre;
+            Sale();
+        }
+    }
+}
+
+TEST_F(Entrada, LockedBoxTakesNoKeysAndPassesTheFocusOn)
+{
+    forma->Descasilla(114);
+    forma->Casillas().FijaHabilitada(114, true); // enabled but locked
+    CajaValor *caja = forma->TxtValor(114);
+    caja->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(forma->tab0795->hasFocus());
+    QTest::keyClicks(caja, QStringLiteral("12"));
+    EXPECT_EQ(caja->text(), "");
+}
