@@ -1,5 +1,7 @@
 // Opening a new return on the declaration form.
 #include "core/Globales.h"
+#include "core/ModGen00.h"
+#include "platform/database.h"
 #include "declaration/forms/Frm0782.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -23,4 +25,62 @@ TEST(Frm0782Apertura, EveryBoxAndNamedControlIsThere)
                                "TxtTotal", "MkeFecNac", "txtOrden", "txtVerifica", "frmOrden", "Frame5", "FraLegal",
                                "VScroll_Patrimonial", "fraPatrimonial1", "LblTotalFid", "lblNumSum"})
         EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(nombre)), nullptr) << nombre;
+}
+
+namespace {
+struct AperturaNueva : ::testing::Test {
+    TestEnvironment env;
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.connect());
+        ASSERT_TRUE(env.install());
+        giOpcion = 1;
+        gsRuc = QStringLiteral("10076543211"); // left from an earlier return
+    }
+};
+} // namespace
+
+TEST_F(AperturaNueva, EmptiesEveryWorkingTableAndShowsTheTaxpayerList)
+{
+    static const char *const tablas[] = {
+        "TMP_F0772DIVID", "TMP_F0772EXTRA", "TMP_F0772FIDEI", "TMP_F0782ITF", "TMP_F0782RET",
+        "TMP_F0762DETRTA", "TMP_F0762FEXT", "TMP_F0762NORMAS", "TMP_F0762PAGOS", "TMP_F0762RETCAB",
+        "TMP_F0762RETDET", "TMP_F0762PAGCTA", "TMP_F0762CONDOMI", "TMP_F0762FIDEI", "tmp_f0762importa"};
+    // Rows left in a working table by an earlier return.
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '1')")));
+    Frm0782 f;
+    f.Form_Load();
+    for (const char *t : tablas)
+        EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))).toInt(), 0) << t;
+    EXPECT_EQ(gsRuc, "");
+    EXPECT_EQ(gsPeriodo, "2005");
+    EXPECT_EQ(gsUIT, "3300");
+    EXPECT_GT(f.CmbRuc->count(), 0);
+    EXPECT_EQ(f.CmbRuc->currentIndex(), -1);
+    EXPECT_FALSE(f.CmbRuc->isHidden());
+    EXPECT_TRUE(f.TxtNumRUC->isHidden());
+    EXPECT_GT(f.cboProfesion->count(), 1);
+    EXPECT_EQ(f.MkeFecNac->Text(), "__/__/____"); // a masked box gives its prompts
+    for (int l : {301, 235, 204, 205, 206, 224, 225, 226, 227})
+        EXPECT_GT(f.cmbtipdoc.value(l)->count(), 1) << l;
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+}
+
+TEST_F(AperturaNueva, WithoutUitTheUserIsToldOnceAndNoTaxIsComputed)
+{
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM PARAM WHERE Numero = '404'")));
+    Frm0782 f;
+    f.Form_Load();
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().text, TextoSinUIT());
+    // Income with no UIT: the deductions capped in UIT and the tax stay
+    // blank, and so do the tax's own followers.
+    f.TxtValor(116)->setText(QStringLiteral("10000"));
+    f.TxtValor(107)->setText(QStringLiteral("500000"));
+    EXPECT_EQ(f.TxtValor(515)->text(), "510,000");
+    for (int c : {120, 516, 141, 142, 146})
+        EXPECT_EQ(f.TxtValor(c)->text(), "") << c;
+    EXPECT_EQ(f.TxtValor(507)->text(), "");
+    EXPECT_EQ(f.TxtValor(511)->text(), "");
+    EXPECT_EQ(env.messages.boxes.size(), 1);
 }

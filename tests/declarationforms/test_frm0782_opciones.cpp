@@ -97,6 +97,16 @@ TEST_F(Opciones, LandlordsFollowTheRentalsAnswer)
     EXPECT_EQ(T(212), "");
     EXPECT_EQ(tipos->currentIndex(), -1);
     EXPECT_FALSE(tipos->isEnabled());
+
+    // While a return loads, Si keeps the loaded document types.
+    tipos->setCurrentIndex(0);
+    gbCargando = true;
+    forma->optInmueble.value(1)->click();
+    gbCargando = false;
+    EXPECT_EQ(tipos->currentIndex(), 0);
+    forma->optInmueble.value(2)->click();
+    forma->optInmueble.value(1)->click();
+    EXPECT_EQ(tipos->currentIndex(), -1);
 }
 
 TEST_F(Opciones, ExemptIncomeNoAsksBeforeErasingItsLines)
