@@ -1,6 +1,7 @@
 // Mirdal, the declaration program.
 #include "core/Arranque.h"
 #include "core/Globales.h"
+#include "core/forms/ListasComunes.h"
 #include "core/forms/Formularios.h"
 #include "core/forms/MDIFrm.h"
 #include "declaration/forms/Frm0782.h"
@@ -30,6 +31,9 @@ int main(int argc, char **argv)
 
     // Declaraciones > Nueva and toolbar button 1 open the declaration form.
     formularios::registra(nombres::kFrm0782, [](QWidget *principal) { Frm0782::Abrir(principal); });
+
+    // The lists of saved and sent returns, for the commands that open them.
+    RegistraListas();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())

@@ -1,0 +1,144 @@
+#include "core/EliminaDeclaracion.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace {
+
+bool esCabeceraODetalle(const QString &tabla)
+{
+    static const QStringList nombres{QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("HCAB"),
+                                     QStringLiteral("HDET")};
+    return nombres.contains(tabla, Qt::CaseInsensitive);
+}
+
+QString citado(const QString &tabla)
+{
+    QString t = tabla;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+// Upper-cased column names of a table.
+QSet<QString> columnas(const QSqlDatabase &database, const QString &tabla)
+{
+    QSet<QString> out;
+    QSqlQuery q = db::query(database, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla});
+    while (q.next())
+        out.insert(q.value(0).toString().toUpper());
+    return out;
+}
+
+} // namespace
+
+const QStringList &TablasAnexoConocidas()
+{
+    static const QStringList tablas{
+        QStringLiteral("F0772DIVIDEND"), QStringLiteral("F0772EXTRANJ"), QStringLiteral("F0772FIDEICOM"),
+        QStringLiteral("F0782ITF"),      QStringLiteral("F0782RET"),     QStringLiteral("F0762DETRTA"),
+        QStringLiteral("F0762FEXT"),     QStringLiteral("F0762NORMAS"),  QStringLiteral("F0762PAGOS"),
+        QStringLiteral("F0762RETCAB"),   QStringLiteral("F0762RETDET"),  QStringLiteral("F0762PAGCTA"),
+        QStringLiteral("F0762CONDOMI"),  QStringLiteral("F0762FIDEI"),   QStringLiteral("F0762IMPORTA"),
+    };
+    return tablas;
+}
+
+QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada)
+{
+    QStringList out;
+    out << (enviada ? QStringLiteral("HDET") : QStringLiteral("DET"))
+        << (enviada ? QStringLiteral("HCAB") : QStringLiteral("CAB"));
+
+    const QString prefijo = enviada ? QStringLiteral("HF") : QStringLiteral("F");
+    QStringList existentes;
+    QSqlQuery q = db::query(database, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (q.next()) {
+        const QString nombre = q.value(0).toString();
+        if (nombre.startsWith(prefijo, Qt::CaseInsensitive))
+            existentes << nombre;
+    }
+    q = QSqlQuery();
+
+    QStringList requeridas{QStringLiteral("TIP_DOC_D"), QStringLiteral("DOC_ID_D"), QStringLiteral("PERIODO"),
+                           QStringLiteral("FORMULARIO")};
+    if (enviada)
+        requeridas << QStringLiteral("CORREL");
+    auto llevaClave = [&](const QString &tabla) {
+        const QSet<QString> cols = columnas(database, tabla);
+        for (const QString &c : requeridas)
+            if (!cols.contains(c))
+                return false;
+        return true;
+    };
+
+    // The known annex tables first, in their order; then any other.
+    QStringList conocidas;
+    for (const QString &t : TablasAnexoConocidas())
+        conocidas << (enviada ? QStringLiteral("H") + t : t);
+    for (const QString &t : conocidas)
+        for (const QString &e : existentes)
+            if (e.compare(t, Qt::CaseInsensitive) == 0 && llevaClave(e))
+                out << e;
+    for (const QString &e : existentes)
+        if (!conocidas.contains(e, Qt::CaseInsensitive) && llevaClave(e))
+            out << e;
+    return out;
+}
+
+QString SentenciaEliminacion(const QString &tabla, const DeclaracionAEliminar &d, QVariantList *valores)
+{
+    QString sql = QStringLiteral("DELETE FROM ") + citado(tabla)
+        + QStringLiteral(" WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND TIP_DOC_D = 6");
+    QVariantList v{d.ruc, d.periodo, d.formulario};
+    if (esCabeceraODetalle(tabla)) {
+        sql += QStringLiteral(" AND SEMANA = ?");
+        v << d.semana;
+    }
+    if (d.enviada) {
+        sql += QStringLiteral(" AND CORREL = ?");
+        v << d.correl;
+    }
+    if (valores)
+        *valores = v;
+    return sql;
+}
+
+ResultadoEliminacion EliminaDeclaracion(const QSqlDatabase &database, const DeclaracionAEliminar &d)
+{
+    ResultadoEliminacion r;
+    const QStringList tablas = TablasDeDeclaracion(database, d.enviada);
+    db::Transaction tx(database);
+    if (!tx.isActive()) {
+        r.error = tx.error();
+        return r;
+    }
+    for (const QString &tabla : tablas) {
+        QVariantList valores;
+        const QString sql = SentenciaEliminacion(tabla, d, &valores);
+        QSqlQuery q = db::query(database, sql, valores, &r.error);
+        if (r.error.isError()) {
+            r.tabla = tabla;
+            return r; // the transaction rolls back
+        }
+        r.filas += q.numRowsAffected();
+    }
+    if (!tx.commit()) {
+        r.error = tx.error();
+        r.filas = 0;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+QString TextoFalloEliminacion(const ResultadoEliminacion &r)
+{
+    QString texto = r.tabla.isEmpty()
+        ? QStringLiteral("No se pudo eliminar la declaración.")
+        : QStringLiteral("No se pudo eliminar la declaración: falló la eliminación en la tabla ") + r.tabla
+            + QLatin1Char('.');
+    texto += QStringLiteral(" No se eliminó ningún registro.");
+    if (!r.error.text.isEmpty())
+        texto += QLatin1Char('\n') + r.error.text;
+    return texto;
+}

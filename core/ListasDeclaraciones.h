@@ -1,0 +1,92 @@
+#pragma once
+// The lists of saved and sent returns, apart from their windows: the
+// statements with the user rule, the columns with their display rules, and the
+// model the grids show.  frmModFor lists saved returns (to modify or delete)
+// or sent ones (to delete); frmAbrirEnv lists sent returns to register the
+// order number of one.
+
+#include "platform/database.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+
+struct ConsultaLista {
+    QString sql;
+    QVariantList valores;
+};
+
+// The statements of the lists.  The form number and, for a restricted user
+// (restringido), the user's name are bound values.
+ConsultaLista ConsultaGrabadas(const QString &formulario, bool restringido, const QString &usuario);
+ConsultaLista ConsultaEnviadas(const QString &formulario, bool restringido, const QString &usuario);
+ConsultaLista ConsultaOrden(const QString &formulario, bool restringido, const QString &usuario);
+
+// True when gsUsuario sees only his own taxpayers (TipoUsuario() is not "0").
+bool UsuarioRestringido();
+// The user rule, asked again of the database with bound values: may gsUsuario
+// work on the returns of this RUC?  A user of type "0" may; any other only when
+// CONT holds the RUC with Usuario equal to gsUsuario.
+bool UsuarioPuedeVer(const QString &ruc);
+
+// How a column shows its field.
+enum class Presentacion {
+    Texto,        // as it stands
+    Fecha,        // "dd/mm/yyyy"
+    SiNo,         // "0" -> "NO", "1" -> "SI"
+    Semana2,      // "0" -> two blanks
+    Semana1,      // "0" -> one blank
+    Imagen,       // a picture chosen by the value (the window draws it)
+};
+
+struct ColumnaLista {
+    QString titulo;
+    QString campo;
+    Presentacion presentacion = Presentacion::Texto;
+};
+
+// The twelve columns of frmModFor and the ten of frmAbrirEnv.
+const QList<ColumnaLista> &ColumnasModFor();
+const QList<ColumnaLista> &ColumnasAbrirEnv();
+
+// The text a column shows for a field value.
+QString TextoColumna(Presentacion p, const QVariant &valor);
+
+// The rows of one list, read at once from its statement.  A column whose field
+// the statement does not return shows nothing.
+class ModeloDeclaraciones : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloDeclaraciones(const QList<ColumnaLista> &columnas, QObject *parent = nullptr);
+
+    // Runs the statement on the database and takes its rows.  On failure the
+    // list is empty and the error is returned.
+    db::Error Carga(const QSqlDatabase &database, const ConsultaLista &consulta);
+    // Runs the last statement again.
+    db::Error Refresca();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The field value under a column (an invalid value when the statement has
+    // no such field or the row does not exist).
+    QVariant Valor(int fila, int columna) const;
+    // The text a column shows.
+    QString Texto(int fila, int columna) const;
+    const QList<ColumnaLista> &Columnas() const { return m_columnas; }
+
+private:
+    QList<ColumnaLista> m_columnas;
+    QList<QSqlRecord> m_filas;
+    QSqlDatabase m_db;
+    ConsultaLista m_consulta;
+};
+
+// The row to make current when the remembered position may be gone: the same
+// position when it still exists, otherwise the nearest row (the last one);
+// -1 when the list is empty or nothing was remembered.
+int FilaCercana(int recordada, int filas);

@@ -1,0 +1,137 @@
+#include "core/forms/ListasComunes.h"
+
+#include "core/ListasDeclaraciones.h"
+#include "core/forms/Formularios.h"
+#include "core/forms/MDIFrm.h"
+#include "core/forms/frmAbrirEnv.h"
+#include "core/forms/frmModFor.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace {
+
+// The picture of a return's estado: 0 saved and consistent, 1 sent, 9 saved
+// with inconsistencies.
+QIcon iconoEstado(int estado)
+{
+    static QHash<int, QIcon> cache;
+    if (cache.contains(estado))
+        return cache.value(estado);
+    QColor color;
+    QString letra;
+    switch (estado) {
+    case 0: color = QColor(0, 128, 0); letra = QStringLiteral("G"); break;
+    case 1: color = QColor(0, 0, 192); letra = QStringLiteral("E"); break;
+    case 9: color = QColor(192, 96, 0); letra = QStringLiteral("!"); break;
+    default: return {};
+    }
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(color);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(0, 0, 13, 13);
+    g.setPen(Qt::white);
+    QFont f = g.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, letra);
+    g.end();
+    const QIcon icono(p);
+    cache.insert(estado, icono);
+    return icono;
+}
+
+class DelegadoImagen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant v = index.data(Qt::UserRole);
+        if (!v.isValid() || v.isNull())
+            return;
+        const QIcon icono = iconoEstado(v.toInt());
+        if (icono.isNull())
+            return;
+        option->icon = icono;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationAlignment = Qt::AlignCenter;
+    }
+};
+
+} // namespace
+
+QTableView *CreaGrilla(QWidget *parent, ModeloDeclaraciones *modelo)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(QStringLiteral("grdContrib"));
+    grid->setModel(modelo);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->verticalHeader()->setFixedWidth(14);
+    grid->setTabKeyNavigation(false);
+    const QList<ColumnaLista> &cols = modelo->Columnas();
+    for (int c = 0; c < cols.size(); ++c)
+        if (cols.at(c).presentacion == Presentacion::Imagen)
+            grid->setItemDelegateForColumn(c, new DelegadoImagen(grid));
+    return grid;
+}
+
+void FijaTamano(QWidget *w, int alto, int ancho)
+{
+    w->setFixedSize(twipsToPixels(ancho), twipsToPixels(alto));
+}
+
+void CentraEnPrincipal(QWidget *w)
+{
+    QRect marco;
+    if (QWidget *principal = mainWindow())
+        marco = principal->frameGeometry();
+    else if (QScreen *s = QGuiApplication::primaryScreen())
+        marco = s->availableGeometry();
+    if (marco.isValid())
+        w->move(marco.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+void MuestraErrorLista(const db::Error &e)
+{
+    msg::show(e.text + QLatin1Char('\n') + QLatin1Char(' ') + QString::number(e.number), QStringLiteral("Error"),
+              msg::Icon::None, msg::Buttons::Ok);
+}
+
+void AvisaSinAcceso(QWidget *ventana, const QString &ruc)
+{
+    msg::show(QStringLiteral("El usuario no tiene acceso a las declaraciones del RUC ") + ruc.trimmed(),
+              ventana ? ventana->windowTitle() : QString(), msg::Icon::Critical, msg::Buttons::Ok);
+}
+
+void AbreDeclaracion()
+{
+    formularios::abre(nombres::kFrm0782, mainWindow());
+}
+
+void RegistraListas()
+{
+    formularios::registra(nombres::kFrmModFor, [](QWidget *principal) {
+        frmModFor forma(principal);
+        forma.exec();
+    });
+    formularios::registra(nombres::kFrmAbrirEnv, [](QWidget *principal) {
+        frmAbrirEnv forma(principal);
+        forma.exec();
+    });
+}

@@ -1,0 +1,287 @@
+#include "core/forms/frmModFor.h"
+
+#include "core/EliminaDeclaracion.h"
+#include "core/Globales.h"
+#include "core/ListasDeclaraciones.h"
+#include "core/forms/ListasComunes.h"
+#include "core/forms/MDIFrm.h"
+#include "core/forms/Puntero.h"
+#include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+frmModFor::frmModFor(QWidget *parent) : QDialog(parent ? parent : mainWindow())
+{
+    setObjectName(QStringLiteral("frmModFor"));
+    setWindowTitle(QStringLiteral("Modificar Formulario"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    m_frame = new QGroupBox(QStringLiteral("Declaraciones Registradas"), this);
+    m_frame->setObjectName(QStringLiteral("fradecreg"));
+    m_label = new QLabel(QStringLiteral("Seleccione la Declaración  que desea modificar :"), m_frame);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_datos = new ModeloDeclaraciones(ColumnasModFor(), this);
+    m_datos->setObjectName(QStringLiteral("Dta1"));
+    m_grid = CreaGrilla(m_frame, m_datos);
+    auto *marco = new QVBoxLayout(m_frame);
+    marco->addWidget(m_label);
+    marco->addWidget(m_grid, 1);
+
+    m_boton[0] = new QPushButton(QStringLiteral("&Aceptar"), this);
+    m_boton[1] = new QPushButton(QStringLiteral("&Salir"), this);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (int i = 0; i < 2; ++i) {
+        m_boton[i]->setObjectName(QStringLiteral("CmdOpciones_%1").arg(i));
+        m_boton[i]->setAutoDefault(false);
+        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { CmdOpciones_Click(i); });
+        botones->addWidget(m_boton[i]);
+    }
+    botones->addStretch(1);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_frame, 1);
+    todo->addLayout(botones);
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { grdContrib_RowColChange(); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
+    m_grid->installEventFilter(this);
+
+    Form_Load();
+}
+
+frmModFor::~frmModFor() = default;
+
+void frmModFor::Form_Load()
+{
+    if (giOpcion == 3) {
+        setWindowTitle(QStringLiteral("Eliminar Formularios"));
+        m_label->setText(QStringLiteral("Seleccione la Declaración que desea eliminar :"));
+        m_boton[0]->setText(QStringLiteral("&Eliminar"));
+    } else if (giOpcion == 2) {
+        m_boton[0]->setText(QStringLiteral("&Modificar"));
+    }
+
+    ConsultaLista consulta;
+    if (gbEnviadas) {
+        FijaTamano(this, 4530, 8800);
+        setProperty("helpContextId", 1042);
+        m_frame->setTitle(QStringLiteral("Declaraciones Enviadas"));
+        m_grid->setColumnHidden(4, true);
+        m_grid->setColumnHidden(10, true);
+        consulta = ConsultaEnviadas(gsFormulario, UsuarioRestringido(), gsUsuario);
+    } else {
+        FijaTamano(this, 4455, 8475);
+        m_grid->setFixedWidth(twipsToPixels(7695));
+        for (int c = 5; c <= 10; ++c)
+            m_grid->setColumnHidden(c, true);
+        consulta = ConsultaGrabadas(gsFormulario, UsuarioRestringido(), gsUsuario);
+    }
+    gsSQL = consulta.sql;
+    PunteroEspera();
+    const db::Error e = m_datos->Carga(gdbDatos, consulta);
+    if (!gbEnviadas)
+        m_grid->setColumnWidth(1, twipsToPixels(3300));
+    if (e.isError())
+        MuestraErrorLista(e);
+    if (m_datos->rowCount() > 0)
+        FijaFilaActual(0);
+    else
+        m_grid->setEnabled(false);
+    CentraEnPrincipal(this);
+    PunteroNormal();
+}
+
+void frmModFor::Form_Activate()
+{
+    if (!m_grid->isEnabled() || m_cerrando)
+        return;
+    // The statement runs again; the current row stays where it was, or the
+    // nearest row when it is gone.
+    const int antes = FilaActual();
+    const db::Error e = m_datos->Refresca();
+    if (e.isError())
+        MuestraErrorLista(e);
+    if (m_datos->rowCount() > 0)
+        FijaFilaActual(qMax(0, FilaCercana(antes, m_datos->rowCount())));
+    m_grid->setFocus();
+    EscribeBarra();
+}
+
+int frmModFor::FilaActual() const
+{
+    const QModelIndex i = m_grid->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void frmModFor::FijaFilaActual(int fila)
+{
+    if (fila < 0 || fila >= m_datos->rowCount())
+        return;
+    m_grid->setCurrentIndex(m_datos->index(fila, 0));
+    m_grid->selectRow(fila);
+}
+
+void frmModFor::EscribeBarra()
+{
+    BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
+    if (!barra)
+        return;
+    const int f = FilaActual();
+    barra->setNumdoc(m_datos->Texto(f, 0));
+    barra->setRazonsocial(m_datos->Texto(f, 1));
+    barra->setPeriodo_ejercicio(gsPeriodo);
+    barra->setFormulario(m_datos->Texto(f, 3));
+}
+
+void frmModFor::grdContrib_RowColChange()
+{
+    if (FilaActual() < 0)
+        return;
+    EscribeBarra();
+    const int f = FilaActual();
+    gsRuc = m_datos->Texto(f, 0).trimmed();
+    gsPeriodo = QStringLiteral("2005");
+    gsNombre = m_datos->Texto(f, 1).trimmed();
+}
+
+void frmModFor::grdContrib_DblClick()
+{
+    CmdOpciones_Click(0);
+}
+
+void frmModFor::AsignaVariables()
+{
+    const int f = FilaActual();
+    if (f < 0)
+        return;
+    gsRuc = m_datos->Texto(f, 0).trimmed();
+    gsPeriodo = QStringLiteral("2005");
+    gsNombre = m_datos->Texto(f, 1).trimmed();
+    gsCorrel = m_datos->Texto(f, 8).trimmed();
+    const QString semana = m_datos->Texto(f, 11).trimmed();
+    giSemana = semana.isEmpty() ? 0 : semana.toInt();
+}
+
+void frmModFor::CmdOpciones_Click(int index)
+{
+    AsignaVariables();
+    if (index == 1) {
+        Cierra();
+        return;
+    }
+    if (index != 0 || FilaActual() < 0 || !m_grid->isEnabled())
+        return;
+    if (giOpcion != 3)
+        Modificar();
+    else
+        Eliminar();
+}
+
+void frmModFor::Modificar()
+{
+    const int recordada = FilaActual();
+    // The list was read some time ago: the user rule is asked again before
+    // the return is opened.
+    if (!UsuarioPuedeVer(gsRuc)) {
+        AvisaSinAcceso(this, gsRuc);
+        return;
+    }
+    giOpcion = 2;
+    setEnabled(false);
+    AbreDeclaracion();
+    setEnabled(true);
+    QCoreApplication::processEvents();
+    Form_Activate();
+    const int fila = FilaCercana(recordada, m_datos->rowCount());
+    if (fila >= 0)
+        FijaFilaActual(fila);
+    m_grid->viewport()->update();
+}
+
+void frmModFor::Eliminar()
+{
+    if (msg::show(QStringLiteral("Se eliminarán todos los registros de la declaración "),
+                  QStringLiteral("Eliminar Formulario"), msg::Icon::Exclamation, msg::Buttons::OkCancel, 1)
+        != msg::Answer::Ok) {
+        m_grid->setFocus();
+        return;
+    }
+    if (msg::show(QStringLiteral("¿Confirma que va a eliminar la declaración?"), windowTitle(), msg::Icon::Question,
+                  msg::Buttons::YesNo, 1)
+        != msg::Answer::Yes) {
+        m_grid->setFocus();
+        return;
+    }
+    const int f = FilaActual();
+    DeclaracionAEliminar d;
+    d.ruc = m_datos->Texto(f, 0);
+    d.periodo = gsPeriodo;
+    d.formulario = m_datos->Texto(f, 3);
+    d.semana = giSemana;
+    d.enviada = gbEnviadas;
+    d.correl = gsCorrel;
+    if (!UsuarioPuedeVer(d.ruc)) {
+        AvisaSinAcceso(this, d.ruc);
+        return;
+    }
+    const ResultadoEliminacion r = EliminaDeclaracion(gdbDatos, d);
+    if (!r.ok) {
+        msg::show(TextoFalloEliminacion(r), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
+        m_grid->setFocus();
+        return;
+    }
+    const db::Error e = m_datos->Refresca();
+    if (e.isError())
+        MuestraErrorLista(e);
+    if (m_datos->rowCount() > 0)
+        FijaFilaActual(0);
+    m_grid->setFocus();
+}
+
+void frmModFor::Cierra()
+{
+    m_cerrando = true;
+    if (BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr) {
+        barra->setNumdoc(QString());
+        barra->setRazonsocial(QString());
+        barra->setPeriodo_ejercicio(QString());
+        barra->setFormulario(QString());
+    }
+    done(QDialog::Accepted);
+}
+
+void frmModFor::reject()
+{
+    // No control box: the window closes through its Salir button only.
+}
+
+bool frmModFor::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && isEnabled())
+        Form_Activate();
+    return QDialog::event(e);
+}
+
+bool frmModFor::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CmdOpciones_Click(0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
