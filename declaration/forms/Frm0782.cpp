@@ -181,6 +181,7 @@ Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
     m_calculo = new Calculo0782(m_casillas, *this, this);
 
     ConstruyeFormulario();
+    ConectaIdentificacion();
 }
 
 Frm0782::~Frm0782()

@@ -15,6 +15,8 @@
 
 #include "declaration/Calculo0782.h"
 #include "declaration/Casillero.h"
+#include "declaration/Identificacion.h"
+#include "declaration/ReglasConsistencia.h"
 #include "declaration/forms/CajaValor.h"
 
 #include <QDialog>
@@ -23,6 +25,7 @@
 #include <QMap>
 #include <functional>
 
+class ArchivoHallazgos;
 class FormaDePagoVUK;
 class QComboBox;
 class QGroupBox;
@@ -199,6 +202,40 @@ public:
     QLabel *LblTotalFid = nullptr;
     QLabel *lblNumSum = nullptr;
 
+    // ---- Identification tab, tab handlers and consistency check
+    // (Frm0782Identificacion.cpp, Frm0782Validacion.cpp)
+    // Connects the identification fields, the tabs, F1 and Validar.
+    void ConectaIdentificacion();
+    // The identification checks: modo "0" writes each failure into the open
+    // findings file, any other text shows the first one and stops.
+    bool ValIdent(const QString &modo);
+    // False (after saying so) when a new return already exists.
+    bool ValIdent2(const QString &modo);
+    bool Obliga(const QString &sRuc) const;
+    void CmbRuc_Click();
+    void cboProfesion_Click();
+    void cmbtipdoc_Click(int indice);
+    void OptElabora_Click(int indice);
+    void txtRucConyugue_Change();
+    void MkeFecNac_LostFocus();
+    // Key handlers: the character code to keep, 0 to swallow it.
+    int TxtTelefono_KeyPress(int KeyAscii);
+    int txtOrden_KeyPress(int KeyAscii);
+    int txtVerifica_KeyPress(int KeyAscii);
+    void tab0795_Click(int PreviousTab);
+    void tab0795_GotFocus();
+    void SSTab2_Click();
+    void SSTab3_Click();
+    void SSTab5_Click();
+    // The help topic that F1 opens.
+    int HelpContextID = 0;
+    // The consistency check: "0" interactive (Validar), "2" silent (the save).
+    bool ValidaTodo(const QString &Tipo);
+    DatosConsistencia DatosParaReglas() const;
+    DatosIdentificacion DatosParaIdentificacion() const;
+    // The open findings file while the interactive check runs.
+    ArchivoHallazgos *ArchivoDeHallazgos = nullptr;
+
 Q_SIGNALS:
     // The form has finished loading (Form_Load's last step).
     void cargado();
@@ -253,6 +290,10 @@ private:
     void Cuenta_y_Suma_Fideicomiso0762();
     void Cuenta_condomino();
     QString Suma_Retencion(const QString &sTemporal, const QString &sCampoSuma, int iCasilla = 0) const;
+
+    // Identification (Frm0782Identificacion.cpp).
+    void AyudaDePestana();
+    int m_tabAnterior = 0;
 
     Casillero m_casillas;
     Calculo0782 *m_calculo = nullptr;

@@ -1,0 +1,38 @@
+#pragma once
+// FrmConsist, the list of inconsistencies: shows the findings file of the
+// declaration's consistency check (the file named by gsRutaArchivo) read-only.
+// "&Aceptar" closes it; "&Imprimir" hands the file to the printer of the
+// list when one has been registered.  The form never changes the file.
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class FrmConsist : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmConsist(QWidget *parent = nullptr);
+
+    // Reads the whole file at gsRutaArchivo into TxtPreliminar (Windows-1252).
+    void Form_Load();
+
+    // Creates the form, loads it and shows it modally.
+    static void Muestra(QWidget *parent = nullptr);
+
+    // What "&Imprimir" runs, with the form as argument (the printing of the
+    // list registers it); without one the button does nothing.
+    using Impresion = std::function<void(FrmConsist &)>;
+    static void RegistraImpresion(Impresion imprimir);
+
+    void cmdImprimir_Click();
+    void CmdGrabar_Click();
+
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *TxtPreliminar = nullptr;
+    QPushButton *cmdImprimir = nullptr;
+    QPushButton *CmdGrabar = nullptr;
+};

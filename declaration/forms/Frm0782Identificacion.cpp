@@ -1,0 +1,437 @@
+// Frm0782: the identification tab (the declarant's pick, the profession and
+// document-type lists, the representative, the spouse, the telephone and the
+// order-number fields), its checks, and the help topics of the tabs.
+#include "declaration/forms/Frm0782.h"
+
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/EnviaTab.h"
+#include "core/forms/MDIFrm.h"
+#include "core/forms/mod_Combo.h"
+#include "declaration/ArchivoHallazgos.h"
+#include "platform/Libreria.h"
+#include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+// Hands the events of one object to a function; true from it consumes them.
+class FiltroEventos : public QObject {
+public:
+    using Funcion = std::function<bool(QEvent *)>;
+    FiltroEventos(QObject *objeto, Funcion f) : QObject(objeto), m_f(std::move(f)) { objeto->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override { return m_f(e); }
+
+private:
+    Funcion m_f;
+};
+
+const Libreria &libreria()
+{
+    static const Libreria propia;
+    return goLibreria ? *goLibreria : propia;
+}
+
+BarradeEstadoVUK *Barra()
+{
+    MDIFrm *m = mainWindow();
+    return m ? m->barraEstado() : nullptr;
+}
+
+// The number box each document-type list governs.
+int CajaDeLista(int lista)
+{
+    switch (lista) {
+    case 204: return 208;
+    case 205: return 209;
+    case 206: return 211;
+    case 224: return 215;
+    case 225: return 217;
+    case 226: return 218;
+    case 227: return 219;
+    case 235: return 236;
+    case 301: return 302;
+    default: return 0;
+    }
+}
+
+// Help topics of the sub-tabs; 0 for an index outside the table.
+int AyudaSSTab2(int i)
+{
+    static const int t[] = {1066, 1067, 1065, 1064};
+    return i >= 0 && i < 4 ? t[i] : 0;
+}
+int AyudaSSTab3(int i)
+{
+    static const int t[] = {1068, 1008, 1007, 1090, 1047};
+    return i >= 0 && i < 5 ? t[i] : 0;
+}
+int AyudaSSTab5(int i)
+{
+    static const int t[] = {1053, 1056, 1057};
+    return i >= 0 && i < 3 ? t[i] : 0;
+}
+
+// A key press of a field handed to a KeyPress handler: the event is consumed
+// when the handler swallows the key.
+bool TeclaFiltrada(QEvent *e, const std::function<int(int)> &manejador)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    const int codigo = CajaValor::CodigoDeTecla(k);
+    if (codigo == 0)
+        return false;
+    return manejador(codigo) == 0;
+}
+
+bool EsBotonDerecho(QEvent *e)
+{
+    return e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
+}
+
+} // namespace
+
+void Frm0782::ConectaIdentificacion()
+{
+    connect(CmbRuc, &QComboBox::activated, this, [this] { CmbRuc_Click(); });
+    // The declarant is chosen with the mouse only: no key moves or changes
+    // the choice; F1 still opens the help and Tab leaves the list.
+    new FiltroEventos(CmbRuc, [](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        return k != Qt::Key_F1 && k != Qt::Key_Tab && k != Qt::Key_Backtab;
+    });
+    connect(cboProfesion, &QComboBox::activated, this, [this] { cboProfesion_Click(); });
+    for (auto it = cmbtipdoc.cbegin(); it != cmbtipdoc.cend(); ++it) {
+        const int indice = it.key();
+        connect(it.value(), &QComboBox::activated, this, [this, indice] { cmbtipdoc_Click(indice); });
+    }
+    for (auto it = OptElabora.cbegin(); it != OptElabora.cend(); ++it) {
+        const int indice = it.key();
+        connect(it.value(), &QRadioButton::toggled, this, [this, indice](bool elegido) {
+            if (elegido)
+                OptElabora_Click(indice);
+        });
+    }
+    connect(txtRucConyugue, &QLineEdit::textChanged, this, [this] { txtRucConyugue_Change(); });
+    new FiltroEventos(MkeFecNac, [this](QEvent *e) {
+        if (e->type() == QEvent::FocusOut)
+            MkeFecNac_LostFocus();
+        return false;
+    });
+    new FiltroEventos(TxtTelefono, [this](QEvent *e) {
+        if (EsBotonDerecho(e))
+            VaciaPortapapeles();
+        return TeclaFiltrada(e, [this](int k) { return TxtTelefono_KeyPress(k); });
+    });
+    new FiltroEventos(txtOrden, [this](QEvent *e) {
+        if (EsBotonDerecho(e))
+            VaciaPortapapeles();
+        // Enter only moves on: it must not reach the form's buttons.
+        return TeclaFiltrada(e, [this](int k) { return k == 13 ? (txtOrden_KeyPress(k), 0) : txtOrden_KeyPress(k); });
+    });
+    new FiltroEventos(txtVerifica, [this](QEvent *e) {
+        if (EsBotonDerecho(e))
+            VaciaPortapapeles();
+        return TeclaFiltrada(e, [this](int k) { return txtVerifica_KeyPress(k); });
+    });
+
+    m_tabAnterior = tab0795->currentIndex();
+    connect(tab0795, &QTabWidget::currentChanged, this, [this](int actual) {
+        const int anterior = m_tabAnterior;
+        m_tabAnterior = actual;
+        tab0795_Click(anterior);
+    });
+    new FiltroEventos(tab0795->tabBar(), [this](QEvent *e) {
+        if (e->type() == QEvent::FocusIn)
+            tab0795_GotFocus();
+        return false;
+    });
+    const QList<QPair<QTabWidget *, void (Frm0782::*)()>> subpestanas = {
+        {SSTab2, &Frm0782::SSTab2_Click}, {SSTab3, &Frm0782::SSTab3_Click}, {SSTab5, &Frm0782::SSTab5_Click}};
+    for (const auto &[pestana, manejador] : subpestanas) {
+        connect(pestana, &QTabWidget::currentChanged, this, [this, manejador = manejador] { (this->*manejador)(); });
+        new FiltroEventos(pestana->tabBar(), [this, manejador = manejador](QEvent *e) {
+            if (e->type() == QEvent::FocusIn)
+                (this->*manejador)();
+            return false;
+        });
+    }
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { help::showContext(HelpContextID); });
+    HelpContextID = 1051;
+
+    if (QPushButton *validar = Cmdgeneral.value(0))
+        connect(validar, &QPushButton::clicked, this, [this] { ValidaTodo(QStringLiteral("0")); });
+}
+
+// ---------------------------------------------------------------------------
+// The declarant.
+
+void Frm0782::CmbRuc_Click()
+{
+    const QString item = CmbRuc->currentText();
+    if (!item.trimmed().isEmpty()) {
+        const ItemRuc r = DescomponeItemRuc(item);
+        m_casillas.FijaTexto(801, r.paterno);
+        m_casillas.FijaTexto(802, r.materno);
+        m_casillas.FijaTexto(803, r.nombres);
+        gsNombre = m_casillas.Texto(801) + QLatin1Char(' ') + m_casillas.Texto(802) + QStringLiteral(", ")
+            + m_casillas.Texto(803);
+        if (BarradeEstadoVUK *b = Barra()) {
+            b->setNumdoc(r.ruc);
+            b->setRazonsocial(gsNombre.trimmed());
+        }
+        gsRuc = r.ruc;
+    }
+    CmbRuc->setFixedWidth(twipsToPixels(1340));
+    if (giOpcion == 1) {
+        db::Error err;
+        const bool existe = ExisteDeclaracionSemana(RucDeItem(item), &err);
+        if (err.isError())
+            ErrorBaseDatos(err, false);
+        else if (existe)
+            tab0795->setCurrentIndex(0);
+    }
+}
+
+void Frm0782::cboProfesion_Click()
+{
+    txtProfesion->setText(cboProfesion->currentText().mid(6, 60).trimmed());
+}
+
+void Frm0782::cmbtipdoc_Click(int indice)
+{
+    const int caja = CajaDeLista(indice);
+    QComboBox *lista = cmbtipdoc.value(indice);
+    if (!caja || !lista)
+        return;
+    const QString codigo = lista->currentText().left(2);
+    if (CajaValor *numero = TxtValor(caja))
+        numero->FijaLimite(LongitudDocumento(vb::NumberText(vb::Val(codigo))));
+    if (gbCargando)
+        return;
+    m_casillas.FijaHabilitada(caja, !codigo.trimmed().isEmpty());
+    m_casillas.FijaTexto(caja, QString());
+}
+
+void Frm0782::OptElabora_Click(int indice)
+{
+    if (indice == 1) {
+        FraLegal->setEnabled(false);
+        for (int i = 0; i < 3; ++i)
+            m_casillas.FijaTexto(811 + i, m_casillas.Texto(801 + i));
+        SeleccionaCombo(cmbtipdoc.value(301), QStringLiteral("06"), 2);
+        m_casillas.FijaTexto(302, gsRuc);
+    } else if (indice == 2 && FormularioCargado) {
+        FraLegal->setEnabled(true);
+        for (int c : {811, 812, 813, 302})
+            m_casillas.FijaTexto(c, QString());
+        cmbtipdoc.value(301)->setCurrentIndex(-1);
+    }
+}
+
+void Frm0782::txtRucConyugue_Change()
+{
+    m_casillas.FijaTexto(236, txtRucConyugue->text());
+}
+
+void Frm0782::MkeFecNac_LostFocus()
+{
+    const QString texto = FechaNacimientoAlSalir(MkeFecNac->Text());
+    if (texto != MkeFecNac->Text())
+        MkeFecNac->FijaText(texto);
+}
+
+int Frm0782::TxtTelefono_KeyPress(int KeyAscii)
+{
+    const int tecla = libreria().FiltraTeclaNumero(KeyAscii, false, false, false);
+    if (tecla == 0 && KeyAscii == 13)
+        EnviaTab(QStringLiteral("TAB"));
+    return tecla;
+}
+
+int Frm0782::txtOrden_KeyPress(int KeyAscii)
+{
+    gbOrdenCambiado = true;
+    if (KeyAscii == 13) {
+        txtVerifica->setFocus();
+        return KeyAscii;
+    }
+    if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9'))
+        return KeyAscii;
+    return 0;
+}
+
+int Frm0782::txtVerifica_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9'))
+        return KeyAscii;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The checks.
+
+DatosIdentificacion Frm0782::DatosParaIdentificacion() const
+{
+    DatosIdentificacion d;
+    d.opcion = giOpcion;
+    d.textoRuc = CmbRuc->currentText();
+    d.optPor = Elegido(optPor);
+    d.optSom = Elegido(optSom);
+    d.OptRectifica = Elegido(OptRectifica);
+    d.telefono = TxtTelefono->text();
+    return d;
+}
+
+bool Frm0782::Obliga(const QString &sRuc) const
+{
+    return ::Obliga(sRuc);
+}
+
+bool Frm0782::ValIdent(const QString &modo)
+{
+    const bool mensajes = modo != QLatin1String("0");
+    if (giOpcion == 1) {
+        const QString ruc = RucDeItem(CmbRuc->currentText());
+        db::Error err;
+        const bool existe = ExisteDeclaracion(ruc, &err);
+        if (err.isError()) {
+            // A look-up that fails must not let the return pass as new.
+            ErrorBaseDatos(err, false);
+            return false;
+        }
+        if (existe) {
+            tab0795->setCurrentIndex(0);
+            if (BarradeEstadoVUK *b = Barra())
+                b->setPeriodo_ejercicio(gsPeriodo);
+            msg::show(TextoDeclaracionExiste(), Titulo(), msg::Icon::Critical, msg::Buttons::Ok);
+            return false;
+        }
+        gsPeriodo = QStringLiteral("2005");
+        gsRuc = ruc;
+        if (BarradeEstadoVUK *b = Barra())
+            b->setPeriodo_ejercicio(gsPeriodo);
+        CargaTasas();
+    }
+
+    db::Error err;
+    const QList<FallaIdent> fallas = ChequeosIdent(DatosParaIdentificacion(), mensajes, &err);
+    if (err.isError())
+        ErrorBaseDatos(err, false);
+    if (fallas.isEmpty())
+        return true;
+    if (mensajes) {
+        const FallaIdent &f = fallas.first();
+        tab0795->setCurrentIndex(0);
+        msg::show(f.texto, Titulo(), msg::Icon::Critical, msg::Buttons::Ok);
+        if (f.foco == FocoIdent::CmbRuc)
+            CmbRuc->setFocus();
+        else if (f.foco == FocoIdent::TxtTelefono)
+            TxtTelefono->setFocus();
+        return false;
+    }
+    for (const FallaIdent &f : fallas) {
+        if (f.muestraTab0)
+            tab0795->setCurrentIndex(0);
+        if (ArchivoDeHallazgos)
+            ArchivoDeHallazgos->Escribe(f.texto);
+    }
+    return false;
+}
+
+bool Frm0782::ValIdent2(const QString &)
+{
+    if (giOpcion != 1)
+        return true;
+    db::Error err;
+    const bool existe = ExisteDeclaracion(RucDeItem(CmbRuc->currentText()), &err);
+    if (err.isError()) {
+        ErrorBaseDatos(err, false);
+        return false;
+    }
+    if (!existe)
+        return true;
+    tab0795->setCurrentIndex(0);
+    if (BarradeEstadoVUK *b = Barra())
+        b->setPeriodo_ejercicio(gsPeriodo);
+    msg::show(TextoDeclaracionExiste(), Titulo(), msg::Icon::Critical, msg::Buttons::Ok);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Tabs.
+
+void Frm0782::tab0795_Click(int PreviousTab)
+{
+    if (gbRegistraOrden)
+        return;
+    if (PreviousTab == 0 && tab0795->currentIndex() != 0) {
+        if (!ValIdent(QStringLiteral("1")))
+            return;
+        if (giOpcion == 1)
+            CmbRuc->setEnabled(false);
+    }
+    AyudaDePestana();
+}
+
+void Frm0782::tab0795_GotFocus()
+{
+    AyudaDePestana();
+}
+
+void Frm0782::AyudaDePestana()
+{
+    int tema = 0;
+    switch (tab0795->currentIndex()) {
+    case 0: tema = 1051; break;
+    case 1: tema = AyudaSSTab2(SSTab2->currentIndex()); break;
+    case 2: tema = 1043; break;
+    case 3:
+        HelpContextID = 1068;
+        tema = AyudaSSTab3(SSTab3->currentIndex());
+        break;
+    case 4: tema = 1053; break;
+    default: break;
+    }
+    if (tema)
+        HelpContextID = tema;
+}
+
+void Frm0782::SSTab2_Click()
+{
+    if (const int tema = AyudaSSTab2(SSTab2->currentIndex()))
+        HelpContextID = tema;
+}
+
+void Frm0782::SSTab3_Click()
+{
+    if (const int tema = AyudaSSTab3(SSTab3->currentIndex()))
+        HelpContextID = tema;
+}
+
+void Frm0782::SSTab5_Click()
+{
+    if (const int tema = AyudaSSTab5(SSTab5->currentIndex()))
+        HelpContextID = tema;
+}

@@ -1,0 +1,378 @@
+// The identification tab of the declaration form and its checks, the tab
+// handlers, and the Validar command with its findings file and list.
+#include "core/Globales.h"
+#include "core/ModGen00.h"
+#include "core/forms/FrmConsist.h"
+#include "core/forms/mod_Combo.h"
+#include "declaration/forms/Frm0782.h"
+#include "platform/forms/FormaDePagoVUK.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("0762 VUK Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
+
+class Identificacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << env.error().toStdString();
+        ASSERT_TRUE(env.install());
+        ASSERT_TRUE(env.connect());
+        gsUIT = QStringLiteral("3300");
+        giOpcion = 1;
+        forma = std::make_unique<Frm0782>();
+        forma->Form_Load();
+        if (forma->CmbRuc->count() == 0) {
+            CargaContribuyentes(forma->CmbRuc);
+            forma->CmbRuc->setCurrentIndex(-1);
+        }
+        forma->show();
+        QApplication::setActiveWindow(forma.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        env.messages.clear();
+    }
+    void TearDown() override
+    {
+        forma.reset();
+        gbCargando = false;
+    }
+
+    // Picks the taxpayer of a RUC in the list, as a click does.
+    void EligeRuc(const QString &ruc)
+    {
+        const int i = forma->CmbRuc->findText(ruc, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << ruc.toStdString();
+        forma->CmbRuc->setCurrentIndex(i);
+        Q_EMIT forma->CmbRuc->activated(i);
+    }
+    // Answers the three questions of the first tab.
+    void Responde()
+    {
+        forma->optPor.value(1)->click();
+        forma->optSom.value(0)->click();
+        forma->OptRectifica.value(0)->click();
+    }
+    QString Ruc(int i) const { return vuk::sampleTaxpayers().at(i).ruc; }
+    QByteArray Mens() const
+    {
+        QFile f(env.env().sysDir + QStringLiteral("Mens.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    }
+    void GuardaDeclaracion(const QString &ruc)
+    {
+        ASSERT_TRUE(db::run(gdbDatos,
+                            QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, estado)"
+                                           " VALUES (6, ?, '2005', '0762', 0, 0)"),
+                            {ruc}));
+    }
+
+    TestEnvironment env;
+    std::unique_ptr<Frm0782> forma;
+};
+
+// Closes every list of inconsistencies that shows, keeping the last text and
+// counting them.
+struct CierraLista {
+    CierraLista()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *f = qobject_cast<FrmConsist *>(QApplication::activeModalWidget())) {
+                texto = f->TxtPreliminar->toPlainText();
+                ++veces;
+                f->CmdGrabar->click();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QString texto;
+    int veces = 0;
+};
+
+} // namespace
+
+TEST_F(Identificacion, PickingTheDeclarantFillsNamesAndStatus)
+{
+    EligeRuc(Ruc(0));
+    EXPECT_EQ(forma->Casillas().Texto(801), QStringLiteral("QUISPE"));
+    EXPECT_EQ(forma->Casillas().Texto(802), QStringLiteral("MAMANI"));
+    EXPECT_EQ(forma->Casillas().Texto(803), QStringLiteral("JUAN")); // the first given name
+    EXPECT_EQ(gsNombre, QStringLiteral("QUISPE MAMANI, JUAN"));
+    EXPECT_EQ(gsRuc, Ruc(0));
+
+    // Keys never change the choice.
+    const int elegido = forma->CmbRuc->currentIndex();
+    forma->CmbRuc->setFocus();
+    QTest::keyClick(forma->CmbRuc, Qt::Key_Down);
+    QTest::keyClick(forma->CmbRuc, Qt::Key_End);
+    EXPECT_EQ(forma->CmbRuc->currentIndex(), elegido);
+
+    // An empty maternal surname stays empty.
+    EligeRuc(Ruc(1));
+    EXPECT_EQ(forma->Casillas().Texto(802), QString());
+    EXPECT_EQ(gsNombre, QStringLiteral("NÚÑEZ , ROSA"));
+}
+
+TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
+{
+    forma->tab0795->setCurrentIndex(2);
+    env.messages.clear();
+    EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().text, QStringLiteral("Debe seleccionar un declarante"));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
+    EXPECT_EQ(env.messages.last().title, kTitulo);
+    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+
+    EligeRuc(Ruc(0));
+    env.messages.clear();
+    EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
+    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
+
+    Responde();
+    forma->TxtTelefono->setText(QStringLiteral("912345"));
+    env.messages.clear();
+    EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral("Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos")});
+
+    forma->TxtTelefono->setText(QStringLiteral("9123456"));
+    gsPeriodo = QStringLiteral("2004");
+    env.messages.clear();
+    EXPECT_TRUE(forma->ValIdent(QStringLiteral("1")));
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_EQ(gsPeriodo, QStringLiteral("2005"));
+    EXPECT_EQ(gsRuc, Ruc(0));
+}
+
+TEST_F(Identificacion, LeavingTheFirstTabChecksAndFixesTheDeclarant)
+{
+    EligeRuc(Ruc(0));
+    forma->tab0795->setCurrentIndex(1);
+    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
+    EXPECT_TRUE(forma->CmbRuc->isEnabled());
+
+    Responde();
+    env.messages.clear();
+    forma->tab0795->setCurrentIndex(1);
+    EXPECT_EQ(forma->tab0795->currentIndex(), 1);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_FALSE(forma->CmbRuc->isEnabled());
+    EXPECT_EQ(forma->HelpContextID, 1066);
+
+    // Help topics follow the tabs and sub-tabs.
+    forma->SSTab2->setCurrentIndex(3);
+    EXPECT_EQ(forma->HelpContextID, 1064);
+    forma->tab0795->setCurrentIndex(2);
+    EXPECT_EQ(forma->HelpContextID, 1043);
+    forma->SSTab3->setCurrentIndex(2);
+    forma->tab0795->setCurrentIndex(3);
+    EXPECT_EQ(forma->HelpContextID, 1007);
+    forma->tab0795->setCurrentIndex(0);
+    EXPECT_EQ(forma->HelpContextID, 1051);
+    forma->SSTab5->setCurrentIndex(2);
+    EXPECT_EQ(forma->HelpContextID, 1057);
+
+    // Registering an order number: no check and no topic.
+    gbRegistraOrden = true;
+    forma->tab0795->setCurrentIndex(2);
+    EXPECT_EQ(forma->HelpContextID, 1057);
+    gbRegistraOrden = false;
+}
+
+// A new return whose RUC already has a saved return is refused by the checks
+// and by the import, with the values bound into the look-ups.
+TEST_F(Identificacion, ExistingReturnIsRefused)
+{
+    GuardaDeclaracion(Ruc(0));
+    Responde();
+    forma->tab0795->setCurrentIndex(0);
+    EligeRuc(Ruc(0));
+    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    EXPECT_TRUE(env.messages.boxes.isEmpty()); // the pick alone says nothing
+
+    const QString existe =
+        QStringLiteral("El formulario que desea ingresar ya existe, elija la opción Modificar formularios o elija otro RUC");
+    EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
+    EXPECT_EQ(env.messages.texts(), QStringList{existe});
+    env.messages.clear();
+    EXPECT_FALSE(forma->ValIdent2(QStringLiteral("1")));
+    EXPECT_EQ(env.messages.texts(), QStringList{existe});
+
+    // In findings mode the refusal is a message, not a finding.
+    env.messages.clear();
+    CierraLista lista;
+    EXPECT_FALSE(forma->ValidaTodo(QStringLiteral("0")));
+    EXPECT_EQ(lista.veces, 1);
+    EXPECT_TRUE(env.messages.texts().contains(existe));
+    EXPECT_FALSE(QString::fromLatin1(Mens()).contains(QStringLiteral("ya existe")));
+
+    // Another taxpayer's return does not count; modify mode is never refused.
+    env.messages.clear();
+    EligeRuc(Ruc(2));
+    EXPECT_TRUE(forma->ValIdent2(QStringLiteral("1")));
+    giOpcion = 2;
+    EligeRuc(Ruc(0));
+    EXPECT_TRUE(forma->ValIdent2(QStringLiteral("1")));
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+}
+
+TEST_F(Identificacion, DocumentTypeListsGovernTheirNumberBox)
+{
+    QComboBox *lista = forma->cmbtipdoc.value(235);
+    LlenaComboTipoDoc(lista, 96, true);
+    ASSERT_GT(lista->count(), 1);
+    forma->Casillas().FijaTexto(236, QStringLiteral("123"));
+    SeleccionaCombo(lista, QStringLiteral("01"), 2);
+    EXPECT_EQ(forma->TxtValor(236)->Limite(), 8);
+    EXPECT_TRUE(forma->Casillas().Habilitada(236));
+    EXPECT_EQ(forma->Casillas().Texto(236), QString());
+
+    forma->Casillas().FijaTexto(236, QStringLiteral("12345678"));
+    SeleccionaCombo(lista, QString(), 2); // the blank item
+    EXPECT_FALSE(forma->Casillas().Habilitada(236));
+    EXPECT_EQ(forma->Casillas().Texto(236), QString());
+
+    // While the form loads a loaded number keeps its text.
+    gbCargando = true;
+    forma->Casillas().FijaTexto(236, QStringLiteral("20100066603"));
+    SeleccionaCombo(lista, QStringLiteral("06"), 2);
+    gbCargando = false;
+    EXPECT_EQ(forma->TxtValor(236)->Limite(), 11);
+    EXPECT_EQ(forma->Casillas().Texto(236), QStringLiteral("20100066603"));
+
+    // The spouse's RUC field is mirrored into box 236.
+    forma->txtRucConyugue->setText(QStringLiteral("10401234561"));
+    EXPECT_EQ(forma->Casillas().Texto(236), QStringLiteral("10401234561"));
+
+    // The profession shows without its code.
+    forma->cboProfesion->clear();
+    forma->cboProfesion->addItem(QStringLiteral("01     ABOGADO"));
+    Q_EMIT forma->cboProfesion->activated(0);
+    EXPECT_EQ(forma->txtProfesion->text(), QStringLiteral("ABOGADO"));
+}
+
+TEST_F(Identificacion, WhoFilesTheReturn)
+{
+    LlenaComboTipoDoc(forma->cmbtipdoc.value(301), 96, true);
+    EligeRuc(Ruc(0));
+    forma->OptElabora.value(1)->click();
+    EXPECT_FALSE(forma->FraLegal->isEnabled());
+    EXPECT_EQ(forma->Casillas().Texto(811), QStringLiteral("QUISPE"));
+    EXPECT_EQ(forma->Casillas().Texto(812), QStringLiteral("MAMANI"));
+    EXPECT_EQ(forma->Casillas().Texto(813), QStringLiteral("JUAN"));
+    EXPECT_EQ(forma->Casillas().Texto(302), Ruc(0));
+    EXPECT_TRUE(forma->cmbtipdoc.value(301)->currentText().startsWith(QStringLiteral("06")));
+
+    forma->OptElabora.value(2)->click();
+    EXPECT_TRUE(forma->FraLegal->isEnabled());
+    for (int c : {811, 812, 813, 302})
+        EXPECT_EQ(forma->Casillas().Texto(c), QString()) << c;
+    EXPECT_EQ(forma->cmbtipdoc.value(301)->currentIndex(), -1);
+}
+
+TEST_F(Identificacion, FieldKeysAndTheBirthDate)
+{
+    forma->TxtTelefono->setFocus();
+    QTest::keyClicks(forma->TxtTelefono, QStringLiteral("12a-3.4"));
+    EXPECT_EQ(forma->TxtTelefono->text(), QStringLiteral("1234"));
+
+    forma->txtOrden->show();
+    forma->txtVerifica->show();
+    gbOrdenCambiado = false;
+    forma->txtOrden->setFocus();
+    QTest::keyClicks(forma->txtOrden, QStringLiteral("a"));
+    EXPECT_EQ(forma->txtOrden->text(), QString());
+    EXPECT_TRUE(gbOrdenCambiado); // even a swallowed key counts
+    QTest::keyClicks(forma->txtOrden, QStringLiteral("12x3"));
+    EXPECT_EQ(forma->txtOrden->text(), QStringLiteral("123"));
+    QTest::keyClick(forma->txtOrden, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
+    QTest::keyClicks(forma->txtVerifica, QStringLiteral("4z5"));
+    EXPECT_EQ(forma->txtVerifica->text(), QStringLiteral("45"));
+    QTest::keyClick(forma->txtVerifica, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
+
+    forma->MkeFecNac->FijaText(QStringLiteral("31/02/1990"));
+    forma->MkeFecNac_LostFocus();
+    EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("__/__/____"));
+    forma->MkeFecNac->FijaText(QStringLiteral("28/02/1990"));
+    forma->MkeFecNac_LostFocus();
+    EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("28/02/1990"));
+}
+
+// Validar on a fresh new return: the identification findings come first, then
+// the rules; the list shows the closed file.
+TEST_F(Identificacion, ValidarWritesAndListsTheFindings)
+{
+    forma->tab0795->setCurrentIndex(0);
+    CierraLista lista;
+    forma->Cmdgeneral.value(0)->click();
+    EXPECT_EQ(lista.veces, 1) << "Validar runs the check once";
+    QStringDecoder cp1252("windows-1252");
+    const QString texto = cp1252.decode(Mens());
+    const QStringList lineas = texto.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lineas.size(), 6) << texto.toStdString();
+    EXPECT_EQ(lineas.mid(0, 4), (QStringList{QStringLiteral("Debe seleccionar un declarante"),
+                                             QStringLiteral("Indique si la declaración es personal o sociedad conyugal "),
+                                             QStringLiteral("Indique si va usar el archivo personalizado "),
+                                             QStringLiteral("Indique si es rectificatoria")}));
+    EXPECT_EQ(lineas.at(4), QStringLiteral("Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante "
+                                           "el ejercicio"));
+    EXPECT_EQ(lineas.last(), QString()); // every line ends in CR LF
+    EXPECT_EQ(lineas.at(lineas.size() - 2), QStringLiteral("Ingrese la Forma de pago( dato ubicado en el rubro "
+                                                           "Determinación de la deuda )"));
+    QString esperado = texto;
+    esperado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(lista.texto, esperado);
+    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    EXPECT_EQ(forma->ArchivoDeHallazgos, nullptr);
+}
+
+// A complete return passes both checks; the silent one shows nothing.
+TEST_F(Identificacion, CompleteReturnIsConsistent)
+{
+    EligeRuc(Ruc(0));
+    Responde();
+    forma->optInmueble.value(2)->click();
+    forma->OptElabora.value(1)->click();
+    forma->optExonera.value(0)->click();
+    forma->optInafecta.value(0)->click();
+    forma->Casillas().FijaTexto(102, QStringLiteral("5,000"));
+    Frm0782::Selecciona(forma->optCondomino, 0);
+    // The amount to pay is the balance the chain computed.
+    const QString saldo = forma->Casillas().Texto(146);
+    forma->Casillas().FijaTexto(180, saldo.trimmed().isEmpty() ? QStringLiteral("0") : saldo);
+    forma->FormaDePagoVUK1->setFormapago(QStringLiteral("E"));
+    env.messages.clear();
+    QStringList hallazgos;
+    for (const Hallazgo &h : HallazgosDeReglas(forma->Casillas(), forma->DatosParaReglas()))
+        hallazgos << h.Linea();
+    EXPECT_TRUE(hallazgos.isEmpty()) << hallazgos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(forma->ValidaTodo(QStringLiteral("2")));
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join(QLatin1Char('|')).toStdString();
+    CierraLista lista;
+    EXPECT_TRUE(forma->ValidaTodo(QStringLiteral("0")));
+    EXPECT_EQ(lista.veces, 0);
+    EXPECT_EQ(Mens(), QByteArray());
+    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("La información de la declaración no presenta inconsistencias.")});
+}

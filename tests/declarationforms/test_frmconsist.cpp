@@ -1,0 +1,79 @@
+// The list of inconsistencies: shows the findings file read-only and leaves
+// it as it was.
+#include "core/Globales.h"
+#include "core/forms/FrmConsist.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(FrmConsist, ShowsTheFindingsFileReadOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray bytes("Ingrese el importe a pagar\r\nIndique si es rectificatoria\r\nSe\xf1" "ale si ha pagado\r\n");
+    {
+        QFile f(dir.path() + QStringLiteral("/Mens.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    gsRutaArchivo = systemPath(dir.path() + QStringLiteral("/Mens.txt"));
+
+    FrmConsist form;
+    form.Form_Load();
+    EXPECT_EQ(form.objectName(), QStringLiteral("FrmConsist"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Inconsistencias detectadas"));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"));
+    QPlainTextEdit *txt = form.findChild<QPlainTextEdit *>(QStringLiteral("TxtPreliminar"));
+    ASSERT_NE(txt, nullptr);
+    EXPECT_TRUE(txt->isReadOnly());
+    EXPECT_TRUE(txt->font().fixedPitch());
+    EXPECT_EQ(txt->toPlainText(),
+              QStringLiteral("Ingrese el importe a pagar\nIndique si es rectificatoria\nSeñale si ha pagado\n"));
+
+    // Printing comes from the printing of the list; until it is registered the
+    // button does nothing, then it hands the form over.
+    QPushButton *imprimir = form.findChild<QPushButton *>(QStringLiteral("cmdImprimir"));
+    ASSERT_NE(imprimir, nullptr);
+    EXPECT_EQ(imprimir->text(), QStringLiteral("&Imprimir"));
+    imprimir->click();
+    int impresiones = 0;
+    FrmConsist::RegistraImpresion([&](FrmConsist &f) {
+        ++impresiones;
+        EXPECT_EQ(&f, &form);
+    });
+    imprimir->click();
+    EXPECT_EQ(impresiones, 1);
+    FrmConsist::RegistraImpresion({});
+
+    QPushButton *aceptar = form.findChild<QPushButton *>(QStringLiteral("CmdGrabar"));
+    ASSERT_NE(aceptar, nullptr);
+    EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
+    form.show();
+    aceptar->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+
+    QFile f(dir.path() + QStringLiteral("/Mens.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    gsRutaArchivo.clear();
+}
+
+TEST(FrmConsist, EmptyFileShowsNothing)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + QStringLiteral("/Mens.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    gsRutaArchivo = systemPath(dir.path() + QStringLiteral("/Mens.txt"));
+    FrmConsist form;
+    form.Form_Load();
+    EXPECT_TRUE(form.TxtPreliminar->toPlainText().isEmpty());
+    gsRutaArchivo.clear();
+}
