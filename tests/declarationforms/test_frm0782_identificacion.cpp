@@ -205,6 +205,8 @@ TEST_F(Identificacion, ExistingReturnIsRefused)
 {
     GuardaDeclaracion(Ruc(0));
     Responde();
+    // No declarant chosen yet: no return is found and the import may open.
+    EXPECT_TRUE(forma->ValIdent2(QStringLiteral("1")));
     forma->tab0795->setCurrentIndex(0);
     EligeRuc(Ruc(0));
     EXPECT_EQ(forma->tab0795->currentIndex(), 0);
