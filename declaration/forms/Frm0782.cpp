@@ -161,7 +161,8 @@ void Frm0782::Abrir(QWidget *parent)
 {
     Frm0782 forma(parent);
     forma.Form_Load();
-    forma.exec();
+    if (!forma.AperturaFallida())
+        forma.exec();
 }
 
 Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
@@ -997,13 +998,11 @@ void Frm0782::Form_Load()
     CerrarAlGrabar = false;
     gbCargando = true;
 
-    static const char *const temporales[] = {
-        "TMP_F0772DIVID", "TMP_F0772EXTRA", "TMP_F0772FIDEI", "TMP_F0782ITF", "TMP_F0782RET",
-        "TMP_F0762DETRTA", "TMP_F0762FEXT", "TMP_F0762NORMAS", "TMP_F0762PAGOS", "TMP_F0762RETCAB",
-        "TMP_F0762RETDET", "TMP_F0762PAGCTA", "TMP_F0762CONDOMI", "TMP_F0762FIDEI", "tmp_f0762importa"};
-    for (const char *tabla : temporales) {
-        gsSQL = QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla));
-        EjecutaSQL(gsSQL);
+    // The fifteen working tables emptied, the import marker and, for an
+    // existing return, the fourteen annexes copied in (Frm0782Carga.cpp).
+    if (!AbreTablasDeTrabajo()) {
+        gbCargando = false;
+        return;
     }
 
     UbicaFormulario(this, 0, 0, 6825, 9615);
@@ -1044,6 +1043,8 @@ void Frm0782::Form_Load()
             barra->setPeriodo_ejercicio(QString());
         }
     }
+    if (!nueva)
+        CargaDeclaracionGuardada();
 
     // Enabling from the boxes as they stand.
     Calcular_Patrimonial();
@@ -1075,6 +1076,7 @@ void Frm0782::Form_Load()
         Habcasilla(145);
     if (Elegido(optInmueble) < 0)
         DesAlquiler();
+    TerminaCarga();
 
     FormularioCargado = true;
     Modificado = false;

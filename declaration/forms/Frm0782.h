@@ -27,6 +27,7 @@
 
 class ArchivoHallazgos;
 class FormaDePagoVUK;
+struct CapturaFormulario;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -236,6 +237,26 @@ public:
     // The open findings file while the interactive check runs.
     ArchivoHallazgos *ArchivoDeHallazgos = nullptr;
 
+    // ---- Saving, loading a saved return and the command bar
+    // (Frm0782Grabacion.cpp, Frm0782Carga.cpp, Frm0782Comandos.cpp)
+    // The save: the whole return in one transaction; a failure keeps the form
+    // open with its data.
+    void GrabarForm();
+    void CargarCab();
+    void ActivaBotonesForm(const QString &NumCas, const QString &valor);
+    void CargaNombre();
+    void Cmdgeneral_Click(int Index);
+    // The opening's steps of their own: the working tables emptied and filled
+    // (false when that failed: the user was told and the form is not shown),
+    // the saved boxes of an existing return, and the end of the load.
+    bool AbreTablasDeTrabajo();
+    void CargaDeclaracionGuardada();
+    void TerminaCarga();
+    bool AperturaFallida() const { return m_aperturaFallida; }
+    // The import window, registered by the import module; Importar opens it
+    // once ValIdent2 passes.
+    static void RegistraImportacion(std::function<void(Frm0782 &form)> abrir);
+
 Q_SIGNALS:
     // The form has finished loading (Form_Load's last step).
     void cargado();
@@ -294,6 +315,17 @@ private:
     // Identification (Frm0782Identificacion.cpp).
     void AyudaDePestana();
     int m_tabAnterior = 0;
+
+    // Saving and the command bar (Frm0782Grabacion.cpp, Frm0782Comandos.cpp).
+    CapturaFormulario Captura() const;
+    void TerminaGrabacion();
+    void Salir();
+    bool HayCambios();
+    void ConectaComandos();
+    void Cierra();
+    QString m_huellaCondominos;
+    bool m_aperturaFallida = false;
+    bool m_comandosConectados = false;
 
     Casillero m_casillas;
     Calculo0782 *m_calculo = nullptr;

@@ -1,0 +1,106 @@
+// The command bar of the declaration form: Validar, Grabar, Salir with its
+// questions, and Importar's check that the return does not exist yet.
+#include "declaration/forms/Frm0782.h"
+
+#include "core/Globales.h"
+#include "core/Verificador.h"
+#include "declaration/CopiasTemporales.h"
+#include "platform/messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+std::function<void(Frm0782 &)> g_abreImportacion;
+} // namespace
+
+void Frm0782::ConectaComandos()
+{
+    if (m_comandosConectados)
+        return;
+    m_comandosConectados = true;
+    // Validar is connected with the identification fields.
+    for (int indice : {1, 2, 3})
+        if (QPushButton *b = Cmdgeneral.value(indice))
+            connect(b, &QPushButton::clicked, this, [this, indice] { Cmdgeneral_Click(indice); });
+}
+
+bool Frm0782::HayCambios()
+{
+    // Co-owners live only in their working table: adding or deleting one is a
+    // change of the return too.
+    if (HuellaCondominos() != m_huellaCondominos)
+        Modificado = true;
+    return Modificado;
+}
+
+void Frm0782::Cmdgeneral_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        ValidaTodo(QStringLiteral("0"));
+        break;
+    case 1:
+        GrabarForm();
+        break;
+    case 2:
+        Salir();
+        break;
+    case 3:
+        // The import window opens once the return is known not to exist.
+        if (ValIdent2(QStringLiteral("1")) && g_abreImportacion)
+            g_abreImportacion(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void Frm0782::Salir()
+{
+    if (gbRegistraOrden) {
+        if (!gbOrdenCambiado) {
+            Cierra();
+            return;
+        }
+        const msg::Answer r = msg::show(QStringLiteral(" El número de orden ha cambiado. ¿Desea guardar los cambios?"),
+                                        Titulo(), msg::Icon::Question, msg::Buttons::YesNo, 0);
+        if (r != msg::Answer::Yes) {
+            Cierra();
+            return;
+        }
+        if (txtOrden->text().size() < 8) {
+            msg::show(QStringLiteral("El número de orden es incorrecto"), Titulo(), msg::Icon::Critical,
+                      msg::Buttons::Ok);
+            return;
+        }
+        if (!ValidaVerificador(gsControl, txtOrden->text(), txtVerifica->text())) {
+            msg::show(QStringLiteral("Dígito verificador incorrecto"), Titulo(), msg::Icon::Critical,
+                      msg::Buttons::Ok);
+            return;
+        }
+        // The save of the order number closes the form when it completes.
+        CerrarAlGrabar = true;
+        GrabarForm();
+        return;
+    }
+    if (!HayCambios()) {
+        Cierra();
+        return;
+    }
+    const msg::Answer r = msg::show(QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?"),
+                                    Titulo(), msg::Icon::Question, msg::Buttons::YesNoCancel, 0);
+    if (r == msg::Answer::Cancel)
+        return;
+    if (r == msg::Answer::No) {
+        Cierra();
+        return;
+    }
+    CerrarAlGrabar = true;
+    GrabarForm();
+}
+
+void Frm0782::RegistraImportacion(std::function<void(Frm0782 &)> abrir)
+{
+    g_abreImportacion = std::move(abrir);
+}

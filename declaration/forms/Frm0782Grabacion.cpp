@@ -1,0 +1,102 @@
+// Saving the return the declaration form holds: what the form shows is taken
+// into the box rows and header, and the whole return is written in one
+// transaction; a failed save keeps the form open with everything typed.
+#include "declaration/forms/Frm0782.h"
+
+#include "core/Globales.h"
+#include "declaration/CopiasTemporales.h"
+#include "declaration/FormatoGrabado.h"
+#include "declaration/Grabacion.h"
+#include "platform/forms/FormaDePagoVUK.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+CapturaFormulario Frm0782::Captura() const
+{
+    CapturaFormulario f;
+    for (int c : m_casillas.Numeros())
+        f.txtValor.insert(c, m_casillas.Texto(c));
+    f.ruc = gsRuc;
+    f.periodo = gsPeriodo;
+    f.telefono = TxtTelefono->text();
+    for (auto it = cmbtipdoc.cbegin(); it != cmbtipdoc.cend(); ++it)
+        f.tipoDoc.insert(it.key(), it.value()->currentText());
+    f.profesion = cboProfesion->currentText();
+    f.fechaNacimiento = MkeFecNac->Text();
+    f.formapago = FormaDePagoVUK1->formapago();
+    f.banco = FormaDePagoVUK1->banco();
+    f.numcheque = FormaDePagoVUK1->numcheque();
+    f.importe = FormaDePagoVUK1->importe();
+    f.totalFideicomiso = LblTotalFid->text();
+    f.rectifica = Elegido(OptRectifica);
+    f.inmueble = Elegido(optInmueble);
+    f.por = Elegido(optPor);
+    f.som = Elegido(optSom);
+    f.elabora = Elegido(OptElabora);
+    f.condomino = Elegido(optCondomino);
+    f.inafecta = Elegido(optInafecta);
+    f.exonera = Elegido(optExonera);
+    return f;
+}
+
+void Frm0782::GrabarForm()
+{
+    // A sent return receives only its order number, which this save does
+    // not write.
+    if (gbRegistraOrden)
+        return;
+
+    if (!ValIdent(QStringLiteral("1"))) {
+        // Salir's save did not happen: the form stays open with its data, and
+        // a later Grabar keeps it open.
+        CerrarAlGrabar = false;
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    gsRuc = giOpcion == 1 ? CmbRuc->currentText().left(11).trimmed() : TxtNumRUC->text();
+
+    const CapturaFormulario f = Captura();
+    DeclaracionAGrabar d;
+    d.formapago = f.formapago;
+    d.banco = f.banco;
+    d.numcheque = f.numcheque;
+    d.importe = f.importe;
+    d.rectificaNo = f.rectifica == 0;
+    d.fechaProceso = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    d.casillas = CasillasDelFormulario(f);
+    const ResultadoGrabacion r = GrabaDeclaracion(d, [this] { return ValidaTodo(QStringLiteral("2")); });
+    QApplication::restoreOverrideCursor();
+
+    if (!r.grabado) {
+        CerrarAlGrabar = false;
+        msg::show(MensajeFalloGrabacion(r), Titulo(), msg::Icon::Critical, msg::Buttons::Ok);
+        return;
+    }
+    msg::show(MensajeGrabacion(r.consistente), Titulo(), msg::Icon::Exclamation, msg::Buttons::Ok);
+    Modificado = false;
+    m_huellaCondominos = HuellaCondominos();
+    TerminaGrabacion();
+}
+
+void Frm0782::TerminaGrabacion()
+{
+    if (CerrarAlGrabar) {
+        gsPeriodo.clear();
+        Cierra();
+        return;
+    }
+    giOpcion = 2;
+    CargaIdent();
+    Modificado = false;
+}
+
+void Frm0782::Cierra()
+{
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,258 @@
+#pragma once
+// The declaration form with a return typed into it: a family environment with
+// the program's tables, and the form opened, filled with every kind of box,
+// list, option and payment and rows in every working table, and read back as
+// text (the save-and-reopen tests).
+#include "core/Globales.h"
+#include "core/Verificador.h"
+#include "core/forms/mod_Combo.h"
+#include "declaration/CopiasTemporales.h"
+#include "declaration/Entrada0782.h"
+#include "declaration/FormatoGrabado.h"
+#include "declaration/Grabacion.h"
+#include "declaration/forms/Frm0782.h"
+#include "platform/forms/FormaDePagoVUK.h"
+#include "tests/support/AnexosDePrueba.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Everything the form shows of a return, as text.
+struct VistaFormulario {
+    QMap<int, QString> casillas;
+    QMap<QString, QString> controles;
+    QMap<QString, QStringList> tablas;
+};
+
+class Frm0782GrabacionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << env.error().toStdString();
+        ASSERT_TRUE(env.connect());
+        ASSERT_TRUE(env.install());
+        ruc = vuk::sampleTaxpayers().first().ruc;
+        gbRegistraOrden = false;
+    }
+
+    // The code lists and the banks of the payment control, where the opening
+    // has not filled them.
+    static void Listas(Frm0782 &f)
+    {
+        if (f.cboProfesion->count() == 0)
+            LlenaComboParam(f.cboProfesion, "979", "*", 60, 1);
+        for (int l : {301, 235, 204, 205, 206})
+            if (f.cmbtipdoc.value(l)->count() == 0)
+                LlenaComboTipoDoc(f.cmbtipdoc.value(l), 96, true);
+        for (int l : {224, 225, 226, 227})
+            if (f.cmbtipdoc.value(l)->count() == 0)
+                LlenaComboTipoDoc(f.cmbtipdoc.value(l), 81, true);
+        f.FormaDePagoVUK1->setBancos({{"02", "BANCO DE CREDITO"}, {"11", "BANCO CONTINENTAL"}});
+    }
+
+    std::unique_ptr<Frm0782> Abre(int opcion)
+    {
+        giOpcion = opcion;
+        auto f = std::make_unique<Frm0782>();
+        Listas(*f);
+        f->Form_Load();
+        if (opcion == 1 && f->CmbRuc->count() == 0)
+            CargaContribuyentes(f->CmbRuc);
+        f->show();
+        return f;
+    }
+
+    // Typing a box: focus in, the text, focus out (which formats it).
+    static void Escribe(Frm0782 &f, int casilla, const QString &texto)
+    {
+        f.TxtValor_GotFocus(casilla);
+        f.Casillas().FijaTexto(casilla, texto);
+        f.TxtValor_LostFocus(casilla);
+    }
+
+    static void EligeLista(QComboBox *lista, const QString &codigo)
+    {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).left(2) == codigo) {
+                lista->setCurrentIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no item " << codigo.toStdString() << " in " << lista->objectName().toStdString();
+    }
+
+    // A new return with every kind of box, list, option and payment, and rows
+    // in every working table.
+    void Llena(Frm0782 &f)
+    {
+        int item = -1;
+        for (int i = 0; i < f.CmbRuc->count(); ++i)
+            if (f.CmbRuc->itemText(i).startsWith(ruc))
+                item = i;
+        ASSERT_GE(item, 0);
+        f.CmbRuc->setCurrentIndex(item);
+        f.CmbRuc_Click();
+
+        Frm0782::Selecciona(f.optPor, 2);
+        Frm0782::Selecciona(f.optSom, 0);
+        Frm0782::Selecciona(f.OptRectifica, 1);
+        Frm0782::Selecciona(f.OptElabora, 2);
+        f.TxtTelefono->setText("0123456");
+        EligeLista(f.cboProfesion, "06");
+        f.cboProfesion_Click();
+        f.MkeFecNac->FijaText("15/03/1970");
+
+        Escribe(f, 100, "12000");
+        Escribe(f, 102, "3000");
+        Escribe(f, 105, "2500");
+        Escribe(f, 107, "30000");
+        Escribe(f, 108, "1000");
+        Escribe(f, 110, "300");
+        Escribe(f, 111, "50000");
+        Escribe(f, 116, "700");
+        Escribe(f, 117, "400");
+        Escribe(f, 127, "1200");
+        Escribe(f, 520, "800");
+
+        // Representative, spouse, Amazon-region beneficiaries.
+        Escribe(f, 811, "REPRESENTANTE");
+        Escribe(f, 812, "LEGAL");
+        Escribe(f, 813, "JOSE");
+        EligeLista(f.cmbtipdoc.value(301), "01");
+        Escribe(f, 302, "00123456");
+        Escribe(f, 814, "CONYUGE APELLIDOS");
+        Escribe(f, 815, "MARIA");
+        EligeLista(f.cmbtipdoc.value(235), "01");
+        Escribe(f, 236, "00654321");
+        Escribe(f, 817, "AMAZONIA BENEFICIARIO UNO SAC"); // 29 characters: continues in 827
+        Escribe(f, 818, "SEGUNDO BENEFICIARIO X");        // continues in 891
+        Escribe(f, 229, "20100000001");
+
+        // Landlords.
+        Frm0782::Selecciona(f.optInmueble, 1);
+        EligeLista(f.cmbtipdoc.value(204), "01");
+        Escribe(f, 208, "00123456");
+        Escribe(f, 819, "ARRENDADOR DE NOMBRE LARGO SAC"); // 30 characters
+        Escribe(f, 212, "6000");
+        EligeLista(f.cmbtipdoc.value(205), "06");
+        Escribe(f, 209, "20456789012");
+        Escribe(f, 820, "SEGUNDO ARRENDADOR S.A.");          // continues in 892
+        Escribe(f, 213, "4000");
+
+        // A main payer.
+        EligeLista(f.cmbtipdoc.value(224), "06");
+        Escribe(f, 215, "20123456789");
+        Escribe(f, 822, "PAGADOR UNO");
+
+        Frm0782::Selecciona(f.optExonera, 1);
+        Escribe(f, 535, "5000");
+        Frm0782::Selecciona(f.optInafecta, 0);
+
+        // Every working table, as the annex windows would leave them.
+        for (const GrupoAnexo &g : GruposAnexos()) {
+            if (g.temporal == QLatin1String("TMP_F0762CONDOMI"))
+                continue;
+            QString error;
+            ASSERT_TRUE(anexos::LlenaTemporal(gdbDatos, g.temporal, 3, 0, false, &error)) << error.toStdString();
+        }
+        // A trust party with a surname shows its joined name, as the copy-in
+        // makes it; descriptions come from the reference rows.
+        ASSERT_TRUE(db::run(gdbDatos,
+                            "UPDATE TMP_F0772FIDEI SET"
+                            " des_razon_fde = des_apepat_fde || ' ' || des_apemat_fde || ' ' || des_nombre_fde,"
+                            " des_razon_ben = des_apepat_ben || ' ' || des_apemat_ben || ' ' || des_nombre_ben,"
+                            " des_empre_fdu2 = NULL, des_doc_ben = NULL, des_patri_fdei = NULL, des_doc_fde = NULL"));
+        ASSERT_TRUE(db::run(gdbDatos, "UPDATE TMP_F0772EXTRA SET des_pais = NULL, des_cargo = NULL,"
+                                      " des_operacion = NULL"));
+        // Co-owners whose numbers begin with zeros.
+        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00012345'), (6, '20100000001')"));
+        Frm0782::Selecciona(f.optCondomino, 1);
+        f.Get_Dividendos();
+        f.Get_Condominos();
+        f.Get_Fideicomiso();
+
+        // The amount paid, which the payment control takes from box 180.
+        Escribe(f, 180, "2000");
+        f.FormaDePagoVUK1->setFormapago("C");
+        f.FormaDePagoVUK1->setBanco("11");
+        f.FormaDePagoVUK1->setNumcheque("00012345");
+    }
+
+    static VistaFormulario Mira(Frm0782 &f)
+    {
+        VistaFormulario v;
+        for (int c : f.Casillas().Numeros())
+            v.casillas.insert(c, f.Casillas().Texto(c));
+        v.controles["TxtNumRUC"] = f.TxtNumRUC->text();
+        v.controles["TxtNumRUC visible"] = f.TxtNumRUC->isVisibleTo(&f) ? "1" : "0";
+        v.controles["TxtTelefono"] = f.TxtTelefono->text();
+        v.controles["cboProfesion"] = f.cboProfesion->currentText();
+        v.controles["MkeFecNac"] = f.MkeFecNac->Text();
+        for (auto it = f.cmbtipdoc.cbegin(); it != f.cmbtipdoc.cend(); ++it)
+            // The blank item and no choice look and save alike.
+            v.controles[QStringLiteral("cmbtipdoc_%1").arg(it.key())] = it.value()->currentText().trimmed();
+        const QList<QPair<QString, QMap<int, QRadioButton *>>> pares{
+            {"optPor", f.optPor},           {"optSom", f.optSom},           {"OptRectifica", f.OptRectifica},
+            {"OptElabora", f.OptElabora},   {"optInmueble", f.optInmueble}, {"optCondomino", f.optCondomino},
+            {"optExonera", f.optExonera},   {"optInafecta", f.optInafecta}, {"OptGeneral", f.OptGeneral}};
+        for (const auto &p : pares)
+            v.controles[p.first] = QString::number(Frm0782::Elegido(p.second));
+        v.controles["formapago"] = f.FormaDePagoVUK1->formapago();
+        v.controles["banco"] = f.FormaDePagoVUK1->banco();
+        v.controles["numcheque"] = f.FormaDePagoVUK1->numcheque();
+        // The opened return's amount is the stored one, without separators.
+        v.controles["importe"] = f.FormaDePagoVUK1->importe().remove(',');
+        v.controles["LblTotalFid"] = f.LblTotalFid->text();
+        v.controles["lblNumSum"] = f.lblNumSum->text();
+        for (const QString &t : TablasDeTrabajo())
+            v.tablas[t] = anexos::Filas(gdbDatos, t);
+        // The descriptions of the sibling tables come from the reference rows
+        // when the return opens; only the annex fields are the return's.
+        for (const GrupoAnexo &g : GruposAnexos()) {
+            if (g.temporal != QLatin1String("TMP_F0772EXTRA") && g.temporal != QLatin1String("TMP_F0772FIDEI"))
+                continue;
+            QStringList filas;
+            for (const QString &fila : v.tablas[g.temporal])
+                filas << fila.split('|').mid(0, g.campos()).join('|');
+            filas.sort();
+            v.tablas[g.temporal] = filas;
+        }
+        return v;
+    }
+
+    static void Iguales(const VistaFormulario &a, const VistaFormulario &b)
+    {
+        for (auto it = a.casillas.cbegin(); it != a.casillas.cend(); ++it)
+            EXPECT_EQ(b.casillas.value(it.key()).toStdString(), it.value().toStdString()) << "box " << it.key();
+        for (auto it = a.controles.cbegin(); it != a.controles.cend(); ++it)
+            EXPECT_EQ(b.controles.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        for (auto it = a.tablas.cbegin(); it != a.tablas.cend(); ++it)
+            EXPECT_EQ(b.tablas.value(it.key()).join('\n').toStdString(), it.value().join('\n').toStdString())
+                << it.key().toStdString();
+    }
+
+    static QMap<QString, QString> FilasDet()
+    {
+        QMap<QString, QString> out;
+        QSqlQuery q = db::query(gdbDatos, "SELECT * FROM DET");
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            EXPECT_EQ(r.value("cNumero").toString(), CalculaControl(r, kControlCasilla));
+            EXPECT_EQ(r.value("idcasilla").toString(), r.value("CASILLA").toString() == "180" ? "05" : "01");
+            EXPECT_EQ(r.value("estado").toInt(), 0);
+            out.insert(r.value("CASILLA").toString(), r.value("I_VALOR").toString());
+        }
+        return out;
+    }
+
+    TestEnvironment env;
+    QString ruc;
+};
+
