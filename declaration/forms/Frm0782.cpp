@@ -183,6 +183,7 @@ Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
 
     ConstruyeFormulario();
     ConectaIdentificacion();
+    ConectaListasAnexos();
 }
 
 Frm0782::~Frm0782()
@@ -1016,6 +1017,7 @@ void Frm0782::Form_Load()
     for (int col : {13, 14, 15})
         Grid_Fideicomisos->setColumnHidden(col, true);
     Get_Fideicomiso();
+    CargarDesFid();
 
     LlenaComboParam(cboProfesion, QStringLiteral("979"), QStringLiteral("*"), 60, 1);
     AjustaAnchoCombo(this, cboProfesion);
@@ -1076,6 +1078,9 @@ void Frm0782::Form_Load()
         Habcasilla(145);
     if (Elegido(optInmueble) < 0)
         DesAlquiler();
+    // A sent return opened for its order number is locked but for it.
+    if (gbRegistraOrden)
+        AbreModoOrden();
     TerminaCarga();
 
     FormularioCargado = true;

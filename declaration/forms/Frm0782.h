@@ -123,6 +123,30 @@ public:
     void BorraSuministros();
     // Deletes the legal-norm rows of line 539 (the exempt-income answer No).
     void BorraAsis539();
+    // The buttons, double clicks, value lists and deletions of the dividend,
+    // trust and co-owner lists (Frm0782Anexos.cpp).  The entry windows they
+    // open are registered by name with formularios (FrmRetenciones,
+    // FrmFide762, frmCondominio); until one is, its button opens nothing.
+    void CmdDividendos_Click(int index);
+    void cmdFideicomisos_Click(int index);
+    void cmdCondominio_Click(int index);
+    void Grid_Dividendos_DblClick();
+    void TDBGrid1_DblClick();
+    void Eliminar_Dividendos();
+    void Eliminar_Fideicomiso();
+    bool eliminar_sum(int iTipDoc, const QString &NumSum);
+    void CargarDesFid();
+
+    // ---- Sent-return mode (Frm0782Enviada.cpp)
+    // Locks everything the user could change; only the order number stays.
+    void DesTodo();
+    // The opening's last steps in order-number mode: DesTodo, the order-number
+    // boxes shown, and the verifier of an order number already recorded.
+    void AbreModoOrden();
+    // The save in order-number mode: checks the order number and its verifier
+    // and records the number in the sent return's HCAB row.  True when the
+    // row was written.
+    bool GrabarFormOrden();
 
     // ---- Option answers (index of the button chosen)
     void optExonera_Click(int indice);
@@ -281,6 +305,9 @@ private:
     void MuestraEstado(int casilla);
     void MuestraTexto(int casilla);
     void AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo);
+    // Wires the buttons and grids of the annex lists (Frm0782Anexos.cpp);
+    // the constructor calls it.
+    void ConectaListasAnexos();
 
     // What the chain needs beyond the boxes.
     QString Importe() const override;

@@ -47,10 +47,12 @@ CapturaFormulario Frm0782::Captura() const
 
 void Frm0782::GrabarForm()
 {
-    // A sent return receives only its order number, which this save does
-    // not write.
-    if (gbRegistraOrden)
+    // A sent return receives only its order number.
+    if (gbRegistraOrden) {
+        if (GrabarFormOrden())
+            TerminaGrabacion();
         return;
+    }
 
     if (!ValIdent(QStringLiteral("1"))) {
         // Salir's save did not happen: the form stays open with its data, and

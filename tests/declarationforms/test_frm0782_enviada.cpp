@@ -1,0 +1,245 @@
+// A sent return opened for its order number: shown as sent and locked, and
+// the order number checked and recorded in its HCAB row and nowhere else.
+#include "core/Globales.h"
+#include "core/Verificador.h"
+#include "core/forms/Formularios.h"
+#include "declaration/NumeroOrden.h"
+#include "declaration/forms/Frm0782.h"
+#include "platform/database.h"
+#include "platform/forms/FormaDePagoVUK.h"
+#include "tests/support/AnexosDePrueba.h"
+#include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using msg::Answer;
+
+class DeclaracionEnviada : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << qPrintable(env.error());
+        ASSERT_TRUE(env.install());
+        ASSERT_TRUE(env.connect());
+        ruc = vuk::sampleTaxpayers().at(0).ruc;
+        QString error;
+        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("001")) << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("002")) << qPrintable(error);
+        control = db::scalar(gdbDatos, QStringLiteral("SELECT CONTROL FROM HCAB WHERE CORREL = '002'")).toString();
+        ASSERT_EQ(control.size(), 8);
+        // What the list of sent returns sets before it opens the form.
+        giOpcion = 2;
+        gbRegistraOrden = true;
+        gbOrdenCambiado = false;
+        gsRuc = ruc;
+        gsPeriodo = QStringLiteral("2005");
+        gsCorrel = QStringLiteral("002");
+        gsControl = control;
+        gsNOrden = QString();
+    }
+    void TearDown() override
+    {
+        forma.reset();
+        gbRegistraOrden = false;
+        gbCargando = false;
+        formularios::quita(QStringLiteral("FrmRetenciones"));
+    }
+
+    void Abre()
+    {
+        forma = std::make_unique<Frm0782>();
+        forma->Form_Load();
+        forma->show();
+        QApplication::setActiveWindow(forma.get());
+        QTest::qWaitForWindowActive(forma.get());
+        env.messages.clear();
+    }
+    QSqlRecord Cabecera(const QString &correl)
+    {
+        QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT * FROM HCAB WHERE CORREL = ?"), {correl});
+        return q.next() ? q.record() : QSqlRecord();
+    }
+    void Graba(const QString &orden, const QString &verificador)
+    {
+        forma->txtOrden->setText(orden);
+        forma->txtVerifica->setText(verificador);
+        forma->Cmdgeneral.value(1)->click();
+    }
+
+    TestEnvironment env;
+    std::unique_ptr<Frm0782> forma;
+    QString ruc, control;
+};
+
+TEST_F(DeclaracionEnviada, OpensLockedWithOnlyTheOrderNumberOpen)
+{
+    Abre();
+    for (int c : forma->ListaCasillas) {
+        EXPECT_FALSE(forma->Casillas().Habilitada(c)) << c;
+        EXPECT_EQ(forma->Casillas().Fondo(c), QColor(192, 192, 192)) << c;
+    }
+    for (int c : {811, 825, 890})
+        EXPECT_FALSE(forma->TxtValor(c)->isEnabled()) << c;
+    for (int i : {204, 205, 206, 224, 225, 226, 227, 235, 301})
+        EXPECT_FALSE(forma->cmbtipdoc.value(i)->isEnabled()) << i;
+    EXPECT_FALSE(forma->cboProfesion->isEnabled());
+    EXPECT_FALSE(forma->MkeFecNac->isEnabled());
+    EXPECT_FALSE(forma->TxtTelefono->isEnabled());
+    for (const auto *par : {&forma->optInmueble, &forma->OptRectifica, &forma->optCondomino, &forma->optSom,
+                            &forma->optExonera, &forma->optInafecta, &forma->OptElabora, &forma->optPor})
+        for (QRadioButton *o : *par)
+            EXPECT_FALSE(o->isEnabled()) << qPrintable(o->objectName());
+    EXPECT_FALSE(forma->Cmdgeneral.value(0)->isEnabled());
+    EXPECT_TRUE(forma->Cmdgeneral.value(1)->isEnabled());
+    EXPECT_TRUE(forma->Cmdgeneral.value(2)->isEnabled());
+    EXPECT_FALSE(forma->Cmdgeneral.value(3)->isEnabled());
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_FALSE(forma->CmdDividendos.value(i)->isEnabled());
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_FALSE(forma->cmdFideicomisos.value(i)->isEnabled());
+    EXPECT_FALSE(forma->fraDoc->isEnabled());
+    EXPECT_EQ(forma->FormaDePagoVUK1->habilitado(), QStringLiteral("False"));
+    EXPECT_TRUE(forma->frmOrden->isVisible());
+    EXPECT_TRUE(forma->txtOrden->isVisible());
+    EXPECT_TRUE(forma->txtOrden->isEnabled());
+    EXPECT_TRUE(forma->txtVerifica->isVisible());
+    EXPECT_TRUE(forma->Grid_Dividendos->isEnabled());
+    EXPECT_EQ(forma->txtOrden->text(), QStringLiteral("0")); // no order number yet
+    EXPECT_EQ(forma->txtVerifica->text(), QString());
+    // The sent rows of that sending fill the working tables.
+    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762PAGOS")).toInt(), 2);
+}
+
+TEST_F(DeclaracionEnviada, ARecordedOrderNumberShowsItsVerifier)
+{
+    struct {
+        const char *orden;
+        bool verificador;
+    } casos[] = {{"12345678", true}, {"1234567890", true}, {"1234567", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.orden);
+        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET NORDEN = ? WHERE CORREL = '002'"),
+                            {QString::fromLatin1(c.orden)}));
+        gsNOrden = QString::fromLatin1(c.orden);
+        Abre();
+        EXPECT_EQ(forma->txtOrden->text(), gsNOrden);
+        EXPECT_EQ(forma->txtVerifica->text(), c.verificador ? CalculaVerificador(control, gsNOrden) : QString());
+        forma.reset();
+    }
+}
+
+TEST_F(DeclaracionEnviada, TheOrderNumberIsRecordedOnlyWithItsVerifier)
+{
+    Abre();
+    const QString orden = QStringLiteral("87654321");
+    const QString bueno = CalculaVerificador(control, orden);
+    const QString malo = QString::number((bueno.toInt() + 1) % 100).rightJustified(2, QLatin1Char('0'));
+    const QSqlRecord antes = Cabecera(QStringLiteral("002"));
+    const QStringList base = anexos::Instantanea(gdbDatos);
+
+    struct Caso {
+        QString orden, verificador, mensaje;
+    };
+    const QList<Caso> rechazos{
+        {QStringLiteral("1234567"), bueno, QStringLiteral("     El número de orden no es válido")},
+        {orden, malo, QStringLiteral("     El dígito Verificador es incorrecto")},
+        {orden, bueno.left(1), QStringLiteral("     El dígito Verificador es incorrecto")},
+    };
+    for (const Caso &c : rechazos) {
+        SCOPED_TRACE(qPrintable(c.orden + QLatin1Char('/') + c.verificador));
+        env.messages.clear();
+        Graba(c.orden, c.verificador);
+        ASSERT_EQ(env.messages.boxes.size(), 1);
+        EXPECT_EQ(env.messages.last().text, c.mensaje);
+        EXPECT_EQ(env.messages.last().title, Frm0782::Titulo());
+        EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
+        EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
+        EXPECT_EQ(anexos::Instantanea(gdbDatos), base);
+    }
+
+    env.messages.clear();
+    Graba(orden, bueno);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("El número de orden y el dígito verificador fueron grabados satisfactoriamente."));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
+    const QSqlRecord despues = Cabecera(QStringLiteral("002"));
+    EXPECT_EQ(despues.value(QStringLiteral("NORDEN")).toString(), orden);
+    EXPECT_NE(despues.value(QStringLiteral("cNumero")), antes.value(QStringLiteral("cNumero")));
+    EXPECT_EQ(despues.value(QStringLiteral("cNumero")).toString(), CalculaControl(despues, kControlCabeceraEnviada));
+    // Only that row changed: the other sending and every other table are as
+    // they were.
+    QStringList ahora = anexos::Instantanea(gdbDatos);
+    QStringList distintas;
+    for (const QString &l : ahora)
+        if (!base.contains(l))
+            distintas << l;
+    EXPECT_EQ(distintas.size(), 1) << qPrintable(distintas.join(QLatin1Char('\n')));
+    EXPECT_EQ(Cabecera(QStringLiteral("001")).value(QStringLiteral("NORDEN")).toString(), QString());
+    // The form stays open in the same mode.
+    EXPECT_TRUE(forma->isVisible());
+    EXPECT_TRUE(gbRegistraOrden);
+    EXPECT_FALSE(forma->Cmdgeneral.value(0)->isEnabled());
+}
+
+TEST_F(DeclaracionEnviada, AMissingSentRowIsReportedNotClaimed)
+{
+    Abre();
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM HCAB WHERE CORREL = '002'")));
+    const QString orden = QStringLiteral("87654321");
+    Graba(orden, CalculaVerificador(control, orden));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("No se encontró la declaración enviada")))
+        << qPrintable(env.messages.last().text);
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
+    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM HCAB WHERE NORDEN = ?"), {orden}).toInt(), 0);
+}
+
+TEST_F(DeclaracionEnviada, SalirStoresAChangedOrderNumberAndCloses)
+{
+    Abre();
+    const QString orden = QStringLiteral("1122334455");
+    forma->txtOrden->setText(orden);
+    forma->txtVerifica->setText(CalculaVerificador(control, orden));
+    gbOrdenCambiado = true;
+    env.messages.answer({Answer::Yes});
+    forma->Cmdgeneral.value(2)->click();
+    EXPECT_EQ(Cabecera(QStringLiteral("002")).value(QStringLiteral("NORDEN")).toString(), orden);
+    EXPECT_FALSE(forma->isVisible());
+}
+
+TEST_F(DeclaracionEnviada, ListDoubleClicksDoNothing)
+{
+    int abiertas = 0;
+    formularios::registra(QStringLiteral("FrmRetenciones"), [&](QWidget *) { ++abiertas; });
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO HF0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario,"
+                                                 " Correl, num_RUC, des_entpagadora, fec_retenida, mto_distribuido,"
+                                                 " mto_retenido, cnumero) VALUES (6, ?, '2005', '0762', '002',"
+                                                 " '20100070970', 'X', '2005-02-01', '100', '4', '000000')"),
+                        {ruc}));
+    Abre();
+    ASSERT_GT(forma->Dta_Dividendos->rowCount(), 0);
+    forma->Grid_Dividendos_DblClick();
+    forma->TDBGrid1_DblClick();
+    EXPECT_EQ(abiertas, 0);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+}
+
+} // namespace
