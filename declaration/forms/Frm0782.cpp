@@ -963,6 +963,19 @@ void Frm0782::CargaIdent()
         m_casillas.FijaHabilitada(c, false);
 }
 
+void Frm0782::CargaBancos()
+{
+    // The banks of a cheque payment: the family's group "004" ("00" is not a bank).
+    QList<QPair<QString, QString>> bancos;
+    const QList<ItemCombo> items = ItemsParam(QStringLiteral("004"), QStringLiteral("*"), 36, 1, 2, true);
+    for (const ItemCombo &item : items) {
+        if (item.codigo.trimmed() == QLatin1String("00"))
+            continue;
+        bancos.append({item.codigo.trimmed(), item.texto.mid(2 + 5).trimmed()});
+    }
+    FormaDePagoVUK1->setBancos(bancos);
+}
+
 void Frm0782::Form_Load()
 {
     const bool nueva = giOpcion == 1;
@@ -995,6 +1008,7 @@ void Frm0782::Form_Load()
         gsRuc.clear();
     gdTasaDividendos = vb::Val(BuscaValorAnual(QStringLiteral("916")));
     FormaDePagoVUK1->setFormapago(QStringLiteral("XX"));
+    CargaBancos();
     tab0795->setCurrentIndex(0);
     CerrarAlGrabar = false;
     gbCargando = true;

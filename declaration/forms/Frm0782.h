@@ -59,6 +59,8 @@ public:
 
     // ---- Opening
     void Form_Load();
+    // Fills the payment control's banks.
+    void CargaBancos();
     void CargaIdent();
 
     // ---- Boxes
