@@ -9,11 +9,16 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -89,6 +94,77 @@ QTableView *CreaGrilla(QWidget *parent, ModeloDeclaraciones *modelo)
         if (cols.at(c).presentacion == Presentacion::Imagen)
             grid->setItemDelegateForColumn(c, new DelegadoImagen(grid));
     return grid;
+}
+
+VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent, const Textos &textos,
+                                                     const QList<ColumnaLista> &columnas)
+    : QDialog(parent ? parent : mainWindow())
+{
+    setObjectName(textos.nombre);
+    setWindowTitle(textos.titulo);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    m_frame = new QGroupBox(textos.marco, this);
+    m_frame->setObjectName(textos.nombreMarco);
+    m_label = new QLabel(textos.etiqueta, m_frame);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_datos = new ModeloDeclaraciones(columnas, this);
+    m_datos->setObjectName(textos.nombreDatos);
+    m_grid = CreaGrilla(m_frame, m_datos);
+    auto *marco = new QVBoxLayout(m_frame);
+    marco->addWidget(m_label);
+    marco->addWidget(m_grid, 1);
+
+    m_boton[0] = new QPushButton(textos.boton0, this);
+    m_boton[1] = new QPushButton(QStringLiteral("&Salir"), this);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (int i = 0; i < 2; ++i) {
+        m_boton[i]->setObjectName(QStringLiteral("CmdOpciones_%1").arg(i));
+        m_boton[i]->setAutoDefault(false);
+        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { CmdOpciones_Click(i); });
+        botones->addWidget(m_boton[i]);
+    }
+    botones->addStretch(1);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_frame, 1);
+    todo->addLayout(botones);
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { grdContrib_RowColChange(); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
+}
+
+int VentanaListaDeclaraciones::FilaActual() const
+{
+    const QModelIndex i = m_grid->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void VentanaListaDeclaraciones::FijaFilaActual(int fila)
+{
+    if (fila < 0 || fila >= m_datos->rowCount())
+        return;
+    m_grid->setCurrentIndex(m_datos->index(fila, 0));
+    m_grid->selectRow(fila);
+}
+
+void VentanaListaDeclaraciones::grdContrib_DblClick()
+{
+    CmdOpciones_Click(0);
+}
+
+void VentanaListaDeclaraciones::reject()
+{
+    // No control box: the window closes through its Salir button only.
+}
+
+bool VentanaListaDeclaraciones::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && isEnabled())
+        Form_Activate();
+    return QDialog::event(e);
 }
 
 void FijaTamano(QWidget *w, int alto, int ancho)

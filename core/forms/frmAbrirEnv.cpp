@@ -8,53 +8,21 @@
 #include "platform/forms/BarradeEstadoVUK.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
-frmAbrirEnv::frmAbrirEnv(QWidget *parent) : QDialog(parent ? parent : mainWindow())
+frmAbrirEnv::frmAbrirEnv(QWidget *parent)
+    : VentanaListaDeclaraciones(parent,
+                                {QStringLiteral("frmAbrirEnv"), QStringLiteral("Registrar número de orden"),
+                                 QStringLiteral("Declaraciones Enviadas"), QStringLiteral("Frame1"),
+                                 QStringLiteral("Seleccione la Declaración en la que  desea registrar el numero de orden "
+                                                "asignado por ORVAL :"),
+                                 QStringLiteral("DtaNew"), QStringLiteral("&Registrar")},
+                                ColumnasAbrirEnv())
 {
-    setObjectName(QStringLiteral("frmAbrirEnv"));
-    setWindowTitle(QStringLiteral("Registrar número de orden"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-
-    m_frame = new QGroupBox(QStringLiteral("Declaraciones Enviadas"), this);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_label = new QLabel(QStringLiteral("Seleccione la Declaración en la que  desea registrar el numero de orden "
-                                        "asignado por ORVAL :"),
-                         m_frame);
-    m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setWordWrap(true);
-    m_datos = new ModeloDeclaraciones(ColumnasAbrirEnv(), this);
-    m_datos->setObjectName(QStringLiteral("DtaNew"));
-    m_grid = CreaGrilla(m_frame, m_datos);
-    auto *marco = new QVBoxLayout(m_frame);
-    marco->addWidget(m_label);
-    marco->addWidget(m_grid, 1);
-
-    m_boton[0] = new QPushButton(QStringLiteral("&Registrar"), this);
-    m_boton[1] = new QPushButton(QStringLiteral("&Salir"), this);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch(1);
-    for (int i = 0; i < 2; ++i) {
-        m_boton[i]->setObjectName(QStringLiteral("CmdOpciones_%1").arg(i));
-        m_boton[i]->setAutoDefault(false);
-        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { CmdOpciones_Click(i); });
-        botones->addWidget(m_boton[i]);
-    }
-    botones->addStretch(1);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_frame, 1);
-    todo->addLayout(botones);
-
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { grdContrib_RowColChange(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
-
     Form_Load();
 }
 
@@ -97,20 +65,6 @@ void frmAbrirEnv::Form_Activate()
         m_grid->setFocus();
 }
 
-int frmAbrirEnv::FilaActual() const
-{
-    const QModelIndex i = m_grid->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-void frmAbrirEnv::FijaFilaActual(int fila)
-{
-    if (fila < 0 || fila >= m_datos->rowCount())
-        return;
-    m_grid->setCurrentIndex(m_datos->index(fila, 0));
-    m_grid->selectRow(fila);
-}
-
 void frmAbrirEnv::grdContrib_RowColChange()
 {
     const int f = FilaActual();
@@ -123,11 +77,6 @@ void frmAbrirEnv::grdContrib_RowColChange()
     barra->setRazonsocial(m_datos->Texto(f, 1).trimmed());
     barra->setFormulario(gsFormulario);
     barra->setPeriodo_ejercicio(gsPeriodo);
-}
-
-void frmAbrirEnv::grdContrib_DblClick()
-{
-    CmdOpciones_Click(0);
 }
 
 void frmAbrirEnv::AsignaVariables()
@@ -175,16 +124,4 @@ void frmAbrirEnv::Registrar()
     const int fila = FilaCercana(recordada, m_datos->rowCount());
     if (fila >= 0)
         FijaFilaActual(fila);
-}
-
-void frmAbrirEnv::reject()
-{
-    // No control box: the window closes through its Salir button only.
-}
-
-bool frmAbrirEnv::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate && isEnabled())
-        Form_Activate();
-    return QDialog::event(e);
 }

@@ -18,46 +18,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
-frmModFor::frmModFor(QWidget *parent) : QDialog(parent ? parent : mainWindow())
+frmModFor::frmModFor(QWidget *parent)
+    : VentanaListaDeclaraciones(parent,
+                                {QStringLiteral("frmModFor"), QStringLiteral("Modificar Formulario"),
+                                 QStringLiteral("Declaraciones Registradas"), QStringLiteral("fradecreg"),
+                                 QStringLiteral("Seleccione la Declaración  que desea modificar :"),
+                                 QStringLiteral("Dta1"), QStringLiteral("&Aceptar")},
+                                ColumnasModFor())
 {
-    setObjectName(QStringLiteral("frmModFor"));
-    setWindowTitle(QStringLiteral("Modificar Formulario"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-
-    m_frame = new QGroupBox(QStringLiteral("Declaraciones Registradas"), this);
-    m_frame->setObjectName(QStringLiteral("fradecreg"));
-    m_label = new QLabel(QStringLiteral("Seleccione la Declaración  que desea modificar :"), m_frame);
-    m_label->setObjectName(QStringLiteral("Label1"));
-    m_datos = new ModeloDeclaraciones(ColumnasModFor(), this);
-    m_datos->setObjectName(QStringLiteral("Dta1"));
-    m_grid = CreaGrilla(m_frame, m_datos);
-    auto *marco = new QVBoxLayout(m_frame);
-    marco->addWidget(m_label);
-    marco->addWidget(m_grid, 1);
-
-    m_boton[0] = new QPushButton(QStringLiteral("&Aceptar"), this);
-    m_boton[1] = new QPushButton(QStringLiteral("&Salir"), this);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch(1);
-    for (int i = 0; i < 2; ++i) {
-        m_boton[i]->setObjectName(QStringLiteral("CmdOpciones_%1").arg(i));
-        m_boton[i]->setAutoDefault(false);
-        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { CmdOpciones_Click(i); });
-        botones->addWidget(m_boton[i]);
-    }
-    botones->addStretch(1);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_frame, 1);
-    todo->addLayout(botones);
-
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { grdContrib_RowColChange(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
     m_grid->installEventFilter(this);
-
     Form_Load();
 }
 
@@ -119,20 +89,6 @@ void frmModFor::Form_Activate()
     EscribeBarra();
 }
 
-int frmModFor::FilaActual() const
-{
-    const QModelIndex i = m_grid->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-void frmModFor::FijaFilaActual(int fila)
-{
-    if (fila < 0 || fila >= m_datos->rowCount())
-        return;
-    m_grid->setCurrentIndex(m_datos->index(fila, 0));
-    m_grid->selectRow(fila);
-}
-
 void frmModFor::EscribeBarra()
 {
     BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
@@ -154,11 +110,6 @@ void frmModFor::grdContrib_RowColChange()
     gsRuc = m_datos->Texto(f, 0).trimmed();
     gsPeriodo = QStringLiteral("2005");
     gsNombre = m_datos->Texto(f, 1).trimmed();
-}
-
-void frmModFor::grdContrib_DblClick()
-{
-    CmdOpciones_Click(0);
 }
 
 void frmModFor::AsignaVariables()
@@ -262,18 +213,6 @@ void frmModFor::Cierra()
     done(QDialog::Accepted);
 }
 
-void frmModFor::reject()
-{
-    // No control box: the window closes through its Salir button only.
-}
-
-bool frmModFor::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate && isEnabled())
-        Form_Activate();
-    return QDialog::event(e);
-}
-
 bool frmModFor::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_grid && e->type() == QEvent::KeyPress) {
@@ -283,5 +222,5 @@ bool frmModFor::eventFilter(QObject *watched, QEvent *e)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, e);
+    return VentanaListaDeclaraciones::eventFilter(watched, e);
 }
