@@ -2,45 +2,19 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "declaration/SentenciasComunes.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
 
-// Table names come from the program itself; anything else is refused.
-bool esNombreTabla(const QString &nombre)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(nombre).hasMatch();
-}
-
-QString citado(const QString &campo)
-{
-    return QLatin1Char('"') + campo + QLatin1Char('"');
-}
-
-bool falla(db::Error *err, int numero, const QString &detalle)
-{
-    if (err) {
-        err->number = numero;
-        err->text = db::standardText(numero) + QStringLiteral(" (") + detalle + QLatin1Char(')');
-    }
-    return false;
-}
-
-bool ejecuta(const QString &sql, const QVariantList &binds, db::Error *err)
-{
-    gsSQL = sql;
-    db::Error e;
-    const bool ok = db::run(gdbDatos, sql, binds, &e);
-    if (err)
-        *err = e;
-    return ok;
-}
+using sentencias::citado;
+using sentencias::ejecuta;
+using sentencias::esNombreTabla;
+using sentencias::falla;
 
 // The condition on the current return's key in a stored (or history) table.
 QString condicionClave(bool porCorrel)

@@ -3,9 +3,9 @@
 #include "core/Globales.h"
 #include "core/Verificador.h"
 #include "declaration/CopiasTemporales.h"
+#include "declaration/SentenciasComunes.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -16,35 +16,10 @@
 
 namespace {
 
-bool esNombreTabla(const QString &nombre)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(nombre).hasMatch();
-}
-
-QString citado(const QString &campo)
-{
-    return QLatin1Char('"') + campo + QLatin1Char('"');
-}
-
-bool falla(db::Error *err, int numero, const QString &detalle)
-{
-    if (err) {
-        err->number = numero;
-        err->text = db::standardText(numero) + QStringLiteral(" (") + detalle + QLatin1Char(')');
-    }
-    return false;
-}
-
-bool ejecuta(const QString &sql, const QVariantList &binds, db::Error *err)
-{
-    gsSQL = sql;
-    db::Error e;
-    const bool ok = db::run(gdbDatos, sql, binds, &e);
-    if (err)
-        *err = e;
-    return ok;
-}
+using sentencias::citado;
+using sentencias::ejecuta;
+using sentencias::esNombreTabla;
+using sentencias::falla;
 
 // Runs a prepared statement with its values; fills err on failure.
 bool ejecutaPreparada(QSqlQuery &q, const QVariantList &valores, db::Error *err)
