@@ -75,9 +75,9 @@ QList<CasillaGrabada> CasillasDelFormulario(const CapturaFormulario &f)
         add(continuacion, nombre.mid(15, 15));
     }
     for (int casilla : {204, 205, 206, 224, 225, 226, 227, 301, 235})
-        add(casilla, f.tipoDoc.value(casilla).left(2));
-    add(25, f.profesion.left(2));
-    add(234, f.fechaNacimiento);
+        add(casilla, f.cmbtipdoc.value(casilla).left(2));
+    add(25, f.cboProfesion.left(2));
+    add(234, f.MkeFecNac);
     add(598, f.importe);
     if (f.rectifica == 1) {
         add(871, QStringLiteral("1"));
@@ -86,20 +86,20 @@ QList<CasillaGrabada> CasillasDelFormulario(const CapturaFormulario &f)
         add(5, QStringLiteral("0"));
         add(871, QStringLiteral("0"));
     }
-    if (f.inmueble == 1 || f.inmueble == 2)
-        add(27, QString::number(f.inmueble));
-    if (f.por == 1 || f.por == 2)
-        add(552, QString::number(f.por));
+    if (f.optInmueble == 1 || f.optInmueble == 2)
+        add(27, QString::number(f.optInmueble));
+    if (f.optPor == 1 || f.optPor == 2)
+        add(552, QString::number(f.optPor));
     add(553, f.totalFideicomiso);
     const auto opcion = [&add](int casilla, int indice, int primero, int ultimo) {
         if (indice >= primero && indice <= ultimo)
             add(casilla, QString::number(indice));
     };
     opcion(554, f.som, 0, 1);
-    opcion(556, f.elabora, 1, 2);
-    opcion(559, f.condomino, 0, 1);
-    opcion(561, f.inafecta, 0, 1);
-    opcion(560, f.exonera, 0, 1);
+    opcion(556, f.OptElabora, 1, 2);
+    opcion(559, f.optCondomino, 0, 1);
+    opcion(561, f.optInafecta, 0, 1);
+    opcion(560, f.optExonera, 0, 1);
     return out;
 }
 

@@ -4,6 +4,8 @@
 // whole-number form of the others, and the box rows a save writes from what
 // the form shows, in the order it writes them.
 
+#include "declaration/ControlesDeclaracion.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -35,24 +37,13 @@ struct CasillaGrabada {
 
 // Everything the save reads from the form for the box rows.  An option group
 // holds the index of its selected answer, -1 when none is selected.
-struct CapturaFormulario {
+struct CapturaFormulario : ControlesDeclaracion {
     QMap<int, QString> txtValor; // TxtValor texts by box
-    QString ruc;                 // gsRuc
     QString periodo;             // gsPeriodo
     QString telefono;            // TxtTelefono
-    QMap<int, QString> tipoDoc;  // cmbtipdoc texts by index (204 ... 301)
-    QString profesion;           // cboProfesion text
-    QString fechaNacimiento;     // MkeFecNac text
-    QString formapago, banco, numcheque, importe; // the payment control
     QString totalFideicomiso;    // LblTotalFid caption
     int rectifica = -1;          // OptRectifica: 0 No, 1 Si
-    int inmueble = -1;           // optInmueble: 1 Si, 2 No
-    int por = -1;                // optPor: 1 Personal, 2 Soc. Conyugal
     int som = -1;                // optSom: 0 No, 1 Si
-    int elabora = -1;            // OptElabora: 1 Contribuyente, 2 Representante Legal
-    int condomino = -1;          // optCondomino: 0 No, 1 Si
-    int inafecta = -1;           // optInafecta: 0 No, 1 Si
-    int exonera = -1;            // optExonera: 0 No, 1 Si
 };
 
 // The box rows of the form, in the order the save writes them: the boxes of

@@ -9,6 +9,8 @@
 // with at most one finding, a text followed by the suffix that names the part
 // of the form where the data lies.
 
+#include "declaration/ControlesDeclaracion.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -20,34 +22,17 @@ class Casillero;
 
 // What the rules read of the form besides its boxes.  An option pair holds the
 // index of its selected item, or -1 when the question is unanswered.
-struct DatosConsistencia {
-    int optInmueble = -1;    // 1 "Si", 2 "No"
-    int OptElabora = -1;     // 1 "Contribuyente", 2 "Representante Legal"
-    int optPor = -1;         // 1 "Personal", 2 "Soc. Conyugal"
-    int optExonera = -1;     // 0 "No", 1 "Si" (and the pairs below)
-    int optInafecta = -1;
-    int optCondomino = -1;
+struct DatosConsistencia : ControlesDeclaracion {
+    DatosConsistencia() { MkeFecNac = QStringLiteral("__/__/____"); }
+
     int OptGeneral = -1;
     int OptExtranjero = -1;
     int OptFideicomiso = -1;
-    // Text of each document-type list (204-206, 224-227, 235, 301); a list
-    // missing here reads as empty.
-    QHash<int, QString> cmbtipdoc;
-    QString cboProfesion;                         // the occupation list's text
-    QString MkeFecNac = QStringLiteral("__/__/____"); // the spouse's birth date
     QString TxtTotal;                             // the patrimonial total
     bool hayExtranjero = false;    // the list of investments abroad has rows
     bool hayFideicomisos = false;  // the list of trust investments has rows
     QString numSuministros = QStringLiteral("0"); // co-owners, as NumSuministros gives it
-    // The payment control.
-    QString formapago;
-    QString banco;
-    QString numcheque;
-    QString importe;
-    QString ruc;                   // the declarant's RUC (gsRuc)
     QDate hoy = QDate::currentDate();
-
-    QString TipoDoc(int combo) const { return cmbtipdoc.value(combo); }
 };
 
 struct Hallazgo {

@@ -259,6 +259,8 @@ public:
     // The consistency check: "0" interactive (Validar), "2" silent (the save).
     bool ValidaTodo(const QString &Tipo);
     DatosConsistencia DatosParaReglas() const;
+    // The control values that both the save and the check read.
+    ControlesDeclaracion LeeControles() const;
     DatosIdentificacion DatosParaIdentificacion() const;
     // The open findings file while the interactive check runs.
     ArchivoHallazgos *ArchivoDeHallazgos = nullptr;

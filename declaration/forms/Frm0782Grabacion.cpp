@@ -7,7 +7,6 @@
 #include "declaration/CopiasTemporales.h"
 #include "declaration/FormatoGrabado.h"
 #include "declaration/Grabacion.h"
-#include "platform/forms/FormaDePagoVUK.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -15,33 +14,18 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 CapturaFormulario Frm0782::Captura() const
 {
     CapturaFormulario f;
+    static_cast<ControlesDeclaracion &>(f) = LeeControles();
     for (int c : m_casillas.Numeros())
         f.txtValor.insert(c, m_casillas.Texto(c));
-    f.ruc = gsRuc;
     f.periodo = gsPeriodo;
     f.telefono = TxtTelefono->text();
-    for (auto it = cmbtipdoc.cbegin(); it != cmbtipdoc.cend(); ++it)
-        f.tipoDoc.insert(it.key(), it.value()->currentText());
-    f.profesion = cboProfesion->currentText();
-    f.fechaNacimiento = MkeFecNac->Text();
-    f.formapago = FormaDePagoVUK1->formapago();
-    f.banco = FormaDePagoVUK1->banco();
-    f.numcheque = FormaDePagoVUK1->numcheque();
-    f.importe = FormaDePagoVUK1->importe();
     f.totalFideicomiso = LblTotalFid->text();
     f.rectifica = Elegido(OptRectifica);
-    f.inmueble = Elegido(optInmueble);
-    f.por = Elegido(optPor);
     f.som = Elegido(optSom);
-    f.elabora = Elegido(OptElabora);
-    f.condomino = Elegido(optCondomino);
-    f.inafecta = Elegido(optInafecta);
-    f.exonera = Elegido(optExonera);
     return f;
 }
 

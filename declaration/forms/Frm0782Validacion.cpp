@@ -37,33 +37,40 @@ private:
 
 } // namespace
 
+ControlesDeclaracion Frm0782::LeeControles() const
+{
+    ControlesDeclaracion c;
+    c.optInmueble = Elegido(optInmueble);
+    c.OptElabora = Elegido(OptElabora);
+    c.optPor = Elegido(optPor);
+    c.optExonera = Elegido(optExonera);
+    c.optInafecta = Elegido(optInafecta);
+    c.optCondomino = Elegido(optCondomino);
+    for (auto it = cmbtipdoc.cbegin(); it != cmbtipdoc.cend(); ++it)
+        c.cmbtipdoc.insert(it.key(), it.value()->currentText());
+    c.cboProfesion = cboProfesion->currentText();
+    c.MkeFecNac = MkeFecNac->Text();
+    c.formapago = FormaDePagoVUK1->formapago();
+    c.banco = FormaDePagoVUK1->banco();
+    c.numcheque = FormaDePagoVUK1->numcheque();
+    c.importe = FormaDePagoVUK1->importe();
+    c.ruc = gsRuc;
+    return c;
+}
+
 DatosConsistencia Frm0782::DatosParaReglas() const
 {
     DatosConsistencia d;
-    d.optInmueble = Elegido(optInmueble);
-    d.OptElabora = Elegido(OptElabora);
-    d.optPor = Elegido(optPor);
-    d.optExonera = Elegido(optExonera);
-    d.optInafecta = Elegido(optInafecta);
-    d.optCondomino = Elegido(optCondomino);
+    static_cast<ControlesDeclaracion &>(d) = LeeControles();
     d.OptGeneral = Elegido(OptGeneral);
     d.OptExtranjero = Elegido(OptExtranjero);
     d.OptFideicomiso = Elegido(OptFideicomiso);
-    for (auto it = cmbtipdoc.cbegin(); it != cmbtipdoc.cend(); ++it)
-        d.cmbtipdoc.insert(it.key(), it.value()->currentText());
-    d.cboProfesion = cboProfesion->currentText();
-    d.MkeFecNac = MkeFecNac->Text();
     d.TxtTotal = TxtTotal->text();
     // The lists of investments abroad and in trusts show their working tables;
     // they are read only when their question is answered "Si".
     d.hayExtranjero = d.OptExtranjero == 1 && CuentaFilas(QStringLiteral("TMP_F0772EXTRA")) > 0;
     d.hayFideicomisos = d.OptFideicomiso == 1 && CuentaFilas(QStringLiteral("TMP_F0762FIDEI")) > 0;
     d.numSuministros = NumSuministros();
-    d.formapago = FormaDePagoVUK1->formapago();
-    d.banco = FormaDePagoVUK1->banco();
-    d.numcheque = FormaDePagoVUK1->numcheque();
-    d.importe = FormaDePagoVUK1->importe();
-    d.ruc = gsRuc;
     return d;
 }
 

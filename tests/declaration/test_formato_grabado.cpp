@@ -94,23 +94,23 @@ TEST(FormatoGrabado, BoxRowsOfTheForm)
     f.ruc = "20100000001";
     f.periodo = "2005";
     f.telefono = "0123456";
-    f.tipoDoc[204] = "06  -  REGISTRO UNICO";
-    f.tipoDoc[205] = "   ";
-    f.profesion = "07    ABOGADO";
-    f.fechaNacimiento = "__/__/____";
+    f.cmbtipdoc[204] = "06  -  REGISTRO UNICO";
+    f.cmbtipdoc[205] = "   ";
+    f.cboProfesion = "07    ABOGADO";
+    f.MkeFecNac = "__/__/____";
     f.formapago = "C";
     f.banco = "0011";
     f.numcheque = "987";
     f.importe = "1,500";
     f.totalFideicomiso = "2,000.00";
     f.rectifica = 0;
-    f.inmueble = 2;
-    f.por = -1;
+    f.optInmueble = 2;
+    f.optPor = -1;
     f.som = 1;
-    f.elabora = 2;
-    f.condomino = 0;
-    f.inafecta = -1;
-    f.exonera = 1;
+    f.OptElabora = 2;
+    f.optCondomino = 0;
+    f.optInafecta = -1;
+    f.optExonera = 1;
 
     const QList<CasillaGrabada> lista = CasillasDelFormulario(f);
     // The list boxes come first, in their order.
