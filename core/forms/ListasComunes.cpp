@@ -155,6 +155,15 @@ void VentanaListaDeclaraciones::grdContrib_DblClick()
     CmdOpciones_Click(0);
 }
 
+void VentanaListaDeclaraciones::VuelveALaFila(int recordada)
+{
+    QCoreApplication::processEvents();
+    Form_Activate();
+    const int fila = FilaCercana(recordada, m_datos->rowCount());
+    if (fila >= 0)
+        FijaFilaActual(fila);
+}
+
 void VentanaListaDeclaraciones::reject()
 {
     // No control box: the window closes through its Salir button only.

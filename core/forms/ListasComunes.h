@@ -52,6 +52,10 @@ protected:
     bool event(QEvent *e) override;
     void reject() override;
 
+    // Back from the declaration form: the list is read again and the row
+    // nearest the remembered one becomes current.
+    void VuelveALaFila(int recordada);
+
     QGroupBox *m_frame;
     QLabel *m_label;
     QTableView *m_grid;

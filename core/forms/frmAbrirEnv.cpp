@@ -7,7 +7,6 @@
 #include "core/forms/Puntero.h"
 #include "platform/forms/BarradeEstadoVUK.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -119,9 +118,5 @@ void frmAbrirEnv::Registrar()
     }
     gbRegistraOrden = true;
     AbreDeclaracion();
-    QCoreApplication::processEvents();
-    Form_Activate();
-    const int fila = FilaCercana(recordada, m_datos->rowCount());
-    if (fila >= 0)
-        FijaFilaActual(fila);
+    VuelveALaFila(recordada);
 }

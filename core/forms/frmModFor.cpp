@@ -10,7 +10,6 @@
 #include "platform/messages.h"
 #include "platform/twips.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -153,11 +152,7 @@ void frmModFor::Modificar()
     setEnabled(false);
     AbreDeclaracion();
     setEnabled(true);
-    QCoreApplication::processEvents();
-    Form_Activate();
-    const int fila = FilaCercana(recordada, m_datos->rowCount());
-    if (fila >= 0)
-        FijaFilaActual(fila);
+    VuelveALaFila(recordada);
     m_grid->viewport()->update();
 }
 
