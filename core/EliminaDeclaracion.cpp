@@ -5,6 +5,8 @@
 
 namespace {
 
+const QString kMarcaImportacion = QStringLiteral("F0762IMPORTA");
+
 bool esCabeceraODetalle(const QString &tabla)
 {
     static const QStringList nombres{QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("HCAB"),
@@ -71,17 +73,16 @@ QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada)
         return true;
     };
 
-    // The known annex tables first, in their order; then any other.
-    QStringList conocidas;
-    for (const QString &t : TablasAnexoConocidas())
-        conocidas << (enviada ? QStringLiteral("H") + t : t);
-    for (const QString &t : conocidas)
+    // The annex tables of this form, in their order; the import marker has
+    // no history twin.  A table the database lacks holds no row to delete.
+    for (const QString &t : TablasAnexoConocidas()) {
+        if (enviada && t.compare(kMarcaImportacion, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString nombre = enviada ? QStringLiteral("H") + t : t;
         for (const QString &e : existentes)
-            if (e.compare(t, Qt::CaseInsensitive) == 0 && llevaClave(e))
+            if (e.compare(nombre, Qt::CaseInsensitive) == 0 && llevaClave(e))
                 out << e;
-    for (const QString &e : existentes)
-        if (!conocidas.contains(e, Qt::CaseInsensitive) && llevaClave(e))
-            out << e;
+    }
     return out;
 }
 

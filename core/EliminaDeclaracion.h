@@ -28,11 +28,11 @@ struct ResultadoEliminacion {
 };
 
 // The tables a deletion clears, in the order their statements run: the box
-// rows and the header (DET, CAB; HDET, HCAB for a sent return), then every
-// stored annex table (prefix F; history tables, prefix HF, for a sent return)
-// that exists in the database and carries the declaration key (and CORREL for
-// a history table).  The annex tables of this form come first in their usual
-// order, the import marker among them; any other such table follows by name.
+// rows and the header (DET, CAB; HDET, HCAB for a sent return), then the
+// annex tables of this form in their usual order (TablasAnexoConocidas; the
+// history twins, prefix H, for a sent return, which have no import marker),
+// those of them that exist in the database and carry the declaration key (and
+// CORREL for a history table).  No other table is touched.
 QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada);
 
 // The annex tables of this form, stored names, in the order a deletion runs

@@ -531,9 +531,16 @@ TEST_F(Listas, CommandsOpenFreshListsThatCloseWithSalir)
 }
 
 // The tables a deletion clears are the installer's stored and history
-// tables, found in the database, with the header and box rows first.
+// tables, found in the database, with the header and box rows first; another
+// table that happens to carry the declaration key is not this form's and keeps
+// its rows, and the import marker has no history twin to clear.
 TEST_F(Listas, DeletionCoversEveryTableOfTheInstaller)
 {
+    for (const char *t : {"F0762AJENA", "HF0762AJENA", "HF0762IMPORTA"})
+        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("CREATE TABLE %1 (TIP_DOC_D INTEGER, DOC_ID_D TEXT, PERIODO TEXT,"
+                                                     " FORMULARIO TEXT, CORREL TEXT)")
+                                          .arg(QString::fromLatin1(t))));
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO F0762AJENA VALUES (6, ?, '2005', '0762', NULL)"), {rucA}));
     const QStringList grabadas = TablasDeDeclaracion(gdbDatos, false);
     EXPECT_EQ(grabadas.mid(0, 2), (QStringList{QStringLiteral("DET"), QStringLiteral("CAB")}));
     for (const QString &t : prueba::TablasAlmacen())
@@ -545,6 +552,15 @@ TEST_F(Listas, DeletionCoversEveryTableOfTheInstaller)
     for (const QString &t : prueba::TablasHistoria())
         EXPECT_TRUE(enviadas.contains(t, Qt::CaseInsensitive)) << qPrintable(t);
     EXPECT_EQ(enviadas.size(), prueba::TablasHistoria().size() + 2);
+
+    giOpcion = 3;
+    gbEnviadas = false;
+    frmModFor lista;
+    lista.FijaFilaActual(filaDe(lista.datos(), rucA));
+    env.messages.answer({Answer::Ok, Answer::Yes});
+    lista.CmdOpciones_Click(0);
+    EXPECT_EQ(prueba::FilasDe(gdbDatos, QStringLiteral("CAB"), rucA), 0);
+    EXPECT_EQ(prueba::FilasDe(gdbDatos, QStringLiteral("F0762AJENA"), rucA), 1);
 }
 
 TEST(FilaCercana, GoesToTheNearestRowThatIsLeft)
