@@ -134,10 +134,14 @@ void Frm0782::AbreAsistente(int casilla)
     // The window takes the focus from the box and gives it back when it
     // closes: the box shows its total formatted meanwhile and plain again
     // after.
+    // A modal window leaves the form inactive when it closes, so the box does
+    // not "have" the focus yet: what counts is that it is still the form's
+    // focus field, which it gets back with the activation.
     const Asistente abrir = *it;
     TxtValor_LostFocus(casilla);
     abrir(*this, casilla);
-    if (m_cajas.value(casilla) && m_cajas.value(casilla)->hasFocus())
+    CajaValor *caja = m_cajas.value(casilla);
+    if (caja && caja->window()->focusWidget() == caja)
         TxtValor_GotFocus(casilla);
 }
 

@@ -3,6 +3,8 @@
 #include "tests/declarationforms/FormularioDePrueba.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -84,6 +86,30 @@ TEST_F(Entrada, AnAssistantTotalShowsPlainWhileFocusedAndFormattedAfter)
     CajaValor *caja = Enfoca(107);
     QTest::keyClick(caja, Qt::Key_Return);
     EXPECT_EQ(caja->text(), "123456");
+    Sale();
+    EXPECT_EQ(caja->text(), "123,456");
+    EXPECT_EQ(T(508), "98,765");
+}
+
+TEST_F(Entrada, AnAssistantInItsOwnModalWindowGivesTheFocusBackToThePlainTotal)
+{
+    // The annex windows are modal: while one is open the form is not the
+    // active window, and when it closes the box has the form's focus again
+    // before the window system hands the form the activation back.
+    asistentes << 107;
+    Frm0782::RegistraAsistente(107, [](Frm0782 &f, int c) {
+        QDialog ventana(&f);
+        QTimer::singleShot(0, &ventana, [&] {
+            f.TxtValor(c)->setText(QStringLiteral("123,456"));
+            ventana.accept();
+        });
+        ventana.exec();
+    });
+    CajaValor *caja = Enfoca(107);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(caja->text(), "123456");
+    forma->activateWindow();
+    QApplication::setActiveWindow(forma.get());
     Sale();
     EXPECT_EQ(caja->text(), "123,456");
     EXPECT_EQ(T(508), "98,765");
