@@ -35,15 +35,18 @@ void Frm0782::GrabarForm()
     if (gbRegistraOrden) {
         if (GrabarFormOrden())
             TerminaGrabacion();
+        else
+            // Salir's save of the number failed: the form stays open in this
+            // mode, and a later Grabar leaves it open as any Grabar does.
+            CerrarAlGrabar = false;
         return;
     }
 
-    if (!ValIdent(QStringLiteral("1"))) {
-        // Salir's save did not happen: the form stays open with its data, and
-        // a later Grabar keeps it open.
-        CerrarAlGrabar = false;
+    // A failed identification check ends the save before anything is
+    // written; when Salir asked for it, CerrarAlGrabar stays set, so the next
+    // save that completes closes the form.
+    if (!ValIdent(QStringLiteral("1")))
         return;
-    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     gsRuc = giOpcion == 1 ? CmbRuc->currentText().left(11).trimmed() : TxtNumRUC->text();
 

@@ -212,6 +212,32 @@ TEST_F(DeclaracionEnviada, AMissingSentRowIsReportedNotClaimed)
     EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM HCAB WHERE NORDEN = ?"), {orden}).toInt(), 0);
 }
 
+// Salir's save of the number that fails leaves the form open; a later Grabar
+// that succeeds leaves it open too, as every Grabar in this mode does.
+TEST_F(DeclaracionEnviada, AfterSalirFailedToSaveTheNumberGrabarKeepsTheFormOpen)
+{
+    Abre();
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("CREATE TABLE guarda AS SELECT * FROM HCAB WHERE CORREL = '002'")));
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM HCAB WHERE CORREL = '002'")));
+    const QString orden = QStringLiteral("87654321");
+    forma->txtOrden->setText(orden);
+    forma->txtVerifica->setText(CalculaVerificador(control, orden));
+    gbOrdenCambiado = true;
+    env.messages.answer({Answer::Yes});
+    forma->Cmdgeneral.value(2)->click();
+    ASSERT_EQ(env.messages.boxes.size(), 2);
+    EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("No se encontró la declaración enviada")));
+    EXPECT_TRUE(forma->isVisible());
+
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO HCAB SELECT * FROM guarda")));
+    env.messages.clear();
+    forma->Cmdgeneral.value(1)->click();
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("El número de orden y el dígito verificador fueron grabados satisfactoriamente."));
+    EXPECT_EQ(Cabecera(QStringLiteral("002")).value(QStringLiteral("NORDEN")).toString(), orden);
+    EXPECT_TRUE(forma->isVisible());
+}
+
 TEST_F(DeclaracionEnviada, SalirStoresAChangedOrderNumberAndCloses)
 {
     Abre();

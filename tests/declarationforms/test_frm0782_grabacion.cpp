@@ -165,7 +165,7 @@ TEST_F(Frm0782GrabacionTest, SalirAsksOnlyWhenSomethingWouldBeLost)
     EXPECT_FALSE(f->isVisible());
 
     // Typed, but no declarant: Salir, Yes stops at the identification check
-    // and the form stays open with its data, also after a later Grabar.
+    // and the form stays open with its data.
     f = Abre(1);
     Escribe(*f, 100, "1500");
     env.messages.clear();
@@ -175,7 +175,6 @@ TEST_F(Frm0782GrabacionTest, SalirAsksOnlyWhenSomethingWouldBeLost)
                                                  "Debe seleccionar un declarante"}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Casillas().Texto(100), "1,500");
-    EXPECT_FALSE(f->CerrarAlGrabar);
 
     // Cancel stays; No closes and saves nothing.
     env.messages.clear();
@@ -186,6 +185,23 @@ TEST_F(Frm0782GrabacionTest, SalirAsksOnlyWhenSomethingWouldBeLost)
     f->Cmdgeneral_Click(2);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(anexos::Filas(gdbDatos, "CAB").isEmpty());
+
+    // Salir, Yes stopped by the identification check still means "save and
+    // leave": once the declarant is chosen and the questions are answered,
+    // Grabar saves and then closes the form.
+    f = Abre(1);
+    Escribe(*f, 100, "1500");
+    env.messages.clear();
+    env.messages.answer({msg::Answer::Yes});
+    f->Cmdgeneral_Click(2);
+    ASSERT_TRUE(f->isVisible());
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    env.messages.clear();
+    f->Cmdgeneral_Click(1);
+    EXPECT_TRUE(env.messages.last().text.contains("grabada")) << env.messages.last().text.toStdString();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(anexos::Filas(gdbDatos, "CAB").size(), 1);
 }
 
 TEST_F(Frm0782GrabacionTest, AddingOrDeletingACoOwnerCountsAsAChange)
