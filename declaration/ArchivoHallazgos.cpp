@@ -1,25 +1,19 @@
 #include "declaration/ArchivoHallazgos.h"
 
+#include "platform/cp1252.h"
 #include "platform/paths.h"
 
-#include <QStringEncoder>
-
-ArchivoHallazgos::~ArchivoHallazgos()
-{
-    if (m_archivo.isOpen())
-        m_archivo.close();
-}
+ArchivoHallazgos::~ArchivoHallazgos() = default; // an unfinished file is dropped
 
 bool ArchivoHallazgos::Crea(const QString &rutaSistema)
 {
-    if (m_archivo.isOpen())
-        m_archivo.close();
     m_lineas = 0;
     m_fallo = false;
     m_error.clear();
-    m_archivo.setFileName(localPath(rutaSistema));
-    if (!m_archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_error = m_archivo.errorString();
+    m_archivo = std::make_unique<SafeFile>(localPath(rutaSistema));
+    if (!m_archivo->open(QIODevice::WriteOnly)) {
+        m_error = m_archivo->errorString();
+        m_archivo.reset();
         return false;
     }
     return true;
@@ -27,30 +21,26 @@ bool ArchivoHallazgos::Crea(const QString &rutaSistema)
 
 void ArchivoHallazgos::Escribe(const QString &linea)
 {
-    if (!m_archivo.isOpen())
+    if (!Abierto())
         return;
-    QStringEncoder cp1252("windows-1252");
-    QByteArray bytes = cp1252.encode(linea);
-    bytes.append("\r\n");
-    if (m_archivo.write(bytes) != bytes.size() && !m_fallo) {
+    const QByteArray bytes = cp1252::encode(linea) + QByteArrayLiteral("\r\n");
+    if (m_archivo->write(bytes) != bytes.size() && !m_fallo) {
         m_fallo = true;
-        m_error = m_archivo.errorString();
+        m_error = m_archivo->errorString();
     }
     ++m_lineas;
 }
 
 bool ArchivoHallazgos::Cierra()
 {
-    if (!m_archivo.isOpen())
+    if (!Abierto())
         return !m_fallo;
-    if (!m_archivo.flush() && !m_fallo) {
+    if (m_fallo) {
+        m_archivo->cancelWriting();
+    } else if (!m_archivo->commit()) {
         m_fallo = true;
-        m_error = m_archivo.errorString();
+        m_error = m_archivo->errorString();
     }
-    m_archivo.close();
-    if (m_archivo.error() != QFileDevice::NoError && !m_fallo) {
-        m_fallo = true;
-        m_error = m_archivo.errorString();
-    }
+    m_archivo.reset();
     return !m_fallo;
 }

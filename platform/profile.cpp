@@ -1,9 +1,11 @@
 #include "platform/profile.h"
 
+#include "platform/cp1252.h"
+#include "platform/safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringConverter>
 
@@ -24,38 +26,53 @@ QString settingsFile()
 
 namespace {
 
-QString decode(const QByteArray &bytes)
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// The file's text: Windows-1252, or UTF-8 when it starts with a byte-order
+// mark (an editor saved it so); the mark itself is kept apart.
+struct Contents {
+    QByteArray bom;
+    QByteArray body;
+};
+
+Contents splitBom(const QByteArray &data)
 {
-    QStringDecoder decoder("windows-1252");
-    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    if (data.startsWith(kBom))
+        return {kBom, data.mid(kBom.size())};
+    return {{}, data};
 }
 
-QByteArray encode(const QString &text)
+QString decode(const QByteArray &bytes, bool utf8)
 {
-    QStringEncoder encoder("windows-1252");
-    return encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLatin1();
+    return utf8 ? QString::fromUtf8(bytes) : cp1252::decode(bytes);
+}
+
+QByteArray encode(const QString &text, bool utf8)
+{
+    return utf8 ? text.toUtf8() : cp1252::encode(text);
 }
 
 struct Line {
     QByteArray raw;   // the line's bytes without its end
-    QByteArray ending; // "\r\n", "\n" or empty on the last line
+    QByteArray ending; // "\r\n", "\n", "\r" or empty on the last line
 };
 
+// Lines end in CR LF, LF or a lone CR.
 QList<Line> splitLines(const QByteArray &data)
 {
     QList<Line> lines;
     qsizetype start = 0;
     while (start < data.size()) {
-        qsizetype nl = data.indexOf('\n', start);
-        if (nl < 0) {
+        qsizetype end = start;
+        while (end < data.size() && data.at(end) != '\n' && data.at(end) != '\r')
+            ++end;
+        if (end >= data.size()) {
             lines.append({data.mid(start), {}});
             break;
         }
-        qsizetype end = nl;
-        if (end > start && data.at(end - 1) == '\r')
-            --end;
-        lines.append({data.mid(start, end - start), data.mid(end, nl + 1 - end)});
-        start = nl + 1;
+        const qsizetype next = data.at(end) == '\r' && end + 1 < data.size() && data.at(end + 1) == '\n' ? end + 2 : end + 1;
+        lines.append({data.mid(start, end - start), data.mid(end, next - end)});
+        start = next;
     }
     return lines;
 }
@@ -93,10 +110,12 @@ QString readString(const QString &file, const QString &section, const QString &k
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return def;
-    const QList<Line> lines = splitLines(f.readAll());
+    const Contents contents = splitBom(f.readAll());
+    const bool utf8 = !contents.bom.isEmpty();
+    const QList<Line> lines = splitLines(contents.body);
     bool inSection = false;
     for (const Line &l : lines) {
-        const QString text = decode(l.raw);
+        const QString text = decode(l.raw, utf8);
         const QString name = sectionName(text);
         if (!name.isEmpty()) {
             inSection = sameName(name, section);
@@ -115,24 +134,39 @@ QString readString(const QString &file, const QString &section, const QString &k
     return def;
 }
 
-bool writeString(const QString &file, const QString &section, const QString &key, const QString &value)
+bool writeString(const QString &file, const QString &section, const QString &key, const QString &value,
+                 QString *error)
 {
-    QByteArray data;
+    QByteArray raw;
     {
         QFile f(file);
-        if (f.exists() && !f.open(QIODevice::ReadOnly))
+        if (safefile::nameTaken(file) && !f.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = f.errorString();
             return false;
+        }
         if (f.isOpen())
-            data = f.readAll();
+            raw = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            if (error)
+                *error = f.errorString();
+            return false;
+        }
     }
+    const Contents contents = splitBom(raw);
+    const bool utf8 = !contents.bom.isEmpty();
+    const QByteArray &data = contents.body;
     QList<Line> lines = splitLines(data);
-    const QByteArray eol = data.contains("\r\n") || data.isEmpty() ? QByteArray("\r\n") : QByteArray("\n");
-    const QByteArray newLine = encode(key + QLatin1Char('=') + value);
+    // New lines end the way the file's first line does.
+    QByteArray eol = QByteArrayLiteral("\r\n");
+    if (!lines.isEmpty() && !lines.first().ending.isEmpty())
+        eol = lines.first().ending;
+    const QByteArray newLine = encode(key + QLatin1Char('=') + value, utf8);
 
     qsizetype sectionStart = -1, sectionEnd = -1; // [start, end) of the section's lines
     qsizetype keyLine = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString text = decode(lines[i].raw);
+        const QString text = decode(lines[i].raw, utf8);
         const QString name = sectionName(text);
         if (!name.isEmpty()) {
             if (sectionStart >= 0 && sectionEnd < 0)
@@ -163,19 +197,28 @@ bool writeString(const QString &file, const QString &section, const QString &key
     } else {
         if (!lines.isEmpty() && lines.last().ending.isEmpty())
             lines.last().ending = eol;
-        lines.append({encode(QLatin1Char('[') + section + QLatin1Char(']')), eol});
+        lines.append({encode(QLatin1Char('[') + section + QLatin1Char(']'), utf8), eol});
         lines.append({newLine, eol});
     }
 
-    QByteArray out;
+    QByteArray out = contents.bom;
     for (const Line &l : lines)
         out += l.raw + l.ending;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    save.write(out);
-    return save.commit();
+    return safefile::write(file, out, error);
+}
+
+QString unreadable(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    if (QFileInfo(f).isDir())
+        return QStringLiteral("es una carpeta");
+    char byte;
+    if (f.read(&byte, 1) < 0)
+        return f.errorString();
+    return {};
 }
 
 } // namespace profile

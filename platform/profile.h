@@ -1,8 +1,11 @@
 #pragma once
 // Profile-string settings files (KORDA.INI).  Section and key names compare
 // without case; a value is the raw text after the first '=', trimmed, with one
-// pair of enclosing quotes removed.  Files are Windows-1252.  A write changes
-// only its own line (or adds the key to its section) and keeps every other byte.
+// pair of enclosing quotes removed.  Files are Windows-1252 (UTF-8 when they
+// start with a byte-order mark); lines end in CR LF, LF or CR alone.  A write
+// changes only its own line (or adds the key to its section), keeps every
+// other byte, and replaces the file only once the whole new file is written:
+// on failure the old file stays as it was.
 
 #include <QString>
 
@@ -19,6 +22,10 @@ QString readString(const QString &file, const QString &section, const QString &k
                    const QString &def = QString(), int bufferSize = 255);
 // Writes key=value into section, creating the file and the section as needed.
 bool writeString(const QString &file, const QString &section, const QString &key,
-                 const QString &value);
+                 const QString &value, QString *error = nullptr);
+
+// Why the settings file cannot be read (the system's reason); empty when it
+// can.
+QString unreadable(const QString &file);
 
 } // namespace profile

@@ -1,5 +1,7 @@
 #include "printing/ReportFile.h"
 
+#include "platform/cp1252.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,14 +26,6 @@ QString entero16(int valor)
         lanza(ErrOverflow);
     return QString::number(valor);
 }
-
-// Characters of the bytes 0x80..0x9F of Windows-1252 (0: byte not assigned).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
 
 } // namespace
 
@@ -84,38 +78,12 @@ QString Incrementa(qint16 &valor, int paso)
 
 QByteArray encodeAnsi(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
-            continue;
-        }
-        char byte = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kCp1252High[i] && kCp1252High[i] == u) {
-                byte = char(0x80 + i);
-                break;
-            }
-        }
-        out.append(byte);
-    }
-    return out;
+    return cp1252::encode(text);
 }
 
 QString decodeAnsi(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const uchar b = uchar(ch);
-        if (b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80])
-            out.append(QChar(kCp1252High[b - 0x80]));
-        else
-            out.append(QChar(b));
-    }
-    return out;
+    return cp1252::decode(bytes);
 }
 
 QString textoSeguro(const QString &texto)

@@ -70,7 +70,7 @@ private:
 // unchanged.
 QString Incrementa(qint16 &valor, int paso);
 
-// Encodes report text as Windows-1252 (unmappable characters become '?').
+// Report text as Windows-1252 (through cp1252: unmappable characters become '?').
 QByteArray encodeAnsi(const QString &text);
 QString decodeAnsi(const QByteArray &bytes);
 

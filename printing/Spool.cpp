@@ -1,10 +1,13 @@
 #include "printing/Spool.h"
 
 #include "platform/paths.h"
+#include "platform/safefile.h"
 #include "platform/vbformat.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace report {
 
@@ -84,7 +87,9 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString
             m_archivo = nombre;
             break;
         }
-        if (!file->exists() || intento + 1 >= kMaxIntentos) {
+        // A number whose name is taken by anything (a dangling link too) is
+        // passed over; O_EXCL never writes through a link.
+        if (!safefile::nameTaken(file->fileName()) || intento + 1 >= kMaxIntentos) {
             const QString carpeta = localPath(m_carpeta);
             lanza(QFileInfo(carpeta).isDir() ? ErrPathAccess : ErrPathNotFound, file->fileName());
         }
@@ -126,7 +131,8 @@ void SpoolRegistration::closeFile()
 {
     if (!m_file->isOpen())
         return;
-    const bool ok = m_file->flush();
+    // The report stays once the row commits: its data goes to the disk first.
+    const bool ok = m_file->flush() && ::fsync(m_file->handle()) == 0;
     m_file->close();
     if (!ok || m_file->error() != QFileDevice::NoError)
         lanza(ErrDeviceIo, m_file->fileName());

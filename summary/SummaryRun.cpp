@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/safefile.h"
 #include "platform/vbformat.h"
 #include "printing/Spool.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -59,11 +59,13 @@ bool soloLetrasYDigitos(const QString &s)
     return true;
 }
 
-// The error of a file that cannot be created or written in a folder.
-[[noreturn]] void lanzaArchivo(const QString &rutaLocal)
+// The error of a file that cannot be created or written in a folder, with
+// the system's reason when there is one.
+[[noreturn]] void lanzaArchivo(const QString &rutaLocal, const QString &razon = QString())
 {
     const QFileInfo info(rutaLocal);
-    lanza(info.dir().exists() ? ErrPathAccess : ErrPathNotFound, rutaLocal);
+    lanza(info.dir().exists() ? ErrPathAccess : ErrPathNotFound,
+          razon.isEmpty() ? rutaLocal : rutaLocal + QStringLiteral(": ") + razon);
 }
 
 // One run of the summary generator.  Files it creates are removed again unless
@@ -218,8 +220,9 @@ public:
                 m_rutaTexto = ruta;
                 break;
             }
-            if (!file.exists() || intento + 1 >= kIntentosTemporal)
-                lanzaArchivo(file.fileName());
+            // A name taken by anything, a dangling link included, is passed over.
+            if (!safefile::nameTaken(file.fileName()) || intento + 1 >= kIntentosTemporal)
+                lanzaArchivo(file.fileName(), file.errorString());
         }
         TextWriter w(&file);
         w.giAnchoPagina = kAnchoPagina;
@@ -230,7 +233,7 @@ public:
         const bool ok = file.flush();
         file.close();
         if (!ok || file.error() != QFileDevice::NoError)
-            lanzaArchivo(file.fileName());
+            lanzaArchivo(file.fileName(), file.errorString());
     }
 
     // The report file, registered in the spool; the row stays uncommitted
@@ -250,20 +253,21 @@ public:
     }
 
     // The copies under the base name replace earlier ones only once both are
-    // written whole.
+    // written whole and on the disk; a link planted at either name is
+    // replaced, never followed.
     void Copias()
     {
         const QString prn = localPath(m_rutaRpt + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".PRN"));
         const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".txt"));
-        QSaveFile copiaPrn(prn);
-        QSaveFile copiaTxt(txt);
+        SafeFile copiaPrn(prn);
+        SafeFile copiaTxt(txt);
         escribeCopia(copiaPrn, localPath(m_rutaArchivo));
         escribeCopia(copiaTxt, localPath(m_rutaTexto));
         if (!copiaPrn.commit())
-            lanzaArchivo(prn);
+            lanzaArchivo(prn, copiaPrn.errorString());
         m_creados << prn;
         if (!copiaTxt.commit())
-            lanzaArchivo(txt);
+            lanzaArchivo(txt, copiaTxt.errorString());
         m_creados << txt;
     }
 
@@ -280,14 +284,18 @@ public:
     }
 
 private:
-    static void escribeCopia(QSaveFile &destino, const QString &origen)
+    // Writes the whole copy and puts it on the disk; the old copy stays
+    // until commit().
+    static void escribeCopia(SafeFile &destino, const QString &origen)
     {
         QFile file(origen);
         if (!file.open(QIODevice::ReadOnly))
             lanzaArchivo(origen);
         const QByteArray bytes = file.readAll();
-        if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size())
-            lanzaArchivo(destino.fileName());
+        if (file.error() != QFileDevice::NoError)
+            lanzaArchivo(origen, file.errorString());
+        if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size() || !destino.finish())
+            lanzaArchivo(destino.fileName(), destino.errorString());
     }
 
     LineaComandos m_lc;

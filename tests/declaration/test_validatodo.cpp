@@ -6,8 +6,11 @@
 #include "declaration/ValidaTodo.h"
 #include "platform/paths.h"
 #include "tests/declaration/validacion_fixture.h"
+#include "tests/support/DiscoLleno.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace validacion;
@@ -431,16 +434,62 @@ TEST_F(Entorno, FindingsFileThatCannotBeCreatedIsReported)
     EXPECT_EQ(f.identificaciones, 0);
 }
 
-TEST(ArchivoHallazgos, WriteFailureIsReportedAtClose)
+TEST(ArchivoHallazgos, WriteFailureIsReportedAtCloseAndTheEarlierFileStays)
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full";
-    ArchivoHallazgos a;
-    ASSERT_TRUE(a.Crea(QStringLiteral("\\dev\\full")));
-    for (int i = 0; i < 2000; ++i)
-        a.Escribe(QStringLiteral("Ingrese el importe a pagar"));
-    EXPECT_FALSE(a.Cierra());
-    EXPECT_FALSE(a.Error().isEmpty());
+    QTemporaryDir dir;
+    const QString mens = dir.path() + QStringLiteral("/Mens.txt");
+    ASSERT_TRUE(escribe(mens, "hallazgo anterior\r\n"));
+    {
+        DispositivoLleno lleno;
+        ArchivoHallazgos a;
+        ASSERT_TRUE(a.Crea(systemPath(mens)));
+        for (int i = 0; i < 2000; ++i)
+            a.Escribe(QStringLiteral("Ingrese el importe a pagar"));
+        EXPECT_FALSE(a.Cierra());
+        EXPECT_TRUE(a.Error().contains(QStringLiteral("no queda espacio"))) << a.Error().toStdString();
+    }
+    EXPECT_EQ(lee(mens), QByteArray("hallazgo anterior\r\n"));
+}
+
+// The findings file is replaced by name: a link planted at Mens.txt is
+// replaced itself and its target keeps its bytes; a character Windows-1252
+// cannot hold comes out as the one replacement of every family text file.
+TEST_F(Entorno, FindingsFileReplacesALinkAtItsName)
+{
+    const QString mens = env.env().sysDir + QStringLiteral("Mens.txt");
+    const QString victima = env.env().root + QStringLiteral("/victima.txt");
+    ASSERT_TRUE(escribe(victima, "no tocar\r\n"));
+    QFile::remove(mens);
+    ASSERT_TRUE(QFile::link(victima, mens));
+    FormaPrueba f;
+    f.lineasIdent = {QStringLiteral("Nombre \u2603 \U0001F600 € ñ")};
+    EXPECT_FALSE(EjecutaValidaTodo(f, QStringLiteral("0")));
+    EXPECT_EQ(lee(victima), QByteArray("no tocar\r\n"));
+    EXPECT_FALSE(QFileInfo(mens).isSymLink());
+    EXPECT_EQ(Mens(), QByteArray("Nombre ? ? \x80 \xF1\r\n"));
+    EXPECT_EQ(f.listaVio, Mens());
+}
+
+// A findings file that cannot be written whole (a full disk) leaves the
+// earlier file as it was and says so.
+TEST_F(Entorno, FindingsFileOnAFullDiskKeepsTheEarlierFile)
+{
+    const QString mens = env.env().sysDir + QStringLiteral("Mens.txt");
+    ASSERT_TRUE(escribe(mens, "hallazgo anterior\r\n"));
+    FormaPrueba f;
+    f.lineasIdent = {QStringLiteral("Ingrese el nombre")};
+    {
+        DispositivoLleno lleno;
+        EXPECT_FALSE(EjecutaValidaTodo(f, QStringLiteral("0")));
+    }
+    EXPECT_EQ(lee(mens), QByteArray("hallazgo anterior\r\n"));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("No se pudo escribir el archivo de inconsistencias ") + gsSysPath
+                  + QStringLiteral("Mens.txt (no queda espacio en el disco).\nLa declaración no ha sido validada."));
+    EXPECT_EQ(f.listas, 0);
 }
 
 TEST_F(Entorno, NoticesComeFirstInBothModes)

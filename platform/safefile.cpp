@@ -1,0 +1,206 @@
+#include "platform/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString g_deviceForTests;
+
+constexpr int kIntentos = 100;
+
+} // namespace
+
+QString safefile::reason(int errnum)
+{
+    switch (errnum) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("no queda espacio en el disco");
+    case EACCES:
+    case EPERM: return QStringLiteral("permiso denegado");
+    case EROFS: return QStringLiteral("el disco es de solo lectura");
+    case EIO: return QStringLiteral("error de E/S en el dispositivo");
+    case ENOENT: return QStringLiteral("no existe la carpeta");
+    case EISDIR: return QStringLiteral("es una carpeta");
+    case EINVAL: return QStringLiteral("no es un archivo");
+    }
+    return qt_error_string(errnum);
+}
+
+SafeFile::SafeFile(const QString &target, QObject *parent) : QIODevice(parent), m_target(target) {}
+
+SafeFile::~SafeFile()
+{
+    cancelWriting();
+}
+
+void SafeFile::setDeviceForTests(const QString &device)
+{
+    g_deviceForTests = device;
+}
+
+bool SafeFile::fail(int errnum)
+{
+    m_failed = true;
+    setErrorString(safefile::reason(errnum));
+    return false;
+}
+
+void SafeFile::closeDescriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool SafeFile::open(OpenMode mode)
+{
+    if (isOpen() || m_fd >= 0) {
+        setErrorString(QStringLiteral("El archivo ya está abierto"));
+        return false;
+    }
+    if ((mode & ReadWrite) != WriteOnly || (mode & (Append | ExistingOnly))) {
+        setErrorString(QStringLiteral("Modo de apertura no válido"));
+        return false;
+    }
+    m_failed = false;
+    m_finished = false;
+    m_temp.clear();
+    if (!g_deviceForTests.isEmpty()) {
+        m_fd = ::open(QFile::encodeName(g_deviceForTests).constData(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return fail(errno);
+    } else {
+        // Only a file (or a link, which is replaced itself) gives way to the
+        // new one: never a folder, a device or a pipe.
+        struct stat actual;
+        if (::lstat(QFile::encodeName(m_target).constData(), &actual) == 0 && !S_ISREG(actual.st_mode)
+            && !S_ISLNK(actual.st_mode))
+            return fail(S_ISDIR(actual.st_mode) ? EISDIR : EINVAL);
+        const QFileInfo info(m_target);
+        const QString carpeta = info.absolutePath();
+        for (int intento = 0; m_fd < 0; ++intento) {
+            const QString nombre = carpeta + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
+                                   + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+            // O_EXCL: a fresh file of our own, never a link or another's file.
+            m_fd = ::open(QFile::encodeName(nombre).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (m_fd >= 0) {
+                m_temp = nombre;
+            } else if (errno != EEXIST || intento + 1 >= kIntentos) {
+                return fail(errno);
+            }
+        }
+        // The new file keeps the permissions of the one it replaces.
+        struct stat st;
+        if (::lstat(QFile::encodeName(m_target).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::fchmod(m_fd, st.st_mode & 07777);
+    }
+    QIODevice::open(mode | Unbuffered);
+    return true;
+}
+
+qint64 SafeFile::writeData(const char *data, qint64 len)
+{
+    if (m_failed || m_fd < 0)
+        return -1;
+    qint64 hecho = 0;
+    while (hecho < len) {
+        const ssize_t n = ::write(m_fd, data + hecho, size_t(len - hecho));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+            return -1;
+        }
+        hecho += n;
+    }
+    return hecho;
+}
+
+bool SafeFile::finish()
+{
+    if (m_finished)
+        return !m_failed;
+    if (m_fd < 0 || m_failed) {
+        if (!m_failed)
+            setErrorString(QStringLiteral("El archivo no está abierto"));
+        m_failed = true;
+        return false;
+    }
+    if (g_deviceForTests.isEmpty() && ::fsync(m_fd) != 0)
+        fail(errno);
+    if (::close(m_fd) != 0 && !m_failed)
+        fail(errno);
+    m_fd = -1;
+    m_finished = true;
+    return !m_failed;
+}
+
+bool SafeFile::commit()
+{
+    if (!finish()) {
+        cancelWriting();
+        return false;
+    }
+    if (m_temp.isEmpty()) { // a test device: nothing to rename
+        QIODevice::close();
+        return true;
+    }
+    if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        fail(errno);
+        cancelWriting();
+        return false;
+    }
+    m_temp.clear();
+    // The rename itself reaches the disk with its folder.
+    const int dir = ::open(QFile::encodeName(QFileInfo(m_target).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    QIODevice::close();
+    return true;
+}
+
+void SafeFile::cancelWriting()
+{
+    closeDescriptor();
+    if (!m_temp.isEmpty())
+        ::unlink(QFile::encodeName(m_temp).constData());
+    m_temp.clear();
+    if (isOpen())
+        QIODevice::close();
+}
+
+namespace safefile {
+
+bool write(const QString &target, const QByteArray &data, QString *error)
+{
+    SafeFile f(target);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
+    if (!ok && error)
+        *error = f.errorString();
+    return ok;
+}
+
+bool isLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool nameTaken(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+} // namespace safefile

@@ -1,0 +1,74 @@
+#pragma once
+// Replacing a file without ever losing it.  The new contents go into a fresh
+// file beside the target (created exclusively, never through a link); every
+// write is checked, the data is flushed to the disk, and only then does the
+// new file take the target's name, by a rename over the name itself: a
+// symbolic link planted at the name is replaced, the file it points to is
+// never touched.  When anything fails the old file stays as it was, the
+// partial file is removed and the caller learns why.
+//
+// QSaveFile is not used: on a full disk it was seen to report success and
+// leave an empty file in place of the old one.
+
+#include <QIODevice>
+#include <QString>
+
+class SafeFile : public QIODevice {
+public:
+    // target: a local path.
+    explicit SafeFile(const QString &target, QObject *parent = nullptr);
+    ~SafeFile() override;
+
+    QString fileName() const { return m_target; }
+
+    // Creates the new file beside the target (write only; any mode other
+    // than WriteOnly is refused).
+    bool open(OpenMode mode = WriteOnly) override;
+    // Flushes the data to the disk and closes the new file, without
+    // replacing the target yet (so that several files can be written whole
+    // before any of them replaces its old copy).  False on any failure.
+    bool finish();
+    // finish(), then the rename over the target.  False (the target left
+    // as it was) on any failure, with errorString() saying why (the reason
+    // alone, without the file's name).
+    bool commit();
+    // Drops the new file; the target stays as it was.
+    void cancelWriting();
+
+    // Without commit(), closing drops the new file.
+    void close() override { cancelWriting(); }
+    bool isSequential() const override { return true; }
+
+    // Tests only: the new data goes to this device (such as /dev/full)
+    // instead of a file beside the target; empty restores normal writing.
+    static void setDeviceForTests(const QString &device);
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    bool fail(int errnum);
+    void closeDescriptor();
+
+    QString m_target;
+    QString m_temp;   // the new file, beside the target
+    int m_fd = -1;
+    bool m_failed = false;
+    bool m_finished = false;
+};
+
+namespace safefile {
+
+// Writes data as the whole new contents of target (a local path) through
+// SafeFile.  False, with *error set, when the old file had to stay.
+bool write(const QString &target, const QByteArray &data, QString *error = nullptr);
+
+// The reason a system error number gives, in the messages' language.
+QString reason(int errnum);
+// Whether a local path names a symbolic link (dangling links included).
+bool isLink(const QString &path);
+// Whether anything at all stands at a local path (a dangling link included).
+bool nameTaken(const QString &path);
+
+} // namespace safefile
