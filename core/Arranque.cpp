@@ -9,6 +9,7 @@
 #include "platform/singleinstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString kOpciones = QStringLiteral("Options");
@@ -31,13 +32,28 @@ bool VerificaEntorno(SingleInstance &instancia)
                   QStringLiteral("Error al ejecutar el módulo"), msg::Icon::Critical, msg::Buttons::Ok);
         return false;
     }
-    if (!instancia.acquire()) {
-        msg::show(QStringLiteral("La Aplicación ya se encuentra en ejecución"),
-                  QStringLiteral("Declaración Pago Anual Impuesto a la Renta"), msg::Icon::Information,
+    // One copy per database: the lock lives beside the database file, so the
+    // settings that name it are read first.  Without a database file there
+    // is nothing to share; the connection then says what is missing.
+    LeeConfiguracion();
+    const QString base = gsRutaBase.trimmed().isEmpty() ? QString() : localPath(gsRutaBase);
+    if (base.isEmpty() || !QFileInfo(base).isFile())
+        return true;
+    const QString titulo = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
+    switch (instancia.acquire(base)) {
+    case SingleInstance::Result::Acquired:
+        return true;
+    case SingleInstance::Result::Running:
+        msg::show(QStringLiteral("La Aplicación ya se encuentra en ejecución"), titulo, msg::Icon::Information,
                   msg::Buttons::Ok);
         return false;
+    case SingleInstance::Result::Failed:
+        break;
     }
-    return true;
+    msg::show(QStringLiteral("No se pudo crear el archivo de bloqueo ") + systemPath(instancia.lockPath())
+                  + QStringLiteral(" (") + instancia.errorString() + QStringLiteral(")."),
+              titulo, msg::Icon::Critical, msg::Buttons::Ok);
+    return false;
 }
 
 void LeeConfiguracion()
@@ -59,8 +75,24 @@ QString TextoErrorConexion(const db::Error &err)
     return err.text + QLatin1Char('\n') + QLatin1Char(' ') + QString::number(err.number);
 }
 
+QString TextoConfiguracionIlegible(const QString &archivo, const QString &motivo)
+{
+    return QStringLiteral("No se puede leer el archivo de configuración ") + archivo + QStringLiteral(" (") + motivo
+           + QStringLiteral(").");
+}
+
 bool ConectaBase(db::Error *errOut)
 {
+    // Without its settings nothing else can be found: say so, rather than
+    // blame the accounts file or the database the settings did not name.
+    const QString motivo = profile::unreadable(profile::settingsFile());
+    if (!motivo.isEmpty()) {
+        if (errOut)
+            *errOut = {db::ErrGeneral, motivo};
+        msg::show(TextoConfiguracionIlegible(systemPath(profile::settingsFile()), motivo),
+                  QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);
+        return false;
+    }
     const QString grupo = gsSysPath + QStringLiteral("KORDA.MDW");
     profile::writeString(profile::settingsFile(), kOpciones, QStringLiteral("SystemDB"), grupo);
     const accounts::Account cuenta = accounts::fromSettings(profile::settingsFile());

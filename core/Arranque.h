@@ -14,8 +14,9 @@ inline const QString kTituloAnfitrion = QStringLiteral("Velorian");
 // True when a visible top-level window has exactly the title sApp.
 bool CorreApp(const QString &sApp);
 
-// The host check, then the single-copy check, each with its message.  False
-// means the program must end at once.
+// The host check, then the settings (LeeConfiguracion) and the single-copy
+// check on the database they name, each with its message.  False means the
+// program must end at once.
 bool VerificaEntorno(SingleInstance &instancia);
 
 // Reads KORDA.INI: gsSysPath (made the current folder), gsRutaBase, gsRutaRpt,
@@ -25,6 +26,8 @@ void LeeConfiguracion();
 // Writes SystemDB, then opens gdbDatos.  On failure shows the connection
 // message under "Error de Conección" and returns false: the program ends.
 bool ConectaBase(db::Error *err = nullptr);
+// The message when the settings file itself cannot be read.
+QString TextoConfiguracionIlegible(const QString &archivo, const QString &motivo);
 // The text of the connection message for a failure.
 QString TextoErrorConexion(const db::Error &err);
 

@@ -1,9 +1,11 @@
 #include "installer/ListaEnvio.h"
 
+#include "platform/cp1252.h"
 #include "platform/vbformat.h"
 
 #include <QFile>
-#include <QStringDecoder>
+
+#include <cmath>
 
 namespace installer {
 
@@ -21,8 +23,7 @@ QString enLinea(int linea, const QString &que)
 LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
 {
     LecturaEnvio r;
-    QStringDecoder decoder("windows-1252");
-    QString texto = decoder.decode(contenido);
+    QString texto = cp1252::decode(contenido);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lineas = texto.split(QLatin1Char('\n'));
     // A final line end closes the last line; it does not open a blank one.
@@ -56,6 +57,15 @@ LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
             if (!ok) {
                 r.lineaError = numero;
                 r.error = enLinea(numero, QStringLiteral("tiene en el campo %1 \"%2\", que no es un número.")
+                                              .arg(c)
+                                              .arg(campos.at(c)));
+                r.filas.clear();
+                return r;
+            }
+            // Digits past what a number can hold would be stored as infinity.
+            if (!std::isfinite(valores[c])) {
+                r.lineaError = numero;
+                r.error = enLinea(numero, QStringLiteral("tiene en el campo %1 \"%2\", un número demasiado grande.")
                                               .arg(c)
                                               .arg(campos.at(c)));
                 r.filas.clear();

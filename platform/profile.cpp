@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringConverter>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace profile {
 
@@ -210,15 +213,13 @@ bool writeString(const QString &file, const QString &section, const QString &key
 
 QString unreadable(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.errorString();
-    if (QFileInfo(f).isDir())
-        return QStringLiteral("es una carpeta");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return safefile::reason(errno);
     char byte;
-    if (f.read(&byte, 1) < 0)
-        return f.errorString();
-    return {};
+    const int err = ::read(fd, &byte, 1) < 0 ? errno : 0;
+    ::close(fd);
+    return err ? safefile::reason(err) : QString();
 }
 
 } // namespace profile

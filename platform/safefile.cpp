@@ -26,7 +26,7 @@ QString safefile::reason(int errnum)
     case EPERM: return QStringLiteral("permiso denegado");
     case EROFS: return QStringLiteral("el disco es de solo lectura");
     case EIO: return QStringLiteral("error de E/S en el dispositivo");
-    case ENOENT: return QStringLiteral("no existe la carpeta");
+    case ENOENT: return QStringLiteral("no existe");
     case EISDIR: return QStringLiteral("es una carpeta");
     case EINVAL: return QStringLiteral("no es un archivo");
     }

@@ -1,20 +1,53 @@
 #include "platform/singleinstance.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/safefile.h"
 
-SingleInstance::SingleInstance(const QString &key)
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+SingleInstance::SingleInstance(const QString &key) : m_key(key) {}
+
+SingleInstance::~SingleInstance()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
-    m_path = dir + QLatin1Char('/') + key + QStringLiteral(".lock");
+    release();
 }
 
-bool SingleInstance::acquire()
+SingleInstance::Result SingleInstance::acquire(const QString &databaseFile)
 {
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0);
+    release();
+    m_error.clear();
+    const QString canonica = QFileInfo(databaseFile).canonicalFilePath();
+    m_path = (canonica.isEmpty() ? databaseFile : canonica) + QLatin1Char('.') + m_key + QStringLiteral(".lock");
+    // Readable by every user (the lock needs no more); never through a link.
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        m_error = safefile::reason(errno);
+        return Result::Failed;
+    }
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        const int err = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        if (err == EWOULDBLOCK)
+            return Result::Running;
+        m_error = safefile::reason(err);
+        return Result::Failed;
+    }
+    return Result::Acquired;
+}
+
+void SingleInstance::release()
+{
+    // The file stays: removing it could let a second copy lock a new file
+    // while a third still waits on the old one.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }

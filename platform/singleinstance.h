@@ -1,18 +1,36 @@
 #pragma once
-// One running copy per user and program: a lock file in the runtime folder.
+// One running copy of a program per database: a lock taken on a file beside
+// the database file, so that every copy using that database, from any user,
+// sees it.  The lock is the system's own lock on an open file: it goes with
+// the process, so a copy that was killed leaves nothing that blocks the next.
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 class SingleInstance {
 public:
+    // key names the program ("mirdal-0762"): the lock file is
+    // "<database file>.<key>.lock".
     explicit SingleInstance(const QString &key);
-    // True when this process holds the lock (no other copy is running).
-    bool acquire();
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
+
+    enum class Result {
+        Acquired, // this process is the one copy on the database
+        Running,  // another copy holds the database
+        Failed,   // the lock file cannot be opened (errorString() says why)
+    };
+    // Takes the lock of the database at a local path.  Two paths of one
+    // database file (through links) share one lock.
+    Result acquire(const QString &databaseFile);
+    void release();
+
     QString lockPath() const { return m_path; }
+    QString errorString() const { return m_error; }
 
 private:
+    QString m_key;
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_error;
+    int m_fd = -1;
 };

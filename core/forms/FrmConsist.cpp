@@ -1,6 +1,7 @@
 #include "core/forms/FrmConsist.h"
 
 #include "core/Globales.h"
+#include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 
@@ -69,8 +70,7 @@ void FrmConsist::Form_Load()
     QFile archivo(localPath(gsRutaArchivo));
     QString texto;
     if (archivo.open(QIODevice::ReadOnly)) {
-        QStringDecoder cp1252("windows-1252");
-        texto = cp1252.decode(archivo.readAll());
+        texto = cp1252::decode(archivo.readAll());
         // The file's CR LF line ends show as plain line breaks.
         texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         archivo.close();

@@ -4,12 +4,14 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "platform/hostwindow.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/singleinstance.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -90,7 +92,6 @@ TEST(Arranque, ConnectionFailuresEndStartUpWithTheirMessage)
         {"wrong account",
          [](const vuk::Environment &) { profile::writeString(profile::settingsFile(), "Database", "Password", "x"); },
          db::ErrBadAccount},
-        {"no settings file", [](const vuk::Environment &e) { QFile::remove(e.settingsFile); }, db::ErrWorkgroupMissing},
         {"empty settings file",
          [](const vuk::Environment &e) { QFile f(e.settingsFile); f.open(QIODevice::WriteOnly); },
          db::ErrWorkgroupMissing},
@@ -114,6 +115,51 @@ TEST(Arranque, ConnectionFailuresEndStartUpWithTheirMessage)
     }
 }
 
+// A settings file that cannot be read is named as the cause (before, the
+// message blamed the accounts file); one saved with CR-only line ends or a
+// byte-order mark is read and the connection goes through.
+TEST(Arranque, SettingsFileThatCannotBeReadIsNamed)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &)> spoil;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const QString &f) { QFile::remove(f); }, QStringLiteral("no existe")},
+        {"a folder", [](const QString &f) { QFile::remove(f); QDir().mkdir(f); }, QStringLiteral("es una carpeta")},
+    };
+    for (const Case &c : cases) {
+        TestEnvironment t;
+        c.spoil(t.env().settingsFile);
+        LeeConfiguracion();
+        EXPECT_FALSE(ConectaBase()) << c.name;
+        ASSERT_EQ(t.messages.boxes.size(), 1) << c.name;
+        EXPECT_EQ(t.messages.last().text, QStringLiteral("No se puede leer el archivo de configuración ")
+                                              + systemPath(t.env().settingsFile) + " (" + c.reason + ").")
+            << c.name;
+        EXPECT_EQ(t.messages.last().title, QStringLiteral("Error de Conección"));
+        EXPECT_FALSE(gdbDatos.isOpen()) << c.name;
+    }
+    for (const char *form : {"cr", "bom"}) {
+        TestEnvironment t;
+        QFile f(t.env().settingsFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        if (qstrcmp(form, "cr") == 0)
+            bytes.replace("\r\n", "\r");
+        else
+            bytes.prepend("\xEF\xBB\xBF");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        EXPECT_TRUE(t.connect()) << form;
+        EXPECT_TRUE(t.messages.boxes.isEmpty()) << form;
+        EXPECT_EQ(gsRutaBase, t.env().sysPath + "VUKDATOS.MDB") << form;
+    }
+}
+
 TEST(Arranque, LockedDatabaseGivesItsOwnText)
 {
     TestEnvironment t;
@@ -130,29 +176,48 @@ TEST(Arranque, LockedDatabaseGivesItsOwnText)
 
 TEST(Arranque, HostAndSecondCopyChecks)
 {
-    RecordingPresenter messages;
-    const QString key = "mirdal-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    TestEnvironment t;
+    const QString key = QStringLiteral("mirdal-0762");
     {
         FakeFinder noHost(false);
         SingleInstance first(key);
         EXPECT_FALSE(VerificaEntorno(first));
         EXPECT_EQ(noHost.asked, QStringList{"Velorian"});
-        ASSERT_EQ(messages.boxes.size(), 1);
-        EXPECT_EQ(messages.last().text, QStringLiteral("Debe ejecutar este módulo desde el Coravel del VUK"));
-        EXPECT_EQ(messages.last().title, QStringLiteral("Error al ejecutar el módulo"));
-        EXPECT_EQ(messages.last().icon, msg::Icon::Critical);
+        ASSERT_EQ(t.messages.boxes.size(), 1);
+        EXPECT_EQ(t.messages.last().text, QStringLiteral("Debe ejecutar este módulo desde el Coravel del VUK"));
+        EXPECT_EQ(t.messages.last().title, QStringLiteral("Error al ejecutar el módulo"));
+        EXPECT_EQ(t.messages.last().icon, msg::Icon::Critical);
     }
-    messages.clear();
+    t.messages.clear();
     FakeFinder host(true);
     SingleInstance first(key);
     EXPECT_TRUE(VerificaEntorno(first));
-    EXPECT_TRUE(messages.boxes.isEmpty());
+    EXPECT_TRUE(t.messages.boxes.isEmpty());
+    // The lock lives beside the database the settings name, not in the
+    // user's own folders: every copy on this database sees it.
+    EXPECT_EQ(first.lockPath(), QFileInfo(t.env().databaseFile).canonicalFilePath() + ".mirdal-0762.lock");
     SingleInstance second(key);
     EXPECT_FALSE(VerificaEntorno(second));
-    ASSERT_EQ(messages.boxes.size(), 1);
-    EXPECT_EQ(messages.last().text, QStringLiteral("La Aplicación ya se encuentra en ejecución"));
-    EXPECT_EQ(messages.last().title, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
-    EXPECT_EQ(messages.last().icon, msg::Icon::Information);
+    ASSERT_EQ(t.messages.boxes.size(), 1);
+    EXPECT_EQ(t.messages.last().text, QStringLiteral("La Aplicación ya se encuentra en ejecución"));
+    EXPECT_EQ(t.messages.last().title, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    EXPECT_EQ(t.messages.last().icon, msg::Icon::Information);
+    // A copy on another database is not held up.
+    t.messages.clear();
+    TestEnvironment other;
+    SingleInstance third(key);
+    EXPECT_TRUE(VerificaEntorno(third));
+    EXPECT_TRUE(other.messages.boxes.isEmpty());
+    // A link planted at the lock's name is refused, not followed.
+    first.release();
+    QFile::remove(first.lockPath());
+    ASSERT_TRUE(QFile::link(other.env().settingsFile, first.lockPath()));
+    SingleInstance fourth(key);
+    qputenv("WINDIR", t.env().windir.toLocal8Bit());
+    EXPECT_FALSE(VerificaEntorno(fourth));
+    ASSERT_EQ(other.messages.boxes.size(), 1);
+    EXPECT_TRUE(other.messages.last().text.startsWith(QStringLiteral("No se pudo crear el archivo de bloqueo ")))
+        << other.messages.last().text.toStdString();
 }
 
 TEST(Arranque, UserTypeComesFromClavesWithTheNameBound)

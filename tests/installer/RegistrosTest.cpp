@@ -233,6 +233,9 @@ TEST(Registros, FaultyInputFileKeepsTheRegisteredListAndNamesTheLine)
         {"not a number", "1|CAB|CAB|CAB|1|1|1|dos|4|3|0|0|5|\r\n", "La línea 1 tiene en el campo 7 \"dos\""},
         {"empty number", "1|CAB|CAB|CAB|1|1|1|2|4|3|0||5|\r\n", "La línea 1 tiene en el campo 11"},
         {"byte out of range", "1|CAB|CAB|CAB|256|1|1|2|4|3|0|0|5|\r\n", "La línea 1 tiene en el campo 4 \"256\", fuera de 0 a 255."},
+        // Was stored as Inf.
+        {"400 digits", "1|CAB|CAB|CAB|1|1|1|2|4|3|0|0|5|\r\n2|DET|DET|DET|2|1|1|" + QByteArray(400, '9') + "|4|3|0|0|5|\r\n",
+         "La línea 2 tiene en el campo 7 \"" + QString(400, '9') + "\", un número demasiado grande."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -1,6 +1,7 @@
 // Settings files with profile-string semantics.
 #include "platform/profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -67,4 +68,41 @@ TEST(Profile, WriteChangesOnlyItsOwnLine)
     const QString fresh = dir.filePath(QStringLiteral("NEW.INI"));
     ASSERT_TRUE(profile::writeString(fresh, "Options", "SystemDB", "x"));
     EXPECT_EQ(readAll(fresh), QByteArray("[Options]\r\nSystemDB=x\r\n"));
+}
+
+// Editors save the settings with a lone CR at each line end or with a UTF-8
+// byte-order mark; both are read, and a write keeps their form.
+TEST(Profile, ReadsAndKeepsCrOnlyLinesAndAByteOrderMark)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("KORDA.INI"));
+    struct Caso {
+        const char *nombre;
+        QByteArray antes;
+        QByteArray despues;
+    } casos[] = {
+        {"CR only", "[Options]\rSysPath=C:\\VUK\\\rSysUser=Jos\xe9\r", "[Options]\rSysPath=C:\\VUK\\\rSysUser=Jos\xe9\rSystemDB=C:\\VUK\\KORDA.MDW\r"},
+        {"BOM", "\xEF\xBB\xBF[Options]\r\nSysPath=C:\\VUK\\\r\nSysUser=Jos\xC3\xA9\r\n",
+         "\xEF\xBB\xBF[Options]\r\nSysPath=C:\\VUK\\\r\nSysUser=Jos\xC3\xA9\r\nSystemDB=C:\\VUK\\KORDA.MDW\r\n"},
+        {"BOM and LF", "\xEF\xBB\xBF[Options]\nSysPath=C:\\VUK\\\nSysUser=Jos\xC3\xA9", "\xEF\xBB\xBF[Options]\nSysPath=C:\\VUK\\\nSysUser=Jos\xC3\xA9\nSystemDB=C:\\VUK\\KORDA.MDW\n"},
+    };
+    for (const Caso &c : casos) {
+        writeAll(ini, c.antes);
+        EXPECT_EQ(profile::readString(ini, "Options", "SysPath"), QStringLiteral("C:\\VUK\\")) << c.nombre;
+        EXPECT_EQ(profile::readString(ini, "Options", "SysUser"), QStringLiteral("José")) << c.nombre;
+        ASSERT_TRUE(profile::writeString(ini, "Options", "SystemDB", "C:\\VUK\\KORDA.MDW")) << c.nombre;
+        EXPECT_EQ(readAll(ini), c.despues) << c.nombre;
+    }
+}
+
+TEST(Profile, SaysWhyTheSettingsFileCannotBeRead)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("KORDA.INI"));
+    EXPECT_EQ(profile::unreadable(ini), QStringLiteral("no existe"));
+    QDir().mkdir(ini);
+    EXPECT_EQ(profile::unreadable(ini), QStringLiteral("es una carpeta"));
+    QDir().rmdir(ini);
+    writeAll(ini, "[Options]\r\n");
+    EXPECT_EQ(profile::unreadable(ini), QString());
 }
