@@ -99,7 +99,7 @@ bool ConectaBase(db::Error *errOut)
     db::Error err;
     // An empty DBPath and DBName name no file at all.
     const QString archivo = gsRutaBase.trimmed().isEmpty() ? QString() : localPath(gsRutaBase);
-    gdbDatos = db::open(kConexionMirdal, archivo, localPath(grupo), cuenta, &err);
+    gdbDatos = db::openFamily(kConexionMirdal, archivo, localPath(grupo), cuenta, &err);
     if (errOut)
         *errOut = err;
     if (err.isError()) {

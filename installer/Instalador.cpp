@@ -77,7 +77,7 @@ bool Instalador::ConectaBase(const QString &sysPath)
     const QString grupo = sysPath + QStringLiteral("\\KORDA.MDW");
     const QString archivo = sysPath + dbName;
     db::Error err;
-    m_db = db::open(kConexionQuessa, localPath(archivo), localPath(grupo), accounts::fromSettings(ini), &err);
+    m_db = db::openFamily(kConexionQuessa, localPath(archivo), localPath(grupo), accounts::fromSettings(ini), &err);
     if (err.isError()) {
         m_db = QSqlDatabase();
         const QString numero = QLatin1Char(' ') + QString::number(err.number);

@@ -26,6 +26,7 @@ const Known kTexts[] = {
     {ErrFileNotFound, "No se encuentra el archivo de base de datos."},
     {ErrWorkgroupMissing, "No se puede iniciar la aplicación. Falta el archivo de información de grupo de trabajo o está abierto exclusivamente por otro usuario."},
     {ErrBadAccount, "No es un nombre de cuenta o una contraseña válidos."},
+    {ErrDamaged, "El archivo de base de datos está dañado; no se puede leer por completo."},
     {ErrCannotOpen, "No se puede abrir el archivo. Está siendo utilizado por otro usuario o no tiene permiso para ver sus datos."},
     {ErrSyntax, "Error de sintaxis en la expresión de consulta."},
     {ErrNoSuchTable, "El motor de base de datos no puede encontrar la tabla o consulta de entrada."},
@@ -152,6 +153,8 @@ Error fromSqlError(const QSqlError &error)
         number = ErrLockedByUser;
     else if (primary == SQLITE_NOTADB)
         number = ErrNotDatabase;
+    else if (primary == SQLITE_CORRUPT)
+        number = ErrDamaged;
     else if (primary == SQLITE_CANTOPEN)
         number = ErrCannotOpen;
     else if (lower.contains(QLatin1String("already exists")))
@@ -225,8 +228,60 @@ QSqlDatabase open(const QString &name, const QString &databaseFile, const QStrin
         database.close();
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        return fail(e.number == ErrNotDatabase ? ErrNotDatabase : ErrCannotOpen, e.text);
+        const int numero = e.number == ErrNotDatabase || e.number == ErrDamaged ? e.number : ErrCannotOpen;
+        return fail(numero, e.text);
     }
+    return database;
+}
+
+QStringList familyTables()
+{
+    return {QStringLiteral("CAB"),   QStringLiteral("DET"),    QStringLiteral("HCAB"),  QStringLiteral("HDET"),
+            QStringLiteral("CONT"),  QStringLiteral("PARAM"),  QStringLiteral("CLAVES"), QStringLiteral("ERROR"),
+            QStringLiteral("SPOOL"), QStringLiteral("REPORTES"), QStringLiteral("ENVIO_T")};
+}
+
+QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const QString &accountsFile,
+                        const accounts::Account &account, Error *err)
+{
+    QSqlDatabase database = open(name, databaseFile, accountsFile, account, err);
+    if (!database.isValid())
+        return database;
+    auto fail = [&](int number, const QString &detail) {
+        if (err) {
+            err->number = number;
+            err->text = standardText(number) + QLatin1Char(' ') + detail;
+        }
+        database = QSqlDatabase();
+        close(name);
+        return QSqlDatabase();
+    };
+    // Half a file or overwritten pages: found before anything is read or
+    // written, and named as damage rather than as a lock.
+    Error e;
+    QSqlQuery check = query(database, QStringLiteral("PRAGMA quick_check(1)"), {}, &e);
+    if (e.isError()) {
+        check = QSqlQuery();
+        if (e.number != ErrDamaged && e.number != ErrNotDatabase) {
+            if (err)
+                *err = {ErrCannotOpen, standardText(ErrCannotOpen) + QStringLiteral(" (") + e.text + QLatin1Char(')')};
+            database = QSqlDatabase();
+            close(name);
+            return {};
+        }
+        return fail(ErrDamaged, QStringLiteral("(") + e.text + QLatin1Char(')'));
+    }
+    const QString resultado = check.next() ? check.value(0).toString() : QString();
+    check = QSqlQuery();
+    if (resultado != QLatin1String("ok"))
+        return fail(ErrDamaged, QStringLiteral("(") + resultado + QLatin1Char(')'));
+    QStringList faltan;
+    for (const QString &tabla : familyTables())
+        if (!tableExists(database, tabla))
+            faltan << tabla;
+    if (!faltan.isEmpty())
+        return fail(ErrNotDatabase, QStringLiteral("No es una base de datos del VUK: le faltan las tablas ")
+                                        + faltan.join(QStringLiteral(", ")) + QLatin1Char('.'));
     return database;
 }
 

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QSqlError;
@@ -22,6 +23,7 @@ enum ErrorNumber : int {
     ErrFileNotFound = 3024,
     ErrWorkgroupMissing = 3028,
     ErrBadAccount = 3029,
+    ErrDamaged = 3049,
     ErrCannotOpen = 3051,
     ErrSyntax = 3075,
     ErrNoSuchTable = 3078,
@@ -57,6 +59,14 @@ int busyTimeout();
 // file, 3051 the file is locked or cannot be opened, 3343 not a database.
 QSqlDatabase open(const QString &name, const QString &databaseFile, const QString &accountsFile,
                   const accounts::Account &account, Error *err);
+// open(), then the checks that the file is a sound database of the family:
+// its pages read back whole (a quick integrity check: 3049 damaged) and the
+// family's tables are there (3343, naming the missing ones).  A file that
+// fails is closed again untouched.
+QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const QString &accountsFile,
+                        const accounts::Account &account, Error *err);
+// The family's tables, which every program of the family reads.
+QStringList familyTables();
 // Closes and removes connection `name`.
 void close(const QString &name);
 

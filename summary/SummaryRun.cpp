@@ -118,7 +118,7 @@ public:
             const QString grupo = m_rutaDatos.endsWith(QLatin1Char('\\'))
                                       ? m_rutaDatos + QStringLiteral("KORDA.MDW")
                                       : m_rutaDatos + QStringLiteral("\\KORDA.MDW");
-            m_db = db::open(m_opciones.conexion, localPath(m_rutaBase), localPath(grupo),
+            m_db = db::openFamily(m_opciones.conexion, localPath(m_rutaBase), localPath(grupo),
                             accounts::fromSettings(m_settings), &err);
         }
         if (!m_db.isValid()) {

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/singleinstance.h"
+#include "tests/support/BaseDanada.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -157,6 +158,26 @@ TEST(Arranque, SettingsFileThatCannotBeReadIsNamed)
         EXPECT_TRUE(t.connect()) << form;
         EXPECT_TRUE(t.messages.boxes.isEmpty()) << form;
         EXPECT_EQ(gsRutaBase, t.env().sysPath + "VUKDATOS.MDB") << form;
+    }
+}
+
+// A damaged file used to be reported as locked, and a zero-byte one let the
+// program start with no tables at all.
+TEST(Arranque, DamagedOrForeignDatabaseIsNamedSoAndLeftAsItIs)
+{
+    for (const base_danada::Caso &c : base_danada::casos()) {
+        TestEnvironment t;
+        c.dana(t.env().databaseFile);
+        const QByteArray antes = base_danada::bytes(t.env().databaseFile);
+        LeeConfiguracion();
+        db::Error err;
+        EXPECT_FALSE(ConectaBase(&err)) << c.nombre;
+        EXPECT_EQ(err.number, c.numero) << c.nombre << " " << err.text.toStdString();
+        ASSERT_EQ(t.messages.boxes.size(), 1) << c.nombre;
+        EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(c.dice))) << t.messages.last().text.toStdString();
+        EXPECT_TRUE(t.messages.last().text.endsWith("\n " + QString::number(c.numero))) << c.nombre;
+        EXPECT_FALSE(gdbDatos.isOpen()) << c.nombre;
+        EXPECT_EQ(base_danada::bytes(t.env().databaseFile), antes) << c.nombre;
     }
 }
 

@@ -5,9 +5,12 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "summary/SummaryRun.h"
+#include "tests/support/BaseDanada.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -419,4 +422,150 @@ TEST_F(SummaryTest, ConcurrentRunsTakeDistinctFileNumbers)
     EXPECT_EQ(numerosNC.size(), kRuns);
     // No temporary text file is left behind.
     EXPECT_EQ(files(tmp).size(), kRuns);
+}
+
+namespace {
+
+const QByteArray kCopiaAnterior = "copia anterior\r\n";
+
+} // namespace
+
+// Measured before: on a full disk the run ended with status 0, no message and
+// copies of 0 bytes.  Now it fails with its message and leaves nothing: no
+// report file, no spool row, no temporary file; the earlier copies and the
+// settings file keep their bytes.  Once on a real full file system (the
+// program itself, for its exit status), once with the copies' data sent to
+// /dev/full.
+TEST_F(SummaryTest, FullDiskFailsWithItsMessageAndKeepsTheEarlierFiles)
+{
+    declaracionCompleta();
+    const QString prn = rpt + QLatin1Char('/') + kBase + QStringLiteral(".PRN");
+    const QString txt = tmp + QLatin1Char('/') + kBase + QStringLiteral(".txt");
+    {
+        DiscoLleno disco(256);
+        if (!disco.montado())
+            GTEST_SKIP() << "mount not permitted here";
+        // RPT and TMP live on the small disk.
+        for (const QString &carpeta : {rpt, tmp}) {
+            const QString enDisco = disco.ruta() + QLatin1Char('/') + QFileInfo(carpeta).fileName();
+            ASSERT_TRUE(QDir().mkpath(enDisco));
+            QDir(carpeta).removeRecursively();
+            ASSERT_TRUE(QFile::link(enDisco, carpeta));
+        }
+        ASSERT_TRUE(escribe(prn, kCopiaAnterior));
+        ASSERT_TRUE(escribe(txt, kCopiaAnterior));
+        // So do the settings, which the run writes at its start.
+        const QString windows = disco.ruta() + QStringLiteral("/windows");
+        ASSERT_TRUE(QDir().mkpath(windows));
+        ASSERT_TRUE(QFile::copy(env.env().settingsFile, windows + QStringLiteral("/KORDA.INI")));
+        const QByteArray settings = leer(windows + QStringLiteral("/KORDA.INI"));
+        disco.llena();
+
+        QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("WINDIR"), windows);
+        p.setProcessEnvironment(entorno);
+        p.start(QStringLiteral(BUILD_DIR "/brolin"), {lineaComandos()});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(err.startsWith(QStringLiteral("Mensaje: Error tecnico:  75\n"))) << str(err);
+        EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
+        EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});
+        EXPECT_EQ(leer(prn), kCopiaAnterior);
+        EXPECT_EQ(leer(txt), kCopiaAnterior);
+        EXPECT_EQ(spoolRows(), 0);
+        EXPECT_EQ(leer(windows + QStringLiteral("/KORDA.INI")), settings);
+        QFile::remove(rpt);
+        QFile::remove(tmp);
+    }
+    QDir().mkpath(rpt);
+    QDir().mkpath(tmp);
+    ASSERT_TRUE(escribe(prn, kCopiaAnterior));
+    ASSERT_TRUE(escribe(txt, kCopiaAnterior));
+    const QByteArray settings = leer(env.env().settingsFile);
+    {
+        DispositivoLleno lleno;
+        EXPECT_EQ(summary::Main(lineaComandos(), opciones), 1);
+    }
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(str(env.messages.last().text),
+              str(QStringLiteral("Error tecnico:  75\nError de acceso a la ruta o el archivo (") + prn
+                  + QStringLiteral(": no queda espacio en el disco)\nIntente nuevamente por favor.")));
+    EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
+    EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});
+    EXPECT_EQ(leer(prn), kCopiaAnterior);
+    EXPECT_EQ(leer(txt), kCopiaAnterior);
+    EXPECT_EQ(spoolRows(), 0);
+    EXPECT_EQ(leer(env.env().settingsFile), settings);
+}
+
+// Links planted at the outputs' names: the copies replace the links
+// themselves and the files they point to keep their bytes; a dangling link
+// at the next report number is passed over, never written through.
+TEST_F(SummaryTest, OutputsNeverFollowLinksPlantedAtTheirNames)
+{
+    declaracionCompleta();
+    const QString victima = env.env().root + QStringLiteral("/victima");
+    const QString noExiste = env.env().root + QStringLiteral("/creado-por-el-enlace");
+    ASSERT_TRUE(escribe(victima, "no tocar"));
+    const QString prn = rpt + QLatin1Char('/') + kBase + QStringLiteral(".PRN");
+    const QString txt = tmp + QLatin1Char('/') + kBase + QStringLiteral(".txt");
+    ASSERT_TRUE(QFile::link(victima, prn));
+    ASSERT_TRUE(QFile::link(victima, txt));
+    ASSERT_TRUE(QFile::link(noExiste, rpt + QStringLiteral("/00000001.PRN")));
+
+    ASSERT_EQ(summary::Main(lineaComandos(), opciones), 0) << str(env.messages.texts().join('\n'));
+    EXPECT_EQ(leer(victima), QByteArray("no tocar"));
+    EXPECT_FALSE(QFile::exists(noExiste));
+    EXPECT_TRUE(QFileInfo(rpt + QStringLiteral("/00000001.PRN")).isSymLink());
+    EXPECT_EQ(str(db::scalar(database, QStringLiteral("SELECT Archivo FROM SPOOL")).toString()), "00000002.PRN");
+    for (const QString &copia : {prn, txt})
+        EXPECT_FALSE(QFileInfo(copia).isSymLink()) << str(copia);
+    EXPECT_EQ(leer(prn), leer(rpt + QStringLiteral("/00000002.PRN")));
+    EXPECT_TRUE(leer(txt).startsWith("DOCUMENTO")) << leer(txt).toStdString();
+}
+
+// A name holding CR or LF stays on its one line of the text file (it added
+// lines before), as in the report file; a character Windows-1252 cannot hold
+// becomes "?" in both.
+TEST_F(SummaryTest, NameWithLineBreaksAndForeignCharactersStaysOnItsLine)
+{
+    contribuyente(QStringLiteral("ROJAS\r\nDIAZ\rX\u2603\U0001F600"));
+    cabecera(QVariant(), QVariant());
+    casillas({{"146", QStringLiteral("100")}, {"180", QStringLiteral("100")}, {"598", QStringLiteral("100")}});
+    ASSERT_EQ(summary::Main(lineaComandos(), opciones), 0);
+    const QByteArray esperado = leer(QStringLiteral(TEST_DATA_DIR "/summary/cash/summary.txt"));
+    const QByteArray texto = leer(tmp + QLatin1Char('/') + kBase + QStringLiteral(".txt"));
+    EXPECT_EQ(texto.count("\r\n"), esperado.count("\r\n"));
+    EXPECT_EQ(texto.count('\r'), texto.count("\r\n"));
+    EXPECT_EQ(texto.count('\n'), texto.count("\r\n"));
+    EXPECT_TRUE(texto.contains("RAZON SOCIAL   : ROJAS  DIAZ X??\r\n")) << texto.toStdString();
+    const QByteArray reporte = leer(rpt + QLatin1Char('/') + kBase + QStringLiteral(".PRN"));
+    EXPECT_TRUE(reporte.contains("RAZON SOCIAL     : ROJAS  DIAZ X??")) << reporte.toStdString();
+}
+
+// A damaged database, or a file that is not a family database, is named so
+// (not "locked"), the run writes nothing, and the file keeps its bytes.
+TEST_F(SummaryTest, DamagedOrForeignDatabaseIsNamedAndLeftAsItIs)
+{
+    declaracionCompleta();
+    database = QSqlDatabase();
+    db::close(QStringLiteral("summary-fixture"));
+    const QString original = env.env().databaseFile + QStringLiteral(".sano");
+    ASSERT_TRUE(QFile::copy(env.env().databaseFile, original));
+    for (const base_danada::Caso &c : base_danada::casos()) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(env.env().databaseFile);
+        ASSERT_TRUE(QFile::copy(original, env.env().databaseFile));
+        c.dana(env.env().databaseFile);
+        const QByteArray antes = base_danada::bytes(env.env().databaseFile);
+        env.messages.clear();
+        EXPECT_EQ(summary::Main(lineaComandos(), opciones), 1);
+        ASSERT_EQ(env.messages.boxes.size(), 1);
+        EXPECT_TRUE(env.messages.last().text.contains(QString::fromUtf8(c.dice))) << str(env.messages.last().text);
+        EXPECT_TRUE(files(rpt).isEmpty());
+        EXPECT_TRUE(files(tmp).isEmpty());
+        EXPECT_EQ(base_danada::bytes(env.env().databaseFile), antes);
+    }
 }

@@ -1,0 +1,85 @@
+#pragma once
+// Database files spoilt the ways seen in the field, for the connection checks
+// of every program: each case says what the program must call it.
+
+#include "platform/database.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace base_danada {
+
+struct Caso {
+    const char *nombre;
+    std::function<void(const QString &)> dana; // spoils the database file at a local path
+    int numero;                                 // the engine number the program shows
+    const char *dice;                           // a part of the text shown
+};
+
+inline void recorta(const QString &ruta)
+{
+    QFile f(ruta);
+    f.resize(f.size() / 2);
+}
+
+// Page 1 stays (the file still opens); the pages after it are written over.
+inline void sobrescribe(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite))
+        return;
+    const qint64 pagina = 4096;
+    f.seek(pagina);
+    f.write(QByteArray(int(qMin<qint64>(f.size() - pagina, 8 * pagina)), '\x5A'));
+}
+
+inline void vacia(const QString &ruta)
+{
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+// A sound SQLite file of something else.
+inline void ajena(const QString &ruta)
+{
+    vacia(ruta);
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ajena"));
+        d.setDatabaseName(ruta);
+        d.open();
+        QSqlQuery(d).exec(QStringLiteral("CREATE TABLE notas (texto TEXT)"));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ajena"));
+}
+
+inline void texto(const QString &ruta)
+{
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QByteArray(8192, 'x'));
+}
+
+inline const std::vector<Caso> &casos()
+{
+    static const std::vector<Caso> c = {
+        {"half a file", recorta, db::ErrDamaged, "El archivo de base de datos está dañado"},
+        {"pages overwritten", sobrescribe, db::ErrDamaged, "El archivo de base de datos está dañado"},
+        {"zero bytes", vacia, db::ErrNotDatabase, "No es una base de datos del VUK: le faltan las tablas CAB, DET"},
+        {"another program's database", ajena, db::ErrNotDatabase, "No es una base de datos del VUK: le faltan las tablas CAB"},
+        {"not a database at all", texto, db::ErrNotDatabase, "Formato de base de datos no reconocido"},
+    };
+    return c;
+}
+
+// The file's bytes, to show that a check changed nothing.
+inline QByteArray bytes(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace base_danada
