@@ -1,11 +1,11 @@
 #include "platform/accounts.h"
 
 #include "platform/profile.h"
+#include "platform/safefile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace accounts {
 
@@ -28,11 +28,7 @@ bool writeFile(const QString &localFile, const QList<Account> &list)
         const QByteArray saltHex = salt.toHex();
         out += QByteArray(a.user.toUtf8() + ':' + saltHex + ':' + digest(saltHex, a.password) + "\r\n");
     }
-    QSaveFile f(localFile);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(out);
-    return f.commit();
+    return safefile::write(localFile, out);
 }
 
 Check verify(const QString &localFile, const Account &account)

@@ -228,8 +228,14 @@ QSqlDatabase open(const QString &name, const QString &databaseFile, const QStrin
         database.close();
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        const int numero = e.number == ErrNotDatabase || e.number == ErrDamaged ? e.number : ErrCannotOpen;
-        return fail(numero, e.text);
+        // Not a database, or a damaged one, is said so; anything else is a
+        // file that cannot be opened now (held by another program).
+        if (e.number == ErrNotDatabase || e.number == ErrDamaged) {
+            if (err)
+                *err = e;
+            return QSqlDatabase();
+        }
+        return fail(ErrCannotOpen, e.text);
     }
     return database;
 }
@@ -262,14 +268,13 @@ QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const 
     QSqlQuery check = query(database, QStringLiteral("PRAGMA quick_check(1)"), {}, &e);
     if (e.isError()) {
         check = QSqlQuery();
-        if (e.number != ErrDamaged && e.number != ErrNotDatabase) {
-            if (err)
-                *err = {ErrCannotOpen, standardText(ErrCannotOpen) + QStringLiteral(" (") + e.text + QLatin1Char(')')};
-            database = QSqlDatabase();
-            close(name);
-            return {};
-        }
-        return fail(ErrDamaged, QStringLiteral("(") + e.text + QLatin1Char(')'));
+        if (err)
+            *err = e.number == ErrDamaged || e.number == ErrNotDatabase
+                       ? e
+                       : Error{ErrCannotOpen, standardText(ErrCannotOpen) + QStringLiteral(" (") + e.text + QLatin1Char(')')};
+        database = QSqlDatabase();
+        close(name);
+        return {};
     }
     const QString resultado = check.next() ? check.value(0).toString() : QString();
     check = QSqlQuery();

@@ -4,6 +4,7 @@
 #include "installer/Instalador.h"
 #include "platform/database.h"
 #include "platform/profile.h"
+#include "tests/support/BaseDanada.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -141,6 +142,25 @@ TEST(Instalador, ConnectionFailuresShowTheirMessageAndCreateNothing)
         EXPECT_EQ(instala(), Resultado::Detenido);
         ASSERT_EQ(t.messages.boxes.size(), 1);
         EXPECT_TRUE(t.messages.last().text.endsWith("\n 3024"));
+    }
+}
+
+// Before, a zero-byte database got the program's tables created in it before
+// the install stopped, and a damaged one was called locked.  Now the install
+// stops at the connection with the real cause and the file keeps its bytes.
+TEST(Instalador, DamagedOrForeignDatabaseIsNamedAndChangedInNothing)
+{
+    for (const base_danada::Caso &c : base_danada::casos()) {
+        SCOPED_TRACE(c.nombre);
+        TestEnvironment t;
+        c.dana(t.env().databaseFile);
+        const QByteArray antes = base_danada::bytes(t.env().databaseFile);
+        EXPECT_EQ(instala(), Resultado::Detenido);
+        ASSERT_EQ(t.messages.boxes.size(), 1);
+        EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(c.dice))) << t.messages.last().text.toStdString();
+        EXPECT_TRUE(t.messages.last().text.endsWith("\n " + QString::number(c.numero)))
+            << t.messages.last().text.toStdString();
+        EXPECT_EQ(base_danada::bytes(t.env().databaseFile), antes);
     }
 }
 
