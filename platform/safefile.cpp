@@ -1,6 +1,7 @@
 #include "platform/safefile.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -189,6 +190,15 @@ bool write(const QString &target, const QByteArray &data, QString *error)
     if (!ok && error)
         *error = f.errorString();
     return ok;
+}
+
+QString reason(const QFileDevice &file)
+{
+    const QString texto = file.errorString();
+    for (int errnum : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, EISDIR})
+        if (texto == qt_error_string(errnum))
+            return reason(errnum);
+    return texto;
 }
 
 bool isLink(const QString &path)

@@ -11,6 +11,8 @@
 // leave an empty file in place of the old one.
 
 #include <QIODevice>
+
+class QFileDevice;
 #include <QString>
 
 class SafeFile : public QIODevice {
@@ -66,6 +68,8 @@ bool write(const QString &target, const QByteArray &data, QString *error = nullp
 
 // The reason a system error number gives, in the messages' language.
 QString reason(int errnum);
+// The same for the last failure of a QFile.
+QString reason(const QFileDevice &file);
 // Whether a local path names a symbolic link (dangling links included).
 bool isLink(const QString &path);
 // Whether anything at all stands at a local path (a dangling link included).

@@ -222,7 +222,7 @@ public:
             }
             // A name taken by anything, a dangling link included, is passed over.
             if (!safefile::nameTaken(file.fileName()) || intento + 1 >= kIntentosTemporal)
-                lanzaArchivo(file.fileName(), file.errorString());
+                lanzaArchivo(file.fileName(), safefile::reason(file));
         }
         TextWriter w(&file);
         w.giAnchoPagina = kAnchoPagina;
@@ -233,7 +233,7 @@ public:
         const bool ok = file.flush();
         file.close();
         if (!ok || file.error() != QFileDevice::NoError)
-            lanzaArchivo(file.fileName(), file.errorString());
+            lanzaArchivo(file.fileName(), safefile::reason(file));
     }
 
     // The report file, registered in the spool; the row stays uncommitted
@@ -293,7 +293,7 @@ private:
             lanzaArchivo(origen);
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            lanzaArchivo(origen, file.errorString());
+            lanzaArchivo(origen, safefile::reason(file));
         if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size() || !destino.finish())
             lanzaArchivo(destino.fileName(), destino.errorString());
     }

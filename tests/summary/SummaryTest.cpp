@@ -470,6 +470,7 @@ TEST_F(SummaryTest, FullDiskFailsWithItsMessageAndKeepsTheEarlierFiles)
         EXPECT_EQ(p.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         EXPECT_TRUE(err.startsWith(QStringLiteral("Mensaje: Error tecnico:  75\n"))) << str(err);
+        EXPECT_TRUE(err.contains(QStringLiteral(": no queda espacio en el disco)"))) << str(err);
         EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
         EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});
         EXPECT_EQ(leer(prn), kCopiaAnterior);
