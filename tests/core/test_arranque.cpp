@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "platform/singleinstance.h"
 #include "tests/support/BaseDanada.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -114,6 +115,28 @@ TEST(Arranque, ConnectionFailuresEndStartUpWithTheirMessage)
         // connection then fails.
         EXPECT_EQ(options("SystemDB"), gsSysPath + "KORDA.MDW") << c.name;
     }
+}
+
+// Every start writes SystemDB.  On a full disk that write emptied KORDA.INI
+// and no program of the family could start afterwards; now the file keeps
+// its bytes and the start goes on.
+TEST(Arranque, StartOnAFullDiskKeepsTheSettingsFile)
+{
+    TestEnvironment t;
+    DiscoLleno disco;
+    if (disco.montado()) {
+        // The Windows folder on a small disk.
+        ASSERT_TRUE(escribe(disco.ruta() + "/KORDA.INI", lee(t.env().settingsFile)));
+        qputenv("WINDIR", QFile::encodeName(disco.ruta()));
+    }
+    setOption("SystemDB", "otro"); // so that the start has something to write
+    const QByteArray antes = lee(profile::settingsFile());
+    disco.llena();
+    DispositivoLleno lleno; // and, on any machine, a device that takes no byte
+    ASSERT_TRUE(t.connect());
+    EXPECT_TRUE(t.messages.boxes.isEmpty());
+    EXPECT_EQ(lee(profile::settingsFile()), antes);
+    EXPECT_EQ(options("SystemDB"), QStringLiteral("otro"));
 }
 
 // A settings file that cannot be read is named as the cause (before, the

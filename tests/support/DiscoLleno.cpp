@@ -27,6 +27,8 @@ DiscoLleno::~DiscoLleno()
 
 void DiscoLleno::llena()
 {
+    if (!m_montado)
+        return; // never the real disk
     QFile f(m_dir.path() + kRelleno);
     if (!f.open(QIODevice::Append | QIODevice::Unbuffered))
         return;

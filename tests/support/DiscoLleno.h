@@ -19,7 +19,8 @@ public:
 
     bool montado() const { return m_montado; }
     QString ruta() const { return m_dir.path(); }
-    // Writes a filler file until no byte more fits.
+    // Writes a filler file until no byte more fits (only on the small disk:
+    // when it is not mounted, nothing).
     void llena();
     // Removes the filler: the disk has room again.
     void vacia();
