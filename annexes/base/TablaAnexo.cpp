@@ -314,16 +314,27 @@ bool TablaAnexo::Graba(const Fila &clave, const Fila &valores, db::Error *err) c
     return Inserta(todo, err);
 }
 
-bool TablaAnexo::Elimina(const Fila &clave, db::Error *err) const
+Sentencia TablaAnexo::SentenciaElimina(const Fila &clave, bool claveCompleta, db::Error *err) const
 {
     fija(err, {});
-    if (!m_tabla)
-        return false;
+    if (!m_tabla) {
+        fija(err, ErrorNombre(QStringLiteral("tabla")));
+        return {};
+    }
+    Sentencia s;
     QString w;
-    QVariantList v;
-    if (!Condicion(clave, w, v, err, camposClave()))
+    if (!Condicion(clave, w, s.valores, err, claveCompleta ? camposClave() : QStringList()))
+        return {};
+    s.sql = QStringLiteral("DELETE FROM ") + m_tabla->nombre + w;
+    return s;
+}
+
+bool TablaAnexo::Elimina(const Fila &clave, db::Error *err) const
+{
+    const Sentencia s = SentenciaElimina(clave, true, err);
+    if (s.sql.isEmpty())
         return false;
-    return db::run(gdbDatos, QStringLiteral("DELETE FROM ") + m_tabla->nombre + w, v, err);
+    return db::run(gdbDatos, s.sql, s.valores, err);
 }
 
 int TablaAnexo::EliminaDonde(const Fila &filtro, db::Error *err) const

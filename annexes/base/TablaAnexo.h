@@ -85,6 +85,11 @@ public:
     // Deletes every row of the box that matches the filter (the lines of one
     // agent); the number of rows deleted, -1 on failure.
     int EliminaDonde(const Fila &filtro, db::Error *err = nullptr) const;
+    // The DELETE of the row with this full key (or, with claveCompleta
+    // false, of every row of the box matching it), for a caller that runs it
+    // through the shared statement executor; an empty statement (err set)
+    // when a name is unknown or a key field is missing.
+    Sentencia SentenciaElimina(const Fila &clave, bool claveCompleta = true, db::Error *err = nullptr) const;
     // The row with this full key (empty when none).
     Fila Lee(const Fila &clave, db::Error *err = nullptr) const;
 

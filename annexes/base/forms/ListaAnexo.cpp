@@ -1,5 +1,6 @@
 #include "annexes/base/forms/ListaAnexo.h"
 
+#include "annexes/base/forms/AccionesLista.h"
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
@@ -13,12 +14,6 @@
 #include <QVBoxLayout>
 
 namespace anexos {
-
-QString TextoError(const db::Error &e)
-{
-    return QStringLiteral("Error : ") + QString::number(e.number) + QStringLiteral(" Descripción : ") + e.text
-        + QLatin1Char(' ');
-}
 
 ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget *padre, const NombresLista &nombres)
     : QDialog(padre), sCasilla(tabla.casilla()), m_tabla(tabla), m_detalle(detalle)
@@ -169,40 +164,30 @@ void ListaAnexo::Grid_DblClick()
         CmdITF_Click(1);
 }
 
-void ListaAnexo::Nuevo() { AbreDetalle(Modo::Nuevo); }
+void ListaAnexo::Nuevo()
+{
+    AccionNuevo([this](Modo m, const Fila &) { return AbreDetalle(m); });
+}
 
 void ListaAnexo::Modificar()
 {
-    if (m_grilla->Filas() < 1) {
-        MensajeError(QStringLiteral("No existen registros para modificar"), windowTitle());
-        return;
-    }
-    const int posicion = m_grilla->FilaActual();
-    AbreDetalle(Modo::Modifica);
-    if (m_grilla->Filas() > 0 && posicion >= 0)
-        m_grilla->VuelveA(posicion);
+    AccionModificar(m_grilla, windowTitle(), [this](Modo m, const Fila &) { return AbreDetalle(m); });
 }
 
 void ListaAnexo::Eliminar()
 {
-    if (m_grilla->Filas() < 1) {
-        MensajeError(QStringLiteral("No existen registros para eliminar"), windowTitle());
-        if (QPushButton *nuevo = m_botones.value(0))
-            nuevo->setFocus();
-        return;
-    }
-    const Fila fila = m_grilla->RegistroActual();
-    if (msg::show(PreguntaEliminar(), QStringLiteral("Eliminar Registro"), msg::Icon::Question, msg::Buttons::YesNo, 0)
-        != msg::Answer::Yes)
-        return;
-    gbModificado = true;
-    gbEditando = true;
-    db::Error e;
-    const bool ok = EliminaFila(fila, &e);
-    gbEditando = false;
-    if (!ok && e.isError())
-        msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-    Get_RET();
+    AccionEliminar(m_grilla, windowTitle(), m_botones.value(0), [this](const Fila &fila) {
+        if (!ConfirmaEliminar(PreguntaEliminar()))
+            return;
+        gbModificado = true;
+        gbEditando = true;
+        db::Error e;
+        const bool ok = EliminaFila(fila, &e);
+        gbEditando = false;
+        if (!ok && e.isError())
+            msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+        Get_RET();
+    });
 }
 
 void ListaAnexo::Salir()

@@ -9,6 +9,7 @@
 // whatever it does differently.
 
 #include "annexes/base/AperturaAnexo.h"
+#include "annexes/base/TextosLista.h"
 #include "annexes/base/forms/GrillaAnexo.h"
 
 #include <QDialog>
@@ -35,9 +36,6 @@ struct NombresLista {
     QString tituloTotal = QStringLiteral("Label12");
     QString botones = QStringLiteral("CmdITF");
 };
-
-// "Error : n Descripción : text " (the message of a failed count or deletion).
-QString TextoError(const db::Error &e);
 
 class ListaAnexo : public QDialog {
     Q_OBJECT
