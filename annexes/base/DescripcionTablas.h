@@ -1,6 +1,4 @@
 #pragma once
 // Where the annex base reads a table's shape: the program's one table
 // description.
-#include "installer/Tablas.h"
-
-namespace tablas = installer;
+#include "core/TablasPrograma.h"
