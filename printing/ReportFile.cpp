@@ -1,7 +1,8 @@
 #include "printing/ReportFile.h"
 
 #include <QIODevice>
-#include <QRegularExpression>
+#include "platform/vbformat.h"
+
 #include <QStringList>
 
 #include <limits>
@@ -211,68 +212,161 @@ void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 
 namespace {
 
-bool enteroEstricto(const QString &s, int *out)
+// The number a field spells from its start: blanks anywhere are passed over,
+// then an optional sign, digits and at most one point; 0 when none.
+double numeroCampo(const QString &campo)
 {
-    // Plain decimal text: an optional minus, digits, no blanks, no leading zeros.
-    static const QRegularExpression re(QStringLiteral("^(-?[1-9][0-9]*|0)$"));
-    if (!re.match(s).hasMatch())
-        return false;
+    QString n;
+    bool signo = false, punto = false;
+    for (QChar c : campo) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && n.isEmpty() && !signo) {
+            signo = true;
+            n += c;
+        } else if (c.isDigit() && c.unicode() < 0x80) {
+            n += c;
+        } else if (c == QLatin1Char('.') && !punto) {
+            punto = true;
+            n += c;
+        } else {
+            break;
+        }
+    }
     bool ok = false;
-    const int v = s.toInt(&ok);
-    if (!ok || v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-        return false;
-    *out = v;
-    return true;
+    const double v = n.toDouble(&ok);
+    return ok ? v : 0.0;
 }
+
+class Lector {
+public:
+    explicit Lector(const QString &linea) : m_linea(linea) {}
+
+    // The command word; false when no word ends on the line.
+    bool palabra(QString *out)
+    {
+        QString token;
+        while (m_pos < m_linea.size()) {
+            token += m_linea.at(m_pos++);
+            if (token.endsWith(QLatin1Char('|'))) {
+                token.chop(1);
+                *out = token.trimmed();
+                return true;
+            }
+            if (token.endsWith(QLatin1String("!>")) || token.endsWith(QLatin1String("aHoja"))) {
+                *out = token.trimmed();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool campo(QString *out)
+    {
+        const qsizetype fin = m_linea.indexOf(QLatin1Char('|'), m_pos);
+        if (fin < 0)
+            return false;
+        *out = m_linea.mid(m_pos, fin - m_pos);
+        m_pos = fin + 1;
+        return true;
+    }
+
+    bool entero(int *out)
+    {
+        QString c;
+        if (!campo(&c))
+            return false;
+        const double v = vb::RoundHalfEven(numeroCampo(c));
+        if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
+            return false;
+        *out = int(v);
+        return true;
+    }
+
+    bool negrita(bool *out)
+    {
+        QString c;
+        if (!campo(&c))
+            return false;
+        c = c.trimmed();
+        if (c.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+            *out = true;
+            return true;
+        }
+        if (c.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+            *out = false;
+            return true;
+        }
+        bool ok = false;
+        const double v = vb::ToNumber(c, &ok);
+        if (!ok)
+            return false;
+        *out = v != 0;
+        return true;
+    }
+
+    QString resto() const { return m_linea.mid(m_pos); }
+
+private:
+    const QString &m_linea;
+    qsizetype m_pos = 0;
+};
 
 } // namespace
 
+ReportLine readReportLine(const QString &line)
+{
+    ReportLine r;
+    ReportCommand &c = r.command;
+    Lector lector(line);
+    QString palabra;
+    if (!lector.palabra(&palabra))
+        return r; // malformed
+    r.status = ReportLine::Status::Command;
+
+    if (palabra.startsWith(QLatin1String("<!")) && palabra.endsWith(QLatin1String("!>"))) {
+        const QString tag = palabra.mid(2, palabra.size() - 4);
+        if (tag != QLatin1String("font") && tag != QLatin1String("nHojas") && tag != QLatin1String("Orientacion")
+            && tag != QLatin1String("Color")) {
+            r.status = ReportLine::Status::Skipped;
+            return r;
+        }
+        c.kind = ReportCommand::Kind::Head;
+        c.tag = tag;
+        const QString resto = lector.resto();
+        const qsizetype fin = resto.indexOf(QStringLiteral("<!/") + tag + QStringLiteral("!>"));
+        c.closed = fin >= 0;
+        c.value = c.closed ? resto.left(fin) : resto;
+        return r;
+    }
+    if (palabra == kNuevaHoja) {
+        c.kind = ReportCommand::Kind::NewPage;
+        return r;
+    }
+    bool ok = false;
+    if (palabra == QLatin1String("pPos") || palabra == QLatin1String("pPosVerti")) {
+        c.kind = palabra == QLatin1String("pPos") ? ReportCommand::Kind::Text : ReportCommand::Kind::VerticalText;
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.campo(&c.text) && lector.negrita(&c.bold)
+             && lector.entero(&c.size) && lector.entero(&c.page);
+    } else if (palabra == QLatin1String("pCuadro")) {
+        c.kind = ReportCommand::Kind::Box;
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.entero(&c.x2) && lector.entero(&c.y2)
+             && lector.entero(&c.page);
+    } else {
+        r.status = ReportLine::Status::Skipped;
+        return r;
+    }
+    if (!ok)
+        r.status = ReportLine::Status::Malformed;
+    return r;
+}
+
 std::optional<ReportCommand> parseReportLine(const QString &line)
 {
-    ReportCommand c;
-    if (line == kNuevaHoja) {
-        c.kind = ReportCommand::Kind::NewPage;
-        return c;
-    }
-    if (line.startsWith(QLatin1String("<!"))) {
-        static const QRegularExpression head(
-            QStringLiteral("^<!(font|nHojas|Orientacion|Color)!>(.*)<!/\\1!>$"));
-        const QRegularExpressionMatch m = head.match(line);
-        if (!m.hasMatch())
-            return std::nullopt;
-        c.kind = ReportCommand::Kind::Head;
-        c.tag = m.captured(1);
-        c.value = m.captured(2);
-        return c;
-    }
-    if (!line.endsWith(QLatin1Char('|')))
+    const ReportLine r = readReportLine(line);
+    if (r.status != ReportLine::Status::Command || !r.command.closed)
         return std::nullopt;
-    const QStringList f = line.left(line.size() - 1).split(QLatin1Char('|'));
-    if (f.at(0) == QLatin1String("pPos") || f.at(0) == QLatin1String("pPosVerti")) {
-        if (f.size() != 7)
-            return std::nullopt;
-        c.kind = f.at(0) == QLatin1String("pPos") ? ReportCommand::Kind::Text
-                                                  : ReportCommand::Kind::VerticalText;
-        if (!enteroEstricto(f.at(1), &c.x) || !enteroEstricto(f.at(2), &c.y)
-            || !enteroEstricto(f.at(5), &c.size) || !enteroEstricto(f.at(6), &c.page))
-            return std::nullopt;
-        if (f.at(4) != QLatin1String("True") && f.at(4) != QLatin1String("False"))
-            return std::nullopt;
-        c.text = f.at(3);
-        c.bold = f.at(4) == QLatin1String("True");
-        return c;
-    }
-    if (f.at(0) == QLatin1String("pCuadro")) {
-        if (f.size() != 6)
-            return std::nullopt;
-        c.kind = ReportCommand::Kind::Box;
-        if (!enteroEstricto(f.at(1), &c.x) || !enteroEstricto(f.at(2), &c.y)
-            || !enteroEstricto(f.at(3), &c.x2) || !enteroEstricto(f.at(4), &c.y2)
-            || !enteroEstricto(f.at(5), &c.page))
-            return std::nullopt;
-        return c;
-    }
-    return std::nullopt;
+    return r.command;
 }
 
 } // namespace report
