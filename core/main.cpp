@@ -8,6 +8,7 @@
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/singleinstance.h"
+#include "printing/forms/RegistroModuloImpresion.h"
 
 #include <QApplication>
 
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
 
     // The lists of saved and sent returns, for the commands that open them.
     RegistraListas();
+    // The print selection and the windows it opens.
+    RegistraModuloImpresion();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())
