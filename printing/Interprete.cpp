@@ -88,18 +88,31 @@ bool enRango(int pagina)
     return !gbRango || (pagina + 1 >= giDesde && pagina + 1 <= giHasta);
 }
 
+// The lines of a report file, read at once and taken one by one without
+// their line ends.
 class Archivo {
 public:
     explicit Archivo(const QString &ruta) : m_file(ruta) {}
-    bool abre() { return m_file.open(QIODevice::ReadOnly); }
-    bool siguiente(QString *linea)
+    bool abre()
     {
-        if (m_file.atEnd())
+        if (!m_file.open(QIODevice::ReadOnly))
             return false;
-        QByteArray b = m_file.readLine();
-        while (b.endsWith('\n') || b.endsWith('\r'))
-            b.chop(1);
-        *linea = decodeAnsi(b);
+        m_datos = m_file.readAll();
+        m_file.close();
+        return true;
+    }
+    bool siguiente(QByteArrayView *linea)
+    {
+        if (m_pos >= m_datos.size())
+            return false;
+        qsizetype fin = m_datos.indexOf('\n', m_pos);
+        if (fin < 0)
+            fin = m_datos.size();
+        qsizetype largo = fin - m_pos;
+        while (largo > 0 && m_datos.at(m_pos + largo - 1) == '\r')
+            --largo;
+        *linea = QByteArrayView(m_datos.constData() + m_pos, largo);
+        m_pos = fin + 1;
         ++m_numero;
         return true;
     }
@@ -107,6 +120,8 @@ public:
 
 private:
     QFile m_file;
+    QByteArray m_datos;
+    qsizetype m_pos = 0;
     int m_numero = 0;
 };
 
@@ -207,10 +222,10 @@ Lectura LeePrevia(const QString &ruta, VistaPrevia *vista)
     if (!QFile::exists(ruta) || !archivo.abre())
         return {Lectura::Estado::SinArchivo, 0, {}};
     int nroHoja = 0; // page of the newest surface
-    QString texto;
+    QByteArrayView texto;
     QList<Trazo> trazos;
     while (archivo.siguiente(&texto)) {
-        const ReportLine l = readReportLine(texto);
+        ReportLine l = readReportLine(texto, false);
         if (l.status == ReportLine::Status::Malformed)
             return malformada(archivo.numero());
         if (l.status == ReportLine::Status::Skipped)
@@ -233,11 +248,18 @@ Lectura LeePrevia(const QString &ruta, VistaPrevia *vista)
         case ReportCommand::Kind::NewPage:
             break;
         default: {
-            trazos.clear();
-            if (!trazosDe(c, &trazos))
-                return malformada(archivo.numero());
-            if (!enRango(c.page))
+            if (!enRango(c.page)) {
+                // Only a vertical text needs its text to be checked.
+                trazos.clear();
+                if (c.kind == ReportCommand::Kind::VerticalText
+                    && !trazosDe(readReportLine(texto, true).command, &trazos))
+                    return malformada(archivo.numero());
                 break;
+            }
+            l = readReportLine(texto, true);
+            trazos.clear();
+            if (!trazosDe(l.command, &trazos))
+                return malformada(archivo.numero());
             if (nroHoja < c.page) {
                 if (!(giDesde > 1 && nroHoja <= 0))
                     vista->superficies.append(Superficie{vista->superficies.first().fondo, {}});
@@ -262,10 +284,10 @@ Lectura LeeImpresion(const QString &ruta, Impresora &impresora)
         return l;
     };
     int ultimaPagina = 0;
-    QString texto;
+    QByteArrayView texto;
     QList<Trazo> trazos;
     while (archivo.siguiente(&texto)) {
-        const ReportLine l = readReportLine(texto);
+        const ReportLine l = readReportLine(texto, true);
         if (l.status == ReportLine::Status::Malformed)
             return falla(malformada(archivo.numero()));
         if (l.status == ReportLine::Status::Skipped)

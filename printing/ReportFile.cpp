@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <limits>
 
 namespace report {
@@ -212,71 +213,105 @@ void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 
 namespace {
 
+bool blanco(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView recorta(QByteArrayView v)
+{
+    qsizetype a = 0, b = v.size();
+    while (a < b && blanco(v[a]))
+        ++a;
+    while (b > a && blanco(v[b - 1]))
+        --b;
+    return v.sliced(a, b - a);
+}
+
 // The number a field spells from its start: blanks anywhere are passed over,
 // then an optional sign, digits and at most one point; 0 when none.
-double numeroCampo(const QString &campo)
+double numeroCampo(QByteArrayView campo)
 {
-    QString n;
-    bool signo = false, punto = false;
-    for (QChar c : campo) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+    double entero = 0, fraccion = 0, escala = 1;
+    bool negativo = false, signo = false, punto = false, digitos = false;
+    for (char c : campo) {
+        if (blanco(c))
             continue;
-        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && n.isEmpty() && !signo) {
+        if ((c == '-' || c == '+') && !signo && !digitos && !punto) {
             signo = true;
-            n += c;
-        } else if (c.isDigit() && c.unicode() < 0x80) {
-            n += c;
-        } else if (c == QLatin1Char('.') && !punto) {
+            negativo = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            digitos = true;
+            if (punto) {
+                escala /= 10;
+                fraccion += (c - '0') * escala;
+            } else {
+                entero = entero * 10 + (c - '0');
+            }
+        } else if (c == '.' && !punto) {
             punto = true;
-            n += c;
         } else {
             break;
         }
     }
-    bool ok = false;
-    const double v = n.toDouble(&ok);
-    return ok ? v : 0.0;
+    const double v = entero + fraccion;
+    return negativo ? -v : v;
 }
 
 class Lector {
 public:
-    explicit Lector(const QString &linea) : m_linea(linea) {}
+    explicit Lector(QByteArrayView linea) : m_linea(linea) {}
 
-    // The command word; false when no word ends on the line.
-    bool palabra(QString *out)
+    // The command word: read up to the first "|" (dropped), "!>" or "aHoja"
+    // (kept); false when no word ends on the line.
+    bool palabra(QByteArrayView *out)
     {
-        QString token;
-        while (m_pos < m_linea.size()) {
-            token += m_linea.at(m_pos++);
-            if (token.endsWith(QLatin1Char('|'))) {
-                token.chop(1);
-                *out = token.trimmed();
+        const char *d = m_linea.data();
+        for (qsizetype q = 0; q < m_linea.size(); ++q) {
+            const char c = d[q];
+            if (c == '|') {
+                *out = recorta(m_linea.first(q));
+                m_pos = q + 1;
                 return true;
             }
-            if (token.endsWith(QLatin1String("!>")) || token.endsWith(QLatin1String("aHoja"))) {
-                *out = token.trimmed();
+            if ((c == '>' && q >= 1 && d[q - 1] == '!')
+                || (c == 'a' && q >= 4 && d[q - 4] == 'a' && d[q - 3] == 'H' && d[q - 2] == 'o' && d[q - 1] == 'j')) {
+                *out = recorta(m_linea.first(q + 1));
+                m_pos = q + 1;
                 return true;
             }
         }
         return false;
     }
 
-    bool campo(QString *out)
+    bool campo(QByteArrayView *out)
     {
-        const qsizetype fin = m_linea.indexOf(QLatin1Char('|'), m_pos);
+        const qsizetype fin = m_linea.indexOf('|', m_pos);
         if (fin < 0)
             return false;
-        *out = m_linea.mid(m_pos, fin - m_pos);
+        *out = m_linea.sliced(m_pos, fin - m_pos);
         m_pos = fin + 1;
+        return true;
+    }
+
+    bool texto(QString *out, bool decodifica)
+    {
+        QByteArrayView c;
+        if (!campo(&c))
+            return false;
+        if (decodifica)
+            *out = decodeAnsi(c.toByteArray());
         return true;
     }
 
     bool entero(int *out)
     {
-        QString c;
+        QByteArrayView c;
         if (!campo(&c))
             return false;
-        const double v = vb::RoundHalfEven(numeroCampo(c));
+        double v = numeroCampo(c);
+        if (v != std::floor(v))
+            v = vb::RoundHalfEven(v);
         if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
             return false;
         *out = int(v);
@@ -285,70 +320,75 @@ public:
 
     bool negrita(bool *out)
     {
-        QString c;
+        QByteArrayView c;
         if (!campo(&c))
             return false;
-        c = c.trimmed();
-        if (c.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        c = recorta(c);
+        if (c.size() == 4 && qstrnicmp(c.data(), "true", 4) == 0) {
             *out = true;
             return true;
         }
-        if (c.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        if (c.size() == 5 && qstrnicmp(c.data(), "false", 5) == 0) {
             *out = false;
             return true;
         }
         bool ok = false;
-        const double v = vb::ToNumber(c, &ok);
+        const double v = vb::ToNumber(QString::fromLatin1(c), &ok);
         if (!ok)
             return false;
         *out = v != 0;
         return true;
     }
 
-    QString resto() const { return m_linea.mid(m_pos); }
+    QByteArrayView resto() const { return m_linea.sliced(m_pos); }
 
 private:
-    const QString &m_linea;
+    QByteArrayView m_linea;
     qsizetype m_pos = 0;
 };
 
+bool es(QByteArrayView v, const char *literal)
+{
+    return v == QByteArrayView(literal);
+}
+
 } // namespace
 
-ReportLine readReportLine(const QString &line)
+ReportLine readReportLine(QByteArrayView line, bool textos)
 {
     ReportLine r;
     ReportCommand &c = r.command;
     Lector lector(line);
-    QString palabra;
+    QByteArrayView palabra;
     if (!lector.palabra(&palabra))
         return r; // malformed
     r.status = ReportLine::Status::Command;
 
-    if (palabra.startsWith(QLatin1String("<!")) && palabra.endsWith(QLatin1String("!>"))) {
-        const QString tag = palabra.mid(2, palabra.size() - 4);
-        if (tag != QLatin1String("font") && tag != QLatin1String("nHojas") && tag != QLatin1String("Orientacion")
-            && tag != QLatin1String("Color")) {
+    if (palabra.startsWith("<!") && palabra.endsWith("!>")) {
+        const QByteArrayView tag = palabra.sliced(2, palabra.size() - 4);
+        if (!es(tag, "font") && !es(tag, "nHojas") && !es(tag, "Orientacion") && !es(tag, "Color")) {
             r.status = ReportLine::Status::Skipped;
             return r;
         }
         c.kind = ReportCommand::Kind::Head;
-        c.tag = tag;
-        const QString resto = lector.resto();
-        const qsizetype fin = resto.indexOf(QStringLiteral("<!/") + tag + QStringLiteral("!>"));
+        c.tag = QString::fromLatin1(tag);
+        const QByteArrayView resto = lector.resto();
+        const QByteArray cierre = "<!/" + tag.toByteArray() + "!>";
+        const qsizetype fin = resto.indexOf(cierre);
         c.closed = fin >= 0;
-        c.value = c.closed ? resto.left(fin) : resto;
+        c.value = decodeAnsi((c.closed ? resto.first(fin) : resto).toByteArray());
         return r;
     }
-    if (palabra == kNuevaHoja) {
+    if (es(palabra, "pNuevaHoja")) {
         c.kind = ReportCommand::Kind::NewPage;
         return r;
     }
     bool ok = false;
-    if (palabra == QLatin1String("pPos") || palabra == QLatin1String("pPosVerti")) {
-        c.kind = palabra == QLatin1String("pPos") ? ReportCommand::Kind::Text : ReportCommand::Kind::VerticalText;
-        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.campo(&c.text) && lector.negrita(&c.bold)
+    if (es(palabra, "pPos") || es(palabra, "pPosVerti")) {
+        c.kind = es(palabra, "pPos") ? ReportCommand::Kind::Text : ReportCommand::Kind::VerticalText;
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.texto(&c.text, textos) && lector.negrita(&c.bold)
              && lector.entero(&c.size) && lector.entero(&c.page);
-    } else if (palabra == QLatin1String("pCuadro")) {
+    } else if (es(palabra, "pCuadro")) {
         c.kind = ReportCommand::Kind::Box;
         ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.entero(&c.x2) && lector.entero(&c.y2)
              && lector.entero(&c.page);
@@ -359,6 +399,11 @@ ReportLine readReportLine(const QString &line)
     if (!ok)
         r.status = ReportLine::Status::Malformed;
     return r;
+}
+
+ReportLine readReportLine(const QString &line)
+{
+    return readReportLine(encodeAnsi(line), true);
 }
 
 std::optional<ReportCommand> parseReportLine(const QString &line)

@@ -20,6 +20,7 @@
 // the command keeps its fields.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -159,6 +160,9 @@ struct ReportLine {
     ReportCommand command;
 };
 ReportLine readReportLine(const QString &line);
+// The same over the line's bytes as the file holds them (Windows-1252, without
+// its CR LF).  Without `textos` the text field is checked but not decoded.
+ReportLine readReportLine(QByteArrayView line, bool textos);
 
 // The command of a well-formed line of the grammar (a head line with its
 // closing tag); nullopt for a skipped or malformed line.
