@@ -81,14 +81,30 @@ frmImprimir::frmImprimir(QWidget *parent) : QDialog(parent ? parent : mainWindow
     auto *anexos = new QGroupBox(QStringLiteral("Anexos"), this);
     anexos->setObjectName(QStringLiteral("Frame3"));
     coloca(anexos, 3480, 2760, 5055, 2055);
+    int anchoIzquierda = 0, anchoDerecha = 0;
     for (int i = 0; i < 9; ++i) {
         m_anexos[i] = new QCheckBox(QString::fromUtf8(kAnexos[i]), anexos);
         m_anexos[i]->setObjectName(QStringLiteral("chkanexos762_%1").arg(i));
-        if (i < 5)
-            coloca(m_anexos[i], 120, 240 + 360 * i, 2500, 300);
-        else
-            coloca(m_anexos[i], 2640, 240 + 420 * (i - 5), 2350, 300);
+        int &ancho = i < 5 ? anchoIzquierda : anchoDerecha;
+        ancho = qMax(ancho, m_anexos[i]->sizeHint().width());
     }
+    // The captions keep their whole text: the right column, the frame and the
+    // window widen when the font needs it.
+    const int xIzquierda = twipsToPixels(120);
+    const int xDerecha = qMax(twipsToPixels(2640), xIzquierda + anchoIzquierda + 12);
+    const int anchoMarco = qMax(twipsToPixels(5055), xDerecha + anchoDerecha + 8);
+    const int extra = anchoMarco - twipsToPixels(5055);
+    for (int i = 0; i < 9; ++i) {
+        const int alto = m_anexos[i]->sizeHint().height();
+        if (i < 5)
+            m_anexos[i]->setGeometry(xIzquierda, twipsToPixels(240 + 360 * i), anchoIzquierda, alto);
+        else
+            m_anexos[i]->setGeometry(xDerecha, twipsToPixels(240 + 420 * (i - 5)), anchoDerecha, alto);
+    }
+    anexos->setGeometry(twipsToPixels(3480), twipsToPixels(2760), anchoMarco, twipsToPixels(2055));
+    setFixedSize(twipsToPixels(8685) + extra, twipsToPixels(5610));
+    m_marcoLista->resize(m_marcoLista->width() + extra, m_marcoLista->height());
+    m_grid->resize(m_grid->width() + extra, m_grid->height());
 
     const QStringList textos{QStringLiteral("&Preliminar"), QStringLiteral("&Imprimir"), QStringLiteral("&Salir")};
     for (int i = 0; i < 3; ++i) {
@@ -96,6 +112,7 @@ frmImprimir::frmImprimir(QWidget *parent) : QDialog(parent ? parent : mainWindow
         m_cmd[i]->setObjectName(QStringLiteral("CmdImprimir_%1").arg(i));
         m_cmd[i]->setAutoDefault(false);
         coloca(m_cmd[i], 4080 + 1560 * i, 5040, 1305, 375);
+        m_cmd[i]->move(m_cmd[i]->x() + extra, m_cmd[i]->y());
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { CmdImprimir_Click(i); });
     }
 
@@ -119,7 +136,6 @@ void frmImprimir::Form_Load()
 {
     ConsultaLista consulta;
     if (gbEnviadas) {
-        m_grid->setFixedWidth(twipsToPixels(7515));
         setWindowTitle(QStringLiteral("Imprimir Formularios enviados"));
         setProperty("helpContextId", 1042);
         m_marcoLista->setTitle(QStringLiteral("Declaraciones Enviadas"));
@@ -135,11 +151,17 @@ void frmImprimir::Form_Load()
     gsSQL = consulta.sql;
     PunteroEspera();
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
-    m_grid->setColumnWidth(1, twipsToPixels(gbEnviadas ? 3300 : 4000));
+    m_grid->resizeColumnsToContents();
     if (!gbEnviadas)
         m_grid->setColumnWidth(3, twipsToPixels(1000));
-    m_grid->setColumnWidth(0, twipsToPixels(1300));
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // The name takes its width, or what the other columns leave of the grid.
+    int otras = m_grid->verticalHeader()->width() + 2 * m_grid->frameWidth() + 2;
+    for (int c = 0; c < m_datos->columnCount(); ++c)
+        if (c != 1 && !m_grid->isColumnHidden(c))
+            otras += m_grid->columnWidth(c);
+    // A sent return's list scrolls sideways; its name keeps 3300 twips.
+    m_grid->setColumnWidth(1, gbEnviadas ? twipsToPixels(3300)
+                                         : qBound(twipsToPixels(2500), m_grid->width() - otras, twipsToPixels(4000)));
     PunteroNormal();
     if (e.isError())
         MuestraErrorLista(e);
@@ -151,6 +173,8 @@ void frmImprimir::Form_Load()
     m_opt[0]->setChecked(true);
     OptImp_Click(5);
     CentraEnPrincipal(this);
+    if (x() < 0)
+        move(0, y());
 }
 
 void frmImprimir::Form_Activate()

@@ -1,6 +1,5 @@
 #include "printing/forms/frmImpxPag.h"
 
-#include "core/forms/EnviaTab.h"
 #include "core/forms/MDIFrm.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
@@ -8,6 +7,7 @@
 #include "printing/Interprete.h"
 #include "printing/forms/frmPreview.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,14 +85,27 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     m_total->setReadOnly(true);
     m_total->setFocusPolicy(Qt::NoFocus);
     m_total->setAlignment(Qt::AlignCenter);
+    m_total->setTextMargins(0, 0, 0, 0);
     fuenteNegrita(m_total);
     sinBorde(m_total);
-    // Over the gap of the first line, so that the total reads as part of it.
-    m_total->setGeometry(twipsToPixels(3360) - 12, twipsToPixels(120) + 2, twipsToPixels(735), twipsToPixels(255));
+
+    // The explanation keeps its whole lines in this font: the dialog widens
+    // when they need it, and the total lies over the gap of the first line.
+    const QFontMetrics fm(m_texto->font());
+    const int margen = int(m_texto->document()->documentMargin());
+    int anchoTexto = 0;
+    for (const QString &linea : m_texto->toPlainText().split(QLatin1Char('\n')))
+        anchoTexto = qMax(anchoTexto, fm.horizontalAdvance(linea));
+    const int extra = qMax(0, anchoTexto + 2 * margen + 4 - m_texto->width());
+    setFixedSize(width() + extra, height());
+    m_texto->resize(m_texto->width() + extra, m_texto->height());
+    const int hueco = fm.horizontalAdvance(QStringLiteral("El   reporte   generado   contiene "));
+    m_total->setGeometry(m_texto->x() + margen + hueco, m_texto->y() + margen,
+                         fm.horizontalAdvance(QString(16, QLatin1Char(' '))), fm.height());
 
     auto *marco = new QGroupBox(QStringLiteral("Imprimir"), this);
     marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(twipsToPixels(300), twipsToPixels(1920), twipsToPixels(4875), twipsToPixels(915));
+    marco->setGeometry(twipsToPixels(300), twipsToPixels(1920), twipsToPixels(4875) + extra, twipsToPixels(915));
     auto *l2 = new QLabel(QStringLiteral("&Desde :"), marco);
     l2->setObjectName(QStringLiteral("Label2"));
     l2->setGeometry(twipsToPixels(660), twipsToPixels(405), twipsToPixels(675), twipsToPixels(315));
@@ -114,8 +127,8 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         m_accion[i] = new QPushButton(textos.at(i), this);
         m_accion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
-        m_accion[i]->setGeometry(twipsToPixels(i == 0 ? 1680 : 3555), twipsToPixels(3000), twipsToPixels(1620),
-                                 twipsToPixels(375));
+        m_accion[i]->setGeometry(twipsToPixels(i == 0 ? 1680 : 3555) + extra, twipsToPixels(3000),
+                                 twipsToPixels(1620), twipsToPixels(375));
         connect(m_accion[i], &QPushButton::clicked, this, [this, i] { cmdAccion_Click(i); });
     }
     m_accion[0]->setDefault(true);
@@ -128,11 +141,8 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
 bool frmImpxPag::eventFilter(QObject *watched, QEvent *e)
 {
     if ((watched == m_desde || watched == m_hasta) && e->type() == QEvent::KeyPress) {
+        // Enter reaches the default button ("&Preliminar") through the dialog.
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            EnviaTab(QStringLiteral("TAB"));
-            return true;
-        }
         const QString t = k->text();
         if (!t.isEmpty() && t.at(0).isPrint()) {
             const QChar c = t.at(0);

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -335,4 +337,74 @@ TEST(ImpxPag, RangeChecksAfterRounding)
     rango.txtPagDesde()->clear();
     QTest::keyClicks(rango.txtPagDesde(), QStringLiteral("a-1.5 x"));
     EXPECT_EQ(rango.txtPagDesde()->text(), QStringLiteral("1.5 "));
+
+    // Enter in a page box chooses the default button, "&Preliminar".
+    rango.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rango));
+    rango.txtPagHasta()->setText(QStringLiteral("3"));
+    QStringList vistas;
+    cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
+        auto *previa = static_cast<frmPreview *>(p);
+        for (int i = 0; i < previa->iTotHojas(); ++i)
+            for (const Trazo &t : previa->superficie(i)->superficie().trazos)
+                vistas << t.texto;
+        previa->tlbPrevia_ButtonClick(5);
+    });
+    rango.txtPagHasta()->setFocus();
+    QTest::keyClick(rango.txtPagHasta(), Qt::Key_Return);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("Hoja 2"), QStringLiteral("Hoja 3")}));
+}
+
+// Printing from the preview prints the previewed range and keeps the preview
+// on the page it shows; a printer that fails closes the preview with its message.
+TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
+{
+    QTemporaryDir dir;
+    gsRutaRpt = dir.path();
+    {
+        QFile f(dir.filePath(QStringLiteral("00000009.PRN")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int p = 0; p < 4; ++p) {
+            if (p)
+                f.write("pNuevaHoja\r\n");
+            f.write(QStringLiteral("pPos|300|350|Hoja %1|True|16|%2|\r\n").arg(p + 1).arg(p).toLatin1());
+        }
+    }
+    RecordingPresenter mensajes;
+    QList<ImpresoraDePrueba> impresas;
+    bool falla = false;
+    struct Grabadora : ImpresoraDePrueba {
+        QList<ImpresoraDePrueba> *destino = nullptr;
+        ~Grabadora() override { destino->append(*this); }
+    };
+    FijaFabricaImpresora([&](const QString &) {
+        auto p = std::make_unique<Grabadora>();
+        p->destino = &impresas;
+        p->fallaEnDibujo = falla ? 0 : -1;
+        return p;
+    });
+    const auto restaura = qScopeGuard([] { FijaFabricaImpresora({}); });
+    gbRango = true;
+    giDesde = 2;
+    giHasta = 3;
+
+    frmPreview previa(QStringLiteral("00000009.PRN"));
+    ASSERT_TRUE(previa.Form_Load());
+    previa.show();
+    previa.tlbPrevia_ButtonClick(3);
+    previa.tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(impresas.size(), 1);
+    EXPECT_EQ(impresas.at(0).hojasIniciadas(), 2);
+    EXPECT_EQ(impresas.at(0).textosDe(0), QStringList{QStringLiteral("Hoja 2")});
+    EXPECT_EQ(impresas.at(0).textosDe(1), QStringList{QStringLiteral("Hoja 3")});
+    EXPECT_EQ(previa.iNroHoja(), 1);
+    EXPECT_TRUE(previa.isVisible());
+    EXPECT_EQ(previa.sObject(), QStringLiteral("IMPRIMIR"));
+
+    falla = true;
+    previa.tlbPrevia_ButtonClick(4);
+    EXPECT_TRUE(impresas.at(1).abandonado);
+    EXPECT_FALSE(previa.isVisible());
+    ASSERT_EQ(mensajes.boxes.size(), 1);
+    EXPECT_EQ(mensajes.last().title, QStringLiteral("Error al Imprimir"));
 }
