@@ -24,8 +24,10 @@ ImpresoraQt::ImpresoraQt() : m_printer(QPrinter::HighResolution)
 
 ImpresoraQt::~ImpresoraQt()
 {
+    // A document neither ended nor abandoned is abandoned: nothing half
+    // printed goes out.
     if (m_painter.isActive())
-        m_painter.end();
+        cancela();
 }
 
 std::unique_ptr<ImpresoraQt> ImpresoraQt::Cola(const QString &nombre)
