@@ -7,6 +7,7 @@
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/singleinstance.h"
+#include "printing/forms/RegistroModuloImpresion.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     // Each library hands the program the windows it offers.
     RegistraListas();
     RegistraDeclaracion();
+    RegistraModuloImpresion();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())
