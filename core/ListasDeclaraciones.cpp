@@ -57,6 +57,25 @@ ConsultaLista ConsultaOrden(const QString &formulario, bool restringido, const Q
                 formulario, restringido, usuario, QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO"));
 }
 
+ConsultaLista ConsultaImprimirGrabadas(const QString &formulario, bool restringido, const QString &usuario)
+{
+    return arma(QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, ") + kPeriodoMostrado
+                    + QStringLiteral(" AS PERIODOf, A.FORMULARIO, A.estado, A.rectifica, A.semana"
+                                     " FROM CAB AS A, CONT AS B"
+                                     " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
+                formulario, restringido, usuario, QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO DESC"));
+}
+
+ConsultaLista ConsultaImprimirEnviadas(const QString &formulario, bool restringido, const QString &usuario)
+{
+    return arma(QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, ") + kPeriodoMostrado
+                    + QStringLiteral(" AS PERIODOf, A.FORMULARIO, A.estado, A.fec_env, A.correl, A.norden,"
+                                     " A.control, A.rectifica, A.semana"
+                                     " FROM HCAB AS A, CONT AS B"
+                                     " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
+                formulario, restringido, usuario, QStringLiteral(" AND A.estado = 1 ORDER BY A.DOC_ID_D ASC"));
+}
+
 bool UsuarioRestringido()
 {
     return TipoUsuario() != QLatin1String("0");
@@ -104,6 +123,25 @@ const QList<ColumnaLista> &ColumnasAbrirEnv()
         {QStringLiteral("Correl"), QStringLiteral("Correl")},
         {QStringLiteral("Rectifica"), QStringLiteral("rectifica")},
         {QStringLiteral("Semana"), QStringLiteral("Semana"), Presentacion::Semana1},
+    };
+    return columnas;
+}
+
+const QList<ColumnaLista> &ColumnasImprimir()
+{
+    static const QList<ColumnaLista> columnas{
+        {QStringLiteral("RUC"), QStringLiteral("doc_id_d")},
+        {QStringLiteral("Razón Social"), QStringLiteral("Nombre")},
+        {QStringLiteral("Periodo"), QStringLiteral("periodo")},
+        {QStringLiteral("Ejercicio"), QStringLiteral("Periodof")},
+        {QStringLiteral("Formulario"), QStringLiteral("Formulario")},
+        {QStringLiteral("N.Orden"), QStringLiteral("norden")},
+        {QStringLiteral("Fecha Envio"), QStringLiteral("fec_env"), Presentacion::Fecha},
+        {QStringLiteral("Control"), QStringLiteral("control")},
+        {QStringLiteral("Correlativo"), QStringLiteral("Correl")},
+        {QStringLiteral("Estado"), QStringLiteral("estado"), Presentacion::Imagen},
+        {QStringLiteral("Rectifica"), QStringLiteral("rectifica"), Presentacion::SiNo},
+        {QStringLiteral("Semana"), QStringLiteral("semana"), Presentacion::Semana1},
     };
     return columnas;
 }

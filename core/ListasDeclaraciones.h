@@ -23,6 +23,10 @@ struct ConsultaLista {
 ConsultaLista ConsultaGrabadas(const QString &formulario, bool restringido, const QString &usuario);
 ConsultaLista ConsultaEnviadas(const QString &formulario, bool restringido, const QString &usuario);
 ConsultaLista ConsultaOrden(const QString &formulario, bool restringido, const QString &usuario);
+// The lists of the print selection: every saved return of the form, or the
+// sent ones (estado 1), with the fields of ColumnasImprimir().
+ConsultaLista ConsultaImprimirGrabadas(const QString &formulario, bool restringido, const QString &usuario);
+ConsultaLista ConsultaImprimirEnviadas(const QString &formulario, bool restringido, const QString &usuario);
 
 // True when gsUsuario sees only his own taxpayers (TipoUsuario() is not "0").
 bool UsuarioRestringido();
@@ -50,6 +54,8 @@ struct ColumnaLista {
 // The twelve columns of frmModFor and the ten of frmAbrirEnv.
 const QList<ColumnaLista> &ColumnasModFor();
 const QList<ColumnaLista> &ColumnasAbrirEnv();
+// The twelve columns of the print selection.
+const QList<ColumnaLista> &ColumnasImprimir();
 
 // The text a column shows for a field value.
 QString TextoColumna(Presentacion p, const QVariant &valor);

@@ -3,9 +3,11 @@
 #include "platform/cp1252.h"
 
 #include <QIODevice>
-#include <QRegularExpression>
+#include "platform/vbformat.h"
+
 #include <QStringList>
 
+#include <cmath>
 #include <limits>
 
 namespace report {
@@ -179,68 +181,205 @@ void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 
 namespace {
 
-bool enteroEstricto(const QString &s, int *out)
+bool blanco(char c)
 {
-    // Plain decimal text: an optional minus, digits, no blanks, no leading zeros.
-    static const QRegularExpression re(QStringLiteral("^(-?[1-9][0-9]*|0)$"));
-    if (!re.match(s).hasMatch())
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView recorta(QByteArrayView v)
+{
+    qsizetype a = 0, b = v.size();
+    while (a < b && blanco(v[a]))
+        ++a;
+    while (b > a && blanco(v[b - 1]))
+        --b;
+    return v.sliced(a, b - a);
+}
+
+// The number a field spells from its start: blanks anywhere are passed over,
+// then an optional sign, digits and at most one point; 0 when none.
+double numeroCampo(QByteArrayView campo)
+{
+    double entero = 0, fraccion = 0, escala = 1;
+    bool negativo = false, signo = false, punto = false, digitos = false;
+    for (char c : campo) {
+        if (blanco(c))
+            continue;
+        if ((c == '-' || c == '+') && !signo && !digitos && !punto) {
+            signo = true;
+            negativo = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            digitos = true;
+            if (punto) {
+                escala /= 10;
+                fraccion += (c - '0') * escala;
+            } else {
+                entero = entero * 10 + (c - '0');
+            }
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    const double v = entero + fraccion;
+    return negativo ? -v : v;
+}
+
+class Lector {
+public:
+    explicit Lector(QByteArrayView linea) : m_linea(linea) {}
+
+    // The command word: read up to the first "|" (dropped), "!>" or "aHoja"
+    // (kept); false when no word ends on the line.
+    bool palabra(QByteArrayView *out)
+    {
+        const char *d = m_linea.data();
+        for (qsizetype q = 0; q < m_linea.size(); ++q) {
+            const char c = d[q];
+            if (c == '|') {
+                *out = recorta(m_linea.first(q));
+                m_pos = q + 1;
+                return true;
+            }
+            if ((c == '>' && q >= 1 && d[q - 1] == '!')
+                || (c == 'a' && q >= 4 && d[q - 4] == 'a' && d[q - 3] == 'H' && d[q - 2] == 'o' && d[q - 1] == 'j')) {
+                *out = recorta(m_linea.first(q + 1));
+                m_pos = q + 1;
+                return true;
+            }
+        }
         return false;
-    bool ok = false;
-    const int v = s.toInt(&ok);
-    if (!ok || v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-        return false;
-    *out = v;
-    return true;
+    }
+
+    bool campo(QByteArrayView *out)
+    {
+        const qsizetype fin = m_linea.indexOf('|', m_pos);
+        if (fin < 0)
+            return false;
+        *out = m_linea.sliced(m_pos, fin - m_pos);
+        m_pos = fin + 1;
+        return true;
+    }
+
+    bool texto(QString *out, bool decodifica)
+    {
+        QByteArrayView c;
+        if (!campo(&c))
+            return false;
+        if (decodifica)
+            *out = decodeAnsi(c.toByteArray());
+        return true;
+    }
+
+    bool entero(int *out)
+    {
+        QByteArrayView c;
+        if (!campo(&c))
+            return false;
+        double v = numeroCampo(c);
+        if (v != std::floor(v))
+            v = vb::RoundHalfEven(v);
+        if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
+            return false;
+        *out = int(v);
+        return true;
+    }
+
+    bool negrita(bool *out)
+    {
+        QByteArrayView c;
+        if (!campo(&c))
+            return false;
+        c = recorta(c);
+        if (c.size() == 4 && qstrnicmp(c.data(), "true", 4) == 0) {
+            *out = true;
+            return true;
+        }
+        if (c.size() == 5 && qstrnicmp(c.data(), "false", 5) == 0) {
+            *out = false;
+            return true;
+        }
+        bool ok = false;
+        const double v = vb::ToNumber(QString::fromLatin1(c), &ok);
+        if (!ok)
+            return false;
+        *out = v != 0;
+        return true;
+    }
+
+    QByteArrayView resto() const { return m_linea.sliced(m_pos); }
+
+private:
+    QByteArrayView m_linea;
+    qsizetype m_pos = 0;
+};
+
+bool es(QByteArrayView v, const char *literal)
+{
+    return v == QByteArrayView(literal);
 }
 
 } // namespace
 
+ReportLine readReportLine(QByteArrayView line, bool textos)
+{
+    ReportLine r;
+    ReportCommand &c = r.command;
+    Lector lector(line);
+    QByteArrayView palabra;
+    if (!lector.palabra(&palabra))
+        return r; // malformed
+    r.status = ReportLine::Status::Command;
+
+    if (palabra.startsWith("<!") && palabra.endsWith("!>")) {
+        const QByteArrayView tag = palabra.sliced(2, palabra.size() - 4);
+        if (!es(tag, "font") && !es(tag, "nHojas") && !es(tag, "Orientacion") && !es(tag, "Color")) {
+            r.status = ReportLine::Status::Skipped;
+            return r;
+        }
+        c.kind = ReportCommand::Kind::Head;
+        c.tag = QString::fromLatin1(tag);
+        const QByteArrayView resto = lector.resto();
+        const QByteArray cierre = "<!/" + tag.toByteArray() + "!>";
+        const qsizetype fin = resto.indexOf(cierre);
+        c.closed = fin >= 0;
+        c.value = decodeAnsi((c.closed ? resto.first(fin) : resto).toByteArray());
+        return r;
+    }
+    if (es(palabra, "pNuevaHoja")) {
+        c.kind = ReportCommand::Kind::NewPage;
+        return r;
+    }
+    bool ok = false;
+    if (es(palabra, "pPos") || es(palabra, "pPosVerti")) {
+        c.kind = es(palabra, "pPos") ? ReportCommand::Kind::Text : ReportCommand::Kind::VerticalText;
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.texto(&c.text, textos) && lector.negrita(&c.bold)
+             && lector.entero(&c.size) && lector.entero(&c.page);
+    } else if (es(palabra, "pCuadro")) {
+        c.kind = ReportCommand::Kind::Box;
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.entero(&c.x2) && lector.entero(&c.y2)
+             && lector.entero(&c.page);
+    } else {
+        r.status = ReportLine::Status::Skipped;
+        return r;
+    }
+    if (!ok)
+        r.status = ReportLine::Status::Malformed;
+    return r;
+}
+
+ReportLine readReportLine(const QString &line)
+{
+    return readReportLine(encodeAnsi(line), true);
+}
+
 std::optional<ReportCommand> parseReportLine(const QString &line)
 {
-    ReportCommand c;
-    if (line == kNuevaHoja) {
-        c.kind = ReportCommand::Kind::NewPage;
-        return c;
-    }
-    if (line.startsWith(QLatin1String("<!"))) {
-        static const QRegularExpression head(
-            QStringLiteral("^<!(font|nHojas|Orientacion|Color)!>(.*)<!/\\1!>$"));
-        const QRegularExpressionMatch m = head.match(line);
-        if (!m.hasMatch())
-            return std::nullopt;
-        c.kind = ReportCommand::Kind::Head;
-        c.tag = m.captured(1);
-        c.value = m.captured(2);
-        return c;
-    }
-    if (!line.endsWith(QLatin1Char('|')))
+    const ReportLine r = readReportLine(line);
+    if (r.status != ReportLine::Status::Command || !r.command.closed)
         return std::nullopt;
-    const QStringList f = line.left(line.size() - 1).split(QLatin1Char('|'));
-    if (f.at(0) == QLatin1String("pPos") || f.at(0) == QLatin1String("pPosVerti")) {
-        if (f.size() != 7)
-            return std::nullopt;
-        c.kind = f.at(0) == QLatin1String("pPos") ? ReportCommand::Kind::Text
-                                                  : ReportCommand::Kind::VerticalText;
-        if (!enteroEstricto(f.at(1), &c.x) || !enteroEstricto(f.at(2), &c.y)
-            || !enteroEstricto(f.at(5), &c.size) || !enteroEstricto(f.at(6), &c.page))
-            return std::nullopt;
-        if (f.at(4) != QLatin1String("True") && f.at(4) != QLatin1String("False"))
-            return std::nullopt;
-        c.text = f.at(3);
-        c.bold = f.at(4) == QLatin1String("True");
-        return c;
-    }
-    if (f.at(0) == QLatin1String("pCuadro")) {
-        if (f.size() != 6)
-            return std::nullopt;
-        c.kind = ReportCommand::Kind::Box;
-        if (!enteroEstricto(f.at(1), &c.x) || !enteroEstricto(f.at(2), &c.y)
-            || !enteroEstricto(f.at(3), &c.x2) || !enteroEstricto(f.at(4), &c.y2)
-            || !enteroEstricto(f.at(5), &c.page))
-            return std::nullopt;
-        return c;
-    }
-    return std::nullopt;
+    return r.command;
 }
 
 } // namespace report

@@ -20,6 +20,7 @@
 // the command keeps its fields.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -132,8 +133,9 @@ private:
 struct ReportCommand {
     enum class Kind { Head, Text, VerticalText, Box, NewPage };
     Kind kind = Kind::NewPage;
-    QString tag;   // Head: font, nHojas, Orientacion or Color
-    QString value; // Head: the value between the tags
+    QString tag;          // Head: font, nHojas, Orientacion or Color
+    QString value;        // Head: the value between the tags
+    bool closed = true;   // Head: the closing tag was found after the value
     int x = 0, y = 0, x2 = 0, y2 = 0;
     QString text;
     bool bold = false;
@@ -141,7 +143,29 @@ struct ReportCommand {
     int page = 0;
 };
 
-// Parses one line (without its CR LF); nullopt when it has none of the forms.
+// How a reader takes a line.  The command word is read up to the first "|"
+// (not kept), "!>" or "aHoja" (both kept), blanks around it removed; a word
+// none of the grammar's is skipped, and a line in which no word ends is
+// malformed.  A field runs to the next "|", which must be there.  A number is
+// read from the start of its field (blanks anywhere are passed over, then a
+// sign, digits and one point; nothing of that reads 0) and rounded to a
+// whole number, halves to even; outside -32768..32767 the line is malformed.
+// The bold field is "True" or "False" in any letter case, or a number (0
+// false).  A head line's value runs to its closing tag; without it the value
+// is the rest of the line and `closed` is false (malformed wherever the value
+// is used).
+struct ReportLine {
+    enum class Status { Command, Skipped, Malformed };
+    Status status = Status::Malformed;
+    ReportCommand command;
+};
+ReportLine readReportLine(const QString &line);
+// The same over the line's bytes as the file holds them (Windows-1252, without
+// its CR LF).  Without `textos` the text field is checked but not decoded.
+ReportLine readReportLine(QByteArrayView line, bool textos);
+
+// The command of a well-formed line of the grammar (a head line with its
+// closing tag); nullopt for a skipped or malformed line.
 std::optional<ReportCommand> parseReportLine(const QString &line);
 
 } // namespace report

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev libxcb1-dev pkg-config
           libgtest-dev cmake g++ ccache xvfb xauth xdotool x11-utils imagemagick poppler-utils
-          fonts-dejavu-core fonts-liberation2 sqlite3)
+          fonts-dejavu-core fonts-liberation2 sqlite3
+          cups-daemon printer-driver-cups-pdf cups-client)  # the print tests use a real CUPS queue
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

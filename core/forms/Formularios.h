@@ -2,7 +2,8 @@
 // The windows that the main window's commands open but that live in other
 // subsystems (the declaration form, the lists of returns, the print
 // selection).  Each subsystem registers an opener under the window's name,
-// from Mirdal's main, before the main window is shown:
+// from its library's registration function (RegistraDeclaracion, RegistraListas
+// ...), which Mirdal's main calls before the main window is shown:
 //
 //     formularios::registra(nombres::kFrm0782, [](QWidget *principal) {
 //         Frm0782 forma(principal);

@@ -4,22 +4,23 @@
 // the value lists that show names for codes.
 #include "declaration/forms/Frm0782.h"
 
+#include "annexes/base/TextosLista.h"
+#include "annexes/base/forms/AccionesLista.h"
+#include "annexes/base/forms/GrillaAnexo.h"
+#include "annexes/base/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/Formularios.h"
-#include "declaration/AnexosFormulario.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
@@ -29,107 +30,44 @@ const QString kFrmRetenciones = QStringLiteral("FrmRetenciones");
 const QString kFrmFide762 = QStringLiteral("FrmFide762");
 const QString kFrmCondominio = QStringLiteral("frmCondominio");
 
+const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
+const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
+const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
+
 const Libreria &libreria()
 {
     static const Libreria propia;
     return goLibreria ? *goLibreria : propia;
 }
 
-// A code column shown through its value list: the text of the item whose
-// value is the code's number, the code itself when no item has it.
-class DelegadoValores : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void Fija(const QList<QPair<int, QString>> &items)
-    {
-        m_textos.clear();
-        for (const auto &i : items)
-            if (!m_textos.contains(i.first))
-                m_textos.insert(i.first, i.second);
-    }
-    QString displayText(const QVariant &valor, const QLocale &locale) const override
-    {
-        const QString t = valor.toString();
-        if (!t.trimmed().isEmpty()) {
-            const auto it = m_textos.constFind(int(vb::Val(t)));
-            if (it != m_textos.cend())
-                return it.value();
-        }
-        return QStyledItemDelegate::displayText(valor, locale);
-    }
-
-private:
-    QHash<int, QString> m_textos;
-};
-
-// A column shown through a display mask.
-class DelegadoMascara : public QStyledItemDelegate {
-public:
-    DelegadoMascara(const QString &mascara, QObject *parent) : QStyledItemDelegate(parent), m_mascara(mascara) {}
-    QString displayText(const QVariant &valor, const QLocale &) const override
-    {
-        return vb::FormatValue(valor, m_mascara);
-    }
-
-private:
-    QString m_mascara;
-};
-
-DelegadoValores *delegadoValores(QTableView *grid, int columna)
+// Opens an entry window of the form's lists with its mode and the selected
+// row; the window reloads the list through the form's binder.
+anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::function<void()> recarga)
 {
-    if (auto *d = dynamic_cast<DelegadoValores *>(grid->itemDelegateForColumn(columna)))
-        return d;
-    auto *d = new DelegadoValores(grid);
-    grid->setItemDelegateForColumn(columna, d);
-    return d;
-}
-
-// The captions of a list's columns, put back every time the list is bound.
-void Titulos(QTableView *grid, const QStringList &titulos)
-{
-    auto aplica = [grid, titulos] {
-        QAbstractItemModel *m = grid->model();
-        if (!m)
-            return;
-        for (int c = 0; c < titulos.size() && c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() != titulos.at(c))
-                m->setHeaderData(c, Qt::Horizontal, titulos.at(c));
+    return [forma, ventana, recarga](anexos::Modo modo, const anexos::Fila &fila) {
+        gsAccion = anexos::TextoModo(modo);
+        anexos::Apertura a;
+        a.modo = modo;
+        a.fila = fila;
+        a.soloLectura = gbRegistraOrden;
+        a.recarga = recarga;
+        return anexos::AbreVentana(ventana, forma, a);
     };
-    if (QAbstractItemModel *m = grid->model())
-        QObject::connect(m, &QAbstractItemModel::modelReset, grid, aplica);
-    aplica();
 }
 
-int FilaSeleccionada(const QTableView *grid)
+// Deletes one row of a list's working table by its full key, as the list row
+// gives it; the failure as the engine reports it.
+db::Error EliminaPorClave(const QString &tabla, const anexos::Fila &fila)
 {
-    if (!grid->model() || grid->model()->rowCount() == 0)
-        return -1;
-    const QModelIndex i = grid->currentIndex();
-    if (i.isValid())
-        return i.row();
-    const QModelIndexList filas = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();
-    return filas.isEmpty() ? -1 : filas.first().row();
-}
-
-QVariant Celda(const QTableView *grid, int fila, int columna)
-{
-    if (fila < 0 || !grid->model())
-        return {};
-    return grid->model()->index(fila, columna).data(Qt::EditRole);
-}
-
-int Filas(const QSqlQueryModel *m)
-{
-    return m ? m->rowCount() : 0;
-}
-
-// Makes a row current again after an entry window closed: the same position,
-// or the nearest one left.
-void VuelveAFila(QTableView *grid, int fila)
-{
-    const int n = grid->model() ? grid->model()->rowCount() : 0;
-    if (n > 0 && fila >= 0)
-        grid->selectRow(qMin(fila, n - 1));
+    const anexos::TablaAnexo t(tabla);
+    anexos::Fila clave;
+    for (const QString &k : t.camposClave())
+        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
+                clave.insert(k, it.value());
+    db::Error e;
+    t.Elimina(clave, &e);
+    return e;
 }
 
 } // namespace
@@ -155,61 +93,48 @@ void Frm0782::ConectaListasAnexos()
         TDBGrid1->setModel(Dta_fideicomisos);
     if (!dbGridCon->model())
         dbGridCon->setModel(dtaSum);
-    Titulos(Grid_Dividendos, {QStringLiteral("RUC"), QStringLiteral("Razón social"),
+    anexos::FijaTitulos(Grid_Dividendos, {QStringLiteral("RUC"), QStringLiteral("Razón social"),
                               QStringLiteral("Fecha de Pago\ndel Dividendo"), QStringLiteral("Dividendo Percibido"),
                               QStringLiteral("Retención")});
-    Grid_Dividendos->setItemDelegateForColumn(2, new DelegadoMascara(QStringLiteral("dd/mm/yyyy"), Grid_Dividendos));
-    Grid_Dividendos->setItemDelegateForColumn(3, new DelegadoMascara(QStringLiteral("###,###,###,##0"), Grid_Dividendos));
-    Grid_Dividendos->setItemDelegateForColumn(4, new DelegadoMascara(QStringLiteral("###,###,###,##0"), Grid_Dividendos));
-    Titulos(TDBGrid1, {QStringLiteral("Tipo Doc. Fiduciario"), QStringLiteral("Num. Doc. Fiduciario"),
+    anexos::FijaMascara(Grid_Dividendos, 2, QStringLiteral("dd/mm/yyyy"));
+    anexos::FijaMascara(Grid_Dividendos, 3, QStringLiteral("###,###,###,##0"));
+    anexos::FijaMascara(Grid_Dividendos, 4, QStringLiteral("###,###,###,##0"));
+    anexos::FijaTitulos(TDBGrid1, {QStringLiteral("Tipo Doc. Fiduciario"), QStringLiteral("Num. Doc. Fiduciario"),
                        QStringLiteral("Tipo de doc. del Fideicomitente"), QStringLiteral("Número de Doc. Fideicomitente"),
                        QStringLiteral("Tipo de Patrimonio"), QStringLiteral("Descripción Patrimonio  Fideicometido"),
                        QStringLiteral("Tipo de Fideicomiso"), QStringLiteral("Descripción tipo de fideicomiso"),
                        QStringLiteral("Saldo al 31/12/2005")});
-    TDBGrid1->setItemDelegateForColumn(8, new DelegadoMascara(QStringLiteral("###,###,##0.#0"), TDBGrid1));
-    Titulos(dbGridCon, {QStringLiteral("Tipo de Documento"), QStringLiteral("Número de Documento")});
+    anexos::FijaMascara(TDBGrid1, 8, QStringLiteral("###,###,##0.#0"));
+    anexos::FijaTitulos(dbGridCon, {QStringLiteral("Tipo de Documento"), QStringLiteral("Número de Documento")});
 }
 
 void Frm0782::CargarDesFid()
 {
-    const QList<QPair<int, QString>> documentos = ValoresDeGrupo(QStringLiteral("044"));
-    delegadoValores(TDBGrid1, 0)->Fija(documentos);
-    delegadoValores(TDBGrid1, 2)->Fija(documentos);
-    delegadoValores(dbGridCon, 0)->Fija(documentos);
-    delegadoValores(TDBGrid1, 4)->Fija(ValoresDeGrupo(QStringLiteral("678")));
-    delegadoValores(TDBGrid1, 6)->Fija(ValoresDeGrupo(QStringLiteral("679")));
+    const QList<QPair<int, QString>> documentos = anexos::ValoresDeGrupo(QStringLiteral("044"));
+    anexos::DelegadoValoresDe(TDBGrid1, 0)->Fija(documentos);
+    anexos::DelegadoValoresDe(TDBGrid1, 2)->Fija(documentos);
+    anexos::DelegadoValoresDe(dbGridCon, 0)->Fija(documentos);
+    anexos::DelegadoValoresDe(TDBGrid1, 4)->Fija(anexos::ValoresDeGrupo(QStringLiteral("678")));
+    anexos::DelegadoValoresDe(TDBGrid1, 6)->Fija(anexos::ValoresDeGrupo(QStringLiteral("679")));
     TDBGrid1->viewport()->update();
     dbGridCon->viewport()->update();
 }
 
 void Frm0782::CmdDividendos_Click(int index)
 {
+    const anexos::AbreDetalleFila abre = abridor(this, kFrmRetenciones, [this] { Get_Dividendos(); });
     switch (index) {
     case 0:
-        gsAccion = QStringLiteral("NUEVO");
-        if (formularios::abre(kFrmRetenciones, this))
+        if (anexos::AccionNuevo(abre))
             Modificado = true;
         break;
     case 1:
-        if (Filas(Dta_Dividendos) == 0) {
-            MensajeError(QStringLiteral("No existen registros para modificar"), Titulo());
-        } else {
-            gsAccion = QStringLiteral("MODIFICA");
-            const int posicion = FilaSeleccionada(Grid_Dividendos);
-            if (formularios::abre(kFrmRetenciones, this)) {
-                Modificado = true;
-                VuelveAFila(Grid_Dividendos, posicion);
-            }
-        }
+        if (anexos::AccionModificar(Grid_Dividendos, Titulo(), abre))
+            Modificado = true;
         break;
     case 2:
-        if (Filas(Dta_Dividendos) == 0) {
-            MensajeError(QStringLiteral("No existen registros para eliminar"), Titulo());
-            if (QPushButton *nuevo = CmdDividendos.value(0))
-                nuevo->setFocus();
-        } else {
-            Eliminar_Dividendos();
-        }
+        anexos::AccionEliminar(Grid_Dividendos, Titulo(), CmdDividendos.value(0),
+                               [this](const anexos::Fila &) { Eliminar_Dividendos(); });
         break;
     default:
         break;
@@ -221,29 +146,18 @@ void Frm0782::CmdDividendos_Click(int index)
 
 void Frm0782::cmdFideicomisos_Click(int index)
 {
+    const anexos::AbreDetalleFila abre = abridor(this, kFrmFide762, [this] { Get_Fideicomiso(); });
     switch (index) {
     case 3:
-        gsAccion = QStringLiteral("NUEVO");
-        if (formularios::abre(kFrmFide762, this))
+        if (anexos::AccionNuevo(abre))
             Modificado = true;
         break;
     case 4:
-        gsAccion = QStringLiteral("MODIFICA");
-        if (Filas(Dta_fideicomisos) > 0) {
-            const int posicion = FilaSeleccionada(TDBGrid1);
-            if (formularios::abre(kFrmFide762, this)) {
-                Modificado = true;
-                VuelveAFila(TDBGrid1, posicion);
-            }
-        } else {
-            MensajeError(QStringLiteral("No existen registros para modificar"), Titulo());
-        }
+        if (anexos::AccionModificar(TDBGrid1, Titulo(), abre))
+            Modificado = true;
         break;
     case 5:
-        if (Filas(Dta_fideicomisos) > 0)
-            Eliminar_Fideicomiso();
-        else
-            MensajeError(QStringLiteral("No existen registros para eliminar"), Titulo());
+        anexos::AccionEliminar(TDBGrid1, Titulo(), nullptr, [this](const anexos::Fila &) { Eliminar_Fideicomiso(); });
         break;
     default:
         break;
@@ -264,59 +178,41 @@ void Frm0782::TDBGrid1_DblClick()
 
 void Frm0782::Eliminar_Dividendos()
 {
-    if (msg::show(QStringLiteral("¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"),
-                  QStringLiteral("Eliminar Registro"), msg::Icon::Question, msg::Buttons::YesNo, 0)
-        != msg::Answer::Yes)
+    if (!anexos::ConfirmaEliminar())
         return;
     gbModificado = true;
-    const int fila = FilaSeleccionada(Grid_Dividendos);
-    const QString ruc = Celda(Grid_Dividendos, fila, 0).toString();
-    const QVariant fecha = Celda(Grid_Dividendos, fila, 2);
     gbEditando = true;
-    db::Error e;
-    EliminaDividendo(ruc, fecha, &e);
+    const db::Error e =
+        EliminaPorClave(kDividendos, anexos::FilaComoRegistro(Grid_Dividendos, anexos::FilaSeleccionada(Grid_Dividendos)));
     gbEditando = false;
-    if (e.isError()) {
-        msg::show(TextoErrorEliminacion(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-        Get_Dividendos();
-        return;
-    }
+    if (e.isError())
+        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
     Get_Dividendos();
-    Modificado = true;
+    if (!e.isError())
+        Modificado = true;
 }
 
 void Frm0782::Eliminar_Fideicomiso()
 {
-    if (msg::show(QStringLiteral("¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"),
-                  QStringLiteral("Eliminar Registro"), msg::Icon::Question, msg::Buttons::YesNo, 0)
-        != msg::Answer::Yes)
+    if (!anexos::ConfirmaEliminar())
         return;
     gbModificado = true;
-    const int fila = FilaSeleccionada(TDBGrid1);
-    auto entero = [&](int columna) { return int(vb::Val(Celda(TDBGrid1, fila, columna).toString())); };
-    ClaveFideicomiso clave;
-    clave.tipDocFiduciario = entero(0);
-    clave.numDocFiduciario = Celda(TDBGrid1, fila, 1).toString();
-    clave.tipDocFideicomitente = entero(2);
-    clave.numDocFideicomitente = Celda(TDBGrid1, fila, 3).toString();
-    clave.tipPatrimonio = entero(4);
-    clave.tipFideicomiso = entero(6);
     gbEditando = true;
-    db::Error e;
-    EliminaFideicomiso(clave, &e);
+    const db::Error e =
+        EliminaPorClave(kFideicomisos, anexos::FilaComoRegistro(TDBGrid1, anexos::FilaSeleccionada(TDBGrid1)));
     gbEditando = false;
-    if (e.isError()) {
-        msg::show(TextoErrorEliminacion(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-        Get_Fideicomiso();
-        return;
-    }
+    if (e.isError())
+        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
     Get_Fideicomiso();
-    Modificado = true;
+    if (!e.isError())
+        Modificado = true;
 }
 
 bool Frm0782::eliminar_sum(int iTipDoc, const QString &NumSum)
 {
-    EjecutaSQL(QStringLiteral("DELETE FROM TMP_F0762CONDOMI WHERE tip_doc_con = ? AND num_ruc = ?"), {iTipDoc, NumSum});
+    const anexos::Sentencia s = anexos::TablaAnexo(kCondominos).SentenciaElimina(
+        {{QStringLiteral("tip_doc_con"), iTipDoc}, {QStringLiteral("num_ruc"), NumSum}});
+    EjecutaSQL(s.sql, s.valores);
     return true;
 }
 
@@ -333,13 +229,13 @@ void Frm0782::cmdCondominio_Click(int index)
     }
     if (index != 1)
         return;
-    const int fila = FilaSeleccionada(dbGridCon);
-    const QString tipo = Celda(dbGridCon, fila, 0).toString();
+    const int fila = anexos::FilaSeleccionada(dbGridCon);
+    const QString tipo = anexos::Celda(dbGridCon, fila, 0).toString();
     if (tipo.trimmed().isEmpty()) {
         libreria().MuestraMensaje(QStringLiteral("Tiene que Seleccionar un registro"), Titulo(), 1, 0, 0);
         return;
     }
-    if (Filas(dtaSum) == 0) {
+    if (dtaSum->rowCount() == 0) {
         libreria().MuestraMensaje(QStringLiteral("No existen registros para eliminar"), Titulo(), 1, 0, 0);
         refrescargrid();
         return;
@@ -350,7 +246,7 @@ void Frm0782::cmdCondominio_Click(int index)
         dbGridCon->setFocus();
         return;
     }
-    eliminar_sum(int(vb::Val(tipo)), Celda(dbGridCon, fila, 1).toString());
+    eliminar_sum(int(vb::Val(tipo)), anexos::Celda(dbGridCon, fila, 1).toString());
     const QString cuenta = NumSuministros();
     lblNumSum->setText(cuenta + QStringLiteral(" Registro(s)"));
     if (cuenta == QLatin1String("0") && !(Vale(100) > 0 || Vale(102) > 0)) {

@@ -244,10 +244,54 @@ TEST(ReportWriter, ParserKnowsTheGrammar)
     ASSERT_TRUE(vert);
     EXPECT_EQ(vert->kind, Kind::VerticalText);
 
-    for (const char *bad : {"pPos|10|175|A|B|False|8|0|", "pPos|10|175|A|False|8|0", "pPos|10|0175|A|False|8|0|",
-                            "pPos|10|175|A|false|8|0|", "pCuadro|1|2|3|4|", "<!font!>x<!/Color!>", "",
-                            "pNuevaHoja|", "pPos| 10|175|A|False|8|0|"})
+    for (const char *bad : {"pPos|10|175|A|B|False|8|0|", "pPos|10|175|A|False|8|0", "pCuadro|1|2|3|4|",
+                            "<!font!>x<!/Color!>", "", "pPos|10|99999|A|False|8|0|", "pPos|1|2|X|bold|8|0|"})
         EXPECT_FALSE(report::parseReportLine(QString::fromLatin1(bad)).has_value()) << bad;
+}
+
+// The reader takes what the writers of other programs may have written: blanks
+// in numbers and around the command word, decimals, any letter case.
+TEST(ReportWriter, ReaderToleratesLooseFields)
+{
+    using Kind = report::ReportCommand::Kind;
+    using Status = report::ReportLine::Status;
+    struct Caso {
+        const char *linea;
+        Status status;
+        Kind kind;
+        int x, y, size, page;
+        bool bold;
+    };
+    const Caso casos[] = {
+        {"pPos|10|0175|A|false|8|0|", Status::Command, Kind::Text, 10, 175, 8, 0, false},
+        {"  pPos| 1 0|2.5|A| TRUE |8|3|", Status::Command, Kind::Text, 10, 2, 8, 3, true},
+        {"pPos|3.5|-7|A|-1|x9|0|", Status::Command, Kind::Text, 4, -7, 0, 0, true},
+        {"pPos|1|2|A|0|8|0|", Status::Command, Kind::Text, 1, 2, 8, 0, false},
+        {"pNuevaHoja|", Status::Command, Kind::NewPage, 0, 0, 0, 0, false},
+        {"pNuevaHoja", Status::Command, Kind::NewPage, 0, 0, 0, 0, false},
+        {"pLinea|1|2|3|", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
+        {"<!Otro!>x<!/Otro!>", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
+        {"TOTAL GENERAL", Status::Malformed, Kind::NewPage, 0, 0, 0, 0, false},
+        {"", Status::Malformed, Kind::NewPage, 0, 0, 0, 0, false},
+        {"pPos|32767.6|0|A|False|8|0|", Status::Malformed, Kind::Text, 0, 0, 0, 0, false},
+    };
+    for (const Caso &c : casos) {
+        const report::ReportLine r = report::readReportLine(QString::fromLatin1(c.linea));
+        EXPECT_EQ(r.status, c.status) << c.linea;
+        if (r.status != Status::Command)
+            continue;
+        EXPECT_EQ(r.command.kind, c.kind) << c.linea;
+        EXPECT_EQ(r.command.x, c.x) << c.linea;
+        EXPECT_EQ(r.command.y, c.y) << c.linea;
+        EXPECT_EQ(r.command.size, c.size) << c.linea;
+        EXPECT_EQ(r.command.page, c.page) << c.linea;
+        EXPECT_EQ(r.command.bold, c.bold) << c.linea;
+    }
+    const report::ReportLine abierta = report::readReportLine(QStringLiteral("<!font!>Courier New"));
+    EXPECT_EQ(abierta.status, Status::Command);
+    EXPECT_FALSE(abierta.command.closed);
+    EXPECT_EQ(report::readReportLine(QStringLiteral("pPos|9275|2880|          1,234|False|8|0|")).command.text,
+              QStringLiteral("          1,234"));
 }
 
 TEST(ReportWriter, WriteFailuresReachTheCaller)

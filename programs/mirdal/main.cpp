@@ -2,12 +2,12 @@
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
-#include "core/forms/Formularios.h"
 #include "core/forms/MDIFrm.h"
-#include "declaration/forms/Frm0782.h"
+#include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/singleinstance.h"
+#include "printing/forms/RegistroModuloImpresion.h"
 
 #include <QApplication>
 
@@ -29,11 +29,10 @@ int main(int argc, char **argv)
     if (!VerificaEntorno(instancia))
         return 1;
 
-    // Declaraciones > Nueva and toolbar button 1 open the declaration form.
-    formularios::registra(nombres::kFrm0782, [](QWidget *principal) { Frm0782::Abrir(principal); });
-
-    // The lists of saved and sent returns, for the commands that open them.
+    // Each library hands the program the windows it offers.
     RegistraListas();
+    RegistraDeclaracion();
+    RegistraModuloImpresion();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())

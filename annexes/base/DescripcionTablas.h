@@ -1,0 +1,4 @@
+#pragma once
+// Where the annex base reads a table's shape: the program's one table
+// description.
+#include "core/TablasPrograma.h"

@@ -1,0 +1,25 @@
+#pragma once
+// What the labels and value lists of an annex list show: the count and total
+// texts, the value items of a PARAM group, the message of a failed count or
+// deletion.
+
+#include "annexes/base/TablaAnexo.h"
+
+#include <QList>
+#include <QPair>
+
+namespace anexos {
+
+// The empty text for no rows, else `formato` with the count for %1
+// ("Cantidad de registros: %1").
+QString TextoCuenta(long filas, const QString &formato);
+// The table's total under the mask; the empty text when that reads `vacio`
+// ("0", "0.00").
+QString TextoTotal(const TablaAnexo &tabla, const QString &mascara, const QString &vacio);
+// The value items of a PARAM group: (numeric value of Argumento, the first
+// 20 characters of Funcion), ordered by that numeric value.
+QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err = nullptr);
+// "Error : n Descripción : text " (the message of a failed count or deletion).
+QString TextoError(const db::Error &e);
+
+} // namespace anexos

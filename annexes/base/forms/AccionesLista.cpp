@@ -1,0 +1,51 @@
+#include "annexes/base/forms/AccionesLista.h"
+
+#include "annexes/base/forms/GrillaAnexo.h"
+#include "core/ModGen00.h"
+#include "platform/messages.h"
+
+#include <QTableView>
+
+namespace anexos {
+
+namespace {
+int filas(const QTableView *g) { return g->model() ? g->model()->rowCount() : 0; }
+} // namespace
+
+bool AccionNuevo(const AbreDetalleFila &abre) { return abre(Modo::Nuevo, {}); }
+
+bool AccionModificar(QTableView *grilla, const QString &titulo, const AbreDetalleFila &abre)
+{
+    if (filas(grilla) < 1) {
+        MensajeError(QStringLiteral("No existen registros para modificar"), titulo);
+        return false;
+    }
+    const int posicion = FilaSeleccionada(grilla);
+    const bool abierta = abre(Modo::Modifica, FilaComoRegistro(grilla, posicion));
+    if (filas(grilla) > 0 && posicion >= 0)
+        VuelveAFila(grilla, posicion);
+    return abierta;
+}
+
+bool AccionEliminar(QTableView *grilla, const QString &titulo, QWidget *nuevo,
+                    const std::function<void(const Fila &fila)> &elimina)
+{
+    if (filas(grilla) < 1) {
+        MensajeError(QStringLiteral("No existen registros para eliminar"), titulo);
+        if (nuevo)
+            nuevo->setFocus();
+        return false;
+    }
+    elimina(FilaComoRegistro(grilla, FilaSeleccionada(grilla)));
+    return true;
+}
+
+bool ConfirmaEliminar(const QString &texto)
+{
+    return msg::show(texto.isEmpty() ? QStringLiteral("¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada")
+                                     : texto,
+                     QStringLiteral("Eliminar Registro"), msg::Icon::Question, msg::Buttons::YesNo, 0)
+        == msg::Answer::Yes;
+}
+
+} // namespace anexos

@@ -1,0 +1,32 @@
+#pragma once
+// The Nuevo, Modificar and Eliminar of an annex list, shared by the list
+// windows and by the lists that live on the declaration form.
+
+#include "annexes/base/AperturaAnexo.h"
+
+#include <functional>
+
+class QTableView;
+class QWidget;
+
+namespace anexos {
+
+// Opens the detail window in the mode, with the selected row (empty for
+// Nuevo); answers whether a window opened.
+using AbreDetalleFila = std::function<bool(Modo modo, const Fila &fila)>;
+
+bool AccionNuevo(const AbreDetalleFila &abre);
+// "No existen registros para modificar" (critical, titled `titulo`) on an
+// empty grid; else opens on the selected row and, when rows remain, makes that
+// row (or the nearest one left) current again.
+bool AccionModificar(QTableView *grilla, const QString &titulo, const AbreDetalleFila &abre);
+// "No existen registros para eliminar" and the focus to `nuevo` on an empty
+// grid; else hands the selected row to `elimina`.  False when the grid was
+// empty.
+bool AccionEliminar(QTableView *grilla, const QString &titulo, QWidget *nuevo,
+                    const std::function<void(const Fila &fila)> &elimina);
+// Asks "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"
+// (or `texto`), Yes and No, Yes the default, "Eliminar Registro"; true on Yes.
+bool ConfirmaEliminar(const QString &texto = {});
+
+} // namespace anexos

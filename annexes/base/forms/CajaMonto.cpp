@@ -1,0 +1,140 @@
+#include "annexes/base/forms/CajaMonto.h"
+
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/EnviaTab.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace anexos {
+
+CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero) : QLineEdit(parent), m_vacioEsCero(vacioEsCero)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (m_cambiando || !m_vacioEsCero || t.trimmed().isEmpty() || vb::IsNumeric(t))
+            return;
+        m_cambiando = true;
+        setText(QStringLiteral("0."));
+        setCursorPosition(2);
+        m_cambiando = false;
+    });
+}
+
+QString CajaMonto::Valor() const
+{
+    QString t = text();
+    QuitaComas(t);
+    return vb::Format(vb::Val(t), QStringLiteral("#########0.00"));
+}
+
+void CajaMonto::Muestra(const QString &monto)
+{
+    m_cambiando = true;
+    setText(monto);
+    m_cambiando = false;
+    if (!hasFocus())
+        Sale();
+}
+
+void CajaMonto::Entra()
+{
+    setMaxLength(13);
+    QString t = text();
+    m_cambiando = true;
+    if (!t.trimmed().isEmpty()) {
+        QString plano = vb::NumberText(std::fabs(vb::ToNumber(t)));
+        setText(vb::Format(vb::Val(FormateaMonto(plano)), QStringLiteral("#0.#0")));
+    } else if (m_vacioEsCero) {
+        setText(QStringLiteral("0.00"));
+    }
+    m_cambiando = false;
+    setSelection(0, 13);
+}
+
+void CajaMonto::Sale()
+{
+    m_cambiando = true;
+    const QString t = text();
+    if (!t.trimmed().isEmpty() && !vb::IsNumeric(t))
+        setText(QStringLiteral("0.00"));
+    setMaxLength(16);
+    if (!text().trimmed().isEmpty()) {
+        const double v = vb::ToNumber(text());
+        setText(v == 0 ? QStringLiteral("0.00") : vb::Format(v, QStringLiteral("###,###,###0.00")));
+    }
+    m_cambiando = false;
+}
+
+int CajaMonto::Tecla(int codigo)
+{
+    if (codigo == '.' && text().contains(QLatin1Char('.')) && !selectedText().contains(QLatin1Char('.')))
+        return 0;
+    if (codigo == 13) {
+        QString t = text();
+        int decimales = 2;
+        if (ValidaDigitos(t, 10, decimales))
+            EnviaTab(QStringLiteral("TAB"));
+        return 0;
+    }
+    return Componente().FiltraTeclaNumero(codigo, true, false, false);
+}
+
+void CajaMonto::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
+        QApplication::clipboard()->clear();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        QApplication::clipboard()->clear();
+        return;
+    }
+    int codigo = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        codigo = 13;
+    else if (e->key() == Qt::Key_Backspace)
+        codigo = 8;
+    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        codigo = e->text().at(0).unicode();
+    if (codigo == 0) {
+        QLineEdit::keyPressEvent(e); // arrows, Home, Delete, Tab...
+        return;
+    }
+    const int resultado = Tecla(codigo);
+    if (resultado == 0)
+        return;
+    if (resultado == 8) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    insert(QString(QChar(resultado)));
+}
+
+void CajaMonto::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton)
+        QApplication::clipboard()->clear();
+    QLineEdit::mousePressEvent(e);
+}
+
+void CajaMonto::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    Entra();
+}
+
+void CajaMonto::focusOutEvent(QFocusEvent *e)
+{
+    Sale();
+    QLineEdit::focusOutEvent(e);
+}
+
+} // namespace anexos

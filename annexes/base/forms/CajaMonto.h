@@ -1,0 +1,41 @@
+#pragma once
+// The amount box of an annex detail window: plain digits with two decimals
+// while it has the focus ("#0.#0"), "###,###,###0.00" after it; one decimal
+// point; Enter moves on once the amount has at most 10 integer digits and 2
+// decimals; Shift+Insert and a right click empty the clipboard so nothing is
+// pasted.
+
+#include <QLineEdit>
+
+namespace anexos {
+
+class CajaMonto : public QLineEdit {
+    Q_OBJECT
+public:
+    // vacioEsCero: an empty box shows "0.00" when it takes the focus, and a
+    // text that is not a number becomes "0." while it is typed (the windows
+    // with one amount); otherwise an empty box stays empty.
+    explicit CajaMonto(QWidget *parent = nullptr, bool vacioEsCero = true);
+
+    // The amount as the working table stores it ("#########0.00"); "0.00" for
+    // an empty box.
+    QString Valor() const;
+    // Shows a stored amount in its display form.
+    void Muestra(const QString &monto);
+    // The key filter: the character code to type, 0 to drop it.
+    int Tecla(int codigo);
+    void Entra();
+    void Sale();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    bool m_vacioEsCero;
+    bool m_cambiando = false;
+};
+
+} // namespace anexos

@@ -1,0 +1,275 @@
+#include "annexes/base/forms/DetalleAnexo.h"
+
+#include "annexes/base/forms/CajaMonto.h"
+#include "core/Globales.h"
+#include "core/ModGen00.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace anexos {
+
+namespace {
+QVariant valorEn(const Fila &fila, const QString &campo)
+{
+    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+} // namespace
+
+QColor DetalleAnexo::ColorBloqueado() { return QColor(192, 192, 192); }
+
+DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
+    : QDialog(padre), Casilla(apertura.casilla), m_tabla(tabla), m_apertura(apertura)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    auto *todo = new QVBoxLayout(this);
+    m_cuerpo = new QWidget(this);
+    todo->addWidget(m_cuerpo);
+    auto *botones = new QHBoxLayout;
+    m_aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    m_aceptar->setObjectName(QStringLiteral("CmdITF_0"));
+    m_salir = new QPushButton(QStringLiteral("&Salir"), this);
+    m_salir->setObjectName(QStringLiteral("CmdITF_1"));
+    for (QPushButton *b : {m_aceptar, m_salir}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    botones->insertStretch(0);
+    botones->addStretch();
+    todo->addLayout(botones);
+    connect(m_aceptar, &QPushButton::clicked, this, [this] { CmdITF_Click(0); });
+    connect(m_salir, &QPushButton::clicked, this, [this] { CmdITF_Click(1); });
+    m_aceptar->setEnabled(!apertura.soloLectura);
+}
+
+void DetalleAnexo::AgregaCampo(const CampoDetalle &campo) { m_campos << campo; }
+
+void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, bool clave)
+{
+    AgregaCampo({campo, caja, clave, [caja] { return QVariant(caja->text().trimmed()); },
+                 [caja](const QVariant &v) { caja->setText(v.toString()); }, [caja] { caja->clear(); }});
+}
+
+void DetalleAnexo::AgregaMonto(const QString &campo, CajaMonto *caja)
+{
+    AgregaCampo({campo, caja, false, [caja] { return QVariant(caja->Valor()); },
+                 [caja](const QVariant &v) { caja->Muestra(v.toString()); }, [caja] { caja->clear(); }});
+}
+
+void DetalleAnexo::AgregaFecha(const QString &campo, QLineEdit *caja, bool clave)
+{
+    AgregaCampo({campo, caja, clave, [caja] { return QVariant(caja->text().trimmed()); },
+                 [caja](const QVariant &v) { caja->setText(vb::Format(FechaDeValor(v), QStringLiteral("dd/mm/yyyy"))); },
+                 [caja] { caja->clear(); }});
+}
+
+void DetalleAnexo::AgregaCombo(const QString &campo, QComboBox *combo, bool clave)
+{
+    AgregaCampo({campo, combo, clave,
+                 [combo] {
+                     const QVariant d = combo->currentData();
+                     return d.isValid() ? d : QVariant(combo->currentText().trimmed().left(2));
+                 },
+                 [combo](const QVariant &v) {
+                     int i = combo->findData(v);
+                     for (int j = 0; i < 0 && j < combo->count(); ++j)
+                         if (vb::Val(combo->itemText(j).left(2)) == vb::Val(v.toString()))
+                             i = j;
+                     combo->setCurrentIndex(i);
+                 },
+                 [combo] { combo->setCurrentIndex(-1); }});
+}
+
+QWidget *DetalleAnexo::PrimerCampoClave() const
+{
+    for (const CampoDetalle &c : m_campos)
+        if (c.clave)
+            return c.control;
+    return m_campos.isEmpty() ? nullptr : m_campos.first().control;
+}
+
+void DetalleAnexo::Form_Load()
+{
+    gbModificado = false;
+    if (modo() == Modo::Modifica)
+        Captura_Datos();
+    gbModificado = false;
+}
+
+void DetalleAnexo::Captura_Datos()
+{
+    for (const CampoDetalle &c : m_campos) {
+        if (c.muestra)
+            c.muestra(valorEn(m_apertura.fila, c.campo));
+        if (c.clave) {
+            c.control->setEnabled(false);
+            QPalette p = c.control->palette();
+            p.setColor(QPalette::Base, ColorBloqueado());
+            p.setColor(QPalette::Button, ColorBloqueado());
+            c.control->setPalette(p);
+            c.control->setAutoFillBackground(true);
+        }
+    }
+}
+
+bool DetalleAnexo::Valida_Datos()
+{
+    for (const Chequeo &c : m_chequeos) {
+        if (c.deClave && modo() != Modo::Nuevo)
+            continue;
+        if (c.falla && c.falla()) {
+            MensajeError(c.mensaje, QStringLiteral("Error"));
+            if (c.foco && c.foco->isEnabled())
+                c.foco->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+Fila DetalleAnexo::ValoresClave() const
+{
+    Fila f;
+    for (const CampoDetalle &c : m_campos)
+        if (c.clave)
+            f.insert(c.campo, c.lee());
+    // A changed row keeps the key it was opened with.
+    if (modo() == Modo::Modifica)
+        for (const QString &k : m_tabla.camposClavePropios()) {
+            const QVariant v = valorEn(m_apertura.fila, k);
+            if (v.isValid())
+                f.insert(k, v);
+        }
+    return f;
+}
+
+Fila DetalleAnexo::ValoresDatos() const
+{
+    Fila f;
+    for (const CampoDetalle &c : m_campos)
+        if (!c.clave)
+            f.insert(c.campo, c.lee());
+    if (!m_tabla.campo(QStringLiteral("ind_importa")).isEmpty())
+        f.insert(QStringLiteral("ind_importa"), QStringLiteral("0"));
+    return f;
+}
+
+bool DetalleAnexo::Graba_Datos()
+{
+    const Fila clave = ValoresClave();
+    db::Error e;
+    if (modo() == Modo::Nuevo) {
+        const bool existe = m_tabla.Existe(clave, &e);
+        if (!e.isError() && existe) {
+            MensajeError(QStringLiteral("Los datos que desea registrar ya fueron ingresados. "), windowTitle());
+            if (QWidget *w = PrimerCampoClave(); w && w->isEnabled())
+                w->setFocus();
+            return false;
+        }
+    }
+    if (!e.isError()) {
+        gbEditando = true;
+        db::Transaction t(gdbDatos);
+        if (!t.isActive()) {
+            e = t.error();
+        } else {
+            Fila todo = ValoresDatos();
+            bool ok;
+            if (modo() == Modo::Nuevo) {
+                for (auto it = clave.cbegin(); it != clave.cend(); ++it)
+                    todo.insert(it.key(), it.value());
+                ok = m_tabla.Inserta(todo, &e);
+            } else {
+                ok = m_tabla.Actualiza(clave, todo, &e);
+            }
+            if (ok && !t.commit())
+                e = t.error();
+        }
+    }
+    if (e.isError()) {
+        // Nothing of the row was written; the window stays open with the input.
+        ErrorBaseDatos(e, true);
+        gbEditando = false;
+        return false;
+    }
+    gbEditando = false;
+    gbModificado = true;
+    MensajeInfo(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle());
+    if (m_apertura.recarga)
+        m_apertura.recarga();
+    return true;
+}
+
+void DetalleAnexo::Limpia_variables()
+{
+    for (const CampoDetalle &c : m_campos)
+        if (c.limpia)
+            c.limpia();
+}
+
+bool DetalleAnexo::Aceptar()
+{
+    if (m_apertura.soloLectura)
+        return false;
+    if (!Valida_Datos())
+        return false;
+    if (!Graba_Datos())
+        return false;
+    gbModificado = false;
+    if (modo() == Modo::Nuevo) {
+        Limpia_variables();
+        if (QWidget *w = PrimerCampoClave())
+            w->setFocus();
+    } else {
+        Cierra();
+    }
+    return true;
+}
+
+void DetalleAnexo::Salir()
+{
+    if (preguntaAlSalir && gbModificado && !gbRegistraOrden && !m_apertura.soloLectura) {
+        const msg::Answer r =
+            msg::show(QStringLiteral("La información ha sido modificada. ¿Desea guardar los cambios?"),
+                      QStringLiteral("Confirma Salir"), msg::Icon::Question, msg::Buttons::YesNoCancel, 0);
+        if (r == msg::Answer::Cancel)
+            return;
+        // Input that fails a check or a save keeps the window open.
+        if (r == msg::Answer::Yes && !Aceptar())
+            return;
+    }
+    Cierra();
+}
+
+void DetalleAnexo::CmdITF_Click(int index)
+{
+    if (index == 0)
+        Aceptar();
+    else if (index == 1)
+        Salir();
+}
+
+void DetalleAnexo::Cierra()
+{
+    if (m_cerrando)
+        return;
+    m_cerrando = true;
+    done(QDialog::Accepted);
+}
+
+void DetalleAnexo::reject()
+{
+    if (m_cerrando)
+        QDialog::reject();
+}
+
+} // namespace anexos

@@ -1,0 +1,108 @@
+#pragma once
+// The detail window of an annex: one row of the working table, opened for a
+// new row (NUEVO) or on the row selected in its list (MODIFICA).  Its fields
+// are bound by field name; its checks run in their order, the first failure
+// showing its message and taking the focus to its field; the save tests a new
+// row's key for a duplicate and writes the row in one transaction.  After a
+// save NUEVO empties the fields for the next row and MODIFICA closes.  A
+// window that asks before closing ("Confirma Salir") turns on
+// preguntaAlSalir.  A window of its own derives from this, builds its fields
+// and checks, then calls Form_Load.
+
+#include "annexes/base/AperturaAnexo.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class QPushButton;
+class QLineEdit;
+class QComboBox;
+
+namespace anexos {
+
+class CajaMonto;
+
+// A field of the window bound to a field of the table.
+struct CampoDetalle {
+    QString campo;
+    QWidget *control = nullptr;
+    bool clave = false;
+    std::function<QVariant()> lee;              // the value to store
+    std::function<void(const QVariant &)> muestra; // shows a stored value
+    std::function<void()> limpia;               // the empty state
+};
+
+// A check: when `falla` answers true, `mensaje` is shown and the focus goes to
+// `foco`.  A check of a key field runs only for a new row.
+struct Chequeo {
+    std::function<bool()> falla;
+    QString mensaje;
+    QWidget *foco = nullptr;
+    bool deClave = false;
+};
+
+class DetalleAnexo : public QDialog {
+    Q_OBJECT
+public:
+    DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre = nullptr);
+
+    // The box of the row.
+    QString Casilla;
+    Modo modo() const { return m_apertura.modo; }
+    const Apertura &apertura() const { return m_apertura; }
+    bool preguntaAlSalir = false;
+
+    // Binding fields: a text box (trimmed text), an amount box (its stored
+    // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first
+    // two characters).
+    void AgregaTexto(const QString &campo, QLineEdit *caja, bool clave = false);
+    void AgregaMonto(const QString &campo, CajaMonto *caja);
+    void AgregaFecha(const QString &campo, QLineEdit *caja, bool clave = false);
+    void AgregaCombo(const QString &campo, QComboBox *combo, bool clave = false);
+    void AgregaCampo(const CampoDetalle &campo);
+    void AgregaChequeo(const Chequeo &chequeo) { m_chequeos << chequeo; }
+
+    // Shows the row in MODIFICA mode and clears gbModificado.
+    void Form_Load();
+    // The selected row into the fields; the key fields locked.
+    void Captura_Datos();
+    bool Valida_Datos();
+    // False when a new row's key exists or the write failed (told).
+    bool Graba_Datos();
+    void Limpia_variables();
+    // The buttons: 0 Aceptar, 1 Salir.
+    void CmdITF_Click(int index);
+    // True when the row was checked and saved.
+    bool Aceptar();
+    // Closes unless the closing question is answered Cancel (or Yes and the
+    // row cannot be saved).
+    void Salir();
+    QPushButton *boton(int index) const { return index == 0 ? m_aceptar : m_salir; }
+    QWidget *PrimerCampoClave() const;
+
+    // The background of a locked key field (&HC0C0C0).
+    static QColor ColorBloqueado();
+
+protected:
+    // The row's key values and its data values as read from the fields.
+    virtual Fila ValoresClave() const;
+    virtual Fila ValoresDatos() const;
+    // The layout where the window puts its fields (above the buttons).
+    QWidget *cuerpo() const { return m_cuerpo; }
+    void reject() override;
+
+    TablaAnexo m_tabla;
+    Apertura m_apertura;
+    QList<CampoDetalle> m_campos;
+    QList<Chequeo> m_chequeos;
+
+private:
+    void Cierra();
+    QWidget *m_cuerpo;
+    QPushButton *m_aceptar, *m_salir;
+    bool m_cerrando = false;
+};
+
+} // namespace anexos

@@ -1,0 +1,152 @@
+#include "annexes/base/forms/GrillaAnexo.h"
+
+#include "core/Globales.h"
+#include "platform/vbformat.h"
+
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace anexos {
+
+void DelegadoValores::Fija(const QList<QPair<int, QString>> &items)
+{
+    m_textos.clear();
+    for (const auto &i : items)
+        if (!m_textos.contains(i.first))
+            m_textos.insert(i.first, i.second);
+}
+
+QString DelegadoValores::displayText(const QVariant &valor, const QLocale &locale) const
+{
+    const QString t = valor.toString();
+    if (!t.trimmed().isEmpty()) {
+        const auto it = m_textos.constFind(int(vb::Val(t)));
+        if (it != m_textos.cend())
+            return it.value();
+    }
+    return QStyledItemDelegate::displayText(valor, locale);
+}
+
+DelegadoMascara::DelegadoMascara(const QString &mascara, QObject *parent, const QString &mascaraNegativa)
+    : QStyledItemDelegate(parent), m_mascara(mascara), m_negativa(mascaraNegativa)
+{
+}
+
+QString DelegadoMascara::displayText(const QVariant &valor, const QLocale &) const
+{
+    if (!m_negativa.isEmpty() && !valor.isNull()) {
+        const double v = vb::Val(valor.toString());
+        if (v <= 0)
+            return vb::Format(std::fabs(v), m_negativa);
+    }
+    return vb::FormatValue(valor, m_mascara);
+}
+
+DelegadoValores *DelegadoValoresDe(QTableView *grid, int columna)
+{
+    if (auto *d = dynamic_cast<DelegadoValores *>(grid->itemDelegateForColumn(columna)))
+        return d;
+    auto *d = new DelegadoValores(grid);
+    grid->setItemDelegateForColumn(columna, d);
+    return d;
+}
+
+void FijaMascara(QTableView *grid, int columna, const QString &mascara, const QString &mascaraNegativa)
+{
+    grid->setItemDelegateForColumn(columna, new DelegadoMascara(mascara, grid, mascaraNegativa));
+}
+
+void FijaTitulos(QTableView *grid, const QStringList &titulos)
+{
+    auto aplica = [grid, titulos] {
+        QAbstractItemModel *m = grid->model();
+        if (!m)
+            return;
+        for (int c = 0; c < titulos.size() && c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() != titulos.at(c))
+                m->setHeaderData(c, Qt::Horizontal, titulos.at(c));
+    };
+    if (QAbstractItemModel *m = grid->model())
+        QObject::connect(m, &QAbstractItemModel::modelReset, grid, aplica);
+    aplica();
+}
+
+int FilaSeleccionada(const QTableView *grid)
+{
+    if (!grid->model() || grid->model()->rowCount() == 0)
+        return -1;
+    const QModelIndex i = grid->currentIndex();
+    if (i.isValid())
+        return i.row();
+    const QModelIndexList filas = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();
+    return filas.isEmpty() ? -1 : filas.first().row();
+}
+
+QVariant Celda(const QTableView *grid, int fila, int columna)
+{
+    if (fila < 0 || !grid->model())
+        return {};
+    return grid->model()->index(fila, columna).data(Qt::EditRole);
+}
+
+Fila FilaComoRegistro(const QTableView *grid, int fila)
+{
+    Fila f;
+    if (fila < 0 || !grid->model())
+        return f;
+    if (auto *m = qobject_cast<const QSqlQueryModel *>(grid->model())) {
+        const QSqlRecord r = m->record(fila);
+        for (int i = 0; i < r.count(); ++i)
+            f.insert(r.fieldName(i), r.value(i));
+        return f;
+    }
+    const QAbstractItemModel *m = grid->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        f.insert(m->headerData(c, Qt::Horizontal).toString(), m->index(fila, c).data(Qt::EditRole));
+    return f;
+}
+
+void VuelveAFila(QTableView *grid, int fila)
+{
+    const int n = grid->model() ? grid->model()->rowCount() : 0;
+    if (n > 0 && fila >= 0)
+        grid->selectRow(qMin(fila, n - 1));
+}
+
+db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sentencia)
+{
+    QSqlQuery q(gdbDatos);
+    db::Error e;
+    q.prepare(sentencia.sql);
+    for (const QVariant &v : sentencia.valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        e = db::fromSqlError(q.lastError());
+    modelo->setQuery(std::move(q));
+    while (modelo->canFetchMore())
+        modelo->fetchMore();
+    if (grid->model() != modelo)
+        grid->setModel(modelo);
+    if (modelo->rowCount() > 0)
+        grid->selectRow(0);
+    return e;
+}
+
+GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new QSqlQueryModel(this))
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(m_modelo);
+}
+
+db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia) { return anexos::Enlaza(m_modelo, this, sentencia); }
+
+int GrillaAnexo::Filas() const { return m_modelo->rowCount(); }
+
+} // namespace anexos

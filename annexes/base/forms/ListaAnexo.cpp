@@ -1,0 +1,224 @@
+#include "annexes/base/forms/ListaAnexo.h"
+
+#include "annexes/base/forms/AccionesLista.h"
+#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/Globales.h"
+#include "core/ModGen00.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace anexos {
+
+ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget *padre, const NombresLista &nombres)
+    : QDialog(padre), sCasilla(tabla.casilla()), m_tabla(tabla), m_detalle(detalle)
+{
+    // No control box: Salir is the only way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    m_cuerpo = new QVBoxLayout(this);
+    m_marco = new QGroupBox(this);
+    m_marco->setObjectName(nombres.marco);
+    auto *dentro = new QVBoxLayout(m_marco);
+    m_grilla = new GrillaAnexo(m_marco);
+    m_grilla->setObjectName(nombres.grilla);
+    dentro->addWidget(m_grilla);
+
+    auto *pie = new QHBoxLayout;
+    m_cuenta = new QLabel(m_marco);
+    m_cuenta->setObjectName(nombres.cuenta);
+    m_cuenta->setFrameShape(QFrame::Box);
+    m_cuenta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_cuenta->setMinimumWidth(200);
+    m_tituloTotal = new QLabel(m_marco);
+    m_tituloTotal->setObjectName(nombres.tituloTotal);
+    m_total = new QLabel(m_marco);
+    m_total->setObjectName(nombres.total);
+    m_total->setFrameShape(QFrame::Box);
+    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_total->setMinimumWidth(140);
+    pie->addWidget(m_cuenta);
+    pie->addStretch();
+    pie->addWidget(m_tituloTotal);
+    pie->addWidget(m_total);
+    dentro->addLayout(pie);
+    m_cuerpo->addWidget(m_marco);
+
+    auto *botones = new QHBoxLayout;
+    const QStringList textos{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar"),
+                             QStringLiteral("&Salir")};
+    botones->addStretch();
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *b = new QPushButton(textos.at(i), this);
+        b->setObjectName(nombres.botones + QLatin1Char('_') + QString::number(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { CmdITF_Click(i); });
+        botones->addWidget(b);
+        m_botones.insert(i, b);
+    }
+    botones->addStretch();
+    m_cuerpo->addLayout(botones);
+    connect(m_grilla, &QTableView::doubleClicked, this, [this] { Grid_DblClick(); });
+    resize(640, 380);
+}
+
+Sentencia ListaAnexo::SentenciaLista() const { return m_tabla.Seleccion(); }
+
+void ListaAnexo::Get_RET()
+{
+    const db::Error e = m_grilla->Enlaza(SentenciaLista());
+    if (e.isError())
+        msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+    Cuenta_y_Suma_Ret();
+}
+
+long ListaAnexo::Cuenta_Registros()
+{
+    db::Error e;
+    const long n = m_tabla.Cuenta({}, &e);
+    if (e.isError()) {
+        msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+        return 0;
+    }
+    return n > 0 ? n : 0;
+}
+
+void ListaAnexo::Cuenta_y_Suma_Ret()
+{
+    const long n = Cuenta_Registros();
+    m_cuenta->setText(n == 0 ? QString() : QStringLiteral("Cantidad de registros: ") + QString::number(n));
+    if (m_grilla->Filas() == 0 || m_tabla.campoTotal().isEmpty()) {
+        m_total->setText(QString());
+        return;
+    }
+    m_total->setText(vb::Format(m_tabla.SumaTexto(), QStringLiteral("###,###,###,##0")));
+}
+
+Apertura ListaAnexo::AperturaDetalle(Modo modo) const
+{
+    Apertura a;
+    a.modo = modo;
+    a.casilla = sCasilla;
+    if (modo == Modo::Modifica)
+        a.fila = m_grilla->RegistroActual();
+    a.soloLectura = gbRegistraOrden;
+    ListaAnexo *yo = const_cast<ListaAnexo *>(this);
+    a.recarga = [yo] { yo->Get_RET(); };
+    return a;
+}
+
+bool ListaAnexo::AbreDetalle(Modo modo)
+{
+    gsAccion = TextoModo(modo);
+    return AbreVentana(m_detalle, this, AperturaDetalle(modo));
+}
+
+bool ListaAnexo::EliminaFila(const Fila &fila, db::Error *err)
+{
+    Fila clave;
+    for (const QString &k : m_tabla.camposClave())
+        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
+                clave.insert(k, it.value());
+    db::Transaction t(gdbDatos);
+    if (!t.isActive()) {
+        if (err)
+            *err = t.error();
+        return false;
+    }
+    if (!m_tabla.Elimina(clave, err))
+        return false;
+    if (!t.commit()) {
+        if (err)
+            *err = t.error();
+        return false;
+    }
+    return true;
+}
+
+QString ListaAnexo::PreguntaEliminar() const
+{
+    return QStringLiteral("¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada");
+}
+
+void ListaAnexo::CmdITF_Click(int index)
+{
+    switch (index) {
+    case 0: Nuevo(); break;
+    case 1: Modificar(); break;
+    case 2: Eliminar(); break;
+    case 3: Salir(); return;
+    default: return;
+    }
+    DespuesDeBoton(index);
+}
+
+void ListaAnexo::Grid_DblClick()
+{
+    if (!gbRegistraOrden)
+        CmdITF_Click(1);
+}
+
+void ListaAnexo::Nuevo()
+{
+    AccionNuevo([this](Modo m, const Fila &) { return AbreDetalle(m); });
+}
+
+void ListaAnexo::Modificar()
+{
+    AccionModificar(m_grilla, windowTitle(), [this](Modo m, const Fila &) { return AbreDetalle(m); });
+}
+
+void ListaAnexo::Eliminar()
+{
+    AccionEliminar(m_grilla, windowTitle(), m_botones.value(0), [this](const Fila &fila) {
+        if (!ConfirmaEliminar(PreguntaEliminar()))
+            return;
+        gbModificado = true;
+        gbEditando = true;
+        db::Error e;
+        const bool ok = EliminaFila(fila, &e);
+        gbEditando = false;
+        if (!ok && e.isError())
+            msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+        Get_RET();
+    });
+}
+
+void ListaAnexo::Salir()
+{
+    const QString total = m_total->text();
+    const QString medida = total.trimmed().isEmpty() ? QString() : vb::Format(total, QStringLiteral("###########0.#0"));
+    if (medida.size() > 15) {
+        msg::show(QStringLiteral("El total es demasiado grande. Debe modificar alguno de los montos. "), windowTitle(),
+                  msg::Icon::Critical, msg::Buttons::Ok);
+        return;
+    }
+    EscribeEnCasilla(18, total.trimmed().isEmpty() ? QString() : vb::Format(total.trimmed(), MascaraCasilla()));
+    Cierra();
+}
+
+void ListaAnexo::EscribeEnCasilla(int limite, const QString &texto)
+{
+    if (m_escritor)
+        m_escritor(limite, texto);
+}
+
+void ListaAnexo::Cierra()
+{
+    m_cerrando = true;
+    done(QDialog::Accepted);
+}
+
+void ListaAnexo::reject()
+{
+    if (m_cerrando)
+        QDialog::reject();
+}
+
+} // namespace anexos

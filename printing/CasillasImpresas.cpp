@@ -1,0 +1,88 @@
+#include "printing/CasillasImpresas.h"
+
+#include "core/Globales.h"
+#include "platform/vbformat.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace report {
+
+QString Casilla(int numero)
+{
+    if (numero >= 1 && numero <= 700)
+        return aCasilla[size_t(numero)];
+    if (numero >= 800 && numero <= 999)
+        return aCasilla800[size_t(numero - 800)];
+    return {};
+}
+
+bool GuardaCasilla(int numero, const QString &valor)
+{
+    if (numero == 721 || numero == 722)
+        return false;
+    if (numero >= 1 && numero <= 700) {
+        aCasilla[size_t(numero)] = valor;
+        return true;
+    }
+    if (numero >= 800 && numero <= 999) {
+        aCasilla800[size_t(numero - 800)] = valor;
+        return true;
+    }
+    return false;
+}
+
+void BorraArray()
+{
+    aCasilla.fill(QString());
+    aCasilla800.fill(QString());
+}
+
+db::Error CargarCasillas(const QSqlDatabase &database)
+{
+    BorraArray();
+    gsBancoCheque.clear();
+    gsNroCheque.clear();
+    gsRectifica.clear();
+
+    const QString clave = QStringLiteral(" WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?");
+    QVariantList valores{gsRuc, gsPeriodo, gsFormulario, giSemana};
+    QString detalle = QStringLiteral("SELECT CASILLA, I_VALOR FROM ") + (gbEnviadas ? QStringLiteral("HDET") : QStringLiteral("DET")) + clave;
+    QString cabecera = QStringLiteral("SELECT * FROM ") + (gbEnviadas ? QStringLiteral("HCAB") : QStringLiteral("CAB")) + clave
+                       + QStringLiteral(" AND TIP_DOC_D = 6");
+    if (gbEnviadas) {
+        detalle += QStringLiteral(" AND Correl = ?");
+        cabecera += QStringLiteral(" AND Correl = ?");
+        valores << gsCorrel;
+    }
+    detalle += QStringLiteral(" ORDER BY rowid");
+
+    db::Error e;
+    QSqlQuery filas = db::query(database, detalle, valores, &e);
+    if (e.isError())
+        return e;
+    while (filas.next()) {
+        const int numero = int(vb::RoundHalfEven(vb::Val(filas.value(0).toString())));
+        // A box outside the stores is skipped; a Null value prints empty.
+        GuardaCasilla(numero, filas.value(1).isNull() ? QString() : filas.value(1).toString());
+    }
+
+    QSqlQuery cab = db::query(database, cabecera, valores, &e);
+    if (e.isError()) {
+        BorraArray();
+        return e;
+    }
+    if (cab.next()) {
+        const QSqlRecord r = cab.record();
+        const auto campo = [&r](const char *nombre) {
+            const QVariant v = r.value(QString::fromLatin1(nombre));
+            return v.isNull() ? QString() : v.toString();
+        };
+        gsBancoCheque = campo("bcolibrad");
+        gsNroCheque = campo("nrocheque");
+        gsRectifica = campo("rectifica");
+    }
+    return {};
+}
+
+} // namespace report

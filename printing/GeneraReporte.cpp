@@ -1,0 +1,56 @@
+#include "printing/GeneraReporte.h"
+
+#include "core/Globales.h"
+#include "platform/messages.h"
+#include "printing/Spool.h"
+
+namespace report {
+
+QString TextoErrorReporte(const Error &error)
+{
+    switch (error.number) {
+    case 2055:
+    case ErrArchivoAbierto:
+        return {};
+    case 20545:
+        return QStringLiteral("La Impresión ha sido Cancelada.");
+    case ErrImpresora:
+        return QStringLiteral("No existe una impresora seleccionada.Verifique.");
+    case ErrValorNoValido:
+        return QStringLiteral("No Existe Información a Imprimir.Verifique.");
+    }
+    // The number as Str writes it: a leading blank for a positive number.
+    const QString numero = (error.number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(error.number);
+    return QStringLiteral("Error Técnico : (") + numero + QStringLiteral(") ") + error.description;
+}
+
+void MuestraErrorReporte(const Error &error)
+{
+    const QString texto = TextoErrorReporte(error);
+    if (!texto.isEmpty())
+        msg::show(texto, QStringLiteral("Impresión"), msg::Icon::Critical, msg::Buttons::Ok);
+}
+
+ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion)
+{
+    ResultadoReporte r;
+    try {
+        SpoolRegistration registro(gdbDatos, gsRutaRpt, kReporteDeclaracion, 6, gsRuc.trimmed(), gsUsuario);
+        gsRutaArchivo = registro.ruta();
+        ReportWriter w(&registro.file(), ReportWriter::kDeclaracion);
+        w.giAnchoPagina = 104;
+        TrabajoReporte trabajo(w, seleccion, gdbDatos);
+        ReporteDeclaracion(trabajo);
+        registro.commit();
+        r.ok = true;
+        r.archivo = registro.archivo();
+        r.paginas = w.giPagina;
+    } catch (const Error &e) {
+        // The registration is gone with its file: nothing of the job remains.
+        MuestraErrorReporte(e);
+        r = {};
+    }
+    return r;
+}
+
+} // namespace report

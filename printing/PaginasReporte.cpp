@@ -1,0 +1,11 @@
+#include "printing/ReporteDeclaracion.h"
+
+namespace report {
+
+// The writers of the form pages and the annex listings register here, one
+// call per file of writers.
+void RegistraPaginasReporte()
+{
+}
+
+} // namespace report

@@ -1,0 +1,103 @@
+#pragma once
+// The declaration report: the printed form pages and the annex listings that
+// the print selection asks for, written into one report file, every page
+// opened by the same framed header.
+//
+// What is written comes from one table, TablaReporte(): each row names the
+// entry of the print selection that asks for it (the form pages, or one of
+// the nine annex check boxes), the writer that writes its pages and the
+// writer's arguments (table, title, box).  The rows stand in the order in
+// which the pages are written: the form pages first, then the check boxes
+// 0 to 8.
+//
+// Page writers.  A writer appends the pages of one row through the job:
+//
+//     void HojaDeuda(report::TrabajoReporte &t, const report::FilaReporte &fila)
+//     {
+//         const int hoja = t.CabeceraHoja(0, QString()); // page index
+//         t.w.ImprimePos(300, 2000, QStringLiteral("..."), false, 8, hoja);
+//         ...
+//     }
+//
+// and is registered under its kind with RegistraEscritor().  Each file of
+// writers offers one function that registers its writers; its call goes into
+// RegistraPaginasReporte() (printing/PaginasReporte.cpp), which runs before
+// the first report is written.  A row whose writer is not registered writes
+// its page frame alone.  A writer throws report::Error on any failure; the
+// job reports it and keeps nothing of the report.
+
+#include "printing/ReportFile.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace report {
+
+// What the print selection asks for: the form pages ("Declaración" or
+// "Declaración y anexo") and the annex check boxes 0 to 8.
+struct SeleccionImpresion {
+    bool formulario = true;
+    std::array<bool, 9> anexos{};
+};
+
+// The writers of the report's rows.
+enum class Escritor {
+    HojaRentaImponible, // form page 1
+    HojaDeuda,          // form page 2
+    HojaComplementaria, // form page 3
+    HojaExoneradas,     // form page 4 (exempt and non-taxable income)
+    ListaAnexo,         // an annex listing: tabla, titulo, casilla ("" every row)
+    ListaDividendos,    // the listing of the dividend table
+};
+
+struct FilaReporte {
+    static constexpr int kFormulario = -1;
+    int entrada;     // kFormulario, or the annex check box 0..8
+    Escritor escritor;
+    QString tabla;   // the stored table (a sent return's listings read its history table)
+    QString titulo;
+    QString casilla; // the box the listing is limited to; "" for every row
+};
+
+const QList<FilaReporte> &TablaReporte();
+
+// The running job, handed to every writer.
+class TrabajoReporte {
+public:
+    TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &seleccion, const QSqlDatabase &database);
+
+    // Starts a page: the page break and orientation line before every page
+    // but the first, then the frame header (RUC, name, telephone, and the
+    // control and order numbers of a sent return) moved right by xo.  The
+    // listings pass their table name on their first page.  Returns the page
+    // index that every command of the page carries.
+    int CabeceraHoja(int xo, const QString &tabla);
+
+    ReportWriter &w;                    // the line writers over the report file
+    const SeleccionImpresion seleccion;
+    QSqlDatabase db;                    // for the look-ups
+    qint16 giHoja = -1;                 // index of the page being written
+};
+
+using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
+
+// Registers (or replaces) the writer of a kind; an empty one removes it.
+void RegistraEscritor(Escritor escritor, EscritorPaginas funcion);
+// The registration of every writer the program has; runs once, before the
+// first writer is looked up.
+void RegistraPaginasReporte();
+
+// Writes the report: every row of the table that the selection asks for.
+// Sets giLinea 0 and giPagina 1 first and giPagina to the number of pages
+// written at the end.
+void ReporteDeclaracion(TrabajoReporte &trabajo);
+
+// The text preceded by blanks up to `ancho` characters (at most 80 blanks);
+// a text as long as that or longer is returned unchanged.
+QString AlineaDerecha(const QString &texto, int ancho);
+
+} // namespace report

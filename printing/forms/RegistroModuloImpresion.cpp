@@ -1,0 +1,16 @@
+#include "printing/forms/RegistroModuloImpresion.h"
+
+#include "core/Comandos.h"
+#include "core/forms/Formularios.h"
+#include "core/forms/Puntero.h"
+#include "printing/ReporteDeclaracion.h"
+#include "printing/forms/frmImprimir.h"
+
+void RegistraModuloImpresion()
+{
+    formularios::registra(nombres::kFrmImprimir, [](QWidget *principal) {
+        frmImprimir forma(principal);
+        forma.exec();
+        PunteroNormal();
+    });
+}

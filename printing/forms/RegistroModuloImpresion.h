@@ -1,0 +1,7 @@
+#pragma once
+// The windows of the printing library, registered with the main window's
+// commands (Mirdal's main calls it before the main window is shown): the
+// print selection, opened by Declaraciones > Imprimir, its toolbar button and
+// Declaraciones Enviadas > Imprimir.
+
+void RegistraModuloImpresion();

@@ -1,0 +1,39 @@
+#pragma once
+// The page range of a preview: the page total of the report just written,
+// a warning about large previews, and the first and last page to show.  It
+// stays open behind each preview until Cancelar.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmImpxPag : public QDialog {
+    Q_OBJECT
+public:
+    // paginas: the page total of the report; archivo: its file name.
+    frmImpxPag(int paginas, const QString &archivo, QWidget *parent = nullptr);
+
+    // 0 "&Preliminar", 1 "&Cancelar".
+    void cmdAccion_Click(int indice);
+
+    QLineEdit *txtPagDesde() const { return m_desde; }
+    QLineEdit *txtPagHasta() const { return m_hasta; }
+    QLineEdit *txtTotPaginas() const { return m_total; }
+    const QString &Tag() const { return m_tag; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void reject() override;
+
+private:
+    bool ValidaRango(int *desde, int *hasta);
+
+    QString m_tag;
+    QPlainTextEdit *m_texto;
+    QLineEdit *m_total;
+    QLineEdit *m_desde;
+    QLineEdit *m_hasta;
+    QPushButton *m_accion[2];
+};

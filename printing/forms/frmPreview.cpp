@@ -1,0 +1,179 @@
+#include "printing/forms/frmPreview.h"
+
+#include "core/Globales.h"
+#include "core/forms/MDIFrm.h"
+#include "platform/paths.h"
+#include "platform/twips.h"
+#include "printing/forms/ImpresoraQt.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kAnchoSuperficie = 17000; // twips
+constexpr int kAltoSuperficie = 30000;
+
+QString rutaLocal(const QString &archivo)
+{
+    return localPath(gsRutaRpt + QLatin1Char('\\') + archivo);
+}
+
+// Prints a report file of the report folder with the range in force.
+bool imprime(const QString &archivo)
+{
+    const QString ruta = rutaLocal(archivo);
+    std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta);
+    const report::Lectura l = report::LeeImpresion(ruta, *impresora);
+    report::MuestraFalloLectura(l);
+    return l.ok();
+}
+
+} // namespace
+
+SuperficiePrevia::SuperficiePrevia(QWidget *parent, report::Superficie superficie)
+    : QWidget(parent), m_superficie(std::move(superficie))
+{
+    setFixedSize(twipsToPixels(kAnchoSuperficie), twipsToPixels(kAltoSuperficie));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SuperficiePrevia::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_superficie.fondo);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    report::PreparaPagina(p, rect(), QSizeF(kAnchoSuperficie, kAltoSuperficie));
+    for (const report::Trazo &t : m_superficie.trazos)
+        report::PintaTrazo(p, t);
+    p.end();
+    Q_EMIT pintada();
+}
+
+frmPreview::frmPreview(const QString &sRut, QWidget *parent)
+    : QDialog(parent ? parent : mainWindow()), m_sRut(sRut)
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("Presentación Preliminar"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(twipsToPixels(9510), twipsToPixels(5760));
+
+    m_fondo = new QWidget(this);
+    m_fondo->setObjectName(QStringLiteral("picFondo"));
+    m_fondo->setGeometry(0, 0, twipsToPixels(9240), twipsToPixels(5040));
+    m_fondo->setAutoFillBackground(true);
+    QPalette pal = m_fondo->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    m_fondo->setPalette(pal);
+
+    m_vertical = new QScrollBar(Qt::Vertical, this);
+    m_vertical->setObjectName(QStringLiteral("vsbPic_0"));
+    m_vertical->setGeometry(twipsToPixels(9240), 0, twipsToPixels(280), twipsToPixels(5055));
+    m_vertical->setRange(0, 11000);
+    m_vertical->setSingleStep(400);
+    m_vertical->setPageStep(400);
+    m_horizontal = new QScrollBar(Qt::Horizontal, this);
+    m_horizontal->setObjectName(QStringLiteral("HScroll1"));
+    m_horizontal->setGeometry(0, twipsToPixels(5040), twipsToPixels(9495), twipsToPixels(285));
+    m_horizontal->setRange(0, 6900);
+    m_horizontal->setSingleStep(45);
+    m_horizontal->setPageStep(1000);
+    connect(m_vertical, &QScrollBar::valueChanged, this, [this] { colocaSuperficie(); });
+    connect(m_horizontal, &QScrollBar::valueChanged, this, [this] { colocaSuperficie(); });
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("tlbPrevia"));
+    m_toolbar->setGeometry(0, twipsToPixels(5400), twipsToPixels(9585), height() - twipsToPixels(5400));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const QStringList textos{QStringLiteral("Pag Anterior"), QStringLiteral("Pag Sgt"), QStringLiteral("Imprimir"),
+                             QStringLiteral("Salir")};
+    for (int i = 0; i < textos.size(); ++i) {
+        QAction *a = m_toolbar->addAction(textos.at(i));
+        a->setObjectName(QStringLiteral("tlbPrevia_%1").arg(i + 2));
+        connect(a, &QAction::triggered, this, [this, i] { tlbPrevia_ButtonClick(i + 2); });
+    }
+}
+
+bool frmPreview::Form_Load()
+{
+    report::VistaPrevia vista;
+    const report::Lectura l = report::LeePrevia(rutaLocal(m_sRut), &vista);
+    report::MuestraFalloLectura(l);
+    if (l.estado == report::Lectura::Estado::Malformada)
+        return false;
+    for (int i = 0; i < vista.superficies.size(); ++i) {
+        auto *s = new SuperficiePrevia(m_fondo, vista.superficies.at(i));
+        s->setObjectName(QStringLiteral("picPrevia_%1").arg(i));
+        s->setVisible(false);
+        m_superficies << s;
+    }
+    pMostrar(0);
+    return true;
+}
+
+void frmPreview::colocaSuperficie()
+{
+    if (SuperficiePrevia *s = m_superficies.value(m_nroHoja))
+        s->move(-twipsToPixels(100) - twipsToPixels(m_horizontal->value()), -twipsToPixels(m_vertical->value()));
+}
+
+void frmPreview::pMostrar(int nroHoja)
+{
+    int n = m_nroHoja;
+    if (nroHoja == 0)
+        n = 0;
+    else if (nroHoja == -2 && m_nroHoja > 0)
+        n = m_nroHoja - 1;
+    else if (nroHoja == -1 && m_nroHoja != iTotHojas() - 1)
+        n = m_nroHoja + 1;
+    m_nroHoja = n;
+    for (int i = 0; i < m_superficies.size(); ++i)
+        m_superficies.at(i)->setVisible(i == n);
+    m_vertical->setValue(0);
+    colocaSuperficie();
+}
+
+void frmPreview::tlbPrevia_ButtonClick(int indice)
+{
+    switch (indice) {
+    case 2:
+        pMostrar(-2);
+        break;
+    case 3:
+        pMostrar(-1);
+        break;
+    case 4:
+        m_sObject = QStringLiteral("IMPRIMIR");
+        // The same file with the same range; a print that fails closes the
+        // preview as well.
+        if (!imprime(m_sRut))
+            done(QDialog::Rejected);
+        break;
+    case 5:
+        done(QDialog::Accepted);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmPreview::reject()
+{
+    // No control box: the window closes through Salir.
+}
+
+bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo)
+{
+    if (sTipo == QLatin1String("Vprevia")) {
+        frmPreview previa(sNombreArchivo);
+        if (!previa.Form_Load())
+            return false;
+        previa.exec();
+        return true;
+    }
+    return imprime(sNombreArchivo);
+}

@@ -1,0 +1,326 @@
+// The list and detail windows every annex builds on, driven with clicks and
+// keys over a small annex of our own on a real working table (TMP_F0762FEXT:
+// box, country code as key, one amount).
+#include "annexes/base/forms/CajaMonto.h"
+#include "annexes/base/forms/DetalleAnexo.h"
+#include "annexes/base/forms/ListaAnexo.h"
+#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/Globales.h"
+#include "core/forms/Formularios.h"
+#include "platform/vbformat.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace anexos;
+using msg::Answer;
+
+namespace {
+
+const QString kDetalle = QStringLiteral("frmPruebaDet");
+
+class DetallePrueba : public DetalleAnexo {
+public:
+    DetallePrueba(const Apertura &a, QWidget *padre)
+        : DetalleAnexo(TablaAnexo("TMP_F0762FEXT", "mto_retenido", a.casilla), a, padre)
+    {
+        setWindowTitle(QStringLiteral("Detalle de prueba"));
+        pais = new QLineEdit(cuerpo());
+        pais->setObjectName("txtPais");
+        monto = new CajaMonto(cuerpo());
+        monto->setObjectName("txtMonto");
+        pais->move(10, 10);
+        monto->move(10, 40);
+        AgregaTexto("cod_pais", pais, true);
+        AgregaMonto("mto_retenido", monto);
+        AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); }, "Debe ingresar el país", pais, true});
+        AgregaChequeo({[this] { return vb::Val(monto->Valor()) == 0; }, "Debe ingresar el monto", monto});
+        connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
+        preguntaAlSalir = true;
+        Form_Load();
+    }
+    QLineEdit *pais;
+    CajaMonto *monto;
+};
+
+class ListaDetalleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << env.error().toStdString();
+        ASSERT_TRUE(env.connect());
+        ASSERT_TRUE(env.install());
+        gbRegistraOrden = false;
+        formularios::registra(kDetalle, [this](QWidget *padre) {
+            DetallePrueba d(AperturaEnCurso(), padre);
+            d.show();
+            aperturas << AperturaEnCurso();
+            if (guion)
+                guion(d);
+        });
+        lista = std::make_unique<ListaAnexo>(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"), kDetalle);
+        lista->setWindowTitle("Lista de prueba");
+        lista->FijaEscritor([this](int limite, const QString &t) {
+            escrito << QString::number(limite) + ":" + t;
+        });
+        lista->Get_RET();
+        lista->show();
+        env.messages.clear();
+    }
+    void TearDown() override { formularios::quita(kDetalle); }
+
+    void Fila(const QString &pais, const QString &monto, const QString &casilla = "122")
+    {
+        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES (?, ?, ?)", {casilla, pais, monto}));
+    }
+    QStringList Tabla()
+    {
+        QStringList out;
+        QSqlQuery q = db::query(gdbDatos, "SELECT casilla, cod_pais, mto_retenido FROM TMP_F0762FEXT ORDER BY 1, 2");
+        while (q.next())
+            out << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+        return out;
+    }
+    void Pulsa(int boton) { QTest::mouseClick(lista->boton(boton), Qt::LeftButton); }
+    static void Escribe(QLineEdit *caja, const QString &texto)
+    {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        QTest::keyClicks(caja, texto);
+    }
+
+    TestEnvironment env;
+    std::unique_ptr<ListaAnexo> lista;
+    std::function<void(DetallePrueba &)> guion;
+    QList<Apertura> aperturas;
+    QStringList escrito;
+};
+
+TEST_F(ListaDetalleTest, AnEmptyListSaysSoAndSalirEmptiesTheBox)
+{
+    EXPECT_EQ(lista->lblCuenta()->text(), "");
+    EXPECT_EQ(lista->lblTotal()->text(), "");
+    Pulsa(1);
+    Pulsa(2);
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"No existen registros para modificar", "No existen registros para eliminar"}));
+    EXPECT_EQ(env.messages.last().title, "Lista de prueba");
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
+    EXPECT_TRUE(aperturas.isEmpty());
+    Pulsa(3);
+    EXPECT_EQ(escrito, QStringList{"18:"});
+    EXPECT_FALSE(lista->isVisible());
+}
+
+TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRow)
+{
+    Fila("0001", "10.00");
+    lista->Get_RET();
+    QStringList enCadaPaso;
+    guion = [&](DetallePrueba &d) {
+        EXPECT_EQ(AperturaEnCurso().modo, Modo::Nuevo);
+        EXPECT_EQ(gsAccion, "NUEVO");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton); // nothing typed: first check
+        Escribe(d.pais, "0001");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton); // no amount: second check
+        EXPECT_EQ(d.focusWidget(), d.monto);
+        Escribe(d.monto, "1234.5");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton); // duplicate key
+        EXPECT_EQ(d.focusWidget(), d.pais);
+        Escribe(d.pais, "0002");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton); // saved
+        enCadaPaso << d.pais->text() + "/" + d.monto->text() + "/" + lista->lblCuenta()->text() + "/"
+                          + lista->lblTotal()->text();
+        EXPECT_TRUE(d.isVisible()); // stays for the next row
+        EXPECT_FALSE(gbModificado);
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    };
+    Pulsa(0);
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"Debe ingresar el país", "Debe ingresar el monto",
+                           "Los datos que desea registrar ya fueron ingresados. ",
+                           "La información fue grabada satisfactoriamente. "}));
+    EXPECT_EQ(env.messages.boxes.at(2).title, "Detalle de prueba");
+    EXPECT_EQ(enCadaPaso, QStringList{"//Cantidad de registros: 2/1,245"});
+    EXPECT_EQ(Tabla(), (QStringList{"122|0001|10.00", "122|0002|1234.50"}));
+}
+
+TEST_F(ListaDetalleTest, ModificarLocksTheKeyClosesAfterTheSaveAndKeepsTheRow)
+{
+    Fila("0001", "10.00");
+    Fila("0002", "20.00");
+    Fila("0002", "99.00", "124"); // another box: neither listed nor touched
+    lista->Get_RET();
+    lista->grilla()->selectRow(1);
+    guion = [&](DetallePrueba &d) {
+        EXPECT_EQ(d.pais->text(), "0002");
+        EXPECT_FALSE(d.pais->isEnabled());
+        EXPECT_EQ(d.pais->palette().color(QPalette::Base), QColor(192, 192, 192));
+        EXPECT_EQ(d.monto->text(), "20.00");
+        Escribe(d.monto, "35");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    };
+    const QPoint celda = lista->grilla()->visualRect(lista->grilla()->model()->index(1, 0)).center();
+    QTest::mouseClick(lista->grilla()->viewport(), Qt::LeftButton, {}, celda);
+    QTest::mouseDClick(lista->grilla()->viewport(), Qt::LeftButton, {}, celda);
+    ASSERT_EQ(aperturas.size(), 1);
+    EXPECT_EQ(aperturas.first().modo, Modo::Modifica);
+    EXPECT_EQ(aperturas.first().fila.value("cod_pais").toString(), "0002");
+    EXPECT_EQ(lista->grilla()->FilaActual(), 1);
+    EXPECT_EQ(Tabla(), (QStringList{"122|0001|10.00", "122|0002|35.00", "124|0002|99.00"}));
+    EXPECT_EQ(lista->lblTotal()->text(), "45");
+}
+
+TEST_F(ListaDetalleTest, EliminarAsksFirstAndDeletesTheSelectedRowOnly)
+{
+    Fila("0001", "10.00");
+    Fila("0002", "20.00");
+    Fila("0002", "99.00", "124");
+    lista->Get_RET();
+    lista->grilla()->selectRow(1);
+    gbModificado = false;
+    env.messages.answer({Answer::No});
+    Pulsa(2);
+    EXPECT_EQ(env.messages.last().text, "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada");
+    EXPECT_EQ(env.messages.last().title, "Eliminar Registro");
+    EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNo);
+    EXPECT_EQ(env.messages.last().defaultButton, 0);
+    EXPECT_FALSE(gbModificado);
+    EXPECT_EQ(Tabla().size(), 3);
+
+    env.messages.answer({Answer::Yes});
+    Pulsa(2);
+    EXPECT_TRUE(gbModificado);
+    EXPECT_EQ(Tabla(), (QStringList{"122|0001|10.00", "124|0002|99.00"}));
+    EXPECT_EQ(lista->lblCuenta()->text(), "Cantidad de registros: 1");
+    EXPECT_EQ(lista->lblTotal()->text(), "10");
+}
+
+TEST_F(ListaDetalleTest, SalirRefusesATotalTooLargeForTheBox)
+{
+    struct Caso {
+        const char *monto;
+        bool cabe;
+        const char *casilla;
+    };
+    // Twelve integer digits fit; thirteen do not.  Rows that sum to zero
+    // leave the box empty under its mask.
+    for (const Caso &c : {Caso{"9999999999.00", true, "18:9,999,999,999"}, Caso{"0.00", true, "18:"}}) {
+        db::run(gdbDatos, "DELETE FROM TMP_F0762FEXT");
+        Fila("0001", c.monto);
+        escrito.clear();
+        lista->Get_RET();
+        lista->show();
+        Pulsa(3);
+        EXPECT_EQ(escrito, QStringList{c.casilla});
+    }
+    db::run(gdbDatos, "DELETE FROM TMP_F0762FEXT");
+    for (const char *p : {"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011"})
+        Fila(p, "99999999999.00");
+    escrito.clear();
+    env.messages.clear();
+    lista->Get_RET();
+    lista->show();
+    Pulsa(3);
+    EXPECT_EQ(env.messages.texts(), QStringList{"El total es demasiado grande. Debe modificar alguno de los montos. "});
+    EXPECT_TRUE(escrito.isEmpty());
+    EXPECT_TRUE(lista->isVisible());
+}
+
+TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
+{
+    Fila("0001", "10.00");
+    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762FEXT"
+                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    const QStringList antes = Tabla();
+    guion = [&](DetallePrueba &d) {
+        Escribe(d.pais, "0003");
+        Escribe(d.monto, "5");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.pais->text(), "0003");
+        EXPECT_TRUE(d.pais->isEnabled()); // nothing locked as if saved
+        EXPECT_FALSE(gbEditando);
+        // Closing asks; Yes tries the save again, which fails: still open.
+        env.messages.answer({Answer::Yes});
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        env.messages.answer({Answer::No});
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    };
+    Pulsa(0);
+    ASSERT_GE(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.boxes.first().title, "Mensaje");
+    EXPECT_TRUE(env.messages.boxes.first().text.contains("disco lleno"));
+    EXPECT_FALSE(env.messages.texts().contains("La información fue grabada satisfactoriamente. "));
+    EXPECT_EQ(Tabla(), antes);
+}
+
+TEST_F(ListaDetalleTest, TheClosingQuestionKeepsTheWindowOnCancelAndOnAFailedCheck)
+{
+    guion = [&](DetallePrueba &d) {
+        Escribe(d.pais, "0009"); // typed: changed, no amount yet
+        env.messages.answer({Answer::Cancel});
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(env.messages.last().title, "Confirma Salir");
+        EXPECT_EQ(env.messages.last().text, "La información ha sido modificada. ¿Desea guardar los cambios?");
+        EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNoCancel);
+        env.messages.answer({Answer::Yes}); // the amount check fails
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_EQ(env.messages.last().text, "Debe ingresar el monto");
+        EXPECT_TRUE(d.isVisible());
+        Escribe(d.monto, "7");
+        env.messages.answer({Answer::Yes});
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    };
+    Pulsa(0);
+    EXPECT_EQ(Tabla(), QStringList{"122|0009|7.00"});
+}
+
+TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
+{
+    RecordingPresenter mensajes;
+    QWidget ventana;
+    auto *caja = new CajaMonto(&ventana);
+    auto *otra = new QLineEdit(&ventana);
+    otra->move(0, 40);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QApplication::setActiveWindow(&ventana);
+    caja->setFocus();
+    QTest::keyClicks(caja, "1234.5.6");
+    EXPECT_EQ(caja->text(), "1234.56");
+    otra->setFocus();
+    EXPECT_EQ(caja->text(), "1,234.56");
+    caja->setFocus();
+    EXPECT_EQ(caja->text(), "1234.56");
+    EXPECT_EQ(caja->Valor(), "1234.56");
+
+    caja->selectAll();
+    QTest::keyClicks(caja, "12345678901");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(mensajes.texts(), QStringList{"Registre como máximo 10 enteros y 2 decimales"});
+    EXPECT_TRUE(caja->hasFocus());
+    caja->selectAll();
+    QTest::keyClicks(caja, "0");
+    otra->setFocus();
+    EXPECT_EQ(caja->text(), "0.00");
+}
+
+} // namespace

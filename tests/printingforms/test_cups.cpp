@@ -1,0 +1,228 @@
+// A report printed for real: on a CUPS queue (the cups-pdf printer, whose job
+// must complete with one page per sheet of the report) and into the program's
+// own PDF, whose text must be the text the preview draws.
+#include "printing/Interprete.h"
+#include "printing/forms/ImpresoraQt.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace report;
+
+namespace {
+
+struct Salida {
+    int codigo = -1;
+    QString texto;
+};
+
+Salida ejecuta(const QString &programa, const QStringList &argumentos, int ms = 20000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(ms)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+}
+
+bool planificadorActivo()
+{
+    return ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-r")}).texto.contains(QStringLiteral("is running"));
+}
+
+// A report of three pages with accented text, boxes and a vertical text.
+QString escribeReporte(const QString &carpeta)
+{
+    const QString ruta = carpeta + QStringLiteral("/00000007.PRN");
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QStringList l{QStringLiteral("<!font!>Courier New<!/font!>"), QStringLiteral("<!nHojas!>3<!/nHojas!>"),
+                  QStringLiteral("<!Orientacion!>V<!/Orientacion!>"), QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>")};
+    for (int p = 0; p < 3; ++p) {
+        if (p)
+            l << QStringLiteral("pNuevaHoja") << QStringLiteral("<!Orientacion!>V<!/Orientacion!>");
+        l << QStringLiteral("pPos|300|350|ORVAL|True|16|%1|").arg(p)
+          << QStringLiteral("pPos|3050|400|DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA|True|9|%1|").arg(p)
+          << QStringLiteral("pPos|9000|400|Pag. %1|False|8|%2|").arg(p + 1).arg(p)
+          << QStringLiteral("pCuadro|150|300|1700|1640|%1|").arg(p)
+          << QStringLiteral("pPos|9275|2880|          1,234|False|8|%1|").arg(p)
+          << QStringLiteral("pPos|1750|1450|Apellidos y nombres: NÚÑEZ ROSA|False|8|%1|").arg(p);
+    }
+    l << QStringLiteral("pPosVerti|500|4000|ABC|False|8|2|");
+    for (const QString &linea : l)
+        f.write(encodeAnsi(linea) + "\r\n");
+    return ruta;
+}
+
+QStringList textosDePrevia(const QString &ruta)
+{
+    const bool rango = gbRango;
+    const qint16 desde = giDesde, hasta = giHasta;
+    gbRango = true;
+    giDesde = 1;
+    giHasta = 3;
+    VistaPrevia vista;
+    EXPECT_TRUE(LeePrevia(ruta, &vista).ok());
+    gbRango = rango;
+    giDesde = desde;
+    giHasta = hasta;
+    QStringList out;
+    for (const Superficie &s : vista.superficies)
+        for (const Trazo &t : s.trazos)
+            if (t.tipo == Trazo::Tipo::Texto)
+                out << t.texto;
+    return out;
+}
+
+int paginasPdf(const QString &pdf)
+{
+    const Salida s = ejecuta(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(s.texto);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
+{
+    QTemporaryDir dir;
+    const QString ruta = escribeReporte(dir.path());
+    ASSERT_FALSE(ruta.isEmpty());
+    gbRango = false;
+    const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
+    auto impresora = ImpresoraQt::Pdf(pdf);
+    ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+    EXPECT_EQ(paginasPdf(pdf), 3);
+
+    const Salida s = ejecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_EQ(s.codigo, 0) << qPrintable(s.texto);
+    // Every text the preview draws is in the PDF, accents included, as many
+    // times as it is drawn.
+    QString pdfTexto = s.texto;
+    for (const QString &t : textosDePrevia(ruta)) {
+        const QString buscado = t.trimmed();
+        const qsizetype i = pdfTexto.indexOf(buscado);
+        ASSERT_GE(i, 0) << qPrintable(buscado);
+        pdfTexto.remove(i, buscado.size());
+    }
+    // The printer's PDF is the one CreaImpresora makes when no queue is set up.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        auto porDefecto = CreaImpresora(ruta);
+        EXPECT_EQ(static_cast<ImpresoraQt *>(porDefecto.get())->destino(), pdf);
+    }
+}
+
+TEST(ImpresionCups, ReportPrintsOnACupsQueue)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+            .isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")}).isEmpty())
+        GTEST_SKIP() << "CUPS is not installed (scripts/install-deps.sh installs it)";
+
+    // The scheduler: the machine's own, or one started here (as root, in the
+    // foreground, without a service manager) and stopped at the end.
+    QProcess cupsd;
+    const bool propio = !planificadorActivo();
+    if (propio) {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "no CUPS scheduler is running and only root can start one";
+        cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {QStringLiteral("-f")});
+        if (!cupsd.waitForStarted(5000))
+            GTEST_SKIP() << "cupsd cannot start: " << qPrintable(cupsd.errorString());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!planificadorActivo() && reloj.elapsed() < 15000 && cupsd.state() == QProcess::Running)
+            QTest::qWait(200);
+        if (!planificadorActivo()) {
+            const QString salida = QString::fromLocal8Bit(cupsd.readAll());
+            cupsd.kill();
+            cupsd.waitForFinished();
+            GTEST_SKIP() << "cupsd does not run here: " << qPrintable(salida);
+        }
+    }
+    const auto detiene = qScopeGuard([&] {
+        if (propio) {
+            cupsd.terminate();
+            if (!cupsd.waitForFinished(10000)) {
+                cupsd.kill();
+                cupsd.waitForFinished();
+            }
+        }
+    });
+
+    const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    ASSERT_TRUE(QFile::exists(ppd)) << "printer-driver-cups-pdf is not installed";
+    const bool colaNueva = !ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).texto.contains(
+        QStringLiteral("PDF"));
+    const Salida alta = ejecuta(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PDF"), QStringLiteral("-E"),
+                                                            QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                                                            QStringLiteral("-P"), ppd});
+    ASSERT_EQ(alta.codigo, 0) << qPrintable(alta.texto);
+    const auto quitaCola = qScopeGuard([&] {
+        if (colaNueva)
+            ejecuta(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("PDF")});
+    });
+
+    bool listada = false;
+    for (const QPrinterInfo &i : QPrinterInfo::availablePrinters())
+        listada = listada || i.printerName() == QLatin1String("PDF");
+    ASSERT_TRUE(listada);
+
+    QTemporaryDir dir;
+    const QString ruta = escribeReporte(dir.path());
+    const QString salidaPdf = QDir::homePath() + QStringLiteral("/PDF");
+    QDir().mkpath(salidaPdf);
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+
+    gbRango = false;
+    auto impresora = ImpresoraQt::Cola(QStringLiteral("PDF"));
+    ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+    impresora.reset(); // the job is handed over
+
+    // The job completes and its PDF lands under $HOME/PDF.
+    QString pdf;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 60000) {
+        const bool pendiente = !ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")})
+                                    .texto.trimmed()
+                                    .isEmpty();
+        QDirIterator it(salidaPdf, {QStringLiteral("*.pdf")}, QDir::Files);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            if (f.lastModified() >= antes && f.size() > 0)
+                pdf = f.filePath();
+        }
+        if (!pendiente && !pdf.isEmpty())
+            break;
+        QTest::qWait(250);
+    }
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue under " << qPrintable(salidaPdf);
+    const QString completados =
+        ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
+                                           QStringLiteral("PDF")})
+            .texto;
+    EXPECT_TRUE(completados.contains(QStringLiteral("PDF-"))) << qPrintable(completados);
+    EXPECT_EQ(paginasPdf(pdf), 3);
+    QFile::remove(pdf);
+}

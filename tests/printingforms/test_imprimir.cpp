@@ -1,0 +1,410 @@
+// The print selection in both modes and the page range: what each user is
+// listed, the options and annex check boxes, the messages, one spool row per
+// command, and the range checks before a preview.
+#include "core/Globales.h"
+#include "core/forms/Formularios.h"
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "printing/CasillasImpresas.h"
+#include "printing/Interprete.h"
+#include "printing/ReporteDeclaracion.h"
+#include "printing/forms/ImpresoraQt.h"
+#include "printing/forms/RegistroModuloImpresion.h"
+#include "printing/forms/frmImprimir.h"
+#include "printing/forms/frmImpxPag.h"
+#include "printing/forms/frmPreview.h"
+#include "core/ListasDeclaraciones.h"
+#include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/ImpresoraDePrueba.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+// Acts on the modal window of that name as soon as it opens (within 5 s).
+void cuandoAbra(const QString &nombre, std::function<void(QWidget *)> accion)
+{
+    auto *timer = new QTimer;
+    auto *reloj = new QElapsedTimer;
+    reloj->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget *w = QApplication::activeModalWidget();
+        if ((w && w->objectName() == nombre) || reloj->elapsed() > 5000) {
+            timer->stop();
+            timer->deleteLater();
+            delete reloj;
+            if (w && w->objectName() == nombre)
+                accion(w);
+        }
+    });
+    timer->start(10);
+}
+
+class Imprimir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << qPrintable(env.error());
+        ASSERT_TRUE(env.install());
+        ASSERT_TRUE(env.connect());
+        const auto contribuyentes = vuk::sampleTaxpayers();
+        rucA = contribuyentes.at(0).ruc; // of ADMIN
+        rucB = contribuyentes.at(3).ruc; // of USUARIO1
+        QString error;
+        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucA, {}, &error)) << qPrintable(error);
+        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucB, {0, 9}, &error)) << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("001")) << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucB, &error), QStringLiteral("001")) << qPrintable(error);
+        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET NORDEN = '1234' WHERE DOC_ID_D = ?"), {rucA}));
+        gsUsuario = QStringLiteral("ADMIN");
+        gsPeriodo = QStringLiteral("2005");
+        gsFormulario = QStringLiteral("0762");
+        gbEnviadas = false;
+        gbRango = false;
+        env.messages.clear();
+        FijaFabricaImpresora([this](const QString &) {
+            auto p = std::make_unique<Grabadora>();
+            p->destino = &impresas;
+            return p;
+        });
+    }
+    void TearDown() override
+    {
+        FijaFabricaImpresora({});
+        RegistraEscritor(Escritor::HojaDeuda, {});
+    }
+
+    struct Grabadora : ImpresoraDePrueba {
+        QList<ImpresoraDePrueba> *destino = nullptr;
+        ~Grabadora() override { destino->append(*this); }
+    };
+
+    static QStringList rucs(const frmImprimir &f)
+    {
+        QStringList out;
+        for (int i = 0; i < f.datos()->rowCount(); ++i)
+            out << f.datos()->Texto(i, 0);
+        return out;
+    }
+    int filasSpool() { return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
+
+    TestEnvironment env;
+    QString rucA, rucB;
+    QList<ImpresoraDePrueba> impresas;
+};
+
+} // namespace
+
+TEST_F(Imprimir, SavedModeListsEveryEstadoOfTheUsersTaxpayers)
+{
+    {
+        frmImprimir f;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Imprimir "));
+        EXPECT_EQ(f.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), QStringLiteral("Declaraciones registradas"));
+        EXPECT_EQ(rucs(f), (QStringList{rucA, rucB}).mid(0, 2)) << qPrintable(rucs(f).join(' '));
+        for (int c : {2, 5, 6, 7, 8, 9})
+            EXPECT_TRUE(f.grid()->isColumnHidden(c)) << c;
+        for (int c : {0, 1, 3, 4, 10, 11})
+            EXPECT_FALSE(f.grid()->isColumnHidden(c)) << c;
+        EXPECT_EQ(f.datos()->Texto(0, 3), QStringLiteral("2005")) ;
+        EXPECT_EQ(f.datos()->Texto(0, 10), QStringLiteral("NO"));
+    }
+    gsUsuario = QStringLiteral("USUARIO1");
+    frmImprimir propio;
+    EXPECT_EQ(rucs(propio), QStringList{rucB});
+
+    // A user without taxpayers: the list is disabled and the commands do nothing.
+    gsUsuario = QStringLiteral("SINCLAVE");
+    frmImprimir vacio;
+    EXPECT_FALSE(vacio.grid()->isEnabled());
+    vacio.CmdImprimir_Click(1);
+    vacio.CmdImprimir_Click(0);
+    EXPECT_EQ(filasSpool(), 0);
+    EXPECT_TRUE(impresas.isEmpty());
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+}
+
+TEST_F(Imprimir, SentModeListsOnlySentReturnsAndPrintsTheirNumbers)
+{
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET estado = 0 WHERE DOC_ID_D = ?"), {rucB}));
+    gbEnviadas = true;
+    frmImprimir f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Imprimir Formularios enviados"));
+    EXPECT_EQ(f.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), QStringLiteral("Declaraciones Enviadas"));
+    EXPECT_EQ(rucs(f), QStringList{rucA});
+    for (int c : {5, 6, 7, 8})
+        EXPECT_FALSE(f.grid()->isColumnHidden(c)) << c;
+    EXPECT_TRUE(f.grid()->isColumnHidden(9));
+
+    f.CmdImprimir_Click(1);
+    EXPECT_EQ(gsCorrel, QStringLiteral("001"));
+    EXPECT_EQ(gsNOrden, QStringLiteral("1234"));
+    EXPECT_FALSE(gbRango);
+    ASSERT_EQ(impresas.size(), 1);
+    EXPECT_EQ(impresas.at(0).hojasIniciadas(), 3);
+    EXPECT_TRUE(impresas.at(0).terminado);
+    EXPECT_TRUE(impresas.at(0).textosDe(2).contains(QStringLiteral("NRO. ORDEN: ")));
+    EXPECT_TRUE(impresas.at(0).textosDe(2).contains(QStringLiteral("    1234")));
+    // One spool row per print command.
+    f.CmdImprimir_Click(1);
+    EXPECT_EQ(filasSpool(), 2);
+    EXPECT_EQ(impresas.size(), 2);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+}
+
+TEST_F(Imprimir, OptionsAndAnnexCheckBoxes)
+{
+    frmImprimir f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(f.OptImp(5)->isChecked());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(f.chkanexos762(i)->isEnabled() || f.chkanexos762(i)->isChecked()) << i;
+
+    QTest::mouseClick(f.OptImp(4), Qt::LeftButton, {}, QPoint(6, f.OptImp(4)->height() / 2));
+    EXPECT_TRUE(f.chkanexos762(8)->isEnabled());
+    // "Anexo" without an annex: the message, and nothing written.
+    f.CmdImprimir_Click(1);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().text, QStringLiteral("Debe seleccionar algún anexo"));
+    EXPECT_EQ(env.messages.last().title, QStringLiteral("Error"));
+    EXPECT_EQ(filasSpool(), 0);
+
+    f.chkanexos762(7)->setChecked(true);
+    QTest::mouseClick(f.OptImp(3), Qt::LeftButton, {}, QPoint(6, f.OptImp(3)->height() / 2));
+    EXPECT_TRUE(f.chkanexos762(7)->isChecked());
+    f.CmdImprimir_Click(1);
+    ASSERT_EQ(impresas.size(), 1);
+    // The three form pages, then the trusts listing.
+    EXPECT_EQ(impresas.at(0).hojasIniciadas(), 4);
+
+    QTest::mouseClick(f.OptImp(5), Qt::LeftButton, {}, QPoint(6, f.OptImp(5)->height() / 2));
+    EXPECT_FALSE(f.chkanexos762(7)->isChecked());
+    EXPECT_FALSE(f.chkanexos762(7)->isEnabled());
+}
+
+TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
+{
+    frmImprimir f;
+    f.FijaFilaActual(1);
+    int superficies = -1;
+    QString titulo, total;
+    cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
+        auto *rango = static_cast<frmImpxPag *>(w);
+        titulo = rango->windowTitle();
+        total = rango->txtTotPaginas()->text();
+        rango->txtPagDesde()->setText(QStringLiteral("2"));
+        rango->txtPagHasta()->setText(QStringLiteral("9"));
+        cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
+            auto *previa = static_cast<frmPreview *>(p);
+            superficies = previa->iTotHojas();
+            previa->tlbPrevia_ButtonClick(3);
+            EXPECT_EQ(previa->iNroHoja(), 1);
+            previa->tlbPrevia_ButtonClick(3); // no page after the last
+            EXPECT_EQ(previa->iNroHoja(), 1);
+            previa->tlbPrevia_ButtonClick(5);
+        });
+        rango->cmdAccion_Click(0);
+        rango->cmdAccion_Click(1);
+    });
+    f.CmdImprimir_Click(0);
+    EXPECT_EQ(titulo, QStringLiteral("Impresión de 3 páginas"));
+    EXPECT_EQ(total, QStringLiteral("3"));
+    EXPECT_EQ(superficies, 2); // pages 2 and 3
+    EXPECT_EQ(giDesde, 2);
+    EXPECT_EQ(giHasta, 3);
+    EXPECT_EQ(f.FilaActual(), 1);
+    EXPECT_EQ(filasSpool(), 1);
+    EXPECT_TRUE(impresas.isEmpty());
+}
+
+TEST_F(Imprimir, FailedJobOpensNothing)
+{
+    RegistraEscritor(Escritor::HojaDeuda, [](TrabajoReporte &, const FilaReporte &) { throw Error{61, "Disco lleno"}; });
+    frmImprimir f;
+    bool abierta = false;
+    cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
+        abierta = true;
+        static_cast<frmImpxPag *>(w)->cmdAccion_Click(1);
+    });
+    f.CmdImprimir_Click(0);
+    f.CmdImprimir_Click(1);
+    QTest::qWait(100);
+    EXPECT_FALSE(abierta);
+    EXPECT_TRUE(impresas.isEmpty());
+    EXPECT_EQ(filasSpool(), 0);
+    EXPECT_TRUE(QDir(localPath(gsRutaRpt)).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(env.messages.boxes.size(), 2);
+    EXPECT_EQ(env.messages.last().text, QStringLiteral("Error Técnico : ( 61) Disco lleno"));
+}
+
+TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
+{
+    formularios::quita(nombres::kFrmImprimir);
+    RegistraModuloImpresion();
+    EXPECT_TRUE(formularios::estaRegistrado(nombres::kFrmImprimir));
+    bool abierta = false;
+    cuandoAbra(QStringLiteral("frmImprimir"), [&](QWidget *w) {
+        abierta = true;
+        static_cast<frmImprimir *>(w)->CmdImprimir_Click(2);
+    });
+    formularios::abre(nombres::kFrmImprimir, nullptr);
+    EXPECT_TRUE(abierta);
+}
+
+TEST(ImpxPag, RangeChecksAfterRounding)
+{
+    QTemporaryDir dir;
+    gsRutaRpt = dir.path();
+    {
+        QFile f(dir.filePath(QStringLiteral("00000001.PRN")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int p = 0; p < 3; ++p) {
+            if (p)
+                f.write("pNuevaHoja\r\n");
+            f.write(QStringLiteral("pPos|300|350|Hoja %1|True|16|%2|\r\n").arg(p + 1).arg(p).toLatin1());
+        }
+    }
+    RecordingPresenter mensajes;
+    gbRango = true; // as the print selection sets it before the dialog
+    struct Caso {
+        const char *desde, *hasta, *mensaje;
+        int d, h; // the range previewed
+    };
+    const Caso casos[] = {
+        {"", "1", "Ingrese página de inicio", 0, 0},
+        {"  ", "1", "Ingrese página de inicio", 0, 0},
+        {"0", "1", "Página inicial debe ser a partir de 1", 0, 0},
+        {"0.4", "1", "Página inicial debe ser a partir de 1", 0, 0},
+        {"4", "4", "Página inicial no debe ser mayor a total de páginas del reporte", 0, 0},
+        {"3.6", "5", "Página inicial no debe ser mayor a total de páginas del reporte", 0, 0},
+        {"2", "", "Ingrese página de Fin", 0, 0},
+        {"3", "2", "Página inicial no debe ser mayor a página final", 0, 0},
+        {"2.6", "2.4", "Página inicial no debe ser mayor a página final", 0, 0},
+        {"1", "1", nullptr, 1, 1},
+        {"1.5", "9", nullptr, 2, 3},
+        {" 2", "2.5", nullptr, 2, 2},
+    };
+    for (const Caso &c : casos) {
+        mensajes.clear();
+        frmImpxPag rango(3, QStringLiteral("00000001.PRN"));
+        rango.txtPagDesde()->setText(QString::fromLatin1(c.desde));
+        rango.txtPagHasta()->setText(QString::fromLatin1(c.hasta));
+        QStringList vistas;
+        cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
+            auto *previa = static_cast<frmPreview *>(p);
+            for (int i = 0; i < previa->iTotHojas(); ++i)
+                for (const Trazo &t : previa->superficie(i)->superficie().trazos)
+                    vistas << t.texto;
+            previa->tlbPrevia_ButtonClick(5);
+        });
+        giDesde = giHasta = 0;
+        rango.cmdAccion_Click(0);
+        if (c.mensaje) {
+            QTest::qWait(30);
+            ASSERT_EQ(mensajes.boxes.size(), 1) << c.desde << "/" << c.hasta;
+            EXPECT_EQ(mensajes.last().text, QString::fromUtf8(c.mensaje)) << c.desde << "/" << c.hasta;
+            EXPECT_EQ(mensajes.last().title, QStringLiteral("Impresión de 3 páginas"));
+            EXPECT_TRUE(vistas.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(mensajes.boxes.isEmpty()) << c.desde << "/" << c.hasta;
+        EXPECT_EQ(giDesde, c.d);
+        EXPECT_EQ(giHasta, c.h);
+        QStringList esperadas;
+        for (int p = c.d; p <= c.h; ++p)
+            esperadas << QStringLiteral("Hoja %1").arg(p);
+        EXPECT_EQ(vistas, esperadas) << c.desde << "/" << c.hasta;
+    }
+
+    frmImpxPag rango(3, QStringLiteral("00000001.PRN"));
+    rango.txtPagDesde()->clear();
+    QTest::keyClicks(rango.txtPagDesde(), QStringLiteral("a-1.5 x"));
+    EXPECT_EQ(rango.txtPagDesde()->text(), QStringLiteral("1.5 "));
+
+    // Enter in a page box chooses the default button, "&Preliminar".
+    rango.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rango));
+    rango.txtPagHasta()->setText(QStringLiteral("3"));
+    QStringList vistas;
+    cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
+        auto *previa = static_cast<frmPreview *>(p);
+        for (int i = 0; i < previa->iTotHojas(); ++i)
+            for (const Trazo &t : previa->superficie(i)->superficie().trazos)
+                vistas << t.texto;
+        previa->tlbPrevia_ButtonClick(5);
+    });
+    rango.txtPagHasta()->setFocus();
+    QTest::keyClick(rango.txtPagHasta(), Qt::Key_Return);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("Hoja 2"), QStringLiteral("Hoja 3")}));
+}
+
+// Printing from the preview prints the previewed range and keeps the preview
+// on the page it shows; a printer that fails closes the preview with its message.
+TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
+{
+    QTemporaryDir dir;
+    gsRutaRpt = dir.path();
+    {
+        QFile f(dir.filePath(QStringLiteral("00000009.PRN")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int p = 0; p < 4; ++p) {
+            if (p)
+                f.write("pNuevaHoja\r\n");
+            f.write(QStringLiteral("pPos|300|350|Hoja %1|True|16|%2|\r\n").arg(p + 1).arg(p).toLatin1());
+        }
+    }
+    RecordingPresenter mensajes;
+    QList<ImpresoraDePrueba> impresas;
+    bool falla = false;
+    struct Grabadora : ImpresoraDePrueba {
+        QList<ImpresoraDePrueba> *destino = nullptr;
+        ~Grabadora() override { destino->append(*this); }
+    };
+    FijaFabricaImpresora([&](const QString &) {
+        auto p = std::make_unique<Grabadora>();
+        p->destino = &impresas;
+        p->fallaEnDibujo = falla ? 0 : -1;
+        return p;
+    });
+    const auto restaura = qScopeGuard([] { FijaFabricaImpresora({}); });
+    gbRango = true;
+    giDesde = 2;
+    giHasta = 3;
+
+    frmPreview previa(QStringLiteral("00000009.PRN"));
+    ASSERT_TRUE(previa.Form_Load());
+    previa.show();
+    previa.tlbPrevia_ButtonClick(3);
+    previa.tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(impresas.size(), 1);
+    EXPECT_EQ(impresas.at(0).hojasIniciadas(), 2);
+    EXPECT_EQ(impresas.at(0).textosDe(0), QStringList{QStringLiteral("Hoja 2")});
+    EXPECT_EQ(impresas.at(0).textosDe(1), QStringList{QStringLiteral("Hoja 3")});
+    EXPECT_EQ(previa.iNroHoja(), 1);
+    EXPECT_TRUE(previa.isVisible());
+    EXPECT_EQ(previa.sObject(), QStringLiteral("IMPRIMIR"));
+
+    falla = true;
+    previa.tlbPrevia_ButtonClick(4);
+    EXPECT_TRUE(impresas.at(1).abandonado);
+    EXPECT_FALSE(previa.isVisible());
+    ASSERT_EQ(mensajes.boxes.size(), 1);
+    EXPECT_EQ(mensajes.last().title, QStringLiteral("Error al Imprimir"));
+}
