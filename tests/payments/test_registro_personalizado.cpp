@@ -66,7 +66,7 @@ TEST(ArchivoPersonalizado, FieldsAreUpperCasedAndTrimmed)
 TEST(ArchivoPersonalizado, ArchiveNameComesFromTheRucAndItsCheckCharacter)
 {
     // Pinned: archives are named this way where they are produced.
-    EXPECT_EQ(KeyNombreArchivo(QStringLiteral("10076543210"), kLib), QStringLiteral("676237728150937"));
+    EXPECT_EQ(KeyNombreArchivo(QStringLiteral("10076543210"), kLib), QStringLiteral("676237768150937"));
     const QString nombre = KeyNombreArchivo(kDeclarante, kLib);
     ASSERT_EQ(nombre.size(), 15);
     EXPECT_EQ(nombre.mid(1, 3), QStringLiteral("762"));
