@@ -2,7 +2,7 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/RegistroImportado.h"
-#include "installer/Tablas.h"
+#include "core/TablasPrograma.h"
 #include "platform/database.h"
 #include "platform/vbformat.h"
 
@@ -12,8 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace tablas = installer;
-
 namespace personalizado {
 
 namespace {
@@ -21,7 +19,7 @@ namespace {
 constexpr int kLineasPorTanda = 500;
 
 const QString kAgentes = QStringLiteral("TMP_F0762RETCAB");
-const QString kMarcas = QStringLiteral("TMP_F0762IMPORTA");
+const QString &kMarcas = tablas::kMarcaTemporal;
 
 // A field of a table as the table description spells it; empty when the table
 // has no such field.
