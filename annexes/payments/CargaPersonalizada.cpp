@@ -4,19 +4,27 @@
 #include "annexes/payments/RegistroImportado.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
+#include "platform/sentencia.h"
 #include "platform/vbformat.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <map>
+#include <memory>
+
 namespace personalizado {
 
 namespace {
 
-constexpr int kLineasPorTanda = 500;
+// How often the loading lets the window repaint and answer: the clock is read
+// every kLineasPorVistazo lines, events are processed every kMsEntreAvances.
+constexpr int kLineasPorVistazo = 64;
+constexpr qint64 kMsEntreAvances = 50;
 
 const QString kAgentes = QStringLiteral("TMP_F0762RETCAB");
 const QString &kMarcas = tablas::kMarcaTemporal;
@@ -62,6 +70,21 @@ QString insercion(const QString &tabla, const QStringList &campos, const QString
         .arg(modo, tabla, lista, marcas.join(QStringLiteral(", ")));
 }
 
+// An agent row's key: box, document type and number.
+struct LlaveAgente {
+    QString casilla;
+    int tipo = 0;
+    QString numero;
+    bool operator==(const LlaveAgente &o) const
+    {
+        return tipo == o.tipo && casilla == o.casilla && numero.compare(o.numero, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const LlaveAgente &k, size_t semilla = 0)
+{
+    return qHashMulti(semilla, k.casilla, k.tipo, k.numero.toUpper());
+}
+
 struct Agente {
     QString casilla;
     int tipo = 0;
@@ -84,19 +107,18 @@ ResultadoTransferencia falla(ResultadoTransferencia r, const QString &mensaje, c
     return r;
 }
 
-QString textoError(const QSqlQuery &q)
-{
-    const db::Error e = db::fromSqlError(q.lastError());
-    return QStringLiteral("Error Número : %1\n%2").arg(e.number).arg(e.text);
-}
+QString textoError(const db::Error &e) { return QStringLiteral("Error Número : %1\n%2").arg(e.number).arg(e.text); }
+
+QString textoError(const QSqlQuery &q) { return textoError(db::fromSqlError(q.lastError())); }
 
 } // namespace
 
-void TotalesImportacion::Suma(int k, qint64 centimos)
+qint64 TotalesImportacion::Centimos(int k) const
 {
-    const qint64 antes = suma[k].isEmpty() ? 0 : Centimos(vb::Format(suma[k], QString::fromLatin1(kMascaraMonto)));
-    suma[k] = TextoCentimos(antes + centimos);
+    return suma[k].isEmpty() ? 0 : personalizado::Centimos(MontoGrabado(suma[k]));
 }
+
+void TotalesImportacion::Suma(int k, qint64 centimos) { suma[k] = TextoCentimos(Centimos(k) + centimos); }
 
 QString MensajeFaltanArchivos() { return QStringLiteral("No se encontraron los archivos"); }
 QString MensajeArchivoDanado() { return QStringLiteral("El Archivo esta dañado"); }
@@ -132,54 +154,64 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
     if (!transaccion.isActive())
         return falla(r, QStringLiteral("No se pudo iniciar la importación.\n") + transaccion.error().text);
 
-    QHash<int, QSqlQuery> inserciones;
+    // One prepared insert per record kind, run over the engine's own interface.
+    std::map<int, std::unique_ptr<db::SentenciaPreparada>> inserciones;
+    QElapsedTimer reloj;
+    reloj.start();
     TotalesImportacion nuevos = totales;
     for (const ArchivoDeDatos &a : archivos)
         nuevos.casilla[a.numero] = QString::fromLatin1(a.casilla);
     QList<Agente> agentes;
-    QHash<QString, int> indiceAgente;
+    QHash<LlaveAgente, int> indiceAgente;
+    // Cents added per entry; a file that stored a record gets its total.
+    std::array<qint64, 13> sumas{};
+    std::array<bool, 13> conRegistros{};
 
     for (const ArchivoDeDatos &a : archivos) {
         const QStringList &lineas = contenido.at(a.numero - 1);
         const QString nombre = QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'))).fileName();
         if (avance)
             avance(a.numero, 0, int(lineas.size()));
-        if (!inserciones.contains(a.clase)) {
+        if (!inserciones.count(a.clase)) {
             const QString sql = insercion(QString::fromLatin1(a.tabla), CamposDestino(a.clase));
-            QSqlQuery q(database);
-            if (sql.isEmpty() || !q.prepare(sql))
+            auto q = std::make_unique<db::SentenciaPreparada>(database, sql);
+            if (sql.isEmpty() || !q->valida())
                 return falla(r, QStringLiteral("No se pudo preparar la carga de ") + QString::fromLatin1(a.tabla)
-                                    + (sql.isEmpty() ? QString() : QStringLiteral("\n") + textoError(q)),
+                                    + (sql.isEmpty() ? QString() : QStringLiteral("\n") + textoError(q->error())),
                              nombre);
-            inserciones.insert(a.clase, q);
+            inserciones[a.clase] = std::move(q);
         }
-        QSqlQuery &q = inserciones[a.clase];
+        db::SentenciaPreparada &q = *inserciones[a.clase];
         const QString casilla = QString::fromLatin1(a.casilla);
         for (int i = 0; i < lineas.size(); ++i) {
-            if (avance && i > 0 && i % kLineasPorTanda == 0)
+            // The window repaints and answers every few hundredths of a second.
+            if (avance && (i & (kLineasPorVistazo - 1)) == 0 && reloj.elapsed() >= kMsEntreAvances) {
                 avance(a.numero, i, int(lineas.size()));
+                reloj.restart();
+            }
             QStringList campos = SeparaCampos(lineas.at(i));
             if (!ValImporta(a.clase, casilla, campos, ctx)) {
                 ++r.rechazadas[a.numero];
                 continue;
             }
             const FilaImportada fila = ArmaFila(a, campos);
-            for (int v = 0; v < fila.valores.size(); ++v)
-                q.bindValue(v, fila.valores.at(v));
-            if (!q.exec())
-                return falla(r, QStringLiteral("No se pudo cargar el registro.\n") + textoError(q), nombre, i + 1);
-            if (q.numRowsAffected() <= 0) {
+            if (!q.ejecuta(fila.valores))
+                return falla(r, QStringLiteral("No se pudo cargar el registro.\n") + textoError(q.error()), nombre,
+                             i + 1);
+            if (q.cambios() <= 0) {
                 // The same key is already in the working table.
                 ++r.rechazadas[a.numero];
                 continue;
             }
             ++r.filas[a.numero];
-            nuevos.Suma(a.numero, fila.importe);
-            if (a.numero == 1)
-                nuevos.Suma(12, fila.tributo);
+            sumas[a.numero] += fila.importe;
+            conRegistros[a.numero] = true;
+            if (a.numero == 1) {
+                sumas[12] += fila.tributo;
+                conRegistros[12] = true;
+            }
             if (fila.agente) {
-                const QString llave = casilla + QLatin1Char('|') + QString::number(fila.tipoAgente) + QLatin1Char('|')
-                    + fila.numeroAgente.toUpper();
+                const LlaveAgente llave{casilla, fila.tipoAgente, fila.numeroAgente};
                 auto it = indiceAgente.constFind(llave);
                 if (it == indiceAgente.cend()) {
                     indiceAgente.insert(llave, int(agentes.size()));
@@ -257,6 +289,9 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
 
     if (!transaccion.commit())
         return falla(r, QStringLiteral("No se pudo completar la importación.\n") + transaccion.error().text);
+    for (int k = 1; k <= 12; ++k)
+        if (conRegistros[k])
+            nuevos.Suma(k, sumas[k]);
     totales = nuevos;
     r.ok = true;
     return r;

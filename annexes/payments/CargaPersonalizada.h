@@ -25,6 +25,8 @@ struct TotalesImportacion {
     std::array<QString, 13> suma;
     // Adds cents to entry k.
     void Suma(int k, qint64 centimos);
+    // The cents of entry k (0 when empty).
+    qint64 Centimos(int k) const;
 };
 
 // The declaration key the import marker row holds.
@@ -45,8 +47,8 @@ struct ResultadoTransferencia {
 };
 
 // Progress: the file being loaded (1 to 11), the lines of it read so far and
-// its line count.  Called before each file and every few hundred lines; the
-// dialog repaints and processes pending events there.
+// its line count.  Called before and after each file and every few hundredths
+// of a second in between; the dialog repaints and processes pending events there.
 using Avance = std::function<void(int archivo, int linea, int lineas)>;
 
 // Loads the files "<base>01" to "<base>11" (base a local path ending in ".0").

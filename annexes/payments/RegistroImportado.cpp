@@ -11,10 +11,17 @@ namespace {
 QString mascara() { return QString::fromLatin1(kMascaraMonto); }
 
 // YYYYMMDD as the date the working tables hold.
+// (The checks have made sure it is a real date written with eight digits.)
 QVariant fecha(const QString &aaaammdd)
 {
-    const QDate d(aaaammdd.left(4).toInt(), aaaammdd.mid(4, 2).toInt(), aaaammdd.mid(6, 2).toInt());
-    return d.toString(Qt::ISODate);
+    QString iso;
+    iso.reserve(10);
+    iso += QStringView(aaaammdd).left(4);
+    iso += QLatin1Char('-');
+    iso += QStringView(aaaammdd).mid(4, 2);
+    iso += QLatin1Char('-');
+    iso += QStringView(aaaammdd).mid(6, 2);
+    return iso;
 }
 
 QString sinCeros(const QString &numero) { return QString::number(numero.toLongLong()); }
@@ -42,9 +49,25 @@ const QStringList &CamposDestino(int clase)
 
 QString MontoGrabado(const QString &texto)
 {
-    if (texto.trimmed().isEmpty())
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
         return QStringLiteral(""); // stored as an empty text, not null
-    return vb::Format(texto.trimmed(), mascara());
+    // Checked amounts (digits, one point, two decimals at most) are written
+    // digit for digit; anything else goes through the mask itself.
+    const qsizetype p = t.indexOf(QLatin1Char('.'));
+    const qsizetype enteros = p < 0 ? t.size() : p;
+    const qsizetype decimales = p < 0 ? 0 : t.size() - p - 1;
+    bool digitos = decimales <= 2 && enteros <= 12;
+    for (qsizetype i = 0; digitos && i < t.size(); ++i)
+        digitos = i == p || (t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'));
+    if (!digitos)
+        return vb::Format(t, mascara());
+    qint64 centimos = 0;
+    for (qsizetype i = 0; i < enteros; ++i)
+        centimos = centimos * 10 + (t.at(i).unicode() - '0');
+    for (qsizetype i = 0; i < 2; ++i)
+        centimos = centimos * 10 + (i < decimales ? t.at(p + 1 + i).unicode() - '0' : 0);
+    return TextoCentimos(centimos);
 }
 
 qint64 Centimos(const QString &montoGrabado)
@@ -81,9 +104,12 @@ FilaImportada ArmaFila(const ArchivoDeDatos &archivo, const QStringList &c)
         const qint64 total = Centimos(trib) + Centimos(interes);
         QVariant gravado; // stays null for the direct payments of box 529
         if (archivo.numero == 1) {
-            const QString g = vb::Format(vb::Val(trib) / 0.12, mascara());
-            gravado = g;
-            f.importe = Centimos(g);
+            // The tax divided by 0.12, to the cent, halves away from zero
+            // (a tax in cents never falls on a half).
+            const qint64 t = Centimos(trib);
+            const qint64 g = (t * 200 + (t < 0 ? -12 : 12)) / 24;
+            gravado = TextoCentimos(g);
+            f.importe = g;
             f.tributo = Centimos(trib);
         } else {
             f.importe = Centimos(trib);

@@ -40,7 +40,7 @@ bool fechaValida(const QString &f, const ContextoValidacion &ctx)
     if (f.size() != 8 || !soloDigitos(f))
         return false;
     return ctx.libreria.EsFechaValida(f.mid(6, 2) + QLatin1Char('/') + f.mid(4, 2) + QLatin1Char('/') + f.left(4),
-                                      QStringLiteral("01/01/1900"), ctx.hoy.toString(QStringLiteral("dd/MM/yyyy")));
+                                      QStringLiteral("01/01/1900"), ctx.hasta);
 }
 
 bool numeroOrdenValido(const QString &o)

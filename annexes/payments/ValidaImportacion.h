@@ -13,9 +13,14 @@ class Libreria;
 namespace personalizado {
 
 struct ContextoValidacion {
+    ContextoValidacion(const Libreria &lib, QString ruc, const QDate &dia = QDate::currentDate())
+        : libreria(lib), rucDeclarante(std::move(ruc)), hoy(dia), hasta(dia.toString(QStringLiteral("dd/MM/yyyy")))
+    {
+    }
     const Libreria &libreria;
     QString rucDeclarante; // the declarant's RUC (gsRuc)
-    QDate hoy = QDate::currentDate();
+    QDate hoy;             // the last date a record may carry
+    QString hasta;         // the same, dd/mm/yyyy
 };
 
 // True when every rule of the record kind holds for the fields; the fields may
