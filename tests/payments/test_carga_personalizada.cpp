@@ -175,3 +175,23 @@ TEST_F(Carga, AFailureInTheNinthFileLeavesTheTablesAsTheyWere)
     for (const QString &n : personalizado::NombresArchivos(x.base()))
         EXPECT_FALSE(QFile::exists(QDir(localPath(gsRutaTmp)).filePath(n)));
 }
+
+TEST_F(Carga, TheDemoArchiveOfVukLoadsEveryRecord)
+{
+    ArchivoDePrueba x(gsRuc);
+    const QList<QStringList> muestra = vuk::datosPersonalizadosDeMuestra(gsRuc);
+    int registros = 0;
+    for (int k = 1; k <= 11; ++k)
+        for (const QString &l : muestra.at(k - 1)) {
+            x.linea(k, l);
+            ++registros;
+        }
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    int filas = 0;
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(r.rechazadas[k], 0) << k;
+        filas += r.filas[k];
+    }
+    EXPECT_EQ(filas, registros);
+}
