@@ -11,6 +11,7 @@
 #include "tests/support/ArchivoDePrueba.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -212,4 +213,26 @@ TEST_F(Importacion, ImportarOpensTheRegisteredDialog)
     forma->Cmdgeneral_Click(3);
     EXPECT_TRUE(abierto);
     Frm0782::RegistraImportacion({});
+}
+
+TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)
+{
+    ASSERT_FALSE(Archivo().escribe(carpeta + "/sub").isEmpty());
+    auto d = Abre();
+    EXPECT_EQ(d->flListaFiles->count(), 0);
+    d->txtCarpeta->setFocus();
+    d->txtCarpeta->setText(carpeta + "/sub");
+    QTest::keyClick(d->txtCarpeta, Qt::Key_Return);
+    EXPECT_EQ(d->Carpeta(), QDir(carpeta + "/sub").absolutePath());
+    EXPECT_EQ(d->flListaFiles->count(), 1);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA").isEmpty());
+    // The folder list goes up and into folders.
+    d->CambiaCarpeta(carpeta);
+    QList<QListWidgetItem *> sub = d->DirList->findItems("sub", Qt::MatchExactly);
+    ASSERT_EQ(sub.size(), 1);
+    Q_EMIT d->DirList->itemActivated(sub.first());
+    EXPECT_EQ(d->flListaFiles->count(), 1);
+    Q_EMIT d->DirList->itemActivated(d->DirList->item(0));
+    EXPECT_EQ(d->Carpeta(), QDir(carpeta).absolutePath());
 }

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,33 +59,34 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_
     setWindowTitle(Titulo());
     // Fixed border, no control box: the dialog is left through Salir.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsToPixels(6135), twipsToPixels(4620));
+    setFixedSize(twipsToPixels(6135), twipsToPixels(4860));
 
     Frame1 = new QGroupBox(QStringLiteral("Archivo"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Coloca(Frame1, 120, 120, 5895, 2580);
+    Coloca(Frame1, 120, 120, 5895, 2820);
     Label1.insert(3, Etiqueta(QStringLiteral("Seleccione el directorio desde el que desea importar la información"),
                               Frame1, QStringLiteral("Label1_3")));
-    Coloca(Label1.value(3), 240, 240, 5535, 225);
+    Coloca(Label1.value(3), 240, 240, 5535, 450);
     Label1.insert(5, Etiqueta(QStringLiteral("Directorios :"), Frame1, QStringLiteral("Label1_5")));
-    Coloca(Label1.value(5), 240, 480, 1455, 210);
+    Coloca(Label1.value(5), 240, 720, 1455, 210);
     DirList = new QListWidget(Frame1);
     DirList->setObjectName(QStringLiteral("DirList"));
-    Coloca(DirList, 240, 720, 3135, 1425);
+    Coloca(DirList, 240, 960, 3135, 1425);
     Label1.insert(0, Etiqueta(QStringLiteral("Archivos a Importar :"), Frame1, QStringLiteral("Label1_0")));
-    Coloca(Label1.value(0), 3495, 480, 2160, 210);
+    Coloca(Label1.value(0), 3495, 720, 2160, 210);
     flListaFiles = new QListWidget(Frame1);
     flListaFiles->setObjectName(QStringLiteral("flListaFiles"));
     // The user does not pick in it: it shows the one archive of the taxpayer.
     flListaFiles->setEnabled(false);
-    Coloca(flListaFiles, 3495, 720, 2160, 1425);
-    lblCarpeta = Etiqueta(QString(), Frame1, QStringLiteral("lblCarpeta"));
-    lblCarpeta->setWordWrap(false);
-    Coloca(lblCarpeta, 240, 2205, 5415, 255);
+    Coloca(flListaFiles, 3495, 960, 2160, 1425);
+    // The folder shown, which the user may also type (Enter moves the list there).
+    txtCarpeta = new QLineEdit(Frame1);
+    txtCarpeta->setObjectName(QStringLiteral("txtCarpeta"));
+    Coloca(txtCarpeta, 240, 2445, 5415, 285);
 
     Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Coloca(Frame3, 120, 2760, 5895, 975);
+    Coloca(Frame3, 120, 3000, 5895, 975);
     lblbar1 = Etiqueta(QString(), Frame3, QStringLiteral("lblbar1"));
     lblbar1->setWordWrap(false);
     Coloca(lblbar1, 240, 240, 5415, 255);
@@ -96,15 +98,26 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_
 
     CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    Coloca(CmdGrabar, 840, 3840, 1575, 375);
+    Coloca(CmdGrabar, 840, 4080, 1575, 375);
     CmdCancelar = new QPushButton(QStringLiteral("&Salir"), this);
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    Coloca(CmdCancelar, 3720, 3840, 1575, 375);
+    Coloca(CmdCancelar, 3720, 4080, 1575, 375);
+    // Enter in the folder field moves the list; it never starts an import.
+    for (QPushButton *b : {CmdGrabar, CmdCancelar}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
 
     // F1 opens the help of the dialog.
     auto *ayuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(ayuda, &QShortcut::activated, this, [] { help::showContext(kAyuda); });
     connect(DirList, &QListWidget::itemActivated, this, &frmSombra::DirList_Activated);
+    connect(txtCarpeta, &QLineEdit::returnPressed, this, [this] {
+        if (!QDir(txtCarpeta->text()).exists())
+            txtCarpeta->setText(m_carpeta);
+        else
+            CambiaCarpeta(txtCarpeta->text());
+    });
     connect(CmdGrabar, &QPushButton::clicked, this, &frmSombra::CmdGrabar_Click);
     connect(CmdCancelar, &QPushButton::clicked, this, &frmSombra::CmdCancelar_Click);
 }
@@ -134,8 +147,7 @@ void frmSombra::CambiaCarpeta(const QString &carpeta)
         DirList->addItem(kSubir);
     for (const QString &n : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         DirList->addItem(n);
-    lblCarpeta->setText(m_carpeta);
-    lblCarpeta->setToolTip(m_carpeta);
+    txtCarpeta->setText(m_carpeta);
     DirList_Change();
 }
 

@@ -13,6 +13,7 @@
 class Frm0782;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
@@ -51,7 +52,7 @@ public:
     QGroupBox *Frame1 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QMap<int, QLabel *> Label1;
-    QLabel *lblCarpeta = nullptr;
+    QLineEdit *txtCarpeta = nullptr;
     QListWidget *DirList = nullptr;
     QListWidget *flListaFiles = nullptr;
     QLabel *lblbar1 = nullptr;
