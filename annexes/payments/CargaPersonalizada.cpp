@@ -228,17 +228,15 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
 
     // 4. The agent rows: a new payer gets a row, a known one a higher total.
     {
-        const QStringList llave{"casilla", "tip_doc_ret", "num_doc_ret"};
-        const QString sqlLee = QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ? AND [%4] = ? AND [%5] = ?")
-                                   .arg(campoDe(*tablas::BuscaTabla(kAgentes), QStringLiteral("mto_total")), kAgentes,
-                                        campoDe(*tablas::BuscaTabla(kAgentes), llave.at(0)),
-                                        campoDe(*tablas::BuscaTabla(kAgentes), llave.at(1)),
-                                        campoDe(*tablas::BuscaTabla(kAgentes), llave.at(2)));
-        const QString sqlSube = QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%3] = ? AND [%4] = ? AND [%5] = ?")
-                                    .arg(kAgentes, campoDe(*tablas::BuscaTabla(kAgentes), QStringLiteral("mto_total")),
-                                         campoDe(*tablas::BuscaTabla(kAgentes), llave.at(0)),
-                                         campoDe(*tablas::BuscaTabla(kAgentes), llave.at(1)),
-                                         campoDe(*tablas::BuscaTabla(kAgentes), llave.at(2)));
+        const tablas::Tabla *t = tablas::BuscaTabla(kAgentes);
+        if (!t)
+            return falla(r, QStringLiteral("No se encuentra la tabla ") + kAgentes);
+        const QString total = campoDe(*t, QStringLiteral("mto_total"));
+        const QString donde = QStringLiteral(" WHERE [%1] = ? AND [%2] = ? AND [%3] = ?")
+                                  .arg(campoDe(*t, QStringLiteral("casilla")), campoDe(*t, QStringLiteral("tip_doc_ret")),
+                                       campoDe(*t, QStringLiteral("num_doc_ret")));
+        const QString sqlLee = QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes) + donde;
+        const QString sqlSube = QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total) + donde;
         const QString sqlNuevo = insercion(kAgentes,
                                            {"casilla", "tip_doc_ret", "num_doc_ret", "des_razon", "des_ape_pat",
                                             "des_ape_mat", "des_nombres", "mto_total", "ind_importa"},
