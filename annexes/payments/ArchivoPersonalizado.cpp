@@ -11,7 +11,7 @@ namespace {
 // The blanks the family's text files pad with.
 bool esBlanco(QChar c) { return c == QLatin1Char(' '); }
 
-QString recorta(const QString &texto)
+QStringView recorta(QStringView texto)
 {
     qsizetype i = 0, j = texto.size();
     while (i < j && esBlanco(texto.at(i)))
@@ -104,7 +104,7 @@ bool CuentaPye(const QStringList &lineas, int separadores, int *lineaFallida)
     bool bien = true;
     int primera = 0;
     for (int i = 0; i < lineas.size(); ++i) {
-        const QString linea = recorta(lineas.at(i));
+        const QStringView linea = recorta(lineas.at(i));
         if (!linea.endsWith(QLatin1Char('|'))) {
             if (bien)
                 primera = i + 1;
@@ -129,7 +129,7 @@ QStringList SeparaCampos(const QString &linea)
         const qsizetype p = linea.indexOf(QLatin1Char('|'), inicio);
         if (p < 0)
             break;
-        campos << recorta(linea.mid(inicio, p - inicio)).toUpper();
+        campos << recorta(QStringView(linea).mid(inicio, p - inicio)).toString().toUpper();
         inicio = p + 1;
     }
     return campos;

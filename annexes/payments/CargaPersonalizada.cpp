@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <map>
@@ -25,6 +26,8 @@ namespace {
 // every kLineasPorVistazo lines, events are processed every kMsEntreAvances.
 constexpr int kLineasPorVistazo = 64;
 constexpr qint64 kMsEntreAvances = 50;
+// Page cache of the connection while an import runs (KiB).
+constexpr qint64 kCacheKiB = 65536;
 
 const QString kAgentes = QStringLiteral("TMP_F0762RETCAB");
 const QString &kMarcas = tablas::kMarcaTemporal;
@@ -149,7 +152,14 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
         contenido << lineas;
     }
 
-    // 3. The loading, in one transaction.
+    // 3. The loading, in one transaction.  A large import keeps its pages in
+    // memory until the commit instead of spilling them on the way.
+    const QVariant cache = db::scalar(database, QStringLiteral("PRAGMA cache_size"));
+    const auto restituye = qScopeGuard([&] {
+        if (cache.isValid())
+            db::run(database, QStringLiteral("PRAGMA cache_size = %1").arg(cache.toLongLong()));
+    });
+    db::run(database, QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
     db::Transaction transaccion(database);
     if (!transaccion.isActive())
         return falla(r, QStringLiteral("No se pudo iniciar la importación.\n") + transaccion.error().text);

@@ -5,6 +5,8 @@
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
+#include <algorithm>
+
 namespace personalizado {
 
 namespace {
@@ -110,7 +112,10 @@ bool NumValor(QStringList &campos, int n, bool blancoPermitido, bool ceroPermiti
         // Digits with at most one decimal point, nothing else.
         if (!libreria.EsNumerico(valor, true, false, false))
             return false;
-        if (!ceroPermitido && vb::Val(valor) == 0)
+        // Digits and a point: the value is 0 when no digit is another.
+        if (!ceroPermitido && !std::any_of(valor.cbegin(), valor.cend(), [](QChar ch) {
+                return ch >= QLatin1Char('1') && ch <= QLatin1Char('9');
+            }))
             return false;
     }
     QString medida = FormateaMonto(valor);
