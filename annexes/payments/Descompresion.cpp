@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <zip.h>
 
@@ -99,8 +98,13 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
             return falla(carpeta, nombres, QStringLiteral("El archivo contiene una ruta no permitida: ") + nombre);
         if (esEnlace(z.get(), zip_uint64_t(i)))
             return falla(carpeta, nombres, QStringLiteral("El archivo contiene un enlace: ") + nombre);
+        // The name written is ours, in the case we expect.
         const QString ultimo = ultimoComponente(nombre);
-        if (!nombres.contains(ultimo, Qt::CaseInsensitive))
+        QString propio;
+        for (const QString &n : nombres)
+            if (n.compare(ultimo, Qt::CaseInsensitive) == 0)
+                propio = n;
+        if (propio.isEmpty())
             continue;
         zip_stat_t st;
         zip_stat_init(&st);
@@ -111,10 +115,6 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
         declarado += qint64(st.size);
         if (declarado > limites.total)
             return falla(carpeta, nombres, QStringLiteral("El archivo excede el tamaño permitido."));
-        // The name written is ours, in the case we expect.
-        const QString propio = nombres.at(nombres.indexOf(QRegularExpression(
-            QRegularExpression::anchoredPattern(QRegularExpression::escape(ultimo)),
-            QRegularExpression::CaseInsensitiveOption)));
         plan.append({zip_uint64_t(i), propio});
     }
 
