@@ -221,11 +221,13 @@ void frmSombra::CmdGrabar_Click()
     m_cargando = true;
     CmdGrabar->setEnabled(false);
     CmdCancelar->setEnabled(false);
+    Frame1->setEnabled(false); // the folder stays put while its archive loads
     const personalizado::ContextoValidacion ctx{Componente(), gsRuc.trimmed(), QDate::currentDate()};
     UltimaImportacion = personalizado::Transferencia(gdbDatos, base, {gsRuc, gsPeriodo, gsFormulario}, ctx,
                                                     TotalesImportacion,
                                                     [this](int a, int l, int n) { Avance(a, l, n); });
     m_cargando = false;
+    Frame1->setEnabled(true);
     CmdCancelar->setEnabled(true);
     PunteroNormal();
     if (UltimaImportacion.ok) {
