@@ -38,23 +38,40 @@ bool esCaracterAlfanum(int c, bool separadores, bool letrasEspanolas)
 }
 
 // dd/mm/yyyy, strictly two, two and four digits.
+// The number the ASCII digits texto[desde, desde + n) spell; -1 when one is no digit.
+int digitos(const QString &texto, int desde, int n)
+{
+    int v = 0;
+    for (int i = desde; i < desde + n; ++i) {
+        const char16_t c = texto.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// dd/mm/yyyy (read without a pattern matcher: the imports check it for every
+// record).
 QDate leeFecha(const QString &texto)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
-    const QRegularExpressionMatch m = re.match(texto);
-    if (!m.hasMatch())
+    if (texto.size() != 10 || texto.at(2) != QLatin1Char('/') || texto.at(5) != QLatin1Char('/'))
         return {};
-    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const int d = digitos(texto, 0, 2), m = digitos(texto, 3, 2), a = digitos(texto, 6, 4);
+    if (d < 0 || m < 0 || a < 0)
+        return {};
+    return QDate(a, m, d);
 }
 
 // mm/yyyy as the first day of that month.
 QDate leePeriodo(const QString &texto)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{2})/(\\d{4})$"));
-    const QRegularExpressionMatch m = re.match(texto);
-    if (!m.hasMatch())
+    if (texto.size() != 7 || texto.at(2) != QLatin1Char('/'))
         return {};
-    return QDate(m.captured(2).toInt(), m.captured(1).toInt(), 1);
+    const int m = digitos(texto, 0, 2), a = digitos(texto, 3, 4);
+    if (m < 0 || a < 0)
+        return {};
+    return QDate(a, m, 1);
 }
 
 QChar caracterRelleno(const QString &relleno)

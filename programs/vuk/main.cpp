@@ -2,13 +2,17 @@
 //   vuk init DIR [--user NAME]   make a complete environment below DIR
 //   vuk host                     show the host program's window ("Velorian")
 //   vuk send RUC                 send the saved return of RUC (settings from $WINDIR)
+//   vuk personal RUC [DIR]       write the personalised data archive of RUC into DIR
+//                                (default: the current folder)
 #include "platform/accounts.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "tools/Entorno.h"
+#include "tools/Personalizado.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTextStream>
 
@@ -18,7 +22,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: vuk init DIR [--user NAME] | vuk host | vuk send RUC\n");
+    std::fprintf(stderr, "usage: vuk init DIR [--user NAME] | vuk host | vuk send RUC | vuk personal RUC [DIR]\n");
     return 2;
 }
 
@@ -37,6 +41,33 @@ int init(const QStringList &args)
         return 1;
     }
     QTextStream(stdout) << "WINDIR=" << env.windir << "\n";
+    // The tax office's delivery for the first sample taxpayer, ready to import.
+    if (options.taxpayers) {
+        const QString ruc = vuk::sampleTaxpayers().first().ruc;
+        const QString zip = vuk::escribeArchivoPersonalizado(env.root + QStringLiteral("/PERSONALIZADO"), ruc,
+                                                             vuk::datosPersonalizadosDeMuestra(ruc), &error);
+        if (zip.isEmpty()) {
+            std::fprintf(stderr, "vuk: %s\n", qPrintable(error));
+            return 1;
+        }
+        QTextStream(stdout) << "PERSONALIZADO=" << zip << "\n";
+    }
+    return 0;
+}
+
+int personal(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const QString ruc = args.at(2).trimmed();
+    const QString dir = args.size() > 3 ? args.at(3) : QDir::currentPath();
+    QString error;
+    const QString zip = vuk::escribeArchivoPersonalizado(dir, ruc, vuk::datosPersonalizadosDeMuestra(ruc), &error);
+    if (zip.isEmpty()) {
+        std::fprintf(stderr, "vuk: %s\n", qPrintable(error));
+        return 1;
+    }
+    QTextStream(stdout) << zip << "\n";
     return 0;
 }
 
@@ -86,5 +117,7 @@ int main(int argc, char **argv)
         return init(args);
     if (command == QLatin1String("send"))
         return send(args);
+    if (command == QLatin1String("personal"))
+        return personal(args);
     return usage();
 }

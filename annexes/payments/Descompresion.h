@@ -1,0 +1,36 @@
+#pragma once
+// Extraction of the personalised data archive into the work folder.  Only the
+// expected file names are written, each under its own name in the folder
+// (taken from the entry's last path component); the folders stored in the
+// archive are not recreated.  An archive holding an entry that is absolute,
+// climbs out of its folder or is a link is refused as a whole, as is one whose
+// entries or total exceed the caps.  Nothing is ever written outside the
+// folder, and after a failure none of the expected names is left in it.
+
+#include <QString>
+#include <QStringList>
+
+namespace personalizado {
+
+struct LimitesDescompresion {
+    qint64 porEntrada = 64LL * 1024 * 1024;  // bytes of one extracted file
+    qint64 total = 256LL * 1024 * 1024;      // bytes of all extracted files
+};
+
+struct ResultadoDescompresion {
+    bool ok = false;
+    QString motivo;      // why it failed (for the user, in Spanish)
+    QStringList escritos; // local paths written
+};
+
+// Extracts the entries of `archivo` whose last path component is one of
+// `nombres` into the local folder `carpeta`; a later entry of the same name
+// replaces an earlier one.
+ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpeta, const QStringList &nombres,
+                                   const LimitesDescompresion &limites = {});
+
+// Removes the named files from the folder (links themselves, never what they
+// point at); a file that cannot be removed is left.
+void BorraArchivos(const QString &carpeta, const QStringList &nombres);
+
+} // namespace personalizado

@@ -1,0 +1,40 @@
+#pragma once
+// A checked record of the personalised data file turned into the values its
+// working table stores, the amount it adds to its file's total and the agent
+// row it feeds.
+
+#include "annexes/payments/ArchivoPersonalizado.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace personalizado {
+
+// The amount mask of the stored amounts: no separators, two decimals.
+inline constexpr const char *kMascaraMonto = "#########0.#0";
+
+struct FilaImportada {
+    QVariantList valores;      // in the order of CamposDestino(clase)
+    qint64 importe = 0;        // cents added to the file's total
+    qint64 tributo = 0;        // cents of tax paid (file 01, the twelfth total)
+    bool agente = false;       // kinds 2 and 3 feed an agent row
+    int tipoAgente = 0;
+    QString numeroAgente;
+    QString nombreAgente;
+};
+
+// The working-table fields a record kind writes, in the order of the values.
+const QStringList &CamposDestino(int clase);
+
+// The stored values of a record that ValImporta accepted.
+FilaImportada ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos);
+
+// An amount text under the amount mask ("" stays "").
+QString MontoGrabado(const QString &texto);
+// Cents of an amount under the amount mask.
+qint64 Centimos(const QString &montoGrabado);
+// Cents as decimal text: 12345 gives "123.45", -5 gives "-0.05".
+QString TextoCentimos(qint64 centimos);
+
+} // namespace personalizado

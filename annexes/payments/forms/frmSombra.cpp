@@ -1,0 +1,329 @@
+#include "annexes/payments/forms/frmSombra.h"
+
+#include "annexes/payments/ArchivoPersonalizado.h"
+#include "annexes/payments/Descompresion.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/forms/Puntero.h"
+#include "declaration/forms/Frm0782.h"
+#include "platform/database.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/twips.h"
+#include "platform/vbformat.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kAyuda = 1051;
+const QString kSubir = QStringLiteral("[..]");
+
+void Coloca(QWidget *w, int izquierda, int arriba, int ancho, int alto)
+{
+    w->setGeometry(twipsToPixels(izquierda), twipsToPixels(arriba), twipsToPixels(ancho), twipsToPixels(alto));
+}
+
+QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(true);
+    return l;
+}
+
+// The mask under which Salir shows each box's new total.
+QString MascaraCasilla(const QString &casilla)
+{
+    static const QStringList parentesis{"522", "529", "127", "129", "130", "131", "133"};
+    return parentesis.contains(casilla) ? QStringLiteral("(###,###,###,##0)") : QStringLiteral("###,###,###,##0");
+}
+
+} // namespace
+
+frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_formulario(formulario)
+{
+    setObjectName(QStringLiteral("frmSombra"));
+    setWindowTitle(Titulo());
+    // Fixed border, no control box: the dialog is left through Salir.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsToPixels(6135), twipsToPixels(4860));
+
+    Frame1 = new QGroupBox(QStringLiteral("Archivo"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Coloca(Frame1, 120, 120, 5895, 2820);
+    Label1.insert(3, Etiqueta(QStringLiteral("Seleccione el directorio desde el que desea importar la información"),
+                              Frame1, QStringLiteral("Label1_3")));
+    Coloca(Label1.value(3), 240, 240, 5535, 450);
+    Label1.insert(5, Etiqueta(QStringLiteral("Directorios :"), Frame1, QStringLiteral("Label1_5")));
+    Coloca(Label1.value(5), 240, 720, 1455, 210);
+    DirList = new QListWidget(Frame1);
+    DirList->setObjectName(QStringLiteral("DirList"));
+    Coloca(DirList, 240, 960, 3135, 1425);
+    Label1.insert(0, Etiqueta(QStringLiteral("Archivos a Importar :"), Frame1, QStringLiteral("Label1_0")));
+    Coloca(Label1.value(0), 3495, 720, 2160, 210);
+    flListaFiles = new QListWidget(Frame1);
+    flListaFiles->setObjectName(QStringLiteral("flListaFiles"));
+    // The user does not pick in it: it shows the one archive of the taxpayer.
+    flListaFiles->setEnabled(false);
+    Coloca(flListaFiles, 3495, 960, 2160, 1425);
+    // The folder shown, which the user may also type (Enter moves the list there).
+    txtCarpeta = new QLineEdit(Frame1);
+    txtCarpeta->setObjectName(QStringLiteral("txtCarpeta"));
+    Coloca(txtCarpeta, 240, 2445, 5415, 285);
+
+    Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Coloca(Frame3, 120, 3000, 5895, 975);
+    lblbar1 = Etiqueta(QString(), Frame3, QStringLiteral("lblbar1"));
+    lblbar1->setWordWrap(false);
+    Coloca(lblbar1, 240, 240, 5415, 255);
+    pbar1 = new QProgressBar(Frame3);
+    pbar1->setObjectName(QStringLiteral("pbar1"));
+    pbar1->setRange(0, 22);
+    pbar1->setTextVisible(false);
+    Coloca(pbar1, 240, 480, 5460, 255);
+
+    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
+    Coloca(CmdGrabar, 840, 4080, 1575, 375);
+    CmdCancelar = new QPushButton(QStringLiteral("&Salir"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    Coloca(CmdCancelar, 3720, 4080, 1575, 375);
+    // Enter in the folder field moves the list; it never starts an import.
+    for (QPushButton *b : {CmdGrabar, CmdCancelar}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    // F1 opens the help of the dialog.
+    auto *ayuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(ayuda, &QShortcut::activated, this, [] { help::showContext(kAyuda); });
+    connect(DirList, &QListWidget::itemActivated, this, &frmSombra::DirList_Activated);
+    connect(txtCarpeta, &QLineEdit::returnPressed, this, [this] {
+        if (!QDir(txtCarpeta->text()).exists())
+            txtCarpeta->setText(m_carpeta);
+        else
+            CambiaCarpeta(txtCarpeta->text());
+    });
+    connect(CmdGrabar, &QPushButton::clicked, this, &frmSombra::CmdGrabar_Click);
+    connect(CmdCancelar, &QPushButton::clicked, this, &frmSombra::CmdCancelar_Click);
+}
+
+QString frmSombra::KeyNombreArchivo(const QString &ruc) const
+{
+    return personalizado::KeyNombreArchivo(ruc, Componente());
+}
+
+void frmSombra::Form_Load()
+{
+    PunteroEspera();
+    m_patron = KeyNombreArchivo(gsRuc) + QStringLiteral(".zip");
+    CambiaCarpeta(QCoreApplication::applicationDirPath());
+    Frame3->hide();
+    PunteroNormal();
+}
+
+void frmSombra::CambiaCarpeta(const QString &carpeta)
+{
+    const QDir dir(carpeta);
+    if (!dir.exists())
+        return;
+    m_carpeta = dir.absolutePath();
+    DirList->clear();
+    if (!dir.isRoot())
+        DirList->addItem(kSubir);
+    for (const QString &n : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        DirList->addItem(n);
+    txtCarpeta->setText(m_carpeta);
+    DirList_Change();
+}
+
+void frmSombra::DirList_Activated(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    QDir dir(m_carpeta);
+    if (item->text() == kSubir ? dir.cdUp() : dir.cd(item->text()))
+        CambiaCarpeta(dir.absolutePath());
+}
+
+void frmSombra::DirList_Change()
+{
+    flListaFiles->clear();
+    // A RUC that makes no name leaves the pattern ".zip", which names no file.
+    if (m_patron.size() <= 4)
+        return;
+    const QDir dir(m_carpeta);
+    for (const QString &n : dir.entryList({m_patron}, QDir::Files, QDir::Name))
+        flListaFiles->addItem(n);
+    if (flListaFiles->count() > 0)
+        flListaFiles->setCurrentRow(0);
+}
+
+void frmSombra::Avance(int archivo, int linea, int lineas)
+{
+    pbar1->setValue(2 * archivo);
+    const QString nombre = personalizado::NombreArchivo(KeyNombreArchivo(gsRuc), archivo);
+    lblbar1->setText(lineas > 0 ? QStringLiteral("Cargando %1: %2 de %3 registros").arg(nombre).arg(linea).arg(lineas)
+                                : QStringLiteral("Cargando %1").arg(nombre));
+    // The window repaints and answers between batches of lines.
+    QCoreApplication::processEvents();
+}
+
+void frmSombra::CmdGrabar_Click()
+{
+    if (m_cargando)
+        return;
+    QListWidgetItem *archivo = flListaFiles->currentItem();
+    if (!archivo) {
+        msg::show(QStringLiteral("No se ha encontrado el archivo de información"), Titulo(), msg::Icon::Exclamation,
+                  msg::Buttons::Ok);
+        lblbar1->clear();
+        return;
+    }
+    PunteroEspera();
+    Frame3->setTitle(QStringLiteral("Espere un momento..."));
+    Frame3->show();
+    pbar1->setRange(0, 22);
+    pbar1->setValue(1);
+    lblbar1->setText(QStringLiteral("Verificando y descomprimiendo archivo zip"));
+    Frame3->repaint();
+    QCoreApplication::processEvents();
+
+    const QString zip = QDir(m_carpeta).filePath(archivo->text());
+    const QString destino = localPath(gsRutaTmp);
+    const QString nombreBase = archivo->text().chopped(4);
+    const QStringList nombres = personalizado::NombresArchivos(nombreBase);
+    const personalizado::ResultadoDescompresion d = personalizado::Descomprime(zip, destino, nombres);
+    if (!d.ok) {
+        PunteroNormal();
+        msg::show(QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!.\n") + d.motivo,
+                  Titulo(), msg::Icon::Critical, msg::Buttons::Ok);
+        return;
+    }
+    pbar1->setValue(2);
+    lblbar1->setText(QStringLiteral("Verificando archivos descomprimidos"));
+
+    const QString base = QDir(destino).filePath(nombreBase + QStringLiteral(".0"));
+    m_cargando = true;
+    CmdGrabar->setEnabled(false);
+    CmdCancelar->setEnabled(false);
+    Frame1->setEnabled(false); // the folder stays put while its archive loads
+    const personalizado::ContextoValidacion ctx{Componente(), gsRuc.trimmed(), QDate::currentDate()};
+    UltimaImportacion = personalizado::Transferencia(gdbDatos, base, {gsRuc, gsPeriodo, gsFormulario}, ctx,
+                                                    TotalesImportacion,
+                                                    [this](int a, int l, int n) { Avance(a, l, n); });
+    m_cargando = false;
+    Frame1->setEnabled(true);
+    CmdCancelar->setEnabled(true);
+    PunteroNormal();
+    if (UltimaImportacion.ok) {
+        msg::show(QStringLiteral("La importación ha terminado satisfactoriamente"), Titulo(), msg::Icon::Information,
+                  msg::Buttons::Ok);
+        CmdGrabar->setEnabled(true);
+        pbar1->setValue(0);
+        if (m_formulario) {
+            // The answer on the personalised file can no longer change.
+            for (int i : {1, 0})
+                if (QRadioButton *b = m_formulario->optSom.value(i))
+                    b->setEnabled(false);
+            if (m_formulario->Frame5)
+                m_formulario->Frame5->setEnabled(false);
+        }
+    } else {
+        msg::show(UltimaImportacion.mensaje, UltimaImportacion.titulo, msg::Icon::Critical, msg::Buttons::Ok);
+        CmdGrabar->setEnabled(true);
+        pbar1->setValue(0);
+    }
+    personalizado::BorraArchivos(destino, nombres);
+    lblbar1->clear();
+    Frame3->setTitle(QString());
+}
+
+void frmSombra::CmdCancelar_Click()
+{
+    // Never while the loading is still filling the totals.
+    if (m_cargando)
+        return;
+    const personalizado::TotalesImportacion totales = TotalesImportacion;
+    done(QDialog::Rejected);
+    LlevaTotales(totales);
+}
+
+void frmSombra::LlevaTotales(const personalizado::TotalesImportacion &totales)
+{
+    if (!m_formulario)
+        return;
+    Frm0782 &f = *m_formulario;
+    const auto escribe = [&f](const QString &casilla, const QString &suma) {
+        const int c = casilla.toInt();
+        const double valor = vb::Val(suma) + f.Vale(c);
+        f.Casillas().FijaTexto(c, vb::NumberText(valor));
+        f.Casillas().FijaTexto(c, vb::Format(valor, MascaraCasilla(casilla)));
+    };
+    for (int k = 1; k <= personalizado::kArchivos; ++k) {
+        const QString &suma = totales.suma[k];
+        if (suma.trimmed().isEmpty() || !vb::IsNumeric(suma))
+            continue;
+        escribe(totales.casilla[k], suma);
+        if (k == 1) {
+            if (!totales.suma[12].trimmed().isEmpty() && vb::IsNumeric(totales.suma[12]))
+                escribe(QString::fromLatin1(personalizado::kCasillaTributoAlquiler), totales.suma[12]);
+            if (f.fraCondominios)
+                f.fraCondominios->setEnabled(true);
+            for (int i : {0, 1})
+                if (QRadioButton *b = f.optCondomino.value(i))
+                    b->setEnabled(true);
+        }
+    }
+    f.Casillas().FijaTexto(107, Suma_Ret_s(QStringLiteral("TMP_F0762RETCAB"), QStringLiteral("mto_total"),
+                                           QStringLiteral("107")));
+}
+
+QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla)
+{
+    // Table and field names are the program's own, never outside text.
+    QString sql = QStringLiteral("SELECT Sum([%1]*1) FROM [%2]").arg(campo, tabla);
+    QVariantList valores;
+    if (!casilla.trimmed().isEmpty()) {
+        sql += QStringLiteral(" WHERE [casilla] = ?");
+        valores << casilla;
+    }
+    gsSQL = sql;
+    const QVariant suma = db::scalar(gdbDatos, sql, valores);
+    if (suma.isNull() || suma.toString().trimmed().isEmpty())
+        return QString();
+    if (suma.toDouble() < 0)
+        return QStringLiteral("0");
+    return vb::Format(suma.toDouble(), QStringLiteral("###,###,###,##0"));
+}
+
+void frmSombra::reject()
+{
+    // Escape and the window's close leave only through Salir, never mid-load.
+    if (m_cargando)
+        return;
+    CmdCancelar_Click();
+}
+
+void frmSombra::closeEvent(QCloseEvent *event)
+{
+    if (m_cargando) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

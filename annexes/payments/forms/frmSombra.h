@@ -1,0 +1,78 @@
+#pragma once
+// frmSombra, the import of the personalised data file: the user picks the
+// folder that holds the taxpayer's archive (a folder list and the list of the
+// matching files), Aceptar extracts it into the work folder and loads the
+// eleven files into the working tables, Salir adds the imported totals to the
+// declaration form's boxes.  The dialog cannot be left while a load runs.
+
+#include "annexes/payments/CargaPersonalizada.h"
+
+#include <QDialog>
+#include <QMap>
+
+class Frm0782;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+
+class frmSombra : public QDialog {
+    Q_OBJECT
+public:
+    // `formulario` is the declaration form the totals go to (may be nullptr in
+    // tests of the loading alone).
+    explicit frmSombra(Frm0782 *formulario, QWidget *parent = nullptr);
+
+    static QString Titulo() { return QStringLiteral("Importar"); }
+
+    void Form_Load();
+    // The folder list shows `carpeta` (a local path); the file list follows it.
+    void CambiaCarpeta(const QString &carpeta);
+    QString Carpeta() const { return m_carpeta; }
+    // The file list's path := the folder list's path.
+    void DirList_Change();
+    void CmdGrabar_Click();
+    void CmdCancelar_Click();
+
+    QString KeyNombreArchivo(const QString &ruc) const;
+    // Total of an amount field of a working table for one box, shown
+    // "###,###,###,##0"; "" without rows, "0" when negative.
+    static QString Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla);
+
+    // True while the eleven files are being loaded.
+    bool Cargando() const { return m_cargando; }
+
+    personalizado::TotalesImportacion TotalesImportacion;
+    // The last import's result (for the window's callers and tests).
+    personalizado::ResultadoTransferencia UltimaImportacion;
+
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QMap<int, QLabel *> Label1;
+    QLineEdit *txtCarpeta = nullptr;
+    QListWidget *DirList = nullptr;
+    QListWidget *flListaFiles = nullptr;
+    QLabel *lblbar1 = nullptr;
+    QProgressBar *pbar1 = nullptr;
+    QPushButton *CmdGrabar = nullptr;
+    QPushButton *CmdCancelar = nullptr;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void DirList_Activated(QListWidgetItem *item);
+    void Avance(int archivo, int linea, int lineas);
+    void LlevaTotales(const personalizado::TotalesImportacion &totales);
+
+    Frm0782 *m_formulario = nullptr;
+    QString m_carpeta;
+    QString m_patron;
+    bool m_cargando = false;
+};

@@ -1,0 +1,197 @@
+// Loading the eleven files into the working tables: the rows, the agent rows,
+// the totals per box and the marker, all in one transaction.
+#include "tests/payments/CargaDePrueba.h"
+
+using Carga = CargaDePrueba;
+
+namespace {
+
+// One good record of every file.
+ArchivoDePrueba Completo(const QString &a, const QString &b)
+{
+    ArchivoDePrueba x(gsRuc);
+    x.fila(1, {"200501", "8390", "00012345", "20050215", "12", ""})
+        .fila(2, {"06", a, "pagador uno s.a.", "200503", "1500"})
+        .fila(3, {"06", a, "PAGADOR UNO S.A.", "200505", "02", "1", "123", "20050510", "2000.00"})
+        .fila(3, {"6", a, "PAGADOR UNO S.A.", "200506", "07", "1", "9", "20050615", "250.00"})
+        .fila(4, {"06", b, "PAGADOR DOS", "200501", "300"})
+        .fila(4, {"06", b, "PAGADOR DOS", "200502", "200"})
+        .fila(4, {"06", b, "OTRO NOMBRE", "200502", "999"}) // same key: refused
+        .fila(5, {"06", b, "PAGADOR DOS", "200501", "3200.50"})
+        .fila(6, {"06", a, "PAGADOR UNO S.A.", "200512", "12.40"})
+        .fila(7, {"200506", "4819", "7788", "20050710", "45", "1.5"})
+        .fila(8, {"200505", "4819", "55501", "20050612", "10", "20", "30", "300.00", "5"})
+        .fila(9, {"06", a, "PAGADOR UNO S.A.", "200503", "75"})
+        .fila(10, {"06", b, "PAGADOR DOS", "200504", "80"})
+        .fila(11, {"06", b, "PAGADOR DOS", "200501", "160"});
+    return x;
+}
+
+} // namespace
+
+TEST_F(Carga, ACompleteImportFillsTheTablesAgentsTotalsAndMarker)
+{
+    // An agent typed by hand keeps its name and mark; its total grows.
+    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('106', 6, ?, 'TECLEADO', '', '', '', '100.00', NULL)",
+                        {pagadorA}));
+    const auto r = Importa(Completo(pagadorA, pagadorB));
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+
+    EXPECT_EQ(Filas("TMP_F0762PAGOS"),
+              (QStringList{"100|200501|8390|12345|2005-02-15|12.00||12.00|100.00|1",
+                           "529|200506|4819|7788|2005-07-10|45.00|1.50|46.50|<null>|1"}));
+    EXPECT_EQ(Filas("TMP_F0762PAGCTA"), QStringList{"127|200505|4819|55501|2005-06-12||||300.00|300.00|5.00|305.00|1"});
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              (QStringList{"107|6|" + pagadorA + "|200505|2|0001|00000123|2005-05-10|2000.00|1",
+                           "107|6|" + pagadorA + "|200506|7|0001|00000009|2005-06-15|-250.00|1"}));
+    EXPECT_EQ(Filas("TMP_F0762DETRTA"),
+              (QStringList{"106|6|" + pagadorA + "|200503|1500.00|1", "108|6|" + pagadorB + "|200501|300.00|1",
+                           "108|6|" + pagadorB + "|200502|200.00|1", "111|6|" + pagadorB + "|200501|3200.50|1",
+                           "129|6|" + pagadorA + "|200503|75.00|1", "130|6|" + pagadorB + "|200504|80.00|1",
+                           "131|6|" + pagadorB + "|200501|160.00|1", "522|6|" + pagadorA + "|200512|12.40|1"}));
+    EXPECT_EQ(Filas("TMP_F0762RETCAB"),
+              (QStringList{"106|6|" + pagadorA + "|TECLEADO||||1600.00|<null>",
+                           "107|6|" + pagadorA + "|PAGADOR UNO S.A.||||1750.00|1",
+                           "108|6|" + pagadorB + "|PAGADOR DOS||||500.00|1",
+                           "111|6|" + pagadorB + "|PAGADOR DOS||||3200.50|1",
+                           "129|6|" + pagadorA + "|PAGADOR UNO S.A.||||75.00|1",
+                           "130|6|" + pagadorB + "|PAGADOR DOS||||80.00|1",
+                           "131|6|" + pagadorB + "|PAGADOR DOS||||160.00|1",
+                           "522|6|" + pagadorA + "|PAGADOR UNO S.A.||||12.40|1"}));
+    EXPECT_EQ(Filas("TMP_F0762IMPORTA"), QStringList{"6|" + gsRuc + "|2005|0762"});
+
+    const QStringList casillas{"", "100", "106", "107", "108", "111", "522", "529", "127", "129", "130", "131", ""};
+    const QStringList sumas{"", "100.00", "1500.00", "1750.00", "500.00", "3200.50", "12.40", "45.00",
+                            "300.00", "75.00", "80.00", "160.00", "12.00"};
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(totales.casilla[k], casillas.at(k)) << k;
+        EXPECT_EQ(totales.suma[k], sumas.at(k)) << k;
+    }
+    EXPECT_EQ(r.filas[4], 2);
+    EXPECT_EQ(r.rechazadas[4], 1);
+}
+
+TEST_F(Carga, ASecondImportOfTheSameArchiveAddsNothing)
+{
+    ASSERT_TRUE(Importa(Completo(pagadorA, pagadorB)).ok);
+    const QStringList antes = anexos::Instantanea(gdbDatos);
+    const personalizado::TotalesImportacion totalesAntes = totales;
+    // The marker is already there: not an error.
+    const auto r = Importa(Completo(pagadorA, pagadorB));
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(anexos::Instantanea(gdbDatos), antes);
+    EXPECT_EQ(totales.suma, totalesAntes.suma);
+}
+
+TEST_F(Carga, EmptyFilesLoadNothingButSetTheBoxesAndTheMarker)
+{
+    const auto r = Importa(ArchivoDePrueba(gsRuc));
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(Filas("TMP_F0762DETRTA").isEmpty());
+    EXPECT_EQ(totales.casilla[8], QStringLiteral("127"));
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_TRUE(totales.suma[k].isEmpty()) << k;
+    EXPECT_EQ(Filas("TMP_F0762IMPORTA").size(), 1);
+}
+
+TEST_F(Carga, ARefusedRecordIsLeftOutAndTheRestOfItsFileLoads)
+{
+    ArchivoDePrueba x(gsRuc);
+    x.fila(3, {"06", pagadorA, "PAGADOR", "200505", "02", "1", "1", "20050510", "10"})
+        .fila(3, {"06", pagadorA, "PAGADOR", "200505", "X", "1", "2", "20050510", "20"}) // type not a number
+        .fila(3, {"06", pagadorA, "PAGADOR", "200505", "02", "1", "3", "20050510", "30"})
+        .fila(2, {"06", pagadorA, "PAGADOR", "200503", "5"})
+        .linea(2, "   ") // a blank line ends the file
+        .fila(2, {"06", pagadorA, "PAGADOR", "200504", "7"});
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(Filas("TMP_F0762RETDET").size(), 2);
+    EXPECT_EQ(totales.suma[3], QStringLiteral("40.00"));
+    EXPECT_EQ(r.rechazadas[3], 1);
+    EXPECT_EQ(Filas("TMP_F0762DETRTA").size(), 1);
+    EXPECT_EQ(anexos::Filas(gdbDatos, "TMP_F0762RETCAB", "casilla = ?", {"107"}).value(0).section('|', 7, 7), QStringLiteral("40.00"));
+}
+
+TEST_F(Carga, AMissingFileLoadsNothing)
+{
+    for (int k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(k);
+        const QStringList antes = anexos::Instantanea(gdbDatos);
+        ArchivoDePrueba x = Completo(pagadorA, pagadorB);
+        x.sin(k);
+        const auto r = Importa(x);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.mensaje.section('\n', 0, 0), QStringLiteral("No se encontraron los archivos"));
+        EXPECT_EQ(r.titulo, QStringLiteral("Importar"));
+        EXPECT_EQ(r.archivo, personalizado::NombreArchivo(x.base(), k));
+        EXPECT_EQ(anexos::Instantanea(gdbDatos), antes);
+        for (int t = 1; t <= 12; ++t)
+            EXPECT_TRUE(totales.suma[t].isEmpty());
+    }
+}
+
+TEST_F(Carga, AMalformedFileLoadsNothingAndNamesItsLine)
+{
+    const QStringList antes = anexos::Instantanea(gdbDatos);
+    const int separadores[] = {0, 6, 5, 9, 5, 5, 5, 6, 9, 5, 5, 5};
+    for (int k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(k);
+        ArchivoDePrueba x = Completo(pagadorA, pagadorB);
+        // Line 2 (or 3) of file k lacks one separator.
+        const int linea = int(x.lineas().at(k - 1).size()) + 1;
+        x.linea(k, QString(separadores[k] - 1, '|'));
+        const auto r = Importa(x);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.mensaje.section('\n', 0, 0), QStringLiteral("El Archivo esta dañado"));
+        EXPECT_EQ(r.archivo, personalizado::NombreArchivo(x.base(), k));
+        EXPECT_EQ(r.linea, linea);
+        EXPECT_TRUE(r.mensaje.contains(QStringLiteral("línea %1").arg(linea)));
+        EXPECT_EQ(anexos::Instantanea(gdbDatos), antes);
+    }
+    // Text after the last separator is damage too.
+    ArchivoDePrueba x(gsRuc);
+    x.linea(5, "06|" + pagadorA + "|P|200501|5|x");
+    EXPECT_FALSE(Importa(x).ok);
+}
+
+TEST_F(Carga, AFailureInTheNinthFileLeavesTheTablesAsTheyWere)
+{
+    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('106', 6, ?, 'TECLEADO', '', '', '', '100.00', NULL)",
+                        {pagadorA}));
+    // The database refuses the rows of box 129 (a full disk, a broken table...).
+    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla129 BEFORE INSERT ON TMP_F0762DETRTA WHEN NEW.casilla = '129'"
+                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    const QStringList antes = anexos::Instantanea(gdbDatos);
+    ArchivoDePrueba x = Completo(pagadorA, pagadorB);
+    const auto r = Importa(x);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.archivo, personalizado::NombreArchivo(x.base(), 9));
+    EXPECT_EQ(r.linea, 1);
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("disco lleno"))) << r.mensaje.toStdString();
+    EXPECT_EQ(anexos::Instantanea(gdbDatos), antes);
+    for (int t = 1; t <= 12; ++t)
+        EXPECT_TRUE(totales.suma[t].isEmpty());
+    // The work folder keeps none of the eleven files.
+    for (const QString &n : personalizado::NombresArchivos(x.base()))
+        EXPECT_FALSE(QFile::exists(QDir(localPath(gsRutaTmp)).filePath(n)));
+}
+
+TEST_F(Carga, TheDemoArchiveOfVukLoadsEveryRecord)
+{
+    ArchivoDePrueba x(gsRuc);
+    const QList<QStringList> muestra = vuk::datosPersonalizadosDeMuestra(gsRuc);
+    int registros = 0;
+    for (int k = 1; k <= 11; ++k)
+        for (const QString &l : muestra.at(k - 1)) {
+            x.linea(k, l);
+            ++registros;
+        }
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    int filas = 0;
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(r.rechazadas[k], 0) << k;
+        filas += r.filas[k];
+    }
+    EXPECT_EQ(filas, registros);
+}

@@ -1,0 +1,162 @@
+// Extracting the personalised data archive: only the eleven names, each by its
+// last path component, never outside the work folder, and nothing of them left
+// after a refused archive.
+#include "annexes/payments/ArchivoPersonalizado.h"
+#include "annexes/payments/Descompresion.h"
+#include "platform/Libreria.h"
+#include "tests/support/ArchivoDePrueba.h"
+#include "tools/Entorno.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+using namespace personalizado;
+
+namespace {
+
+const QString kRuc = vuk::rucWithCheckDigit(QStringLiteral("1007654321"));
+
+QByteArray Lee(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An archive with one entry marked as a symbolic link (its content the target).
+bool ZipConEnlace(const QString &ruta, const QString &nombre, const QByteArray &destino)
+{
+    int e = 0;
+    zip_t *z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &e);
+    if (!z)
+        return false;
+    zip_source_t *s = zip_source_buffer(z, destino.constData(), zip_uint64_t(destino.size()), 0);
+    const zip_int64_t i = zip_file_add(z, nombre.toUtf8().constData(), s, 0);
+    zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+    return zip_close(z) == 0;
+}
+
+class Descompresion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(raiz.isValid());
+        trabajo = raiz.filePath("VUK/TMP");
+        afuera = raiz.filePath("VUK");
+        ASSERT_TRUE(QDir().mkpath(trabajo));
+        archivo.fila(2, {"06", "20100123451", "PAGADOR", "200503", "1.00"});
+        nombres = NombresArchivos(archivo.base());
+    }
+    QStringList Presentes() const
+    {
+        QStringList out;
+        for (const QString &n : nombres)
+            if (QFile::exists(QDir(trabajo).filePath(n)))
+                out << n;
+        return out;
+    }
+    QStringList Fuera() const { return QDir(afuera).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir raiz;
+    QString trabajo, afuera;
+    ArchivoDePrueba archivo{kRuc};
+    QStringList nombres;
+};
+
+} // namespace
+
+TEST_F(Descompresion, ExtractsTheElevenFilesByTheirLastPathComponentAndNothingElse)
+{
+    // Left by an earlier import: replaced, never loaded again.
+    QFile viejo(QDir(trabajo).filePath(nombres.at(4)));
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("OLD|");
+    viejo.close();
+
+    ArchivoDePrueba a(kRuc);
+    a.sin(2).sin(5)
+        .entrada("carpeta/sub/" + nombres.at(1), "06|20100123451|PAGADOR|200503|1.00|\r\n")
+        .entrada("LEEME.TXT", "other")
+        .entrada("carpeta/", QByteArray());
+    const ResultadoDescompresion r = Descomprime(a.escribe(raiz.filePath("in")), trabajo, nombres);
+    ASSERT_TRUE(r.ok) << r.motivo.toStdString();
+    QStringList esperados = nombres;
+    esperados.removeAt(4);
+    EXPECT_EQ(Presentes(), esperados);
+    EXPECT_EQ(Lee(QDir(trabajo).filePath(nombres.at(1))), QByteArray("06|20100123451|PAGADOR|200503|1.00|\r\n"));
+    EXPECT_FALSE(QFile::exists(QDir(trabajo).filePath("LEEME.TXT")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(trabajo).filePath("carpeta")));
+}
+
+struct CasoRechazo {
+    const char *nombre;
+    QString entrada; // name of the bad entry ("" none)
+    bool enlace;
+    LimitesDescompresion limites;
+};
+
+class ArchivoRechazado : public Descompresion, public ::testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(ArchivoRechazado, WritesNothingOutsideAndLeavesNoneOfTheElevenNames)
+{
+    const CasoRechazo &c = GetParam();
+    const QString zip = raiz.filePath("in/" + archivo.base() + ".zip");
+    QDir().mkpath(raiz.filePath("in"));
+    if (c.enlace) {
+        ASSERT_TRUE(ZipConEnlace(zip, nombres.at(0), QFile::encodeName(raiz.filePath("secreto"))));
+    } else {
+        ArchivoDePrueba a = archivo;
+        if (!c.entrada.isEmpty())
+            a.entrada(QString(c.entrada).replace("ABS", afuera), "X|");
+        ASSERT_EQ(a.escribe(raiz.filePath("in")), zip);
+    }
+    const ResultadoDescompresion r = Descomprime(zip, trabajo, nombres, c.limites);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.motivo.isEmpty());
+    EXPECT_TRUE(Presentes().isEmpty()) << Presentes().join(' ').toStdString();
+    EXPECT_TRUE(Fuera().isEmpty()) << Fuera().join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(raiz.filePath("secreto")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Personalizado, ArchivoRechazado,
+    ::testing::Values(CasoRechazo{"SubeDeCarpeta", "../" + NombresArchivos(KeyNombreArchivo(kRuc, Libreria())).at(0), false, {}},
+                      CasoRechazo{"SubeEnMedio", "a/../../x.txt", false, {}},
+                      CasoRechazo{"BarraInvertida", "..\\evil.txt", false, {}},
+                      CasoRechazo{"Absoluta", "ABS/evil.001", false, {}},
+                      CasoRechazo{"Unidad", "C:evil.001", false, {}},
+                      CasoRechazo{"Enlace", "", true, {}},
+                      CasoRechazo{"EntradaGrande", "", false, {20, 1 << 20}},
+                      CasoRechazo{"TotalGrande", "", false, {1 << 20, 30}}),
+    [](const ::testing::TestParamInfo<CasoRechazo> &i) { return std::string(i.param.nombre); });
+
+TEST_F(Descompresion, RefusesAFileThatIsNoZipArchive)
+{
+    const QString falso = raiz.filePath("falso.zip");
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("06|20100123451|PAGADOR|200503|1.00|\r\n");
+    f.close();
+    EXPECT_FALSE(Descomprime(falso, trabajo, nombres).ok);
+    EXPECT_FALSE(Descomprime(raiz.filePath("no-existe.zip"), trabajo, nombres).ok);
+    EXPECT_TRUE(Presentes().isEmpty());
+}
+
+TEST_F(Descompresion, NeverWritesThroughALinkLeftInTheWorkFolder)
+{
+    const QString secreto = raiz.filePath("secreto");
+    QFile s(secreto);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("keep");
+    s.close();
+    ASSERT_TRUE(QFile::link(secreto, QDir(trabajo).filePath(nombres.at(1))));
+    const ResultadoDescompresion r = Descomprime(archivo.escribe(raiz.filePath("in")), trabajo, nombres);
+    ASSERT_TRUE(r.ok) << r.motivo.toStdString();
+    EXPECT_EQ(Lee(secreto), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo(QDir(trabajo).filePath(nombres.at(1))).isSymLink());
+}

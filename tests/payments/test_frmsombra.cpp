@@ -1,0 +1,238 @@
+// The import dialog on an open declaration form: finding the taxpayer's
+// archive, Aceptar's messages, the locked answer, Salir's boxes, and no way out
+// while a load runs.
+#include "annexes/payments/ArchivoPersonalizado.h"
+#include "annexes/payments/forms/RegistroPagos.h"
+#include "annexes/payments/forms/frmSombra.h"
+#include "core/ModFuncionesGenerales.h"
+#include "tests/support/AnexosDePrueba.h"
+#include "platform/paths.h"
+#include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/ArchivoDePrueba.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+class Importacion : public FormularioDePrueba {
+protected:
+    void SetUp() override
+    {
+        FormularioDePrueba::SetUp();
+        gsRuc = vuk::sampleTaxpayers().first().ruc;
+        gsPeriodo = QStringLiteral("2005");
+        gsFormulario = QStringLiteral("0762");
+        carpeta = env.env().root + QStringLiteral("/disquete");
+        QDir().mkpath(carpeta);
+        a = vuk::rucWithCheckDigit(QStringLiteral("2010012345"));
+        b = vuk::rucWithCheckDigit(QStringLiteral("2050067890"));
+    }
+
+    std::unique_ptr<frmSombra> Abre()
+    {
+        auto d = std::make_unique<frmSombra>(forma.get(), forma.get());
+        d->Form_Load();
+        d->CambiaCarpeta(carpeta);
+        d->show();
+        return d;
+    }
+
+    ArchivoDePrueba Archivo() const
+    {
+        ArchivoDePrueba x(gsRuc);
+        x.fila(1, {"200501", "8390", "00012345", "20050215", "12", ""})
+            .fila(2, {"06", a, "PAGADOR UNO", "200503", "1500"})
+            .fila(3, {"06", a, "PAGADOR UNO", "200505", "02", "1", "123", "20050510", "2000.00"})
+            .fila(3, {"06", a, "PAGADOR UNO", "200506", "07", "1", "9", "20050615", "250.00"})
+            .fila(4, {"06", b, "PAGADOR DOS", "200501", "500"})
+            .fila(5, {"06", b, "PAGADOR DOS", "200501", "3200.50"})
+            .fila(6, {"06", a, "PAGADOR UNO", "200512", "12.40"})
+            .fila(7, {"200506", "4819", "7788", "20050710", "45", ""})
+            .fila(8, {"200505", "4819", "55501", "20050612", "", "", "", "300.00", ""})
+            .fila(9, {"06", a, "PAGADOR UNO", "200503", "75"})
+            .fila(10, {"06", b, "PAGADOR DOS", "200504", "80"})
+            .fila(11, {"06", b, "PAGADOR DOS", "200501", "160"});
+        return x;
+    }
+
+    QStringList EnTrabajo(const QString &base) const
+    {
+        QStringList out;
+        for (const QString &n : personalizado::NombresArchivos(base))
+            if (QFile::exists(QDir(localPath(gsRutaTmp)).filePath(n)))
+                out << n;
+        return out;
+    }
+
+    QString carpeta, a, b;
+};
+
+} // namespace
+
+TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
+{
+    const ArchivoDePrueba x = Archivo();
+    ASSERT_FALSE(x.escribe(carpeta).isEmpty());
+    // Box 529 already holds 1,000: the import adds to it.
+    forma->Casillas().FijaTexto(529, QStringLiteral("(1,000)"));
+    forma->fraCondominios->setEnabled(false);
+
+    auto d = Abre();
+    ASSERT_EQ(d->flListaFiles->count(), 1);
+    EXPECT_EQ(d->flListaFiles->item(0)->text(), x.base() + QStringLiteral(".zip"));
+    d->CmdGrabar->click();
+    ASSERT_FALSE(env.messages.boxes.isEmpty());
+    EXPECT_EQ(env.messages.last().text, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(env.messages.last().title, QStringLiteral("Importar"));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Information);
+    EXPECT_TRUE(d->CmdGrabar->isEnabled());
+    EXPECT_EQ(d->pbar1->value(), 0);
+    EXPECT_FALSE(forma->optSom.value(1)->isEnabled());
+    EXPECT_FALSE(forma->optSom.value(0)->isEnabled());
+    EXPECT_FALSE(forma->Frame5->isEnabled());
+    EXPECT_TRUE(EnTrabajo(x.base()).isEmpty());
+    EXPECT_EQ(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA"), QStringList{"6|" + gsRuc + "|2005|0762"});
+
+    d->CmdCancelar->click();
+    EXPECT_FALSE(d->isVisible());
+    const QMap<int, QString> esperadas{{100, "100"},    {106, "1,500"}, {107, "1,750"}, {108, "500"},
+                                       {111, "3,201"},  {522, "(12)"},  {529, "(1,045)"}, {127, "(300)"},
+                                       {129, "(75)"},   {130, "(80)"},  {131, "(160)"}, {133, "(12)"}};
+    for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
+        EXPECT_EQ(forma->Casillas().Texto(it.key()).toStdString(), it.value().toStdString()) << it.key();
+    EXPECT_TRUE(forma->fraCondominios->isEnabled());
+    EXPECT_TRUE(forma->optCondomino.value(0)->isEnabled());
+}
+
+TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
+{
+    forma->Casillas().FijaTexto(106, QStringLiteral("700"));
+    forma->Casillas().FijaTexto(107, QStringLiteral("900"));
+    auto d = Abre();
+    d->CmdCancelar_Click();
+    EXPECT_EQ(forma->Casillas().Texto(107), QString());
+    EXPECT_EQ(forma->Casillas().Texto(106), QStringLiteral("700"));
+
+    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('107', 6, ?, 'X', '', '', '', '-50.00', NULL)", {a}));
+    auto e = Abre();
+    e->CmdCancelar_Click();
+    EXPECT_EQ(forma->Casillas().Texto(107), QStringLiteral("0"));
+}
+
+TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
+{
+    // No archive of this taxpayer in the folder.
+    ArchivoDePrueba otro(vuk::rucWithCheckDigit(QStringLiteral("1044444444")));
+    otro.escribe(carpeta);
+    auto d = Abre();
+    EXPECT_EQ(d->flListaFiles->count(), 0);
+    d->CmdGrabar_Click();
+    EXPECT_EQ(env.messages.last().text, QStringLiteral("No se ha encontrado el archivo de información"));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
+
+    // A file of that name that is no zip archive.
+    const QString base = personalizado::KeyNombreArchivo(gsRuc, Componente());
+    QFile falso(QDir(carpeta).filePath(base + ".zip"));
+    ASSERT_TRUE(falso.open(QIODevice::WriteOnly));
+    falso.write("no zip");
+    falso.close();
+    d->CambiaCarpeta(carpeta);
+    d->CmdGrabar_Click();
+    EXPECT_TRUE(env.messages.last().text.startsWith(
+        QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!.")));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
+
+    // A damaged file: its own message, nothing loaded, Aceptar available again.
+    ArchivoDePrueba x = Archivo();
+    x.linea(8, "200505|4819|55501|20050612||||300.00|");
+    x.escribe(carpeta);
+    d->CmdGrabar_Click();
+    EXPECT_EQ(env.messages.last().text.section('\n', 0, 0), QStringLiteral("El Archivo esta dañado"));
+    EXPECT_TRUE(env.messages.last().text.contains(base + ".008"));
+    EXPECT_TRUE(d->CmdGrabar->isEnabled());
+    EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762PAGOS").isEmpty());
+    EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA").isEmpty());
+    EXPECT_TRUE(EnTrabajo(base).isEmpty());
+    EXPECT_TRUE(forma->optSom.value(1)->isEnabled());
+}
+
+TEST_F(Importacion, TheDialogCannotBeLeftWhileALoadRuns)
+{
+    ArchivoDePrueba x = Archivo();
+    for (int i = 1; i <= 2000; ++i)
+        x.fila(5, {"06", vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(i, 8, 10, QChar('0'))), "PAGADOR",
+                   "200501", QString::number(i)});
+    x.escribe(carpeta);
+    auto d = Abre();
+    bool probado = false, cargando = false, visible = false, salir = true, aceptar = true;
+    // Runs while the load processes events: every way out is tried.
+    std::function<void()> intenta = [&] {
+        if (!d->Cargando()) {
+            QTimer::singleShot(0, intenta);
+            return;
+        }
+        probado = true;
+        salir = d->CmdCancelar->isEnabled();
+        aceptar = d->CmdGrabar->isEnabled();
+        d->CmdCancelar_Click();
+        d->reject();
+        d->close();
+        cargando = d->Cargando();
+        visible = d->isVisible();
+    };
+    QTimer::singleShot(0, intenta);
+    d->CmdGrabar_Click();
+    ASSERT_TRUE(probado);
+    EXPECT_TRUE(cargando);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(salir);
+    EXPECT_FALSE(aceptar);
+    EXPECT_EQ(env.messages.last().text, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    // Box 111 is written once, after the load, from its full total.
+    d->CmdCancelar_Click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(forma->Casillas().Texto(111), QStringLiteral("2,004,201"));
+}
+
+TEST_F(Importacion, ImportarOpensTheRegisteredDialog)
+{
+    RegistraPagos();
+    bool abierto = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = forma->findChild<frmSombra *>(QStringLiteral("frmSombra"));
+        abierto = d && d->isVisible();
+        if (d)
+            d->CmdCancelar_Click();
+    });
+    forma->Cmdgeneral_Click(3);
+    EXPECT_TRUE(abierto);
+    Frm0782::RegistraImportacion({});
+}
+
+TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)
+{
+    ASSERT_FALSE(Archivo().escribe(carpeta + "/sub").isEmpty());
+    auto d = Abre();
+    EXPECT_EQ(d->flListaFiles->count(), 0);
+    d->txtCarpeta->setFocus();
+    d->txtCarpeta->setText(carpeta + "/sub");
+    QTest::keyClick(d->txtCarpeta, Qt::Key_Return);
+    EXPECT_EQ(d->Carpeta(), QDir(carpeta + "/sub").absolutePath());
+    EXPECT_EQ(d->flListaFiles->count(), 1);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA").isEmpty());
+    // The folder list goes up and into folders.
+    d->CambiaCarpeta(carpeta);
+    QList<QListWidgetItem *> sub = d->DirList->findItems("sub", Qt::MatchExactly);
+    ASSERT_EQ(sub.size(), 1);
+    Q_EMIT d->DirList->itemActivated(sub.first());
+    EXPECT_EQ(d->flListaFiles->count(), 1);
+    Q_EMIT d->DirList->itemActivated(d->DirList->item(0));
+    EXPECT_EQ(d->Carpeta(), QDir(carpeta).absolutePath());
+}
