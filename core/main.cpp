@@ -1,4 +1,5 @@
 // Mirdal, the declaration program.
+#include "annexes/payments/forms/RegistroPagos.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
 
     // The lists of saved and sent returns, for the commands that open them.
     RegistraListas();
+    RegistraPagos();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())
