@@ -146,6 +146,14 @@ bool frmRet::AbreDetalle(anexos::Modo modo)
     return anexos::ListaAnexo::AbreDetalle(modo);
 }
 
+anexos::Apertura frmRet::AperturaDetalle(anexos::Modo modo) const
+{
+    anexos::Apertura a = anexos::ListaAnexo::AperturaDetalle(modo);
+    frmRet *yo = const_cast<frmRet *>(this);
+    a.recarga = [yo] { yo->RefrescaDesdeEditor(); };
+    return a;
+}
+
 bool frmRet::eliminar_RetPer(int tipo, const QString &numero)
 {
     db::Error e;
