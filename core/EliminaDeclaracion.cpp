@@ -1,11 +1,11 @@
 #include "core/EliminaDeclaracion.h"
 
+#include "core/TablasPrograma.h"
+
 #include <QSet>
 #include <QSqlQuery>
 
 namespace {
-
-const QString kMarcaImportacion = QStringLiteral("F0762IMPORTA");
 
 bool esCabeceraODetalle(const QString &tabla)
 {
@@ -35,13 +35,13 @@ QSet<QString> columnas(const QSqlDatabase &database, const QString &tabla)
 
 const QStringList &TablasAnexoConocidas()
 {
-    static const QStringList tablas{
-        QStringLiteral("F0772DIVIDEND"), QStringLiteral("F0772EXTRANJ"), QStringLiteral("F0772FIDEICOM"),
-        QStringLiteral("F0782ITF"),      QStringLiteral("F0782RET"),     QStringLiteral("F0762DETRTA"),
-        QStringLiteral("F0762FEXT"),     QStringLiteral("F0762NORMAS"),  QStringLiteral("F0762PAGOS"),
-        QStringLiteral("F0762RETCAB"),   QStringLiteral("F0762RETDET"),  QStringLiteral("F0762PAGCTA"),
-        QStringLiteral("F0762CONDOMI"),  QStringLiteral("F0762FIDEI"),   QStringLiteral("F0762IMPORTA"),
-    };
+    static const QStringList tablas = [] {
+        QStringList t;
+        for (const tablas::GrupoAnexo &g : tablas::GruposAnexos())
+            t << g.almacenada;
+        t << tablas::kMarcaAlmacenada;
+        return t;
+    }();
     return tablas;
 }
 
@@ -61,10 +61,11 @@ QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada)
     }
     q = QSqlQuery();
 
-    QStringList requeridas{QStringLiteral("TIP_DOC_D"), QStringLiteral("DOC_ID_D"), QStringLiteral("PERIODO"),
-                           QStringLiteral("FORMULARIO")};
+    QStringList requeridas = tablas::CamposDeclaracion();
     if (enviada)
-        requeridas << QStringLiteral("CORREL");
+        requeridas << tablas::kCampoCorrel;
+    for (QString &c : requeridas)
+        c = c.toUpper();
     auto llevaClave = [&](const QString &tabla) {
         const QSet<QString> cols = columnas(database, tabla);
         for (const QString &c : requeridas)
@@ -76,9 +77,10 @@ QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada)
     // The annex tables of this form, in their order; the import marker has
     // no history twin.  A table the database lacks holds no row to delete.
     for (const QString &t : TablasAnexoConocidas()) {
-        if (enviada && t.compare(kMarcaImportacion, Qt::CaseInsensitive) == 0)
+        const tablas::GrupoAnexo *grupo = tablas::BuscaGrupo(t);
+        if (enviada && !grupo)
             continue;
-        const QString nombre = enviada ? QStringLiteral("H") + t : t;
+        const QString nombre = enviada ? grupo->historica : t;
         for (const QString &e : existentes)
             if (e.compare(nombre, Qt::CaseInsensitive) == 0 && llevaClave(e))
                 out << e;

@@ -36,8 +36,8 @@ struct ResultadoEliminacion {
 QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada);
 
 // The annex tables of this form, stored names, in the order a deletion runs
-// them (the import marker last).  The history twin is "H" + the name; the
-// import marker has none.
+// them: the annex groups of the table description, then the import marker
+// (which has no history twin).
 const QStringList &TablasAnexoConocidas();
 
 // The DELETE statement of one table for the return, with its bound values.

@@ -5,9 +5,7 @@
 #include "declaration/SentenciasComunes.h"
 
 #include <QHash>
-#include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -85,7 +83,7 @@ bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripc
 
 // A trust party's business name for a person: first surname, second surname
 // and given names, each trimmed, one blank between them; the business name
-// copied by position when the first surname is null or blank.
+// kept when the first surname is null or blank.
 QString nombreUnido(const QString &razon, const QString &paterno, const QString &materno, const QString &nombres)
 {
     const auto parte = [](const QString &c) { return QStringLiteral("trim(coalesce(") + c + QStringLiteral(", ''))"); };
@@ -95,27 +93,6 @@ QString nombreUnido(const QString &razon, const QString &paterno, const QString 
 }
 
 } // namespace
-
-const QList<GrupoAnexo> &GruposAnexos()
-{
-    static const QList<GrupoAnexo> grupos{
-        {QStringLiteral("F0772DIVIDEND"), QStringLiteral("HF0772DIVIDEND"), QStringLiteral("TMP_F0772DIVID"), 4, 8, 5, 9, 11},
-        {QStringLiteral("F0772EXTRANJ"), QStringLiteral("HF0772EXTRANJ"), QStringLiteral("TMP_F0772EXTRA"), 4, 8, 5, 9, 12},
-        {QStringLiteral("F0772FIDEICOM"), QStringLiteral("HF0772FIDEICOM"), QStringLiteral("TMP_F0772FIDEI"), 4, 19, 5, 20, 13},
-        {QStringLiteral("F0782ITF"), QStringLiteral("HF0782ITF"), QStringLiteral("TMP_F0782ITF"), 4, 6, 5, 7, 14},
-        {QStringLiteral("F0782RET"), QStringLiteral("HF0782RET"), QStringLiteral("TMP_F0782RET"), 4, 8, 5, 9, 15},
-        {QStringLiteral("F0762DETRTA"), QStringLiteral("HF0762DETRTA"), QStringLiteral("TMP_F0762DETRTA"), 4, 9, 5, 10, 16},
-        {QStringLiteral("F0762FEXT"), QStringLiteral("HF0762FEXT"), QStringLiteral("TMP_F0762FEXT"), 4, 6, 5, 7, 17},
-        {QStringLiteral("F0762NORMAS"), QStringLiteral("HF0762NORMAS"), QStringLiteral("TMP_F0762NORMAS"), 4, 9, 5, 10, 18},
-        {QStringLiteral("F0762PAGOS"), QStringLiteral("HF0762PAGOS"), QStringLiteral("TMP_F0762PAGOS"), 4, 13, 5, 14, 19},
-        {QStringLiteral("F0762RETCAB"), QStringLiteral("HF0762RETCAB"), QStringLiteral("TMP_F0762RETCAB"), 4, 12, 5, 13, 20},
-        {QStringLiteral("F0762RETDET"), QStringLiteral("HF0762RETDET"), QStringLiteral("TMP_F0762RETDET"), 4, 13, 5, 14, 21},
-        {QStringLiteral("F0762PAGCTA"), QStringLiteral("HF0762PAGCTA"), QStringLiteral("TMP_F0762PAGCTA"), 4, 16, 5, 17, 22},
-        {QStringLiteral("F0762CONDOMI"), QStringLiteral("HF0762CONDOMI"), QStringLiteral("TMP_F0762CONDOMI"), 4, 5, 5, 6, 23},
-        {QStringLiteral("F0762FIDEI"), QStringLiteral("HF0762FIDEI"), QStringLiteral("TMP_F0762FIDEI"), 4, 12, 5, 13, 24},
-    };
-    return grupos;
-}
 
 const QStringList &TablasDeTrabajo()
 {
@@ -136,41 +113,38 @@ bool VaciaTablaDeTrabajo(const QString &tabla, db::Error *err)
     return ejecuta(QStringLiteral("DELETE FROM ") + tabla, {}, err);
 }
 
-bool CopiaATemporal(const QString &tabla, const QString &tablaH, const QString &tablaTmp, int iCampoInicial,
-                    int iCampoFinal, db::Error *err)
+bool CopiaATemporal(const GrupoAnexo &grupo, db::Error *err)
 {
     const bool historica = gbRegistraOrden;
-    const QString origen = historica ? tablaH : tabla;
+    const QString &origen = historica ? grupo.historica : grupo.almacenada;
+    const QString &tablaTmp = grupo.temporal;
     if (!esNombreTabla(origen))
         return falla(err, db::ErrNoSuchTable, origen);
     if (!esNombreTabla(tablaTmp))
         return falla(err, db::ErrNoSuchTable, tablaTmp);
-    const QSqlRecord campos = gdbDatos.record(origen);
-    const QSqlRecord destino = gdbDatos.record(tablaTmp);
-    if (campos.isEmpty())
-        return falla(err, db::ErrNoSuchTable, origen);
-    if (destino.isEmpty())
-        return falla(err, db::ErrNoSuchTable, tablaTmp);
-    const int n = iCampoFinal - iCampoInicial + 1;
-    if (iCampoInicial < 0 || n <= 0 || iCampoFinal >= campos.count() || n > destino.count())
+    if (grupo.camposAnexo.isEmpty())
         return falla(err, db::ErrTooFewParameters, origen + QStringLiteral(" -> ") + tablaTmp);
 
-    // Working field k receives source field iCampoInicial + k.
-    QStringList columnas, expresiones;
-    for (int k = 0; k < n; ++k) {
-        columnas << citado(destino.fieldName(k));
-        expresiones << citado(campos.fieldName(iCampoInicial + k));
+    // Each annex field goes to the working field of the same name.
+    QHash<QString, QString> expresion;
+    QStringList columnas;
+    for (const QString &campo : grupo.camposAnexo) {
+        columnas << citado(campo);
+        expresion.insert(campo, citado(campo));
     }
     const bool fideicomiso = tablaTmp == QLatin1String("TMP_F0772FIDEI");
-    if (fideicomiso && n >= 14) {
-        // Settlor (given names 2, surnames 3 and 4, business name 5) and
-        // beneficiary (10, 11, 12, 13).
-        const auto s = [&](int k) { return expresiones.at(k); };
-        const QString fde = nombreUnido(s(5), s(3), s(4), s(2));
-        const QString ben = nombreUnido(s(13), s(11), s(12), s(10));
-        expresiones[5] = fde;
-        expresiones[13] = ben;
+    if (fideicomiso) {
+        // The settlor's and the beneficiary's business names, joined from
+        // their names when they are persons.
+        const auto e = [&](const char *campo) { return citado(QString::fromLatin1(campo)); };
+        expresion[QStringLiteral("des_razon_fde")] =
+            nombreUnido(e("des_razon_fde"), e("des_apepat_fde"), e("des_apemat_fde"), e("des_nombre_fde"));
+        expresion[QStringLiteral("des_razon_ben")] =
+            nombreUnido(e("des_razon_ben"), e("des_apepat_ben"), e("des_apemat_ben"), e("des_nombre_ben"));
     }
+    QStringList expresiones;
+    for (const QString &campo : grupo.camposAnexo)
+        expresiones << expresion.value(campo);
     const QString sql = QStringLiteral("INSERT INTO ") + tablaTmp + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
         + QStringLiteral(") SELECT ") + expresiones.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + origen
         + condicionClave(historica);
@@ -252,9 +226,7 @@ ResultadoApertura PreparaTablasDeTrabajo(bool existente)
     }
     if (existente)
         for (const GrupoAnexo &g : GruposAnexos()) {
-            const int inicio = gbRegistraOrden ? g.inicioHistorica : g.inicioAlmacenada;
-            const int fin = gbRegistraOrden ? g.finHistorica : g.finAlmacenada;
-            if (!CopiaATemporal(g.almacenada, g.historica, g.temporal, inicio, fin, &r.error)) {
+            if (!CopiaATemporal(g, &r.error)) {
                 r.paso = QStringLiteral("copiar el anexo ") + (gbRegistraOrden ? g.historica : g.almacenada);
                 return r;
             }

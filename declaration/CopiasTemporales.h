@@ -9,49 +9,34 @@
 // Every routine here reports a failure through its result and err and shows no
 // message: the opening and the save decide what the user is told.
 
+#include "core/TablasPrograma.h"
 #include "platform/database.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// One annex group: its stored, history and working tables, the positions of
-// its annex fields in the stored and history tables (first to last, from 0),
-// and the record-control setting of its stored rows.
-struct GrupoAnexo {
-    QString almacenada;
-    QString historica;
-    QString temporal;
-    int inicioAlmacenada;
-    int finAlmacenada;
-    int inicioHistorica;
-    int finHistorica;
-    int control;
-    // Number of annex fields (working fields copied back).
-    int campos() const { return finAlmacenada - inicioAlmacenada + 1; }
-};
-
-// The fourteen annex groups in the order the opening copies them in and the
-// save copies them back.
-const QList<GrupoAnexo> &GruposAnexos();
+// The annex groups (stored, history and working table, annex fields,
+// record-control setting) come from the one table description.
+using tablas::GrupoAnexo;
+using tablas::GruposAnexos;
+using tablas::kMarcaAlmacenada;
+using tablas::kMarcaTemporal;
 
 // The fifteen working tables in the order the opening empties them (the
 // fourteen annexes, then the working import marker).
 const QStringList &TablasDeTrabajo();
-inline const QString kMarcaAlmacenada = QStringLiteral("F0762IMPORTA");
-inline const QString kMarcaTemporal = QStringLiteral("TMP_F0762IMPORTA");
 
 // Empties one working table.  A table that cannot be emptied is a failure.
 bool VaciaTablaDeTrabajo(const QString &tabla, db::Error *err = nullptr);
 
-// Copies the current return's rows of one annex group into its working table:
-// from tablaH (by gsCorrel too) when gbRegistraOrden is set, from tabla
-// otherwise; working field k := source field iCampoInicial + k.  Fills the
+// Copies the current return's rows of one annex group into its working table,
+// field by field of the same name: from its history table (by gsCorrel too)
+// when gbRegistraOrden is set, from its stored table otherwise.  Fills the
 // description fields of TMP_F0772EXTRA and TMP_F0772FIDEI and the joined
 // business names of TMP_F0772FIDEI.  Nothing happens when the return has no
 // rows there.
-bool CopiaATemporal(const QString &tabla, const QString &tablaH, const QString &tablaTmp, int iCampoInicial,
-                    int iCampoFinal, db::Error *err = nullptr);
+bool CopiaATemporal(const GrupoAnexo &grupo, db::Error *err = nullptr);
 
 // Copies the current return's stored import marker into the working marker
 // table (nothing in order-number mode).

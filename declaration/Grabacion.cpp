@@ -250,11 +250,12 @@ bool GrabarCasilla(int casilla, const QString &valor, db::Error *err)
     return escritor.prepara(err) && escritor.graba(casilla, valor, err);
 }
 
-bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iIndice, int iCampoInicial,
-                       int iCampoFinal, db::Error *err)
+bool Graba_Patrimonial(const GrupoAnexo &grupo, db::Error *err)
 {
     if (err)
         *err = {};
+    const QString &sTabla = grupo.almacenada;
+    const QString &sTemporal = grupo.temporal;
     if (!esNombreTabla(sTabla))
         return falla(err, db::ErrNoSuchTable, sTabla);
     if (!esNombreTabla(sTemporal))
@@ -262,8 +263,7 @@ bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iInd
     const QSqlRecord plantilla = gdbDatos.record(sTabla);
     if (plantilla.isEmpty())
         return falla(err, db::ErrNoSuchTable, sTabla);
-    const int n = iCampoFinal - iCampoInicial + 1;
-    if (iCampoInicial < 0 || n <= 0 || 4 + n > plantilla.count())
+    if (grupo.camposAnexo.isEmpty())
         return falla(err, db::ErrTooFewParameters, sTemporal + QStringLiteral(" -> ") + sTabla);
 
     if (!ejecuta(QStringLiteral("DELETE FROM ") + sTabla
@@ -271,43 +271,51 @@ bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iInd
                  {gsRuc, gsPeriodo, gsFormulario}, err))
         return false;
 
-    const QSqlRecord trabajo = gdbDatos.record(sTemporal);
-    if (trabajo.isEmpty())
-        return falla(err, db::ErrNoSuchTable, sTemporal);
-    if (trabajo.count() <= iCampoFinal)
-        return falla(err, db::ErrTooFewParameters, sTemporal);
-
-    // Every field of the stored row by position: the key, the annex fields,
-    // then cnumero (and any field beyond, left null).  The rows are copied by
-    // one statement; cnumero of each row is computed from the row's other
-    // fields as it is inserted.
-    const int total = plantilla.count();
+    // Every field of the stored row, in table order: the declaration key, each
+    // annex field from the working field of the same name, cnumero (and any
+    // other field, left null).  The rows are copied by one statement; cnumero
+    // of each row is computed from the row's other fields as it is inserted.
     const bool fideicomiso = sTabla == QLatin1String("F0772FIDEICOM");
-    const auto campo = [&](int k) { return citado(trabajo.fieldName(iCampoInicial + k)); };
     // A business name is stored only for a party without first surname: its
     // first 40 characters, trimmed.
-    const auto razon = [&](int k, int paterno) {
-        return QStringLiteral("CASE WHEN ") + campo(paterno) + QStringLiteral(" IS NULL OR trim(") + campo(paterno)
-            + QStringLiteral(") = '' THEN trim(substr(") + campo(k) + QStringLiteral(", 1, 40)) ELSE NULL END");
+    const auto razon = [](const QString &campo, const QString &paterno) {
+        return QStringLiteral("CASE WHEN ") + citado(paterno) + QStringLiteral(" IS NULL OR trim(") + citado(paterno)
+            + QStringLiteral(") = '' THEN trim(substr(") + citado(campo) + QStringLiteral(", 1, 40)) ELSE NULL END");
     };
+    const QStringList &clave = tablas::CamposDeclaracion();
     QStringList columnas, valores, alias;
+    QVariantList valoresClave;
     int posControl = -1;
-    for (int i = 0; i < total; ++i) {
-        columnas << citado(plantilla.fieldName(i));
+    for (int i = 0; i < plantilla.count(); ++i) {
+        const QString nombre = plantilla.fieldName(i);
+        columnas << citado(nombre);
         alias << QStringLiteral("k%1").arg(i);
-        QString v;
-        if (i == 0)
+        QString v = QStringLiteral("NULL");
+        const auto esCampo = [&](const QString &c) { return nombre.compare(c, Qt::CaseInsensitive) == 0; };
+        if (esCampo(clave.at(0))) {
             v = QStringLiteral("6");
-        else if (i < 4)
+        } else if (esCampo(clave.at(1))) {
             v = QStringLiteral("?");
-        else if (i < 4 + n)
-            v = fideicomiso && iCampoInicial == 0 && n >= 14 && (i - 4 == 5 || i - 4 == 13)
-                ? razon(i - 4, i - 4 == 5 ? 3 : 11)
-                : campo(i - 4);
-        else
-            v = QStringLiteral("NULL");
-        if (plantilla.fieldName(i).compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0)
+            valoresClave << gsRuc;
+        } else if (esCampo(clave.at(2))) {
+            v = QStringLiteral("?");
+            valoresClave << gsPeriodo;
+        } else if (esCampo(clave.at(3))) {
+            v = QStringLiteral("?");
+            valoresClave << gsFormulario;
+        } else if (esCampo(tablas::kCampoControl)) {
             posControl = i;
+        } else {
+            for (const QString &campo : grupo.camposAnexo)
+                if (esCampo(campo)) {
+                    v = citado(campo);
+                    if (fideicomiso && campo == QLatin1String("des_razon_fde"))
+                        v = razon(campo, QStringLiteral("des_apepat_fde"));
+                    else if (fideicomiso && campo == QLatin1String("des_razon_ben"))
+                        v = razon(campo, QStringLiteral("des_apepat_ben"));
+                    break;
+                }
+        }
         valores << v + QStringLiteral(" AS ") + alias.last();
     }
     QStringList salida = alias;
@@ -315,11 +323,11 @@ bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iInd
         salida[posControl] = QStringLiteral("cnumero_fila(") + alias.join(QLatin1Char(',')) + QLatin1Char(')');
     if (!ControlDeFilas::registra(err))
         return false;
-    ControlDeFilas control(plantilla, iIndice, posControl);
+    ControlDeFilas control(plantilla, grupo.control, posControl);
     return ejecuta(QStringLiteral("INSERT INTO ") + sTabla + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
                        + QStringLiteral(") SELECT ") + salida.join(QLatin1Char(',')) + QStringLiteral(" FROM (SELECT ")
                        + valores.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sTemporal + QLatin1Char(')'),
-                   {gsRuc, gsPeriodo, gsFormulario}, err);
+                   valoresClave, err);
 }
 
 bool Grabo_cas_condomino(db::Error *err, bool *demasiados)
@@ -361,7 +369,7 @@ ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d, const std::func
         return r;
     }
     for (const GrupoAnexo &g : GruposAnexos())
-        if (!Graba_Patrimonial(g.almacenada, g.temporal, g.control, 0, g.campos() - 1, &r.error)) {
+        if (!Graba_Patrimonial(g, &r.error)) {
             r.paso = QStringLiteral("anexo ") + g.almacenada;
             return r;
         }

@@ -6,6 +6,7 @@
 // everything back and says which step failed, and the form keeps what was
 // typed.  Also the reading of a saved return's header, box rows and names.
 
+#include "core/TablasPrograma.h"
 #include "declaration/FormatoGrabado.h"
 #include "platform/database.h"
 
@@ -17,7 +18,7 @@
 #include <functional>
 
 // Record-control settings of the header and box rows (the annex tables carry
-// theirs in GruposAnexos()).
+// theirs in the table description, tablas::GruposAnexos()).
 inline constexpr int kControlCabecera = 1;
 inline constexpr int kControlCasilla = 2;
 
@@ -28,13 +29,12 @@ inline constexpr int kControlCasilla = 2;
 // err set.
 bool GrabarCasilla(int casilla, const QString &valor, db::Error *err = nullptr);
 
-// Replaces the current return's rows of a stored annex table by the rows of
-// its working table: stored field 4 + k := working field iCampoInicial + k,
-// cnumero := CalculaControl(row, iIndice).  For F0772FIDEICOM the business
-// names are stored (their first 40 characters, trimmed) only when the matching
+// Replaces the current return's rows of an annex group's stored table by the
+// rows of its working table, field by field of the same name; cnumero :=
+// CalculaControl(row, grupo.control).  For F0772FIDEICOM the business names
+// are stored (their first 40 characters, trimmed) only when the matching
 // first surname is blank; otherwise they stay null.
-bool Graba_Patrimonial(const QString &sTabla, const QString &sTemporal, int iIndice, int iCampoInicial,
-                       int iCampoFinal, db::Error *err = nullptr);
+bool Graba_Patrimonial(const tablas::GrupoAnexo &grupo, db::Error *err = nullptr);
 
 // Writes the co-owners of TMP_F0762CONDOMI as box pairs 400/401, 402/403 ...
 // More than kMaximoCondominos co-owners are refused (nothing written, false,

@@ -198,7 +198,7 @@ bool Instalador::ExisteTabla(const QString &nombre)
 
 void Instalador::BorraTemporales()
 {
-    for (const QString &tabla : TemporalesHermanas())
+    for (const QString &tabla : tablas::TemporalesHermanas())
         if (ExisteTabla(tabla))
             EjecutaSQL(QStringLiteral("Drop Table ") + tabla);
 }
@@ -206,7 +206,7 @@ void Instalador::BorraTemporales()
 void Instalador::CreaTablas()
 {
     // An existing table is never altered, whatever its fields.
-    for (const Tabla &tabla : TablasPrograma())
+    for (const tablas::Tabla &tabla : tablas::TablasPrograma())
         if (!ExisteTabla(tabla.nombre))
             EjecutaSQL(SentenciaCreacion(tabla));
 }

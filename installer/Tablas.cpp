@@ -1,227 +1,32 @@
 #include "installer/Tablas.h"
 
-#include <QHash>
-
 namespace installer {
 
 namespace {
-
-Campo T(const QString &nombre, int tamano, bool clave = false, bool vacio = false)
-{
-    return {nombre, TipoCampo::Text, tamano, clave, vacio};
-}
-Campo B(const QString &nombre, bool clave = false) { return {nombre, TipoCampo::Byte, 0, clave, false}; }
-Campo L(const QString &nombre, bool clave = false) { return {nombre, TipoCampo::Long, 0, clave, false}; }
-Campo D(const QString &nombre, bool clave = false) { return {nombre, TipoCampo::Date, 0, clave, false}; }
-
-constexpr bool K = true;   // key field
-constexpr bool V = true;   // accepts the empty text
-
-// An annex: its fields (shared by its three tables) and the names of its
-// tables.  The working table may widen some fields and add descriptions.
-struct Anexo {
-    QString almacen, historia, trabajo;
-    QList<Campo> campos;
-    QHash<QString, int> anchoTrabajo;
-    QList<Campo> soloTrabajo;
-
-    QStringList claveAnexo() const
-    {
-        QStringList k;
-        for (const Campo &c : campos)
-            if (c.clave)
-                k << c.nombre;
-        return k;
-    }
-};
-
-const QStringList kClaveDeclaracion{QStringLiteral("tip_doc_d"), QStringLiteral("doc_id_d"),
-                                    QStringLiteral("periodo"), QStringLiteral("formulario")};
-
-QList<Campo> camposDeclaracion()
-{
-    return {B(QStringLiteral("tip_doc_d")), T(QStringLiteral("doc_id_d"), 15), T(QStringLiteral("periodo"), 6),
-            T(QStringLiteral("formulario"), 4)};
-}
-Campo correl() { return T(QStringLiteral("Correl"), 3); }
-Campo cnumero() { return T(QStringLiteral("cnumero"), 6); }
-
-// The table with its key; a field is a key field exactly when the key names it.
-Tabla arma(const QString &nombre, QList<Campo> campos, const QString &nombreClave, const QStringList &clave)
-{
-    for (Campo &c : campos)
-        c.clave = clave.contains(c.nombre);
-    return {nombre, campos, nombreClave, clave};
-}
-
-Tabla almacen(const Anexo &a, const QString &nombreClave = {}, const QStringList &claveDeclaracion = kClaveDeclaracion)
-{
-    QList<Campo> campos = camposDeclaracion() + a.campos;
-    campos << cnumero();
-    return arma(a.almacen, campos, nombreClave.isEmpty() ? QStringLiteral("PK_") + a.almacen : nombreClave,
-                claveDeclaracion + a.claveAnexo());
-}
-
-Tabla historia(const Anexo &a, const QString &nombreClave = {},
-               const QStringList &claveDeclaracion = kClaveDeclaracion + QStringList{QStringLiteral("Correl")})
-{
-    QList<Campo> campos = camposDeclaracion();
-    campos << correl();
-    campos += a.campos;
-    campos << cnumero();
-    return arma(a.historia, campos, nombreClave.isEmpty() ? QStringLiteral("PK_") + a.historia : nombreClave,
-                claveDeclaracion + a.claveAnexo());
-}
-
-Tabla trabajo(const Anexo &a)
-{
-    QList<Campo> campos = a.campos;
-    for (Campo &c : campos)
-        c.tamano = a.anchoTrabajo.value(c.nombre, c.tamano);
-    campos += a.soloTrabajo;
-    return arma(a.trabajo, campos, QStringLiteral("PK_") + a.trabajo, a.claveAnexo());
-}
-
-Anexo propio(const QString &palabra, const QList<Campo> &campos)
-{
-    const QString f = QStringLiteral("F0762") + palabra;
-    return {f, QStringLiteral("H") + f, QStringLiteral("TMP_") + f, campos, {}, {}};
-}
-
-QList<Tabla> construye()
-{
-    // Annexes of the sibling forms 0772 and 0782.
-    const Anexo dividend{QStringLiteral("F0772DIVIDEND"), QStringLiteral("HF0772DIVIDEND"), QStringLiteral("TMP_F0772DIVID"),
-                         {T("num_RUC", 11, K), T("des_entpagadora", 40, false, V), D("fec_retenida", K),
-                          T("mto_distribuido", 15, false, V), T("mto_retenido", 15, false, V)},
-                         {}, {}};
-    const Anexo extranj{QStringLiteral("F0772EXTRANJ"), QStringLiteral("HF0772EXTRANJ"), QStringLiteral("TMP_F0772EXTRA"),
-                        {T("des_emp_ext", 40, K), T("ind_pais", 4, K), T("ind_cargo", 2, K), T("ind_operacion", 2, K),
-                         T("mto_saldo", 15, false, V)},
-                        {},
-                        {T("des_pais", 60), T("des_cargo", 30), T("des_operacion", 50)}};
-    const Anexo fideicom{QStringLiteral("F0772FIDEICOM"), QStringLiteral("HF0772FIDEICOM"), QStringLiteral("TMP_F0772FIDEI"),
-                         {B("tip_doc_fde", K), T("num_doc_fde", 15, K), T("des_nombre_fde", 20, false, V),
-                          T("des_apepat_fde", 20, false, V), T("des_apemat_fde", 20, false, V),
-                          T("des_razon_fde", 40, false, V), T("tip_empre_fdu", 2, K), T("des_empre_fdu", 40, K),
-                          B("tip_doc_ben", K), T("num_doc_ben", 15, K), T("des_nombre_ben", 20, false, V),
-                          T("des_apepat_ben", 20, false, V), T("des_apemat_ben", 20, false, V),
-                          T("des_razon_ben", 40, false, V), T("tip_patri_fdei", 2, K), T("mto_saldo", 15, false, V)},
-                         {{QStringLiteral("des_razon_fde"), 70}, {QStringLiteral("des_razon_ben"), 70}},
-                         {T("des_empre_fdu2", 50), T("des_doc_ben", 40), T("des_patri_fdei", 70), T("des_doc_fde", 40)}};
-    const Anexo itf{QStringLiteral("F0782ITF"), QStringLiteral("HF0782ITF"), QStringLiteral("TMP_F0782ITF"),
-                    {T("num_RUC", 11, K), T("des_razon", 40, false, V), T("mto_retenido", 15, false, V)},
-                    {}, {}};
-    const Anexo ret{QStringLiteral("F0782RET"), QStringLiteral("HF0782RET"), QStringLiteral("TMP_F0782RET"),
-                    {B("Casilla", K), T("per_tributario", 6, K), T("num_RUC", 11, K), T("des_razon", 40, false, V),
-                     T("mto_retenido", 15, false, V)},
-                    {}, {}};
-
-    // Annexes of the program's own form.
-    const Anexo detrta = propio(QStringLiteral("DETRTA"),
-                                {T("casilla", 3, K), L("tip_doc_ret", K), T("num_RUC", 15, K), T("per_tri", 6, K),
-                                 T("mto_retenido", 15), T("ind_importa", 1)});
-    const Anexo condomi = propio(QStringLiteral("CONDOMI"), {L("tip_doc_con", K), T("num_RUC", 15, K)});
-    const Anexo fext = propio(QStringLiteral("FEXT"), {T("casilla", 3, K), T("cod_pais", 4, K), T("mto_retenido", 15)});
-    const Anexo normas = propio(QStringLiteral("NORMAS"),
-                                {T("casilla", 3, K), B("tip_nor", K), T("num_nor", 15, K), T("anno_nor", 4, K),
-                                 T("art_nor", 5, K), T("mto_retenido", 15)});
-    const Anexo pagcta = propio(QStringLiteral("PAGCTA"),
-                                {T("casilla", 3, K), T("per_tri", 6, K), T("num_for", 4, K), T("num_ord", 10, K),
-                                 D("fec_pago"), T("mto_sal", 15, false, V), T("mto_com", 15, false, V),
-                                 T("mto_otr", 15, false, V), T("mto_sin_int", 15), T("mto_trib", 15),
-                                 T("mto_int", 15, false, V), T("mto_tot_pag", 15), T("ind_importa", 1)});
-    const Anexo pagos = propio(QStringLiteral("PAGOS"),
-                               {T("casilla", 3, K), T("per_tri", 6, K), T("num_for", 4, K), T("num_ord", 10, K),
-                                D("fec_pago"), T("mto_trib", 15, false, V), T("mto_int", 15, false, V),
-                                T("mto_tot_pag", 15, false, V), T("mto_gravado", 15, false, V), T("ind_importa", 1)});
-    const Anexo retcab = propio(QStringLiteral("RETCAB"),
-                                {T("casilla", 3, K), L("tip_doc_ret", K), T("num_doc_ret", 15, K),
-                                 T("des_razon", 40, false, V), T("des_ape_pat", 20, false, V),
-                                 T("des_ape_mat", 20, false, V), T("des_nombres", 20, false, V), T("mto_total", 15),
-                                 T("ind_importa", 1)});
-    const Anexo retdet = propio(QStringLiteral("RETDET"),
-                                {T("casilla", 3, K), L("tip_doc_ret", K), T("num_doc_ret", 15, K), T("per_tri", 6, K),
-                                 B("tip_cp", K), T("num_serie_cp", 4, K), T("num_cp", 8, K), D("fec_emision_cp", K),
-                                 T("mto_imp_cp", 15), T("ind_importa", 1)});
-    const Anexo fidei = propio(QStringLiteral("FIDEI"),
-                               {B("tip_doc_fiduciario", K), T("num_doc_fiduciario", 15, K),
-                                B("tip_doc_fideicomitente", K), T("num_doc_fideicomitente", 15, K),
-                                B("tip_patrimonio", K), T("des_tip_patrimonio", 40, false, V),
-                                B("tip_fideicomiso", K), T("des_tip_fideicomiso", 40, false, V), T("mto_saldo", 15)});
-
-    const QString doc = QStringLiteral("doc_id_d"), per = QStringLiteral("periodo"),
-                  form = QStringLiteral("formulario"), cor = QStringLiteral("Correl"),
-                  tip = QStringLiteral("tip_doc_d");
-
-    QList<Tabla> t;
-    for (const Anexo *a : {&dividend, &extranj})
-        t << almacen(*a) << historia(*a) << trabajo(*a);
-    t << almacen(fideicom, {}, {doc, per, form}) << historia(fideicom, {}, {doc, per, cor}) << trabajo(fideicom);
-    for (const Anexo *a : {&itf, &ret})
-        t << almacen(*a) << historia(*a) << trabajo(*a);
-
-    t << almacen(fidei) << trabajo(fidei) << historia(fidei, QStringLiteral("PK_F0762FIDEI"), {tip, doc, per, cor});
-
-    const QList<const Anexo *> propios{&detrta, &condomi, &fext, &normas, &pagcta, &pagos, &retcab, &retdet};
-    for (const Anexo *a : propios)
-        t << (a == &retdet ? almacen(*a, QStringLiteral("PK_F0762RETCAB"), {tip, doc}) : almacen(*a));
-    for (const Anexo *a : propios)
-        t << trabajo(*a);
-    for (const Anexo *a : propios)
-        t << (a == &retdet ? historia(*a, QStringLiteral("PK_HF0762RETCAB"), {doc, cor}) : historia(*a));
-
-    const QString importa = QStringLiteral("F0762IMPORTA");
-    t << arma(importa, camposDeclaracion(), QStringLiteral("PK_") + importa, kClaveDeclaracion)
-      << arma(QStringLiteral("TMP_") + importa, camposDeclaracion(), QStringLiteral("PK_") + importa, kClaveDeclaracion);
-    return t;
-}
 
 QString entre(const QString &nombre) { return QLatin1Char('[') + nombre + QLatin1Char(']'); }
 
 } // namespace
 
-const QList<Tabla> &TablasPrograma()
-{
-    static const QList<Tabla> tablas = construye();
-    return tablas;
-}
-
-const Tabla *BuscaTabla(const QString &nombre)
-{
-    for (const Tabla &t : TablasPrograma())
-        if (t.nombre == nombre)
-            return &t;
-    return nullptr;
-}
-
-const QStringList &TemporalesHermanas()
-{
-    static const QStringList nombres{QStringLiteral("TMP_F0772DIVID"), QStringLiteral("TMP_F0772FIDEI"),
-                                     QStringLiteral("TMP_F0772EXTRA"), QStringLiteral("TMP_F0782ITF"),
-                                     QStringLiteral("TMP_F0782RET")};
-    return nombres;
-}
-
-QString TipoDeclarado(const Campo &campo)
+QString TipoDeclarado(const tablas::Campo &campo)
 {
     switch (campo.tipo) {
-    case TipoCampo::Byte: return QStringLiteral("Byte");
-    case TipoCampo::Long: return QStringLiteral("INTEGER");
-    case TipoCampo::Date: return QStringLiteral("DATE");
-    case TipoCampo::Text: return QStringLiteral("Text(%1)").arg(campo.tamano);
+    case tablas::TipoCampo::Byte: return QStringLiteral("Byte");
+    case tablas::TipoCampo::Long: return QStringLiteral("INTEGER");
+    case tablas::TipoCampo::Date: return QStringLiteral("DATE");
+    case tablas::TipoCampo::Text: return QStringLiteral("Text(%1)").arg(campo.tamano);
     }
     return {};
 }
 
-QString SentenciaCreacion(const Tabla &tabla)
+QString SentenciaCreacion(const tablas::Tabla &tabla)
 {
     QStringList columnas;
-    for (const Campo &c : tabla.campos) {
+    for (const tablas::Campo &c : tabla.campos) {
         QString col = entre(c.nombre) + QLatin1Char(' ') + TipoDeclarado(c);
         if (c.clave)
             col += QStringLiteral(" NOT NULL");
-        if (c.tipo == TipoCampo::Text) {
+        if (c.tipo == tablas::TipoCampo::Text) {
             col += QStringLiteral(" COLLATE NOCASE");
             if (!c.permiteVacio)
                 col += QStringLiteral(" CHECK (") + entre(c.nombre) + QStringLiteral(" <> '')");

@@ -2,7 +2,7 @@
 // by name with its columns, key and key name, which text columns accept the
 // empty text, and the key collisions that the odd keys cause.  The expected
 // layouts are written out here, not taken from the installer's own list.
-#include "installer/Tablas.h"
+#include "core/TablasPrograma.h"
 #include "platform/database.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -208,7 +208,7 @@ TEST(Tablas, InstallCreatesEveryTableWithItsColumnsAndKey)
 
     // Creation follows the order of the list.
     QStringList orden;
-    for (const installer::Tabla &tabla : installer::TablasPrograma())
+    for (const tablas::Tabla &tabla : tablas::TablasPrograma())
         orden << tabla.nombre;
     QStringList nombres;
     for (const Esperada &x : e)

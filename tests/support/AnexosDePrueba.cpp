@@ -1,6 +1,6 @@
 #include "tests/support/AnexosDePrueba.h"
 
-#include "installer/Tablas.h"
+#include "core/TablasPrograma.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -14,18 +14,18 @@ namespace anexos {
 
 QVariant ValorGenerado(const QString &tabla, int campo, int fila)
 {
-    const installer::Tabla *t = installer::BuscaTabla(tabla.toUpper());
+    const tablas::Tabla *t = tablas::BuscaTabla(tabla.toUpper());
     if (!t || campo < 0 || campo >= t->campos.size())
         return {};
-    const installer::Campo &c = t->campos.at(campo);
+    const tablas::Campo &c = t->campos.at(campo);
     switch (c.tipo) {
-    case installer::TipoCampo::Byte:
+    case tablas::TipoCampo::Byte:
         return fila % 250 + 1;
-    case installer::TipoCampo::Long:
+    case tablas::TipoCampo::Long:
         return fila + 1;
-    case installer::TipoCampo::Date:
+    case tablas::TipoCampo::Date:
         return QDate(2005, 1, 1).addDays(fila % 365).toString(Qt::ISODate);
-    case installer::TipoCampo::Text:
+    case tablas::TipoCampo::Text:
         break;
     }
     const QString nombre = c.nombre.toLower();
@@ -42,14 +42,14 @@ QVariant ValorGenerado(const QString &tabla, int campo, int fila)
 bool LlenaTemporal(QSqlDatabase &database, const QString &tabla, int filas, int desde, bool enTransaccion,
                    QString *error)
 {
-    const installer::Tabla *t = installer::BuscaTabla(tabla.toUpper());
+    const tablas::Tabla *t = tablas::BuscaTabla(tabla.toUpper());
     if (!t) {
         if (error)
             *error = QStringLiteral("no such table ") + tabla;
         return false;
     }
     QStringList columnas, marcas;
-    for (const installer::Campo &c : t->campos) {
+    for (const tablas::Campo &c : t->campos) {
         columnas << QLatin1Char('"') + c.nombre + QLatin1Char('"');
         marcas << QStringLiteral("?");
     }

@@ -1,7 +1,7 @@
 #include "tests/support/DeclaracionesDePrueba.h"
 
 #include "core/Verificador.h"
-#include "installer/Tablas.h"
+#include "core/TablasPrograma.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -13,13 +13,13 @@ namespace prueba {
 namespace {
 
 // How many distinct values a key field can take in the rows made here.
-qint64 capacidad(const installer::Campo &c)
+qint64 capacidad(const tablas::Campo &c)
 {
     switch (c.tipo) {
-    case installer::TipoCampo::Byte: return 250;
-    case installer::TipoCampo::Long: return 1000000000;
-    case installer::TipoCampo::Date: return 3000;
-    case installer::TipoCampo::Text: {
+    case tablas::TipoCampo::Byte: return 250;
+    case tablas::TipoCampo::Long: return 1000000000;
+    case tablas::TipoCampo::Date: return 3000;
+    case tablas::TipoCampo::Text: {
         qint64 n = 1;
         for (int i = 0; i < qMin(c.tamano, 9); ++i)
             n *= 10;
@@ -29,13 +29,13 @@ qint64 capacidad(const installer::Campo &c)
     return 1;
 }
 
-QVariant valor(const installer::Campo &c, qint64 n)
+QVariant valor(const tablas::Campo &c, qint64 n)
 {
     switch (c.tipo) {
-    case installer::TipoCampo::Byte:
-    case installer::TipoCampo::Long: return n;
-    case installer::TipoCampo::Date: return QDate(2005, 1, 1).addDays(n).toString(Qt::ISODate);
-    case installer::TipoCampo::Text: return QString::number(n + 1).left(c.tamano);
+    case tablas::TipoCampo::Byte:
+    case tablas::TipoCampo::Long: return n;
+    case tablas::TipoCampo::Date: return QDate(2005, 1, 1).addDays(n).toString(Qt::ISODate);
+    case tablas::TipoCampo::Text: return QString::number(n + 1).left(c.tamano);
     }
     return {};
 }
@@ -59,7 +59,7 @@ bool falla(QString *error, const QString &texto)
 QStringList TablasAlmacen()
 {
     QStringList out;
-    for (const installer::Tabla &t : installer::TablasPrograma())
+    for (const tablas::Tabla &t : tablas::TablasPrograma())
         if (t.nombre.startsWith(QLatin1Char('F')))
             out << t.nombre;
     return out;
@@ -68,7 +68,7 @@ QStringList TablasAlmacen()
 QStringList TablasHistoria()
 {
     QStringList out;
-    for (const installer::Tabla &t : installer::TablasPrograma())
+    for (const tablas::Tabla &t : tablas::TablasPrograma())
         if (t.nombre.startsWith(QLatin1String("HF")))
             out << t.nombre;
     return out;
@@ -112,12 +112,12 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
             return falla(error, QStringLiteral("DET: ") + e.text);
     }
 
-    for (const installer::Tabla &t : installer::TablasPrograma()) {
+    for (const tablas::Tabla &t : tablas::TablasPrograma()) {
         if (!t.nombre.startsWith(QLatin1Char('F')))
             continue;
         QStringList nombres, marcas;
-        QList<const installer::Campo *> anexo;
-        for (const installer::Campo &c : t.campos) {
+        QList<const tablas::Campo *> anexo;
+        for (const tablas::Campo &c : t.campos) {
             nombres << QLatin1Char('[') + c.nombre + QLatin1Char(']');
             marcas << QStringLiteral("?");
             if (!esClaveDeclaracion(c.nombre))
@@ -132,7 +132,7 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
         for (int i = 0; i < filas; ++i) {
             // Row i spelt in mixed radix over the annex key fields, so that
             // every row has its own key; the other fields get 1.
-            QHash<const installer::Campo *, qint64> digito;
+            QHash<const tablas::Campo *, qint64> digito;
             qint64 resto = i;
             for (int k = anexo.size() - 1; k >= 0; --k) {
                 if (!anexo.at(k)->clave)
@@ -141,7 +141,7 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
                 digito.insert(anexo.at(k), resto % cap);
                 resto /= cap;
             }
-            for (const installer::Campo &c : t.campos) {
+            for (const tablas::Campo &c : t.campos) {
                 const QString n = c.nombre.toLower();
                 if (n == QLatin1String("tip_doc_d"))
                     q.addBindValue(6);
