@@ -1,6 +1,0 @@
-#pragma once
-// Where the annex base reads a table's shape: the program's one table
-// description.
-#include "installer/Tablas.h"
-
-namespace tablas = installer;
