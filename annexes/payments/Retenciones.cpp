@@ -67,7 +67,10 @@ anexos::Sentencia SentenciaAgentes(const QString &casilla)
         texto("des_razon") + QStringLiteral(" || ") + texto("des_ape_pat") + QStringLiteral(" || ' ' || ")
             + texto("des_ape_mat") + QStringLiteral(" || ' ' || ") + texto("des_nombres") + QStringLiteral(" AS describe"),
         c("mto_total"), c("des_razon"), c("des_ape_pat"), c("des_ape_mat"), c("des_nombres"), c("tip_doc_ret"),
-        QStringLiteral("(") + c("mto_total") + QStringLiteral("*1)/0.0008 AS movimiento"), c("casilla")};
+        // The bank movement is shown for box 522 only.
+        casilla.trimmed() == QLatin1String("522") ? QStringLiteral("(") + c("mto_total") + QStringLiteral("*1)/0.0008 AS movimiento")
+                                                  : QStringLiteral("NULL AS movimiento"),
+        c("casilla")};
     return t.Seleccion({QStringLiteral("num_doc_ret")}, {}, expresiones);
 }
 

@@ -32,7 +32,7 @@ anexos::Fila FiltroLineas(const QString &casilla, int tipo, const QString &numer
 
 // The list statement: num_doc_ret, describe, mto_total, des_razon,
 // des_ape_pat, des_ape_mat, des_nombres, tip_doc_ret, movimiento (the total
-// divided by 0.0008), casilla.
+// divided by 0.0008, for box 522 only), casilla.
 anexos::Sentencia SentenciaAgentes(const QString &casilla);
 // The agent's lines: for 107 tip_cp, num_serie_cp, num_cp, fec_emision_cp,
 // mto_imp_cp, periodo (mmyyyy), then the key fields; for the other boxes

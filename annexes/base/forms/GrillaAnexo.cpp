@@ -137,7 +137,24 @@ db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sent
     return e;
 }
 
-GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new QSqlQueryModel(this))
+namespace {
+
+// A model that reads every row of its statement while it is being set, so
+// that the view sees one reset rather than a growth batch by batch.
+class ModeloCompleto : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    void fetchMore(const QModelIndex &padre) override
+    {
+        do
+            QSqlQueryModel::fetchMore(padre);
+        while (QSqlQueryModel::canFetchMore(padre));
+    }
+};
+
+} // namespace
+
+GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new ModeloCompleto(this))
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
