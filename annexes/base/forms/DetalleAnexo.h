@@ -94,6 +94,7 @@ protected:
     // The layout where the window puts its fields (above the buttons).
     QWidget *cuerpo() const { return m_cuerpo; }
     void reject() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     TablaAnexo m_tabla;
     Apertura m_apertura;

@@ -79,6 +79,8 @@ protected:
     virtual QString PreguntaEliminar() const;
     // Runs after every button but Salir.
     virtual void DespuesDeBoton(int) {}
+    // Whether a deletion marks the annex changed (gbModificado).
+    bool m_eliminarMarcaCambio = true;
     // The mask of the box at Salir.
     virtual QString MascaraCasilla() const { return QStringLiteral("###,###,###,###"); }
     // Sets the box through the writer.

@@ -65,6 +65,7 @@ frmRet::frmRet(const QString &casilla, QWidget *padre)
 {
     setObjectName(QStringLiteral("frmRet"));
     sCasilla = casilla;
+    m_eliminarMarcaCambio = false;
     Label1 = new QLabel(QStringLiteral("Considerar los importes de la Constancia de Retención Bancaria"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
