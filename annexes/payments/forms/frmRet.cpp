@@ -78,7 +78,7 @@ frmRet::frmRet(const QString &casilla, QWidget *padre)
     negrita.setBold(true);
     lblNum->setFont(negrita);
     cuerpo()->insertWidget(0, lblNum, 0, Qt::AlignLeft);
-    resize(760, 400);
+    resize(900, 420);
 }
 
 anexos::Sentencia frmRet::SentenciaLista() const { return retenciones::SentenciaAgentes(sCasilla); }
@@ -107,6 +107,10 @@ void frmRet::Form_Load()
     anexos::FijaMascara(grilla(), 2, QStringLiteral("###,###,###,##0.#0"));
     anexos::FijaMascara(grilla(), 8, QStringLiteral("###,###,###,##0.#0"));
     grilla()->FijaOcultas({3, 4, 5, 6, itf ? 7 : 8, 9});
+    grilla()->setColumnWidth(0, 165);
+    grilla()->setColumnWidth(2, 190);
+    grilla()->setColumnWidth(7, 150);
+    grilla()->setColumnWidth(8, 170);
     grilla()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     Label1->setVisible(itf);
     lblNum->setText(sCasilla);

@@ -88,7 +88,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     };
     CboTipo = new QComboBox(Frame1);
     CboTipo->setObjectName(QStringLiteral("CboTipo"));
-    CboTipo->setMinimumWidth(90);
+    CboTipo->setFixedWidth(110);
     txtDescDoc1 = new QLineEdit(Frame1);
     txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
     txtDescDoc1->setReadOnly(true);
@@ -103,6 +103,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
     id->addWidget(CboTipo, 0, 1);
     id->addWidget(txtDescDoc1, 0, 2, 1, 2);
+    id->setColumnStretch(2, 1);
     id->addWidget(etiqueta(0, QStringLiteral("Número de documento")), 1, 0);
     id->addWidget(txtrucdes, 1, 1, 1, 2);
 
@@ -171,7 +172,8 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
         Franombres->setVisible(!ruc);
     });
     connect(gridRet, &QTableView::doubleClicked, this, [this] { gridRet_DblClick(); });
-    resize(6975 / 15 + 120, 5460 / 15);
+    gridRet->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resize(680, 5460 / 15 + 20);
     Form_Load();
 }
 
