@@ -484,4 +484,71 @@ TEST_F(AgentesTest, Box522ShowsTheBankMovementAndATotalTooLargeIsRefused)
     EXPECT_EQ(T(522), "8");
 }
 
+TEST_F(AgentesTest, EveryBoxOpensItsListAndTakesItsTotal)
+{
+    struct Caso {
+        int casilla;
+        const char *titulo;
+        const char *tituloTotal;
+    };
+    const QList<Caso> casos{
+        {106, "Casilla 106 - Otras Rentas de Segunda Categoría", "Total monto atribuido"},
+        {107, " 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia u oficio)",
+         "Total ingreso atribuido"},
+        {108, "Casilla 108 - Otras rentas de cuarta categoría", "Total ingreso atribuido"},
+        {111, "Casilla 111 - Total Rentas de Quinta Categoría", "Total remuneración"},
+        {129, "Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría", "Total monto retenido"},
+        {130, "Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría", "Total monto retenido"},
+        {131, "Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría", "Total monto retenido"},
+        {522, "Casilla 522 - ITF (Impuesto a las Transacciones Financieras)", "Total Monto Retenido al 31/12/2005"},
+    };
+    for (const Caso &c : casos) {
+        const QString casilla = QString::number(c.casilla);
+        Agente(casilla, 6, rucs.at(1), "UNO", "1234.50");
+        if (c.casilla == 107)
+            ASSERT_TRUE(db::run(gdbDatos,
+                                "INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200503', 2, 'E001', '1', '2005-03-15',"
+                                " '1234.50', '0')",
+                                {rucs.at(1)}));
+        else
+            LineaRta(casilla, 6, rucs.at(1), "200501", "1234.50");
+        AbreLista(c.casilla, [&](frmRet *l) {
+            EXPECT_EQ(l->windowTitle(), QString::fromUtf8(c.titulo));
+            EXPECT_EQ(l->lblTituloTotal()->text(), QString::fromUtf8(c.tituloTotal));
+            EXPECT_EQ(l->lblTotal()->text(), "1,235");
+            Click(l->boton(3));
+        });
+        EXPECT_EQ(forma->Vale(c.casilla), 1235) << c.casilla;
+    }
+}
+
+TEST_F(AgentesTest, ASentReturnShowsTheAgentReadOnly)
+{
+    Agente("108", 6, rucs.at(1), "UNO", "10.00");
+    LineaRta("108", 6, rucs.at(1), "200501", "10.00");
+    const QStringList antes = Foto();
+    gbRegistraOrden = true;
+    AbreLista(108, [&](frmRet *l) {
+        // A double click does nothing; Modificar shows the agent.
+        l->Grid_DblClick();
+        AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
+            QStringList activos;
+            for (QPushButton *b : std::as_const(e->cmdDetalle))
+                if (b->isEnabled())
+                    activos << b->text();
+            EXPECT_EQ(activos, (QStringList{"&Detalle", "&Salir"}));
+            Click(e->cmdDetalle[1]);
+            ASSERT_EQ(aperturas.size(), 1);
+            EXPECT_TRUE(aperturas.first().soloLectura);
+            env.messages.clear();
+            Click(e->cmdDetalle[4]);
+            EXPECT_TRUE(env.messages.boxes.isEmpty());
+        });
+        Click(l->boton(1));
+        Click(l->boton(3));
+    });
+    gbRegistraOrden = false;
+    EXPECT_EQ(Foto(), antes);
+}
+
 } // namespace
