@@ -4,6 +4,17 @@
 // the box (frmRetDet for box 107, frmOtrasdet for the others, opened by name
 // with the agent as context) and deleted here; the agent row, with the sum of
 // its lines as its total, is written by Aceptar or on leaving.
+//
+// What a line editor receives (anexos::AperturaEnCurso(), VentanasAnexo.h):
+// casilla; modo Nuevo or Modifica; fila, the selected line as the lines
+// statement gives it (retenciones::SentenciaLineas: for box 107 tip_cp,
+// num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp, periodo as mmyyyy, then
+// the key fields; for the other boxes mto_retenido, periodo, montoitf, then
+// the key fields); contexto, the agent: tip_doc_ret, numero ("0" for type
+// 99), tipo (the type list's text, first 30 characters), des_razon,
+// des_ape_pat, des_ape_mat, des_nombres; soloLectura for a sent return; and
+// recarga, which the line editor calls after each line it writes (the grid
+// and count reload, and the agent's type and number lock once it has lines).
 
 #include "annexes/base/AperturaAnexo.h"
 
