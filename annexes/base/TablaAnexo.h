@@ -10,7 +10,7 @@
 // failure comes back as the engine's error; nothing here shows a message.
 // A change of several statements belongs in one db::Transaction of the caller.
 
-#include "annexes/base/DescripcionTablas.h"
+#include "core/TablasPrograma.h"
 #include "platform/database.h"
 
 #include <QDate>

@@ -20,13 +20,13 @@ QString TextoTotal(const TablaAnexo &tabla, const QString &mascara, const QStrin
     return t.trimmed() == vacio ? QString() : t;
 }
 
-QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err)
+QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err, int ancho)
 {
     QList<QPair<double, QPair<int, QString>>> filas;
     QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT funcion, argumento FROM param WHERE numero = ?"), {numero}, err);
     while (q.next()) {
         const double v = vb::Val(q.value(1).toString());
-        filas.append({v, {int(v), q.value(0).toString().left(20)}});
+        filas.append({v, {int(v), q.value(0).toString().left(ancho)}});
     }
     std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QPair<int, QString>> out;

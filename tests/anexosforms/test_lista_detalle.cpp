@@ -11,6 +11,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -321,6 +322,26 @@ TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
     QTest::keyClicks(caja, "0");
     otra->setFocus();
     EXPECT_EQ(caja->text(), "0.00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListaDetalleTest, NothingIsPastedIntoADetailField)
+{
+    guion = [&](DetallePrueba &d) {
+        QApplication::clipboard()->setText("0007");
+        d.pais->setFocus();
+        QTest::keyClick(d.pais, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(d.pais->text(), "");
+        EXPECT_EQ(QApplication::clipboard()->text(), "");
+        QApplication::clipboard()->setText("0008");
+        QTest::mouseClick(d.pais, Qt::RightButton);
+        EXPECT_EQ(QApplication::clipboard()->text(), "");
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+    };
+    Pulsa(0);
 }
 
 } // namespace

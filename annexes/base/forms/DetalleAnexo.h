@@ -53,6 +53,8 @@ public:
     Modo modo() const { return m_apertura.modo; }
     const Apertura &apertura() const { return m_apertura; }
     bool preguntaAlSalir = false;
+    // The help topic of the window.
+    int HelpContextID = 0;
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first
@@ -92,6 +94,7 @@ protected:
     // The layout where the window puts its fields (above the buttons).
     QWidget *cuerpo() const { return m_cuerpo; }
     void reject() override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     TablaAnexo m_tabla;
     Apertura m_apertura;

@@ -137,12 +137,42 @@ db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sent
     return e;
 }
 
-GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new QSqlQueryModel(this))
+namespace {
+
+// A model that reads every row of its statement while it is being set, so
+// that the view sees one reset rather than a growth batch by batch.
+class ModeloCompleto : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    void fetchMore(const QModelIndex &padre) override
+    {
+        do
+            QSqlQueryModel::fetchMore(padre);
+        while (QSqlQueryModel::canFetchMore(padre));
+    }
+};
+
+} // namespace
+
+GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new ModeloCompleto(this))
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(m_modelo);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { AplicaOcultas(); });
+}
+
+void GrillaAnexo::FijaOcultas(const QList<int> &columnas)
+{
+    m_ocultas = columnas;
+    AplicaOcultas();
+}
+
+void GrillaAnexo::AplicaOcultas()
+{
+    for (int c = 0; c < m_modelo->columnCount(); ++c)
+        setColumnHidden(c, m_ocultas.contains(c));
 }
 
 db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia) { return anexos::Enlaza(m_modelo, this, sentencia); }

@@ -179,7 +179,8 @@ void ListaAnexo::Eliminar()
     AccionEliminar(m_grilla, windowTitle(), m_botones.value(0), [this](const Fila &fila) {
         if (!ConfirmaEliminar(PreguntaEliminar()))
             return;
-        gbModificado = true;
+        if (m_eliminarMarcaCambio)
+            gbModificado = true;
         gbEditando = true;
         db::Error e;
         const bool ok = EliminaFila(fila, &e);

@@ -24,7 +24,8 @@ class QVBoxLayout;
 
 namespace anexos {
 
-// Writes a text into the box a list serves, with the box's new length limit.
+// Writes a text into the box a list serves, with the box's new length limit
+// (0: the limit stays).
 using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
 
 // The object names of a list's parts (those of the classic list by default).
@@ -47,6 +48,8 @@ public:
     // The box served (also the table's box).
     QString sCasilla;
     void FijaEscritor(EscribeCasilla escritor) { m_escritor = std::move(escritor); }
+    // The help topic of the window.
+    int HelpContextID = 0;
 
     // Rebinds the grid to the box's rows and refreshes count and total.
     virtual void Get_RET();
@@ -76,6 +79,8 @@ protected:
     virtual QString PreguntaEliminar() const;
     // Runs after every button but Salir.
     virtual void DespuesDeBoton(int) {}
+    // Whether a deletion marks the annex changed (gbModificado).
+    bool m_eliminarMarcaCambio = true;
     // The mask of the box at Salir.
     virtual QString MascaraCasilla() const { return QStringLiteral("###,###,###,###"); }
     // Sets the box through the writer.

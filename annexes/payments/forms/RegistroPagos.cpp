@@ -1,6 +1,12 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 
+#include "annexes/base/forms/VentanasAnexo.h"
+#include "annexes/payments/Retenciones.h"
+#include "annexes/payments/forms/frmRet.h"
+#include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmSombra.h"
+#include "core/forms/Formularios.h"
+#include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
 void RegistraPagos()
@@ -10,5 +16,25 @@ void RegistraPagos()
         frmSombra dialogo(&formulario, &formulario);
         dialogo.Form_Load();
         dialogo.exec();
+    });
+    // The withholding boxes open their agent list; its totals go into the
+    // box's text, which runs the form's calculation for the box.
+    for (int casilla : retenciones::Casillas())
+        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
+            frmRet lista(QString::number(c), &forma);
+            lista.FijaEscritor([&forma, c](int limite, const QString &texto) {
+                CajaValor *caja = forma.TxtValor(c);
+                if (!caja)
+                    return;
+                if (limite > 0)
+                    caja->FijaLimite(limite);
+                caja->setText(texto);
+            });
+            lista.Form_Load();
+            lista.exec();
+        });
+    formularios::registra(QStringLiteral("frmRetCab"), [](QWidget *padre) {
+        frmRetCab editor(anexos::AperturaEnCurso(), padre);
+        editor.exec();
     });
 }

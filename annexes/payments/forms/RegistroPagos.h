@@ -1,5 +1,6 @@
 #pragma once
-// The windows of the retention and payment annexes, registered with the
-// windows that open them.  Mirdal's main calls it once at start-up.
-
+// The windows of the withholding and payment annexes: the boxes that open
+// them on the declaration form, the import of the personalised data file and
+// the windows opened by name.  Mirdal's main calls it once before the main
+// window is shown.
 void RegistraPagos();

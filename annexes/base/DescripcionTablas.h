@@ -1,4 +1,0 @@
-#pragma once
-// Where the annex base reads a table's shape: the program's one table
-// description.
-#include "core/TablasPrograma.h"

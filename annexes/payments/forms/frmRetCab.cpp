@@ -1,0 +1,678 @@
+#include "annexes/payments/forms/frmRetCab.h"
+
+#include "annexes/base/TextosLista.h"
+#include "annexes/base/forms/AccionesLista.h"
+#include "annexes/base/forms/GrillaAnexo.h"
+#include "annexes/base/forms/VentanasAnexo.h"
+#include "annexes/payments/Retenciones.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/EnviaTab.h"
+#include "core/forms/mod_Combo.h"
+#include "platform/Libreria.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNoInteractivo = QStringLiteral("No se permite registrar este tipo de documento de modo interactivo");
+
+struct TextosEditor {
+    const char *ventana, *marco1, *marco2, *monto;
+    int ayuda;
+};
+
+// Null where the window keeps its design text.
+TextosEditor Textos(int casilla)
+{
+    switch (casilla) {
+    case 106: return {"Casilla 106 - Otras Rentas de Segunda Categoría", nullptr, "Detalle de Otras rentas de segunda categoría", nullptr, 1067};
+    case 107: return {nullptr, nullptr, nullptr, nullptr, 1065};
+    case 108: return {"Casilla 108 - Otras rentas de cuarta categoría", "Identificación del pagador de otras rentas de cuarta categoría", "Detalle de Otras rentas de cuarta categoría", nullptr, 1065};
+    case 111: return {"Casilla 111 - Total Rentas de quinta categoría", nullptr, "Detalle de  rentas de quinta categoría", "Remuneración Mensual", 1065};
+    case 129: return {"Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría", "Datos de Identificación del Agente de Retención", "Detalle de Impuesto retenido sobre Rentas de Segunda categoría", "Monto retenido", 1043};
+    case 130: return {"Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría", "Datos de Identificación del Agente de Retención", "Detalle de Impuesto retenido sobre Rentas de Cuarta categoría", "Monto retenido", 1043};
+    case 131: return {"Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría", "Datos de Identificación del Agente de Retención", "Detalle de Impuesto retenido sobre Rentas de Quinta categoría", "Monto retenido", 1043};
+    default: return {"Casilla 522 - ITF (Impuesto a las Transacciones Financieras)", "Identificación de la entidad financiera", "Detalle de ITF (Impuesto a las Transacciones Financieras)", "Monto Retenido al 31/12/2005", 1064};
+    }
+}
+
+QString T(const char *t, const char *diseno) { return QString::fromUtf8(t ? t : diseno); }
+
+// The key code a key event stands for (Enter 13, Backspace 8), 0 for none.
+int Codigo(const QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
+    if (e->key() == Qt::Key_Backspace)
+        return 8;
+    if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        return e->text().at(0).unicode();
+    return 0;
+}
+
+} // namespace
+
+frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
+    : QDialog(padre), Casilla(apertura.casilla), m_apertura(apertura)
+{
+    setObjectName(QStringLiteral("frmRetCab"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Comprobantes de Pago"));
+    auto *todo = new QVBoxLayout(this);
+
+    Frame1 = new QGroupBox(QStringLiteral("Identificación del pagador de la renta"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *id = new QGridLayout(Frame1);
+    auto etiqueta = [this](int i, const QString &texto) {
+        auto *l = new QLabel(texto, this);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1.insert(i, l);
+        return l;
+    };
+    CboTipo = new QComboBox(Frame1);
+    CboTipo->setObjectName(QStringLiteral("CboTipo"));
+    CboTipo->setFixedWidth(110);
+    txtDescDoc1 = new QLineEdit(Frame1);
+    txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
+    txtDescDoc1->setReadOnly(true);
+    txtDescDoc1->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette p = txtDescDoc1->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Button));
+        txtDescDoc1->setPalette(p);
+    }
+    txtrucdes = new QLineEdit(Frame1);
+    txtrucdes->setObjectName(QStringLiteral("txtrucdes"));
+    id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
+    id->addWidget(CboTipo, 0, 1);
+    id->addWidget(txtDescDoc1, 0, 2, 1, 2);
+    id->setColumnStretch(2, 1);
+    id->addWidget(etiqueta(0, QStringLiteral("Número de documento")), 1, 0);
+    id->addWidget(txtrucdes, 1, 1, 1, 2);
+
+    FraRazon = new QGroupBox(Frame1);
+    FraRazon->setObjectName(QStringLiteral("FraRazon"));
+    FraRazon->setFlat(true);
+    auto *razon = new QVBoxLayout(FraRazon);
+    razon->addWidget(etiqueta(1, QStringLiteral("Razón Social:")));
+    Franombres = new QGroupBox(Frame1);
+    Franombres->setObjectName(QStringLiteral("Franombres"));
+    Franombres->setFlat(true);
+    auto *nombres = new QGridLayout(Franombres);
+    for (int i = 0; i <= 3; ++i) {
+        auto *t = new QLineEdit(i == 3 ? FraRazon : Franombres);
+        t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
+        t->setMaxLength(i == 3 ? 40 : 20);
+        t->installEventFilter(this);
+        txtNombre.insert(i, t);
+    }
+    razon->addWidget(txtNombre[3]);
+    nombres->addWidget(etiqueta(7, QStringLiteral("Apellido Paterno :")), 0, 0);
+    nombres->addWidget(etiqueta(6, QStringLiteral("Apellido Materno :")), 0, 1);
+    nombres->addWidget(etiqueta(5, QStringLiteral("Nombres :")), 0, 2);
+    for (int i = 0; i <= 2; ++i)
+        nombres->addWidget(txtNombre[i], 1, i);
+    id->addWidget(FraRazon, 2, 0, 1, 4);
+    id->addWidget(Franombres, 3, 0, 1, 4);
+    todo->addWidget(Frame1);
+
+    Frame2 = new QGroupBox(QStringLiteral("Detalle de comprobantes de pago "), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *det = new QHBoxLayout(Frame2);
+    gridRet = new anexos::GrillaAnexo(Frame2);
+    gridRet->setObjectName(QStringLiteral("gridRet"));
+    det->addWidget(gridRet, 1);
+    auto *botonesDet = new QVBoxLayout;
+    const QStringList textos{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar"),
+                             QStringLiteral("&Aceptar"), QStringLiteral("&Salir")};
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *b = new QPushButton(textos.at(i), this);
+        b->setObjectName(QStringLiteral("cmdDetalle_%1").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdDetalle_Click(i); });
+        cmdDetalle.insert(i, b);
+    }
+    for (int i = 0; i <= 2; ++i)
+        botonesDet->addWidget(cmdDetalle[i]);
+    botonesDet->addStretch();
+    det->addLayout(botonesDet);
+    todo->addWidget(Frame2, 1);
+
+    auto *pie = new QHBoxLayout;
+    lblnumcom = new QLabel(this);
+    lblnumcom->setObjectName(QStringLiteral("lblnumcom"));
+    pie->addWidget(lblnumcom);
+    pie->addStretch();
+    pie->addWidget(cmdDetalle[3]);
+    pie->addWidget(cmdDetalle[4]);
+    todo->addLayout(pie);
+
+    txtrucdes->installEventFilter(this);
+    connect(CboTipo, &QComboBox::activated, this, [this] { CboTipo_Click(); });
+    connect(txtrucdes, &QLineEdit::textChanged, this, [this] {
+        const bool ruc = CboTipo->currentText().trimmed().left(2) == QLatin1String("06");
+        FraRazon->setVisible(ruc);
+        Franombres->setVisible(!ruc);
+    });
+    connect(gridRet, &QTableView::doubleClicked, this, [this] { gridRet_DblClick(); });
+    gridRet->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resize(680, 5460 / 15 + 20);
+    Form_Load();
+}
+
+int frmRetCab::Tipo() const
+{
+    if (CboTipo->currentIndex() < 0)
+        return -1;
+    return int(vb::Val(CboTipo->currentText().trimmed().left(2)));
+}
+
+QString frmRetCab::Numero() const { return retenciones::NumeroAgente(Tipo(), txtrucdes->text()); }
+
+void frmRetCab::Bloquea(QWidget *w, bool gris)
+{
+    w->setEnabled(false);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, gris ? QColor(192, 192, 192) : palette().color(QPalette::Button));
+    w->setPalette(p);
+}
+
+void frmRetCab::Form_Load()
+{
+    Modificado = false;
+    const int casilla = Casilla.toInt();
+    const bool recibos = casilla == 107;
+    txtrucdes->setMaxLength(LongitudDocumento(QStringLiteral("6")));
+
+    // Receipt types shown by name, document types offered for the box.
+    anexos::DelegadoValoresDe(gridRet, 0)->Fija(anexos::ValoresDeGrupo(QStringLiteral("233"), nullptr, 40));
+    CboTipo->clear();
+    for (const ItemCombo &i : retenciones::TiposDocumento(Casilla))
+        CboTipo->addItem(i.texto, i.codigo);
+    CboTipo->setCurrentIndex(-1);
+    FijaAnchoCombo(this, CboTipo, 40);
+
+    if (gbRegistraOrden) {
+        for (QPushButton *b : std::as_const(cmdDetalle))
+            b->setEnabled(false);
+        cmdDetalle[1]->setEnabled(true);
+        cmdDetalle[4]->setEnabled(true);
+        cmdDetalle[1]->setText(QStringLiteral("&Detalle"));
+    }
+    if (recibos)
+        Label1[1]->setText(QStringLiteral("Apellidos y nombres, denominación o razón social"));
+    else if (casilla != 522)
+        Label1[1]->setText(QStringLiteral("Apellidos y nombres, denominación o razón social"));
+
+    // The fixed-type boxes: type 06 only, number at the left, labelled RUC.
+    const bool fijo = QList<int>{111, 129, 130, 131, 522}.contains(casilla);
+
+    if (!esNuevo()) {
+        const anexos::Fila &f = m_apertura.fila;
+        const int tipo = f.value(QStringLiteral("tip_doc_ret")).toInt();
+        for (int i = 0; i < CboTipo->count(); ++i)
+            if (int(vb::Val(CboTipo->itemText(i).left(2))) == tipo) {
+                CboTipo->setCurrentIndex(i);
+                break;
+            }
+        CboTipo_Click();
+        txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : f.value(QStringLiteral("num_doc_ret")).toString());
+        CboTipo->setEnabled(false);
+        if (tipo == 6) {
+            txtNombre[3]->setText(f.value(QStringLiteral("des_razon")).toString());
+        } else if (recibos && tipo == 0) {
+            FraRazon->show();
+            txtNombre[3]->setText(f.value(QStringLiteral("des_razon")).toString());
+            Franombres->hide();
+        } else {
+            txtNombre[0]->setText(f.value(QStringLiteral("des_ape_pat")).toString());
+            txtNombre[1]->setText(f.value(QStringLiteral("des_ape_mat")).toString());
+            txtNombre[2]->setText(f.value(QStringLiteral("des_nombres")).toString());
+        }
+        Bloquea(txtrucdes, true);
+        CargoDetalle();
+    } else {
+        CargoDetalle();
+        FraRazon->setVisible(false);
+        Franombres->setVisible(true);
+    }
+
+    const TextosEditor t = Textos(casilla);
+    setWindowTitle(T(t.ventana, "Comprobantes de Pago"));
+    Frame1->setTitle(T(t.marco1, "Identificación del pagador de la renta"));
+    Frame2->setTitle(T(t.marco2, "Detalle de comprobantes de pago "));
+    HelpContextID = t.ayuda;
+    const QString monto = T(t.monto, "Ingreso Atribuido");
+    if (recibos) {
+        anexos::FijaTitulos(gridRet, {QStringLiteral("Tipo de CDP"), QStringLiteral("Serie"), QStringLiteral("Número CDP"),
+                                      QStringLiteral("Fecha de emisión"), monto, QStringLiteral("Periodo")});
+        anexos::FijaMascara(gridRet, 3, QStringLiteral("dd/mm/yyyy"));
+        anexos::FijaMascara(gridRet, 4, QStringLiteral("###,###,##0.#0"), QStringLiteral("(##,###,##0.#0)"));
+        QList<int> ocultas;
+        for (int c = 6; c < 20; ++c)
+            ocultas << c;
+        gridRet->FijaOcultas(ocultas);
+    } else {
+        anexos::FijaTitulos(gridRet, {monto, QStringLiteral("Periodo"), QStringLiteral("Movimiento bancario")});
+        anexos::FijaMascara(gridRet, 0, QStringLiteral("###,###,##0.#0"), QStringLiteral("(##,###,##0.#0)"));
+        anexos::FijaMascara(gridRet, 2, QStringLiteral("###,###,##0.#0"));
+        QList<int> ocultas;
+        for (int c = casilla == 522 ? 3 : 2; c < 20; ++c)
+            ocultas << c;
+        gridRet->FijaOcultas(ocultas);
+        gridRet->setColumnWidth(0, casilla == 522 ? 107 : 156);
+        gridRet->setColumnWidth(1, casilla == 522 ? 107 : 156);
+    }
+    if (fijo) {
+        CboTipo->hide();
+        txtDescDoc1->hide();
+        Label1[14]->hide();
+        Label1[0]->setText(QStringLiteral("RUC"));
+        if (esNuevo()) {
+            for (int i = 0; i < CboTipo->count(); ++i)
+                if (CboTipo->itemText(i).left(2) == QLatin1String("06")) {
+                    CboTipo->setCurrentIndex(i);
+                    break;
+                }
+            CboTipo_Click();
+        }
+    }
+    Modificado = false;
+}
+
+void frmRetCab::CboTipo_Click()
+{
+    const QString tipo = CboTipo->currentText().trimmed().left(2);
+    gbModificado = true;
+    txtDescDoc1->setText(CboTipo->currentText().trimmed().mid(6, 40).trimmed());
+    txtrucdes->setMaxLength(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
+    if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
+        FraRazon->setVisible(tipo == QLatin1String("06"));
+        Franombres->setVisible(tipo != QLatin1String("06"));
+    }
+    const QColor ventana = palette().color(QPalette::Base), boton = palette().color(QPalette::Button);
+    auto fondo = [](QWidget *w, const QColor &c) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, c);
+        w->setPalette(p);
+    };
+    if (tipo == QLatin1String("99")) {
+        FraRazon->setEnabled(false);
+        Franombres->setEnabled(false);
+        txtrucdes->setEnabled(false);
+        txtrucdes->clear();
+        fondo(txtrucdes, boton);
+        for (QLineEdit *t : std::as_const(txtNombre)) {
+            t->clear();
+            fondo(t, boton);
+        }
+    } else if (tipo == QLatin1String("00")) {
+        FraRazon->setEnabled(true);
+        FraRazon->show();
+        Franombres->hide();
+    } else {
+        FraRazon->setEnabled(true);
+        Franombres->setEnabled(true);
+        txtrucdes->setEnabled(true);
+        fondo(txtrucdes, ventana);
+        for (QLineEdit *t : std::as_const(txtNombre))
+            fondo(t, ventana);
+    }
+    if (!esNuevo())
+        return;
+    if (tipo == QLatin1String("00")) {
+        MensajeError(kNoInteractivo, windowTitle());
+        CboTipo->setFocus();
+    } else if (CboTipo->isVisible() && txtrucdes->isEnabled() && !txtrucdes->isReadOnly()) {
+        txtrucdes->setFocus();
+    }
+}
+
+void frmRetCab::CargoDetalle()
+{
+    gridRet->Enlaza(retenciones::SentenciaLineas(Casilla, Tipo(), Numero()));
+    CanDet();
+}
+
+long frmRetCab::CanDet()
+{
+    const long n = Tipo() < 0 ? 0 : retenciones::CuentaLineas(Casilla, Tipo(), Numero());
+    lblnumcom->setText(QStringLiteral("Cantidad de registros : ") + QString::number(n));
+    return n;
+}
+
+std::optional<double> frmRetCab::SumaMontoDet() { return retenciones::SumaLineas(Casilla, Tipo(), Numero()); }
+
+bool frmRetCab::Repetido(bool mostrar)
+{
+    if (Tipo() < 0)
+        return false;
+    const bool existe = retenciones::TablaAgentes(Casilla).Existe(retenciones::ClaveAgente(Tipo(), Numero()));
+    if (existe && mostrar)
+        Componente().MuestraMensaje(QStringLiteral("Ya se ingresó este tipo y número de documento"), windowTitle(), 1, 1, 1);
+    return existe;
+}
+
+bool frmRetCab::ValidaCab(bool chequea)
+{
+    if (!chequea)
+        return true;
+    auto falla = [this](const QString &mensaje, QWidget *foco) {
+        MensajeError(mensaje, windowTitle());
+        if (foco && foco->isEnabled())
+            foco->setFocus();
+        return false;
+    };
+    // An agent is never saved without its document type.
+    if (Tipo() < 0)
+        return falla(QStringLiteral("Debe seleccionar el tipo de documento"), CboTipo);
+    const QString tipo = CboTipo->currentText().trimmed().left(2);
+    if (tipo == QLatin1String("99"))
+        return true;
+    const QString numero = txtrucdes->text().trimmed();
+    if (tipo == QLatin1String("06") && txtrucdes->text() == gsRuc)
+        return falla(QStringLiteral("El RUC es igual al del declarante"), txtrucdes);
+    if (!ValidaNumeroDoc(QString::number(Tipo()), numero))
+        return falla(Tipo() == 6 ? QStringLiteral("La longitud del RUC no es válida")
+                                 : QStringLiteral("La longitud del documento  no es válida"),
+                     txtrucdes);
+    if (Tipo() == 6 && !Componente().EsRucValido(numero))
+        return falla(QStringLiteral("El número de RUC no es válido"), txtrucdes);
+    if (Tipo() != 6 && Tipo() != 0) {
+        if (txtNombre[0]->text().trimmed().isEmpty() && txtNombre[1]->text().trimmed().isEmpty())
+            return falla(QStringLiteral("Debe ingresar el apellido paterno o el apellido materno"), txtNombre[0]);
+        if (txtNombre[2]->text().trimmed().isEmpty())
+            return falla(QStringLiteral("Debe ingresar los nombres"), txtNombre[2]);
+    } else if (txtNombre[3]->text().trimmed().isEmpty()) {
+        return falla(QStringLiteral("Debe ingresar la razón social"), txtNombre[3]);
+    }
+    return true;
+}
+
+bool frmRetCab::GrabarDet(bool confirma)
+{
+    if (Tipo() < 0)
+        return ValidaCab(true);
+    retenciones::Agente a;
+    a.casilla = Casilla;
+    a.tipo = Tipo();
+    a.numero = Numero();
+    a.razon = txtNombre[3]->text();
+    a.apePat = txtNombre[0]->text();
+    a.apeMat = txtNombre[1]->text();
+    a.nombres = txtNombre[2]->text();
+    db::Error e;
+    if (!retenciones::GrabaAgente(a, &e)) {
+        ErrorBaseDatos(e, false);
+        return false;
+    }
+    if (confirma)
+        Componente().MuestraMensaje(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle(), 4, 1, 1);
+    return true;
+}
+
+bool frmRetCab::Eliminar()
+{
+    if (!anexos::ConfirmaEliminar())
+        return false;
+    db::Error e;
+    const bool ok = retenciones::EliminaLinea(Casilla, gridRet->RegistroActual(), &e);
+    if (!ok)
+        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+    CargoDetalle();
+    return ok;
+}
+
+void frmRetCab::AlCambiarLineas()
+{
+    CargoDetalle();
+    // Once the agent has lines its type and number stay.
+    if (CanDet() > 0) {
+        CboTipo->setEnabled(false);
+        Bloquea(txtrucdes, false);
+    }
+}
+
+bool frmRetCab::AbreLinea(anexos::Modo modo)
+{
+    anexos::Apertura a;
+    a.modo = modo;
+    a.casilla = Casilla;
+    if (modo == anexos::Modo::Modifica)
+        a.fila = gridRet->RegistroActual();
+    a.contexto = {{QStringLiteral("tip_doc_ret"), Tipo()},
+                  {QStringLiteral("numero"), Numero()},
+                  {QStringLiteral("tipo"), CboTipo->currentText().left(30)},
+                  {QStringLiteral("des_razon"), txtNombre[3]->text()},
+                  {QStringLiteral("des_ape_pat"), txtNombre[0]->text()},
+                  {QStringLiteral("des_ape_mat"), txtNombre[1]->text()},
+                  {QStringLiteral("des_nombres"), txtNombre[2]->text()}};
+    a.soloLectura = gbRegistraOrden;
+    a.recarga = [this] { AlCambiarLineas(); };
+    const QString ventana = Casilla == QLatin1String("107") ? QStringLiteral("frmRetDet") : QStringLiteral("frmOtrasdet");
+    return anexos::AbreVentana(ventana, this, a);
+}
+
+void frmRetCab::Refresca()
+{
+    if (m_apertura.recarga)
+        m_apertura.recarga();
+}
+
+bool frmRetCab::TipoOtrosRechazado()
+{
+    if (!esNuevo() || CboTipo->currentText().trimmed().left(2) != QLatin1String("00"))
+        return false;
+    MensajeError(kNoInteractivo, windowTitle());
+    CboTipo->setFocus();
+    return true;
+}
+
+void frmRetCab::cmdDetalle_Click(int index)
+{
+    if (index != 4 && TipoOtrosRechazado())
+        return;
+    switch (index) {
+    case 0: // Nuevo
+        gbNuevoDetalle = true;
+        if (esNuevo() && Repetido(true))
+            return;
+        if (!ValidaCab(true))
+            return;
+        Modificado = true;
+        AbreLinea(anexos::Modo::Nuevo);
+        Refresca();
+        return;
+    case 1: { // Modificar, or Detalle for a sent return
+        if (gbRegistraOrden) {
+            gbNuevoDetalle = false;
+            AbreLinea(anexos::Modo::Modifica);
+            Refresca();
+            return;
+        }
+        if (esNuevo() && Repetido(false))
+            return;
+        if (CanDet() <= 0) {
+            MensajeError(QStringLiteral("No existen registros para modificar"), windowTitle());
+            return;
+        }
+        gbNuevoDetalle = false;
+        const int posicion = gridRet->FilaActual();
+        Modificado = true;
+        AbreLinea(anexos::Modo::Modifica);
+        if (gridRet->Filas() > 0 && posicion >= 0)
+            gridRet->VuelveA(posicion);
+        Refresca();
+        return;
+    }
+    case 2: // Eliminar
+        gbNuevoDetalle = false;
+        Modificado = true;
+        if (esNuevo() && Repetido(false))
+            return;
+        if (CanDet() <= 0)
+            MensajeError(QStringLiteral("No existen registros para eliminar"), windowTitle());
+        else if (Eliminar())
+            AlCambiarLineas();
+        Refresca();
+        return;
+    case 3: { // Aceptar
+        if (esNuevo() && Repetido(true))
+            return;
+        if (!ValidaCab(true))
+            return;
+        if (CanDet() <= 0) {
+            MensajeError(QStringLiteral("Debe ingresar al menos un registro"), windowTitle());
+            return;
+        }
+        const std::optional<double> suma = SumaMontoDet();
+        if (suma && vb::Format(*suma, QStringLiteral("##########0.#0")).size() >= 16) {
+            MensajeError(Casilla == QLatin1String("107") ? QStringLiteral("La suma total de los comprobantes es demasiado grande")
+                                                         : QStringLiteral("La suma total es demasiado grande"),
+                         windowTitle());
+            return;
+        }
+        if (!GrabarDet(true))
+            return;
+        Refresca();
+        Cierra();
+        return;
+    }
+    case 4:
+        Salir();
+        return;
+    default:
+        return;
+    }
+}
+
+void frmRetCab::Salir()
+{
+    if (gbRegistraOrden) {
+        Refresca();
+        Cierra();
+        return;
+    }
+    if (esNuevo() && Repetido(false)) {
+        Cierra();
+        return;
+    }
+    const long lineas = CanDet();
+    if (lineas == 0 && !txtrucdes->text().isEmpty()) {
+        if (msg::show(QStringLiteral("No ha ingresado detalle de la casilla, Si sale se borrará este registro. ¿Esta seguro?"),
+                      windowTitle(), msg::Icon::Question, msg::Buttons::YesNo, 0)
+            != msg::Answer::Yes)
+            return;
+        db::Error e;
+        if (Tipo() >= 0 && !retenciones::EliminaAgente(Casilla, Tipo(), Numero(), &e)) {
+            msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+            return;
+        }
+        Refresca();
+        Cierra();
+        return;
+    }
+    if (lineas > 0 && Modificado) {
+        if (esNuevo()) {
+            const msg::Answer r = msg::show(
+                QStringLiteral("Los datos han sido modificados, Si desea conservar los cambios debe presionar SI ¿Desea guardar los cambios?"),
+                windowTitle(), msg::Icon::Question, msg::Buttons::YesNo, 0);
+            if (r == msg::Answer::Yes) {
+                // The new agent's checks run before it is saved.
+                if (!ValidaCab(true) || !GrabarDet(true))
+                    return;
+            } else {
+                db::Error e;
+                if (!retenciones::EliminaAgente(Casilla, Tipo(), Numero(), &e)) {
+                    msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+                    return;
+                }
+            }
+        } else if (!ValidaCab(true) || !GrabarDet(false)) {
+            return;
+        }
+    }
+    Refresca();
+    Cierra();
+}
+
+void frmRetCab::gridRet_DblClick()
+{
+    if (!gbRegistraOrden)
+        cmdDetalle_Click(1);
+}
+
+bool frmRetCab::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    auto *e = static_cast<QKeyEvent *>(evento);
+    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
+        QApplication::clipboard()->clear();
+        return true;
+    }
+    int codigo = Codigo(e);
+    if (codigo == 0)
+        return false;
+    auto *caja = qobject_cast<QLineEdit *>(objeto);
+    if (!caja)
+        return false;
+    const Libreria &lib = Componente();
+    if (caja == txtrucdes) {
+        Modificado = true;
+        if (codigo == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return true;
+        }
+        lib.TeclaMayuscula(codigo);
+        const QString tipoDato = CboTipo->currentText().mid(70, 1).trimmed();
+        codigo = tipoDato == QLatin1String("0") ? lib.FiltraTeclaAlfanum(codigo, false, false)
+                                                : lib.FiltraTeclaNumero(codigo, false, false, false);
+    } else {
+        // Typing a name changes the agent, so leaving asks.
+        Modificado = true;
+        if (codigo == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return true;
+        }
+        lib.TeclaMayuscula(codigo);
+        codigo = lib.FiltraTeclaNombre(codigo, true);
+    }
+    if (codigo == 0)
+        return true;
+    if (codigo == 8)
+        return false;
+    caja->insert(QString(QChar(codigo)));
+    return true;
+}
+
+void frmRetCab::Cierra()
+{
+    if (m_cerrando)
+        return;
+    m_cerrando = true;
+    done(QDialog::Accepted);
+}
+
+void frmRetCab::reject()
+{
+    if (m_cerrando)
+        QDialog::reject();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The withholding agent editor: one agent of a box (document type, number,
+// name) with its lines.  Lines are added and changed in the line editor of
+// the box (frmRetDet for box 107, frmOtrasdet for the others, opened by name
+// with the agent as context) and deleted here; the agent row, with the sum of
+// its lines as its total, is written by Aceptar or on leaving.
+//
+// What a line editor receives (anexos::AperturaEnCurso(), VentanasAnexo.h):
+// casilla; modo Nuevo or Modifica; fila, the selected line as the lines
+// statement gives it (retenciones::SentenciaLineas: for box 107 tip_cp,
+// num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp, periodo as mmyyyy, then
+// the key fields; for the other boxes mto_retenido, periodo, montoitf, then
+// the key fields); contexto, the agent: tip_doc_ret, numero ("0" for type
+// 99), tipo (the type list's text, first 30 characters), des_razon,
+// des_ape_pat, des_ape_mat, des_nombres; soloLectura for a sent return; and
+// recarga, which the line editor calls after each line it writes (the grid
+// and count reload, and the agent's type and number lock once it has lines).
+
+#include "annexes/base/AperturaAnexo.h"
+
+#include <QDialog>
+#include <QMap>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace anexos {
+class GrillaAnexo;
+}
+
+class frmRetCab : public QDialog {
+    Q_OBJECT
+public:
+    // The opening: Nuevo for a new agent, Modifica on the list's selected
+    // agent (its row); recarga refreshes the agent list.
+    explicit frmRetCab(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    QString Casilla;
+    bool Modificado = false;
+    int HelpContextID = 0;
+
+    void Form_Load();
+    void CboTipo_Click();
+    void cmdDetalle_Click(int index);
+    void gridRet_DblClick();
+    // The agent's lines into the grid, and their count.
+    void CargoDetalle();
+    long CanDet();
+    std::optional<double> SumaMontoDet();
+    bool Repetido(bool mostrar);
+    bool ValidaCab(bool chequea);
+    // Writes the agent row; false (the user told) when it could not.
+    bool GrabarDet(bool confirma);
+    // Asks, then deletes the selected line by its full key.
+    bool Eliminar();
+
+    // The chosen type's code, -1 when none is chosen.
+    int Tipo() const;
+    // The agent's number ("0" for type 99).
+    QString Numero() const;
+    bool esNuevo() const { return m_apertura.modo == anexos::Modo::Nuevo; }
+
+    QGroupBox *Frame1, *Frame2, *FraRazon, *Franombres;
+    QComboBox *CboTipo;
+    QLineEdit *txtDescDoc1, *txtrucdes;
+    QMap<int, QLineEdit *> txtNombre;
+    QMap<int, QLabel *> Label1;
+    anexos::GrillaAnexo *gridRet;
+    QMap<int, QPushButton *> cmdDetalle;
+    QLabel *lblnumcom;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void reject() override;
+
+private:
+    bool AbreLinea(anexos::Modo modo);
+    void Refresca();
+    void Cierra();
+    void Salir();
+    bool TipoOtrosRechazado();
+    void AlCambiarLineas();
+    void Bloquea(QWidget *w, bool gris);
+
+    anexos::Apertura m_apertura;
+    bool m_cerrando = false;
+};
