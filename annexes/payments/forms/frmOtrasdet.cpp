@@ -160,6 +160,8 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     txtTipo->setText(m_agente.tipoTexto.left(30));
     TxtNumRUC->setText(m_agente.numero);
     TxtRazon->setText(m_agente.nombre());
+    for (QLineEdit *c : {txtTipo, TxtNumRUC, TxtRazon})
+        c->setCursorPosition(0);
 
     Form_Load();
     // A sent return is only shown.
