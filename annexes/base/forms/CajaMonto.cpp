@@ -80,7 +80,7 @@ int CajaMonto::Tecla(int codigo)
     if (codigo == 13) {
         QString t = text();
         int decimales = 2;
-        if (ValidaDigitos(t, 10, decimales))
+        if (ValidaDigitos(t, 10, decimales) && (!exigeMonto || vb::Val(QuitaComas(t).trimmed()) != 0))
             EnviaTab(QStringLiteral("TAB"));
         return 0;
     }

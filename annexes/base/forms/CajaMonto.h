@@ -22,6 +22,8 @@ public:
     QString Valor() const;
     // Shows a stored amount in its display form.
     void Muestra(const QString &monto);
+    // Enter moves on only from an amount other than zero.
+    bool exigeMonto = false;
     // The key filter: the character code to type, 0 to drop it.
     int Tecla(int codigo);
     void Entra();

@@ -155,7 +155,8 @@ bool DetalleAnexo::Valida_Datos()
         if (c.deClave && modo() != Modo::Nuevo)
             continue;
         if (c.falla && c.falla()) {
-            MensajeError(c.mensaje, QStringLiteral("Error"));
+            if (!c.mensaje.isEmpty())
+                MensajeError(c.mensaje, QStringLiteral("Error"));
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
             return false;
@@ -266,13 +267,16 @@ bool DetalleAnexo::Aceptar()
 void DetalleAnexo::Salir()
 {
     if (preguntaAlSalir && gbModificado && !gbRegistraOrden && !m_apertura.soloLectura) {
-        const msg::Answer r =
-            msg::show(QStringLiteral("La información ha sido modificada. ¿Desea guardar los cambios?"),
-                      QStringLiteral("Confirma Salir"), msg::Icon::Question, msg::Buttons::YesNoCancel, 0);
+        const msg::Answer r = msg::show(textoPreguntaSalir,
+                                        tituloPreguntaSalir.isEmpty() ? windowTitle() : tituloPreguntaSalir,
+                                        msg::Icon::Question, msg::Buttons::YesNoCancel, 0);
         if (r == msg::Answer::Cancel)
             return;
         // Input that fails a check or a save keeps the window open.
         if (r == msg::Answer::Yes && !Aceptar())
+            return;
+        // Aceptar has closed a changed row; a new row may stay for the next.
+        if (r == msg::Answer::Yes && !cierraTrasGuardarAlSalir)
             return;
     }
     Cierra();

@@ -35,7 +35,8 @@ struct CampoDetalle {
 };
 
 // A check: when `falla` answers true, `mensaje` is shown and the focus goes to
-// `foco`.  A check of a key field runs only for a new row.
+// `foco`.  A check of a key field runs only for a new row.  A check without a
+// message tells the user itself (its own box, or a shared check's message).
 struct Chequeo {
     std::function<bool()> falla;
     QString mensaje;
@@ -95,6 +96,14 @@ protected:
     QWidget *cuerpo() const { return m_cuerpo; }
     void reject() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+    // The closing question of the windows that ask (preguntaAlSalir): its
+    // text and title (an empty title: the window's caption), and whether a Yes
+    // that saved a new row closes the window too (otherwise it stays open,
+    // emptied for the next row, as after Aceptar).
+    QString textoPreguntaSalir = QStringLiteral("La información ha sido modificada. ¿Desea guardar los cambios?");
+    QString tituloPreguntaSalir = QStringLiteral("Confirma Salir");
+    bool cierraTrasGuardarAlSalir = true;
 
     TablaAnexo m_tabla;
     Apertura m_apertura;

@@ -3,7 +3,9 @@
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/frmRet.h"
+#include "annexes/payments/forms/frmOtrasdet.h"
 #include "annexes/payments/forms/frmRetCab.h"
+#include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
@@ -36,5 +38,15 @@ void RegistraPagos()
     formularios::registra(QStringLiteral("frmRetCab"), [](QWidget *padre) {
         frmRetCab editor(anexos::AperturaEnCurso(), padre);
         editor.exec();
+    });
+    // The line windows of a withholding agent, opened by its editor with the
+    // agent as the opening's context.
+    formularios::registra(QStringLiteral("frmRetDet"), [](QWidget *padre) {
+        frmRetDet ventana(anexos::AperturaEnCurso(), padre);
+        ventana.exec();
+    });
+    formularios::registra(QStringLiteral("frmOtrasdet"), [](QWidget *padre) {
+        frmOtrasdet ventana(anexos::AperturaEnCurso(), padre);
+        ventana.exec();
     });
 }

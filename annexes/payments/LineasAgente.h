@@ -1,0 +1,77 @@
+#pragma once
+// The lines of a withholding agent, apart from their windows: the fee
+// receipts of box 107 (TMP_F0762RETDET) and the period amounts of the other
+// boxes (TMP_F0762DETRTA).  Periods, amounts as stored and shown, the bank
+// movement of box 522, the agent as the line windows show it, and the texts of
+// the period-amount window by box.
+
+#include "annexes/base/AperturaAnexo.h"
+#include "core/ModGen00.h"
+
+#include <QString>
+
+namespace lineasagente {
+
+// The working table of a box's lines (receipts for 107).
+anexos::TablaAnexo TablaLineas(const QString &casilla);
+
+// The agent a line belongs to, as the agent editor hands it to the line
+// window: its document type code, its number ("0" for type 99), the type as
+// its list shows it and its names.
+struct Agente {
+    int tipo = -1;
+    QString numero;
+    QString tipoTexto;
+    QString razon, apePat, apeMat, nombres;
+
+    // The type as two digits ("06", "99").
+    QString codigo() const;
+    bool consolidado() const { return tipo == 99; }
+    // A RUC agent by its razón social; a person as "paterno materno,  nombres".
+    QString nombre() const;
+};
+Agente AgenteDe(const anexos::Fila &contexto);
+
+// The period box ("mm/2005") as stored ("2005mm"), and back from a stored
+// period (yyyymm) or a listed one (mmyyyy, the agent editor's column).
+QString PeriodoGrabado(const QString &caja);
+QString PeriodoEnCaja(const anexos::Fila &linea);
+
+// A date typed dd/mm/yyyy that is a real date; invalid otherwise.
+QDate FechaDeCaja(const QString &texto);
+// The issue date lies in a month after the period (yyyymm): compared as dates.
+bool FechaPosteriorAlPeriodo(const QString &fecha, const QString &periodo);
+
+// The receipt types offered (PARAM group "233", position 68 of Funcion "1"):
+// the code in two characters, five blanks and the description (40
+// characters), in the order the table gives them.
+QList<ItemCombo> TiposComprobante(db::Error *err = nullptr);
+
+// A receipt's amount as stored: a credit note (type 7) negative.
+QString ImporteGrabado(const QString &texto, int tipoComprobante);
+// The key filter of a receipt's amount box: the key to type, 0 to drop it.
+// Past 12 integer digits (11 for a credit note) any key but Backspace becomes
+// the decimal point.
+int TeclaImporte(const QString &texto, int tecla, bool notaCredito);
+// The amount fits its box: at most 15 characters in "###########0.#0", 14
+// for a credit note.
+bool ImporteCabe(const QString &texto, bool notaCredito);
+
+// The bank movement a tax on financial transactions stands for (the amount
+// divided by 0.0008), as shown; empty for an empty amount.
+QString MovimientoBancario(const QString &monto);
+
+// The texts of the period-amount window for a box.
+struct TextosPeriodo {
+    QString ventana;
+    QString etiquetaNumero;   // empty: the design text stays
+    QString etiquetaNombre;   // empty: the design text stays
+    QString etiquetaMonto;    // also the amount's name in its message
+    QString marcoDetalle;     // caption of the whole frame; empty: design
+    QString marcoAgente;      // caption of the agent's frame; empty: design
+    bool muestraTipo = true;
+    int ayuda = 0;
+};
+TextosPeriodo TextosDePeriodo(const QString &casilla, const Agente &agente);
+
+} // namespace lineasagente

@@ -1,0 +1,201 @@
+#include "annexes/payments/forms/frmOtrasdet.h"
+
+#include "annexes/base/forms/CajaMonto.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/EnviaTab.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString kMascaraPeriodo = QStringLiteral("99/2\\0\\05;_");
+
+QLineEdit *CajaDeSoloLectura(QWidget *padre, const QString &nombre, int largo)
+{
+    auto *c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setMaxLength(largo);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Base, c->palette().color(QPalette::Button));
+    c->setPalette(p);
+    return c;
+}
+} // namespace
+
+frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(lineasagente::TablaLineas(apertura.casilla), apertura, padre),
+      m_agente(lineasagente::AgenteDe(apertura.contexto))
+{
+    setObjectName(QStringLiteral("frmOtrasdet"));
+    HelpContextID = 1064;
+
+    auto *todo = new QVBoxLayout(cuerpo());
+    todo->setContentsMargins(0, 0, 0, 0);
+    Frame1 = new QGroupBox(QStringLiteral("Detalle de segunda categoría"), cuerpo());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    todo->addWidget(Frame1);
+    auto *marco = new QVBoxLayout(Frame1);
+    Frame2 = new QGroupBox(QStringLiteral("Identificación del pagador de la renta"), Frame1);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    marco->addWidget(Frame2);
+    auto *id = new QGridLayout(Frame2);
+    auto etiqueta = [this](QWidget *padre, int i, const QString &texto) {
+        auto *l = new QLabel(texto, padre);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1.insert(i, l);
+        return l;
+    };
+    Label3 = new QLabel(QStringLiteral("Tipo de Documento"), Frame2);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    txtTipo = CajaDeSoloLectura(Frame2, QStringLiteral("txtTipo"), 30);
+    TxtNumRUC = CajaDeSoloLectura(Frame2, QStringLiteral("TxtNumRUC"), 15);
+    TxtRazon = CajaDeSoloLectura(Frame2, QStringLiteral("TxtRazon"), 40);
+    TxtRazon->setMinimumWidth(320);
+    id->addWidget(Label3, 0, 0);
+    id->addWidget(txtTipo, 1, 0);
+    id->addWidget(etiqueta(Frame2, 0, QStringLiteral("Número de documento")), 0, 1);
+    id->addWidget(TxtNumRUC, 1, 1);
+    id->addWidget(etiqueta(Frame2, 1, QStringLiteral("Apellidos y nombres")), 2, 0, 1, 2);
+    id->addWidget(TxtRazon, 3, 0, 1, 2);
+
+    auto *datos = new QGridLayout;
+    marco->addLayout(datos);
+    Label2 = new QLabel(QStringLiteral("Período tributario :"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    MkePeriodo = new CajaMascara(kMascaraPeriodo, Frame1);
+    MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
+    TxtMtoRetenido = new anexos::CajaMonto(Frame1);
+    TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
+    TxtMtoRetenido->exigeMonto = true;
+    lblItf = new QLabel(QStringLiteral("Movimiento bancario"), Frame1);
+    lblItf->setObjectName(QStringLiteral("lblItf"));
+    txtTotItf = CajaDeSoloLectura(Frame1, QStringLiteral("txtTotItf"), 30);
+    txtTotItf->setEnabled(false);
+    txtTotItf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    datos->addWidget(Label2, 0, 0);
+    datos->addWidget(MkePeriodo, 0, 1);
+    datos->addWidget(etiqueta(Frame1, 2, QStringLiteral("Ingreso atribuido")), 1, 0);
+    datos->addWidget(TxtMtoRetenido, 1, 1);
+    datos->addWidget(lblItf, 2, 0);
+    datos->addWidget(txtTotItf, 2, 1);
+    datos->setColumnStretch(2, 1);
+    MkePeriodo->installEventFilter(this);
+    setTabOrder(MkePeriodo, TxtMtoRetenido);
+
+    // Texts of the box.
+    const lineasagente::TextosPeriodo t = lineasagente::TextosDePeriodo(Casilla, m_agente);
+    setWindowTitle(t.ventana);
+    if (!t.etiquetaNumero.isEmpty())
+        Label1[0]->setText(t.etiquetaNumero);
+    if (!t.etiquetaNombre.isEmpty())
+        Label1[1]->setText(t.etiquetaNombre);
+    Label1[2]->setText(t.etiquetaMonto);
+    if (!t.marcoDetalle.isEmpty())
+        Frame1->setTitle(t.marcoDetalle);
+    if (!t.marcoAgente.isEmpty())
+        Frame2->setTitle(t.marcoAgente);
+    Label3->setVisible(t.muestraTipo);
+    txtTipo->setVisible(t.muestraTipo);
+    if (!t.muestraTipo) {
+        // The number stands where the type stood.
+        id->addWidget(Label1[0], 0, 0);
+        id->addWidget(TxtNumRUC, 1, 0);
+    }
+    HelpContextID = t.ayuda;
+    const bool itf = Casilla.trimmed() == QLatin1String("522");
+    lblItf->setVisible(itf);
+    txtTotItf->setVisible(itf);
+    if (itf)
+        connect(TxtMtoRetenido, &QLineEdit::textChanged, this, [this] { Calcularitf(); });
+
+    // The line: its period (the key a user types) and its amount.
+    AgregaCampo({QStringLiteral("per_tri"), MkePeriodo, true,
+                 [this] { return QVariant(lineasagente::PeriodoGrabado(MkePeriodo->Text())); },
+                 [this](const QVariant &) { MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila)); },
+                 [this] { MkePeriodo->clear(); }});
+    AgregaCampo({QStringLiteral("mto_retenido"), TxtMtoRetenido, false,
+                 [this] { return QVariant(TxtMtoRetenido->Valor()); },
+                 [this](const QVariant &v) {
+                     TxtMtoRetenido->setMaxLength(16);
+                     if (vb::IsNumeric(v.toString()) && vb::ToNumber(v.toString()) >= 0)
+                         TxtMtoRetenido->Muestra(v.toString());
+                     else
+                         TxtMtoRetenido->clear();
+                 },
+                 [this] { TxtMtoRetenido->clear(); }});
+
+    // The checks, in their order.
+    AgregaChequeo({[this] {
+                       return !Componente().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
+                                                             QDate(2005, 12, 31));
+                   },
+                   QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo, true});
+    AgregaChequeo({[this] {
+                       QString t = TxtMtoRetenido->text();
+                       return t.trimmed().isEmpty() || vb::Val(QuitaComas(t)) == 0;
+                   },
+                   QStringLiteral("Debe registrar el ") + Label1[2]->text(), TxtMtoRetenido});
+    // ValidaDigitos shows its own message.
+    AgregaChequeo({[this] {
+                       QString t = TxtMtoRetenido->text();
+                       t = FormateaMonto(t);
+                       int decimales = 2;
+                       return !ValidaDigitos(t, 10, decimales);
+                   },
+                   {}, TxtMtoRetenido});
+
+    // The agent, as its editor shows it.
+    txtTipo->setText(m_agente.tipoTexto.left(30));
+    TxtNumRUC->setText(m_agente.numero);
+    TxtRazon->setText(m_agente.nombre());
+    for (QLineEdit *c : {txtTipo, TxtNumRUC, TxtRazon})
+        c->setCursorPosition(0);
+
+    Form_Load();
+    // A sent return is only shown.
+    if (apertura.soloLectura) {
+        MkePeriodo->setEnabled(false);
+        TxtMtoRetenido->setEnabled(false);
+    }
+    resize(7200 / 15, 4300 / 15);
+}
+
+anexos::Fila frmOtrasdet::ValoresClave() const
+{
+    anexos::Fila clave = DetalleAnexo::ValoresClave();
+    // A new line belongs to the agent of the editor that opened the window;
+    // a changed line keeps the key it was opened with.
+    const QString tipo = m_tabla.campo(QStringLiteral("tip_doc_ret"));
+    const QString numero = m_tabla.campo(QStringLiteral("num_ruc"));
+    if (!clave.contains(tipo))
+        clave.insert(tipo, m_agente.tipo);
+    if (!clave.contains(numero))
+        clave.insert(numero, m_agente.numero);
+    return clave;
+}
+
+void frmOtrasdet::Calcularitf() { txtTotItf->setText(lineasagente::MovimientoBancario(TxtMtoRetenido->text())); }
+
+bool frmOtrasdet::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == MkePeriodo && evento->type() == QEvent::KeyPress) {
+        const auto *e = static_cast<QKeyEvent *>(evento);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            EnviaTab(QStringLiteral("TAB"));
+            return true;
+        }
+    }
+    return DetalleAnexo::eventFilter(objeto, evento);
+}

@@ -1,0 +1,395 @@
+#include "annexes/payments/forms/frmRetDet.h"
+
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/ModGen01.h"
+#include "core/forms/EnviaTab.h"
+#include "core/forms/mod_Combo.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kFechaVacia = QStringLiteral("__/__/____");
+
+QString Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The key code a key event stands for (Enter 13, Backspace 8), 0 for none.
+int Codigo(const QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
+    if (e->key() == Qt::Key_Backspace)
+        return 8;
+    if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        return e->text().at(0).unicode();
+    return 0;
+}
+
+QVariant Valor(const anexos::Fila &fila, const QString &campo)
+{
+    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+} // namespace
+
+frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(lineasagente::TablaLineas(apertura.casilla), apertura, padre),
+      m_agente(lineasagente::AgenteDe(apertura.contexto))
+{
+    setObjectName(QStringLiteral("frmRetDet"));
+    setWindowTitle(QStringLiteral("0762 - Detalle del Comprobante de Pago "));
+    preguntaAlSalir = true;
+    textoPreguntaSalir = QStringLiteral("¿La información ha sido modificada, desea guardar los cambios?");
+    tituloPreguntaSalir.clear();
+    cierraTrasGuardarAlSalir = false;
+
+    auto *todo = new QVBoxLayout(cuerpo());
+    todo->setContentsMargins(0, 0, 0, 0);
+    Frame1 = new QGroupBox(cuerpo());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    todo->addWidget(Frame1);
+    auto *g = new QGridLayout(Frame1);
+    auto fila = [this, g](int f, const QString &etiqueta, QWidget *w) {
+        g->addWidget(new QLabel(etiqueta, Frame1), f, 0);
+        g->addWidget(w, f, 1);
+    };
+    MkePeriodo = new CajaMascara(QStringLiteral("99/2\\0\\05;_"), Frame1);
+    MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
+    CmbRetencion = new QComboBox(Frame1);
+    CmbRetencion->setObjectName(QStringLiteral("CmbRetencion"));
+    CmbRetencion->setMinimumWidth(70);
+    lbltip = new QLabel(Frame1);
+    lbltip->setObjectName(QStringLiteral("lbltip"));
+    lbltip->setMinimumWidth(220);
+    TxtSerOri = new QLineEdit(Frame1);
+    TxtSerOri->setObjectName(QStringLiteral("TxtSerOri"));
+    TxtSerOri->setMaxLength(4);
+    txtNumOri = new QLineEdit(Frame1);
+    txtNumOri->setObjectName(QStringLiteral("txtNumOri"));
+    txtNumOri->setMaxLength(8);
+    mskFecEmiOri = new CajaMascara(QStringLiteral("99/99/9999;_"), Frame1);
+    mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
+    txtImporte = new QLineEdit(Frame1);
+    txtImporte->setObjectName(QStringLiteral("txtImporte"));
+    txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtImporte->setMaxLength(18);
+    fila(0, QStringLiteral("Período:"), MkePeriodo);
+    fila(1, QStringLiteral("Tipo de CDP :"), CmbRetencion);
+    g->addWidget(lbltip, 1, 2);
+    fila(2, QStringLiteral("Serie CDP:"), TxtSerOri);
+    fila(3, QStringLiteral("Nro. de CDP:"), txtNumOri);
+    fila(4, QStringLiteral("Fecha de emisión:"), mskFecEmiOri);
+    fila(5, QStringLiteral("Ingreso Atribuido:"), txtImporte);
+    g->setColumnStretch(2, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{MkePeriodo, mskFecEmiOri, TxtSerOri, txtNumOri, txtImporte}) {
+        w->installEventFilter(this);
+        w->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    setTabOrder(MkePeriodo, CmbRetencion);
+    setTabOrder(CmbRetencion, TxtSerOri);
+    setTabOrder(TxtSerOri, txtNumOri);
+    setTabOrder(txtNumOri, mskFecEmiOri);
+    setTabOrder(mskFecEmiOri, txtImporte);
+
+    for (const ItemCombo &i : lineasagente::TiposComprobante())
+        CmbRetencion->addItem(i.texto, i.codigo);
+    CmbRetencion->setCurrentIndex(-1);
+    FijaAnchoCombo(this, CmbRetencion, 40);
+    connect(CmbRetencion, &QComboBox::activated, this, [this] { CmbRetencion_Click(); });
+
+    const bool consolidado = m_agente.consolidado();
+    // The receipt's key, in the table's order, and its amount.
+    AgregaCampo({QStringLiteral("per_tri"), MkePeriodo, true,
+                 [this] { return QVariant(lineasagente::PeriodoGrabado(MkePeriodo->Text())); },
+                 [this](const QVariant &) { MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila)); },
+                 [this] { MkePeriodo->clear(); }});
+    AgregaCampo({QStringLiteral("tip_cp"), CmbRetencion, true,
+                 [this, consolidado] { return QVariant(consolidado ? 0 : int(vb::Val(CodigoTipo()))); },
+                 [this](const QVariant &v) {
+                     if (v.toInt() == 99)
+                         txtNumOri->setMaxLength(15);
+                     if (v.toInt() == 7)
+                         txtImporte->setMaxLength(14);
+                     SeleccionaCombo(CmbRetencion, Componente().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")), 2);
+                 },
+                 [this, consolidado] {
+                     CmbRetencion->setCurrentIndex(-1);
+                     lbltip->clear();
+                     Habilita(CmbRetencion, !consolidado);
+                 }});
+    AgregaCampo({QStringLiteral("num_serie_cp"), TxtSerOri, true,
+                 [this, consolidado] { return QVariant(consolidado ? QStringLiteral("0") : TxtSerOri->text().trimmed()); },
+                 [this](const QVariant &v) { TxtSerOri->setText(v.toString()); },
+                 [this, consolidado] {
+                     TxtSerOri->clear();
+                     Habilita(TxtSerOri, !consolidado);
+                 }});
+    AgregaCampo({QStringLiteral("num_cp"), txtNumOri, true,
+                 [this, consolidado] {
+                     return QVariant(consolidado ? QStringLiteral("0")
+                                                 : Componente().RellenaIzquierda(txtNumOri->text().trimmed(), 8,
+                                                                                QStringLiteral("0")));
+                 },
+                 [this](const QVariant &v) { txtNumOri->setText(v.toString()); },
+                 [this, consolidado] {
+                     txtNumOri->clear();
+                     Habilita(txtNumOri, !consolidado);
+                 }});
+    AgregaCampo({QStringLiteral("fec_emision_cp"), mskFecEmiOri, true,
+                 [this, consolidado] { return QVariant(consolidado ? QStringLiteral("01/01/1900") : mskFecEmiOri->Text()); },
+                 [this](const QVariant &v) {
+                     mskFecEmiOri->FijaText(vb::Format(anexos::FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
+                 },
+                 [this, consolidado] {
+                     mskFecEmiOri->clear();
+                     Habilita(mskFecEmiOri, !consolidado);
+                 }});
+    AgregaCampo({QStringLiteral("mto_imp_cp"), txtImporte, false,
+                 [this] { return QVariant(lineasagente::ImporteGrabado(txtImporte->text(), TipoDeFila())); },
+                 [this](const QVariant &v) {
+                     txtImporte->setText(vb::Format(std::abs(vb::Val(v.toString())), QStringLiteral("#########0.#0")));
+                 },
+                 [this] { txtImporte->clear(); }});
+    AgregaChequeos();
+
+    if (nuevo() && consolidado)
+        for (QWidget *w : std::initializer_list<QWidget *>{CmbRetencion, txtNumOri, TxtSerOri, mskFecEmiOri})
+            Habilita(w, false);
+    Form_Load();
+    if (!nuevo() && consolidado) {
+        // A consolidated agent's line has no receipt to show.
+        CmbRetencion->setCurrentIndex(-1);
+        lbltip->clear();
+        TxtSerOri->clear();
+        txtNumOri->clear();
+        mskFecEmiOri->clear();
+    }
+    // A sent return is only shown.
+    if (apertura.soloLectura) {
+        mskFecEmiOri->setEnabled(false);
+        txtImporte->setEnabled(false);
+    }
+    gbModificado = false;
+    resize(6200 / 15, 3900 / 15);
+}
+
+QString frmRetDet::CodigoTipo() const
+{
+    return CmbRetencion->currentIndex() < 0 ? QString() : CmbRetencion->currentText().left(2);
+}
+
+int frmRetDet::TipoDeFila() const
+{
+    if (!nuevo()) {
+        const QVariant v = Valor(m_apertura.fila, QStringLiteral("tip_cp"));
+        if (v.isValid())
+            return v.toInt();
+    }
+    return m_agente.consolidado() ? 0 : int(vb::Val(CodigoTipo()));
+}
+
+void frmRetDet::Habilita(QWidget *w, bool si)
+{
+    w->setEnabled(si);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, si ? QApplication::palette().color(QPalette::Base)
+                                  : QApplication::palette().color(QPalette::Button));
+    w->setPalette(p);
+}
+
+anexos::Fila frmRetDet::ValoresClave() const
+{
+    anexos::Fila clave = DetalleAnexo::ValoresClave();
+    // A new receipt belongs to the agent of the editor that opened the window;
+    // a changed one keeps the key it was opened with.
+    const QString tipo = m_tabla.campo(QStringLiteral("tip_doc_ret"));
+    const QString numero = m_tabla.campo(QStringLiteral("num_doc_ret"));
+    if (!clave.contains(tipo))
+        clave.insert(tipo, m_agente.tipo);
+    if (!clave.contains(numero))
+        clave.insert(numero, m_agente.numero);
+    return clave;
+}
+
+void frmRetDet::CmbRetencion_Click()
+{
+    gbModificado = true;
+    const QString item = CmbRetencion->currentText();
+    const QString descripcion = item.mid(7, 30);
+    lbltip->setText(descripcion);
+    if (!nuevo())
+        return;
+    if (descripcion.trimmed().isEmpty()) {
+        CmbRetencion->setFocus();
+        return;
+    }
+    if (TxtSerOri->isEnabled() && !TxtSerOri->isReadOnly())
+        TxtSerOri->setFocus();
+    const QString codigo = item.left(2);
+    if (codigo == QLatin1String("07")) {
+        txtImporte->setMaxLength(14);
+        QString t = txtImporte->text();
+        if (vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("###########0.#0")).size() >= 15)
+            txtImporte->clear();
+    } else {
+        txtImporte->setMaxLength(15);
+    }
+    const bool otros = codigo == QLatin1String("99");
+    for (QLineEdit *w : {txtNumOri, TxtSerOri, static_cast<QLineEdit *>(mskFecEmiOri)}) {
+        if (otros)
+            w->clear();
+        Habilita(w, !otros);
+    }
+    if (otros)
+        txtImporte->clear();
+}
+
+bool frmRetDet::TeclaSerie(int codigo)
+{
+    gbModificado = true;
+    Componente().TeclaMayuscula(codigo);
+    if (codigo == '.')
+        return true;
+    if (codigo == 13) {
+        if (!TxtSerOri->text().trimmed().isEmpty())
+            EnviaTab(QStringLiteral("TAB"));
+        else
+            MensajeError(QStringLiteral("Debe ingresar el Número de Serie"), windowTitle());
+        return true;
+    }
+    const int r = Componente().FiltraTeclaNumero(codigo, false, false, false);
+    if (r == 0)
+        return true;
+    if (r == 8)
+        return false;
+    TxtSerOri->insert(QString(QChar(r)));
+    return true;
+}
+
+bool frmRetDet::TeclaNumero(int codigo)
+{
+    gbModificado = true;
+    if (codigo == 13) {
+        if (!txtNumOri->text().trimmed().isEmpty())
+            EnviaTab(QStringLiteral("TAB"));
+        else
+            MensajeError(QStringLiteral("Debe ingresar el número del comprobante de pago"), windowTitle());
+        return true;
+    }
+    const int r = Componente().FiltraTeclaNumero(codigo, false, false, false);
+    if (r == 0)
+        return true;
+    if (r == 8)
+        return false;
+    txtNumOri->insert(QString(QChar(r)));
+    return true;
+}
+
+bool frmRetDet::TeclaImporte(int codigo)
+{
+    gbModificado = true;
+    const QString texto = txtImporte->hasSelectedText() ? QString() : txtImporte->text();
+    const int r = lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"));
+    if (r == 0) {
+        if (codigo == 13)
+            EnviaTab(QStringLiteral("TAB"));
+        return true;
+    }
+    if (r == 8)
+        return false;
+    txtImporte->insert(QString(QChar(r)));
+    return true;
+}
+
+bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const Libreria &lib = Componente();
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        auto *e = static_cast<QKeyEvent *>(evento);
+        if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier
+            && (objeto == TxtSerOri || objeto == txtNumOri || objeto == txtImporte)) {
+            QApplication::clipboard()->clear();
+            return true;
+        }
+        const int codigo = Codigo(e);
+        if (objeto == MkePeriodo && codigo == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return true;
+        }
+        if (objeto == mskFecEmiOri) {
+            gbModificado = true;
+            if (codigo != 13)
+                return false;
+            if (lib.EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1850"), Hoy()))
+                EnviaTab(QStringLiteral("TAB"));
+            else
+                MensajeError(QStringLiteral("La fecha de emisión no es válida "), windowTitle());
+            return true;
+        }
+        if (codigo == 0)
+            break;
+        if (objeto == TxtSerOri)
+            return TeclaSerie(codigo);
+        if (objeto == txtNumOri)
+            return TeclaNumero(codigo);
+        if (objeto == txtImporte)
+            return TeclaImporte(codigo);
+        break;
+    }
+    case QEvent::FocusIn:
+        if (objeto == txtImporte) {
+            const int largo = CodigoTipo() == QLatin1String("07") ? 14 : 15;
+            txtImporte->setMaxLength(largo);
+            QString t = txtImporte->text();
+            txtImporte->setText(QuitaComas(t));
+            txtImporte->setSelection(0, largo);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (objeto == txtImporte) {
+            txtImporte->setMaxLength(18);
+            if (!txtImporte->text().isEmpty())
+                txtImporte->setText(vb::Format(txtImporte->text(), QStringLiteral("###,###,##0.#0")));
+        } else if (objeto == TxtSerOri && !TxtSerOri->text().isEmpty()) {
+            TxtSerOri->setText(lib.RellenaIzquierda(TxtSerOri->text(), 4, QStringLiteral("0")));
+            const QString t = TxtSerOri->text().trimmed();
+            if (t.size() == 4 && std::any_of(t.cbegin(), t.cend(), [](QChar c) {
+                    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+                }))
+                MensajeInfo(QStringLiteral("La Serie contiene letra(s)"), windowTitle());
+        } else if (objeto == txtNumOri && !txtNumOri->text().isEmpty()) {
+            txtNumOri->setText(lib.RellenaIzquierda(txtNumOri->text(), CodigoTipo() == QLatin1String("99") ? 15 : 8,
+                                                    QStringLiteral("0")));
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (objeto == TxtSerOri && static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton)
+            QApplication::clipboard()->clear();
+        break;
+    default:
+        break;
+    }
+    return DetalleAnexo::eventFilter(objeto, evento);
+}

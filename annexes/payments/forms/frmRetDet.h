@@ -1,0 +1,52 @@
+#pragma once
+// The fee receipt editor: one payment receipt of a withholding agent of box
+// 107 (TMP_F0762RETDET).  The agent editor opens it by name with the agent as
+// the opening's context.  An agent of document type 99 (consolidated) takes
+// only a period and an amount per line.  A credit note is stored negative.
+// In the sent-return mode the receipt is only shown.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+#include "annexes/payments/LineasAgente.h"
+
+#include <QMap>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class CajaMascara;
+
+class frmRetDet : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    explicit frmRetDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    int HelpContextID = 1065;
+    const lineasagente::Agente &agente() const { return m_agente; }
+
+    void CmbRetencion_Click();
+    // The receipt type chosen ("02", "07"...; "" none).
+    QString CodigoTipo() const;
+
+    QGroupBox *Frame1;
+    CajaMascara *MkePeriodo, *mskFecEmiOri;
+    QComboBox *CmbRetencion;
+    QLabel *lbltip;
+    QLineEdit *TxtSerOri, *txtNumOri, *txtImporte;
+
+protected:
+    anexos::Fila ValoresClave() const override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool nuevo() const { return modo() == anexos::Modo::Nuevo; }
+    // The receipt type of the row: the stored one of a changed line.
+    int TipoDeFila() const;
+    void Habilita(QWidget *w, bool si);
+    void AgregaChequeos();
+    bool TeclaSerie(int codigo);
+    bool TeclaNumero(int codigo);
+    bool TeclaImporte(int codigo);
+
+    lineasagente::Agente m_agente;
+};

@@ -1,0 +1,258 @@
+// The fee receipt editor of box 107, opened by name as the agent editor opens
+// it, driven with keys and clicks.
+#include "annexes/base/TablaAnexo.h"
+#include "annexes/base/forms/AccionesLista.h"
+#include "annexes/payments/LineasAgente.h"
+#include "annexes/payments/forms/frmRetDet.h"
+#include "tests/paymentsforms/LineasPrueba.h"
+
+#include <QLabel>
+
+using anexos::Modo;
+using msg::Answer;
+
+namespace {
+
+const QString kRuc = QStringLiteral("10072345671");
+const QString kTitulo = QStringLiteral("0762 - Detalle del Comprobante de Pago ");
+
+class RetDetTest : public LineasTest {
+protected:
+    anexos::Fila AgenteRuc() const { return Agente(6, kRuc, "06  -  REGISTRO UNICO DE CONTRIBUYENTES", "ESTUDIO LEGAL SAC"); }
+    static void Recibo(int tipo, const QString &numero, const QString &periodo, int tipCp, const QString &serie,
+                       const QString &num, const QString &fecha, const QString &monto, const QString &importa = "0")
+    {
+        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETDET VALUES ('107', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                            {tipo, numero, periodo, tipCp, serie, num, fecha, monto, importa}));
+    }
+    // The agent editor's selected receipt: its grid columns and its key.
+    static anexos::Fila Linea(const QString &condicion)
+    {
+        QSqlQuery q = db::query(gdbDatos, "SELECT tip_cp, num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp,"
+                                          " substr(per_tri,5,2) || substr(per_tri,1,4) AS periodo, casilla,"
+                                          " tip_doc_ret, num_doc_ret, per_tri FROM TMP_F0762RETDET WHERE "
+                                              + condicion);
+        anexos::Fila f;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                f.insert(q.record().fieldName(i), q.value(i));
+        return f;
+    }
+    // Chooses a receipt type from the list with the keyboard.
+    static void Elige(QComboBox *lista, const QString &codigo)
+    {
+        lista->setFocus();
+        while (lista->currentText().left(2) != codigo && lista->currentIndex() < lista->count() - 1)
+            QTest::keyClick(lista, Qt::Key_Down);
+    }
+    static void Receta(anexos::DetalleAnexo &d, const QString &periodo, const QString &tipo, const QString &serie,
+                       const QString &numero, const QString &fecha, const QString &monto)
+    {
+        EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), periodo);
+        Elige(Hijo<QComboBox>(d, "CmbRetencion"), tipo);
+        Escribe(Hijo<QLineEdit>(d, "TxtSerOri"), serie);
+        Escribe(Hijo<QLineEdit>(d, "txtNumOri"), numero);
+        EscribeMascara(Hijo<CajaMascara>(d, "mskFecEmiOri"), fecha);
+        Escribe(Hijo<QLineEdit>(d, "txtImporte"), monto);
+    }
+};
+
+TEST_F(RetDetTest, EveryCheckInItsOrderThenTheSaveAndTheDuplicate)
+{
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
+        auto *lista = Hijo<QComboBox>(d, "CmbRetencion");
+        auto *serie = Hijo<QLineEdit>(d, "TxtSerOri");
+        auto *numero = Hijo<QLineEdit>(d, "txtNumOri");
+        auto *fecha = Hijo<CajaMascara>(d, "mskFecEmiOri");
+        auto *monto = Hijo<QLineEdit>(d, "txtImporte");
+        EXPECT_EQ(d.windowTitle(), kTitulo);
+        EXPECT_EQ(lista->count(), 2); // the types offered: 02 and 07
+        // Each step types one more thing and presses Aceptar.
+        const std::function<void()> pasos[] = {
+            [] {},
+            [&] { EscribeMascara(periodo, "10"); },
+            [&] { Elige(lista, "02"); },
+            [&] { Escribe(serie, "1"); },
+            [&] { Escribe(numero, "000"); },
+            [&] { Escribe(numero, "123"); },
+            [&] { EscribeMascara(fecha, "01012099"); },
+            [&] { EscribeMascara(fecha, "05112005"); }, // a later month, though earlier as text
+            [&] { EscribeMascara(fecha, "30092005"); },
+            [&] { Escribe(monto, "0"); },
+            [&] { Escribe(monto, "1500.5"); },
+        };
+        for (const auto &paso : pasos) {
+            paso();
+            Pulsa(d, 0);
+        }
+        EXPECT_EQ(serie->text(), ""); // saved and emptied for the next receipt
+        EXPECT_EQ(periodo->Text(), "__/2005");
+        EXPECT_EQ(d.focusWidget(), periodo);
+        EXPECT_EQ(recargas, 1);
+        Receta(d, "10", "02", "1", "123", "30092005", "99");
+        Pulsa(d, 0);
+        EXPECT_TRUE(d.isVisible());
+    }));
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"¡El Período  no es Válido! ", "Elija el tipo del comprobante de pago",
+                           "El número de serie del comprobante de pago no es válido",
+                           "El número del comprobante de pago no es válido",
+                           "El número del  comprobante de pago no puede ser cero", "La fecha no es válida",
+                           "La fecha es mayor a la fecha del sistema",
+                           "La fecha del comprobante de pago no puede ser mayor al período tributario",
+                           "Ingrese el valor total del comprobante de pago",
+                           "El valor total del comprobante de pago debe ser mayor a cero",
+                           "La información fue grabada satisfactoriamente. ", "Ya se ingresó este comprobante de pago"}));
+    EXPECT_EQ(env.messages.boxes.first().title, "Error");
+    for (int i = 1; i < env.messages.boxes.size(); ++i)
+        EXPECT_EQ(env.messages.boxes.at(i).title, kTitulo) << i;
+    EXPECT_EQ(env.messages.boxes.at(1).icon, msg::Icon::Critical);
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              QStringList{"107|6|10072345671|200510|2|0001|00000123|2005-09-30|1500.50|0"});
+}
+
+TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
+{
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        Receta(d, "03", "07", "12", "4567", "15032005", "150");
+        Hijo<QWidget>(d, "TxtSerOri")->setFocus();
+        EXPECT_EQ(Hijo<QLineEdit>(d, "txtImporte")->text(), "150.00"); // shown once left
+        Pulsa(d, 0);
+    }));
+    EXPECT_EQ(Filas("TMP_F0762RETDET"), QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-150.00|0"});
+
+    ASSERT_TRUE(Abre(
+        "frmRetDet", Modo::Modifica, "107", AgenteRuc(),
+        [&](anexos::DetalleAnexo &d) {
+            auto *monto = Hijo<QLineEdit>(d, "txtImporte");
+            EXPECT_EQ(monto->text(), "150.00");
+            EXPECT_EQ(monto->maxLength(), 14);
+            for (const char *fijo : {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
+                EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;
+            EXPECT_EQ(Hijo<QLabel>(d, "lbltip")->text().trimmed(), "NOTA DE CREDITO");
+            Escribe(monto, "200");
+            Pulsa(d, 0);
+            EXPECT_FALSE(d.isVisible());
+        },
+        Linea("tip_cp = 7")));
+    EXPECT_EQ(Filas("TMP_F0762RETDET"), QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-200.00|0"});
+}
+
+// A consolidated agent (type 99) takes a period and an amount per line.  Its
+// lines, and receipts of type 99, are deleted one by one by their full key.
+TEST_F(RetDetTest, AConsolidatedAgentTakesOnePeriodOnceAndEachLineIsDeletedAlone)
+{
+    const anexos::Fila consolidado = Agente(99, "0", "99  -  CONSOLIDADO");
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", consolidado, [&](anexos::DetalleAnexo &d) {
+        for (const char *fijo : {"CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
+            EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;
+        for (const char *periodo : {"05", "06", "05"}) {
+            EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), periodo);
+            Escribe(Hijo<QLineEdit>(d, "txtImporte"), "300");
+            Pulsa(d, 0);
+        }
+        EXPECT_FALSE(Hijo<QWidget>(d, "TxtSerOri")->isEnabled()); // still, after the clearing
+    }));
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"La información fue grabada satisfactoriamente. ",
+                           "La información fue grabada satisfactoriamente. ", "Ya se ingresó este comprobante de pago"}));
+    EXPECT_EQ(Filas("TMP_F0762RETDET"), (QStringList{"107|99|0|200505|0|0|0|1900-01-01|300.00|0",
+                                                     "107|99|0|200506|0|0|0|1900-01-01|300.00|0"}));
+
+    // Two imported receipts of type 99 (others) of one agent.
+    Recibo(6, kRuc, "200507", 99, "0001", "00000011", "2005-07-01", "10.00", "1");
+    Recibo(6, kRuc, "200508", 99, "0002", "00000012", "2005-08-01", "20.00", "1");
+    const anexos::TablaAnexo lineas = lineasagente::TablaLineas("107");
+    struct Caso {
+        const char *linea;
+        Answer respuesta;
+        int quedan;
+    };
+    for (const Caso &c : {Caso{"tip_doc_ret = 99 AND per_tri = '200506'", Answer::No, 4},
+                          Caso{"tip_doc_ret = 99 AND per_tri = '200506'", Answer::Yes, 3},
+                          Caso{"tip_cp = 99 AND per_tri = '200507'", Answer::Yes, 2}}) {
+        const anexos::Fila fila = Linea(c.linea);
+        env.messages.answer({c.respuesta});
+        if (anexos::ConfirmaEliminar()) {
+            anexos::Fila clave;
+            for (const QString &k : lineas.camposClave())
+                clave.insert(k, fila.value(k));
+            db::Error e;
+            EXPECT_TRUE(lineas.Elimina(clave, &e)) << e.text.toStdString();
+        }
+        EXPECT_EQ(Filas("TMP_F0762RETDET").size(), c.quedan) << c.linea;
+    }
+    EXPECT_EQ(Filas("TMP_F0762RETDET"), (QStringList{"107|6|10072345671|200508|99|0002|00000012|2005-08-01|20.00|1",
+                                                     "107|99|0|200505|0|0|0|1900-01-01|300.00|0"}));
+}
+
+TEST_F(RetDetTest, TheClosingQuestionCancelsSavesAndStaysOrLeaves)
+{
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        Receta(d, "04", "02", "0003", "88", "10042005", "");
+        env.messages.answer({Answer::Cancel});
+        Pulsa(d, 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(env.messages.last().text, "¿La información ha sido modificada, desea guardar los cambios?");
+        EXPECT_EQ(env.messages.last().title, kTitulo);
+        EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNoCancel);
+        env.messages.answer({Answer::Yes}); // no amount: the check keeps the window
+        Pulsa(d, 1);
+        EXPECT_EQ(env.messages.last().text, "Ingrese el valor total del comprobante de pago");
+        EXPECT_TRUE(d.isVisible());
+        Escribe(Hijo<QLineEdit>(d, "txtImporte"), "10");
+        env.messages.answer({Answer::Yes}); // saved; a new receipt's window stays
+        Pulsa(d, 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Hijo<QLineEdit>(d, "txtImporte")->text(), "");
+        Escribe(Hijo<QLineEdit>(d, "TxtSerOri"), "5");
+        env.messages.answer({Answer::No});
+        Pulsa(d, 1);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(Filas("TMP_F0762RETDET"), QStringList{"107|6|10072345671|200504|2|0003|00000088|2005-04-10|10.00|0"});
+}
+
+TEST_F(RetDetTest, AFailedSaveLeavesTheDatabaseAsItWasAndKeepsTheInput)
+{
+    Recibo(6, kRuc, "200501", 2, "0001", "00000001", "2005-01-05", "10.00");
+    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762RETDET"
+                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    const QStringList antes = Todo();
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        Receta(d, "02", "02", "0001", "2", "03022005", "70");
+        Pulsa(d, 0);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Hijo<QLineEdit>(d, "txtNumOri")->text(), "00000002");
+        EXPECT_EQ(Hijo<QLineEdit>(d, "txtImporte")->text(), "70.00");
+        EXPECT_EQ(recargas, 0);
+    }));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().title, "Mensaje");
+    EXPECT_TRUE(env.messages.last().text.contains("disco lleno"));
+    EXPECT_EQ(Todo(), antes);
+}
+
+TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
+{
+    Recibo(6, kRuc, "200509", 2, "0001", "00000009", "2005-09-09", "90.00");
+    const QStringList antes = Todo();
+    gbRegistraOrden = true;
+    ASSERT_TRUE(Abre(
+        "frmRetDet", Modo::Modifica, "107", AgenteRuc(),
+        [&](anexos::DetalleAnexo &d) {
+            EXPECT_EQ(Hijo<CajaMascara>(d, "mskFecEmiOri")->Text(), "09/09/2005");
+            EXPECT_FALSE(Hijo<QWidget>(d, "txtImporte")->isEnabled());
+            EXPECT_FALSE(d.boton(0)->isEnabled());
+            gbModificado = true;
+            Pulsa(d, 1); // no question
+            EXPECT_FALSE(d.isVisible());
+        },
+        Linea("per_tri = '200509'"), true));
+    gbRegistraOrden = false;
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_EQ(Todo(), antes);
+}
+
+} // namespace
