@@ -130,11 +130,13 @@ TEST_F(Formulario, EmptyReturn)
 
 // Amounts under the mask: thousands, zero, negatives in parentheses one place
 // further right, thirteen digits wider than the column, a text that is not a
-// number, and a leading zero dropped.
+// number, and a leading zero dropped.  A bank and a profession code that the
+// table does not hold (one with a quote, bound as a value) print as blanks.
 TEST_F(Formulario, AmountsOnThePages)
 {
-    pago(QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("0"));
-    guarda({{"100", "1000000"},
+    pago(QStringLiteral("7'7"), QStringLiteral(" "), QStringLiteral("0"));
+    guarda({{"025", "ZZ"},
+            {"100", "1000000"},
             {"102", "0"},
             {"502", "-250"},
             {"503", "999999"},
