@@ -1,11 +1,17 @@
 #include "printing/ReporteDeclaracion.h"
 
+#include "printing/FormularioImpreso.h"
+
 namespace report {
 
 // The writers of the form pages and the annex listings register here, one
 // call per file of writers.
 void RegistraPaginasReporte()
 {
+    RegistraHojaRentaImponible();
+    RegistraHojaDeuda();
+    RegistraHojaComplementaria();
+    RegistraHojaExoneradas();
 }
 
 } // namespace report

@@ -42,13 +42,13 @@ protected:
         gsControl.clear();
         BorraArray();
         env.messages.clear();
-    }
-    void TearDown() override
-    {
+        // The job is tested on its own: every row writes its page frame alone
+        // unless the test registers a writer.
         for (Escritor e : {Escritor::HojaRentaImponible, Escritor::HojaDeuda, Escritor::HojaComplementaria,
                            Escritor::HojaExoneradas, Escritor::ListaAnexo, Escritor::ListaDividendos})
             RegistraEscritor(e, {});
     }
+    void TearDown() override { RegistraPaginasReporte(); }
 
     void det(const QString &tabla, const QString &casilla, const QVariant &valor, const QString &correl = {})
     {
