@@ -14,7 +14,6 @@ bool ArchivoHallazgos::Crea(const QString &rutaSistema)
 {
     if (m_archivo.isOpen())
         m_archivo.close();
-    m_lineas = 0;
     m_fallo = false;
     m_error.clear();
     m_archivo.setFileName(localPath(rutaSistema));
@@ -36,7 +35,6 @@ void ArchivoHallazgos::Escribe(const QString &linea)
         m_fallo = true;
         m_error = m_archivo.errorString();
     }
-    ++m_lineas;
 }
 
 bool ArchivoHallazgos::Cierra()

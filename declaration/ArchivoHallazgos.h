@@ -21,11 +21,9 @@ public:
     // system's way ("\" separators).  False, with Error() set, when it cannot
     // be created.
     bool Crea(const QString &rutaSistema);
-    bool Abierto() const { return m_archivo.isOpen(); }
     // Writes one line and its CR LF.  A line that cannot be written is
     // remembered and reported by Cierra().
     void Escribe(const QString &linea);
-    int Lineas() const { return m_lineas; }
     // Closes the file; false, with Error() set, when some line could not be
     // written or the file could not be closed cleanly.
     bool Cierra();
@@ -34,6 +32,5 @@ public:
 private:
     QFile m_archivo;
     QString m_error;
-    int m_lineas = 0;
     bool m_fallo = false;
 };

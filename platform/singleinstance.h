@@ -10,7 +10,6 @@ public:
     explicit SingleInstance(const QString &key);
     // True when this process holds the lock (no other copy is running).
     bool acquire();
-    QString lockPath() const { return m_path; }
 
 private:
     QString m_path;

@@ -29,12 +29,6 @@ const QString kFrmRetenciones = QStringLiteral("FrmRetenciones");
 const QString kFrmFide762 = QStringLiteral("FrmFide762");
 const QString kFrmCondominio = QStringLiteral("frmCondominio");
 
-const Libreria &libreria()
-{
-    static const Libreria propia;
-    return goLibreria ? *goLibreria : propia;
-}
-
 // A code column shown through its value list: the text of the item whose
 // value is the code's number, the code itself when no item has it.
 class DelegadoValores : public QStyledItemDelegate {
