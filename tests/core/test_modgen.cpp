@@ -23,6 +23,7 @@ TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
         {3260, "Registro bloqueado. Intente luego"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
         gbEditando = true;
         ErrorBaseDatos({c.number, "detalle"}, true);
         EXPECT_FALSE(gbEditando);
@@ -78,6 +79,7 @@ TEST(ModGen, ValidaDigitos)
         {"-123456789", 10, 2, true, "-123456789", nullptr}, // the sign counts as a digit
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
         messages.clear();
         QString text = QString::fromUtf8(c.text);
         int dec = c.decimales;

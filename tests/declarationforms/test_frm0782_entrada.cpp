@@ -142,6 +142,7 @@ TEST_F(Entrada, FocusDisplayOfAmounts)
         {180, "1500", "1500", "1,500", false},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.box);
         forma->TxtValor(c.box)->setText(QString::fromLatin1(c.before));
         CajaValor *caja = Enfoca(c.box);
         EXPECT_EQ(caja->text(), QString::fromLatin1(c.focused)) << c.box << " " << c.before;
