@@ -175,6 +175,8 @@ Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
 
     for (int c : entrada::CasillasDelFormulario())
         m_casillas.Define(c);
+    for (int c : CasillasCalculadas())
+        m_casillas.FijaBloqueada(c, true);
     // The fields follow the boxes before the chain runs, so that a routine of
     // the chain reading a field finds the box's current text.
     connect(&m_casillas, &Casillero::cambio, this, &Frm0782::MuestraTexto);
@@ -205,6 +207,7 @@ CajaValor *Frm0782::NuevaCaja(int casilla, QWidget *padre)
     if (texto || casilla == 229 || casilla == 230)
         caja->setAlignment(Qt::AlignLeft);
     m_cajas.insert(casilla, caja);
+    MuestraEstado(casilla);
     connect(caja, &QLineEdit::textChanged, this, [this, casilla](const QString &texto) {
         if (!m_escribiendoCaja)
             m_casillas.FijaTexto(casilla, texto);
@@ -241,7 +244,10 @@ void Frm0782::MuestraEstado(int casilla)
     if (!caja)
         return;
     AplicaHabilitada(caja, m_casillas.Habilitada(casilla), m_casillas.Fondo(casilla));
-    caja->setReadOnly(m_casillas.Bloqueada(casilla));
+    const bool bloqueada = m_casillas.Bloqueada(casilla);
+    caja->setReadOnly(bloqueada);
+    // Tab and Enter pass over a locked box.
+    caja->setFocusPolicy(bloqueada ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 QString Frm0782::Importe() const { return FormaDePagoVUK1->importe(); }

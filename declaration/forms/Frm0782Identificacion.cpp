@@ -19,6 +19,8 @@
 #include "platform/vbformat.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -43,6 +45,18 @@ public:
 private:
     Funcion m_f;
 };
+
+// The width at which a list shows the text whole in its field (at least
+// `minimo`).
+int AnchoParaTexto(const QComboBox *lista, const QString &texto, int minimo)
+{
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.editable = lista->isEditable();
+    const QSize contenido(lista->fontMetrics().horizontalAdvance(texto) + 4, lista->fontMetrics().height());
+    const QSize total = lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, lista);
+    return qMax(minimo, total.width());
+}
 
 BarradeEstadoVUK *Barra()
 {
@@ -179,7 +193,9 @@ void Frm0782::CmbRuc_Click()
         }
         gsRuc = r.ruc;
     }
-    CmbRuc->setFixedWidth(twipsToPixels(1340));
+    // The list narrows to the chosen number, shown whole.
+    CmbRuc->setFixedWidth(AnchoParaTexto(CmbRuc, gsRuc.trimmed().isEmpty() ? QString(11, QLatin1Char('0')) : gsRuc.trimmed(),
+                                         twipsToPixels(1340)));
     if (giOpcion == 1) {
         db::Error err;
         const bool existe = ExisteDeclaracionSemana(RucDeItem(item), &err);

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -130,6 +133,21 @@ TEST_F(Identificacion, PickingTheDeclarantFillsNamesAndStatus)
     EligeRuc(Ruc(1));
     EXPECT_EQ(forma->Casillas().Texto(802), QString());
     EXPECT_EQ(gsNombre, QStringLiteral("NÚÑEZ , ROSA"));
+}
+
+// Once picked, the list narrows to the declarant's RUC and shows all of it
+// (it used to cut it to about eight digits).
+TEST_F(Identificacion, PickedRucIsShownWhole)
+{
+    EligeRuc(Ruc(0));
+    QComboBox *lista = forma->CmbRuc;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.rect = QRect(QPoint(0, 0), lista->size());
+    const QRect campo =
+        lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
+    EXPECT_GE(campo.width(), lista->fontMetrics().horizontalAdvance(Ruc(0)));
+    EXPECT_TRUE(lista->currentText().startsWith(Ruc(0)));
 }
 
 TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
