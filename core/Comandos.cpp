@@ -58,14 +58,6 @@ const ModoComando &ModoDe(Comando comando)
     return *porComando.find(int(comando));
 }
 
-QList<Comando> TodosLosComandos()
-{
-    QList<Comando> lista;
-    for (const Fila &f : tabla())
-        lista << f.comando;
-    return lista;
-}
-
 void AplicaModo(const ModoComando &modo)
 {
     if (modo.opcion)

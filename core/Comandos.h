@@ -50,7 +50,5 @@ struct ModoComando {
 };
 
 const ModoComando &ModoDe(Comando comando);
-// Every command of the table.
-QList<Comando> TodosLosComandos();
 // Writes the mode variables the command sets.
 void AplicaModo(const ModoComando &modo);

@@ -1,5 +1,13 @@
 #include "core/Globales.h"
 
+#include "platform/Libreria.h"
+
+const Libreria &libreria()
+{
+    static const Libreria propia;
+    return goLibreria ? *goLibreria : propia;
+}
+
 void ReiniciaGlobales()
 {
     gsRuc.clear();

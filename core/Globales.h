@@ -46,6 +46,9 @@ inline QString gsRutaTmp;
 inline QString gsUsuario = QStringLiteral(" ");
 inline QSqlDatabase gdbDatos;
 inline Libreria *goLibreria = nullptr;
+// The family's utility component: goLibreria, or a private instance while the
+// program has not created it (it keeps no state).
+const Libreria &libreria();
 
 // The connection name of gdbDatos.
 inline const QString kConexionMirdal = QStringLiteral("mirdal");

@@ -69,12 +69,6 @@ const QString kDocumentos = QStringLiteral("044");
 
 } // namespace
 
-const Libreria &Componente()
-{
-    static const Libreria propia;
-    return goLibreria ? *goLibreria : propia;
-}
-
 QString PatronLike(const QString &patron)
 {
     QString like;
@@ -133,7 +127,7 @@ QList<ItemCombo> ItemsComboTipoDoc(int iColumna, db::Error *err)
     while (q.next()) {
         const QString codigo = q.value(0).toString();
         items.append({vb::Format(codigo, QStringLiteral("00")) + QStringLiteral("  -  ")
-                          + Componente().CompletaBlancos(q.value(1).toString(), 60) + q.value(2).toString().trimmed()
+                          + libreria().CompletaBlancos(q.value(1).toString(), 60) + q.value(2).toString().trimmed()
                           + QLatin1Char(' ') + q.value(3).toString().trimmed() + QLatin1Char(' ')
                           + q.value(4).toString().trimmed(),
                       codigo});
@@ -178,8 +172,8 @@ bool ValidaNumeroDoc(const QString &tipo, const QString &numero, db::Error *err)
     if (largoMaximo ? n > largo : n != largo)
         return false;
     if (atributo(funcion, kPosTipoDato, 1) != QLatin1String("0"))
-        return Componente().EsNumerico(numero, false, false, false);
-    return Componente().EsAlfanumerico(numero, false, false);
+        return libreria().EsNumerico(numero, false, false, false);
+    return libreria().EsAlfanumerico(numero, false, false);
 }
 
 SentenciaSql SqlContribuyentes(const QString &formulario)

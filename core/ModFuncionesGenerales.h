@@ -8,7 +8,6 @@
 #include <QString>
 #include <QVariantList>
 
-class Libreria;
 
 // Runs one data-changing statement on gdbDatos with its bound values.  Rows the
 // statement cannot change (a duplicate key, an empty required field) are passed
@@ -21,10 +20,6 @@ bool EjecutaSQL(const QString &sql, const QVariantList &binds = {}, db::Error *e
 QString TipoUsuario();
 // DescError of the ERROR row of the code; empty when there is none.
 QString LeeDescError(int codigo);
-
-// The family's utility component: goLibreria, or a private instance while the
-// program has not created it (it keeps no state).
-const Libreria &Componente();
 
 // A statement with its bound values, in the order of its '?' marks.
 struct SentenciaSql {

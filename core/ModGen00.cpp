@@ -107,7 +107,7 @@ bool esBlanco(const QString &texto)
 
 QString dosDigitos(qsizetype n)
 {
-    return Componente().RellenaIzquierda(QString::number(n), 2, QStringLiteral("0"));
+    return libreria().RellenaIzquierda(QString::number(n), 2, QStringLiteral("0"));
 }
 
 } // namespace
@@ -166,7 +166,7 @@ bool CargaTasas()
 
 QString TextoItemParam(const QString &codigo, const QString &descripcion, int anchoCodigo)
 {
-    QString item = Componente().CompletaBlancos(codigo, anchoCodigo) + QString(5, QLatin1Char(' '));
+    QString item = libreria().CompletaBlancos(codigo, anchoCodigo) + QString(5, QLatin1Char(' '));
     if (!esBlanco(descripcion.left(15)))
         item += descripcion;
     return item;
@@ -187,7 +187,7 @@ QString TextoItemContribuyente(const QString &numero, const QString &apellidoPat
     const QString p1 = apellidoPaterno.trimmed();
     const QString p2 = apellidoMaterno.trimmed();
     const QString p3 = nombres.trimmed();
-    return Componente().CompletaBlancos(prefijo, 11) + QStringLiteral("  ") + p1 + QLatin1Char(' ') + p2
+    return libreria().CompletaBlancos(prefijo, 11) + QStringLiteral("  ") + p1 + QLatin1Char(' ') + p2
         + QLatin1Char(' ') + p3 + QString(100, QLatin1Char(' ')) + dosDigitos(p1.size()) + dosDigitos(p2.size())
         + dosDigitos(p3.size());
 }

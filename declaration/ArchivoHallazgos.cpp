@@ -7,7 +7,6 @@ ArchivoHallazgos::~ArchivoHallazgos() = default; // an unfinished file is droppe
 
 bool ArchivoHallazgos::Crea(const QString &rutaSistema)
 {
-    m_lineas = 0;
     m_fallo = false;
     m_error.clear();
     m_archivo = std::make_unique<SafeFile>(localPath(rutaSistema));
@@ -28,7 +27,6 @@ void ArchivoHallazgos::Escribe(const QString &linea)
         m_fallo = true;
         m_error = m_archivo->errorString();
     }
-    ++m_lineas;
 }
 
 bool ArchivoHallazgos::Cierra()

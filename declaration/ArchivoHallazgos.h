@@ -29,7 +29,6 @@ public:
     // Writes one line and its CR LF.  A line that cannot be written is
     // remembered and reported by Cierra().
     void Escribe(const QString &linea);
-    int Lineas() const { return m_lineas; }
     // Ends the file and puts it in place of the earlier one; false, with
     // Error() set (and the earlier file left), when some line could not be
     // written or the file could not be ended cleanly.
@@ -39,6 +38,5 @@ public:
 private:
     std::unique_ptr<SafeFile> m_archivo;
     QString m_error;
-    int m_lineas = 0;
     bool m_fallo = false;
 };

@@ -36,6 +36,13 @@ const QList<int> &CasillasAmazonia()
     return l;
 }
 
+const QList<int> &CasillasCalculadas()
+{
+    static const QList<int> l = {501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 113, 514,
+                                 513, 528, 515, 518, 120, 516, 141, 142, 146};
+    return l;
+}
+
 void EntornoBasico::HabAmazonia()
 {
     for (int c : CasillasAmazonia())

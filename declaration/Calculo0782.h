@@ -85,6 +85,9 @@ protected:
 
 // The boxes of the Amazon-region group, in the order they are switched.
 const QList<int> &CasillasAmazonia();
+// The boxes only the chain writes (totals, deductions, tax, balances): they
+// take no typing and the focus passes over them.
+const QList<int> &CasillasCalculadas();
 
 class Calculo0782 : public QObject {
     Q_OBJECT

@@ -240,16 +240,6 @@ bool leeCondominos(QList<CondominoGrabado> *lista, db::Error *err)
 
 } // namespace
 
-bool GrabarCasilla(int casilla, const QString &valor, db::Error *err)
-{
-    if (err)
-        *err = {};
-    if (CasillaSinValor(valor))
-        return false;
-    EscritorCasillas escritor;
-    return escritor.prepara(err) && escritor.graba(casilla, valor, err);
-}
-
 bool Graba_Patrimonial(const GrupoAnexo &grupo, db::Error *err)
 {
     if (err)

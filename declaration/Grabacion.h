@@ -22,13 +22,6 @@
 inline constexpr int kControlCabecera = 1;
 inline constexpr int kControlCasilla = 2;
 
-// Writes one box row of the current return (key gsRuc trimmed, 6, gsPeriodo
-// trimmed, gsFormulario, giSemana): I_VALOR in its stored format, idcasilla,
-// estado 0 and cNumero.  A value that is never written (CasillaSinValor)
-// writes nothing and gives false with no error; a failure gives false with
-// err set.
-bool GrabarCasilla(int casilla, const QString &valor, db::Error *err = nullptr);
-
 // Replaces the current return's rows of an annex group's stored table by the
 // rows of its working table, field by field of the same name; cnumero :=
 // CalculaControl(row, grupo.control).  For F0772FIDEICOM the business names

@@ -5,12 +5,6 @@
 
 namespace {
 
-const Libreria &libreria()
-{
-    static const Libreria propia;
-    return goLibreria ? *goLibreria : propia;
-}
-
 bool HayFila(const QString &sql, const QVariantList &valores, db::Error *err)
 {
     db::Error e;

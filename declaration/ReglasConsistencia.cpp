@@ -26,12 +26,6 @@ const QString S13 = QStringLiteral("( dato ubicado en el rubro Determinación de
 
 namespace {
 
-const Libreria &libreria()
-{
-    static const Libreria propia;
-    return goLibreria ? *goLibreria : propia;
-}
-
 // A whole amount as digits, with a minus sign when negative.
 QString Digitos(double valor)
 {

@@ -67,7 +67,6 @@ public:
     void CierraBase();
 
     QString sysPath() const { return m_sysPath; }
-    void setSysPath(const QString &sysPath) { m_sysPath = sysPath; }
     QSqlDatabase database() const { return m_db; }
     // Statements whose failure the executor reported.
     int fallas() const { return m_fallas; }

@@ -130,7 +130,8 @@ QString standardText(int number)
     for (const Known &k : kTexts)
         if (k.number == number)
             return QString::fromUtf8(k.text);
-    return {};
+    // No message ever shows a number without saying what it is.
+    return number == 0 ? QString() : QStringLiteral("Error no identificado del motor de base de datos.");
 }
 
 Error fromSqlError(const QSqlError &error)

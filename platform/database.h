@@ -44,7 +44,8 @@ struct Error {
     bool isError() const { return number != 0; }
 };
 
-// The standard text of an engine error number ("" for numbers it does not know).
+// The standard text of an engine error number; a number it does not know has
+// a general description ("" only for 0, no error).
 QString standardText(int number);
 // Maps a driver error to an engine error number and text.
 Error fromSqlError(const QSqlError &error);

@@ -94,7 +94,6 @@ public:
 
     explicit ReportWriter(QIODevice *archivo = nullptr, PageLength paginas = kDeclaracion);
 
-    void setArchivo(QIODevice *archivo) { m_archivo = archivo; }
     QIODevice *archivo() const { return m_archivo; }
     int lineasPorPagina() const;
 

@@ -8,6 +8,7 @@
 #include "core/forms/frmAcercade.h"
 #include "core/forms/frmBancos.h"
 #include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 
@@ -295,7 +296,7 @@ bool MDIFrm::Load()
     m_barra->setFormulario(gsFormulario);
     m_barra->setPeriodo_ejercicio(gsPeriodo);
     m_barra->setEsruc(1);
-    m_helpContext = kAyudaPrincipal;
+    help::setTopic(this, kAyudaPrincipal);
     return true;
 }
 
@@ -306,11 +307,3 @@ bool MDIFrm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void MDIFrm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        help::showContext(m_helpContext);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}

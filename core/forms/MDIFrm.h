@@ -26,7 +26,6 @@ public:
     bool Load();
 
     BarradeEstadoVUK *barraEstado() const { return m_barra; }
-    int helpContextId() const { return m_helpContext; }
     QToolBar *Toolbar1() const { return m_toolbar; }
 
     // Runs one command of the menus or the toolbar.
@@ -48,7 +47,6 @@ public Q_SLOTS:
     void Toolbar1_ButtonClick(int indice);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -63,7 +61,6 @@ private:
     BarradeEstadoVUK *m_barra;
     QToolBar *m_toolbar = nullptr;
     bool m_construida = false;
-    int m_helpContext = 0;
 };
 
 // The one main window while the program runs (nullptr otherwise).

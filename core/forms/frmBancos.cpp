@@ -1,6 +1,7 @@
 #include "core/forms/frmBancos.h"
 
 #include "core/Globales.h"
+#include "core/ModGen00.h"
 #include "core/forms/Puntero.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -98,17 +100,26 @@ void frmBancos::Form_Load()
         break;
     }
 
+    db::Error error;
     if (!m_sql.isEmpty()) {
-        // A model needs a query it can move about in.
+        // A model needs a query it can move about in.  A query that fails is
+        // told, not shown as an empty grid.
         QSqlQuery q(gdbDatos);
-        if (q.prepare(m_sql)) {
+        bool ok = q.prepare(m_sql);
+        if (ok) {
             for (const QVariant &v : valores)
                 q.addBindValue(v);
-            q.exec();
+            ok = q.exec();
         }
-        m_datos->setQuery(std::move(q));
-        while (m_datos->canFetchMore())
-            m_datos->fetchMore();
+        if (ok) {
+            m_datos->setQuery(std::move(q));
+            while (m_datos->canFetchMore())
+                m_datos->fetchMore();
+        } else {
+            error = db::fromSqlError(q.lastError());
+            if (!error.isError())
+                error = {db::ErrGeneral, db::standardText(db::ErrGeneral)};
+        }
     }
     m_datos->setHeaderData(0, Qt::Horizontal, codigo);
     m_datos->setHeaderData(1, Qt::Horizontal, descripcion);
@@ -119,6 +130,8 @@ void frmBancos::Form_Load()
     else
         m_grid->setEnabled(false);
     PunteroNormal();
+    if (error.isError())
+        ErrorBaseDatos(error, false);
 }
 
 void frmBancos::Form_Activate()

@@ -7,6 +7,7 @@
 #include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
 #include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 
@@ -45,7 +46,7 @@ void frmModFor::Form_Load()
     ConsultaLista consulta;
     if (gbEnviadas) {
         FijaTamano(this, 4530, 8800);
-        setProperty("helpContextId", 1042);
+        help::setTopic(this, 1042);
         m_frame->setTitle(QStringLiteral("Declaraciones Enviadas"));
         m_grid->setColumnHidden(4, true);
         m_grid->setColumnHidden(10, true);

@@ -134,6 +134,8 @@ QTableView *NuevaGrilla(const QString &nombre, QWidget *padre)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(18);
+    // Columns as wide as their captions and values, never cut.
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     g->setMinimumHeight(90);
     return g;
 }
@@ -175,6 +177,8 @@ Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
 
     for (int c : entrada::CasillasDelFormulario())
         m_casillas.Define(c);
+    for (int c : CasillasCalculadas())
+        m_casillas.FijaBloqueada(c, true);
     // The fields follow the boxes before the chain runs, so that a routine of
     // the chain reading a field finds the box's current text.
     connect(&m_casillas, &Casillero::cambio, this, &Frm0782::MuestraTexto);
@@ -205,6 +209,7 @@ CajaValor *Frm0782::NuevaCaja(int casilla, QWidget *padre)
     if (texto || casilla == 229 || casilla == 230)
         caja->setAlignment(Qt::AlignLeft);
     m_cajas.insert(casilla, caja);
+    MuestraEstado(casilla);
     connect(caja, &QLineEdit::textChanged, this, [this, casilla](const QString &texto) {
         if (!m_escribiendoCaja)
             m_casillas.FijaTexto(casilla, texto);
@@ -241,7 +246,10 @@ void Frm0782::MuestraEstado(int casilla)
     if (!caja)
         return;
     AplicaHabilitada(caja, m_casillas.Habilitada(casilla), m_casillas.Fondo(casilla));
-    caja->setReadOnly(m_casillas.Bloqueada(casilla));
+    const bool bloqueada = m_casillas.Bloqueada(casilla);
+    caja->setReadOnly(bloqueada);
+    // Tab and Enter pass over a locked box.
+    caja->setFocusPolicy(bloqueada ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 QString Frm0782::Importe() const { return FormaDePagoVUK1->importe(); }
@@ -446,8 +454,8 @@ QWidget *Frm0782::PaginaIdentificacion()
 
 namespace {
 // Rows of boxes with their captions, in two columns when they are many.
-// A caption of at most `ancho` pixels (0: whole), elided with its whole text
-// as tooltip.
+// A caption of at most `ancho` pixels a line (0: one line), wrapped onto
+// further lines rather than cut.
 void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWidget *padre,
                      const std::function<CajaValor *(int, QWidget *)> &nueva, int columnas = 1, int ancho = 0)
 {
@@ -459,8 +467,7 @@ void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWid
         num->setStyleSheet(QStringLiteral("font-weight: bold"));
         auto *texto = Etiqueta(leyenda, padre);
         if (ancho > 0) {
-            texto->setText(texto->fontMetrics().elidedText(leyenda, Qt::ElideRight, ancho));
-            texto->setToolTip(leyenda);
+            texto->setWordWrap(true);
             texto->setFixedWidth(ancho);
         }
         g->addWidget(texto, fila, col * 3);
@@ -577,9 +584,13 @@ QWidget *Frm0782::PaginaDeuda()
         // them within their places.
         FilasDeCasillas(g, f, grupos.at(i), fr, nueva, i == 2 ? 1 : 2, i == 2 ? 330 : 150);
         fr->setFixedWidth(590);
-        fr->resize(590, fr->sizeHint().height());
+        fr->resize(590, fr->hasHeightForWidth() ? fr->heightForWidth(590) : fr->sizeHint().height());
         fraDeuda.insert(i + 1, fr);
     }
+    // Room for the frames as Arregla places them, captions whole.
+    const int alto1 = twipsToPixels(480) + fraDeuda.value(1)->height() + 6 + fraDeuda.value(2)->height();
+    const int alto2 = twipsToPixels(800) + fraDeuda.value(3)->height();
+    marcos->setMinimumHeight(qMax(250, qMax(alto1, alto2) + 4));
     hsDeuda = new QScrollBar(Qt::Vertical, pagina);
     hsDeuda->setObjectName(QStringLiteral("hsDeuda"));
     hsDeuda->setRange(1, 2);
@@ -920,6 +931,10 @@ void Frm0782::Arregla(int posicion, int, int)
     if (posicion == 1) {
         coloca(fraDeuda.value(1), 120, 480);
         coloca(fraDeuda.value(2), 120, 1640);
+        // Wrapped captions may make the first frame taller than its place.
+        const int debajo = fraDeuda.value(1)->geometry().bottom() + 6;
+        if (fraDeuda.value(2)->y() < debajo)
+            fraDeuda.value(2)->move(fraDeuda.value(2)->x(), debajo);
         fraDeuda.value(3)->hide();
     } else if (posicion == 2) {
         fraDeuda.value(1)->hide();
@@ -1021,6 +1036,8 @@ void Frm0782::Form_Load()
     }
 
     UbicaFormulario(this, 0, 0, 6825, 9615);
+    // Never smaller than every tab needs to show its fields and captions whole.
+    resize(size().expandedTo(minimumSizeHint()));
     CargaIdent();
     // The UIT of the period; without one CargaTasas says so once, and the
     // chain computes no tax, cap or scale from the missing value.

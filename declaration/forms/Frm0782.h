@@ -254,8 +254,6 @@ public:
     void SSTab2_Click();
     void SSTab3_Click();
     void SSTab5_Click();
-    // The help topic that F1 opens.
-    int HelpContextID = 0;
     // The consistency check: "0" interactive (Validar), "2" silent (the save).
     bool ValidaTodo(const QString &Tipo);
     DatosConsistencia DatosParaReglas() const;

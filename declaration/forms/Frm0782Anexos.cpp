@@ -34,12 +34,6 @@ const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
 const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
 const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
 
-const Libreria &libreria()
-{
-    static const Libreria propia;
-    return goLibreria ? *goLibreria : propia;
-}
-
 // Opens an entry window of the form's lists with its mode and the selected
 // row; the window reloads the list through the form's binder.
 anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::function<void()> recarga)

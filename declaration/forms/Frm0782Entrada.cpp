@@ -22,12 +22,6 @@
 
 namespace {
 
-const Libreria &Lib()
-{
-    static Libreria propia;
-    return goLibreria ? *goLibreria : propia;
-}
-
 QHash<int, Frm0782::Asistente> &Asistentes()
 {
     static QHash<int, Frm0782::Asistente> tabla;
@@ -79,7 +73,7 @@ int Frm0782::CajaTecla(CajaValor *caja, int codigo)
     if (m_casillas.Bloqueada(n))
         return codigo;
 
-    const Libreria &lib = Lib();
+    const Libreria &lib = libreria();
     int tecla = codigo;
     int resultado = 0;
     if (entrada::EsAsistente(n) || entrada::EsAsistenteDeLineas(n)) {

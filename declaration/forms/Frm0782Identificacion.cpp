@@ -10,14 +10,17 @@
 #include "core/forms/MDIFrm.h"
 #include "core/forms/mod_Combo.h"
 #include "declaration/ArchivoHallazgos.h"
+#include "declaration/Entrada0782.h"
 #include "platform/Libreria.h"
 #include "platform/forms/BarradeEstadoVUK.h"
-#include "platform/help.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -43,33 +46,22 @@ private:
     Funcion m_f;
 };
 
-const Libreria &libreria()
+// The width at which a list shows the text whole in its field (at least
+// `minimo`).
+int AnchoParaTexto(const QComboBox *lista, const QString &texto, int minimo)
 {
-    static const Libreria propia;
-    return goLibreria ? *goLibreria : propia;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.editable = lista->isEditable();
+    const QSize contenido(lista->fontMetrics().horizontalAdvance(texto) + 4, lista->fontMetrics().height());
+    const QSize total = lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, lista);
+    return qMax(minimo, total.width());
 }
 
 BarradeEstadoVUK *Barra()
 {
     MDIFrm *m = mainWindow();
     return m ? m->barraEstado() : nullptr;
-}
-
-// The number box each document-type list governs.
-int CajaDeLista(int lista)
-{
-    switch (lista) {
-    case 204: return 208;
-    case 205: return 209;
-    case 206: return 211;
-    case 224: return 215;
-    case 225: return 217;
-    case 226: return 218;
-    case 227: return 219;
-    case 235: return 236;
-    case 301: return 302;
-    default: return 0;
-    }
 }
 
 // Help topics of the sub-tabs; 0 for an index outside the table.
@@ -176,9 +168,7 @@ void Frm0782::ConectaIdentificacion()
             return false;
         });
     }
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { help::showContext(HelpContextID); });
-    HelpContextID = 1051;
+    help::setTopic(this, 1051);
 
     if (QPushButton *validar = Cmdgeneral.value(0))
         connect(validar, &QPushButton::clicked, this, [this] { ValidaTodo(QStringLiteral("0")); });
@@ -203,7 +193,9 @@ void Frm0782::CmbRuc_Click()
         }
         gsRuc = r.ruc;
     }
-    CmbRuc->setFixedWidth(twipsToPixels(1340));
+    // The list narrows to the chosen number, shown whole.
+    CmbRuc->setFixedWidth(AnchoParaTexto(CmbRuc, gsRuc.trimmed().isEmpty() ? QString(11, QLatin1Char('0')) : gsRuc.trimmed(),
+                                         twipsToPixels(1340)));
     if (giOpcion == 1) {
         db::Error err;
         const bool existe = ExisteDeclaracionSemana(RucDeItem(item), &err);
@@ -221,7 +213,7 @@ void Frm0782::cboProfesion_Click()
 
 void Frm0782::cmbtipdoc_Click(int indice)
 {
-    const int caja = CajaDeLista(indice);
+    const int caja = entrada::DocumentoDeLista(indice);
     QComboBox *lista = cmbtipdoc.value(indice);
     if (!caja || !lista)
         return;
@@ -408,30 +400,30 @@ void Frm0782::AyudaDePestana()
     case 1: tema = AyudaSSTab2(SSTab2->currentIndex()); break;
     case 2: tema = 1043; break;
     case 3:
-        HelpContextID = 1068;
+        help::setTopic(this, 1068);
         tema = AyudaSSTab3(SSTab3->currentIndex());
         break;
     case 4: tema = 1053; break;
     default: break;
     }
     if (tema)
-        HelpContextID = tema;
+        help::setTopic(this, tema);
 }
 
 void Frm0782::SSTab2_Click()
 {
     if (const int tema = AyudaSSTab2(SSTab2->currentIndex()))
-        HelpContextID = tema;
+        help::setTopic(this, tema);
 }
 
 void Frm0782::SSTab3_Click()
 {
     if (const int tema = AyudaSSTab3(SSTab3->currentIndex()))
-        HelpContextID = tema;
+        help::setTopic(this, tema);
 }
 
 void Frm0782::SSTab5_Click()
 {
     if (const int tema = AyudaSSTab5(SSTab5->currentIndex()))
-        HelpContextID = tema;
+        help::setTopic(this, tema);
 }

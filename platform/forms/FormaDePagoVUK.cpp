@@ -26,7 +26,9 @@ FormaDePagoVUK::FormaDePagoVUK(QWidget *parent) : QWidget(parent)
     m_importe = new QLabel(this);
     m_importe->setObjectName(QStringLiteral("lblImporte"));
     m_importe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_importe->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A whole box around the amount, like the fields above it.
+    m_importe->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_importe->setMinimumHeight(m_numcheque->sizeHint().height());
     grid->addWidget(new QLabel(QStringLiteral("Forma de pago:"), this), 0, 0);
     grid->addWidget(m_cheque, 0, 1);
     grid->addWidget(m_efectivo, 0, 2);

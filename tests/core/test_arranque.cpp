@@ -99,6 +99,7 @@ TEST(Arranque, ConnectionFailuresEndStartUpWithTheirMessage)
          db::ErrWorkgroupMissing},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         TestEnvironment t;
         c.spoil(t.env());
         LeeConfiguracion();

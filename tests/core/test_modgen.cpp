@@ -23,6 +23,7 @@ TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
         {3260, "Registro bloqueado. Intente luego"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
         gbEditando = true;
         ErrorBaseDatos({c.number, "detalle"}, true);
         EXPECT_FALSE(gbEditando);
@@ -41,6 +42,22 @@ TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
     ErrorBaseDatos({}, true);
     EXPECT_EQ(messages.boxes.size(), shown);
     gbEditando = false;
+}
+
+// A number the database layer has no text of its own for still says what it
+// is: the technical message never has an empty middle line.
+TEST(ModGen, ErrorBaseDatosNeverShowsAnEmptyDescription)
+{
+    RecordingPresenter messages;
+    for (int numero : {94, 3010, 3024, 3028, 3029, 3051, 3061, 3075, 3078, 3146, 3314, 3315, 3343, 99999}) {
+        SCOPED_TRACE(numero);
+        ErrorBaseDatos({numero, {}}, false);
+        const QStringList lineas = messages.last().text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lineas.size(), 3);
+        EXPECT_EQ(lineas.at(0), QStringLiteral("Error tecnico:  %1").arg(numero));
+        EXPECT_FALSE(lineas.at(1).trimmed().isEmpty());
+        EXPECT_EQ(lineas.at(2), QStringLiteral("Intente nuevamente por favor."));
+    }
 }
 
 TEST(ModGen, ValidaDigitos)
@@ -62,6 +79,7 @@ TEST(ModGen, ValidaDigitos)
         {"-123456789", 10, 2, true, "-123456789", nullptr}, // the sign counts as a digit
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
         messages.clear();
         QString text = QString::fromUtf8(c.text);
         int dec = c.decimales;

@@ -269,6 +269,7 @@ TEST(TextoItemContribuyente, ColumnsStayFixed)
         {"20100066603", " NÚÑEZ ", "", "ROSA", "20100066603  "},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.numero);
         const QString p1 = QString::fromUtf8(c.p1).trimmed(), p2 = QString::fromUtf8(c.p2), p3 = QString::fromUtf8(c.p3);
         const QString item = TextoItemContribuyente(QString::fromUtf8(c.numero), QString::fromUtf8(c.p1), p2, p3);
         EXPECT_EQ(item.left(13), QString::fromUtf8(c.prefijo)) << c.numero;

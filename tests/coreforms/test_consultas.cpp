@@ -1,5 +1,6 @@
 // The reference queries (professions, banks, UIT) and the about box.
 #include "core/Globales.h"
+#include "core/ModGen00.h"
 #include "core/forms/frmAcercade.h"
 #include "core/forms/frmBancos.h"
 #include "platform/database.h"
@@ -91,6 +92,26 @@ TEST_F(Consultas, AGroupWithoutRowsShowsADisabledGridAndSalirCloses)
     EXPECT_EQ(salir->text(), QStringLiteral("&Salir"));
     salir->click();
     EXPECT_FALSE(f.isVisible());
+}
+
+// A query that cannot run (here: the reference table is gone) is told through
+// the database error message, not shown as an empty grid.
+TEST_F(Consultas, AFailedQueryIsToldAndLeavesTheGridDisabled)
+{
+    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DROP TABLE PARAM")));
+    for (int consulta : {1, 2, 3}) {
+        SCOPED_TRACE(consulta);
+        t.messages.clear();
+        gbyConsulta = consulta;
+        frmBancos f;
+        EXPECT_FALSE(f.grdBancos()->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_EQ(t.messages.texts().size(), 1);
+        EXPECT_TRUE(t.messages.texts().first().startsWith(QStringLiteral("Error tecnico:  %1\n%2")
+                                                               .arg(db::ErrNoSuchTable)
+                                                               .arg(db::standardText(db::ErrNoSuchTable))))
+            << t.messages.texts().first().toStdString();
+    }
 }
 
 TEST(Acercade, CaptionVersionAndAceptar)

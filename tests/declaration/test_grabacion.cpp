@@ -113,6 +113,7 @@ TEST_F(GrabacionTest, EveryWorkingTableIsCopiedBackAndInAgain)
     const ResultadoGrabacion r = GrabaDeclaracion(Basica(), [] { return true; });
     ASSERT_TRUE(r.grabado) << r.paso.toStdString() << " " << r.error.text.toStdString();
     for (const GrupoAnexo &g : GruposAnexos()) {
+        SCOPED_TRACE(g.almacenada.toStdString());
         QStringList guardado = AnexoGuardado(g);
         if (g.almacenada == QLatin1String("F0772FIDEICOM")) {
             // A party with a first surname stores no business name.

@@ -49,6 +49,7 @@ TEST_F(Ident, TelephoneRules)
         {"1", {5}, {5}},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.telefono);
         DatosIdentificacion d = Completos();
         d.telefono = QString::fromLatin1(c.telefono);
         EXPECT_EQ(Numeros(ChequeosIdent(d, false)), c.hallazgos) << c.telefono;
@@ -81,6 +82,7 @@ TEST_F(Ident, EveryCheckInBothModes)
                                 QStringLiteral("Indique si va usar el archivo personalizado "),
                                 QStringLiteral("Indique si es rectificatoria")};
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(todas[i].texto, textos[i]);
         EXPECT_TRUE(todas[i].muestraTab0);
     }

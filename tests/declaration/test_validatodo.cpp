@@ -495,6 +495,7 @@ TEST_F(Entorno, FindingsFileOnAFullDiskKeepsTheEarlierFile)
 TEST_F(Entorno, NoticesComeFirstInBothModes)
 {
     for (const char *modo : {"0", "2"}) {
+        SCOPED_TRACE(modo);
         FormaPrueba f;
         f.Pon(146, "100");
         f.Pon(180, "40");

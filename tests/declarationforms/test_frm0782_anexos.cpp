@@ -145,6 +145,7 @@ TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
         {[&] { forma->cmdFideicomisos_Click(5); }, "No existen registros para eliminar"},
     };
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
         env.messages.clear();
         c.pulsa();
         ASSERT_EQ(env.messages.boxes.size(), 1) << c.texto;

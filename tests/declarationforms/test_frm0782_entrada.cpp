@@ -2,6 +2,8 @@
 // boxes, the focus display, the length limits and the paste guards.
 #include "tests/declarationforms/FormularioDePrueba.h"
 
+#include "declaration/Calculo0782.h"
+
 #include <QClipboard>
 #include <QDialog>
 #include <QTimer>
@@ -19,7 +21,7 @@ TEST_F(Entrada, KeyFiltersByKindOfBox)
     } casos[] = {
         {811, "a", "A"},          // names: upper-cased
         {811, "Ab-1", "AB-"},     // name characters only
-        {113, "a1", "1"},         // amounts: digits only
+        {116, "a1", "1"},         // amounts: digits only
         {105, "12.5", "125"},     // no decimal point
         {140, "3129", "1"},       // 1 or 2, one character
         {229, "2a0", "20"},       // a RUC: digits
@@ -142,6 +144,7 @@ TEST_F(Entrada, FocusDisplayOfAmounts)
         {180, "1500", "1500", "1,500", false},
     };
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.box);
         forma->TxtValor(c.box)->setText(QString::fromLatin1(c.before));
         CajaValor *caja = Enfoca(c.box);
         EXPECT_EQ(caja->text(), QString::fromLatin1(c.focused)) << c.box << " " << c.before;
@@ -210,4 +213,39 @@ TEST_F(Entrada, LockedBoxTakesNoKeysAndPassesTheFocusOn)
     EXPECT_TRUE(forma->tab0795->hasFocus());
     QTest::keyClicks(caja, QStringLiteral("12"));
     EXPECT_EQ(caja->text(), "");
+}
+
+// The boxes the chain computes take no typing (typing 508 once left 509 and
+// 510 behind and a save stored totals that did not add up), the chain still
+// writes them, and Tab or Enter go from one input box to the next over them.
+TEST_F(Entrada, ComputedBoxesRefuseTypingAndTheFocusPassesOverThem)
+{
+    for (int c : CasillasCalculadas()) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(forma->TxtValor(c)->isReadOnly());
+        EXPECT_EQ(forma->TxtValor(c)->focusPolicy(), Qt::NoFocus);
+    }
+
+    AbreCon(107, QStringLiteral("10000"));
+    Teclea(108, QStringLiteral("500"));
+    const QString a508 = T(508), a509 = T(509), a510 = T(510);
+    ASSERT_FALSE(a508.isEmpty());
+    ASSERT_FALSE(a509.isEmpty());
+    QTest::keyClicks(forma->TxtValor(508), QStringLiteral("999"));
+    QApplication::processEvents();
+    EXPECT_EQ(T(508), a508);
+    EXPECT_EQ(T(509), a509);
+    EXPECT_EQ(T(510), a510);
+
+    // 110 is followed by 509 (computed) and then 111.
+    Enfoca(110);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), forma->TxtValor(111));
+    Enfoca(110);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), forma->TxtValor(111));
+    EXPECT_NE(T(509), a509); // the chain wrote it
 }

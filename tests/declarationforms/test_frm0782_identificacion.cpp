@@ -6,9 +6,13 @@
 #include "core/forms/mod_Combo.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/AyudaVentana.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -131,6 +135,21 @@ TEST_F(Identificacion, PickingTheDeclarantFillsNamesAndStatus)
     EXPECT_EQ(gsNombre, QStringLiteral("NÚÑEZ , ROSA"));
 }
 
+// Once picked, the list narrows to the declarant's RUC and shows all of it
+// (it used to cut it to about eight digits).
+TEST_F(Identificacion, PickedRucIsShownWhole)
+{
+    EligeRuc(Ruc(0));
+    QComboBox *lista = forma->CmbRuc;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.rect = QRect(QPoint(0, 0), lista->size());
+    const QRect campo =
+        lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
+    EXPECT_GE(campo.width(), lista->fontMetrics().horizontalAdvance(Ruc(0)));
+    EXPECT_TRUE(lista->currentText().startsWith(Ruc(0)));
+}
+
 TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
 {
     forma->tab0795->setCurrentIndex(2);
@@ -177,25 +196,25 @@ TEST_F(Identificacion, LeavingTheFirstTabChecksAndFixesTheDeclarant)
     EXPECT_EQ(forma->tab0795->currentIndex(), 1);
     EXPECT_TRUE(env.messages.boxes.isEmpty());
     EXPECT_FALSE(forma->CmbRuc->isEnabled());
-    EXPECT_EQ(forma->HelpContextID, 1066);
+    EXPECT_EQ(help::topic(forma.get()), 1066);
 
     // Help topics follow the tabs and sub-tabs.
     forma->SSTab2->setCurrentIndex(3);
-    EXPECT_EQ(forma->HelpContextID, 1064);
+    EXPECT_EQ(help::topic(forma.get()), 1064);
     forma->tab0795->setCurrentIndex(2);
-    EXPECT_EQ(forma->HelpContextID, 1043);
+    EXPECT_EQ(help::topic(forma.get()), 1043);
     forma->SSTab3->setCurrentIndex(2);
     forma->tab0795->setCurrentIndex(3);
-    EXPECT_EQ(forma->HelpContextID, 1007);
+    EXPECT_EQ(help::topic(forma.get()), 1007);
     forma->tab0795->setCurrentIndex(0);
-    EXPECT_EQ(forma->HelpContextID, 1051);
+    EXPECT_EQ(help::topic(forma.get()), 1051);
     forma->SSTab5->setCurrentIndex(2);
-    EXPECT_EQ(forma->HelpContextID, 1057);
+    EXPECT_EQ(help::topic(forma.get()), 1057);
 
     // Registering an order number: no check and no topic.
     gbRegistraOrden = true;
     forma->tab0795->setCurrentIndex(2);
-    EXPECT_EQ(forma->HelpContextID, 1057);
+    EXPECT_EQ(help::topic(forma.get()), 1057);
     gbRegistraOrden = false;
 }
 

@@ -126,6 +126,7 @@ TEST_F(Opciones, ExemptIncomeNoAsksBeforeErasingItsLines)
         bool borra;
     } casos[] = {{Answer::No, false}, {Answer::Yes, true}};
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.borra ? "Yes" : "No");
         forma->optExonera.value(1)->click();
         forma->TxtValor(537)->setText(QStringLiteral("800"));
         forma->TxtValor(203)->setText(QStringLiteral("100"));

@@ -296,8 +296,10 @@ TEST(LibreriaRelleno, Padding)
         {lib.DigitoChequeo(QStringLiteral("abc")), QStringLiteral("abc1")},
         {lib.DigitoChequeo(QString()), QString()},
     };
-    for (const auto &r : rows)
-        EXPECT_EQ(r.got, r.want);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].got, rows[i].want);
+    }
 }
 
 TEST(LibreriaRelleno, CheckCharacterDependsOnEveryDigit)

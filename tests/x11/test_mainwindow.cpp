@@ -47,6 +47,7 @@ TEST(MainWindowX11, MenusAndToolbarShow)
     ASSERT_TRUE(toolbar->isVisible());
     int botones = 0;
     for (QAction *a : toolbar->actions()) {
+        SCOPED_TRACE(a->text().toStdString());
         if (a->isSeparator())
             continue;
         QWidget *boton = toolbar->widgetForAction(a);

@@ -54,6 +54,7 @@ TEST(ReportWriter, PositionedWritersWriteExactLines)
         {[](ReportWriter &w) { w.ImprimePos(HeadLine::nHojas(3)); }, "<!nHojas!>3<!/nHojas!>"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
         Salida s;
         s.w.giLinea = 5;
         c.call(s.w);
@@ -217,6 +218,7 @@ TEST(ReportWriter, DataTextNeverBreaksALine)
     const QStringList lines = s.lines();
     ASSERT_EQ(lines.size(), 2 * textos.size());
     for (int i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines.at(i).toStdString());
         const auto c = report::parseReportLine(lines.at(i));
         ASSERT_TRUE(c.has_value()) << lines.at(i).toStdString();
         EXPECT_EQ(c->kind, report::ReportCommand::Kind::Text) << lines.at(i).toStdString();

@@ -112,6 +112,7 @@ TEST(SummaryCommandLine, FixedPositions)
         {QString(), "", "", "", "", "", ""},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.linea.toStdString());
         const summary::LineaComandos lc = summary::CortaLineaComandos(c.linea);
         EXPECT_EQ(str(lc.gsRuc), c.ruc);
         EXPECT_EQ(str(lc.gsFormulario), c.formulario);
@@ -146,6 +147,7 @@ TEST(SummaryLayout, RectificationAndAmounts)
         {"1234567890", "###########0", 12, "   1234567890"},
     };
     for (const Monto &m : montos) {
+        SCOPED_TRACE(m.valor);
         QString linea;
         summary::AlineaMonto(linea, QString::fromLatin1(m.valor), QString::fromLatin1(m.mascara), m.ancho);
         EXPECT_EQ(str(linea), m.linea);

@@ -1,0 +1,17 @@
+#pragma once
+// The help topic of a window: F1, pressed anywhere in the window, opens the
+// page of the window's current topic (help::showContext).  A window sets its
+// topic when it is built and changes it as the user moves between its parts.
+
+class QWidget;
+
+namespace help {
+
+// Sets the window's topic; the first call also makes F1 open it.
+void setTopic(QWidget *window, int context);
+// The window's current topic; 0 when it has none.
+int topic(const QWidget *window);
+// What F1 does in the window: opens its topic's page; whether a page opened.
+bool showTopic(const QWidget *window);
+
+} // namespace help
