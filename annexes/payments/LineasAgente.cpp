@@ -109,7 +109,7 @@ QList<ItemCombo> TiposComprobante(db::Error *err)
         const QString funcion = q.value(1).toString();
         if (funcion.mid(67, 1) != QLatin1String("1"))
             continue;
-        const QString codigo = Componente().CompletaBlancos(q.value(0).toString(), 2);
+        const QString codigo = libreria().CompletaBlancos(q.value(0).toString(), 2);
         const QString descripcion = funcion.left(15).trimmed().isEmpty() ? QString() : funcion.left(40);
         items.append({codigo + QString(5, QLatin1Char(' ')) + descripcion, codigo});
     }
@@ -131,7 +131,7 @@ int TeclaImporte(const QString &texto, int tecla, bool notaCredito)
         tecla = '.';
     if (tecla == '.' && punto)
         return 0;
-    return Componente().FiltraTeclaNumero(tecla, true, false, false);
+    return libreria().FiltraTeclaNumero(tecla, true, false, false);
 }
 
 bool ImporteCabe(const QString &texto, bool notaCredito)

@@ -189,7 +189,7 @@ QList<ItemCombo> TiposDocumento(const QString &casilla, db::Error *err)
     if (!q.next())
         return items;
     const ItemCombo otros{vb::Format(q.value(0).toString(), QStringLiteral("00")) + QStringLiteral("  -  ")
-                              + Componente().CompletaBlancos(q.value(1).toString(), 60) + q.value(2).toString().trimmed()
+                              + libreria().CompletaBlancos(q.value(1).toString(), 60) + q.value(2).toString().trimmed()
                               + QLatin1Char(' ') + q.value(3).toString().trimmed() + QLatin1Char(' ')
                               + q.value(4).toString().trimmed(),
                           q.value(0).toString()};

@@ -22,6 +22,7 @@ void registra(const QString &nombre, Abridor abridor)
 
 void quita(const QString &nombre) { registro().remove(nombre); }
 
+bool estaRegistrado(const QString &nombre) { return registro().contains(nombre); }
 
 bool abre(const QString &nombre, QWidget *principal)
 {

@@ -32,6 +32,7 @@ using Abridor = std::function<void(QWidget *principal)>;
 // Registers (or replaces) the opener of a window; an empty opener removes it.
 void registra(const QString &nombre, Abridor abridor);
 void quita(const QString &nombre);
+bool estaRegistrado(const QString &nombre);
 // Calls the opener of the window; false when none is registered.
 bool abre(const QString &nombre, QWidget *principal);
 

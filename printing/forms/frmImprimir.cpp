@@ -1,4 +1,5 @@
 #include "printing/forms/frmImprimir.h"
+#include "platform/forms/AyudaVentana.h"
 
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
@@ -137,7 +138,7 @@ void frmImprimir::Form_Load()
     ConsultaLista consulta;
     if (gbEnviadas) {
         setWindowTitle(QStringLiteral("Imprimir Formularios enviados"));
-        setProperty("helpContextId", 1042);
+        help::setTopic(this, 1042);
         m_marcoLista->setTitle(QStringLiteral("Declaraciones Enviadas"));
         for (int c : {2, 9})
             m_grid->setColumnHidden(c, true);

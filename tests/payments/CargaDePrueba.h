@@ -38,7 +38,7 @@ protected:
         const QStringList nombres = personalizado::NombresArchivos(archivo.base());
         const personalizado::ResultadoDescompresion d = personalizado::Descomprime(zip, trabajo, nombres);
         EXPECT_TRUE(d.ok) << d.motivo.toStdString();
-        const personalizado::ContextoValidacion ctx{Componente(), gsRuc, QDate(2006, 3, 1)};
+        const personalizado::ContextoValidacion ctx{libreria(), gsRuc, QDate(2006, 3, 1)};
         const auto r = personalizado::Transferencia(gdbDatos, QDir(trabajo).filePath(archivo.base() + ".0"),
                                                     {gsRuc, gsPeriodo, gsFormulario}, ctx, totales);
         personalizado::BorraArchivos(trabajo, nombres);

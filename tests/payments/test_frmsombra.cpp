@@ -4,6 +4,7 @@
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "annexes/payments/forms/frmSombra.h"
+#include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "platform/paths.h"
@@ -137,7 +138,7 @@ TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
 
     // A file of that name that is no zip archive.
-    const QString base = personalizado::KeyNombreArchivo(gsRuc, Componente());
+    const QString base = personalizado::KeyNombreArchivo(gsRuc, libreria());
     QFile falso(QDir(carpeta).filePath(base + ".zip"));
     ASSERT_TRUE(falso.open(QIODevice::WriteOnly));
     falso.write("no zip");

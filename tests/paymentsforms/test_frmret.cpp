@@ -6,6 +6,7 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "annexes/payments/forms/frmRet.h"
 #include "annexes/payments/forms/frmRetCab.h"
+#include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
@@ -40,7 +41,7 @@ protected:
         for (const char *n : {"frmRetDet", "frmOtrasdet"})
             formularios::registra(QString::fromLatin1(n), [this](QWidget *) { EscribeLineas(); });
         for (const vuk::SampleTaxpayer &t : vuk::sampleTaxpayers())
-            if (Componente().EsRucValido(t.ruc))
+            if (libreria().EsRucValido(t.ruc))
                 rucs << t.ruc;
         ASSERT_GE(rucs.size(), 3);
         gsRuc = rucs.at(0);

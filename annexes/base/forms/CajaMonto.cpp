@@ -3,6 +3,7 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
+#include "core/Globales.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -84,7 +85,7 @@ int CajaMonto::Tecla(int codigo)
             EnviaTab(QStringLiteral("TAB"));
         return 0;
     }
-    return Componente().FiltraTeclaNumero(codigo, true, false, false);
+    return libreria().FiltraTeclaNumero(codigo, true, false, false);
 }
 
 void CajaMonto::keyPressEvent(QKeyEvent *e)

@@ -54,8 +54,6 @@ public:
     Modo modo() const { return m_apertura.modo; }
     const Apertura &apertura() const { return m_apertura; }
     bool preguntaAlSalir = false;
-    // The help topic of the window.
-    int HelpContextID = 0;
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first

@@ -48,8 +48,6 @@ public:
     // The box served (also the table's box).
     QString sCasilla;
     void FijaEscritor(EscribeCasilla escritor) { m_escritor = std::move(escritor); }
-    // The help topic of the window.
-    int HelpContextID = 0;
 
     // Rebinds the grid to the box's rows and refreshes count and total.
     virtual void Get_RET();

@@ -1,4 +1,6 @@
 #include "annexes/payments/forms/frmOtrasdet.h"
+#include "core/Globales.h"
+#include "platform/forms/AyudaVentana.h"
 
 #include "annexes/base/forms/CajaMonto.h"
 #include "core/ModFuncionesGenerales.h"
@@ -39,7 +41,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
       m_agente(lineasagente::AgenteDe(apertura.contexto))
 {
     setObjectName(QStringLiteral("frmOtrasdet"));
-    HelpContextID = 1064;
+    help::setTopic(this, 1064);
 
     auto *todo = new QVBoxLayout(cuerpo());
     todo->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +115,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
         id->addWidget(Label1[0], 0, 0);
         id->addWidget(TxtNumRUC, 1, 0);
     }
-    HelpContextID = t.ayuda;
+    help::setTopic(this, t.ayuda);
     const bool itf = Casilla.trimmed() == QLatin1String("522");
     lblItf->setVisible(itf);
     txtTotItf->setVisible(itf);
@@ -138,7 +140,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
 
     // The checks, in their order.
     AgregaChequeo({[this] {
-                       return !Componente().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
+                       return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
                                                              QDate(2005, 12, 31));
                    },
                    QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo, true});

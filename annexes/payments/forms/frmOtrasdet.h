@@ -25,7 +25,6 @@ class frmOtrasdet : public anexos::DetalleAnexo {
 public:
     explicit frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
-    int HelpContextID = 0;
     const lineasagente::Agente &agente() const { return m_agente; }
     // The bank movement of box 522 from the amount.
     void Calcularitf();

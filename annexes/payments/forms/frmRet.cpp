@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRet.h"
+#include "platform/forms/AyudaVentana.h"
 
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
@@ -93,7 +94,7 @@ void frmRet::Form_Load()
     // Boxes 108 and 111 keep the design caption of the frame.
     marco()->setTitle(QString::fromUtf8(t.marco));
     lblTituloTotal()->setText(QString::fromUtf8(t.total));
-    HelpContextID = t.ayuda;
+    help::setTopic(this, t.ayuda);
     QStringList titulos{itf ? QStringLiteral("Número de RUC") : QStringLiteral("Número de Documento"),
                         itf ? QStringLiteral("Razón Social") : QStringLiteral("Apellidos y Nombres / Razón social"),
                         QString::fromUtf8(t.columna2),

@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRetCab.h"
+#include "platform/forms/AyudaVentana.h"
 
 #include "annexes/base/TextosLista.h"
 #include "annexes/base/forms/AccionesLista.h"
@@ -258,7 +259,7 @@ void frmRetCab::Form_Load()
     setWindowTitle(T(t.ventana, "Comprobantes de Pago"));
     Frame1->setTitle(T(t.marco1, "Identificación del pagador de la renta"));
     Frame2->setTitle(T(t.marco2, "Detalle de comprobantes de pago "));
-    HelpContextID = t.ayuda;
+    help::setTopic(this, t.ayuda);
     const QString monto = T(t.monto, "Ingreso Atribuido");
     if (recibos) {
         anexos::FijaTitulos(gridRet, {QStringLiteral("Tipo de CDP"), QStringLiteral("Serie"), QStringLiteral("Número CDP"),
@@ -366,7 +367,7 @@ bool frmRetCab::Repetido(bool mostrar)
         return false;
     const bool existe = retenciones::TablaAgentes(Casilla).Existe(retenciones::ClaveAgente(Tipo(), Numero()));
     if (existe && mostrar)
-        Componente().MuestraMensaje(QStringLiteral("Ya se ingresó este tipo y número de documento"), windowTitle(), 1, 1, 1);
+        libreria().MuestraMensaje(QStringLiteral("Ya se ingresó este tipo y número de documento"), windowTitle(), 1, 1, 1);
     return existe;
 }
 
@@ -393,7 +394,7 @@ bool frmRetCab::ValidaCab(bool chequea)
         return falla(Tipo() == 6 ? QStringLiteral("La longitud del RUC no es válida")
                                  : QStringLiteral("La longitud del documento  no es válida"),
                      txtrucdes);
-    if (Tipo() == 6 && !Componente().EsRucValido(numero))
+    if (Tipo() == 6 && !libreria().EsRucValido(numero))
         return falla(QStringLiteral("El número de RUC no es válido"), txtrucdes);
     if (Tipo() != 6 && Tipo() != 0) {
         if (txtNombre[0]->text().trimmed().isEmpty() && txtNombre[1]->text().trimmed().isEmpty())
@@ -424,7 +425,7 @@ bool frmRetCab::GrabarDet(bool confirma)
         return false;
     }
     if (confirma)
-        Componente().MuestraMensaje(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle(), 4, 1, 1);
+        libreria().MuestraMensaje(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle(), 4, 1, 1);
     return true;
 }
 
@@ -634,7 +635,7 @@ bool frmRetCab::eventFilter(QObject *objeto, QEvent *evento)
     auto *caja = qobject_cast<QLineEdit *>(objeto);
     if (!caja)
         return false;
-    const Libreria &lib = Componente();
+    const Libreria &lib = libreria();
     if (caja == txtrucdes) {
         Modificado = true;
         if (codigo == 13) {

@@ -42,7 +42,6 @@ public:
 
     QString Casilla;
     bool Modificado = false;
-    int HelpContextID = 0;
 
     void Form_Load();
     void CboTipo_Click();

@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRetDet.h"
+#include "platform/forms/AyudaVentana.h"
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -58,6 +59,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
       m_agente(lineasagente::AgenteDe(apertura.contexto))
 {
     setObjectName(QStringLiteral("frmRetDet"));
+    help::setTopic(this, 1065);
     setWindowTitle(QStringLiteral("0762 - Detalle del Comprobante de Pago "));
     preguntaAlSalir = true;
     textoPreguntaSalir = QStringLiteral("¿La información ha sido modificada, desea guardar los cambios?");
@@ -131,7 +133,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
                          txtNumOri->setMaxLength(15);
                      if (v.toInt() == 7)
                          txtImporte->setMaxLength(14);
-                     SeleccionaCombo(CmbRetencion, Componente().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")), 2);
+                     SeleccionaCombo(CmbRetencion, libreria().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")), 2);
                  },
                  [this, consolidado] {
                      CmbRetencion->setCurrentIndex(-1);
@@ -148,7 +150,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     AgregaCampo({QStringLiteral("num_cp"), txtNumOri, true,
                  [this, consolidado] {
                      return QVariant(consolidado ? QStringLiteral("0")
-                                                 : Componente().RellenaIzquierda(txtNumOri->text().trimmed(), 8,
+                                                 : libreria().RellenaIzquierda(txtNumOri->text().trimmed(), 8,
                                                                                 QStringLiteral("0")));
                  },
                  [this](const QVariant &v) { txtNumOri->setText(v.toString()); },
@@ -268,7 +270,7 @@ void frmRetDet::CmbRetencion_Click()
 bool frmRetDet::TeclaSerie(int codigo)
 {
     gbModificado = true;
-    Componente().TeclaMayuscula(codigo);
+    libreria().TeclaMayuscula(codigo);
     if (codigo == '.')
         return true;
     if (codigo == 13) {
@@ -278,7 +280,7 @@ bool frmRetDet::TeclaSerie(int codigo)
             MensajeError(QStringLiteral("Debe ingresar el Número de Serie"), windowTitle());
         return true;
     }
-    const int r = Componente().FiltraTeclaNumero(codigo, false, false, false);
+    const int r = libreria().FiltraTeclaNumero(codigo, false, false, false);
     if (r == 0)
         return true;
     if (r == 8)
@@ -297,7 +299,7 @@ bool frmRetDet::TeclaNumero(int codigo)
             MensajeError(QStringLiteral("Debe ingresar el número del comprobante de pago"), windowTitle());
         return true;
     }
-    const int r = Componente().FiltraTeclaNumero(codigo, false, false, false);
+    const int r = libreria().FiltraTeclaNumero(codigo, false, false, false);
     if (r == 0)
         return true;
     if (r == 8)
@@ -324,7 +326,7 @@ bool frmRetDet::TeclaImporte(int codigo)
 
 bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const Libreria &lib = Componente();
+    const Libreria &lib = libreria();
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto *e = static_cast<QKeyEvent *>(evento);

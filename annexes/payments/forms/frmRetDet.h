@@ -21,7 +21,6 @@ class frmRetDet : public anexos::DetalleAnexo {
 public:
     explicit frmRetDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
-    int HelpContextID = 1065;
     const lineasagente::Agente &agente() const { return m_agente; }
 
     void CmbRetencion_Click();

@@ -1,6 +1,7 @@
 // The checks of the fee receipt editor, in their order.
 #include "annexes/payments/forms/frmRetDet.h"
 
+#include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/ModGen01.h"
@@ -25,7 +26,7 @@ void frmRetDet::AgregaChequeos()
         return true;
     };
     auto componente = [titulo](const QString &texto) {
-        Componente().MuestraMensaje(texto, titulo, 1, 1, 1);
+        libreria().MuestraMensaje(texto, titulo, 1, 1, 1);
         return true;
     };
     const bool consolidado = m_agente.consolidado();
@@ -40,9 +41,9 @@ void frmRetDet::AgregaChequeos()
                        if (!consolidado) {
                            filtro.insert(QStringLiteral("num_doc_ret"), m_agente.numero);
                            filtro.insert(QStringLiteral("num_serie_cp"), TxtSerOri->text().trimmed());
-                           filtro.insert(QStringLiteral("num_cp"), Componente().RellenaIzquierda(
+                           filtro.insert(QStringLiteral("num_cp"), libreria().RellenaIzquierda(
                                                                        txtNumOri->text().trimmed(), 8, QStringLiteral("0")));
-                           if (Componente().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1900"), Hoy()))
+                           if (libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1900"), Hoy()))
                                filtro.insert(QStringLiteral("fec_emision_cp"), mskFecEmiOri->Text());
                        }
                        if (m_tabla.Cuenta(filtro) <= 0)
@@ -52,7 +53,7 @@ void frmRetDet::AgregaChequeos()
                    {}, nullptr, true});
     // 2. The period.
     AgregaChequeo({[this] {
-                       return !Componente().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
+                       return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
                                                              QDate(2005, 12, 31));
                    },
                    QStringLiteral("¡El Período  no es Válido! "), MkePeriodo});
@@ -78,7 +79,7 @@ void frmRetDet::AgregaChequeos()
                    },
                    {}, txtNumOri});
     AgregaChequeo({[this, receipt, componente] {
-                       if (!receipt() || Componente().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1900"), Hoy()))
+                       if (!receipt() || libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1900"), Hoy()))
                            return false;
                        return componente(NoEsFechaFutura(mskFecEmiOri->Text())
                                              ? QStringLiteral("La fecha no es válida")

@@ -124,7 +124,7 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_
 
 QString frmSombra::KeyNombreArchivo(const QString &ruc) const
 {
-    return personalizado::KeyNombreArchivo(ruc, Componente());
+    return personalizado::KeyNombreArchivo(ruc, libreria());
 }
 
 void frmSombra::Form_Load()
@@ -222,7 +222,7 @@ void frmSombra::CmdGrabar_Click()
     CmdGrabar->setEnabled(false);
     CmdCancelar->setEnabled(false);
     Frame1->setEnabled(false); // the folder stays put while its archive loads
-    const personalizado::ContextoValidacion ctx{Componente(), gsRuc.trimmed(), QDate::currentDate()};
+    const personalizado::ContextoValidacion ctx{libreria(), gsRuc.trimmed(), QDate::currentDate()};
     UltimaImportacion = personalizado::Transferencia(gdbDatos, base, {gsRuc, gsPeriodo, gsFormulario}, ctx,
                                                     TotalesImportacion,
                                                     [this](int a, int l, int n) { Avance(a, l, n); });
