@@ -35,7 +35,8 @@ struct CampoDetalle {
 };
 
 // A check: when `falla` answers true, `mensaje` is shown and the focus goes to
-// `foco`.  A check of a key field runs only for a new row.
+// `foco`; a check without a message has told its failure itself.  A check of
+// a key field runs only for a new row.
 struct Chequeo {
     std::function<bool()> falla;
     QString mensaje;
@@ -53,6 +54,10 @@ public:
     Modo modo() const { return m_apertura.modo; }
     const Apertura &apertura() const { return m_apertura; }
     bool preguntaAlSalir = false;
+    // What a new row whose key exists is told.
+    QString mensajeDuplicado = QStringLiteral("Los datos que desea registrar ya fueron ingresados. ");
+    // The help topic of the window.
+    int HelpContextID = 0;
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first

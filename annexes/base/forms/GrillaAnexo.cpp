@@ -143,6 +143,19 @@ GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new QSq
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(m_modelo);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { AplicaOcultas(); });
+}
+
+void GrillaAnexo::FijaOcultas(const QList<int> &columnas)
+{
+    m_ocultas = columnas;
+    AplicaOcultas();
+}
+
+void GrillaAnexo::AplicaOcultas()
+{
+    for (int c = 0; c < m_modelo->columnCount(); ++c)
+        setColumnHidden(c, m_ocultas.contains(c));
 }
 
 db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia) { return anexos::Enlaza(m_modelo, this, sentencia); }

@@ -67,9 +67,13 @@ public:
     int FilaActual() const { return FilaSeleccionada(this); }
     Fila RegistroActual() const { return FilaComoRegistro(this, FilaActual()); }
     void VuelveA(int fila) { VuelveAFila(this, fila); }
+    // Columns kept hidden, also after each rebinding.
+    void FijaOcultas(const QList<int> &columnas);
 
 private:
+    void AplicaOcultas();
     QSqlQueryModel *m_modelo;
+    QList<int> m_ocultas;
 };
 
 } // namespace anexos

@@ -24,7 +24,8 @@ class QVBoxLayout;
 
 namespace anexos {
 
-// Writes a text into the box a list serves, with the box's new length limit.
+// Writes a text into the box a list serves, with the box's new length limit
+// (0: the limit stays).
 using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
 
 // The object names of a list's parts (those of the classic list by default).
@@ -47,6 +48,8 @@ public:
     // The box served (also the table's box).
     QString sCasilla;
     void FijaEscritor(EscribeCasilla escritor) { m_escritor = std::move(escritor); }
+    // The help topic of the window.
+    int HelpContextID = 0;
 
     // Rebinds the grid to the box's rows and refreshes count and total.
     virtual void Get_RET();
@@ -78,6 +81,8 @@ protected:
     virtual void DespuesDeBoton(int) {}
     // The mask of the box at Salir.
     virtual QString MascaraCasilla() const { return QStringLiteral("###,###,###,###"); }
+    // Salir, once the box is written: the further boxes an annex fills.
+    virtual void EscribeOtrasCasillas() {}
     // Sets the box through the writer.
     void EscribeEnCasilla(int limite, const QString &texto);
     // Closes the window (the only way it closes).
