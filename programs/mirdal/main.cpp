@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/MDIFrm.h"
+#include "annexes/payments/forms/RegistroPagos.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     // Each library hands the program the windows it offers.
     RegistraListas();
     RegistraDeclaracion();
+    RegistraPagos();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())
