@@ -66,8 +66,9 @@ QString PeriodoMostrado(const QString &periodo, bool desdeLista)
 
 QString MontoGuardado(const QString &texto)
 {
+    // Empty text, not a null: the table keeps a blank amount as "".
     if (texto.trimmed().isEmpty())
-        return {};
+        return QStringLiteral("");
     return vb::Format(vb::ToNumber(texto), QStringLiteral("#########0.00"));
 }
 
