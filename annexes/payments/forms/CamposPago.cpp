@@ -29,7 +29,8 @@ CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
 {
     auto *caja = new CajaMascara(QStringLiteral("99/99/9999;_"), padre);
     caja->setObjectName(nombre);
-    caja->setMaximumWidth(110);
+    caja->setMinimumWidth(110);
+    caja->setMaximumWidth(130);
     return caja;
 }
 
@@ -54,6 +55,8 @@ void Derivado(QLineEdit *caja)
     caja->setReadOnly(true);
     QPalette p = caja->palette();
     p.setColor(QPalette::Base, anexos::DetalleAnexo::ColorBloqueado());
+    // Its value stays readable on the grey.
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
     caja->setPalette(p);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -41,6 +42,7 @@ void frmPagCta::Form_Load()
     for (int c : {Tributo, Interes, Total})
         anexos::FijaMascara(grilla(), c, QStringLiteral("#,###,###,##0.00"));
     grilla()->FijaOcultas({Casilla, PerTri});
+    grilla()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Get_RET();
 }
 

@@ -51,6 +51,7 @@ void frmPagos::Form_Load()
     if (!renta)
         ocultas << Gravado;
     grilla()->FijaOcultas(ocultas);
+    grilla()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Get_RET();
 }
 
