@@ -22,7 +22,7 @@ frmPagos::frmPagos(const QString &casilla, QWidget *padre)
     lblTotal_trib = new QLabel(this);
     lblTotal_trib->setObjectName(QStringLiteral("lblTotal_trib"));
     lblTotal_trib->hide();
-    resize(760, 380);
+    resize(900, 380);
 }
 
 anexos::Sentencia frmPagos::SentenciaLista() const { return pagos::SentenciaPagos(sCasilla); }
