@@ -107,8 +107,8 @@ void frmPagosDet::Construye()
         pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3));
 
     auto *filtro = new pagos::FiltroTeclas(this);
-    const Libreria &lib = Componente();
-    const pagos::Filtro numero = [&lib](int c) {
+    const pagos::Filtro numero = [](int c) {
+        const Libreria &lib = Componente();
         lib.TeclaMayuscula(c);
         if (c == 13) {
             EnviaTab(QStringLiteral("TAB"));
@@ -132,8 +132,7 @@ void frmPagosDet::Construye()
 
 void frmPagosDet::Chequeos()
 {
-    const Libreria &lib = Componente();
-    AgregaChequeo({[this, &lib] { return !lib.EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
+    AgregaChequeo({[this] { return !Componente().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
                                                                 QDate(2005, 12, 31)); },
                    QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo, true});
     AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty(); },
