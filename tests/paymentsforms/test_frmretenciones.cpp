@@ -56,6 +56,7 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
     QStringList retenciones;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
         EXPECT_EQ(d.windowTitle(), "Dividendos Percibidos");
+        EXPECT_EQ(d.focusWidget(), d.TxtNumRUC); // opens ready for typing
         EXPECT_FALSE(d.TxtMontoRetenido->isEnabled());
         struct Paso {
             std::function<void()> teclea;
@@ -144,6 +145,7 @@ TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksThe
                << d.TxtMontoRetenido->text();
         EXPECT_FALSE(d.TxtNumRUC->isEnabled());
         EXPECT_FALSE(d.MskFec_Retencion->isEnabled());
+        EXPECT_EQ(d.focusWidget(), d.TxtEntidad);
         // Only the amount is checked: an emptied name is saved empty.
         Escribe(d.TxtEntidad, "");
         Escribe(d.TxtMontoDistribuido, "2500");

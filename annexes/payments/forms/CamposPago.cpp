@@ -84,6 +84,18 @@ void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::Ca
                          [caja] { caja->clear(); }});
 }
 
+void EnfocaPrimero(anexos::DetalleAnexo *ventana)
+{
+    QWidget *w = ventana->PrimerCampoClave();
+    if (w && !w->isEnabled())
+        w = nullptr;
+    for (QWidget *c = w ? nullptr : ventana->nextInFocusChain(); !w && c && c != ventana; c = c->nextInFocusChain())
+        if (qobject_cast<QLineEdit *>(c) && c->isEnabled())
+            w = c;
+    if (w)
+        w->setFocus();
+}
+
 Filtro EnterPasa()
 {
     return [](int c) {

@@ -34,6 +34,9 @@ void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja);
 void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::CajaMonto *caja,
                  std::function<void()> despues = {});
 
+// The window opens with the focus on its first field that can take it.
+void EnfocaPrimero(anexos::DetalleAnexo *ventana);
+
 // Enter moves to the next field; every other key passes.
 Filtro EnterPasa();
 

@@ -37,7 +37,7 @@ FrmRetenciones::FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre)
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     Construye();
     Chequeos();
-    Form_Load();
+    Form_Load();    pagos::EnfocaPrimero(this);
 }
 
 void FrmRetenciones::Construye()

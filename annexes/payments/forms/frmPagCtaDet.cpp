@@ -37,7 +37,7 @@ frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
     if (modo() == anexos::Modo::Modifica) {
         AplicaCreditos(false);
         gbModificado = false;
-    }
+    }    pagos::EnfocaPrimero(this);
 }
 
 void frmPagCtaDet::Construye()

@@ -27,7 +27,7 @@ frmPagosDet::frmPagosDet(const anexos::Apertura &apertura, QWidget *padre)
     Chequeos();
     Form_Load();
     if (modo() == anexos::Modo::Modifica)
-        MontoAnterior = Vale(0);
+        MontoAnterior = Vale(0);    pagos::EnfocaPrimero(this);
 }
 
 void frmPagosDet::Construye()
