@@ -72,6 +72,11 @@ TEST_F(PagosDirectos, Box100ChecksEveryFieldSavesTwoPaymentsAndWritesBoxes100And
                  d.TxtMonto.value(0)},
                 {[&] {
                      Escribe(d.TxtMonto.value(0), "120");
+                     Escribe(d.TxtMonto.value(1), "12345678901");
+                 },
+                 "Registre como máximo 10 enteros y 2 decimales", d.TxtMonto.value(1)},
+                {[&] {
+                     Escribe(d.TxtMonto.value(1), "");
                      Escribe(d.TxtMonto.value(3), "");
                  },
                  "Debe registrar los Ingresos gravados declarados", d.TxtMonto.value(3)},
