@@ -4,6 +4,7 @@
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/MDIFrm.h"
+#include "annexes/payments/forms/RegistroPagos.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"

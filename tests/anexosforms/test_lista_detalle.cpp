@@ -6,6 +6,7 @@
 #include "annexes/base/forms/ListaAnexo.h"
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "core/Globales.h"
+#include "core/ModGen00.h"
 #include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
 #include "tests/support/TestEnvironment.h"
@@ -292,6 +293,72 @@ TEST_F(ListaDetalleTest, TheClosingQuestionKeepsTheWindowOnCancelAndOnAFailedChe
     };
     Pulsa(0);
     EXPECT_EQ(Tabla(), QStringList{"122|0009|7.00"});
+}
+
+// What a window of its own adds on the base: the further boxes written at
+// Salir (after the box, and not when the total is refused), hidden columns
+// that survive each rebinding, a check that tells its own failure, and its
+// own duplicate message.
+class ListaConOtra : public ListaAnexo {
+public:
+    using ListaAnexo::ListaAnexo;
+    QStringList *escrito = nullptr;
+
+protected:
+    void EscribeOtrasCasillas() override { *escrito << "otra"; }
+};
+
+TEST_F(ListaDetalleTest, AWindowOfItsOwnAddsBoxesColumnsChecksAndMessages)
+{
+    ListaConOtra propia(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"), kDetalle);
+    propia.escrito = &escrito;
+    propia.FijaEscritor([this](int, const QString &t) { escrito << "caja:" + t; });
+    propia.grilla()->FijaOcultas({0});
+    Fila("0001", "10.00");
+    propia.Get_RET();
+    propia.show();
+    EXPECT_TRUE(propia.grilla()->isColumnHidden(0));
+    EXPECT_FALSE(propia.grilla()->isColumnHidden(1));
+    QTest::mouseClick(propia.boton(3), Qt::LeftButton);
+    EXPECT_EQ(escrito, (QStringList{"caja:10", "otra"}));
+
+    escrito.clear();
+    for (const char *p : {"0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011", "0012"})
+        Fila(p, "99999999999.00");
+    propia.Get_RET();
+    propia.show();
+    QTest::mouseClick(propia.boton(3), Qt::LeftButton);
+    EXPECT_TRUE(escrito.isEmpty());
+
+    env.messages.clear();
+    guion = [&](DetallePrueba &d) {
+        bool dicho = false;
+        d.AgregaChequeo({[&] {
+                             dicho = true;
+                             MensajeError("dicho por el chequeo", "Propio");
+                             return true;
+                         },
+                         QString(), d.monto});
+        Escribe(d.pais, "0001");
+        Escribe(d.monto, "5");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton);
+        EXPECT_TRUE(dicho);
+        EXPECT_EQ(d.focusWidget(), d.monto);
+    };
+    Pulsa(0);
+    EXPECT_EQ(env.messages.texts(), QStringList{"dicho por el chequeo"});
+
+    env.messages.clear();
+    guion = [&](DetallePrueba &d) {
+        d.mensajeDuplicado = "Ya existe";
+        Escribe(d.pais, "0001");
+        Escribe(d.monto, "5");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton);
+        env.messages.answer({Answer::No});
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+    };
+    Pulsa(0);
+    EXPECT_EQ(env.messages.boxes.first().text, "Ya existe");
 }
 
 TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)

@@ -199,7 +199,7 @@ bool DetalleAnexo::Graba_Datos()
     if (modo() == Modo::Nuevo) {
         const bool existe = m_tabla.Existe(clave, &e);
         if (!e.isError() && existe) {
-            MensajeError(QStringLiteral("Los datos que desea registrar ya fueron ingresados. "), windowTitle());
+            MensajeError(mensajeDuplicado, windowTitle());
             if (QWidget *w = PrimerCampoClave(); w && w->isEnabled())
                 w->setFocus();
             return false;

@@ -54,6 +54,8 @@ public:
     Modo modo() const { return m_apertura.modo; }
     const Apertura &apertura() const { return m_apertura; }
     bool preguntaAlSalir = false;
+    // What a new row whose key exists is told.
+    QString mensajeDuplicado = QStringLiteral("Los datos que desea registrar ya fueron ingresados. ");
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first

@@ -201,6 +201,7 @@ void ListaAnexo::Salir()
         return;
     }
     EscribeEnCasilla(18, total.trimmed().isEmpty() ? QString() : vb::Format(total.trimmed(), MascaraCasilla()));
+    EscribeOtrasCasillas();
     Cierra();
 }
 

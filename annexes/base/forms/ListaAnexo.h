@@ -81,6 +81,8 @@ protected:
     bool m_eliminarMarcaCambio = true;
     // The mask of the box at Salir.
     virtual QString MascaraCasilla() const { return QStringLiteral("###,###,###,###"); }
+    // Salir, once the box is written: the further boxes an annex fills.
+    virtual void EscribeOtrasCasillas() {}
     // Sets the box through the writer.
     void EscribeEnCasilla(int limite, const QString &texto);
     // Closes the window (the only way it closes).

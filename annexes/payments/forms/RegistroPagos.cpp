@@ -2,14 +2,47 @@
 
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
-#include "annexes/payments/forms/frmRet.h"
+#include "annexes/payments/forms/FrmRetenciones.h"
 #include "annexes/payments/forms/frmOtrasdet.h"
+#include "annexes/payments/forms/frmPagCta.h"
+#include "annexes/payments/forms/frmPagCtaDet.h"
+#include "annexes/payments/forms/frmPagos.h"
+#include "annexes/payments/forms/frmPagosDet.h"
+#include "annexes/payments/forms/frmRet.h"
 #include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
+
+namespace {
+
+// Writes a list's total into its box: the new length limit, then the text,
+// which runs the form's calculation for the box.
+anexos::EscribeCasilla Escritor(Frm0782 &forma, int casilla)
+{
+    return [&forma, casilla](int limite, const QString &texto) {
+        CajaValor *caja = forma.TxtValor(casilla);
+        if (!caja)
+            return;
+        if (limite > 0)
+            caja->FijaLimite(limite);
+        caja->setText(texto);
+    };
+}
+
+// A window opened by name that reads its opening (mode, row, context).
+template <typename Ventana>
+void RegistraPorNombre(const QString &nombre)
+{
+    formularios::registra(nombre, [](QWidget *padre) {
+        Ventana ventana(anexos::AperturaEnCurso(), padre);
+        ventana.exec();
+    });
+}
+
+} // namespace
 
 void RegistraPagos()
 {
@@ -19,34 +52,42 @@ void RegistraPagos()
         dialogo.Form_Load();
         dialogo.exec();
     });
-    // The withholding boxes open their agent list; its totals go into the
-    // box's text, which runs the form's calculation for the box.
+
+    // The withholding boxes open their agent list.
     for (int casilla : retenciones::Casillas())
         Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
             frmRet lista(QString::number(c), &forma);
-            lista.FijaEscritor([&forma, c](int limite, const QString &texto) {
-                CajaValor *caja = forma.TxtValor(c);
-                if (!caja)
-                    return;
-                if (limite > 0)
-                    caja->FijaLimite(limite);
-                caja->setText(texto);
+            lista.FijaEscritor(Escritor(forma, c));
+            lista.Form_Load();
+            lista.exec();
+        });
+    // Direct payments: box 100 also writes box 133 (its length limit stays).
+    for (int casilla : {100, 529})
+        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
+            frmPagos lista(QString::number(c), &forma);
+            lista.FijaEscritor(Escritor(forma, c));
+            lista.FijaEscritorOtra([&forma](int otra, const QString &texto) {
+                if (CajaValor *caja = forma.TxtValor(otra))
+                    caja->setText(texto);
             });
             lista.Form_Load();
             lista.exec();
         });
-    formularios::registra(QStringLiteral("frmRetCab"), [](QWidget *padre) {
-        frmRetCab editor(anexos::AperturaEnCurso(), padre);
-        editor.exec();
+    // Payments on account.
+    Frm0782::RegistraAsistente(127, [](Frm0782 &forma, int c) {
+        frmPagCta lista(&forma);
+        lista.FijaEscritor(Escritor(forma, c));
+        lista.Form_Load();
+        lista.exec();
     });
-    // The line windows of a withholding agent, opened by its editor with the
-    // agent as the opening's context.
-    formularios::registra(QStringLiteral("frmRetDet"), [](QWidget *padre) {
-        frmRetDet ventana(anexos::AperturaEnCurso(), padre);
-        ventana.exec();
-    });
-    formularios::registra(QStringLiteral("frmOtrasdet"), [](QWidget *padre) {
-        frmOtrasdet ventana(anexos::AperturaEnCurso(), padre);
-        ventana.exec();
-    });
+
+    // The windows opened by name: the agent editor, the lines of an agent
+    // (opened by its editor with the agent as the opening's context), the
+    // payment details and the dividends of the declaration form's list.
+    RegistraPorNombre<frmRetCab>(QStringLiteral("frmRetCab"));
+    RegistraPorNombre<frmRetDet>(QStringLiteral("frmRetDet"));
+    RegistraPorNombre<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
+    RegistraPorNombre<frmPagosDet>(QStringLiteral("frmPagosDet"));
+    RegistraPorNombre<frmPagCtaDet>(QStringLiteral("frmPagCtaDet"));
+    RegistraPorNombre<FrmRetenciones>(QStringLiteral("FrmRetenciones"));
 }

@@ -1,0 +1,138 @@
+#include "annexes/payments/forms/CamposPago.h"
+
+#include "core/Globales.h"
+#include "annexes/base/forms/CajaMonto.h"
+#include "annexes/payments/PagosDirectos.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/ModGen01.h"
+#include "core/forms/EnviaTab.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pagos {
+
+QLabel *Etiqueta(const QString &texto, QWidget *padre) { return new QLabel(texto, padre); }
+
+CajaMascara *NuevoPeriodo(QWidget *padre)
+{
+    auto *caja = new CajaMascara(QStringLiteral("99/2\\0\\05;_"), padre);
+    caja->setObjectName(QStringLiteral("MkePeriodo"));
+    caja->setMaximumWidth(80);
+    return caja;
+}
+
+CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
+{
+    auto *caja = new CajaMascara(QStringLiteral("99/99/9999;_"), padre);
+    caja->setObjectName(nombre);
+    caja->setMinimumWidth(110);
+    caja->setMaximumWidth(130);
+    return caja;
+}
+
+QLineEdit *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
+{
+    auto *caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setMaxLength(largo);
+    return caja;
+}
+
+anexos::CajaMonto *NuevoMonto(int indice, QWidget *padre)
+{
+    auto *caja = new anexos::CajaMonto(padre, false);
+    caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(indice));
+    return caja;
+}
+
+void Derivado(QLineEdit *caja)
+{
+    caja->setEnabled(false);
+    caja->setReadOnly(true);
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, anexos::DetalleAnexo::ColorBloqueado());
+    // Its value stays readable on the grey.
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    caja->setPalette(p);
+}
+
+void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)
+{
+    ventana.AgregaCampo({QStringLiteral("per_tri"), caja, true,
+                         [caja] { return QVariant(PeriodoGuardado(caja->Text())); },
+                         [caja](const QVariant &v) { caja->FijaText(PeriodoMostrado(v.toString())); },
+                         [caja] { caja->clear(); }});
+}
+
+void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::CajaMonto *caja,
+                 std::function<void()> despues)
+{
+    ventana.AgregaCampo({campo, caja, false, [caja] { return QVariant(MontoGuardado(caja->text())); },
+                         [caja, despues](const QVariant &v) {
+                             const QString t = v.toString();
+                             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                                 caja->Muestra(vb::Format(vb::ToNumber(t), QStringLiteral("#,###,###,##0.00")));
+                             else
+                                 caja->clear();
+                             if (despues)
+                                 despues();
+                         },
+                         [caja] { caja->clear(); }});
+}
+
+void EnfocaPrimero(anexos::DetalleAnexo *ventana)
+{
+    QWidget *w = ventana->PrimerCampoClave();
+    if (w && !w->isEnabled())
+        w = nullptr;
+    for (QWidget *c = w ? nullptr : ventana->nextInFocusChain(); !w && c && c != ventana; c = c->nextInFocusChain())
+        if (qobject_cast<QLineEdit *>(c) && c->isEnabled())
+            w = c;
+    if (w)
+        w->setFocus();
+}
+
+Filtro EnterPasa()
+{
+    return [](int c) {
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return c;
+    };
+}
+
+anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja)
+{
+    return {[ventana, caja] {
+                const Libreria &lib = libreria();
+                const QString fecha = caja->Text();
+                const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+                if (lib.EsFechaValida(fecha, QStringLiteral("01/01/1900"), hoy))
+                    return false;
+                lib.MuestraMensaje(NoEsFechaFutura(fecha) ? QStringLiteral("La fecha de pago no es válida")
+                                                          : QStringLiteral("La fecha es mayor a la fecha del sistema"),
+                                   ventana->windowTitle(), 1, 1, 1);
+                return true;
+            },
+            QString(), caja};
+}
+
+anexos::Chequeo ChequeoDigitos(anexos::CajaMonto *caja, const QString &mensaje)
+{
+    return {[caja] {
+                QString t = caja->text();
+                t = FormateaMonto(t);
+                int decimales = 2;
+                return !ValidaDigitos(t, 10, decimales);
+            },
+            mensaje, caja};
+}
+
+} // namespace pagos

@@ -1,0 +1,200 @@
+#include "annexes/payments/forms/FrmRetenciones.h"
+
+#include "platform/forms/AyudaVentana.h"
+#include "annexes/payments/PagosDirectos.h"
+#include "annexes/payments/forms/CamposPago.h"
+#include "annexes/payments/forms/FiltroTeclas.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/EnviaTab.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString ComoEntero(const QString &texto, const QString &mascara)
+{
+    return vb::Format(vb::ToNumber(texto), mascara);
+}
+
+} // namespace
+
+FrmRetenciones::FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(pagos::TablaDividendos(), apertura, padre)
+{
+    setObjectName(QStringLiteral("FrmRetenciones"));
+    setWindowTitle(QStringLiteral("Dividendos Percibidos"));
+    help::setTopic(this, 1047);
+    preguntaAlSalir = true;
+    mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
+    Construye();
+    Chequeos();
+    Form_Load();    pagos::EnfocaPrimero(this);
+}
+
+void FrmRetenciones::Construye()
+{
+    auto *marco = new QGroupBox(QStringLiteral("Infomación de Dividendos Percibidos"), cuerpo());
+    marco->setObjectName(QStringLiteral("Frame1"));
+    auto *todo = new QVBoxLayout(cuerpo());
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(marco);
+    auto *rejilla = new QGridLayout(marco);
+    TxtNumRUC = pagos::NuevoTexto(QStringLiteral("TxtNumRUC"), 11, marco);
+    TxtEntidad = pagos::NuevoTexto(QStringLiteral("TxtEntidad"), 40, marco);
+    TxtEntidad->setMinimumWidth(300);
+    MskFec_Retencion = pagos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
+    TxtMontoDistribuido = pagos::NuevoTexto(QStringLiteral("TxtMontoDistribuido"), 12, marco);
+    TxtMontoRetenido = pagos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 18, marco);
+    for (QLineEdit *monto : {TxtMontoDistribuido, TxtMontoRetenido}) {
+        monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        monto->setMaximumWidth(140);
+    }
+    pagos::Derivado(TxtMontoRetenido);
+    const QList<QPair<QString, QWidget *>> filas{{QStringLiteral("RUC :"), TxtNumRUC},
+                                                 {QStringLiteral("Razón Social"), TxtEntidad},
+                                                 {QStringLiteral("Fecha de Pago del Dividendo"), MskFec_Retencion},
+                                                 {QStringLiteral("Dividendo Percibido:"), TxtMontoDistribuido},
+                                                 {QStringLiteral("Retención :"), TxtMontoRetenido}};
+    for (int i = 0; i < filas.size(); ++i) {
+        rejilla->addWidget(pagos::Etiqueta(filas.at(i).first, marco), i, 0);
+        rejilla->addWidget(filas.at(i).second, i, 1, Qt::AlignLeft);
+    }
+
+    // The RUC as typed; the name without blanks at its ends; the amounts as
+    // whole numbers.
+    AgregaCampo({QStringLiteral("num_RUC"), TxtNumRUC, true, [this] { return QVariant(TxtNumRUC->text()); },
+                 [this](const QVariant &v) { TxtNumRUC->setText(v.toString()); }, [this] { TxtNumRUC->clear(); }});
+    AgregaTexto(QStringLiteral("des_entpagadora"), TxtEntidad);
+    AgregaFecha(QStringLiteral("fec_retenida"), MskFec_Retencion, true);
+    AgregaCampo({QStringLiteral("mto_distribuido"), TxtMontoDistribuido, false,
+                 [this] { return QVariant(ComoEntero(TxtMontoDistribuido->text(), QStringLiteral("###########0"))); },
+                 [this](const QVariant &v) {
+                     TxtMontoDistribuido->setMaxLength(15);
+                     const QString t = v.toString();
+                     if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                         TxtMontoDistribuido->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
+                 },
+                 [this] { TxtMontoDistribuido->clear(); }});
+    // The stored withholding is shown, not a recomputed one.
+    AgregaCampo({QStringLiteral("mto_retenido"), TxtMontoRetenido, false,
+                 [this] { return QVariant(ComoEntero(TxtMontoRetenido->text(), QStringLiteral("###########0"))); },
+                 [this](const QVariant &v) {
+                     TxtMontoRetenido->setMaxLength(15);
+                     const QString t = v.toString();
+                     if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                         TxtMontoRetenido->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
+                 },
+                 [this] { TxtMontoRetenido->clear(); }});
+
+    auto *filtro = new pagos::FiltroTeclas(this);
+    filtro->Filtra(TxtNumRUC, [](int c) {
+        gbModificado = true;
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return libreria().FiltraTeclaNumero(c, false, false, false);
+    }, true);
+    filtro->Filtra(TxtEntidad, [](int c) {
+        gbModificado = true;
+        const Libreria &lib = libreria();
+        lib.TeclaMayuscula(c);
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return lib.FiltraTeclaNombre(c, true);
+    }, true);
+    filtro->Filtra(MskFec_Retencion, [this](int c) {
+        gbModificado = true;
+        if (c == 13) {
+            if (Valida_FechadeRetencion(MskFec_Retencion->Text(), false))
+                EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return c;
+    });
+    filtro->Filtra(TxtMontoDistribuido, [](int c) {
+        gbModificado = true;
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return libreria().FiltraTeclaNumero(c, false, false, false);
+    }, true);
+    TxtMontoDistribuido->installEventFilter(this);
+    connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] { TxtMontoDistribuido_Change(); });
+}
+
+void FrmRetenciones::Chequeos()
+{
+    const auto ruc = [this] { return TxtNumRUC->text().trimmed(); };
+    AgregaChequeo({[ruc] { return ruc().isEmpty(); }, QStringLiteral("Debe registrar el número de RUC"), TxtNumRUC, true});
+    AgregaChequeo({[ruc] { return ruc().left(2) != QLatin1String("20"); },
+                   QStringLiteral("El número de RUC no aplica a la Distribución de dividendos"), TxtNumRUC, true});
+    AgregaChequeo({[ruc] { return !ValidaNumeroDoc(QStringLiteral("6"), ruc()); },
+                   QStringLiteral("Verifique la longitud del número de RUC"), TxtNumRUC, true});
+    AgregaChequeo({[ruc] { return !libreria().EsRucValido(ruc()); }, QStringLiteral("El número de RUC es inválido"),
+                   TxtNumRUC, true});
+    AgregaChequeo({[this] { return TxtEntidad->text().trimmed().isEmpty(); },
+                   QStringLiteral("Debe registrar la razón social"), TxtEntidad, true});
+    AgregaChequeo({[this] { return !Valida_FechadeRetencion(MskFec_Retencion->Text(), false); }, QString(),
+                   MskFec_Retencion, true});
+    AgregaChequeo({[this] {
+                       const QString t = TxtMontoDistribuido->text().trimmed();
+                       return t.isEmpty() || vb::ToNumber(t) == 0;
+                   },
+                   QStringLiteral("Debe registrar el Dividendo Percibido"), TxtMontoDistribuido});
+}
+
+bool FrmRetenciones::Valida_FechadeRetencion(const QString &MskFecEmi, bool bOpc)
+{
+    const Libreria &lib = libreria();
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (MskFecEmi != QLatin1String("__/__/____")
+        && lib.EsFechaValida(MskFecEmi, QStringLiteral("01/01/2005"), hoy)
+        && lib.EsFechaValida(MskFecEmi, QStringLiteral("01/01/2005"), QStringLiteral("31/12/2005")))
+        return true;
+    if (!bOpc) {
+        lib.MuestraMensaje(QStringLiteral("La Fecha de Pago del Dividendo no es válida"), QStringLiteral("Error"), 1, 1, 1);
+        if (MskFec_Retencion->isEnabled())
+            MskFec_Retencion->setFocus();
+    }
+    return false;
+}
+
+void FrmRetenciones::TxtMontoDistribuido_Change()
+{
+    TxtMontoRetenido->setText(pagos::Retencion(TxtMontoDistribuido->text(), gdTasaDividendos));
+}
+
+bool FrmRetenciones::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TxtMontoDistribuido) {
+        if (evento->type() == QEvent::FocusIn) {
+            QString t = TxtMontoDistribuido->text();
+            if (!t.trimmed().isEmpty()) {
+                t = ComoEntero(t, QStringLiteral("###########0"));
+                TxtMontoDistribuido->setText(FormateaMonto(t));
+            }
+            TxtMontoDistribuido->setMaxLength(12);
+            TxtMontoDistribuido->setSelection(0, 12);
+        } else if (evento->type() == QEvent::FocusOut) {
+            TxtMontoDistribuido->setMaxLength(15);
+            const QString t = TxtMontoDistribuido->text();
+            if (!t.trimmed().isEmpty())
+                TxtMontoDistribuido->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
+        }
+    }
+    return anexos::DetalleAnexo::eventFilter(objeto, evento);
+}

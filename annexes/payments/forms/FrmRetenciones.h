@@ -1,0 +1,36 @@
+#pragma once
+// One dividend received: the paying company's RUC and name, the payment date
+// (the key with the RUC), the amount distributed and the tax withheld from it
+// at the period's rate.  Its list is the dividend list of the declaration
+// form, which reloads after every saved row.  Leaving with changes asks
+// whether to save them.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+
+class CajaMascara;
+class QLineEdit;
+
+class FrmRetenciones : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    // The payment date is a real date of 2005, not after today; with bOpc
+    // False a refusal says so and takes the focus to the date.
+    bool Valida_FechadeRetencion(const QString &MskFecEmi, bool bOpc);
+    // The withheld amount from the distributed one.
+    void TxtMontoDistribuido_Change();
+
+    QLineEdit *TxtNumRUC = nullptr;
+    QLineEdit *TxtEntidad = nullptr;
+    CajaMascara *MskFec_Retencion = nullptr;
+    QLineEdit *TxtMontoDistribuido = nullptr;
+    QLineEdit *TxtMontoRetenido = nullptr;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void Construye();
+    void Chequeos();
+};

@@ -1,0 +1,200 @@
+#include "annexes/payments/forms/frmPagCtaDet.h"
+
+#include "platform/forms/AyudaVentana.h"
+#include "annexes/base/forms/CajaMonto.h"
+#include "annexes/payments/PagosDirectos.h"
+#include "annexes/payments/forms/CamposPago.h"
+#include "annexes/payments/forms/FiltroTeclas.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/forms/EnviaTab.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitulo = QStringLiteral("Casilla 127 - Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep.");
+}
+
+frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(pagos::TablaPagosCuenta(apertura.casilla.isEmpty() ? QStringLiteral("127") : apertura.casilla),
+                           apertura, padre)
+{
+    setObjectName(QStringLiteral("frmPagCtaDet"));
+    if (Casilla.isEmpty())
+        Casilla = QStringLiteral("127");
+    help::setTopic(this, 1043);
+    setWindowTitle(kTitulo);
+    Construye();
+    Chequeos();
+    Form_Load();
+    if (modo() == anexos::Modo::Modifica) {
+        AplicaCreditos(false);
+        gbModificado = false;
+    }    pagos::EnfocaPrimero(this);
+}
+
+void frmPagCtaDet::Construye()
+{
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de pagos"), cuerpo());
+    marco->setObjectName(QStringLiteral("Frame1"));
+    auto *todo = new QVBoxLayout(cuerpo());
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(marco);
+    auto *dentro = new QVBoxLayout(marco);
+
+    auto *periodo = new QGridLayout;
+    MkePeriodo = pagos::NuevoPeriodo(marco);
+    auto *label2 = pagos::Etiqueta(QStringLiteral("Periodo tributario :"), marco);
+    label2->setObjectName(QStringLiteral("Label2"));
+    periodo->addWidget(label2, 0, 0);
+    periodo->addWidget(MkePeriodo, 0, 1);
+    periodo->setColumnStretch(2, 1);
+    dentro->addLayout(periodo);
+
+    auto *ident = new QGroupBox(QStringLiteral("Datos de Identificación del pago a cuenta efectuado"), marco);
+    ident->setObjectName(QStringLiteral("Frame2"));
+    auto *rejilla = new QGridLayout(ident);
+    TxtFormulario = pagos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
+    txtOrden = pagos::NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
+    MskFecPag = pagos::NuevaFecha(QStringLiteral("MskFecPag"), ident);
+    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Número de Formulario"), ident), 0, 0);
+    rejilla->addWidget(TxtFormulario, 0, 1);
+    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
+    rejilla->addWidget(txtOrden, 1, 1);
+    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Fecha de Pago   "), ident), 2, 0);
+    rejilla->addWidget(MskFecPag, 2, 1);
+    dentro->addWidget(ident);
+
+    auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
+    info->setObjectName(QStringLiteral("Frame3"));
+    auto *montos = new QGridLayout(info);
+    const QStringList textos{QStringLiteral("Saldo a favor"),      QStringLiteral("Compensación aplicada"),
+                             QStringLiteral("Otros créditos"),     QStringLiteral("Pago sin Intereses"),
+                             QStringLiteral("Total"),              QStringLiteral("Intereses:"),
+                             QStringLiteral("Pago Total:")};
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *caja = pagos::NuevoMonto(i, info);
+        auto *etiqueta = pagos::Etiqueta(textos.at(i), info);
+        etiqueta->setObjectName(i == 6 ? QStringLiteral("Label4") : QStringLiteral("Label6_%1").arg(i));
+        TxtMonto.insert(i, caja);
+        Label6.insert(i, etiqueta);
+        montos->addWidget(etiqueta, i, 0);
+        montos->addWidget(caja, i, 1);
+    }
+    dentro->addWidget(info);
+    pagos::Derivado(TxtMonto.value(4));
+    pagos::Derivado(TxtMonto.value(6));
+
+    pagos::EnlazaPeriodo(*this, MkePeriodo);
+    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
+    AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
+    AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
+    const QStringList campos{QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
+                             QStringLiteral("mto_sin_int"), QStringLiteral("mto_trib"), QStringLiteral("mto_int"),
+                             QStringLiteral("mto_tot_pag")};
+    for (int i = 0; i < campos.size(); ++i)
+        pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
+
+    auto *filtro = new pagos::FiltroTeclas(this);
+    const pagos::Filtro numero = [](int c) {
+        const Libreria &lib = libreria();
+        lib.TeclaMayuscula(c);
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return lib.FiltraTeclaNumero(c, false, false, false);
+    };
+    filtro->Filtra(TxtFormulario, numero);
+    filtro->Filtra(txtOrden, numero);
+    filtro->Filtra(MkePeriodo, pagos::EnterPasa());
+    filtro->Filtra(MskFecPag, [](int c) {
+        gbModificado = true;
+        return pagos::EnterPasa()(c);
+    });
+    TxtFormulario->installEventFilter(this);
+    txtOrden->installEventFilter(this);
+    for (int i : {0, 1, 2, 3, 5})
+        connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
+            CalcularMontoTotal();
+            CalcularMontoPago();
+        });
+}
+
+void frmPagCtaDet::Chequeos()
+{
+    AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
+                                                                 QDate(2005, 12, 31)); },
+                   QStringLiteral("¡El Período tributario no es Válido!"), MkePeriodo, true});
+    AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty(); },
+                   QStringLiteral("Debe registrar el número de formulario"), TxtFormulario, true});
+    AgregaChequeo({[this] { return !pagos::FormularioAceptado(Casilla, TxtFormulario->text()); },
+                   QStringLiteral("El número de formulario no es válido"), TxtFormulario, true});
+    AgregaChequeo({[this] { return txtOrden->text().trimmed().isEmpty(); },
+                   QStringLiteral("Debe registrar el número de orden del formulario"), txtOrden, true});
+    AgregaChequeo({[this] { return vb::Val(txtOrden->text().trimmed()) == 0; },
+                   QStringLiteral("El número de orden no puede ser cero"), txtOrden, true});
+    AgregaChequeo(pagos::ChequeoFechaPago(this, MskFecPag));
+    // The payment without interest may be zero only on the forms with credits.
+    AgregaChequeo({[this] {
+                       return Vacio(3)
+                           || (!pagos::FormularioConCreditos(TxtFormulario->text())
+                               && vb::Val(TxtMonto.value(3)->text().trimmed()) == 0);
+                   },
+                   QStringLiteral("Debe registrar el ") + Label6.value(3)->text(), TxtMonto.value(3)});
+    for (int i : {0, 1, 2, 3, 5})
+        AgregaChequeo(pagos::ChequeoDigitos(TxtMonto.value(i),
+                                            QStringLiteral("El ") + Label6.value(i)->text() + QStringLiteral(" no es válido")));
+}
+
+bool frmPagCtaDet::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
+
+double frmPagCtaDet::Vale(int indice) const { return pagos::ValorMonto(TxtMonto.value(indice)->text()); }
+
+void frmPagCtaDet::CalcularMontoTotal()
+{
+    QStringList textos;
+    for (int i : {0, 1, 2, 3})
+        textos << TxtMonto.value(i)->text();
+    TxtMonto.value(4)->setText(pagos::SumaMontos(textos));
+}
+
+void frmPagCtaDet::CalcularMontoPago()
+{
+    TxtMonto.value(6)->setText(pagos::SumaMontos({TxtMonto.value(5)->text(), TxtMonto.value(4)->text()}));
+}
+
+void frmPagCtaDet::AplicaCreditos(bool vacia)
+{
+    const bool con = pagos::FormularioConCreditos(TxtFormulario->text());
+    for (int i : {0, 1, 2}) {
+        anexos::CajaMonto *caja = TxtMonto.value(i);
+        if (vacia || !con)
+            caja->clear();
+        caja->setEnabled(con);
+        QPalette p = caja->palette();
+        p.setColor(QPalette::Base, con ? QColor(Qt::white) : palette().color(QPalette::Button));
+        caja->setPalette(p);
+    }
+}
+
+bool frmPagCtaDet::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        if (objeto == TxtFormulario) {
+            TxtFormulario->setText(libreria().RellenaIzquierda(TxtFormulario->text(), 4, QStringLiteral("0")));
+            AplicaCreditos(true);
+        } else if (objeto == txtOrden) {
+            txtOrden->setText(vb::NumberText(vb::Val(txtOrden->text())));
+        }
+    }
+    return anexos::DetalleAnexo::eventFilter(objeto, evento);
+}

@@ -1,0 +1,210 @@
+#include "annexes/payments/forms/frmPagosDet.h"
+
+#include "platform/forms/AyudaVentana.h"
+#include "annexes/base/forms/CajaMonto.h"
+#include "annexes/payments/PagosDirectos.h"
+#include "annexes/payments/forms/CamposPago.h"
+#include "annexes/payments/forms/FiltroTeclas.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/forms/EnviaTab.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+frmPagosDet::frmPagosDet(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(pagos::TablaPagos(apertura.casilla), apertura, padre)
+{
+    setObjectName(QStringLiteral("frmPagosDet"));
+    Construye();
+    Chequeos();
+    Form_Load();
+    if (modo() == anexos::Modo::Modifica)
+        MontoAnterior = Vale(0);    pagos::EnfocaPrimero(this);
+}
+
+void frmPagosDet::Construye()
+{
+    const bool renta = Renta();
+    setWindowTitle(renta ? QStringLiteral("Detalle de la Casilla 100 - Detalle de Rentas brutas de 1era. Categoría")
+                         : QStringLiteral("Detalle de la Casilla 529 - Pagos Directos de Impto a la Rta de 2da Categoría"));
+    help::setTopic(this, renta ? 1066 : 1043);
+
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de pagos"), cuerpo());
+    marco->setObjectName(QStringLiteral("Frame1"));
+    auto *todo = new QVBoxLayout(cuerpo());
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(marco);
+    auto *dentro = new QVBoxLayout(marco);
+
+    auto *periodo = new QGridLayout;
+    MkePeriodo = pagos::NuevoPeriodo(this);
+    periodo->addWidget(pagos::Etiqueta(QStringLiteral("Periodo tributario :"), marco), 0, 0);
+    periodo->addWidget(MkePeriodo, 0, 1);
+    periodo->setColumnStretch(2, 1);
+    dentro->addLayout(periodo);
+
+    auto *ident = new QGroupBox(QStringLiteral("Datos de Identificación del pago a cuenta efectuado"), marco);
+    ident->setObjectName(QStringLiteral("Frame2"));
+    auto *rejilla = new QGridLayout(ident);
+    TxtFormulario = pagos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
+    txtOrden = pagos::NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
+    MskFecPag = pagos::NuevaFecha(QStringLiteral("MskFecPag"), ident);
+    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Número de formulario"), ident), 0, 0);
+    rejilla->addWidget(TxtFormulario, 0, 1);
+    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
+    rejilla->addWidget(txtOrden, 1, 1);
+    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Fecha de pago"), ident), 2, 0);
+    rejilla->addWidget(MskFecPag, 2, 1);
+    dentro->addWidget(ident);
+
+    auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
+    info->setObjectName(QStringLiteral("Frame3"));
+    auto *montos = new QGridLayout(info);
+    const QStringList textos{QStringLiteral("Pago sin intereses"), QStringLiteral("Intereses"),
+                             QStringLiteral("Pago Total:"), QStringLiteral("Ingresos gravados declarados")};
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *caja = pagos::NuevoMonto(i, this);
+        auto *etiqueta = pagos::Etiqueta(textos.at(i), this);
+        etiqueta->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        TxtMonto.insert(i, caja);
+        Etiqueta.insert(i, etiqueta);
+        if (i < 2) {
+            montos->addWidget(etiqueta, i, 0);
+            montos->addWidget(caja, i, 1);
+        }
+    }
+    dentro->addWidget(info);
+    auto *derivados = new QGridLayout;
+    for (int i = 2; i < 4; ++i) {
+        derivados->addWidget(Etiqueta.value(i), i, 0);
+        derivados->addWidget(TxtMonto.value(i), i, 1);
+    }
+    dentro->addLayout(derivados);
+    TxtMonto.value(2)->setMaxLength(20);
+    TxtMonto.value(3)->setMaxLength(20);
+    pagos::Derivado(TxtMonto.value(2));
+    // The declared income is box 100's alone.
+    TxtMonto.value(3)->setVisible(renta);
+    Etiqueta.value(3)->setVisible(renta);
+
+    // The fields, bound in the order a changed row fills them.
+    pagos::EnlazaPeriodo(*this, MkePeriodo);
+    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
+    AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
+    AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), [this] { MontoAnterior = Vale(0); });
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_int"), TxtMonto.value(1));
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_tot_pag"), TxtMonto.value(2));
+    if (renta)
+        pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3));
+
+    auto *filtro = new pagos::FiltroTeclas(this);
+    const pagos::Filtro numero = [](int c) {
+        const Libreria &lib = libreria();
+        lib.TeclaMayuscula(c);
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return lib.FiltraTeclaNumero(c, false, false, false);
+    };
+    filtro->Filtra(TxtFormulario, numero);
+    filtro->Filtra(txtOrden, numero);
+    filtro->Filtra(MkePeriodo, pagos::EnterPasa());
+    filtro->Filtra(MskFecPag, [](int c) {
+        gbModificado = true;
+        return pagos::EnterPasa()(c);
+    });
+    TxtFormulario->installEventFilter(this);
+    txtOrden->installEventFilter(this);
+    TxtMonto.value(0)->installEventFilter(this);
+    for (int i : {0, 1})
+        connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this, i] { CambioMonto(i); });
+}
+
+void frmPagosDet::Chequeos()
+{
+    AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
+                                                                QDate(2005, 12, 31)); },
+                   QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo, true});
+    AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty(); },
+                   QStringLiteral("Debe registrar el número de formulario"), TxtFormulario, true});
+    AgregaChequeo({[this] { return !pagos::FormularioAceptado(Casilla, TxtFormulario->text()); },
+                   QStringLiteral("El número de formulario no es válido"), TxtFormulario, true});
+    AgregaChequeo({[this] { return txtOrden->text().trimmed().isEmpty(); },
+                   QStringLiteral("Debe registrar el número de orden del formulario"), txtOrden, true});
+    AgregaChequeo({[this] { return vb::Val(txtOrden->text().trimmed()) == 0; },
+                   QStringLiteral("El número de orden no puede ser cero"), txtOrden, true});
+    AgregaChequeo(pagos::ChequeoFechaPago(this, MskFecPag));
+    // The payment, the interest and (box 100) the declared income; the
+    // payment total is derived and goes unchecked.
+    QList<int> cajas{0, 1};
+    if (Renta())
+        cajas << 3;
+    for (int i : cajas) {
+        anexos::CajaMonto *caja = TxtMonto.value(i);
+        const QString rotulo = Etiqueta.value(i)->text();
+        if (i != 1) {
+            const bool plural = i == 3;
+            AgregaChequeo({[caja] { return caja->text().trimmed().isEmpty(); },
+                           (plural ? QStringLiteral("Debe registrar los ") : QStringLiteral("Debe registrar el "))
+                               + rotulo,
+                           caja});
+            AgregaChequeo({[caja] { return vb::Val(caja->text().trimmed()) == 0; },
+                           plural ? QStringLiteral("Los ") + rotulo + QStringLiteral(" deben ser mayor a cero")
+                                  : QStringLiteral("El ") + rotulo + QStringLiteral(" debe ser mayor a cero"),
+                           caja});
+        }
+        AgregaChequeo(pagos::ChequeoDigitos(caja));
+    }
+}
+
+bool frmPagosDet::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
+
+double frmPagosDet::Vale(int indice) const { return pagos::ValorMonto(TxtMonto.value(indice)->text()); }
+
+void frmPagosDet::CalcularMontoTotal()
+{
+    TxtMonto.value(2)->setText(pagos::SumaMontos({TxtMonto.value(1)->text(), TxtMonto.value(0)->text()}));
+}
+
+void frmPagosDet::CalcularMontoPago() { TxtMonto.value(3)->setText(pagos::IngresoDeclarado(TxtMonto.value(0)->text())); }
+
+void frmPagosDet::CambioMonto(int indice)
+{
+    CalcularMontoTotal();
+    if (indice != 0 || !Renta())
+        return;
+    // The declared income follows a real change of the payment only; a
+    // reformatting on entering or leaving the box keeps a typed income.
+    const QString t = TxtMonto.value(0)->text();
+    if (vb::IsNumeric(t)) {
+        if (Vale(0) == MontoAnterior)
+            return;
+    }
+    CalcularMontoPago();
+    MontoAnterior = 0;
+}
+
+bool frmPagosDet::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusIn && objeto == TxtMonto.value(0)) {
+        // Before the box shows its plain amount.
+        MontoAnterior = Vale(0);
+    } else if (evento->type() == QEvent::FocusOut) {
+        if (objeto == TxtFormulario)
+            TxtFormulario->setText(libreria().RellenaIzquierda(TxtFormulario->text(), 4, QStringLiteral("0")));
+        else if (objeto == txtOrden)
+            txtOrden->setText(vb::NumberText(vb::Val(txtOrden->text())));
+    }
+    return anexos::DetalleAnexo::eventFilter(objeto, evento);
+}

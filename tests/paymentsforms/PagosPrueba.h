@@ -1,0 +1,90 @@
+#pragma once
+// The declaration form with the payment windows registered as the program
+// registers them: a box opens its list modally, the list its detail window;
+// a test queues what it does in each window before the key or click that
+// opens it.
+
+#include "annexes/payments/forms/RegistroPagos.h"
+#include "core/forms/Formularios.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/database.h"
+#include "tests/declarationforms/FormularioDePrueba.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+
+#include <functional>
+
+// Texts read as text in failure reports.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class PagosPrueba : public FormularioDePrueba {
+protected:
+    void SetUp() override
+    {
+        FormularioDePrueba::SetUp();
+        RegistraPagos();
+        asistentes << 100 << 529 << 127;
+        gbRegistraOrden = false;
+    }
+    void TearDown() override
+    {
+        for (const char *n : {"frmPagosDet", "frmPagCtaDet", "FrmRetenciones"})
+            formularios::quita(QString::fromLatin1(n));
+        FormularioDePrueba::TearDown();
+    }
+
+    // Runs `guion` in the next modal window of type T once it is shown; the
+    // guion closes it.
+    template <typename T>
+    static void AlAbrir(std::function<void(T &)> guion, int intentos = 200)
+    {
+        QTimer::singleShot(5, [guion, intentos] {
+            T *w = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible()) {
+                if (intentos > 0)
+                    AlAbrir<T>(guion, intentos - 1);
+                else
+                    ADD_FAILURE() << "the window did not open";
+                return;
+            }
+            QApplication::setActiveWindow(w);
+            guion(*w);
+        });
+    }
+    // Types into a field as a user would: focus, everything selected and
+    // erased, the keys.
+    static void Escribe(QLineEdit *caja, const QString &teclas)
+    {
+        caja->setFocus(Qt::TabFocusReason);
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        QTest::keyClicks(caja, teclas);
+    }
+    static void Pulsa(QPushButton *boton) { QTest::mouseClick(boton, Qt::LeftButton); }
+    // Presses Enter in a box of the form (its window opens).
+    void Abre(int casilla)
+    {
+        CajaValor *caja = Enfoca(casilla);
+        QTest::keyClick(caja, Qt::Key_Return);
+        Sale();
+    }
+    // A box as its plain amount (it shows plain while it has the focus).
+    QString P(int casilla) const { return T(casilla).remove(QLatin1Char(',')); }
+    // The rows of a table as "a|b|c" in key order.
+    static QStringList Filas(const QString &sql)
+    {
+        QStringList out;
+        QSqlQuery q = db::query(gdbDatos, sql);
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            out << campos.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+};

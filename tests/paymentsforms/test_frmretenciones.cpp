@@ -1,0 +1,203 @@
+// The dividend entry window, opened from the dividend buttons and list of the
+// declaration form and driven with keys and clicks.
+#include "annexes/payments/forms/FrmRetenciones.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "tests/paymentsforms/PagosPrueba.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+
+using msg::Answer;
+
+class Dividendos : public PagosPrueba {
+protected:
+    void SetUp() override
+    {
+        PagosPrueba::SetUp();
+        gdTasaDividendos = 0.041;
+    }
+    // Shows the tab that holds a control of the form.
+    void Muestra(QWidget *control)
+    {
+        for (QWidget *w = control; w; w = w->parentWidget())
+            if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget()))
+                    MuestraPestana(tabs, tabs->indexOf(w));
+        QApplication::processEvents();
+    }
+    void Boton(int indice)
+    {
+        Muestra(forma->CmdDividendos.value(indice));
+        Pulsa(forma->CmdDividendos.value(indice));
+    }
+    static void Llena(FrmRetenciones &d, const QString &ruc, const QString &nombre, const QString &fecha,
+                      const QString &monto)
+    {
+        Escribe(d.TxtNumRUC, ruc);
+        Escribe(d.TxtEntidad, nombre);
+        Escribe(d.MskFec_Retencion, fecha);
+        Escribe(d.TxtMontoDistribuido, monto);
+        d.TxtEntidad->setFocus();
+    }
+    QStringList Tabla()
+    {
+        return Filas("SELECT num_RUC, des_entpagadora, date(fec_retenida), mto_distribuido, mto_retenido"
+                     " FROM TMP_F0772DIVID ORDER BY num_RUC");
+    }
+};
+
+TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsList)
+{
+    ASSERT_TRUE(Libreria().EsRucValido("20100070970"));
+    ASSERT_FALSE(Libreria().EsRucValido("20100070971"));
+    QStringList retenciones;
+    AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
+        EXPECT_EQ(d.windowTitle(), "Dividendos Percibidos");
+        EXPECT_EQ(d.focusWidget(), d.TxtNumRUC); // opens ready for typing
+        EXPECT_FALSE(d.TxtMontoRetenido->isEnabled());
+        struct Paso {
+            std::function<void()> teclea;
+            const char *mensaje;
+            QWidget *foco;
+        };
+        const QList<Paso> pasos{
+            {[] {}, "Debe registrar el número de RUC", d.TxtNumRUC},
+            {[&] { Escribe(d.TxtNumRUC, "10100070970"); }, "El número de RUC no aplica a la Distribución de dividendos",
+             d.TxtNumRUC},
+            {[&] { Escribe(d.TxtNumRUC, "2010007097"); }, "Verifique la longitud del número de RUC", d.TxtNumRUC},
+            {[&] { Escribe(d.TxtNumRUC, "20100070971"); }, "El número de RUC es inválido", d.TxtNumRUC},
+            {[&] { Escribe(d.TxtNumRUC, "20100070970"); }, "Debe registrar la razón social", d.TxtEntidad},
+            {[&] { Escribe(d.TxtEntidad, "minera del sur s.a."); }, "La Fecha de Pago del Dividendo no es válida",
+             d.MskFec_Retencion},
+            {[&] { Escribe(d.MskFec_Retencion, "31122004"); }, "La Fecha de Pago del Dividendo no es válida",
+             d.MskFec_Retencion},
+            {[&] { Escribe(d.MskFec_Retencion, "01012006"); }, "La Fecha de Pago del Dividendo no es válida",
+             d.MskFec_Retencion},
+            {[&] { Escribe(d.MskFec_Retencion, "31022005"); }, "La Fecha de Pago del Dividendo no es válida",
+             d.MskFec_Retencion},
+            {[&] { Escribe(d.MskFec_Retencion, "15062005"); }, "Debe registrar el Dividendo Percibido",
+             d.TxtMontoDistribuido},
+            {[&] { Escribe(d.TxtMontoDistribuido, "0"); }, "Debe registrar el Dividendo Percibido",
+             d.TxtMontoDistribuido},
+        };
+        for (const Paso &p : pasos) {
+            env.messages.clear();
+            p.teclea();
+            Pulsa(d.boton(0));
+            ASSERT_EQ(env.messages.texts().join('|').toStdString(), p.mensaje);
+            EXPECT_EQ(env.messages.last().title, "Error");
+            EXPECT_EQ(d.focusWidget(), p.foco) << p.mensaje;
+        }
+        EXPECT_EQ(d.TxtEntidad->text(), "MINERA DEL SUR S.A.");
+
+        // The withholding at 4.1 %, halves away from zero; emptied with the
+        // amount.
+        for (const char *monto : {"1500", "2500", "500", "1000", "12345678", ""}) {
+            Escribe(d.TxtMontoDistribuido, QString::fromLatin1(monto));
+            retenciones << d.TxtMontoRetenido->text();
+        }
+        Escribe(d.TxtMontoDistribuido, "1500");
+        d.TxtEntidad->setFocus();
+        EXPECT_EQ(d.TxtMontoDistribuido->text(), "1,500");
+        env.messages.clear();
+        Pulsa(d.boton(0));
+        EXPECT_EQ(env.messages.texts(), QStringList{"La información fue grabada satisfactoriamente. "});
+        // Emptied for the next one; the form's list already shows the row.
+        EXPECT_EQ(d.TxtNumRUC->text(), "");
+        EXPECT_EQ(d.MskFec_Retencion->Text(), "__/__/____");
+        EXPECT_EQ(d.TxtMontoRetenido->text(), "");
+        EXPECT_EQ(d.focusWidget(), d.TxtNumRUC);
+        EXPECT_EQ(forma->LblCtd_Retenciones->text(), "Cantidad de Retenciones: 1");
+        EXPECT_EQ(forma->lblTotal_Distribuido->text(), "1,500");
+        EXPECT_EQ(forma->LblTotal_Retencion->text(), "62");
+
+        // The same company and date again.
+        env.messages.clear();
+        Llena(d, "20100070970", "OTRA", "15062005", "10");
+        Pulsa(d.boton(0));
+        EXPECT_EQ(env.messages.texts(), QStringList{"Datos ya fueron ingresados. "});
+        EXPECT_EQ(env.messages.last().title, "Dividendos Percibidos");
+        EXPECT_EQ(d.focusWidget(), d.TxtNumRUC);
+        Llena(d, "20331061655", "BANCO", "01072005", "2500");
+        Pulsa(d.boton(0));
+        Pulsa(d.boton(1)); // saved: nothing to ask
+    });
+    Boton(0);
+    EXPECT_EQ(retenciones, (QStringList{"62", "103", "21", "41", "506,173", ""}));
+    EXPECT_EQ(Tabla(), (QStringList{"20100070970|MINERA DEL SUR S.A.|2005-06-15|1500|62",
+                                    "20331061655|BANCO|2005-07-01|2500|103"}));
+    EXPECT_EQ(P(118), "4000");
+    EXPECT_TRUE(forma->Modificado);
+}
+
+TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksTheKey)
+{
+    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0772DIVID VALUES ('20100070970', 'MINERA', '2005-03-15', '1500', '60')"));
+    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0772DIVID VALUES ('20331061655', 'BANCO', '2005-07-01', '100', '4')"));
+    forma->Get_Dividendos();
+    QStringList vistos;
+    AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
+        EXPECT_EQ(gsAccion, "MODIFICA");
+        vistos << d.TxtNumRUC->text() << d.MskFec_Retencion->Text() << d.TxtMontoDistribuido->text()
+               << d.TxtMontoRetenido->text();
+        EXPECT_FALSE(d.TxtNumRUC->isEnabled());
+        EXPECT_FALSE(d.MskFec_Retencion->isEnabled());
+        EXPECT_EQ(d.focusWidget(), d.TxtEntidad);
+        // Only the amount is checked: an emptied name is saved empty.
+        Escribe(d.TxtEntidad, "");
+        Escribe(d.TxtMontoDistribuido, "2500");
+        Pulsa(d.boton(0));
+        EXPECT_FALSE(d.isVisible());
+    });
+    Muestra(forma->Grid_Dividendos);
+    const QRect celda = forma->Grid_Dividendos->visualRect(forma->Grid_Dividendos->model()->index(0, 0));
+    QTest::mouseClick(forma->Grid_Dividendos->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(forma->Grid_Dividendos->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(vistos, (QStringList{"20100070970", "15/03/2005", "1,500", "60"}));
+    EXPECT_EQ(Tabla(), (QStringList{"20100070970||2005-03-15|2500|103", "20331061655|BANCO|2005-07-01|100|4"}));
+    EXPECT_EQ(forma->lblTotal_Distribuido->text(), "2,600");
+    EXPECT_EQ(P(118), "2600");
+}
+
+TEST_F(Dividendos, AFailedSaveOrAFailedCheckKeepsTheWindowOpenWithItsInput)
+{
+    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0772DIVID"
+                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    bool abierta = false;
+    AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
+        Llena(d, "20100070970", "MINERA", "15062005", "1500");
+        env.messages.clear();
+        Pulsa(d.boton(0));
+        EXPECT_TRUE(env.messages.texts().join('|').contains("disco lleno"));
+        EXPECT_FALSE(env.messages.texts().contains("La información fue grabada satisfactoriamente. "));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.TxtNumRUC->text(), "20100070970");
+        EXPECT_EQ(d.TxtMontoRetenido->text(), "62");
+        // Yes to saving the changes: the save fails again, the window stays.
+        env.messages.answer({Answer::Yes});
+        Pulsa(d.boton(1));
+        EXPECT_TRUE(d.isVisible());
+        // Yes with a failing check: its message, and the window stays.
+        Escribe(d.TxtMontoDistribuido, "");
+        env.messages.clear();
+        env.messages.answer({Answer::Yes});
+        Pulsa(d.boton(1));
+        EXPECT_EQ(env.messages.texts(), (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
+                                                     "Debe registrar el Dividendo Percibido"}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.TxtEntidad->text(), "MINERA");
+        abierta = d.isVisible();
+        env.messages.answer({Answer::No});
+        Pulsa(d.boton(1));
+        EXPECT_FALSE(d.isVisible());
+    });
+    Boton(0);
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(Tabla().isEmpty());
+    EXPECT_EQ(forma->LblCtd_Retenciones->text(), "");
+}
+
+} // namespace
