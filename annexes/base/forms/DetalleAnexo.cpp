@@ -127,7 +127,9 @@ bool DetalleAnexo::Valida_Datos()
         if (c.deClave && modo() != Modo::Nuevo)
             continue;
         if (c.falla && c.falla()) {
-            MensajeError(c.mensaje, QStringLiteral("Error"));
+            // A check that tells the user itself (ValidaDigitos) has no text.
+            if (!c.mensaje.isEmpty())
+                MensajeError(c.mensaje, QStringLiteral("Error"));
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
             return false;
@@ -170,7 +172,7 @@ bool DetalleAnexo::Graba_Datos()
     if (modo() == Modo::Nuevo) {
         const bool existe = m_tabla.Existe(clave, &e);
         if (!e.isError() && existe) {
-            MensajeError(QStringLiteral("Los datos que desea registrar ya fueron ingresados. "), windowTitle());
+            MensajeError(mensajeDuplicado, windowTitle());
             if (QWidget *w = PrimerCampoClave(); w && w->isEnabled())
                 w->setFocus();
             return false;

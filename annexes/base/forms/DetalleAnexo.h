@@ -34,8 +34,9 @@ struct CampoDetalle {
     std::function<void()> limpia;               // the empty state
 };
 
-// A check: when `falla` answers true, `mensaje` is shown and the focus goes to
-// `foco`.  A check of a key field runs only for a new row.
+// A check: when `falla` answers true, `mensaje` is shown (nothing when it is
+// empty: the check told the user itself) and the focus goes to `foco`.  A
+// check of a key field runs only for a new row.
 struct Chequeo {
     std::function<bool()> falla;
     QString mensaje;
@@ -84,6 +85,8 @@ public:
 
     // The background of a locked key field (&HC0C0C0).
     static QColor ColorBloqueado();
+    // What a new row whose key exists is told.
+    QString mensajeDuplicado = QStringLiteral("Los datos que desea registrar ya fueron ingresados. ");
 
 protected:
     // The row's key values and its data values as read from the fields.
