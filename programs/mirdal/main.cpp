@@ -1,4 +1,5 @@
 // Mirdal, the declaration program.
+#include "annexes/investments/forms/RegistroInversiones.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     // Each library hands the program the windows it offers.
     RegistraListas();
     RegistraDeclaracion();
+    RegistraInversiones();
 
     MDIFrm principal(nullptr, true);
     if (!principal.Load())
