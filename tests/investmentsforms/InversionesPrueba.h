@@ -52,12 +52,16 @@ protected:
         reloj->start();
     }
 
-    // Presses a key in a box of the form (which opens its window).
+    // Presses a key in a box of the form (which opens its window), then
+    // leaves the box.
     void PulsaEn(int casilla, Qt::Key tecla = Qt::Key_Return)
     {
         CajaValor *caja = Enfoca(casilla);
         QTest::keyClick(caja, tecla);
         QApplication::processEvents();
+        forma->activateWindow();
+        QApplication::setActiveWindow(forma.get());
+        Sale();
     }
 
     template <class T = QLineEdit>

@@ -21,7 +21,6 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
                                    QStringLiteral("Apellidos y nombres, denominación o razón social del beneficiario"),
                                    QStringLiteral("   Monto Invertido")});
     anexos::FijaMascara(grilla(), 2, QStringLiteral("#,###,###,##0.00"));
-    grilla()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     resize(760, 380);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { help::showContext(HelpContextID); });
@@ -48,6 +47,8 @@ void FrmAmazonia::Get_RET()
     // The name parts, the document type and the box are the row's, not shown.
     for (int c = 3; c < grilla()->model()->columnCount(); ++c)
         grilla()->setColumnHidden(c, true);
+    if (grilla()->model()->columnCount() > 1)
+        grilla()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void FrmAmazonia::Cuenta_y_Suma_Ret()

@@ -20,7 +20,6 @@ frmFext::frmFext(QWidget *padre)
     lblCuenta()->setText(QStringLiteral("Registros"));
     anexos::FijaTitulos(grilla(), {QStringLiteral("País"), QStringLiteral("Monto del Impuesto")});
     anexos::FijaMascara(grilla(), 1, QStringLiteral("#,###,###,##0.00"));
-    grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { help::showContext(HelpContextID); });
 }
@@ -42,6 +41,8 @@ void frmFext::Form_Load()
 {
     CargarDesPais();
     Get_RET();
+    if (grilla()->model()->columnCount() > 0)
+        grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     HelpContextID = 1043;
 }
 

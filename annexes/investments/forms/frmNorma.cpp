@@ -19,7 +19,6 @@ frmNorma::frmNorma(const QString &casilla, QWidget *padre)
     anexos::FijaTitulos(grilla(), {QStringLiteral("Tipo de norma"), QStringLiteral("Número"), QStringLiteral("Año "),
                                    QStringLiteral("Artículo"), QStringLiteral("Monto")});
     anexos::FijaMascara(grilla(), 4, QStringLiteral("#,###,###,##0.00"));
-    grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { help::showContext(HelpContextID); });
 }
@@ -62,4 +61,6 @@ void frmNorma::Get_RET()
     marco()->setTitle(t.marco);
     HelpContextID = t.ayudaLista;
     anexos::ListaAnexo::Get_RET();
+    if (grilla()->model()->columnCount() > 0)
+        grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
