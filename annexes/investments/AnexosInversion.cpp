@@ -58,7 +58,9 @@ QList<ItemCombo> PaisesExtranjeros(db::Error *err)
         QString nombre = q.value(1).toString();
         if (nombre.left(15).trimmed().isEmpty())
             nombre.clear();
-        items << ItemCombo{Componente().CompletaBlancos(codigo, 2) + QString(5, QLatin1Char(' ')) + nombre, codigo};
+        // The code whole (four characters), so that the item's first four
+        // are the code.
+        items << ItemCombo{codigo.leftJustified(2) + QString(5, QLatin1Char(' ')) + nombre, codigo};
     }
     return items;
 }
