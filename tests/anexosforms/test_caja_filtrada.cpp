@@ -63,6 +63,15 @@ TEST_F(CajaFiltradaTest, NothingIsPastedAroundTheFilter)
     EXPECT_FALSE(caja->acceptDrops());
 }
 
+TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
+{
+    for (const auto &[texto, valido] : {std::pair{"AB-12", true}, std::pair{"ab 12", true},
+                                        std::pair{"", true}, std::pair{"12'3", false}, std::pair{"A%B", false}}) {
+        caja->setText(texto);
+        EXPECT_EQ(caja->ContenidoValido(), valido) << texto;
+    }
+}
+
 TEST(DetalleAnexoChequeos, ACheckThatToldTheUserItselfShowsNoSecondMessage)
 {
     TestEnvironment env;

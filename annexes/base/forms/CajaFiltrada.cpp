@@ -27,6 +27,20 @@ int CajaFiltrada::Tecla(int codigo)
     return m_filtro ? m_filtro(codigo) : codigo;
 }
 
+bool CajaFiltrada::ContenidoValido() const
+{
+    for (const QChar ch : text()) {
+        int codigo = ch.unicode();
+        if (codigo == 13 || codigo == 8)
+            return false;
+        if (m_mayusculas)
+            Componente().TeclaMayuscula(codigo);
+        if (m_filtro && m_filtro(codigo) == 0)
+            return false;
+    }
+    return true;
+}
+
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) || e->key() == Qt::Key_Menu

@@ -22,6 +22,9 @@ public:
 
     // The key as the box takes it (upper-cased, filtered); 0 when dropped.
     int Tecla(int codigo);
+    // Every character of the text is one the filter lets through (checked
+    // again when the row is saved: text set around the keys is not trusted).
+    bool ContenidoValido() const;
     // Enter moves the focus on (true by default).
     bool enterEnviaTab = true;
 
