@@ -186,3 +186,53 @@ TEST_F(NormasTest, TheExemptIncomeLineOf539ShowsTheNormsTotalAndCannotBeTyped)
 }
 
 } // namespace
+
+namespace {
+
+// Text put into a box around its key filter (as a paste would) is refused
+// when the row is saved, and nothing is written.
+TEST_F(NormasTest, TextThatGotAroundTheKeyFiltersIsRefusedAtSave)
+{
+    QStringList mensajes;
+    AlAbrir<anexos::ListaAnexo>("frmNorma", [&](anexos::ListaAnexo &lista) {
+        AlAbrir<QDialog>("frmNormaDet", [&](QDialog &d) {
+            Llena(d, 1, "26361", "2005", "3", "10");
+            for (const auto &[caja, texto] : {std::pair{"txtnumero", "1'; DROP"}, std::pair{"txtAnno", "2O05"},
+                                              std::pair{"txtArt", "3%"}}) {
+                const QString antes = Hijo(d, caja)->text();
+                Hijo(d, caja)->setText(texto);
+                env.messages.clear();
+                Clic(d, "CmdITF_0");
+                mensajes << env.messages.texts();
+                Hijo(d, caja)->setText(antes);
+            }
+            Clic(d, "CmdITF_1");
+        });
+        Clic(lista, "CmdITF_0");
+        Clic(lista, "CmdITF_3");
+    });
+    PulsaEn(124);
+    EXPECT_EQ(mensajes, (QStringList{"El número de la norma no es válido", "El año de la norma no es válido",
+                                     "El artículo de la norma no es válido"}));
+    EXPECT_TRUE(Normas().isEmpty());
+
+    gsRuc = "20123456786";
+    AlAbrir<anexos::ListaAnexo>("FrmAmazonia", [&](anexos::ListaAnexo &lista) {
+        AlAbrir<QDialog>("FrmDetAmazonia", [&](QDialog &d) {
+            Escribe(Hijo(d, "TxtNumRUC"), "20100000009");
+            Hijo(d, "txtNombre_3")->setText("SELVA <b>");
+            Escribe(Hijo(d, "TxtMtoRetenido"), "5");
+            env.messages.clear();
+            Clic(d, "CmdITF_0");
+            mensajes = env.messages.texts();
+            Clic(d, "CmdITF_1");
+        });
+        Clic(lista, "CmdITF_0");
+        Clic(lista, "CmdITF_3");
+    });
+    PulsaEn(117);
+    EXPECT_EQ(mensajes, QStringList{"La razón social no es válida"});
+    EXPECT_TRUE(Filas("SELECT * FROM TMP_F0762RETCAB").isEmpty());
+}
+
+} // namespace

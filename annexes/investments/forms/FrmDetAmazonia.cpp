@@ -107,6 +107,8 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                        return true;
                    },
                    QString(), txtNombre.value(3)});
+    AgregaChequeo({[this] { return !txtNombre.value(3)->ContenidoValido(); },
+                   QStringLiteral("La razón social no es válida"), txtNombre.value(3)});
     AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty() || vb::Val(TxtMtoRetenido->Valor()) == 0; },
                    QStringLiteral("Debe registrar el ") + rotuloMonto->text(), TxtMtoRetenido});
     AgregaChequeo({[this] {

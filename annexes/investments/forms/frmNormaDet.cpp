@@ -86,12 +86,19 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
                    cboNorma, true});
     AgregaChequeo({[this] { return txtnumero->text().trimmed().isEmpty(); },
                    QStringLiteral("Debe ingresar el número  de la norma"), txtnumero, true});
+    AgregaChequeo({[this] { return !txtnumero->ContenidoValido(); }, QStringLiteral("El número de la norma no es válido"),
+                   txtnumero, true});
     AgregaChequeo({[this] { return txtAnno->text().trimmed().size() < 4; },
                    QStringLiteral("Debe ingresar el año de la norma"), txtAnno, true});
-    AgregaChequeo({[this] { return !inversiones::ChequeoAnnoNorma(txtAnno->text(), gsPeriodo).isEmpty(); },
+    AgregaChequeo({[this] {
+                       return !txtAnno->ContenidoValido()
+                              || !inversiones::ChequeoAnnoNorma(txtAnno->text(), gsPeriodo).isEmpty();
+                   },
                    QStringLiteral("El año de la norma no es válido"), txtAnno, true});
     AgregaChequeo({[this] { return txtArt->text().trimmed().isEmpty(); },
                    QStringLiteral("Debe ingresar el artículo  de la norma"), txtArt, true});
+    AgregaChequeo({[this] { return !txtArt->ContenidoValido(); }, QStringLiteral("El artículo de la norma no es válido"),
+                   txtArt, true});
     AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty(); },
                    QStringLiteral("Debe registrar el ") + rotulo, TxtMtoRetenido});
     AgregaChequeo({[this] { return vb::Val(TxtMtoRetenido->Valor()) == 0; }, rotulo + QStringLiteral(" debe ser mayor a 0 "),
