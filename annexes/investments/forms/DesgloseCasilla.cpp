@@ -100,6 +100,9 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
     TxtTotal->setEnabled(false);
     QPalette gris = TxtTotal->palette();
     gris.setColor(QPalette::Base, QColor(192, 192, 192));
+    gris.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 192));
+    // Disabled, yet its figure stays readable.
+    gris.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
     TxtTotal->setPalette(gris);
     rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
     rejilla->addWidget(TxtTotal, fila, 2);

@@ -47,8 +47,11 @@ void FrmAmazonia::Get_RET()
     // The name parts, the document type and the box are the row's, not shown.
     for (int c = 3; c < grilla()->model()->columnCount(); ++c)
         grilla()->setColumnHidden(c, true);
-    if (grilla()->model()->columnCount() > 1)
+    if (grilla()->model()->columnCount() > 1) {
+        // Every caption readable; the name column takes the rest.
+        grilla()->resizeColumnsToContents();
         grilla()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    }
 }
 
 void FrmAmazonia::Cuenta_y_Suma_Ret()

@@ -41,8 +41,11 @@ void frmFext::Form_Load()
 {
     CargarDesPais();
     Get_RET();
-    if (grilla()->model()->columnCount() > 0)
+    if (grilla()->model()->columnCount() > 0) {
+        // Every caption readable; the name column takes the rest.
+        grilla()->resizeColumnsToContents();
         grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     HelpContextID = 1043;
 }
 

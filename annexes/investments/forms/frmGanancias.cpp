@@ -63,6 +63,9 @@ frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre) : QDialog(padre), m_f
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtTotal->setEnabled(false);
+    QPalette legible = TxtTotal->palette();
+    legible.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+    TxtTotal->setPalette(legible);
     rejilla->addWidget(tituloTotal, 2, 0, 1, 2);
     rejilla->addWidget(TxtTotal, 2, 2);
     rejilla->setColumnStretch(0, 1);

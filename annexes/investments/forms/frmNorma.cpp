@@ -61,6 +61,9 @@ void frmNorma::Get_RET()
     marco()->setTitle(t.marco);
     HelpContextID = t.ayudaLista;
     anexos::ListaAnexo::Get_RET();
-    if (grilla()->model()->columnCount() > 0)
+    if (grilla()->model()->columnCount() > 0) {
+        // Every caption readable; the name column takes the rest.
+        grilla()->resizeColumnsToContents();
         grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
