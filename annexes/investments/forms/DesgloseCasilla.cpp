@@ -123,7 +123,12 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
     todo->addLayout(botones);
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    resize(desglose.ancho / kTwipsPorPixel, desglose.alto / kTwipsPorPixel);
+    // The design size, taller where the line texts need it to show whole.
+    const int ancho = desglose.ancho / kTwipsPorPixel;
+    int alto = desglose.alto / kTwipsPorPixel;
+    if (layout()->hasHeightForWidth())
+        alto = qMax(alto, layout()->totalHeightForWidth(ancho));
+    resize(ancho, alto);
 }
 
 void DesgloseCasilla::Form_Load()
