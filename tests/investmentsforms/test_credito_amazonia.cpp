@@ -98,6 +98,27 @@ TEST_F(CreditoExteriorTest, AnEditedAmountIsAskedAboutAndAFailingCheckKeepsTheWi
     EXPECT_EQ(T(122), "(45)");
 }
 
+TEST_F(CreditoExteriorTest, AfterASaveTheEmptiedWindowClosesWithoutAsking)
+{
+    bool abierto = true;
+    AlAbrir<anexos::ListaAnexo>("frmFext", [&](anexos::ListaAnexo &lista) {
+        AlAbrir<QDialog>("frmFextdet", [&](QDialog &d) {
+            EligePais(d, "9149");
+            Escribe(Hijo(d, "TxtMtoSaldo"), "8");
+            Clic(d, "CmdExtranjero_0");
+            env.messages.clear();
+            Clic(d, "CmdExtranjero_1");
+            abierto = d.isVisible();
+        });
+        Clic(lista, "CmdITF_0");
+        Clic(lista, "CmdITF_3");
+    });
+    PulsaEn(122);
+    EXPECT_FALSE(abierto);
+    EXPECT_TRUE(env.messages.texts().isEmpty());
+    EXPECT_EQ(T(122), "(8)");
+}
+
 class AmazoniaTest : public InversionesPrueba {
 protected:
     void SetUp() override

@@ -94,7 +94,9 @@ void frmFextdet::CargaComboSinPeru()
 
 void frmFextdet::cboPais_Click()
 {
-    gbModificado = true;
+    // Choosing a country is a change; emptying the window after a save is not.
+    if (cboPais->currentIndex() >= 0)
+        gbModificado = true;
     lblPais->setText(cboPais->currentText().mid(6, 40).trimmed());
     if (modo() == anexos::Modo::Nuevo && cboPais->currentIndex() >= 0 && TxtMtoSaldo->isEnabled()
         && !TxtMtoSaldo->isReadOnly())

@@ -121,7 +121,9 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
 
 void frmNormaDet::cboNorma_Click()
 {
-    gbModificado = true;
+    // Choosing a type is a change; emptying the window after a save is not.
+    if (cboNorma->currentIndex() >= 0)
+        gbModificado = true;
     lblDesNorma->setText(cboNorma->currentText().mid(6, 30).trimmed());
     if (modo() == anexos::Modo::Nuevo && txtnumero->isEnabled() && !txtnumero->isReadOnly() && cboNorma->currentIndex() >= 0)
         txtnumero->setFocus();
