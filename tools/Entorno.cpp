@@ -98,7 +98,9 @@ struct ErrorRow {
 
 const ErrorRow kFamilyErrors[] = {
     {"0001", "El número de documento no es válido"},
+    {"0008", "Debe ingresar el apellido paterno y el nombre"},
     {"0009", "Debe ingresar el número de documento"},
+    {"0010", "El número de documento no corresponde al tipo de documento"},
 };
 
 bool fail(QString *error, const QString &what)

@@ -1,10 +1,10 @@
 // Mirdal, the declaration program.
+#include "annexes/investments/forms/RegistroInversiones.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/MDIFrm.h"
-#include "annexes/payments/forms/RegistroPagos.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     RegistraListas();
     RegistraDeclaracion();
     RegistraPagos();
+    RegistraInversiones();
     RegistraModuloImpresion();
 
     MDIFrm principal(nullptr, true);

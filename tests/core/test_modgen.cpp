@@ -182,5 +182,8 @@ TEST(ModGen, LeeDescError)
     TestEnvironment t;
     ASSERT_TRUE(t.connect());
     EXPECT_EQ(LeeDescError(1), QStringLiteral("El número de documento no es válido"));
+    // The rows the trust and rental-property windows show.
+    for (int codigo : {8, 9, 10})
+        EXPECT_FALSE(LeeDescError(codigo).isEmpty()) << codigo;
     EXPECT_EQ(LeeDescError(77), QString());
 }

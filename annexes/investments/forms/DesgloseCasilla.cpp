@@ -1,0 +1,238 @@
+#include "annexes/investments/forms/DesgloseCasilla.h"
+
+#include "platform/forms/AyudaVentana.h"
+#include "annexes/investments/forms/LineaDesglose.h"
+#include "annexes/investments/forms/frmNorma.h"
+#include "core/ModGen00.h"
+#include "declaration/forms/CajaValor.h"
+#include "declaration/forms/Frm0782.h"
+#include "platform/help.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwipsPorPixel = 15;
+
+// Runs of blanks in a line's text start a new line of the label.
+QString TextoDeLinea(const QString &texto)
+{
+    static const QRegularExpression blancos(QStringLiteral(" {5,}"));
+    QString t = texto;
+    return t.replace(blancos, QStringLiteral("\n"));
+}
+} // namespace
+
+DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre)
+    : QDialog(padre), m_desglose(desglose), m_forma(forma)
+{
+    setObjectName(desglose.nombre);
+    setWindowTitle(desglose.titulo);
+    // No control box: only the buttons close it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    help::setTopic(this, desglose.ayuda);
+
+    auto *todo = new QVBoxLayout(this);
+    if (!desglose.encabezado.isEmpty()) {
+        auto *titulo = new QLabel(desglose.encabezado, this);
+        titulo->setObjectName(QStringLiteral("lbl117_titulo"));
+        QFont negrita = titulo->font();
+        negrita.setBold(true);
+        titulo->setFont(negrita);
+        titulo->setAlignment(Qt::AlignCenter);
+        todo->addWidget(titulo);
+    }
+    auto *rejilla = new QGridLayout;
+    int fila = 0;
+    if (!desglose.columna.isEmpty()) {
+        auto *columna = new QLabel(desglose.columna, this);
+        columna->setObjectName(QStringLiteral("lbl117_columna"));
+        columna->setAlignment(Qt::AlignCenter);
+        rejilla->addWidget(columna, fila++, 2);
+    }
+    for (const desgloses::Linea &l : desglose.lineas) {
+        auto *texto = new QLabel(TextoDeLinea(l.texto), this);
+        texto->setObjectName(QStringLiteral("lbl117_%1").arg(l.indice));
+        texto->setWordWrap(true);
+        auto *numero = new QLabel(QString::number(l.casilla), this);
+        numero->setObjectName(QStringLiteral("lblTab5_%1").arg(l.indice));
+        numero->setFrameShape(QFrame::Box);
+        numero->setAlignment(Qt::AlignCenter);
+        numero->setMinimumWidth(36);
+        auto *caja = new LineaDesglose(this);
+        caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(l.indice));
+        caja->setMinimumWidth(110);
+        TxtMonto.insert(l.indice, caja);
+        rejilla->addWidget(texto, fila, 0);
+        rejilla->addWidget(numero, fila, 1, Qt::AlignTop);
+        rejilla->addWidget(caja, fila, 2, Qt::AlignTop);
+        ++fila;
+        connect(caja, &QLineEdit::textChanged, this, [this] { MuestraTotal(); });
+        if (l.indice == desglose.lineaNormas) {
+            // The legal-norm annex's total: read-only, opened by a digit or
+            // Enter.
+            QPalette p = caja->palette();
+            p.setColor(QPalette::Base, QColor(0, 255, 255));
+            caja->setPalette(p);
+            caja->setReadOnly(true);
+            caja->limiteEntra = 17;
+            caja->limiteSale = 17;
+            caja->antesDeTecla = [this](int codigo) {
+                if (codigo == 13 || (codigo >= '0' && codigo <= '9'))
+                    AbreNormas();
+                return true;
+            };
+        }
+    }
+    auto *tituloTotal = new QLabel(desglose.tituloTotal, this);
+    tituloTotal->setObjectName(QStringLiteral("Label1_0"));
+    tituloTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtTotal = new QLineEdit(this);
+    TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
+    TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtTotal->setEnabled(false);
+    QPalette gris = TxtTotal->palette();
+    gris.setColor(QPalette::Base, QColor(192, 192, 192));
+    gris.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 192));
+    // Disabled, yet its figure stays readable.
+    gris.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+    TxtTotal->setPalette(gris);
+    rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
+    rejilla->addWidget(TxtTotal, fila, 2);
+    rejilla->setColumnStretch(0, 1);
+    todo->addLayout(rejilla);
+
+    auto *botones = new QHBoxLayout;
+    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    for (QPushButton *b : {CmdGrabar, cmdCancelar}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    botones->insertStretch(0);
+    botones->addStretch();
+    todo->addLayout(botones);
+    connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    // The design size, taller where the line texts need it to show whole.
+    const int ancho = desglose.ancho / kTwipsPorPixel;
+    int alto = desglose.alto / kTwipsPorPixel;
+    if (layout()->hasHeightForWidth())
+        alto = qMax(alto, layout()->totalHeightForWidth(ancho));
+    resize(ancho, alto);
+}
+
+void DesgloseCasilla::Form_Load()
+{
+    for (auto it = TxtMonto.cbegin(); it != TxtMonto.cend(); ++it)
+        for (const desgloses::Linea &l : m_desglose.lineas)
+            if (l.indice == it.key())
+                it.value()->setText(m_forma.TxtValor(l.casilla)->text());
+    MuestraTotal();
+}
+
+void DesgloseCasilla::MuestraTotal()
+{
+    QStringList lineas;
+    for (LineaDesglose *c : TxtMonto)
+        lineas << c->text();
+    TxtTotal->setText(desgloses::TotalLineas(lineas));
+}
+
+void DesgloseCasilla::EscribeCasilla(int casilla, const QString &texto)
+{
+    if (CajaValor *caja = m_forma.TxtValor(casilla))
+        caja->setText(texto);
+}
+
+void DesgloseCasilla::Calcula()
+{
+    using C = desgloses::Calculo;
+    for (C c : m_desglose.calculos) {
+        switch (c) {
+        case C::C115: m_forma.Calcular115(); break;
+        case C::C200: m_forma.Calcular200(); break;
+        case C::C201: m_forma.Calcular201(); break;
+        case C::C513: m_forma.Calcular513(); break;
+        case C::C515: m_forma.Calcular515(); break;
+        case C::C518: m_forma.Calcular518(); break;
+        case C::C528: m_forma.Calcular528(); break;
+        }
+    }
+}
+
+bool DesgloseCasilla::CmdGrabar_Click()
+{
+    // Only digits can be typed, but check what the lines hold before it
+    // reaches the return.
+    for (const desgloses::Linea &l : m_desglose.lineas) {
+        LineaDesglose *caja = TxtMonto.value(l.indice);
+        if (!desgloses::LineaValida(caja->text())) {
+            MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(l.casilla), windowTitle());
+            caja->setFocus();
+            return false;
+        }
+    }
+    // A line still focused shows its final form.
+    if (auto *enfocada = qobject_cast<LineaDesglose *>(focusWidget()))
+        enfocada->Sale();
+    for (int casilla : m_desglose.escritura)
+        for (const desgloses::Linea &l : m_desglose.lineas)
+            if (l.casilla == casilla)
+                EscribeCasilla(casilla, TxtMonto.value(l.indice)->text());
+    if (m_desglose.casilla == 200)
+        m_forma.TxtValor(200)->FijaLimite(15);
+    if (m_desglose.totalEnCasilla)
+        EscribeCasilla(m_desglose.casilla, TxtTotal->text());
+    Calcula();
+    Cierra();
+    return true;
+}
+
+void DesgloseCasilla::cmdCancelar_Click()
+{
+    // What the legal-norm annex left in its line stays.
+    if (m_desglose.lineaNormas >= 0) {
+        for (const desgloses::Linea &l : m_desglose.lineas)
+            if (l.indice == m_desglose.lineaNormas)
+                EscribeCasilla(l.casilla, TxtMonto.value(l.indice)->text());
+        m_forma.TxtValor(m_desglose.casilla)->FijaLimite(15);
+        Calcula();
+    }
+    Cierra();
+}
+
+void DesgloseCasilla::AbreNormas()
+{
+    int casilla = 0;
+    for (const desgloses::Linea &l : m_desglose.lineas)
+        if (l.indice == m_desglose.lineaNormas)
+            casilla = l.casilla;
+    LineaDesglose *caja = TxtMonto.value(m_desglose.lineaNormas);
+    if (!caja || casilla == 0)
+        return;
+    frmNorma::Abre(m_forma, QString::number(casilla), this);
+    caja->setMaxLength(32767);
+    caja->setText(m_forma.TxtValor(casilla)->text());
+    caja->setMaxLength(17);
+}
+
+void DesgloseCasilla::Cierra()
+{
+    m_cerrando = true;
+    done(QDialog::Accepted);
+}
+
+void DesgloseCasilla::reject()
+{
+    if (m_cerrando)
+        QDialog::reject();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The Amazon-region investment list of box 117: one row per beneficiary RUC
+// with its name and the amount invested; Salir writes the total, as a
+// deduction in parentheses, into box 117.
+
+#include "annexes/base/forms/ListaAnexo.h"
+
+class Frm0782;
+
+class FrmAmazonia : public anexos::ListaAnexo {
+    Q_OBJECT
+public:
+    explicit FrmAmazonia(QWidget *padre = nullptr);
+
+    static void Abre(Frm0782 &forma, QWidget *padre);
+
+    void Form_Load() { Get_ITF(); }
+    void Get_ITF() { Get_RET(); }
+    void Get_RET() override;
+    void Cuenta_y_Suma_Ret() override;
+
+protected:
+    anexos::Sentencia SentenciaLista() const override;
+    QString MascaraCasilla() const override { return QStringLiteral("(###,###,###,###)"); }
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The detail window of the Amazon-region investment list: the beneficiary's
+// RUC (the row's key), its name and the amount invested.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+
+#include <QMap>
+
+namespace anexos {
+class CajaFiltrada;
+class CajaMonto;
+} // namespace anexos
+class QGroupBox;
+
+class FrmDetAmazonia : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    anexos::CajaFiltrada *TxtNumRUC;
+    QMap<int, anexos::CajaFiltrada *> txtNombre;
+    anexos::CajaMonto *TxtMtoRetenido;
+    QGroupBox *frarazon, *Franombres;
+
+protected:
+    anexos::Fila ValoresClave() const override;
+
+private:
+    bool m_rucRechazado = false;
+};

@@ -1,0 +1,59 @@
+#include "annexes/investments/forms/frmFext.h"
+
+#include "platform/forms/AyudaVentana.h"
+#include "annexes/investments/AnexosInversion.h"
+#include "declaration/forms/CajaValor.h"
+#include "declaration/forms/Frm0782.h"
+#include "platform/help.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+
+frmFext::frmFext(QWidget *padre)
+    : anexos::ListaAnexo(inversiones::TablaCreditoExterior(), QStringLiteral("frmFextdet"), padre)
+{
+    setObjectName(QStringLiteral("frmFext"));
+    setWindowTitle(QStringLiteral("Casilla 122 - Crédito por Impuesto a la Renta de Fuente Extranjera"));
+    marco()->setTitle(QStringLiteral("Detalle del crédito"));
+    lblTituloTotal()->setText(QStringLiteral("Total : "));
+    lblCuenta()->setText(QStringLiteral("Registros"));
+    anexos::FijaTitulos(grilla(), {QStringLiteral("País"), QStringLiteral("Monto del Impuesto")});
+    anexos::FijaMascara(grilla(), 1, QStringLiteral("#,###,###,##0.00"));
+}
+
+void frmFext::Abre(Frm0782 &forma, QWidget *padre)
+{
+    frmFext lista(padre);
+    lista.FijaEscritor([&forma](int limite, const QString &texto) {
+        if (CajaValor *caja = forma.TxtValor(122)) {
+            caja->FijaLimite(limite);
+            caja->setText(texto);
+        }
+    });
+    lista.Form_Load();
+    lista.exec();
+}
+
+void frmFext::Form_Load()
+{
+    CargarDesPais();
+    Get_RET();
+    if (grilla()->model()->columnCount() > 0) {
+        // Every caption readable; the name column takes the rest.
+        grilla()->resizeColumnsToContents();
+        grilla()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    help::setTopic(this, 1043);
+}
+
+void frmFext::CargarDesPais()
+{
+    anexos::DelegadoValoresDe(grilla(), 0)->Fija(anexos::ValoresDeGrupo(QStringLiteral("976")));
+}
+
+anexos::Sentencia frmFext::SentenciaLista() const
+{
+    return tabla().Seleccion({QStringLiteral("cod_pais"), QStringLiteral("mto_retenido")});
+}

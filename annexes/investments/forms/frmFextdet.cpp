@@ -1,0 +1,102 @@
+#include "annexes/investments/forms/frmFextdet.h"
+
+#include "annexes/base/forms/CajaMonto.h"
+#include "annexes/investments/AnexosInversion.h"
+#include "core/Globales.h"
+#include "core/forms/mod_Combo.h"
+#include "platform/help.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(inversiones::TablaCreditoExterior(), apertura, padre)
+{
+    setObjectName(QStringLiteral("frmFextdet"));
+    setWindowTitle(QStringLiteral("Casilla 122 - Detalle de Crédito por Impuesto a la Renta de Fuente Extranjera "));
+    boton(0)->setObjectName(QStringLiteral("CmdExtranjero_0"));
+    boton(1)->setObjectName(QStringLiteral("CmdExtranjero_1"));
+
+    auto *dentro = new QVBoxLayout(cuerpo());
+    auto *marco = new QGroupBox(QStringLiteral("Detalle del Impuesto a la Renta de fuente extranjera"), cuerpo());
+    marco->setObjectName(QStringLiteral("fra001"));
+    dentro->addWidget(marco);
+    auto *rejilla = new QGridLayout(marco);
+    auto *pais = new QGroupBox(QStringLiteral("País"), marco);
+    pais->setObjectName(QStringLiteral("Frame2"));
+    auto *rejillaPais = new QGridLayout(pais);
+    cboPais = new QComboBox(pais);
+    cboPais->setObjectName(QStringLiteral("cboPais"));
+    cboPais->setMaximumWidth(80);
+    lblPais = new QLabel(pais);
+    lblPais->setObjectName(QStringLiteral("lblPais"));
+    lblPais->setFrameShape(QFrame::Box);
+    lblPais->setMinimumWidth(280);
+    rejillaPais->addWidget(new QLabel(QStringLiteral("Código :"), pais), 0, 0);
+    rejillaPais->addWidget(new QLabel(QStringLiteral("Descripción :"), pais), 0, 1);
+    rejillaPais->addWidget(cboPais, 1, 0);
+    rejillaPais->addWidget(lblPais, 1, 1);
+    rejilla->addWidget(pais, 0, 0, 1, 2);
+    TxtMtoSaldo = new anexos::CajaMonto(marco);
+    TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
+    rejilla->addWidget(new QLabel(QStringLiteral("Monto del Impuesto:"), marco), 1, 0);
+    rejilla->addWidget(TxtMtoSaldo, 1, 1);
+
+    CargaComboSinPeru();
+    FijaAnchoCombo(this, cboPais, 60);
+    connect(cboPais, &QComboBox::currentIndexChanged, this, [this] { cboPais_Click(); });
+
+    anexos::CampoDetalle campoPais{
+        QStringLiteral("cod_pais"), cboPais, true, [this] { return QVariant(cboPais->currentText().left(4)); },
+        [this](const QVariant &v) {
+            int i = -1;
+            for (int j = 0; j < cboPais->count() && i < 0; ++j)
+                if (cboPais->itemText(j).left(4).trimmed() == v.toString().trimmed())
+                    i = j;
+            cboPais->setCurrentIndex(i);
+        },
+        [this] { cboPais->setCurrentIndex(-1); }};
+    AgregaCampo(campoPais);
+    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo);
+
+    AgregaChequeo({[this] { return cboPais->currentIndex() < 0; }, QStringLiteral("Debe selecionar el país o territorio"),
+                   cboPais, true});
+    AgregaChequeo({[this] { return TxtMtoSaldo->text().trimmed().isEmpty() || vb::Val(TxtMtoSaldo->Valor()) == 0; },
+                   QStringLiteral("Debe registrar el monto del impuesto"), TxtMtoSaldo});
+    AgregaChequeo({[this] {
+                       QString t = TxtMtoSaldo->text();
+                       QString monto = FormateaMonto(t);
+                       int decimales = 2;
+                       return !ValidaDigitos(monto, 10, decimales);
+                   },
+                   QString(), TxtMtoSaldo});
+    // A changed amount is a change to ask about on closing.
+    connect(TxtMtoSaldo, &QLineEdit::textEdited, this, [] { gbModificado = true; });
+    mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
+    preguntaAlSalir = true;
+    Form_Load();
+}
+
+void frmFextdet::CargaComboSinPeru()
+{
+    for (const ItemCombo &i : inversiones::PaisesExtranjeros())
+        cboPais->addItem(i.texto, i.codigo);
+    cboPais->setCurrentIndex(-1);
+}
+
+void frmFextdet::cboPais_Click()
+{
+    // Choosing a country is a change; emptying the window after a save is not.
+    if (cboPais->currentIndex() >= 0)
+        gbModificado = true;
+    lblPais->setText(cboPais->currentText().mid(6, 40).trimmed());
+    if (modo() == anexos::Modo::Nuevo && cboPais->currentIndex() >= 0 && TxtMtoSaldo->isEnabled()
+        && !TxtMtoSaldo->isReadOnly())
+        TxtMtoSaldo->setFocus();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The net capital gain on real estate: the sale value (box 550) less the
+// computable cost (box 551, shown in parentheses) gives the gain, written
+// into box 520, or the loss, written in parentheses into box 523.
+
+#include <QDialog>
+#include <QMap>
+
+class Frm0782;
+class LineaDesglose;
+class QLineEdit;
+class QPushButton;
+
+class frmGanancias : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmGanancias(Frm0782 &forma, QWidget *padre = nullptr);
+
+    void Form_Load();
+    // 0 for a blank line, else its whole value (the cost as an absolute value).
+    double Vale(int index) const;
+    // False (the dialog open, after a message) when only one line is given or
+    // a line does not hold a whole amount.
+    bool CmdGrabar_Click();
+    void cmdCancelar_Click();
+
+    QMap<int, LineaDesglose *> TxtMonto;
+    QLineEdit *TxtTotal = nullptr;
+    QPushButton *CmdGrabar = nullptr;
+    QPushButton *cmdCancelar = nullptr;
+
+protected:
+    void reject() override;
+
+private:
+    void MuestraTotal();
+    void Cierra();
+    Frm0782 &m_forma;
+    bool m_cerrando = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The detail window of the legal-norm list: the norm's type, number, year
+// and article (its key within the box) and its amount.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+
+namespace anexos {
+class CajaFiltrada;
+class CajaMonto;
+} // namespace anexos
+class QComboBox;
+class QLabel;
+
+class frmNormaDet : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    frmNormaDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    void cboNorma_Click();
+
+    QComboBox *cboNorma;
+    QLabel *lblDesNorma;
+    anexos::CajaFiltrada *txtnumero, *txtAnno, *txtArt;
+    anexos::CajaMonto *TxtMtoRetenido;
+};
