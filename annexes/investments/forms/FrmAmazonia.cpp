@@ -15,6 +15,7 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
     : anexos::ListaAnexo(inversiones::TablaAmazonia(), QStringLiteral("FrmDetAmazonia"), padre)
 {
     setObjectName(QStringLiteral("FrmAmazonia"));
+    help::setTopic(this, 1064);
     setWindowTitle(QStringLiteral("Casilla  117- Inversión en la Amazonía"));
     lblTituloTotal()->setText(QStringLiteral("Total Monto Invertido"));
     anexos::FijaTitulos(grilla(), {QStringLiteral("RUC del beneficiario"),

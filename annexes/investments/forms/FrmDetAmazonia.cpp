@@ -3,6 +3,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "platform/Libreria.h"
@@ -20,6 +21,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     : anexos::DetalleAnexo(inversiones::TablaAmazonia(), apertura, padre)
 {
     setObjectName(QStringLiteral("FrmDetAmazonia"));
+    help::setTopic(this, 1064);
     setWindowTitle(QStringLiteral("Detalle de la Casilla 117 - Inversión en la amazonía"));
 
     auto *dentro = new QVBoxLayout(cuerpo());

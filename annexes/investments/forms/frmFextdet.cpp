@@ -2,6 +2,7 @@
 
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/help.h"
@@ -19,6 +20,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
     : anexos::DetalleAnexo(inversiones::TablaCreditoExterior(), apertura, padre)
 {
     setObjectName(QStringLiteral("frmFextdet"));
+    help::setTopic(this, 1043);
     setWindowTitle(QStringLiteral("Casilla 122 - Detalle de Crédito por Impuesto a la Renta de Fuente Extranjera "));
     boton(0)->setObjectName(QStringLiteral("CmdExtranjero_0"));
     boton(1)->setObjectName(QStringLiteral("CmdExtranjero_1"));
