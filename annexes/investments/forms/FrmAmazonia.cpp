@@ -3,6 +3,7 @@
 #include "annexes/investments/AnexosInversion.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
 
