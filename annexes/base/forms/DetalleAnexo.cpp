@@ -123,17 +123,23 @@ void DetalleAnexo::Captura_Datos()
 
 bool DetalleAnexo::Valida_Datos()
 {
+    bool valido = true;
     for (const Chequeo &c : m_chequeos) {
         if (c.deClave && modo() != Modo::Nuevo)
             continue;
         if (c.falla && c.falla()) {
-            MensajeError(c.mensaje, QStringLiteral("Error"));
+            if (c.aviso)
+                c.aviso();
+            else
+                MensajeError(c.mensaje, QStringLiteral("Error"));
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
-            return false;
+            if (!c.sigue)
+                return false;
+            valido = false;
         }
     }
-    return true;
+    return valido;
 }
 
 Fila DetalleAnexo::ValoresClave() const
@@ -170,8 +176,8 @@ bool DetalleAnexo::Graba_Datos()
     if (modo() == Modo::Nuevo) {
         const bool existe = m_tabla.Existe(clave, &e);
         if (!e.isError() && existe) {
-            MensajeError(QStringLiteral("Los datos que desea registrar ya fueron ingresados. "), windowTitle());
-            if (QWidget *w = PrimerCampoClave(); w && w->isEnabled())
+            MensajeError(mensajeDuplicado, windowTitle());
+            if (QWidget *w = focoDuplicado ? focoDuplicado : PrimerCampoClave(); w && w->isEnabled())
                 w->setFocus();
             return false;
         }
