@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/MDIFrm.h"
+#include "annexes/investments/forms/RegistroInversiones.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
 #include "platform/forms/MessageBoxPresenter.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     // Each library hands the program the windows it offers.
     RegistraListas();
     RegistraDeclaracion();
+    RegistraInversiones();
     RegistraModuloImpresion();
 
     MDIFrm principal(nullptr, true);
