@@ -230,12 +230,14 @@ bool DetalleAnexo::Aceptar()
         return false;
     if (!Graba_Datos())
         return false;
-    gbModificado = false;
     if (modo() == Modo::Nuevo) {
         Limpia_variables();
+        // Emptying the lists runs their choice handlers; the window is clean.
+        gbModificado = false;
         if (QWidget *w = PrimerCampoClave())
             w->setFocus();
     } else {
+        gbModificado = false;
         Cierra();
     }
     return true;
