@@ -60,9 +60,11 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         nombre = Caja<QLineEdit>(QStringLiteral("txtDescDoc") + sufijo, f);
         nombre->setEnabled(false);
         nombre->setReadOnly(true);
+        nombre->setMinimumWidth(280);
         numero = Caja<anexos::CajaFiltrada>(QStringLiteral("TxtNumDoc") + sufijo, f);
         numero->setAlignment(Qt::AlignRight);
         numero->setMaxLength(8);
+        numero->setMaximumWidth(160);
         l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
         l->addWidget(tipo, 0, 1);
         l->addWidget(nombre, 0, 2);
