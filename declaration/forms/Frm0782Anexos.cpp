@@ -217,7 +217,12 @@ void Frm0782::cmdCondominio_Click(int index)
             libreria().MuestraMensaje(QStringLiteral("¡No puede ingresar más condóminos!"), Titulo(), 1, 0, 0);
             return;
         }
-        formularios::abre(kFrmCondominio, this);
+        // The entry reloads the list and its count after each co-owner saved.
+        anexos::Apertura a;
+        a.modo = anexos::Modo::Nuevo;
+        a.soloLectura = gbRegistraOrden;
+        a.recarga = [this] { Get_Condominos(); };
+        anexos::AbreVentana(kFrmCondominio, this, a);
         refrescargrid();
         return;
     }

@@ -1,42 +1,46 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 
 #include "core/Globales.h"
-#include "core/ModFuncionesGenerales.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace anexos {
 
-CajaFiltrada::CajaFiltrada(Filtro filtro, bool mayusculas, QWidget *parent)
-    : QLineEdit(parent), m_filtro(std::move(filtro)), m_mayusculas(mayusculas)
+namespace {
+void VaciaPortapapeles()
+{
+    if (QClipboard *cb = QApplication::clipboard())
+        cb->clear();
+}
+} // namespace
+
+CajaFiltrada::CajaFiltrada(QWidget *parent) : CajaFiltrada(Filtro(), false, parent) {}
+
+CajaFiltrada::CajaFiltrada(Filtro filtroDeTeclas, bool enMayusculas, QWidget *parent)
+    : QLineEdit(parent), filtro(std::move(filtroDeTeclas)), mayusculas(enMayusculas)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
 }
 
-int CajaFiltrada::Tecla(int codigo)
+int CajaFiltrada::Tecla(int codigo) const
 {
-    if (m_mayusculas)
+    if (mayusculas)
         libreria().TeclaMayuscula(codigo);
-    if (codigo == 13 && enterEnviaTab)
-        EnviaTab(QStringLiteral("TAB"));
-    return m_filtro ? m_filtro(codigo) : codigo;
+    return filtro ? filtro(codigo) : codigo;
 }
 
 bool CajaFiltrada::ContenidoValido() const
 {
     for (const QChar ch : text()) {
-        int codigo = ch.unicode();
-        if (codigo == 13 || codigo == 8)
-            return false;
-        if (m_mayusculas)
-            libreria().TeclaMayuscula(codigo);
-        if (m_filtro && m_filtro(codigo) == 0)
+        const int codigo = ch.unicode();
+        if (codigo == 13 || codigo == 8 || Tecla(codigo) == 0)
             return false;
     }
     return true;
@@ -44,35 +48,44 @@ bool CajaFiltrada::ContenidoValido() const
 
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) || e->key() == Qt::Key_Menu
+    if ((e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier)) || e->key() == Qt::Key_Menu
         || e->matches(QKeySequence::Paste)) {
-        QApplication::clipboard()->clear();
+        VaciaPortapapeles();
         return;
     }
-    int codigo = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        codigo = 13;
-    else if (e->key() == Qt::Key_Backspace)
-        codigo = 8;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
-        codigo = e->text().at(0).unicode();
-    if (codigo == 0) {
-        QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool retroceso = e->key() == Qt::Key_Backspace;
+    const QString texto = e->text();
+    if (!enter && !retroceso && (texto.isEmpty() || !texto.at(0).isPrint())) {
+        QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab, shortcuts
         return;
     }
-    const int r = Tecla(codigo);
-    if (r == 0 || r == 13)
+    if (alTeclear)
+        alTeclear();
+    if (enter) {
+        if (enterEnviaTab)
+            EnviaTab(QStringLiteral("TAB"));
         return;
-    if (r == 8)
+    }
+    if (saltaAlLlenar && !retroceso && maxLength() > 0 && text().size() >= maxLength() && !hasSelectedText())
+        EnviaTab(QStringLiteral("TAB"));
+    if (retroceso) {
         QLineEdit::keyPressEvent(e);
-    else
-        insert(QString(QChar(r)));
+        return;
+    }
+    for (const QChar c : texto) {
+        const int k = Tecla(c.unicode());
+        if (k != 0 && k != 13 && k != 8)
+            insert(QString(QChar(k)));
+    }
 }
 
 void CajaFiltrada::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
-        QApplication::clipboard()->clear();
+    if (e->button() == Qt::RightButton) {
+        VaciaPortapapeles();
+        return;
+    }
     QLineEdit::mousePressEvent(e);
 }
 

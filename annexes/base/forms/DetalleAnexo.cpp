@@ -151,18 +151,23 @@ void DetalleAnexo::Captura_Datos()
 
 bool DetalleAnexo::Valida_Datos()
 {
+    bool valido = true;
     for (const Chequeo &c : m_chequeos) {
         if (c.deClave && modo() != Modo::Nuevo)
             continue;
         if (c.falla && c.falla()) {
-            if (!c.mensaje.isEmpty())
+            if (c.aviso)
+                c.aviso();
+            else if (!c.mensaje.isEmpty())
                 MensajeError(c.mensaje, QStringLiteral("Error"));
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
-            return false;
+            if (!c.sigue)
+                return false;
+            valido = false;
         }
     }
-    return true;
+    return valido;
 }
 
 Fila DetalleAnexo::ValoresClave() const
@@ -200,7 +205,7 @@ bool DetalleAnexo::Graba_Datos()
         const bool existe = m_tabla.Existe(clave, &e);
         if (!e.isError() && existe) {
             MensajeError(mensajeDuplicado, windowTitle());
-            if (QWidget *w = PrimerCampoClave(); w && w->isEnabled())
+            if (QWidget *w = focoDuplicado ? focoDuplicado : PrimerCampoClave(); w && w->isEnabled())
                 w->setFocus();
             return false;
         }
@@ -253,12 +258,14 @@ bool DetalleAnexo::Aceptar()
         return false;
     if (!Graba_Datos())
         return false;
-    gbModificado = false;
     if (modo() == Modo::Nuevo) {
         Limpia_variables();
+        // Emptying the lists runs their choice handlers; the window is clean.
+        gbModificado = false;
         if (QWidget *w = PrimerCampoClave())
             w->setFocus();
     } else {
+        gbModificado = false;
         Cierra();
     }
     return true;

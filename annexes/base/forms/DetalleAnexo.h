@@ -35,13 +35,17 @@ struct CampoDetalle {
 };
 
 // A check: when `falla` answers true, `mensaje` is shown and the focus goes to
-// `foco`.  A check of a key field runs only for a new row.  A check without a
-// message tells the user itself (its own box, or a shared check's message).
+// `foco`.  A check of a key field runs only for a new row.  `aviso`, when
+// given, tells the failure in place of the "Error" box; a check without a
+// message tells the user itself (its own box, or a shared check's message);
+// a check that `sigue` fails the row but lets the later checks run.
 struct Chequeo {
     std::function<bool()> falla;
     QString mensaje;
     QWidget *foco = nullptr;
     bool deClave = false;
+    std::function<void()> aviso = {};
+    bool sigue = false;
 };
 
 class DetalleAnexo : public QDialog {
@@ -54,8 +58,10 @@ public:
     Modo modo() const { return m_apertura.modo; }
     const Apertura &apertura() const { return m_apertura; }
     bool preguntaAlSalir = false;
-    // What a new row whose key exists is told.
+    // The duplicate-key message, and where the focus goes after it (the first
+    // key field when none is given).
     QString mensajeDuplicado = QStringLiteral("Los datos que desea registrar ya fueron ingresados. ");
+    QWidget *focoDuplicado = nullptr;
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first

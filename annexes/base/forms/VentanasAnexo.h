@@ -16,6 +16,7 @@
 // window sees its own.
 
 #include "annexes/base/AperturaAnexo.h"
+#include "core/forms/Formularios.h"
 
 class QWidget;
 
@@ -27,5 +28,16 @@ bool AbreVentana(const QString &nombre, QWidget *padre, const Apertura &apertura
 // The opening of the window being opened now (a default one outside
 // AbreVentana).
 const Apertura &AperturaEnCurso();
+
+// Registers a window opened by name that is built from its opening
+// (`Ventana(const Apertura &, QWidget *padre)`) and shown modally.
+template <typename Ventana>
+void RegistraVentana(const QString &nombre)
+{
+    formularios::registra(nombre, [](QWidget *padre) {
+        Ventana ventana(AperturaEnCurso(), padre);
+        ventana.exec();
+    });
+}
 
 } // namespace anexos

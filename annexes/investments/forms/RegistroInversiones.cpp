@@ -5,12 +5,14 @@
 #include "annexes/investments/forms/DesgloseCasilla.h"
 #include "annexes/investments/forms/FrmAmazonia.h"
 #include "annexes/investments/forms/FrmDetAmazonia.h"
+#include "annexes/investments/forms/FrmExtranjero.h"
+#include "annexes/investments/forms/FrmFide762.h"
+#include "annexes/investments/forms/frmCondominio.h"
 #include "annexes/investments/forms/frmFext.h"
 #include "annexes/investments/forms/frmFextdet.h"
 #include "annexes/investments/forms/frmGanancias.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
-#include "core/forms/Formularios.h"
 #include "declaration/forms/Frm0782.h"
 
 namespace {
@@ -28,6 +30,7 @@ void RegistraDesglose(const desgloses::Desglose &d)
 
 void RegistraInversiones()
 {
+    // The breakdown dialogs and the annex lists behind their boxes.
     RegistraDesglose(desgloses::Exoneradas());
     RegistraDesglose(desgloses::Inafectas());
     RegistraDesglose(desgloses::Perdidas());
@@ -42,16 +45,13 @@ void RegistraInversiones()
     Frm0782::RegistraAsistente(122, [](Frm0782 &forma, int) { frmFext::Abre(forma, &forma); });
     Frm0782::RegistraAsistente(117, [](Frm0782 &forma, int) { FrmAmazonia::Abre(forma, &forma); });
 
-    formularios::registra(QStringLiteral("frmNormaDet"), [](QWidget *padre) {
-        frmNormaDet detalle(anexos::AperturaEnCurso(), padre);
-        detalle.exec();
-    });
-    formularios::registra(QStringLiteral("frmFextdet"), [](QWidget *padre) {
-        frmFextdet detalle(anexos::AperturaEnCurso(), padre);
-        detalle.exec();
-    });
-    formularios::registra(QStringLiteral("FrmDetAmazonia"), [](QWidget *padre) {
-        FrmDetAmazonia detalle(anexos::AperturaEnCurso(), padre);
-        detalle.exec();
-    });
+    // The windows opened by name: the annexes' detail windows and the entry
+    // windows of the declaration form's trust and co-owner lists.
+    anexos::RegistraVentana<frmNormaDet>(QStringLiteral("frmNormaDet"));
+    anexos::RegistraVentana<frmFextdet>(QStringLiteral("frmFextdet"));
+    anexos::RegistraVentana<FrmDetAmazonia>(QStringLiteral("FrmDetAmazonia"));
+    anexos::RegistraVentana<FrmFide762>(QStringLiteral("FrmFide762"));
+    anexos::RegistraVentana<frmCondominio>(QStringLiteral("frmCondominio"));
+    // Built whole, though no list of the program opens it.
+    anexos::RegistraVentana<FrmExtranjero>(QStringLiteral("FrmExtranjero"));
 }

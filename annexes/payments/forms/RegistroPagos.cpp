@@ -32,16 +32,6 @@ anexos::EscribeCasilla Escritor(Frm0782 &forma, int casilla)
     };
 }
 
-// A window opened by name that reads its opening (mode, row, context).
-template <typename Ventana>
-void RegistraPorNombre(const QString &nombre)
-{
-    formularios::registra(nombre, [](QWidget *padre) {
-        Ventana ventana(anexos::AperturaEnCurso(), padre);
-        ventana.exec();
-    });
-}
-
 } // namespace
 
 void RegistraPagos()
@@ -84,10 +74,10 @@ void RegistraPagos()
     // The windows opened by name: the agent editor, the lines of an agent
     // (opened by its editor with the agent as the opening's context), the
     // payment details and the dividends of the declaration form's list.
-    RegistraPorNombre<frmRetCab>(QStringLiteral("frmRetCab"));
-    RegistraPorNombre<frmRetDet>(QStringLiteral("frmRetDet"));
-    RegistraPorNombre<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
-    RegistraPorNombre<frmPagosDet>(QStringLiteral("frmPagosDet"));
-    RegistraPorNombre<frmPagCtaDet>(QStringLiteral("frmPagCtaDet"));
-    RegistraPorNombre<FrmRetenciones>(QStringLiteral("FrmRetenciones"));
+    anexos::RegistraVentana<frmRetCab>(QStringLiteral("frmRetCab"));
+    anexos::RegistraVentana<frmRetDet>(QStringLiteral("frmRetDet"));
+    anexos::RegistraVentana<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
+    anexos::RegistraVentana<frmPagosDet>(QStringLiteral("frmPagosDet"));
+    anexos::RegistraVentana<frmPagCtaDet>(QStringLiteral("frmPagCtaDet"));
+    anexos::RegistraVentana<FrmRetenciones>(QStringLiteral("FrmRetenciones"));
 }

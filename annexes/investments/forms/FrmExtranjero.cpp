@@ -1,0 +1,166 @@
+#include "annexes/investments/forms/FrmExtranjero.h"
+
+#include "annexes/base/forms/CajaFiltrada.h"
+#include "annexes/investments/ItemsInversion.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/forms/mod_Combo.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace inversiones;
+
+namespace {
+// The balance as stored: the digits of a whole amount.
+QString Entero(const QString &texto)
+{
+    QString t = texto;
+    t.remove(QLatin1Char(','));
+    return t.trimmed().isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###########0"));
+}
+} // namespace
+
+FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
+    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA"), QStringLiteral("mto_saldo")), apertura, padre)
+{
+    setObjectName(QStringLiteral("FrmExtranjero"));
+    setWindowTitle(QStringLiteral("Inversiones en el  Extranjero"));
+    boton(0)->setObjectName(QStringLiteral("CmdExtranjero_0"));
+    boton(1)->setObjectName(QStringLiteral("CmdExtranjero_1"));
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en el Extranjero"), cuerpo());
+    marco->setObjectName(QStringLiteral("fra001"));
+    (new QVBoxLayout(cuerpo()))->addWidget(marco);
+    auto *g = new QVBoxLayout(marco);
+
+    auto *fe = new QGroupBox(QStringLiteral("Nombre o Denominación de la Empresa en el Exterior"), marco);
+    TxtEmpresa = new anexos::CajaFiltrada(fe);
+    TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
+    TxtEmpresa->setMaxLength(40);
+    (new QHBoxLayout(fe))->addWidget(TxtEmpresa);
+    g->addWidget(fe);
+
+    const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
+        auto *f = new QGroupBox(titulo, marco);
+        auto *lf = new QGridLayout(f);
+        c = new QComboBox(f);
+        c->setObjectName(combo);
+        c->setMinimumContentsLength(20);
+        l = new QLabel(f);
+        l->setObjectName(etiqueta);
+        l->setFrameShape(QFrame::Box);
+        l->setMinimumWidth(300);
+        lf->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
+        lf->addWidget(c, 1, 0);
+        lf->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 0, 1);
+        lf->addWidget(l, 1, 1);
+        g->addWidget(f);
+    };
+    lista(QStringLiteral("País"), QStringLiteral("cboPais"), QStringLiteral("lblPais"), cboPais, lblPais);
+    lista(QStringLiteral("Cargo, función o participación en la empresa"), QStringLiteral("CboCargo"),
+          QStringLiteral("LblCargo"), CboCargo, LblCargo);
+    lista(QStringLiteral("Tipo de operación realizada"), QStringLiteral("cboOperacion"), QStringLiteral("LblOperacion"),
+          cboOperacion, LblOperacion);
+
+    auto *fs = new QHBoxLayout;
+    fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
+    TxtMtoSaldo = new anexos::CajaFiltrada(marco);
+    TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
+    TxtMtoSaldo->setAlignment(Qt::AlignRight);
+    TxtMtoSaldo->setMaxLength(15);
+    TxtMtoSaldo->installEventFilter(this);
+    fs->addWidget(TxtMtoSaldo);
+    fs->addStretch();
+    g->addLayout(fs);
+
+    const auto cambia = [] { gbModificado = true; };
+    TxtEmpresa->alTeclear = cambia;
+    TxtEmpresa->filtro = [](int k) { return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false); };
+    TxtMtoSaldo->alTeclear = cambia;
+    TxtMtoSaldo->filtro = [](int k) { return libreria().FiltraTeclaNumero(k, false, false, false); };
+
+    LlenaComboParamCod(cboPais, QStringLiteral("976"), QStringLiteral("*"), 30, 1, false);
+    FijaAnchoCombo(this, cboPais, 60);
+    LlenaComboParamCod(CboCargo, QStringLiteral("913"), QStringLiteral("*"), 30, 1, false);
+    FijaAnchoCombo(this, CboCargo, 50);
+    LlenaComboParamCod(cboOperacion, QStringLiteral("919"), QStringLiteral("*"), 55, 1, false, FiltroFuncion{70, QStringLiteral("1")});
+    FijaAnchoCombo(this, cboOperacion, 70);
+
+    AgregaTexto(QStringLiteral("des_emp_ext"), TxtEmpresa, true);
+    AgregaLista(QStringLiteral("ind_pais"), cboPais, lblPais, 4, 40);
+    AgregaLista(QStringLiteral("ind_cargo"), CboCargo, LblCargo, 2, 40);
+    AgregaLista(QStringLiteral("ind_operacion"), cboOperacion, LblOperacion, 2, 58);
+    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(Entero(TxtMtoSaldo->text())); },
+                 [this](const QVariant &v) { TxtMtoSaldo->setText(v.toString()); }, [this] { TxtMtoSaldo->clear(); }});
+
+    const auto blanco = [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); };
+    AgregaChequeo({[=, this] { return blanco(TxtEmpresa); },
+                   QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"), TxtEmpresa, true});
+    // A name that reached the box past its key filter is refused all the same.
+    AgregaChequeo({[this] { return !libreria().EsNombreValido(TxtEmpresa->text().trimmed(), false); },
+                   QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"), TxtEmpresa, true});
+    AgregaChequeo({[this] { return cboPais->currentIndex() < 0; }, QStringLiteral("Debe selecionar el pais o territorio"), cboPais, true});
+    AgregaChequeo({[this] { return CboCargo->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el cargo, función o participación en la empresa"), CboCargo, true});
+    AgregaChequeo({[this] { return cboOperacion->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el tipo de operación realizada"), cboOperacion, true});
+    AgregaChequeo({[this] {
+                       QString t = TxtMtoSaldo->text();
+                       t.remove(QLatin1Char(','));
+                       t = t.trimmed();
+                       return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
+                   },
+                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, TxtMtoSaldo});
+
+    mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
+    focoDuplicado = TxtEmpresa;
+    preguntaAlSalir = true;
+    Form_Load();
+}
+
+void FrmExtranjero::AgregaLista(const QString &campo, QComboBox *lista, QLabel *etiqueta, int ancho, int largoEtiqueta)
+{
+    lista->setCurrentIndex(-1);
+    connect(lista, &QComboBox::currentIndexChanged, this, [lista, etiqueta, largoEtiqueta] {
+        gbModificado = true;
+        etiqueta->setText(DescripcionParam(lista->currentText(), largoEtiqueta));
+    });
+    AgregaCampo({campo, lista, true, [lista, ancho] { return QVariant(CodigoParam(lista->currentText(), ancho)); },
+                 [lista, ancho](const QVariant &v) {
+                     SeleccionaCombo(lista, v.toString(), ancho);
+                 },
+                 [lista] { lista->setCurrentIndex(-1); }});
+}
+
+anexos::Fila FrmExtranjero::ValoresDatos() const
+{
+    anexos::Fila f{{QStringLiteral("mto_saldo"), Entero(TxtMtoSaldo->text())}};
+    // The descriptions are written once, with the row.
+    if (modo() == anexos::Modo::Nuevo) {
+        f.insert(QStringLiteral("des_pais"), BuscaParam(QStringLiteral("976"), CodigoParam(cboPais->currentText(), 4), 60, 1));
+        f.insert(QStringLiteral("des_cargo"), BuscaParam(QStringLiteral("913"), CodigoParam(CboCargo->currentText(), 2), 30, 1));
+        f.insert(QStringLiteral("des_operacion"),
+                 BuscaParam(QStringLiteral("919"), CodigoParam(cboOperacion->currentText(), 2), 50, 1));
+    }
+    return f;
+}
+
+bool FrmExtranjero::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == TxtMtoSaldo && e->type() == QEvent::FocusIn) {
+        TxtMtoSaldo->setText(Entero(TxtMtoSaldo->text()));
+        TxtMtoSaldo->setMaxLength(12);
+        TxtMtoSaldo->selectAll();
+    } else if (o == TxtMtoSaldo && e->type() == QEvent::FocusOut) {
+        TxtMtoSaldo->setMaxLength(15);
+        const QString t = Entero(TxtMtoSaldo->text());
+        TxtMtoSaldo->setText(t.isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###,###,###,##0")));
+    }
+    return DetalleAnexo::eventFilter(o, e);
+}

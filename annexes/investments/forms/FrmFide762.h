@@ -1,0 +1,36 @@
+#pragma once
+// Trust investment entry: one row of TMP_F0762FIDEI (fiduciary, settlor,
+// asset kind, trust kind, balance at year end), the detail window of the
+// trust list on the declaration form.  Opened by name with its mode and the
+// list's selected row; a changed row is found by the key of that row.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace anexos {
+class CajaFiltrada;
+class CajaMonto;
+}
+
+class FrmFide762 : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    explicit FrmFide762(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    QComboBox *cboFiduciario, *CboFideicomitente, *CboPatrimonio, *cboFideicomiso;
+    QLineEdit *txtDescDoc, *txtDescDoc1;
+    anexos::CajaFiltrada *TxtNumDoc, *TxtNumDoc1;
+    QLabel *LblPatrimonio, *LblFideicomiso;
+    anexos::CajaFiltrada *txtDesOtros[2];
+    anexos::CajaMonto *TxtMtoSaldo;
+
+    void cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdit *numero);
+    void cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros);
+
+private:
+    void ArmaChequeos();
+    void AvisoTabla(int codigo);
+};
