@@ -234,20 +234,18 @@ QString TextoColumna(const Columna &col, const tablas::Campo &campo, const QStri
 
 QString ConsultasListado::Descripcion(const QString &grupo, const QString &codigo)
 {
-    const QString clave = grupo + QLatin1Char('\x1f') + codigo;
-    auto it = m_descripciones.constFind(clave);
-    if (it == m_descripciones.constEnd())
-        it = m_descripciones.insert(clave, DescParam(m_db, grupo, codigo));
-    return *it;
+    auto it = m_descripciones.find(grupo);
+    if (it == m_descripciones.end())
+        it = m_descripciones.insert(grupo, DescripcionesParam(m_db, grupo));
+    return it->value(ClaveParam(codigo));
 }
 
 QString ConsultasListado::Agente(const QString &casilla, int tipo, const QString &numero)
 {
-    const QString clave = casilla + QLatin1Char('\x1f') + QString::number(tipo) + QLatin1Char('\x1f') + numero;
-    auto it = m_agentes.constFind(clave);
-    if (it == m_agentes.constEnd())
-        it = m_agentes.insert(clave, NombreAgente(m_db, casilla, tipo, numero));
-    return *it;
+    auto it = m_agentes.find(casilla);
+    if (it == m_agentes.end())
+        it = m_agentes.insert(casilla, AgentesDeCasilla(m_db, casilla));
+    return it->value(ClaveAgente(tipo, numero));
 }
 
 // A column with the place of its fields in the row.

@@ -32,8 +32,8 @@ namespace report {
 // for the dividend listing.
 inline int giTamanoListado = 8;
 
-// The look-ups of one listing (PARAM descriptions and agents' names), each
-// asked of the database once per code.
+// The look-ups of one listing: PARAM descriptions, read once per group, and
+// agents' names, read once per box.
 class ConsultasListado {
 public:
     explicit ConsultasListado(const QSqlDatabase &database) : m_db(database) {}
@@ -42,8 +42,8 @@ public:
 
 private:
     QSqlDatabase m_db;
-    QHash<QString, QString> m_descripciones;
-    QHash<QString, QString> m_agentes;
+    QHash<QString, QHash<QString, QString>> m_descripciones; // by group
+    QHash<QString, QHash<QString, QString>> m_agentes; // by box
 };
 
 // The line of one listing (table and box): its columns resolved once

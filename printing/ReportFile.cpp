@@ -27,6 +27,25 @@ QString entero16(int valor)
     return QString::number(valor);
 }
 
+// The same appended to a line's bytes, followed by "|".
+void campo16(QByteArray &linea, int valor)
+{
+    if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
+        lanza(ErrOverflow);
+    char cifras[8];
+    int n = 0;
+    unsigned v = unsigned(valor < 0 ? -valor : valor);
+    do {
+        cifras[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (valor < 0)
+        linea.append('-');
+    while (n)
+        linea.append(cifras[--n]);
+    linea.append('|');
+}
+
 // Characters of the bytes 0x80..0x9F of Windows-1252 (0: byte not assigned).
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -84,12 +103,20 @@ QString Incrementa(qint16 &valor, int paso)
     return QString::number(suma);
 }
 
-QByteArray encodeAnsi(const QString &text)
+namespace {
+
+// Appends the text in Windows-1252; with `seguro`, a "|" becomes the broken
+// bar and CR and LF become blanks, as textoSeguro() does.
+void anexaAnsi(QByteArray &out, const QString &text, bool seguro)
 {
-    QByteArray out;
-    out.reserve(text.size());
     for (QChar c : text) {
-        const char16_t u = c.unicode();
+        char16_t u = c.unicode();
+        if (seguro) {
+            if (u == u'|')
+                u = kBarReplacement;
+            else if (u == u'\r' || u == u'\n')
+                u = u' ';
+        }
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out.append(char(u));
             continue;
@@ -103,6 +130,15 @@ QByteArray encodeAnsi(const QString &text)
         }
         out.append(byte);
     }
+}
+
+} // namespace
+
+QByteArray encodeAnsi(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    anexaAnsi(out, text, false);
     return out;
 }
 
@@ -141,10 +177,17 @@ int ReportWriter::lineasPorPagina() const
 
 void ReportWriter::escribe(const QString &linea)
 {
+    m_linea.clear();
+    anexaAnsi(m_linea, linea, false);
+    escribeLinea();
+}
+
+void ReportWriter::escribeLinea()
+{
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
         lanza(ErrBadFileNumber);
-    const QByteArray bytes = encodeAnsi(linea) + QByteArrayLiteral("\r\n");
-    if (m_archivo->write(bytes) != bytes.size())
+    m_linea.append("\r\n", 2);
+    if (m_archivo->write(m_linea) != m_linea.size())
         lanza(ErrDeviceIo);
 }
 
@@ -176,10 +219,15 @@ void ReportWriter::ImprimeLinea(const HeadLine &cabecera)
 
 void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja)
 {
-    escribe(QStringLiteral("pPos|") + entero16(x) + QLatin1Char('|') + entero16(y) + QLatin1Char('|')
-            + textoSeguro(texto) + QLatin1Char('|')
-            + (negrita ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1Char('|')
-            + entero16(tamano) + QLatin1Char('|') + entero16(hoja) + QLatin1Char('|'));
+    m_linea.clear();
+    m_linea.append("pPos|", 5);
+    campo16(m_linea, x);
+    campo16(m_linea, y);
+    anexaAnsi(m_linea, texto, true);
+    m_linea.append(negrita ? "|True|" : "|False|");
+    campo16(m_linea, tamano);
+    campo16(m_linea, hoja);
+    escribeLinea();
 }
 
 void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, const QString &tamano,
@@ -206,9 +254,11 @@ void ReportWriter::ImprimeNuevaHoja()
 
 void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 {
-    escribe(QStringLiteral("pCuadro|") + entero16(x1) + QLatin1Char('|') + entero16(y1) + QLatin1Char('|')
-            + entero16(x2) + QLatin1Char('|') + entero16(y2) + QLatin1Char('|') + entero16(hoja)
-            + QLatin1Char('|'));
+    m_linea.clear();
+    m_linea.append("pCuadro|", 8);
+    for (int v : {x1, y1, x2, y2, hoja})
+        campo16(m_linea, v);
+    escribeLinea();
 }
 
 namespace {

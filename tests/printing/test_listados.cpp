@@ -13,11 +13,10 @@
 #include "printing/GeneraReporte.h"
 #include "printing/LineaAnexo.h"
 #include "printing/ListadosAnexos.h"
-#include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/ListadosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -50,68 +49,12 @@ protected:
         env.messages.clear();
     }
 
-    // Row i of a stored (or, with a correl, history) annex table for a box,
-    // its values made from the table description: codes the reference rows
-    // know, periods and dates of 2005, amounts with decimals.
+    // Row i of a stored (or, with a correl, history) annex table for a box.
     void fila(const QString &tabla, const QString &casilla, int i, const QString &correl = {},
               const QHash<QString, QVariant> &propios = {})
     {
-        const QString nombre = correl.isEmpty() ? tabla : tablas::BuscaGrupo(tabla)->historica;
-        const tablas::Tabla *t = tablas::BuscaTabla(nombre);
-        ASSERT_NE(t, nullptr) << qPrintable(nombre);
-        QStringList campos, marcas;
-        QVariantList valores;
-        for (const tablas::Campo &c : t->campos) {
-            const QString n = c.nombre.toLower();
-            QVariant v;
-            if (propios.contains(n))
-                v = propios.value(n);
-            else if (n == QLatin1String("tip_doc_d"))
-                v = 6;
-            else if (n == QLatin1String("doc_id_d"))
-                v = ruc;
-            else if (n == QLatin1String("periodo"))
-                v = gsPeriodo;
-            else if (n == QLatin1String("formulario"))
-                v = gsFormulario;
-            else if (n == QLatin1String("correl"))
-                v = correl;
-            else if (n == QLatin1String("cnumero"))
-                v = QStringLiteral("000000");
-            else if (n == QLatin1String("casilla"))
-                v = casilla;
-            else if (n.startsWith(QLatin1String("tip_doc")))
-                v = i % 3 == 2 ? 1 : 6;
-            else if (n == QLatin1String("per_tri"))
-                v = QStringLiteral("2005%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
-            else if (n.startsWith(QLatin1String("mto_")))
-                v = QString::number(1000 + i * 250.5 + n.size(), 'f', 2);
-            else if (n == QLatin1String("cod_pais"))
-                v = i < 6 ? QStringList{"9589", "9249", "9105", "9149", "9169", "9245"}.at(i) : QString::number(8000 + i);
-            else if (n == QLatin1String("tip_nor"))
-                v = i % 2 ? 4 : 1;
-            else if (n == QLatin1String("tip_cp"))
-                v = 2;
-            else if (n == QLatin1String("tip_patrimonio") || n == QLatin1String("tip_fideicomiso"))
-                v = i % 2 ? 7 : 1;
-            else if (c.tipo == tablas::TipoCampo::Date)
-                v = QDate(2005, 1, 1).addDays(i * 3).toString(Qt::ISODate);
-            else if (c.tipo == tablas::TipoCampo::Text && n.startsWith(QLatin1String("num_")))
-                v = QStringLiteral("2010%1").arg(i + 1, 7, 10, QLatin1Char('0')).left(c.tamano);
-            else if (c.tipo == tablas::TipoCampo::Text)
-                v = QStringLiteral("%1 %2").arg(n.toUpper()).arg(i + 1).left(c.tamano);
-            else
-                v = i + 1;
-            campos << c.nombre;
-            marcas << QStringLiteral("?");
-            valores << v;
-        }
-        db::Error e;
-        ASSERT_TRUE(db::run(gdbDatos,
-                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(nombre, campos.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                            valores, &e))
-            << qPrintable(nombre + QStringLiteral(": ") + e.text);
+        QString error;
+        ASSERT_TRUE(prueba::FilaListado(gdbDatos, ruc, tabla, casilla, i, correl, propios, &error)) << qPrintable(error);
     }
 
     // The agent of a document number in a box (the name the withholding
