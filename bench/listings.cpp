@@ -2,7 +2,9 @@
 // the print selection's nine annex boxes), written through the report job,
 // beside the sqlite3 shell selecting the same rows from the same database
 // file with its own timer (.timer on, output to /dev/null), in the same run.
-// Target: the report at most 2 times the shell (medians).
+// Target: the report at most 2 times the shell (medians).  Wall time and CPU
+// time (user + system: the shell's timer gives both) are reported, the
+// latter being steadier on a busy machine.
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 
 namespace {
@@ -27,6 +30,13 @@ double mediana(QList<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 QString literal(const QString &texto)
@@ -102,14 +112,16 @@ int main(int argc, char **argv)
     seleccion.formulario = false;
     seleccion.anexos.fill(true);
 
-    QList<double> reporte, shell, shellProceso;
+    QList<double> reporte, shell, shellProceso, reporteCpu, shellCpu;
     int paginas = 0;
-    const QRegularExpression tiempo(QStringLiteral("Run Time: real ([0-9.]+)"));
+    const QRegularExpression tiempo(QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
     for (int v = 0; v < vueltas; ++v) {
         QElapsedTimer t;
+        const double cpu0 = cpuMs();
         t.start();
         const report::ResultadoReporte r = report::GeneraReporte(seleccion);
         reporte << double(t.nsecsElapsed()) / 1e6;
+        reporteCpu << cpuMs() - cpu0;
         if (!r.ok) {
             std::fprintf(stderr, "report failed\n");
             return 1;
@@ -126,11 +138,13 @@ int main(int argc, char **argv)
             return 1;
         }
         shellProceso << double(tp.nsecsElapsed()) / 1e6;
-        double suma = 0;
+        double suma = 0, sumaCpu = 0;
         int sentencias = 0;
         auto m = tiempo.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
         while (m.hasNext()) {
-            suma += m.next().captured(1).toDouble() * 1000;
+            const QRegularExpressionMatch x = m.next();
+            suma += x.captured(1).toDouble() * 1000;
+            sumaCpu += (x.captured(2).toDouble() + x.captured(3).toDouble()) * 1000;
             ++sentencias;
         }
         if (sentencias != listados.size()) {
@@ -138,6 +152,7 @@ int main(int argc, char **argv)
             return 1;
         }
         shell << suma;
+        shellCpu << sumaCpu;
     }
 
     const double r = mediana(reporte), s = mediana(shell);
@@ -145,6 +160,8 @@ int main(int argc, char **argv)
     std::printf("report job (spool row, file, every listing): median %.1f ms\n", r);
     std::printf("sqlite3 shell, sum of its timers:              median %.1f ms (whole process %.1f ms)\n", s,
                 mediana(shellProceso));
-    std::printf("ratio report / shell: %.2f (target <= 2)\n", s > 0 ? r / s : 0.0);
+    std::printf("ratio report / shell, wall: %.2f (target <= 2)\n", s > 0 ? r / s : 0.0);
+    const double rc = mediana(reporteCpu), sc = mediana(shellCpu);
+    std::printf("CPU (user + sys): report %.1f ms, shell %.1f ms, ratio %.2f\n", rc, sc, sc > 0 ? rc / sc : 0.0);
     return 0;
 }
