@@ -6,6 +6,7 @@
 #include "platform/vbformat.h"
 #include "printing/Descripciones.h"
 
+#include <QDate>
 #include <QVariant>
 
 namespace report {
@@ -176,8 +177,26 @@ QString Texto(const tablas::Campo &c, const QVariant &v)
     case tablas::TipoCampo::Byte:
     case tablas::TipoCampo::Long:
         return v.typeId() == QMetaType::QString ? v.toString() : QString::number(v.toLongLong());
-    case tablas::TipoCampo::Date:
+    case tablas::TipoCampo::Date: {
+        // The stored form, yyyy-mm-dd (a time part may follow), directly;
+        // anything else through the shared date rules.
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString();
+            const auto cifras = [&t](std::initializer_list<int> lugares) {
+                for (int i : lugares)
+                    if (!t.at(i).isDigit())
+                        return false;
+                return true;
+            };
+            if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && cifras({0, 1, 2, 3, 5, 6, 8, 9})
+                && (t.size() == 10 || t.at(10) == u'T' || t.at(10) == u' ')) {
+                const QDate d(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+                if (d.isValid())
+                    return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+            }
+        }
         return vb::FormatValue(v, QStringLiteral("dd/mm/yyyy"));
+    }
     case tablas::TipoCampo::Text:
         break;
     }

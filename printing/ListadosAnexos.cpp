@@ -197,21 +197,12 @@ void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
     if (linea.campos().isEmpty())
         return;
     const Seleccion s = SeleccionDe(l.f.tabla, l.f.casilla);
-    db::Error e;
-    QSqlQuery q = db::query(l.t.db, QStringLiteral("SELECT ") + linea.campos().join(QStringLiteral(", "))
-                                        + QStringLiteral(" FROM ") + s.tabla + s.donde,
-                            s.valores, &e);
-    Falla(e);
-    const int columnas = int(linea.campos().size());
-    QVariantList valores;
-    while (q.next()) {
-        valores.clear();
-        for (int i = 0; i < columnas; ++i)
-            valores << q.value(i);
-        ++l.n;
-        fila(valores);
-    }
-    Falla(db::fromSqlError(q.lastError()));
+    Falla(db::forEachRow(l.t.db, QStringLiteral("SELECT ") + linea.campos().join(QStringLiteral(", "))
+                                     + QStringLiteral(" FROM ") + s.tabla + s.donde,
+                         s.valores, [&](const QVariantList &valores) {
+                             ++l.n;
+                             fila(valores);
+                         }));
 }
 
 // The title x of a listing: 2000 for the boxes of the debt determination

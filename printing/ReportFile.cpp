@@ -32,18 +32,18 @@ void campo16(QByteArray &linea, int valor)
 {
     if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
         lanza(ErrOverflow);
-    char cifras[8];
-    int n = 0;
+    char texto[8];
+    char *fin = texto + sizeof texto;
+    char *p = fin;
+    *--p = '|';
     unsigned v = unsigned(valor < 0 ? -valor : valor);
     do {
-        cifras[n++] = char('0' + v % 10);
+        *--p = char('0' + v % 10);
         v /= 10;
     } while (v);
     if (valor < 0)
-        linea.append('-');
-    while (n)
-        linea.append(cifras[--n]);
-    linea.append('|');
+        *--p = '-';
+    linea.append(p, fin - p);
 }
 
 // Characters of the bytes 0x80..0x9F of Windows-1252 (0: byte not assigned).
@@ -109,6 +109,9 @@ namespace {
 // bar and CR and LF become blanks, as textoSeguro() does.
 void anexaAnsi(QByteArray &out, const QString &text, bool seguro)
 {
+    const qsizetype base = out.size();
+    out.resize(base + text.size());
+    char *p = out.data() + base;
     for (QChar c : text) {
         char16_t u = c.unicode();
         if (seguro) {
@@ -118,7 +121,7 @@ void anexaAnsi(QByteArray &out, const QString &text, bool seguro)
                 u = u' ';
         }
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
+            *p++ = char(u);
             continue;
         }
         char byte = '?';
@@ -128,7 +131,7 @@ void anexaAnsi(QByteArray &out, const QString &text, bool seguro)
                 break;
             }
         }
-        out.append(byte);
+        *p++ = byte;
     }
 }
 
