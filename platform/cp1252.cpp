@@ -17,11 +17,21 @@ constexpr char16_t kHigh[32] = {
 QByteArray encode(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
+    append(out, text);
+    return out;
+}
+
+void append(QByteArray &out, QStringView text, char16_t (*sustituye)(char16_t))
+{
+    const qsizetype base = out.size();
+    out.resize(base + text.size());
+    char *p = out.data() + base;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
+        char16_t u = text.at(i).unicode();
+        if (sustituye)
+            u = sustituye(u);
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
+            *p++ = char(u);
             continue;
         }
         char byte = kReplacement;
@@ -34,9 +44,9 @@ QByteArray encode(const QString &text)
         // A character outside the basic plane is one character: one replacement.
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        out.append(byte);
+        *p++ = byte;
     }
-    return out;
+    out.resize(p - out.constData());
 }
 
 QString decode(const QByteArray &bytes)

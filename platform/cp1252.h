@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace cp1252 {
 
@@ -12,6 +13,9 @@ namespace cp1252 {
 inline constexpr char kReplacement = '?';
 
 QByteArray encode(const QString &text);
+// Appends the text's bytes to `out`; `sustituye`, when given, replaces each
+// character before it is encoded.
+void append(QByteArray &out, QStringView text, char16_t (*sustituye)(char16_t) = nullptr);
 // Every byte has a character (the five unassigned ones stand for themselves).
 QString decode(const QByteArray &bytes);
 

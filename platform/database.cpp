@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace db {
 
@@ -170,6 +173,85 @@ Error fromSqlError(const QSqlError &error)
     if (!detail.isEmpty())
         text += QStringLiteral(" (") + detail + QLatin1Char(')');
     return {number, text};
+}
+
+Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVariantList &binds,
+                 const std::function<void(const QVariantList &values)> &row)
+{
+    sqlite3 *h = handleOf(database);
+    if (!h) {
+        Error e;
+        QSqlQuery q = query(database, sql, binds, &e);
+        if (e.isError())
+            return e;
+        QVariantList values;
+        while (q.next()) {
+            values.clear();
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i);
+            row(values);
+        }
+        return fromSqlError(q.lastError());
+    }
+    const auto failure = [h] {
+        return fromSqlError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
+                                      QString::number(sqlite3_extended_errcode(h))));
+    };
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK)
+        return failure();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant &v = binds.at(i);
+        int rc;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(raw, i + 1, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(raw, i + 1, v.toDouble());
+            break;
+        default:
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(raw, i + 1);
+            } else {
+                const QByteArray b = v.toString().toUtf8();
+                rc = sqlite3_bind_text(raw, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            return failure();
+    }
+    const int columns = sqlite3_column_count(raw);
+    QVariantList values(columns);
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(raw, c)) {
+            case SQLITE_NULL: values[c] = QVariant(); break;
+            case SQLITE_INTEGER: values[c] = qlonglong(sqlite3_column_int64(raw, c)); break;
+            case SQLITE_FLOAT: values[c] = sqlite3_column_double(raw, c); break;
+            case SQLITE_BLOB:
+                values[c] = QByteArray(static_cast<const char *>(sqlite3_column_blob(raw, c)), sqlite3_column_bytes(raw, c));
+                break;
+            default:
+                values[c] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(raw, c)),
+                                              sqlite3_column_bytes(raw, c));
+            }
+        }
+        row(values);
+    }
+    if (rc != SQLITE_DONE)
+        return failure();
+    return {};
 }
 
 void setBusyTimeout(int ms) { g_busyTimeout = ms; }

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QSqlError;
 
 namespace db {
@@ -84,6 +86,12 @@ bool run(const QSqlDatabase &database, const QString &sql, const QVariantList &b
 QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
                 Error *err = nullptr);
 bool tableExists(const QSqlDatabase &database, const QString &table);
+// Runs a reading statement with its bound values straight on the engine and
+// hands every row's values (null, integer, real or text, in column order) to
+// `row`, without the driver's row cache: for listings of thousands of rows.
+// An exception thrown by `row` ends the statement and passes on.
+Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVariantList &binds,
+                 const std::function<void(const QVariantList &values)> &row);
 
 // A write transaction: BEGIN IMMEDIATE when constructed, rolled back unless
 // commit() succeeded.

@@ -1,5 +1,7 @@
 #include "platform/vbformat.h"
 
+#include <QHash>
+
 #include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
@@ -394,7 +396,24 @@ QString formatDecimal(const Decimal &value, const QString &mask)
 {
     if (mask.isEmpty())
         return value.plain();
-    const QStringList sections = splitSections(mask);
+    // A mask is parsed once: listings format thousands of amounts under the
+    // same few masks.
+    struct Mascara {
+        QStringList sections;
+        QList<Section> parsed;
+    };
+    thread_local QHash<QString, Mascara> mascaras;
+    auto it = mascaras.constFind(mask);
+    if (it == mascaras.constEnd()) {
+        if (mascaras.size() > 256)
+            mascaras.clear();
+        Mascara m;
+        m.sections = splitSections(mask);
+        for (const QString &sec : m.sections)
+            m.parsed << parseSection(sec);
+        it = mascaras.insert(mask, m);
+    }
+    const QStringList &sections = it->sections;
     const bool zero = value.isZero();
     const bool negative = value.negative && !zero;
     auto has = [&](int i) { return sections.size() > i && !sections.at(i).isEmpty(); };
@@ -406,7 +425,7 @@ QString formatDecimal(const Decimal &value, const QString &mask)
         index = 1;
 
     auto prepare = [&](int i, Decimal &a) {
-        const Section sec = parseSection(sections.at(i));
+        const Section &sec = it->parsed.at(i);
         a = value;
         a.negative = false;
         if (sec.percent)

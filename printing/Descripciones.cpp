@@ -55,22 +55,81 @@ QString DescParam(const QSqlDatabase &database, const QString &numero, const QSt
     return v.isNull() ? QString() : v.toString();
 }
 
-QString NombreAgente(const QSqlDatabase &database, const QString &casilla, int tipDocRet, const QString &numDocRet)
+namespace {
+
+// The agents' names of a box of the current return (of its sending for a
+// sent return), with the conditions added; every value bound.
+QSqlQuery consultaAgentes(const QSqlDatabase &database, const QString &columnas, const QString &casilla,
+                          const QString &mas, QVariantList masValores)
 {
     QString sql = QStringLiteral(
         "SELECT ifnull(des_razon, '') || ifnull(des_ape_pat, '') || ' ' || ifnull(des_ape_mat, '') || ' '"
-        " || ifnull(des_nombres, '') AS describe FROM %1"
-        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND casilla = ?"
-        " AND tip_doc_ret = ? AND num_doc_ret = ?");
-    QVariantList valores{gsRuc, gsPeriodo, gsFormulario, casilla, tipDocRet, numDocRet};
+        " || ifnull(des_nombres, '') AS describe%1 FROM %2"
+        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND casilla = ?")
+                      .arg(columnas, gbEnviadas ? QStringLiteral("HF0762RETCAB") : QStringLiteral("F0762RETCAB"));
+    QVariantList valores{gsRuc, gsPeriodo, gsFormulario, casilla};
     if (gbEnviadas) {
-        sql = sql.arg(QStringLiteral("HF0762RETCAB")) + QStringLiteral(" AND Correl = ?");
+        sql += QStringLiteral(" AND Correl = ?");
         valores << gsCorrel;
-    } else {
-        sql = sql.arg(QStringLiteral("F0762RETCAB"));
     }
-    const QVariant v = primero(database, sql, valores);
-    return v.isNull() ? QString() : v.toString().trimmed();
+    sql += mas;
+    valores += masValores;
+    db::Error e;
+    QSqlQuery q = db::query(database, sql, valores, &e);
+    if (e.isError())
+        throw Error{e.number, e.text};
+    return q;
+}
+
+} // namespace
+
+QString NombreAgente(const QSqlDatabase &database, const QString &casilla, int tipDocRet, const QString &numDocRet)
+{
+    QSqlQuery q = consultaAgentes(database, {}, casilla, QStringLiteral(" AND tip_doc_ret = ? AND num_doc_ret = ?"),
+                                  {tipDocRet, numDocRet});
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
+QHash<QString, QString> AgentesDeCasilla(const QSqlDatabase &database, const QString &casilla)
+{
+    QSqlQuery q = consultaAgentes(database, QStringLiteral(", tip_doc_ret, num_doc_ret"), casilla, {}, {});
+    QHash<QString, QString> agentes;
+    while (q.next()) {
+        const QString clave = ClaveAgente(q.value(1).toInt(), q.value(2).toString());
+        if (!agentes.contains(clave))
+            agentes.insert(clave, q.value(0).toString().trimmed());
+    }
+    return agentes;
+}
+
+QString ClaveAgente(int tipDocRet, const QString &numDocRet)
+{
+    qsizetype fin = numDocRet.size();
+    while (fin > 0 && numDocRet.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    return QString::number(tipDocRet) + QLatin1Char('|') + numDocRet.left(fin).toUpper();
+}
+
+QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero)
+{
+    db::Error e;
+    QSqlQuery q = db::query(database,
+                            QStringLiteral("SELECT ARGUMENTO, substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM WHERE NUMERO = ?"),
+                            {numero}, &e);
+    if (e.isError())
+        throw Error{e.number, e.text};
+    QHash<QString, QString> filas;
+    while (q.next()) {
+        const QString clave = ClaveParam(q.value(0).toString());
+        if (!filas.contains(clave))
+            filas.insert(clave, q.value(1).toString());
+    }
+    return filas;
+}
+
+QString ClaveParam(const QString &argumento)
+{
+    return argumento.toUpper();
 }
 
 } // namespace report

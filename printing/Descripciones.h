@@ -3,6 +3,7 @@
 // written.  Every value is bound; a database failure is thrown as
 // report::Error to the report job, which reports it.
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,5 +22,18 @@ QString DescParam(const QSqlDatabase &database, const QString &numero, const QSt
 // surname and the given names, trimmed.  A sent return (gbEnviadas) reads the
 // history table of its sending (gsCorrel).
 QString NombreAgente(const QSqlDatabase &database, const QString &casilla, int tipDocRet, const QString &numDocRet);
+// Every agent of a box of the current return at once, as NombreAgente gives
+// them, by ClaveAgente(tip_doc_ret, num_doc_ret): for a listing that names
+// the agent of each of its rows.
+QHash<QString, QString> AgentesDeCasilla(const QSqlDatabase &database, const QString &casilla);
+// The key of an agent: the number without regard to letter case and
+// trailing blanks, as the table compares it.
+QString ClaveAgente(int tipDocRet, const QString &numDocRet);
+// Every row of a PARAM group at once, as DescParam gives them, by
+// ClaveParam(argumento).
+QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero);
+// The key of an argument: without regard to letter case; trailing blanks
+// count, as in DescParam.
+QString ClaveParam(const QString &argumento);
 
 } // namespace report

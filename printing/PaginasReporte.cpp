@@ -1,6 +1,7 @@
 #include "printing/ReporteDeclaracion.h"
 
 #include "printing/FormularioImpreso.h"
+#include "printing/ListadosAnexos.h"
 
 namespace report {
 
@@ -12,6 +13,7 @@ void RegistraPaginasReporte()
     RegistraHojaDeuda();
     RegistraHojaComplementaria();
     RegistraHojaExoneradas();
+    RegistraListadosAnexos();
 }
 
 } // namespace report

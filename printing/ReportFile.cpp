@@ -29,6 +29,25 @@ QString entero16(int valor)
     return QString::number(valor);
 }
 
+// The same appended to a line's bytes, followed by "|".
+void campo16(QByteArray &linea, int valor)
+{
+    if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
+        lanza(ErrOverflow);
+    char texto[8];
+    char *fin = texto + sizeof texto;
+    char *p = fin;
+    *--p = '|';
+    unsigned v = unsigned(valor < 0 ? -valor : valor);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (valor < 0)
+        *--p = '-';
+    linea.append(p, fin - p);
+}
+
 } // namespace
 
 QString standardText(int number)
@@ -78,6 +97,27 @@ QString Incrementa(qint16 &valor, int paso)
     return QString::number(suma);
 }
 
+namespace {
+
+// Appends the text in Windows-1252; with `seguro`, a "|" becomes the broken
+// bar and CR and LF become blanks, as textoSeguro() does.
+void anexaAnsi(QByteArray &out, const QString &text, bool seguro)
+{
+    if (!seguro) {
+        cp1252::append(out, text);
+        return;
+    }
+    cp1252::append(out, text, [](char16_t u) -> char16_t {
+        if (u == u'|')
+            return kBarReplacement;
+        if (u == u'\r' || u == u'\n')
+            return u' ';
+        return u;
+    });
+}
+
+} // namespace
+
 QByteArray encodeAnsi(const QString &text)
 {
     return cp1252::encode(text);
@@ -109,10 +149,17 @@ int ReportWriter::lineasPorPagina() const
 
 void ReportWriter::escribe(const QString &linea)
 {
+    m_linea.clear();
+    anexaAnsi(m_linea, linea, false);
+    escribeLinea();
+}
+
+void ReportWriter::escribeLinea()
+{
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
         lanza(ErrBadFileNumber);
-    const QByteArray bytes = encodeAnsi(linea) + QByteArrayLiteral("\r\n");
-    if (m_archivo->write(bytes) != bytes.size())
+    m_linea.append("\r\n", 2);
+    if (m_archivo->write(m_linea) != m_linea.size())
         lanza(ErrDeviceIo);
 }
 
@@ -144,10 +191,15 @@ void ReportWriter::ImprimeLinea(const HeadLine &cabecera)
 
 void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja)
 {
-    escribe(QStringLiteral("pPos|") + entero16(x) + QLatin1Char('|') + entero16(y) + QLatin1Char('|')
-            + textoSeguro(texto) + QLatin1Char('|')
-            + (negrita ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1Char('|')
-            + entero16(tamano) + QLatin1Char('|') + entero16(hoja) + QLatin1Char('|'));
+    m_linea.clear();
+    m_linea.append("pPos|", 5);
+    campo16(m_linea, x);
+    campo16(m_linea, y);
+    anexaAnsi(m_linea, texto, true);
+    m_linea.append(negrita ? "|True|" : "|False|");
+    campo16(m_linea, tamano);
+    campo16(m_linea, hoja);
+    escribeLinea();
 }
 
 void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, const QString &tamano,
@@ -174,9 +226,11 @@ void ReportWriter::ImprimeNuevaHoja()
 
 void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 {
-    escribe(QStringLiteral("pCuadro|") + entero16(x1) + QLatin1Char('|') + entero16(y1) + QLatin1Char('|')
-            + entero16(x2) + QLatin1Char('|') + entero16(y2) + QLatin1Char('|') + entero16(hoja)
-            + QLatin1Char('|'));
+    m_linea.clear();
+    m_linea.append("pCuadro|", 8);
+    for (int v : {x1, y1, x2, y2, hoja})
+        campo16(m_linea, v);
+    escribeLinea();
 }
 
 namespace {

@@ -122,10 +122,12 @@ public:
 
 private:
     void escribe(const QString &linea);
+    void escribeLinea(); // m_linea, then CR LF
     void cuentaLinea();
 
     QIODevice *m_archivo;
     PageLength m_paginas;
+    QByteArray m_linea; // the line being written
 };
 
 // One line of a report file, as a reader takes it.

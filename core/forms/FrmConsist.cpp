@@ -38,6 +38,8 @@ FrmConsist::FrmConsist(QWidget *parent) : QDialog(parent)
     Label1 = new QLabel(QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Ubica(Label1, 285, 120, 5010, 285);
+    // The caption stays whole in the system font, however wide it draws.
+    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     TxtPreliminar = new QPlainTextEdit(this);
     TxtPreliminar->setObjectName(QStringLiteral("TxtPreliminar"));

@@ -2,8 +2,10 @@
 
 #include "core/Comandos.h"
 #include "core/forms/Formularios.h"
+#include "core/forms/FrmConsist.h"
 #include "core/forms/Puntero.h"
 #include "printing/ReporteDeclaracion.h"
+#include "printing/forms/RepInconsist.h"
 #include "printing/forms/frmImprimir.h"
 
 void RegistraModuloImpresion()
@@ -13,4 +15,5 @@ void RegistraModuloImpresion()
         forma.exec();
         PunteroNormal();
     });
+    FrmConsist::RegistraImpresion([](FrmConsist &) { RepInconsist(); });
 }

@@ -1,0 +1,72 @@
+#pragma once
+// One row of an annex listing as one line of columns.  Which fields a table's
+// listing shows, at which x and how each becomes text is the listing's own
+// data (LineaAnexo.cpp); the fields' names, types and widths come from the
+// one table description (core/TablasPrograma.h).
+//
+// A column's text is one of:
+//   the value as stored (a number as its digits, a date as dd/mm/yyyy),
+//     followed by blanks up to the width;
+//   a description of its code in PARAM, cut to the characters the listing
+//     shows, then filled;
+//   the withholding agent's name (the row's tip_doc_ret and document number
+//     in the return's agents), cut to the width, then filled;
+//   a period yyyymm shown as mm/yyyy, unfilled;
+//   an amount under its mask (or a text), with blanks in front up to the
+//     width.
+// A field without a value prints as an empty column (blanks to its width).
+
+#include "printing/ReporteDeclaracion.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+namespace report {
+
+// The text size of the listing being written: 8 for the annex listings, 7
+// for the dividend listing.
+inline int giTamanoListado = 8;
+
+// The look-ups of one listing: PARAM descriptions, read once per group, and
+// agents' names, read once per box.
+class ConsultasListado {
+public:
+    explicit ConsultasListado(const QSqlDatabase &database) : m_db(database) {}
+    QString Descripcion(const QString &grupo, const QString &codigo);
+    QString Agente(const QString &casilla, int tipo, const QString &numero);
+
+private:
+    QSqlDatabase m_db;
+    QHash<QString, QHash<QString, QString>> m_descripciones; // by group
+    QHash<QString, QHash<QString, QString>> m_agentes; // by box
+};
+
+// The line of one listing (table and box): its columns resolved once
+// against the table description.  A table without a layout prints nothing.
+class LineaAnexo {
+public:
+    // Throws Error when the layout names a field the description lacks.
+    LineaAnexo(const QString &tabla, const QString &casilla);
+
+    // The fields a row must hold, in this order, named as the table
+    // description names them; empty for a table without a layout.
+    const QStringList &campos() const { return m_campos; }
+
+    // Draws the line of one row (its values in the order of campos()) at y.
+    void Imprime(TrabajoReporte &trabajo, int hoja, int y, const QVariantList &fila,
+                 ConsultasListado &consultas) const;
+
+    struct Columnas;
+
+private:
+    QString m_casilla;
+    QStringList m_campos;
+    std::shared_ptr<const Columnas> m_columnas;
+};
+
+} // namespace report

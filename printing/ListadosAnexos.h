@@ -1,0 +1,36 @@
+#pragma once
+// The annex listings of the declaration report: the rows that one annex table
+// holds for the return (for one box, or all of them), as a titled listing
+// with its column headings, paginated, closed by the number of rows and the
+// total of the box.  A sent return's listings read only the history tables of
+// its sending (gsCorrel), rows, totals and agents' names alike.
+//
+//   ListaAnexo       the program's own annex tables, size 8, boxes to x 11150
+//   ListaDividendos  the dividends received, size 7, boxes to x 11000; its
+//                    closing line depends on the answer boxes 873 to 875
+//
+// Each listing starts on a page of its own; a row that does not fit starts a
+// continuation page under the repeated title and headings, and a closing
+// line that does not fit moves to a closing page.  Every total stands inside
+// the page frame.
+
+#include "printing/ReporteDeclaracion.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace report {
+
+void ListaAnexo(TrabajoReporte &trabajo, const FilaReporte &fila);
+void ListaDividendos(TrabajoReporte &trabajo, const FilaReporte &fila);
+
+// The sum of an amount field over the return's rows of a table (only those
+// of the box when one is given), as plain decimal text ("1234.5"); "0" when
+// it is negative or there are no rows.  Throws Error on a database failure.
+QString SumaCampo(const QSqlDatabase &database, const QString &tabla, const QString &campo,
+                  const QString &casilla = QString());
+
+// Registers both writers with the report job.
+void RegistraListadosAnexos();
+
+} // namespace report

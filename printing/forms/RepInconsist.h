@@ -1,0 +1,7 @@
+#pragma once
+// "&Imprimir" of the list of inconsistencies: prints the findings file named
+// by gsRutaArchivo on the machine's printer (CreaImpresora), under the
+// hourglass.  A failure abandons the printout and shows its message (title
+// "Impresión"); the list stays open.
+
+void RepInconsist();
