@@ -2,11 +2,11 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "platform/Libreria.h"
+#include "platform/cp1252.h"
 #include "tools/Entorno.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 
 #include <zip.h>
 
@@ -48,10 +48,9 @@ bool escribeZip(const QString &ruta, const QList<QPair<QString, QByteArray>> &en
 
 QByteArray textoArchivo(const QStringList &lineas)
 {
-    QStringEncoder codifica("windows-1252");
     QByteArray out;
     for (const QString &l : lineas) {
-        out += codifica(l);
+        cp1252::append(out, l);
         out += "\r\n";
     }
     return out;

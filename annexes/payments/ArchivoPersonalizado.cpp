@@ -1,8 +1,8 @@
 #include "annexes/payments/ArchivoPersonalizado.h"
 
 #include "platform/Libreria.h"
+#include "platform/cp1252.h"
 
-#include <QStringDecoder>
 
 namespace personalizado {
 
@@ -79,8 +79,7 @@ QStringList NombresArchivos(const QString &base)
 
 QStringList Lineas(const QByteArray &contenido)
 {
-    QStringDecoder decodifica("windows-1252");
-    const QString texto = decodifica(contenido);
+    const QString texto = cp1252::decode(contenido);
     QStringList out;
     qsizetype inicio = 0;
     const qsizetype n = texto.size();
