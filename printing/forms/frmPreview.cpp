@@ -7,10 +7,12 @@
 #include "printing/forms/ImpresoraQt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -96,6 +98,11 @@ frmPreview::frmPreview(const QString &sRut, QWidget *parent)
         a->setObjectName(QStringLiteral("tlbPrevia_%1").arg(i + 2));
         connect(a, &QAction::triggered, this, [this, i] { tlbPrevia_ButtonClick(i + 2); });
     }
+}
+
+void frmPreview::wheelEvent(QWheelEvent *e)
+{
+    QCoreApplication::sendEvent((e->modifiers() & Qt::ShiftModifier) ? m_horizontal : m_vertical, e);
 }
 
 bool frmPreview::Form_Load()

@@ -50,6 +50,8 @@ public:
 
 protected:
     void reject() override;
+    // The wheel scrolls the page (sideways with Shift).
+    void wheelEvent(QWheelEvent *e) override;
 
 private:
     void colocaSuperficie();

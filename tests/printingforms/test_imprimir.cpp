@@ -28,8 +28,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -407,4 +409,35 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
     EXPECT_FALSE(previa.isVisible());
     ASSERT_EQ(mensajes.boxes.size(), 1);
     EXPECT_EQ(mensajes.last().title, QStringLiteral("Error al Imprimir"));
+}
+
+// The mouse wheel scrolls the previewed page down and back, sideways with Shift.
+TEST(Previa, WheelScrollsThePage)
+{
+    QTemporaryDir dir;
+    gsRutaRpt = dir.path();
+    {
+        QFile f(dir.filePath(QStringLiteral("00000010.PRN")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("pPos|300|350|Hoja 1|True|16|0|\r\n");
+    }
+    gbRango = false;
+    frmPreview previa(QStringLiteral("00000010.PRN"));
+    ASSERT_TRUE(previa.Form_Load());
+    previa.show();
+    auto *vertical = previa.findChild<QScrollBar *>(QStringLiteral("vsbPic_0"));
+    auto *horizontal = previa.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    ASSERT_TRUE(vertical && horizontal);
+    auto rueda = [&](int delta, Qt::KeyboardModifiers mods) {
+        const QPointF p(10, 10);
+        QWheelEvent e(p, previa.mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(&previa, &e);
+    };
+    rueda(-120, Qt::NoModifier);
+    EXPECT_GT(vertical->value(), 0);
+    rueda(120, Qt::NoModifier);
+    EXPECT_EQ(vertical->value(), 0);
+    rueda(-120, Qt::ShiftModifier);
+    EXPECT_GT(horizontal->value(), 0);
 }
