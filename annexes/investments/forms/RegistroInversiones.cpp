@@ -7,6 +7,7 @@
 #include "annexes/investments/forms/FrmDetAmazonia.h"
 #include "annexes/investments/forms/FrmExtranjero.h"
 #include "annexes/investments/forms/FrmFide762.h"
+#include "annexes/investments/forms/FrmFideicomiso.h"
 #include "annexes/investments/forms/frmCondominio.h"
 #include "annexes/investments/forms/frmFext.h"
 #include "annexes/investments/forms/frmFextdet.h"
@@ -52,6 +53,7 @@ void RegistraInversiones()
     anexos::RegistraVentana<FrmDetAmazonia>(QStringLiteral("FrmDetAmazonia"));
     anexos::RegistraVentana<FrmFide762>(QStringLiteral("FrmFide762"));
     anexos::RegistraVentana<frmCondominio>(QStringLiteral("frmCondominio"));
-    // Built whole, though no list of the program opens it.
+    // Built whole, though no list of the program opens them.
     anexos::RegistraVentana<FrmExtranjero>(QStringLiteral("FrmExtranjero"));
+    anexos::RegistraVentana<FrmFideicomiso>(QStringLiteral("FrmFideicomiso"));
 }
