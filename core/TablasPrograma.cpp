@@ -206,11 +206,27 @@ const QList<Tabla> &TablasPrograma()
     return tablas;
 }
 
+const QList<Tabla> &TablasDeTrabajo()
+{
+    static const QList<Tabla> tablas{
+        // The payments on rented or lent property of box 100.
+        arma(QStringLiteral("TMP_F0762PREDIO"),
+             {B("tip_doc", true), T("num_doc", 15, true), T("per_tri", 6, true), T("num_for", 4, true),
+              T("num_ord", 8, true), D("fec_pago"), T("mto_sin_int", 15), T("mto_int", 15), T("mto_tot_pag", 15),
+              T("mto_trib", 15), T("Casilla", 3)},
+             QStringLiteral("PK_TMP_F0762PREDIO"),
+             {QStringLiteral("tip_doc"), QStringLiteral("num_doc"), QStringLiteral("per_tri"), QStringLiteral("num_for"),
+              QStringLiteral("num_ord")}),
+    };
+    return tablas;
+}
+
 const Tabla *BuscaTabla(const QString &nombre)
 {
-    for (const Tabla &t : TablasPrograma())
-        if (t.nombre == nombre)
-            return &t;
+    for (const QList<Tabla> *lista : {&TablasPrograma(), &TablasDeTrabajo()})
+        for (const Tabla &t : *lista)
+            if (t.nombre == nombre)
+                return &t;
     return nullptr;
 }
 

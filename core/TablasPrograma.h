@@ -35,7 +35,11 @@ struct Tabla {
 
 // The 44 tables in the order in which they are created.
 const QList<Tabla> &TablasPrograma();
-// The table of that name (exact), or nullptr.
+// The working tables the installer does not create: the window that uses one
+// creates it when it is missing, from this description.
+const QList<Tabla> &TablasDeTrabajo();
+// The table of that name (exact), among the program's tables and the working
+// tables above, or nullptr.
 const Tabla *BuscaTabla(const QString &nombre);
 
 // The five working tables of the sibling forms' annexes, dropped at every

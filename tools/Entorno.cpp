@@ -84,9 +84,10 @@ const ParamRow kFamilyParams[] = {
     {"976", "9149", "CHILE"},
     {"976", "9169", "COLOMBIA"},
     {"976", "9245", "ESPAÑA"},
-    {"926", "01", "BIENES MUEBLES"},
-    {"926", "02", "BIENES INMUEBLES"},
-    {"926", "03", "VALORES MOBILIARIOS"},
+    // Trust assets: the kinds still offered carry "1" at position 70.
+    {"926", "01", "BIENES MUEBLES                                                       1"},
+    {"926", "02", "BIENES INMUEBLES                                                     1"},
+    {"926", "03", "VALORES MOBILIARIOS                                                  1"},
     {"927", "01", "EMPRESA BANCARIA"},
     {"927", "02", "SOCIEDAD TITULIZADORA"},
 };

@@ -53,9 +53,10 @@ bool esCasilla(const QString &n) { return n.compare(QLatin1String("casilla"), Qt
 TablaAnexo::TablaAnexo(const QString &nombre, const QString &campoTotal, const QString &casilla)
     : m_totalPedido(campoTotal), m_casilla(casilla)
 {
-    for (const tablas::Tabla &t : tablas::TablasPrograma())
-        if (t.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            m_tabla = &t;
+    for (const QList<tablas::Tabla> *lista : {&tablas::TablasPrograma(), &tablas::TablasDeTrabajo()})
+        for (const tablas::Tabla &t : *lista)
+            if (t.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+                m_tabla = &t;
     m_total = campo(campoTotal);
     m_campoCasilla = campo(QStringLiteral("casilla"));
 }

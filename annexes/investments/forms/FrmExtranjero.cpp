@@ -2,6 +2,7 @@
 
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/mod_Combo.h"
@@ -9,7 +10,6 @@
 #include "platform/vbformat.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,15 +17,6 @@
 
 using namespace inversiones;
 
-namespace {
-// The balance as stored: the digits of a whole amount.
-QString Entero(const QString &texto)
-{
-    QString t = texto;
-    t.remove(QLatin1Char(','));
-    return t.trimmed().isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###########0"));
-}
-} // namespace
 
 FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA"), QStringLiteral("mto_saldo")), apertura, padre)
@@ -72,9 +63,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
     TxtMtoSaldo = new anexos::CajaFiltrada(marco);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
-    TxtMtoSaldo->setAlignment(Qt::AlignRight);
-    TxtMtoSaldo->setMaxLength(15);
-    TxtMtoSaldo->installEventFilter(this);
+    PreparaSaldoEntero(TxtMtoSaldo);
     fs->addWidget(TxtMtoSaldo);
     fs->addStretch();
     g->addLayout(fs);
@@ -83,7 +72,6 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     TxtEmpresa->alTeclear = cambia;
     TxtEmpresa->filtro = [](int k) { return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false); };
     TxtMtoSaldo->alTeclear = cambia;
-    TxtMtoSaldo->filtro = [](int k) { return libreria().FiltraTeclaNumero(k, false, false, false); };
 
     LlenaComboParamCod(cboPais, QStringLiteral("976"), QStringLiteral("*"), 30, 1, false);
     FijaAnchoCombo(this, cboPais, 60);
@@ -96,7 +84,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     AgregaLista(QStringLiteral("ind_pais"), cboPais, lblPais, 4, 40);
     AgregaLista(QStringLiteral("ind_cargo"), CboCargo, LblCargo, 2, 40);
     AgregaLista(QStringLiteral("ind_operacion"), cboOperacion, LblOperacion, 2, 58);
-    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(Entero(TxtMtoSaldo->text())); },
+    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(SaldoEntero(TxtMtoSaldo->text())); },
                  [this](const QVariant &v) { TxtMtoSaldo->setText(v.toString()); }, [this] { TxtMtoSaldo->clear(); }});
 
     const auto blanco = [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); };
@@ -140,7 +128,7 @@ void FrmExtranjero::AgregaLista(const QString &campo, QComboBox *lista, QLabel *
 
 anexos::Fila FrmExtranjero::ValoresDatos() const
 {
-    anexos::Fila f{{QStringLiteral("mto_saldo"), Entero(TxtMtoSaldo->text())}};
+    anexos::Fila f{{QStringLiteral("mto_saldo"), SaldoEntero(TxtMtoSaldo->text())}};
     // The descriptions are written once, with the row.
     if (modo() == anexos::Modo::Nuevo) {
         f.insert(QStringLiteral("des_pais"), BuscaParam(QStringLiteral("976"), CodigoParam(cboPais->currentText(), 4), 60, 1));
@@ -149,18 +137,4 @@ anexos::Fila FrmExtranjero::ValoresDatos() const
                  BuscaParam(QStringLiteral("919"), CodigoParam(cboOperacion->currentText(), 2), 50, 1));
     }
     return f;
-}
-
-bool FrmExtranjero::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == TxtMtoSaldo && e->type() == QEvent::FocusIn) {
-        TxtMtoSaldo->setText(Entero(TxtMtoSaldo->text()));
-        TxtMtoSaldo->setMaxLength(12);
-        TxtMtoSaldo->selectAll();
-    } else if (o == TxtMtoSaldo && e->type() == QEvent::FocusOut) {
-        TxtMtoSaldo->setMaxLength(15);
-        const QString t = Entero(TxtMtoSaldo->text());
-        TxtMtoSaldo->setText(t.isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###,###,###,##0")));
-    }
-    return DetalleAnexo::eventFilter(o, e);
 }

@@ -24,7 +24,6 @@ public:
 
 protected:
     anexos::Fila ValoresDatos() const override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void AgregaLista(const QString &campo, QComboBox *lista, QLabel *etiqueta, int ancho, int largoEtiqueta);

@@ -7,12 +7,16 @@
 #include "annexes/investments/forms/FrmDetAmazonia.h"
 #include "annexes/investments/forms/FrmExtranjero.h"
 #include "annexes/investments/forms/FrmFide762.h"
+#include "annexes/investments/forms/FrmFideicomiso.h"
 #include "annexes/investments/forms/frmCondominio.h"
 #include "annexes/investments/forms/frmFext.h"
 #include "annexes/investments/forms/frmFextdet.h"
 #include "annexes/investments/forms/frmGanancias.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
+#include "annexes/investments/forms/frmPredios.h"
+#include "annexes/investments/forms/frmPrediosdet.h"
+#include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
 namespace {
@@ -52,6 +56,19 @@ void RegistraInversiones()
     anexos::RegistraVentana<FrmDetAmazonia>(QStringLiteral("FrmDetAmazonia"));
     anexos::RegistraVentana<FrmFide762>(QStringLiteral("FrmFide762"));
     anexos::RegistraVentana<frmCondominio>(QStringLiteral("frmCondominio"));
-    // Built whole, though no list of the program opens it.
+    // Built whole, though no list of the program opens them.
     anexos::RegistraVentana<FrmExtranjero>(QStringLiteral("FrmExtranjero"));
+    anexos::RegistraVentana<FrmFideicomiso>(QStringLiteral("FrmFideicomiso"));
+    anexos::RegistraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
+    // The rental payments of box 100 write their total into that box.
+    formularios::registra(QStringLiteral("frmPredios"), [](QWidget *padre) {
+        frmPredios lista(padre);
+        if (auto *forma = qobject_cast<Frm0782 *>(padre))
+            lista.FijaEscritor([forma](int, const QString &texto) {
+                if (CajaValor *caja = forma->TxtValor(100))
+                    caja->setText(texto);
+            });
+        lista.Form_Load();
+        lista.exec();
+    });
 }

@@ -1,0 +1,31 @@
+#include "annexes/investments/Predios.h"
+
+#include "core/Globales.h"
+#include "installer/Tablas.h"
+
+namespace predios {
+
+bool CreaTabla(db::Error *err)
+{
+    if (db::tableExists(gdbDatos, kTabla))
+        return true;
+    const tablas::Tabla *t = tablas::BuscaTabla(kTabla);
+    return t != nullptr && db::run(gdbDatos, installer::SentenciaCreacion(*t), {}, err);
+}
+
+anexos::TablaAnexo Tabla() { return anexos::TablaAnexo(kTabla, QStringLiteral("mto_trib")); }
+
+anexos::Sentencia SentenciaLista()
+{
+    const anexos::TablaAnexo tabla = Tabla();
+    const QString periodo = QStringLiteral("substr(%1, 5, 2) || substr(%1, 1, 4) AS periodo").arg(tabla.campo(QStringLiteral("per_tri")));
+    anexos::Sentencia s = tabla.Seleccion({QStringLiteral("tip_doc"), QStringLiteral("num_doc"), QStringLiteral("num_for"),
+                                           QStringLiteral("num_ord"), QStringLiteral("fec_pago"), QStringLiteral("mto_sin_int"),
+                                           QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"), QStringLiteral("mto_trib"),
+                                           QStringLiteral("per_tri")});
+    if (!s.sql.isEmpty())
+        s.sql.replace(0, 7, QStringLiteral("SELECT ") + periodo + QStringLiteral(", "));
+    return s;
+}
+
+} // namespace predios

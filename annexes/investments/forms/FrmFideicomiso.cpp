@@ -1,0 +1,326 @@
+#include "annexes/investments/forms/FrmFideicomiso.h"
+
+#include "annexes/base/forms/CajaFiltrada.h"
+#include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/forms/SaldoEntero.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/forms/mod_Combo.h"
+#include "platform/Libreria.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace inversiones;
+
+namespace {
+
+anexos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
+{
+    auto *c = new anexos::CajaFiltrada(padre);
+    c->setObjectName(nombre);
+    c->setMaxLength(largo);
+    c->alTeclear = [] { gbModificado = true; };
+    c->filtro = [](int k) { return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false); };
+    return c;
+}
+
+bool Blanco(const QLineEdit *c) { return c->text().trimmed().isEmpty(); }
+
+QString Codigo(const QComboBox *c) { return CodigoDocumento(c->currentText()); }
+
+} // namespace
+
+FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
+    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772FIDEI"), QStringLiteral("mto_saldo")), apertura, padre)
+{
+    setObjectName(QStringLiteral("FrmFideicomiso"));
+    setWindowTitle(QStringLiteral("Inversiones en Fideicomisos"));
+    boton(0)->setObjectName(QStringLiteral("CmdFideicomiso_0"));
+    boton(1)->setObjectName(QStringLiteral("CmdFideicomiso_1"));
+
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"), cuerpo());
+    (new QVBoxLayout(cuerpo()))->addWidget(marco);
+    auto *g = new QGridLayout(marco);
+    g->addWidget(ArmaParte(fideicomitente, QStringLiteral("Fideicomitente"), QStringLiteral("1"), QStringLiteral("CboFideicomitente")), 0, 0);
+
+    const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
+        auto *f = new QGroupBox(titulo, marco);
+        auto *lf = new QGridLayout(f);
+        c = new QComboBox(f);
+        c->setObjectName(combo);
+        c->setMinimumContentsLength(20);
+        l = new QLabel(f);
+        l->setObjectName(etiqueta);
+        l->setFrameShape(QFrame::Box);
+        l->setMinimumWidth(320);
+        lf->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
+        lf->addWidget(c, 1, 0);
+        lf->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 0, 1);
+        lf->addWidget(l, 1, 1);
+        return std::pair{f, lf};
+    };
+    auto [ff, lff] = lista(QStringLiteral("Fiduciario"), QStringLiteral("cboFiduciario"), QStringLiteral("LblFiduciario"),
+                           cboFiduciario, LblFiduciario);
+    TxtRazonF = Nombre(QStringLiteral("TxtRazonF"), 40, ff);
+    lff->addWidget(new QLabel(QStringLiteral("Razón social del Fiduciario"), ff), 2, 0);
+    lff->addWidget(TxtRazonF, 2, 1);
+    g->addWidget(ff, 1, 0);
+    g->addWidget(ArmaParte(beneficiario, QStringLiteral("Beneficiario"), QString(), QStringLiteral("cboBeneficiario")), 2, 0);
+    g->addWidget(lista(QStringLiteral("Patrimonio Fideicometido"), QStringLiteral("CboPatrimonio"), QStringLiteral("LblPatrimonio"),
+                       CboPatrimonio, LblPatrimonio).first, 3, 0);
+
+    auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
+    auto *ls = new QHBoxLayout(fs);
+    TxtMtoSaldo = new anexos::CajaFiltrada(fs);
+    TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
+    PreparaSaldoEntero(TxtMtoSaldo);
+    TxtMtoSaldo->alTeclear = [] { gbModificado = true; };
+    ls->addWidget(TxtMtoSaldo);
+    ls->addStretch();
+    g->addWidget(fs, 4, 0);
+
+    // The code lists.
+    LlenaComboTipoDoc(fideicomitente.tipo, 78, false);
+    FijaAnchoCombo(this, fideicomitente.tipo, 40);
+    LlenaComboParamDesc(cboFiduciario, QStringLiteral("927"), QStringLiteral("*"), 50, 1, false);
+    FijaAnchoCombo(this, cboFiduciario, 70);
+    LlenaComboTipoDoc(beneficiario.tipo, 89, false);
+    FijaAnchoCombo(this, beneficiario.tipo, 40);
+    LlenaComboParamCod(CboPatrimonio, QStringLiteral("926"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
+    FijaAnchoCombo(this, CboPatrimonio, 85);
+    for (QComboBox *c : {fideicomitente.tipo, cboFiduciario, beneficiario.tipo, CboPatrimonio})
+        c->setCurrentIndex(-1);
+    connect(fideicomitente.tipo, &QComboBox::currentIndexChanged, this, [this] { Documento_Click(fideicomitente); });
+    connect(beneficiario.tipo, &QComboBox::currentIndexChanged, this, [this] { Documento_Click(beneficiario); });
+    connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
+        gbModificado = true;
+        LblFiduciario->setText(cboFiduciario->currentText().mid(6, 60).trimmed());
+    });
+    // Choosing the asset kind alone is not a change worth asking about.
+    connect(CboPatrimonio, &QComboBox::currentIndexChanged, this,
+            [this] { LblPatrimonio->setText(CboPatrimonio->currentText().mid(6, 72).trimmed()); });
+
+    // Bound fields: each type list before its number, so that showing a
+    // stored row leaves the stored number in place.
+    AgregaParte(fideicomitente, QStringLiteral("fde"));
+    AgregaCombo(QStringLiteral("tip_empre_fdu"), cboFiduciario, true);
+    AgregaTexto(QStringLiteral("des_empre_fdu"), TxtRazonF, true);
+    AgregaParte(beneficiario, QStringLiteral("ben"));
+    AgregaCombo(QStringLiteral("tip_patri_fdei"), CboPatrimonio, true);
+    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(SaldoEntero(TxtMtoSaldo->text())); },
+                 [this](const QVariant &v) {
+                     TxtMtoSaldo->setMaxLength(15);
+                     TxtMtoSaldo->setText(v.toString());
+                 },
+                 [this] { TxtMtoSaldo->clear(); }});
+
+    // The checks: every one but the balance only for a new row.
+    ChequeosParte(fideicomitente, QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"),
+                  QStringLiteral("Debe registrar la Razón Social del Fideicomitente"));
+    AgregaChequeo({[this] { return cboFiduciario->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el tipo de Empresa Fiduciaria"), cboFiduciario, true});
+    AgregaChequeo({[this] { return Blanco(TxtRazonF) || !libreria().EsNombreValido(TxtRazonF->text().trimmed(), false); },
+                   QStringLiteral("Debe registrar el nombre o razón social del fiduciario"), TxtRazonF, true});
+    ChequeosParte(beneficiario, QStringLiteral("Debe selecionar el tipo documento del Beneficiario"),
+                  QStringLiteral("Debe registrar la Razón Social del Beneficiario"));
+    AgregaChequeo({[this] { return CboPatrimonio->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el Patrimonio Fideicometido"), CboPatrimonio, true});
+    AgregaChequeo({[this] {
+                       const QString t = TxtMtoSaldo->text().remove(QLatin1Char(',')).trimmed();
+                       return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
+                   },
+                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, TxtMtoSaldo});
+
+    mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
+    focoDuplicado = cboFiduciario;
+    preguntaAlSalir = true;
+    Form_Load();
+    if (modo() == anexos::Modo::Modifica) {
+        // Only the balance changes; the option buttons keep what the type gave them.
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 fideicomitente.apePat, fideicomitente.apeMat, fideicomitente.nombre, fideicomitente.razon,
+                 beneficiario.apePat, beneficiario.apeMat, beneficiario.nombre, beneficiario.razon}) {
+            w->setEnabled(false);
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, ColorBloqueado());
+            w->setPalette(p);
+        }
+        gbModificado = false;
+    }
+}
+
+QGroupBox *FrmFideicomiso::ArmaParte(Parte &p, const QString &titulo, const QString &sufijo, const QString &combo)
+{
+    auto *f = new QGroupBox(titulo, this);
+    auto *l = new QGridLayout(f);
+    p.tipo = new QComboBox(f);
+    p.tipo->setObjectName(combo);
+    p.tipo->setMinimumContentsLength(20);
+    p.txtDescDoc = new QLineEdit(f);
+    p.txtDescDoc->setObjectName(QStringLiteral("txtDescDoc") + sufijo);
+    p.txtDescDoc->setReadOnly(true);
+    p.txtDescDoc->setEnabled(false);
+    p.txtDescDoc->setMinimumWidth(280);
+    p.numero = new anexos::CajaFiltrada(f);
+    p.numero->setObjectName(QStringLiteral("TxtNumDoc") + sufijo);
+    p.numero->setAlignment(Qt::AlignRight);
+    p.numero->setMaxLength(8);
+    p.numero->setMaximumWidth(160);
+    p.numero->alTeclear = [] { gbModificado = true; };
+    QComboBox *tipo = p.tipo;
+    p.numero->filtro = [tipo](int k) {
+        const int r = TipoDatoDocumento(tipo->currentText()) == QLatin1String("5")
+                          ? libreria().FiltraTeclaNumero(k, false, false, false)
+                          : libreria().FiltraTeclaAlfanum(k, false, false);
+        return r == 0 ? 0 : int(QChar(r).toUpper().unicode());
+    };
+    l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
+    l->addWidget(p.tipo, 0, 1);
+    l->addWidget(p.txtDescDoc, 0, 2, 1, 2);
+    l->addWidget(new QLabel(QStringLiteral("Número de Documento :"), f), 1, 0);
+    l->addWidget(p.numero, 1, 1);
+    const QString textos[2] = {QStringLiteral("Razón Social"), QStringLiteral("Nombre ")};
+    for (int i = 0; i < 2; ++i) {
+        p.optDesc[i] = new QRadioButton(textos[i], f);
+        p.optDesc[i]->setObjectName(QStringLiteral("optDesc%1_%2").arg(sufijo).arg(i));
+        p.optDesc[i]->setEnabled(false);
+        l->addWidget(p.optDesc[i], 1, 2 + i);
+        p.fraDescripcion[i] = new QGroupBox(f);
+        p.fraDescripcion[i]->setObjectName(QStringLiteral("fraDescripcion%1_%2").arg(sufijo).arg(i));
+        l->addWidget(p.fraDescripcion[i], 2, 0, 1, 4);
+        connect(p.optDesc[i], &QRadioButton::clicked, this, [this, &p, i] { optDesc_Click(p, i); });
+    }
+    auto *lr = new QHBoxLayout(p.fraDescripcion[0]);
+    p.razon = Nombre(QStringLiteral("TxtRazon") + sufijo, 40, p.fraDescripcion[0]);
+    lr->addWidget(new QLabel(QStringLiteral("Razón Social :"), p.fraDescripcion[0]));
+    lr->addWidget(p.razon);
+    auto *ln = new QGridLayout(p.fraDescripcion[1]);
+    p.apePat = Nombre(QStringLiteral("TxtApePat") + sufijo, 20, p.fraDescripcion[1]);
+    p.apeMat = Nombre(QStringLiteral("txtApeMat") + sufijo, 20, p.fraDescripcion[1]);
+    p.nombre = Nombre(QStringLiteral("txtNombre1") + sufijo, 20, p.fraDescripcion[1]);
+    const QString etiquetas[3] = {QStringLiteral("Apellido Paterno :"), QStringLiteral("Apellido Materno :"), QStringLiteral("Nombres :")};
+    anexos::CajaFiltrada *cajas[3] = {p.apePat, p.apeMat, p.nombre};
+    for (int i = 0; i < 3; ++i) {
+        ln->addWidget(new QLabel(etiquetas[i], p.fraDescripcion[1]), 0, i);
+        ln->addWidget(cajas[i], 1, i);
+    }
+    p.fraDescripcion[1]->hide();
+    return f;
+}
+
+void FrmFideicomiso::Documento_Click(Parte &p)
+{
+    gbModificado = true;
+    const QString item = p.tipo->currentText();
+    p.txtDescDoc->setText(NombreDocumento(item));
+    p.numero->clear();
+    const int largo = LargoDocumento(item);
+    p.numero->setMaxLength(largo > 0 ? largo : 32767);
+    const bool ruc = item.trimmed().startsWith(QLatin1String("06"));
+    p.optDesc[0]->setEnabled(ruc);
+    p.optDesc[1]->setEnabled(ruc);
+    optDesc_Click(p, ruc ? 0 : 1);
+}
+
+void FrmFideicomiso::optDesc_Click(Parte &p, int index)
+{
+    p.optDesc[index]->setChecked(true);
+    p.fraDescripcion[index]->show();
+    p.fraDescripcion[1 - index]->hide();
+    if (index == 0) {
+        p.apePat->clear();
+        p.apeMat->clear();
+        p.nombre->clear();
+    } else {
+        p.razon->clear();
+    }
+}
+
+void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
+{
+    const auto campo = [&](const char *nombre) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo); };
+    AgregaCombo(campo("tip_doc"), p.tipo, true);
+    AgregaTexto(campo("num_doc"), p.numero, true);
+    // A stored name chooses the names frame; a stored razón social the other.
+    const auto texto = [](anexos::CajaFiltrada *c) {
+        return [c](const QVariant &v) { c->setText(v.toString().trimmed()); };
+    };
+    AgregaCampo({campo("des_apepat"), p.apePat, false, {},
+                 [this, &p](const QVariant &v) {
+                     optDesc_Click(p, v.toString().trimmed().isEmpty() ? 0 : 1);
+                     p.apePat->setText(v.toString().trimmed());
+                 },
+                 [&p] { p.apePat->clear(); }});
+    AgregaCampo({campo("des_apemat"), p.apeMat, false, {}, texto(p.apeMat), [&p] { p.apeMat->clear(); }});
+    AgregaCampo({campo("des_nombre"), p.nombre, false, {}, texto(p.nombre), [&p] { p.nombre->clear(); }});
+    AgregaCampo({campo("des_razon"), p.razon, false, {},
+                 [&p](const QVariant &v) {
+                     if (p.optDesc[0]->isChecked())
+                         p.razon->setText(v.toString().trimmed());
+                 },
+                 [&p] { p.razon->clear(); }});
+}
+
+void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon)
+{
+    const auto tabla = [this](int codigo) {
+        return [this, codigo] { msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); };
+    };
+    QComboBox *tipo = p.tipo;
+    anexos::CajaFiltrada *numero = p.numero;
+    AgregaChequeo({[tipo] { return tipo->currentIndex() < 0; }, sinTipo, tipo, true});
+    AgregaChequeo({[=] { return Codigo(tipo) == QLatin1String("06") && !NumeroDocumentoValido(Codigo(tipo), numero->text()); },
+                   {}, numero, true, tabla(1)});
+    AgregaChequeo({[=] { return Codigo(tipo) != QLatin1String("06") && Blanco(numero); }, {}, numero, true, tabla(10)});
+    AgregaChequeo({[=] { return Codigo(tipo).isEmpty(); }, {}, tipo, true, tabla(9)});
+    AgregaChequeo({[=] { return Codigo(tipo) != QLatin1String("06") && !NumeroDocumentoValido(Codigo(tipo), numero->text()); },
+                   {}, numero, true, tabla(10)});
+    // The razón social or the name parts, holding only name characters
+    // whatever reached the boxes.
+    const auto invalido = [](const QLineEdit *c) { return !libreria().EsNombreValido(c->text().trimmed(), false); };
+    AgregaChequeo({[&p, invalido] { return p.optDesc[0]->isChecked() && (Blanco(p.razon) || invalido(p.razon)); }, {}, p.razon, true,
+                   [this, sinRazon] { msg::show(sinRazon, windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); }});
+    AgregaChequeo({[&p, invalido] {
+                       return p.optDesc[1]->isChecked()
+                              && (Blanco(p.apePat) || Blanco(p.nombre) || invalido(p.apePat) || invalido(p.apeMat) || invalido(p.nombre));
+                   },
+                   {}, p.apePat, true, tabla(8)});
+}
+
+anexos::Fila FrmFideicomiso::ValoresDatos() const
+{
+    anexos::Fila f{{QStringLiteral("mto_saldo"), SaldoEntero(TxtMtoSaldo->text())}};
+    // A changed row keeps the names it was stored with: its boxes are locked,
+    // and only the balance is rewritten.
+    if (modo() == anexos::Modo::Modifica)
+        return f;
+    for (const auto &[p, sufijo] : {std::pair{&fideicomitente, QStringLiteral("fde")}, std::pair{&beneficiario, QStringLiteral("ben")}}) {
+        const auto campo = [&](const char *nombre) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo); };
+        const QString pat = p->apePat->text().trimmed();
+        if (!pat.isEmpty()) {
+            f.insert(campo("des_nombre"), p->nombre->text().trimmed());
+            f.insert(campo("des_apepat"), pat);
+            f.insert(campo("des_apemat"), p->apeMat->text().trimmed());
+            f.insert(campo("des_razon"), pat + QLatin1Char(' ') + p->apeMat->text().trimmed() + QLatin1Char(' ') + p->nombre->text().trimmed());
+        } else {
+            f.insert(campo("des_razon"), p->razon->text().trimmed());
+        }
+    }
+    // The descriptions are written once, with the row.
+    {
+        const auto tipoDoc = [](const QComboBox *c) { return QString::number(int(vb::Val(c->currentText().left(2)))); };
+        f.insert(QStringLiteral("des_empre_fdu2"), BuscaParam(QStringLiteral("927"), cboFiduciario->currentText().left(2), 40, 1));
+        f.insert(QStringLiteral("des_doc_ben"), BuscaParam(QStringLiteral("044"), tipoDoc(beneficiario.tipo), 30, 1));
+        f.insert(QStringLiteral("des_patri_fdei"), BuscaParam(QStringLiteral("926"), CboPatrimonio->currentText().left(2), 65, 1));
+        f.insert(QStringLiteral("des_doc_fde"), BuscaParam(QStringLiteral("044"), tipoDoc(fideicomitente.tipo), 30, 1));
+    }
+    return f;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Older trust investment entry: one row of TMP_F0772FIDEI (settlor,
+// fiduciary company, beneficiary, kind of trust assets, balance at the end of
+// the previous year).  Registered by name; no list of the program opens it.
+// A changed row is found by the key of the row it was opened on.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace anexos {
+class CajaFiltrada;
+}
+
+class FrmFideicomiso : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    explicit FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    // A party of the trust (settlor or beneficiary): its document and either
+    // its razón social or its name parts.
+    struct Parte {
+        QComboBox *tipo;
+        QLineEdit *txtDescDoc;
+        anexos::CajaFiltrada *numero;
+        QRadioButton *optDesc[2];
+        QGroupBox *fraDescripcion[2];
+        anexos::CajaFiltrada *razon, *apePat, *apeMat, *nombre;
+    };
+    Parte fideicomitente, beneficiario;
+    QComboBox *cboFiduciario, *CboPatrimonio;
+    QLabel *LblFiduciario, *LblPatrimonio;
+    anexos::CajaFiltrada *TxtRazonF, *TxtMtoSaldo;
+
+    void Documento_Click(Parte &p);
+    void optDesc_Click(Parte &p, int index);
+
+protected:
+    anexos::Fila ValoresDatos() const override;
+
+private:
+    QGroupBox *ArmaParte(Parte &p, const QString &titulo, const QString &sufijo, const QString &combo);
+    void ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon);
+    void AgregaParte(Parte &p, const QString &sufijo);
+};

@@ -1,0 +1,49 @@
+#include "annexes/investments/forms/SaldoEntero.h"
+
+#include "annexes/base/forms/CajaFiltrada.h"
+#include "platform/Libreria.h"
+#include "platform/vbformat.h"
+
+#include <QEvent>
+
+namespace inversiones {
+
+namespace {
+
+class FormatoSaldo : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *caja = static_cast<anexos::CajaFiltrada *>(o);
+        if (e->type() == QEvent::FocusIn) {
+            caja->setText(SaldoEntero(caja->text()));
+            caja->setMaxLength(12);
+            caja->selectAll();
+        } else if (e->type() == QEvent::FocusOut) {
+            caja->setMaxLength(15);
+            const QString t = SaldoEntero(caja->text());
+            caja->setText(t.isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###,###,###,##0")));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QString SaldoEntero(const QString &texto)
+{
+    QString t = texto;
+    t.remove(QLatin1Char(','));
+    return t.trimmed().isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###########0"));
+}
+
+void PreparaSaldoEntero(anexos::CajaFiltrada *caja)
+{
+    caja->setAlignment(Qt::AlignRight);
+    caja->setMaxLength(15);
+    caja->filtro = anexos::FiltroDigitos();
+    caja->installEventFilter(new FormatoSaldo(caja));
+}
+
+} // namespace inversiones

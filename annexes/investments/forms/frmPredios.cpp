@@ -1,0 +1,62 @@
+#include "annexes/investments/forms/frmPredios.h"
+
+#include "annexes/base/TextosLista.h"
+#include "annexes/investments/Predios.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+
+namespace {
+
+enum Columna { Periodo, TipoDoc, NumDoc, Formulario, Orden, Fecha, SinInteres, Interes, Total, Tributo, PerTri };
+
+} // namespace
+
+frmPredios::frmPredios(QWidget *padre)
+    : anexos::ListaAnexo(predios::Tabla(), QStringLiteral("frmPrediosdet"), padre)
+{
+    setObjectName(QStringLiteral("frmPredios"));
+    setWindowTitle(QStringLiteral("Casilla 100 -Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    resize(980, 380);
+}
+
+anexos::Sentencia frmPredios::SentenciaLista() const { return predios::SentenciaLista(); }
+
+void frmPredios::Form_Load()
+{
+    sCasilla = QStringLiteral("100");
+    db::Error e;
+    if (!predios::CreaTabla(&e))
+        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+    setWindowTitle(QStringLiteral("Casilla 100 - Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    marco()->setTitle(QStringLiteral("Detalle Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    lblTituloTotal()->setText(QStringLiteral("Total :"));
+    anexos::FijaTitulos(grilla(), {QStringLiteral("Periodo"), QStringLiteral("Tipo de Documento"),
+                                   QStringLiteral("Número de Documento"), QStringLiteral("Nro. de Formulario"),
+                                   QStringLiteral("Nro. Orden"), QStringLiteral("Fecha de pago"),
+                                   QStringLiteral("Monto pago sin intereses"), QStringLiteral("Intereses"),
+                                   QStringLiteral("Pago Total"), QStringLiteral("Monto Pagos  /0.12")});
+    anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
+    anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
+    for (int c : {SinInteres, Interes, Total, Tributo})
+        anexos::FijaMascara(grilla(), c, QStringLiteral("#,###,###,##0.00"));
+    grilla()->FijaOcultas({PerTri});
+    grilla()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Get_RET();
+}
+
+void frmPredios::Cuenta_y_Suma_Ret()
+{
+    db::Error e;
+    long n = tabla().Cuenta({}, &e);
+    if (e.isError()) {
+        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+        n = 0;
+    }
+    lblCuenta()->setText(anexos::TextoCuenta(n, QStringLiteral("Cantidad de registros: %1")));
+    const std::optional<double> suma = tabla().Suma();
+    lblTotal()->setText(grilla()->Filas() == 0 || !suma ? QString() : vb::Format(*suma, QStringLiteral("###,###,###,##0.#0")));
+}

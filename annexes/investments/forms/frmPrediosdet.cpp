@@ -1,0 +1,213 @@
+#include "annexes/investments/forms/frmPrediosdet.h"
+
+#include "annexes/base/forms/CajaFiltrada.h"
+#include "annexes/base/forms/CajaMonto.h"
+#include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/Predios.h"
+#include "annexes/payments/PagosDirectos.h"
+#include "annexes/payments/forms/CamposPago.h"
+#include "annexes/payments/forms/FiltroTeclas.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen01.h"
+#include "core/forms/EnviaTab.h"
+#include "core/forms/mod_Combo.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/Libreria.h"
+#include "platform/forms/AyudaVentana.h"
+#include "platform/messages.h"
+#include "platform/vbformat.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace inversiones;
+
+frmPrediosdet::frmPrediosdet(const anexos::Apertura &apertura, QWidget *padre)
+    : anexos::DetalleAnexo(predios::Tabla(), apertura, padre)
+{
+    setObjectName(QStringLiteral("frmPrediosdet"));
+    Casilla = QStringLiteral("100");
+    help::setTopic(this, 1064);
+    setWindowTitle(QStringLiteral("Detalle  - Casilla 100 Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    Construye();
+    Chequeos();
+    Form_Load();
+    pagos::EnfocaPrimero(this);
+}
+
+void frmPrediosdet::Construye()
+{
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de predios"), cuerpo());
+    marco->setObjectName(QStringLiteral("Frame1"));
+    auto *todo = new QVBoxLayout(cuerpo());
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(marco);
+    auto *g = new QGridLayout(marco);
+
+    MkePeriodo = pagos::NuevoPeriodo(marco);
+    CboFideicomitente = new QComboBox(marco);
+    CboFideicomitente->setObjectName(QStringLiteral("CboFideicomitente"));
+    CboFideicomitente->setMinimumContentsLength(20);
+    txtDescDoc1 = new QLineEdit(marco);
+    txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
+    txtDescDoc1->setReadOnly(true);
+    txtDescDoc1->setEnabled(false);
+    txtDescDoc1->setMinimumWidth(280);
+    TxtNumDoc1 = new anexos::CajaFiltrada(anexos::FiltroDigitos(), false, marco);
+    TxtNumDoc1->setObjectName(QStringLiteral("TxtNumDoc1"));
+    TxtNumDoc1->setMaxLength(8);
+    TxtNumDoc1->alTeclear = [] { gbModificado = true; };
+    TxtFormulario = pagos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, marco);
+    txtOrden = pagos::NuevoTexto(QStringLiteral("txtOrden"), 8, marco);
+    MskFecPag = pagos::NuevaFecha(QStringLiteral("MskFecPag"), marco);
+    int fila = 0;
+    const auto linea = [&](const QString &texto, QWidget *w, QWidget *extra = nullptr) {
+        g->addWidget(pagos::Etiqueta(texto, marco), fila, 0);
+        g->addWidget(w, fila, 1);
+        if (extra)
+            g->addWidget(extra, fila, 2);
+        ++fila;
+    };
+    linea(QStringLiteral("Período :"), MkePeriodo);
+    linea(QStringLiteral("Tipo Documento :"), CboFideicomitente, txtDescDoc1);
+    linea(QStringLiteral("Número de Documento :"), TxtNumDoc1);
+    linea(QStringLiteral("Número de Formulario"), TxtFormulario);
+    linea(QStringLiteral("Número de Orden"), txtOrden);
+    linea(QStringLiteral("Fecha de Pago   "), MskFecPag);
+    const QStringList textos{QStringLiteral("Pago sin Intereses:"), QStringLiteral("Intereses:"), QStringLiteral("Pago Total:"),
+                             QStringLiteral("Monto Pagos / 0.12 ")};
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *caja = pagos::NuevoMonto(i, marco);
+        auto *etiqueta = pagos::Etiqueta(textos.at(i), marco);
+        etiqueta->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        TxtMonto.insert(i, caja);
+        Label1.insert(i, etiqueta);
+        g->addWidget(etiqueta, fila, 0);
+        g->addWidget(caja, fila++, 1);
+    }
+    g->setColumnStretch(3, 1);
+    pagos::Derivado(TxtMonto.value(2));
+    pagos::Derivado(TxtMonto.value(3));
+    TxtMonto.value(2)->setMaxLength(12);
+    TxtMonto.value(3)->setMaxLength(12);
+
+    LlenaComboTipoDoc(CboFideicomitente, 78, false);
+    FijaAnchoCombo(this, CboFideicomitente, 40);
+    CboFideicomitente->setCurrentIndex(-1);
+    connect(CboFideicomitente, &QComboBox::currentIndexChanged, this, [this] {
+        gbModificado = true;
+        const QString item = CboFideicomitente->currentText();
+        txtDescDoc1->setText(NombreDocumento(item));
+        const int largo = LargoDocumento(item);
+        TxtNumDoc1->setMaxLength(largo > 0 ? largo : 32767);
+    });
+
+    // Bound fields, the type before its number.
+    pagos::EnlazaPeriodo(*this, MkePeriodo);
+    AgregaCombo(QStringLiteral("tip_doc"), CboFideicomitente, true);
+    AgregaTexto(QStringLiteral("num_doc"), TxtNumDoc1, true);
+    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
+    AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
+    AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
+    const QStringList campos{QStringLiteral("mto_sin_int"), QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"),
+                             QStringLiteral("mto_trib")};
+    for (int i = 0; i < campos.size(); ++i)
+        pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
+
+    auto *filtro = new pagos::FiltroTeclas(this);
+    const pagos::Filtro nombre = [](int c) {
+        gbModificado = true;
+        const Libreria &lib = libreria();
+        lib.TeclaMayuscula(c);
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        // Form and order numbers are made of digits: the name filter lets them through.
+        return lib.FiltraTeclaNombre(c, true);
+    };
+    filtro->Filtra(TxtFormulario, nombre);
+    filtro->Filtra(txtOrden, nombre);
+    filtro->Filtra(MkePeriodo, pagos::EnterPasa());
+    filtro->Filtra(MskFecPag, [](int c) {
+        gbModificado = true;
+        return pagos::EnterPasa()(c);
+    });
+    for (int i : {0, 1}) {
+        connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
+            CalcularMontoTotal();
+            CalcularMontoPago();
+        });
+        // A typed amount is a change.
+        connect(TxtMonto.value(i), &QLineEdit::textEdited, this, [] { gbModificado = true; });
+    }
+}
+
+void frmPrediosdet::Chequeos()
+{
+    const auto tabla = [this](int codigo) {
+        return [this, codigo] { msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); };
+    };
+    const auto codigo = [this] { return CodigoDocumento(CboFideicomitente->currentText()); };
+    // The period is checked in every mode: a period that is not a month of
+    // the year is never stored.
+    AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"), QDate(2005, 12, 31)); },
+                   QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo});
+    AgregaChequeo({[=] { return codigo() == QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
+                   {}, TxtNumDoc1, true, tabla(1)});
+    AgregaChequeo({[=, this] { return codigo() != QLatin1String("06") && TxtNumDoc1->text().trimmed().isEmpty(); },
+                   {}, TxtNumDoc1, true, tabla(10)});
+    AgregaChequeo({[=] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
+    AgregaChequeo({[=, this] { return codigo() != QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
+                   {}, TxtNumDoc1, true, tabla(10)});
+    AgregaChequeo({[this] {
+                       const QString fecha = MskFecPag->Text();
+                       const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+                       if (libreria().EsFechaValida(fecha, QStringLiteral("01/01/2005"), hoy) && NoEsFechaFutura(fecha))
+                           return false;
+                       libreria().MuestraMensaje(NoEsFechaFutura(fecha) ? QStringLiteral("La fecha no es válida")
+                                                                        : QStringLiteral("La fecha es mayor a la fecha del sistema"),
+                                                 windowTitle(), 1, 1, 1);
+                       return true;
+                   },
+                   QString(), MskFecPag});
+    // The form and order numbers hold only what their keys let through,
+    // whatever reached the boxes.
+    AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty() || !libreria().EsNombreValido(TxtFormulario->text().trimmed(), true); },
+                   QStringLiteral("Debe registrar el número de formulario"), TxtFormulario});
+    AgregaChequeo({[this] { return txtOrden->text().trimmed().isEmpty() || !libreria().EsNombreValido(txtOrden->text().trimmed(), true); },
+                   QStringLiteral("Debe registrar el número de orden del formulario"), txtOrden});
+    for (int i = 0; i < 4; ++i) {
+        if (i < 2)
+            AgregaChequeo({[this, i] { return Vacio(i); }, QStringLiteral("Debe registrar el ") + Label1.value(i)->text(), TxtMonto.value(i)});
+        if (i == 0)
+            AgregaChequeo({[this] { return Vale(0) == 0; },
+                           QStringLiteral("El ") + Label1.value(0)->text() + QStringLiteral(" debe ser mayor a cero"), TxtMonto.value(0)});
+        AgregaChequeo(pagos::ChequeoDigitos(TxtMonto.value(i)));
+    }
+}
+
+bool frmPrediosdet::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
+
+double frmPrediosdet::Vale(int indice) const { return pagos::ValorMonto(TxtMonto.value(indice)->text()); }
+
+void frmPrediosdet::CalcularMontoTotal()
+{
+    TxtMonto.value(2)->setText(Vacio(0) && Vacio(1) ? QString()
+                                                    : vb::Format(Vale(0) + Vale(1), QStringLiteral("###,###,###,##0")));
+}
+
+void frmPrediosdet::CalcularMontoPago() { TxtMonto.value(3)->setText(pagos::IngresoDeclarado(TxtMonto.value(0)->text())); }
+
+anexos::Fila frmPrediosdet::ValoresDatos() const
+{
+    anexos::Fila f = DetalleAnexo::ValoresDatos();
+    if (modo() == anexos::Modo::Nuevo)
+        f.insert(QStringLiteral("Casilla"), QStringLiteral("100"));
+    return f;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One payment on rented, sub-let or lent property (box 100): its period, the
+// document of the party concerned, the payment form and order numbers (the
+// key), the payment date, the payment without interest and the interest; the
+// payment total and the payment divided by 0.12 are computed.
+
+#include "annexes/base/forms/DetalleAnexo.h"
+
+#include <QMap>
+
+class CajaMascara;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+namespace anexos {
+class CajaFiltrada;
+class CajaMonto;
+}
+
+class frmPrediosdet : public anexos::DetalleAnexo {
+    Q_OBJECT
+public:
+    frmPrediosdet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
+
+    bool Vacio(int indice) const;
+    double Vale(int indice) const;
+    // Pago Total (2): boxes 0 and 1 as a whole amount.
+    void CalcularMontoTotal();
+    // Monto Pagos / 0.12 (3): box 0 divided by 0.12.
+    void CalcularMontoPago();
+
+    CajaMascara *MkePeriodo = nullptr;
+    QComboBox *CboFideicomitente = nullptr;
+    QLineEdit *txtDescDoc1 = nullptr;
+    anexos::CajaFiltrada *TxtNumDoc1 = nullptr;
+    QLineEdit *TxtFormulario = nullptr;
+    QLineEdit *txtOrden = nullptr;
+    CajaMascara *MskFecPag = nullptr;
+    QMap<int, anexos::CajaMonto *> TxtMonto;
+    QMap<int, QLabel *> Label1;
+
+protected:
+    anexos::Fila ValoresDatos() const override;
+
+private:
+    void Construye();
+    void Chequeos();
+};
