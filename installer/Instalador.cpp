@@ -2,7 +2,7 @@
 
 #include "installer/ListaEnvio.h"
 #include "installer/Parametros.h"
-#include "installer/Tablas.h"
+#include "core/CreacionTablas.h"
 #include "platform/accounts.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -208,7 +208,7 @@ void Instalador::CreaTablas()
     // An existing table is never altered, whatever its fields.
     for (const tablas::Tabla &tabla : tablas::TablasPrograma())
         if (!ExisteTabla(tabla.nombre))
-            EjecutaSQL(SentenciaCreacion(tabla));
+            EjecutaSQL(tablas::SentenciaCreacion(tabla));
 }
 
 bool Instalador::ExisteParametro(const QString &numero, const QString &argumento)

@@ -1,7 +1,7 @@
 #include "annexes/investments/Predios.h"
 
 #include "core/Globales.h"
-#include "installer/Tablas.h"
+#include "core/CreacionTablas.h"
 
 namespace predios {
 
@@ -10,7 +10,7 @@ bool CreaTabla(db::Error *err)
     if (db::tableExists(gdbDatos, kTabla))
         return true;
     const tablas::Tabla *t = tablas::BuscaTabla(kTabla);
-    return t != nullptr && db::run(gdbDatos, installer::SentenciaCreacion(*t), {}, err);
+    return t != nullptr && db::run(gdbDatos, tablas::SentenciaCreacion(*t), {}, err);
 }
 
 anexos::TablaAnexo Tabla() { return anexos::TablaAnexo(kTabla, QStringLiteral("mto_trib")); }

@@ -2,7 +2,7 @@
 // texts, the report codes and the submission list read from env762.txt.
 #include "installer/Instalador.h"
 #include "installer/Parametros.h"
-#include "installer/Tablas.h"
+#include "core/CreacionTablas.h"
 #include "platform/database.h"
 #include "tests/support/TestEnvironment.h"
 

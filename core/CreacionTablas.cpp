@@ -1,6 +1,6 @@
-#include "installer/Tablas.h"
+#include "core/CreacionTablas.h"
 
-namespace installer {
+namespace tablas {
 
 namespace {
 
@@ -8,7 +8,7 @@ QString entre(const QString &nombre) { return QLatin1Char('[') + nombre + QLatin
 
 } // namespace
 
-QString TipoDeclarado(const tablas::Campo &campo)
+QString TipoDeclarado(const Campo &campo)
 {
     switch (campo.tipo) {
     case tablas::TipoCampo::Byte: return QStringLiteral("Byte");
@@ -19,10 +19,10 @@ QString TipoDeclarado(const tablas::Campo &campo)
     return {};
 }
 
-QString SentenciaCreacion(const tablas::Tabla &tabla)
+QString SentenciaCreacion(const Tabla &tabla)
 {
     QStringList columnas;
-    for (const tablas::Campo &c : tabla.campos) {
+    for (const Campo &c : tabla.campos) {
         QString col = entre(c.nombre) + QLatin1Char(' ') + TipoDeclarado(c);
         if (c.clave)
             col += QStringLiteral(" NOT NULL");
@@ -42,4 +42,4 @@ QString SentenciaCreacion(const tablas::Tabla &tabla)
         + QLatin1Char(')');
 }
 
-} // namespace installer
+} // namespace tablas

@@ -6,13 +6,13 @@
 
 #include <QString>
 
-namespace installer {
+namespace tablas {
 
 // The column type as it is declared: "Byte", "INTEGER", "DATE", "Text(n)".
-QString TipoDeclarado(const tablas::Campo &campo);
+QString TipoDeclarado(const Campo &campo);
 // CREATE TABLE statement of a table: the primary key as a named constraint,
 // key fields NOT NULL, text fields compared without case, and a text field
 // that does not accept the empty text refusing it.
-QString SentenciaCreacion(const tablas::Tabla &tabla);
+QString SentenciaCreacion(const Tabla &tabla);
 
-} // namespace installer
+} // namespace tablas
