@@ -117,6 +117,23 @@ QVariant TablaAnexo::ValorDeCampo(const tablas::Campo &c, const QVariant &v, boo
     return v.toString();
 }
 
+const tablas::Campo *TablaAnexo::CampoNombrado(const QString &nombre, db::Error *err) const
+{
+    const tablas::Campo *c = campoDescrito(nombre);
+    if (!c)
+        fija(err, ErrorNombre(nombre));
+    return c;
+}
+
+bool TablaAnexo::ValorGuardado(const tablas::Campo &c, const QVariant &dato, QVariant &valor, db::Error *err) const
+{
+    bool ok = true;
+    valor = ValorDeCampo(c, dato, &ok);
+    if (!ok)
+        fija(err, {db::ErrGeneral, QStringLiteral("La fecha no es válida: %1").arg(dato.toString())});
+    return ok;
+}
+
 bool TablaAnexo::Condicion(const Fila &filtro, QString &condicion, QVariantList &valores, db::Error *err,
                            const QStringList &exigidos) const
 {
@@ -136,19 +153,14 @@ bool TablaAnexo::Condicion(const Fila &filtro, QString &condicion, QVariantList 
         }
     }
     for (auto it = filtro.cbegin(); it != filtro.cend(); ++it) {
-        const tablas::Campo *c = campoDescrito(it.key());
-        if (!c) {
-            fija(err, ErrorNombre(it.key()));
+        const tablas::Campo *c = CampoNombrado(it.key(), err);
+        if (!c)
             return false;
-        }
         if (esCasilla(c->nombre) && porCasilla())
             continue;
-        bool ok = true;
-        const QVariant v = ValorDeCampo(*c, it.value(), &ok);
-        if (!ok) {
-            fija(err, {db::ErrGeneral, QStringLiteral("La fecha no es válida: %1").arg(it.value().toString())});
+        QVariant v;
+        if (!ValorGuardado(*c, it.value(), v, err))
             return false;
-        }
         if (v.isNull()) {
             partes << c->nombre + QStringLiteral(" IS NULL");
             continue;
@@ -231,19 +243,14 @@ bool TablaAnexo::Inserta(const Fila &valores, db::Error *err) const
         v << m_casilla;
     }
     for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-        const tablas::Campo *c = campoDescrito(it.key());
-        if (!c) {
-            fija(err, ErrorNombre(it.key()));
+        const tablas::Campo *c = CampoNombrado(it.key(), err);
+        if (!c)
             return false;
-        }
         if (esCasilla(c->nombre) && porCasilla())
             continue;
-        bool ok = true;
-        const QVariant valor = ValorDeCampo(*c, it.value(), &ok);
-        if (!ok) {
-            fija(err, {db::ErrGeneral, QStringLiteral("La fecha no es válida: %1").arg(it.value().toString())});
+        QVariant valor;
+        if (!ValorGuardado(*c, it.value(), valor, err))
             return false;
-        }
         campos << c->nombre;
         marcas << QStringLiteral("?");
         v << valor;
@@ -264,19 +271,14 @@ bool TablaAnexo::Actualiza(const Fila &clave, const Fila &valores, db::Error *er
     QStringList sets;
     QVariantList v;
     for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-        const tablas::Campo *c = campoDescrito(it.key());
-        if (!c) {
-            fija(err, ErrorNombre(it.key()));
+        const tablas::Campo *c = CampoNombrado(it.key(), err);
+        if (!c)
             return false;
-        }
         if (c->clave)
             continue;
-        bool ok = true;
-        const QVariant valor = ValorDeCampo(*c, it.value(), &ok);
-        if (!ok) {
-            fija(err, {db::ErrGeneral, QStringLiteral("La fecha no es válida: %1").arg(it.value().toString())});
+        QVariant valor;
+        if (!ValorGuardado(*c, it.value(), valor, err))
             return false;
-        }
         sets << c->nombre + QStringLiteral(" = ?");
         v << valor;
     }

@@ -107,6 +107,12 @@ public:
     QVariant ValorDeCampo(const tablas::Campo &c, const QVariant &v, bool *ok = nullptr) const;
 
 private:
+    // The described field of the name; null (err set) when there is none.
+    const tablas::Campo *CampoNombrado(const QString &nombre, db::Error *err) const;
+    // The value as the field stores it; false (err set) when it cannot be a
+    // date the field needs.
+    bool ValorGuardado(const tablas::Campo &c, const QVariant &dato, QVariant &valor, db::Error *err) const;
+
     const tablas::Tabla *m_tabla = nullptr;
     QString m_total, m_totalPedido, m_casilla, m_campoCasilla;
 };

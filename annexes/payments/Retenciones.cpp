@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 namespace retenciones {
 
@@ -23,6 +24,27 @@ void fija(db::Error *err, const db::Error &e)
     if (err)
         *err = e;
 }
+// Runs `pasos` in one transaction of its own: false, with the error, when it
+// cannot open, a step fails (its error in the argument) or the commit fails.
+bool EnTransaccion(db::Error *err, const std::function<bool(db::Error &)> &pasos)
+{
+    db::Transaction t(gdbDatos);
+    if (!t.isActive()) {
+        fija(err, t.error());
+        return false;
+    }
+    db::Error e;
+    if (!pasos(e)) {
+        fija(err, e);
+        return false;
+    }
+    if (!t.commit()) {
+        fija(err, t.error());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const QList<int> &Casillas()
@@ -122,41 +144,18 @@ bool GrabaAgente(const Agente &a, db::Error *err)
         datos.insert(QStringLiteral("des_ape_mat"), a.apeMat.trimmed());
         datos.insert(QStringLiteral("des_nombres"), a.nombres.trimmed());
     }
-    db::Transaction t(gdbDatos);
-    if (!t.isActive()) {
-        fija(err, t.error());
-        return false;
-    }
-    if (!TablaAgentes(a.casilla).Graba(ClaveAgente(a.tipo, a.numero), datos, &e)) {
-        fija(err, e);
-        return false;
-    }
-    if (!t.commit()) {
-        fija(err, t.error());
-        return false;
-    }
-    return true;
+    return EnTransaccion(err, [&](db::Error &fallo) {
+        return TablaAgentes(a.casilla).Graba(ClaveAgente(a.tipo, a.numero), datos, &fallo);
+    });
 }
 
 bool EliminaAgente(const QString &casilla, int tipo, const QString &numero, db::Error *err)
 {
     fija(err, {});
-    db::Transaction t(gdbDatos);
-    if (!t.isActive()) {
-        fija(err, t.error());
-        return false;
-    }
-    db::Error e;
-    if (!TablaAgentes(casilla).Elimina(ClaveAgente(tipo, numero), &e)
-        || TablaLineas(casilla).EliminaDonde(FiltroLineas(casilla, tipo, numero), &e) < 0) {
-        fija(err, e);
-        return false;
-    }
-    if (!t.commit()) {
-        fija(err, t.error());
-        return false;
-    }
-    return true;
+    return EnTransaccion(err, [&](db::Error &fallo) {
+        return TablaAgentes(casilla).Elimina(ClaveAgente(tipo, numero), &fallo)
+            && TablaLineas(casilla).EliminaDonde(FiltroLineas(casilla, tipo, numero), &fallo) >= 0;
+    });
 }
 
 bool EliminaLinea(const QString &casilla, const anexos::Fila &linea, db::Error *err)

@@ -1,21 +1,59 @@
 #pragma once
 // The declaration form open for a new return with the investment library's
-// windows registered, and a way to act on a modal window once it is shown:
-// the boxes open the windows with their keys, and the test drives each
-// window from inside its own modal loop.
+// windows registered, and two ways to drive a window: AlAbrir acts on a modal
+// window once it is shown (the boxes open the windows with their keys), and
+// Guion registers a window under its name so that, opened from the form's
+// own buttons, it is shown instead of run modally and a script drives it.
 
+#include "annexes/base/forms/VentanasAnexo.h"
 #include "annexes/investments/forms/RegistroInversiones.h"
+#include "core/forms/Formularios.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/AnexosDePrueba.h"
+#include "tools/Entorno.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
+
+// A RUC with its check digit, from its first ten digits.
+inline QString RucValido(const QString &diez)
+{
+    static const int pesos[] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+    int suma = 0;
+    for (int i = 0; i < 10; ++i)
+        suma += diez.at(i).digitValue() * pesos[i];
+    const int d = (11 - suma % 11) % 10;
+    return diez + QString::number(d);
+}
+
+inline void Elige(QComboBox *lista, const QString &codigo)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).trimmed().startsWith(codigo)) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+    ADD_FAILURE() << "no item " << codigo.toStdString() << " in " << lista->objectName().toStdString();
+}
+
+// Replaces a box's text by typed keys.
+inline void Escribe(QLineEdit *caja, const QString &teclas)
+{
+    caja->setFocus();
+    QApplication::processEvents();
+    caja->selectAll();
+    QTest::keyClick(caja, Qt::Key_Backspace);
+    QTest::keyClicks(caja, teclas);
+}
 
 class InversionesPrueba : public FormularioDePrueba {
 protected:
@@ -24,6 +62,14 @@ protected:
         FormularioDePrueba::SetUp();
         RegistraInversiones();
         gbRegistraOrden = false;
+        // The declarant of the return (a new form has none chosen yet).
+        gsRuc = vuk::sampleTaxpayers().first().ruc;
+    }
+    void TearDown() override
+    {
+        FormularioDePrueba::TearDown();
+        for (const char *n : {"FrmFide762", "frmCondominio"})
+            formularios::quita(QString::fromLatin1(n));
     }
 
     // Runs `guion` on the modal window named `nombre` as soon as it shows; a
@@ -52,6 +98,17 @@ protected:
         reloj->start();
     }
 
+    // The window `nombre` opens shown, runs the script and is gone after it.
+    template <class Ventana> void Guion(const QString &nombre, std::function<void(Ventana &)> guion)
+    {
+        formularios::registra(nombre, [guion](QWidget *padre) {
+            Ventana v(anexos::AperturaEnCurso(), padre);
+            v.show();
+            QApplication::setActiveWindow(&v);
+            guion(v);
+        });
+    }
+
     // Presses a key in a box of the form (which opens its window), then
     // leaves the box.
     void PulsaEn(int casilla, Qt::Key tecla = Qt::Key_Return)
@@ -77,26 +134,11 @@ protected:
         if (b)
             QTest::mouseClick(b, Qt::LeftButton);
     }
-    // Replaces a box's text by typed keys.
-    static void Escribe(QLineEdit *caja, const QString &teclas)
-    {
-        caja->setFocus();
-        QApplication::processEvents();
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_Backspace);
-        QTest::keyClicks(caja, teclas);
-    }
 
-    static QStringList Filas(const QString &sql)
-    {
-        QStringList out;
-        QSqlQuery q = db::query(gdbDatos, sql);
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << q.value(i).toString();
-            out << campos.join('|');
-        }
-        return out;
-    }
+    static QStringList Filas(const QString &sql) { return anexos::FilasDeConsulta(gdbDatos, sql); }
 };
+
+// Tests written against the fixture's other name.
+using PruebaInversiones = InversionesPrueba;
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

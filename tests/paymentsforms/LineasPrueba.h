@@ -8,6 +8,7 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/Globales.h"
 #include "declaration/forms/CajaValor.h"
+#include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -78,15 +79,7 @@ protected:
     // The rows of a table as text, in key order.
     static QStringList Filas(const QString &tabla)
     {
-        QStringList out;
-        QSqlQuery q = db::query(gdbDatos, "SELECT * FROM " + tabla + " ORDER BY 1, 2, 3, 4, 5");
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << q.value(i).toString();
-            out << campos.join('|');
-        }
-        return out;
+        return anexos::FilasDeConsulta(gdbDatos, "SELECT * FROM " + tabla + " ORDER BY 1, 2, 3, 4, 5");
     }
     static QStringList Todo()
     {

@@ -9,6 +9,7 @@
 #include "declaration/forms/CajaValor.h"
 #include "platform/database.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/AnexosDePrueba.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,14 +78,6 @@ protected:
     // The rows of a table as "a|b|c" in key order.
     static QStringList Filas(const QString &sql)
     {
-        QStringList out;
-        QSqlQuery q = db::query(gdbDatos, sql);
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out << campos.join(QLatin1Char('|'));
-        }
-        return out;
+        return anexos::FilasDeConsulta(gdbDatos, sql, QStringLiteral("NULL"));
     }
 };

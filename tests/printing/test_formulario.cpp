@@ -35,15 +35,7 @@ protected:
         QString error;
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
         ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM DET")));
-        gsRuc = ruc;
-        gsPeriodo = QStringLiteral("2005");
-        gsFormulario = QStringLiteral("0762");
-        gsNombre = QStringLiteral("PEREZ LUNA JUAN");
-        giSemana = 0;
-        gbEnviadas = false;
-        gsCorrel.clear();
-        gsNOrden.clear();
-        gsControl.clear();
+        prueba::ImprimeDeclaracion(ruc);
         // The listings are not part of the form: here they write nothing.
         RegistraPaginasReporte();
         RegistraEscritor(Escritor::ListaAnexo, [](TrabajoReporte &, const FilaReporte &) {});

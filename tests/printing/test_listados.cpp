@@ -13,6 +13,7 @@
 #include "printing/GeneraReporte.h"
 #include "printing/LineaAnexo.h"
 #include "printing/ListadosAnexos.h"
+#include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/support/ListadosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -36,15 +37,7 @@ protected:
         ASSERT_TRUE(env.install());
         ASSERT_TRUE(env.connect());
         ruc = vuk::sampleTaxpayers().at(0).ruc;
-        gsRuc = ruc;
-        gsPeriodo = QStringLiteral("2005");
-        gsFormulario = QStringLiteral("0762");
-        gsNombre = QStringLiteral("PEREZ LUNA JUAN");
-        giSemana = 0;
-        gbEnviadas = false;
-        gsCorrel.clear();
-        gsNOrden.clear();
-        gsControl.clear();
+        prueba::ImprimeDeclaracion(ruc);
         BorraArray();
         env.messages.clear();
     }

@@ -31,15 +31,7 @@ protected:
         ruc = vuk::sampleTaxpayers().at(0).ruc;
         QString error;
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
-        gsRuc = ruc;
-        gsPeriodo = QStringLiteral("2005");
-        gsFormulario = QStringLiteral("0762");
-        gsNombre = QStringLiteral("PEREZ LUNA JUAN");
-        giSemana = 0;
-        gbEnviadas = false;
-        gsCorrel.clear();
-        gsNOrden.clear();
-        gsControl.clear();
+        prueba::ImprimeDeclaracion(ruc);
         BorraArray();
         env.messages.clear();
         // The job is tested on its own: every row writes its page frame alone

@@ -75,21 +75,37 @@ bool LlenaTemporal(QSqlDatabase &database, const QString &tabla, int filas, int 
     return !tx || tx->commit();
 }
 
-QStringList Filas(const QSqlDatabase &database, const QString &tabla, const QString &condicion,
-                  const QVariantList &valores)
+namespace {
+
+QStringList FilasDeConsulta(const QSqlDatabase &database, const QString &sql, const QVariantList &valores,
+                            const QString &nulo)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + tabla;
-    if (!condicion.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condicion;
     QSqlQuery q = db::query(database, sql, valores);
     QStringList out;
     while (q.next()) {
         QStringList campos;
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)
-            campos << (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+            campos << (r.isNull(i) ? nulo : r.value(i).toString());
         out << campos.join(QLatin1Char('|'));
     }
+    return out;
+}
+
+} // namespace
+
+QStringList FilasDeConsulta(const QSqlDatabase &database, const QString &sql, const QString &nulo)
+{
+    return FilasDeConsulta(database, sql, {}, nulo);
+}
+
+QStringList Filas(const QSqlDatabase &database, const QString &tabla, const QString &condicion,
+                  const QVariantList &valores)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + tabla;
+    if (!condicion.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicion;
+    QStringList out = FilasDeConsulta(database, sql, valores, QStringLiteral("<null>"));
     out.sort();
     return out;
 }

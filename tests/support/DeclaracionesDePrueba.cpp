@@ -1,5 +1,6 @@
 #include "tests/support/DeclaracionesDePrueba.h"
 
+#include "core/Globales.h"
 #include "core/Verificador.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
@@ -177,6 +178,19 @@ int FilasDe(const QSqlDatabase &database, const QString &tabla, const QString &r
     db::Error e;
     const QVariant n = db::scalar(database, sql, v, &e);
     return e.isError() ? -1 : n.toInt();
+}
+
+void ImprimeDeclaracion(const QString &ruc)
+{
+    gsRuc = ruc;
+    gsPeriodo = QStringLiteral("2005");
+    gsFormulario = QStringLiteral("0762");
+    gsNombre = QStringLiteral("PEREZ LUNA JUAN");
+    giSemana = 0;
+    gbEnviadas = false;
+    gsCorrel.clear();
+    gsNOrden.clear();
+    gsControl.clear();
 }
 
 } // namespace prueba

@@ -32,4 +32,9 @@ int FilasDe(const QSqlDatabase &database, const QString &tabla, const QString &r
 QStringList TablasAlmacen();
 QStringList TablasHistoria();
 
+// Points the program's globals at the saved return of the RUC as the print
+// selection does: period "2005", form "0762", the declarant's name, week 0,
+// not a sent return, and no sending, order number or control code.
+void ImprimeDeclaracion(const QString &ruc);
+
 } // namespace prueba

@@ -1,5 +1,6 @@
 #include "annexes/base/forms/CajaMonto.h"
 
+#include "annexes/base/forms/CodigoTecla.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
@@ -98,13 +99,7 @@ void CajaMonto::keyPressEvent(QKeyEvent *e)
         QApplication::clipboard()->clear();
         return;
     }
-    int codigo = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        codigo = 13;
-    else if (e->key() == Qt::Key_Backspace)
-        codigo = 8;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
-        codigo = e->text().at(0).unicode();
+    const int codigo = anexos::CodigoTecla(e);
     if (codigo == 0) {
         QLineEdit::keyPressEvent(e); // arrows, Home, Delete, Tab...
         return;

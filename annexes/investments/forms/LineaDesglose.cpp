@@ -1,5 +1,6 @@
 #include "annexes/investments/forms/LineaDesglose.h"
 
+#include "annexes/base/forms/CodigoTecla.h"
 #include "core/Globales.h"
 #include "annexes/investments/Desgloses.h"
 #include "core/ModFuncionesGenerales.h"
@@ -54,13 +55,7 @@ void LineaDesglose::keyPressEvent(QKeyEvent *e)
         QApplication::clipboard()->clear();
         return;
     }
-    int codigo = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        codigo = 13;
-    else if (e->key() == Qt::Key_Backspace)
-        codigo = 8;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
-        codigo = e->text().at(0).unicode();
+    const int codigo = anexos::CodigoTecla(e);
     if (codigo == 0) {
         QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab
         return;

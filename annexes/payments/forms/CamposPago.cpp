@@ -85,6 +85,65 @@ void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::Ca
                          [caja] { caja->clear(); }});
 }
 
+void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
+{
+    EnlazaPeriodo(ventana, id.periodo);
+    ventana.AgregaTexto(QStringLiteral("num_for"), id.formulario, true);
+    ventana.AgregaTexto(QStringLiteral("num_ord"), id.orden, true);
+    ventana.AgregaFecha(QStringLiteral("fec_pago"), id.fecha);
+}
+
+FiltroTeclas *FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
+{
+    auto *filtro = new FiltroTeclas(&ventana);
+    const Filtro numero = [](int c) {
+        const Libreria &lib = libreria();
+        lib.TeclaMayuscula(c);
+        if (c == 13) {
+            EnviaTab(QStringLiteral("TAB"));
+            return 0;
+        }
+        return lib.FiltraTeclaNumero(c, false, false, false);
+    };
+    filtro->Filtra(id.formulario, numero);
+    filtro->Filtra(id.orden, numero);
+    filtro->Filtra(id.periodo, EnterPasa());
+    filtro->Filtra(id.fecha, [](int c) {
+        gbModificado = true;
+        return EnterPasa()(c);
+    });
+    id.formulario->installEventFilter(&ventana);
+    id.orden->installEventFilter(&ventana);
+    return filtro;
+}
+
+void ChequeaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id,
+                           const QString &mensajePeriodo)
+{
+    CajaMascara *periodo = id.periodo;
+    QLineEdit *formulario = id.formulario;
+    QLineEdit *orden = id.orden;
+    ventana.AgregaChequeo({[periodo] { return !libreria().EsPeriodoValido(periodo->Text(), QStringLiteral("01/2005"),
+                                                                          QDate(2005, 12, 31)); },
+                           mensajePeriodo, periodo, true});
+    ventana.AgregaChequeo({[formulario] { return formulario->text().trimmed().isEmpty(); },
+                           QStringLiteral("Debe registrar el número de formulario"), formulario, true});
+    ventana.AgregaChequeo({[&ventana, formulario] { return !FormularioAceptado(ventana.Casilla, formulario->text()); },
+                           QStringLiteral("El número de formulario no es válido"), formulario, true});
+    ventana.AgregaChequeo({[orden] { return orden->text().trimmed().isEmpty(); },
+                           QStringLiteral("Debe registrar el número de orden del formulario"), orden, true});
+    ventana.AgregaChequeo({[orden] { return vb::Val(orden->text().trimmed()) == 0; },
+                           QStringLiteral("El número de orden no puede ser cero"), orden, true});
+    ventana.AgregaChequeo(ChequeoFechaPago(&ventana, id.fecha));
+}
+
+void DejaFormulario(QLineEdit *caja)
+{
+    caja->setText(libreria().RellenaIzquierda(caja->text(), 4, QStringLiteral("0")));
+}
+
+void DejaOrden(QLineEdit *caja) { caja->setText(vb::NumberText(vb::Val(caja->text()))); }
+
 void EnfocaPrimero(anexos::DetalleAnexo *ventana)
 {
     QWidget *w = ventana->PrimerCampoClave();

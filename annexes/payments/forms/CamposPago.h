@@ -34,6 +34,31 @@ void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja);
 void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::CajaMonto *caja,
                  std::function<void()> despues = {});
 
+// The identification of one payment: its period, payment form and order
+// number (the key) and its payment date.
+struct IdentificacionPago {
+    CajaMascara *periodo = nullptr;
+    QLineEdit *formulario = nullptr;
+    QLineEdit *orden = nullptr;
+    CajaMascara *fecha = nullptr;
+};
+// per_tri, num_for and num_ord as the key, then fec_pago.
+void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id);
+// The keys of the identification: form and order number take digits (upper
+// case) and Enter moves on; Enter moves on from the period; a key in the date
+// marks the row changed.  The window watches the form and order boxes (see
+// DejaFormulario, DejaOrden).  The filter, for the window's other boxes.
+FiltroTeclas *FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id);
+// The checks of the identification, in order: the period of 2005
+// (`mensajePeriodo`), the form number given and accepted for the window's box,
+// the order number given and not zero, the payment date.
+void ChequeaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id,
+                           const QString &mensajePeriodo);
+// On leaving the form box: the number padded with zeros to 4 digits.
+void DejaFormulario(QLineEdit *caja);
+// On leaving the order box: the number as a plain number.
+void DejaOrden(QLineEdit *caja);
+
 // The window opens with the focus on its first field that can take it.
 void EnfocaPrimero(anexos::DetalleAnexo *ventana);
 

@@ -1,5 +1,7 @@
 #include "annexes/payments/forms/FiltroTeclas.h"
 
+#include "annexes/base/forms/CodigoTecla.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -7,17 +9,6 @@
 #include <QMouseEvent>
 
 namespace pagos {
-
-int CodigoTecla(int tecla, const QString &texto)
-{
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-        return 13;
-    if (tecla == Qt::Key_Backspace)
-        return 8;
-    if (!texto.isEmpty() && texto.at(0).isPrint())
-        return texto.at(0).unicode();
-    return 0;
-}
 
 void FiltroTeclas::Filtra(QLineEdit *caja, Filtro filtro, bool menu)
 {
@@ -44,7 +35,7 @@ bool FiltroTeclas::eventFilter(QObject *objeto, QEvent *evento)
         QApplication::clipboard()->clear();
         return true;
     }
-    const int codigo = CodigoTecla(e->key(), e->text());
+    const int codigo = anexos::CodigoTecla(e);
     if (codigo == 0)
         return false;
     const int resultado = it->filtro ? it->filtro(codigo) : codigo;

@@ -36,8 +36,4 @@ private:
     QHash<QObject *, Caja> m_cajas;
 };
 
-// The key's character code as the filters take it: Enter 13, Backspace 8, a
-// printable character its code; 0 for any other key (arrows, Delete, Tab).
-int CodigoTecla(int tecla, const QString &texto);
-
 } // namespace pagos

@@ -38,7 +38,8 @@ frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
     if (modo() == anexos::Modo::Modifica) {
         AplicaCreditos(false);
         gbModificado = false;
-    }    pagos::EnfocaPrimero(this);
+    }
+    pagos::EnfocaPrimero(this);
 }
 
 void frmPagCtaDet::Construye()
@@ -93,35 +94,14 @@ void frmPagCtaDet::Construye()
     pagos::Derivado(TxtMonto.value(4));
     pagos::Derivado(TxtMonto.value(6));
 
-    pagos::EnlazaPeriodo(*this, MkePeriodo);
-    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
-    AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
-    AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
+    pagos::EnlazaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
     const QStringList campos{QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
                              QStringLiteral("mto_sin_int"), QStringLiteral("mto_trib"), QStringLiteral("mto_int"),
                              QStringLiteral("mto_tot_pag")};
     for (int i = 0; i < campos.size(); ++i)
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
 
-    auto *filtro = new pagos::FiltroTeclas(this);
-    const pagos::Filtro numero = [](int c) {
-        const Libreria &lib = libreria();
-        lib.TeclaMayuscula(c);
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return lib.FiltraTeclaNumero(c, false, false, false);
-    };
-    filtro->Filtra(TxtFormulario, numero);
-    filtro->Filtra(txtOrden, numero);
-    filtro->Filtra(MkePeriodo, pagos::EnterPasa());
-    filtro->Filtra(MskFecPag, [](int c) {
-        gbModificado = true;
-        return pagos::EnterPasa()(c);
-    });
-    TxtFormulario->installEventFilter(this);
-    txtOrden->installEventFilter(this);
+    pagos::FiltraIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
     for (int i : {0, 1, 2, 3, 5})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
             CalcularMontoTotal();
@@ -131,18 +111,8 @@ void frmPagCtaDet::Construye()
 
 void frmPagCtaDet::Chequeos()
 {
-    AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
-                                                                 QDate(2005, 12, 31)); },
-                   QStringLiteral("¡El Período tributario no es Válido!"), MkePeriodo, true});
-    AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe registrar el número de formulario"), TxtFormulario, true});
-    AgregaChequeo({[this] { return !pagos::FormularioAceptado(Casilla, TxtFormulario->text()); },
-                   QStringLiteral("El número de formulario no es válido"), TxtFormulario, true});
-    AgregaChequeo({[this] { return txtOrden->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe registrar el número de orden del formulario"), txtOrden, true});
-    AgregaChequeo({[this] { return vb::Val(txtOrden->text().trimmed()) == 0; },
-                   QStringLiteral("El número de orden no puede ser cero"), txtOrden, true});
-    AgregaChequeo(pagos::ChequeoFechaPago(this, MskFecPag));
+    pagos::ChequeaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag},
+                                 QStringLiteral("¡El Período tributario no es Válido!"));
     // The payment without interest may be zero only on the forms with credits.
     AgregaChequeo({[this] {
                        return Vacio(3)
@@ -190,10 +160,10 @@ bool frmPagCtaDet::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::FocusOut) {
         if (objeto == TxtFormulario) {
-            TxtFormulario->setText(libreria().RellenaIzquierda(TxtFormulario->text(), 4, QStringLiteral("0")));
+            pagos::DejaFormulario(TxtFormulario);
             AplicaCreditos(true);
         } else if (objeto == txtOrden) {
-            txtOrden->setText(vb::NumberText(vb::Val(txtOrden->text())));
+            pagos::DejaOrden(txtOrden);
         }
     }
     return anexos::DetalleAnexo::eventFilter(objeto, evento);

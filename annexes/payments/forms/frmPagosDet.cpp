@@ -28,7 +28,8 @@ frmPagosDet::frmPagosDet(const anexos::Apertura &apertura, QWidget *padre)
     Chequeos();
     Form_Load();
     if (modo() == anexos::Modo::Modifica)
-        MontoAnterior = Vale(0);    pagos::EnfocaPrimero(this);
+        MontoAnterior = Vale(0);
+    pagos::EnfocaPrimero(this);
 }
 
 void frmPagosDet::Construye()
@@ -97,35 +98,14 @@ void frmPagosDet::Construye()
     Etiqueta.value(3)->setVisible(renta);
 
     // The fields, bound in the order a changed row fills them.
-    pagos::EnlazaPeriodo(*this, MkePeriodo);
-    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
-    AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
-    AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
+    pagos::EnlazaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
     pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), [this] { MontoAnterior = Vale(0); });
     pagos::EnlazaMonto(*this, QStringLiteral("mto_int"), TxtMonto.value(1));
     pagos::EnlazaMonto(*this, QStringLiteral("mto_tot_pag"), TxtMonto.value(2));
     if (renta)
         pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3));
 
-    auto *filtro = new pagos::FiltroTeclas(this);
-    const pagos::Filtro numero = [](int c) {
-        const Libreria &lib = libreria();
-        lib.TeclaMayuscula(c);
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return lib.FiltraTeclaNumero(c, false, false, false);
-    };
-    filtro->Filtra(TxtFormulario, numero);
-    filtro->Filtra(txtOrden, numero);
-    filtro->Filtra(MkePeriodo, pagos::EnterPasa());
-    filtro->Filtra(MskFecPag, [](int c) {
-        gbModificado = true;
-        return pagos::EnterPasa()(c);
-    });
-    TxtFormulario->installEventFilter(this);
-    txtOrden->installEventFilter(this);
+    pagos::FiltraIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
     TxtMonto.value(0)->installEventFilter(this);
     for (int i : {0, 1})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this, i] { CambioMonto(i); });
@@ -133,18 +113,8 @@ void frmPagosDet::Construye()
 
 void frmPagosDet::Chequeos()
 {
-    AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
-                                                                QDate(2005, 12, 31)); },
-                   QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo, true});
-    AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe registrar el número de formulario"), TxtFormulario, true});
-    AgregaChequeo({[this] { return !pagos::FormularioAceptado(Casilla, TxtFormulario->text()); },
-                   QStringLiteral("El número de formulario no es válido"), TxtFormulario, true});
-    AgregaChequeo({[this] { return txtOrden->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe registrar el número de orden del formulario"), txtOrden, true});
-    AgregaChequeo({[this] { return vb::Val(txtOrden->text().trimmed()) == 0; },
-                   QStringLiteral("El número de orden no puede ser cero"), txtOrden, true});
-    AgregaChequeo(pagos::ChequeoFechaPago(this, MskFecPag));
+    pagos::ChequeaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag},
+                                 QStringLiteral("¡El Período tributario no es Válido! "));
     // The payment, the interest and (box 100) the declared income; the
     // payment total is derived and goes unchecked.
     QList<int> cajas{0, 1};
@@ -202,9 +172,9 @@ bool frmPagosDet::eventFilter(QObject *objeto, QEvent *evento)
         MontoAnterior = Vale(0);
     } else if (evento->type() == QEvent::FocusOut) {
         if (objeto == TxtFormulario)
-            TxtFormulario->setText(libreria().RellenaIzquierda(TxtFormulario->text(), 4, QStringLiteral("0")));
+            pagos::DejaFormulario(TxtFormulario);
         else if (objeto == txtOrden)
-            txtOrden->setText(vb::NumberText(vb::Val(txtOrden->text())));
+            pagos::DejaOrden(txtOrden);
     }
     return anexos::DetalleAnexo::eventFilter(objeto, evento);
 }

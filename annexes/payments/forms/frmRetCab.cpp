@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRetCab.h"
+#include "annexes/base/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
 
 #include "annexes/base/TextosLista.h"
@@ -54,18 +55,6 @@ TextosEditor Textos(int casilla)
 }
 
 QString T(const char *t, const char *diseno) { return QString::fromUtf8(t ? t : diseno); }
-
-// The key code a key event stands for (Enter 13, Backspace 8), 0 for none.
-int Codigo(const QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        return 13;
-    if (e->key() == Qt::Key_Backspace)
-        return 8;
-    if (!e->text().isEmpty() && e->text().at(0).isPrint())
-        return e->text().at(0).unicode();
-    return 0;
-}
 
 } // namespace
 
@@ -629,7 +618,7 @@ bool frmRetCab::eventFilter(QObject *objeto, QEvent *evento)
         QApplication::clipboard()->clear();
         return true;
     }
-    int codigo = Codigo(e);
+    int codigo = anexos::CodigoTecla(e);
     if (codigo == 0)
         return false;
     auto *caja = qobject_cast<QLineEdit *>(objeto);

@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRetDet.h"
+#include "annexes/base/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
 
 #include "core/Globales.h"
@@ -31,18 +32,6 @@ namespace {
 const QString kFechaVacia = QStringLiteral("__/__/____");
 
 QString Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-// The key code a key event stands for (Enter 13, Backspace 8), 0 for none.
-int Codigo(const QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        return 13;
-    if (e->key() == Qt::Key_Backspace)
-        return 8;
-    if (!e->text().isEmpty() && e->text().at(0).isPrint())
-        return e->text().at(0).unicode();
-    return 0;
-}
 
 QVariant Valor(const anexos::Fila &fila, const QString &campo)
 {
@@ -335,7 +324,7 @@ bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
             QApplication::clipboard()->clear();
             return true;
         }
-        const int codigo = Codigo(e);
+        const int codigo = anexos::CodigoTecla(e);
         if (objeto == MkePeriodo && codigo == 13) {
             EnviaTab(QStringLiteral("TAB"));
             return true;
