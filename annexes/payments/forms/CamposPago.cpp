@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/CamposPago.h"
 
-#include "core/Globales.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/payments/PagosDirectos.h"
+#include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/ModGen01.h"
@@ -11,6 +11,8 @@
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,6 +26,24 @@ CajaMascara *NuevoPeriodo(QWidget *padre)
     caja->setObjectName(QStringLiteral("MkePeriodo"));
     caja->setMaximumWidth(80);
     return caja;
+}
+
+QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QString &fecha,
+                             QLineEdit *&TxtFormulario, QLineEdit *&txtOrden, CajaMascara *&MskFecPag)
+{
+    auto *ident = new QGroupBox(QStringLiteral("Datos de Identificación del pago a cuenta efectuado"), padre);
+    ident->setObjectName(QStringLiteral("Frame2"));
+    auto *rejilla = new QGridLayout(ident);
+    TxtFormulario = NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
+    txtOrden = NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
+    MskFecPag = NuevaFecha(QStringLiteral("MskFecPag"), ident);
+    rejilla->addWidget(Etiqueta(formulario, ident), 0, 0);
+    rejilla->addWidget(TxtFormulario, 0, 1);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
+    rejilla->addWidget(txtOrden, 1, 1);
+    rejilla->addWidget(Etiqueta(fecha, ident), 2, 0);
+    rejilla->addWidget(MskFecPag, 2, 1);
+    return ident;
 }
 
 CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)

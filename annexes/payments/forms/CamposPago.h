@@ -25,6 +25,10 @@ QLineEdit *NuevoTexto(const QString &nombre, int largo, QWidget *padre);
 anexos::CajaMonto *NuevoMonto(int indice, QWidget *padre);
 // A computed box: disabled, read-only, grey.
 void Derivado(QLineEdit *caja);
+// The frame "Frame2" with the payment form, order number and payment date
+// boxes (TxtFormulario, txtOrden, MskFecPag) under the window's own captions.
+QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QString &fecha,
+                             QLineEdit *&TxtFormulario, QLineEdit *&txtOrden, CajaMascara *&MskFecPag);
 
 // per_tri from the period box (yyyymm).
 void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja);

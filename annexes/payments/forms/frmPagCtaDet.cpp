@@ -60,19 +60,7 @@ void frmPagCtaDet::Construye()
     periodo->setColumnStretch(2, 1);
     dentro->addLayout(periodo);
 
-    auto *ident = new QGroupBox(QStringLiteral("Datos de Identificación del pago a cuenta efectuado"), marco);
-    ident->setObjectName(QStringLiteral("Frame2"));
-    auto *rejilla = new QGridLayout(ident);
-    TxtFormulario = pagos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
-    txtOrden = pagos::NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
-    MskFecPag = pagos::NuevaFecha(QStringLiteral("MskFecPag"), ident);
-    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Número de Formulario"), ident), 0, 0);
-    rejilla->addWidget(TxtFormulario, 0, 1);
-    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
-    rejilla->addWidget(txtOrden, 1, 1);
-    rejilla->addWidget(pagos::Etiqueta(QStringLiteral("Fecha de Pago   "), ident), 2, 0);
-    rejilla->addWidget(MskFecPag, 2, 1);
-    dentro->addWidget(ident);
+    dentro->addWidget(pagos::NuevaIdentificacion(marco, QStringLiteral("Número de Formulario"), QStringLiteral("Fecha de Pago   "), TxtFormulario, txtOrden, MskFecPag));
 
     auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
     info->setObjectName(QStringLiteral("Frame3"));

@@ -256,45 +256,39 @@ void frmRetDet::CmbRetencion_Click()
         txtImporte->clear();
 }
 
+// A digit box that must not be left empty: Enter moves on only when it holds
+// something (else `mensaje`); other keys pass the digit filter.
+bool frmRetDet::TeclaDigitoObligatorio(QLineEdit *caja, int codigo, const QString &mensaje)
+{
+    if (codigo == 13) {
+        if (!caja->text().trimmed().isEmpty())
+            EnviaTab(QStringLiteral("TAB"));
+        else
+            MensajeError(mensaje, windowTitle());
+        return true;
+    }
+    const int r = libreria().FiltraTeclaNumero(codigo, false, false, false);
+    if (r == 0)
+        return true;
+    if (r == 8)
+        return false;
+    caja->insert(QString(QChar(r)));
+    return true;
+}
+
 bool frmRetDet::TeclaSerie(int codigo)
 {
     gbModificado = true;
     libreria().TeclaMayuscula(codigo);
     if (codigo == '.')
         return true;
-    if (codigo == 13) {
-        if (!TxtSerOri->text().trimmed().isEmpty())
-            EnviaTab(QStringLiteral("TAB"));
-        else
-            MensajeError(QStringLiteral("Debe ingresar el Número de Serie"), windowTitle());
-        return true;
-    }
-    const int r = libreria().FiltraTeclaNumero(codigo, false, false, false);
-    if (r == 0)
-        return true;
-    if (r == 8)
-        return false;
-    TxtSerOri->insert(QString(QChar(r)));
-    return true;
+    return TeclaDigitoObligatorio(TxtSerOri, codigo, QStringLiteral("Debe ingresar el Número de Serie"));
 }
 
 bool frmRetDet::TeclaNumero(int codigo)
 {
     gbModificado = true;
-    if (codigo == 13) {
-        if (!txtNumOri->text().trimmed().isEmpty())
-            EnviaTab(QStringLiteral("TAB"));
-        else
-            MensajeError(QStringLiteral("Debe ingresar el número del comprobante de pago"), windowTitle());
-        return true;
-    }
-    const int r = libreria().FiltraTeclaNumero(codigo, false, false, false);
-    if (r == 0)
-        return true;
-    if (r == 8)
-        return false;
-    txtNumOri->insert(QString(QChar(r)));
-    return true;
+    return TeclaDigitoObligatorio(txtNumOri, codigo, QStringLiteral("Debe ingresar el número del comprobante de pago"));
 }
 
 bool frmRetDet::TeclaImporte(int codigo)

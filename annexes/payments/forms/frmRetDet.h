@@ -43,6 +43,7 @@ private:
     int TipoDeFila() const;
     void Habilita(QWidget *w, bool si);
     void AgregaChequeos();
+    bool TeclaDigitoObligatorio(QLineEdit *caja, int codigo, const QString &mensaje);
     bool TeclaSerie(int codigo);
     bool TeclaNumero(int codigo);
     bool TeclaImporte(int codigo);
