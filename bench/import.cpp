@@ -83,8 +83,8 @@ QStringList ArchivosParaShell(const ArchivoDePrueba &x, const QString &carpeta)
         for (const QString &l : x.lineas().at(a.numero - 1)) {
             const personalizado::FilaImportada f = personalizado::ArmaFila(a, personalizado::SeparaCampos(l));
             QStringList campos;
-            for (const QVariant &v : f.valores)
-                campos << v.toString();
+            for (const personalizado::ValorImportado &v : f.valores)
+                campos << (v.tipo == personalizado::ValorImportado::Tipo::Numero ? QString::number(v.numero) : v.texto);
             // Every column of the table, in table order.
             const tablas::Tabla *t = tablas::BuscaTabla(QString::fromLatin1(a.tabla));
             const QStringList &destino = personalizado::CamposDestino(a.clase);

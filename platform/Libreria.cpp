@@ -99,7 +99,7 @@ bool Libreria::EsRucValido(const QString &ruc) const
     static const QStringList prefijos = {QStringLiteral("10"), QStringLiteral("15"),
                                          QStringLiteral("16"), QStringLiteral("17"),
                                          QStringLiteral("20")};
-    if (!prefijos.contains(ruc.left(2)))
+    if (!prefijos.contains(QStringView(ruc).left(2)))
         return false;
     static const int pesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
     int suma = 0;

@@ -68,20 +68,31 @@ int collateFolded(void *, int la, const void *a, int lb, const void *b)
         --la;
     while (lb > 0 && pb[lb - 1] == ' ')
         --lb;
-    bool ascii = true;
-    for (int i = 0; i < la && ascii; ++i)
-        ascii = pa[i] < 0x80;
-    for (int i = 0; i < lb && ascii; ++i)
-        ascii = pb[i] < 0x80;
-    if (ascii) {
-        const int n = qMin(la, lb);
-        for (int i = 0; i < n; ++i) {
-            const int ca = pa[i] >= 'A' && pa[i] <= 'Z' ? pa[i] + 32 : pa[i];
-            const int cb = pb[i] >= 'A' && pb[i] <= 'Z' ? pb[i] + 32 : pb[i];
-            if (ca != cb)
-                return ca - cb;
+    // Plain ASCII is compared as it goes.  Folding leaves ASCII letters as
+    // single lower-case letters and only drops or maps other characters, so a
+    // difference between two ASCII characters after an equal ASCII start
+    // decides; any other byte sends the whole comparison through folding.
+    const int n = qMin(la, lb);
+    int i = 0;
+    for (; i < n; ++i) {
+        const int ca = pa[i], cb = pb[i];
+        if ((ca | cb) >= 0x80)
+            break;
+        const int fa = ca >= 'A' && ca <= 'Z' ? ca + 32 : ca;
+        const int fb = cb >= 'A' && cb <= 'Z' ? cb + 32 : cb;
+        if (fa != fb) {
+            // A combining mark right after would not change this character.
+            return fa - fb;
         }
-        return la - lb;
+    }
+    if (i == n) {
+        // One is a prefix of the other: the rest decides when it is ASCII.
+        const unsigned char *resto = la > lb ? pa : pb;
+        bool ascii = true;
+        for (int k = n; k < qMax(la, lb) && ascii; ++k)
+            ascii = resto[k] < 0x80;
+        if (ascii)
+            return la - lb;
     }
     const QString sa = QString::fromUtf8(reinterpret_cast<const char *>(pa), la);
     const QString sb = QString::fromUtf8(reinterpret_cast<const char *>(pb), lb);

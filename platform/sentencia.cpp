@@ -2,7 +2,6 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -22,6 +21,22 @@ sqlite3 *manejador(const QSqlDatabase &database)
 
 } // namespace
 
+void agregaUtf8(QByteArray &destino, QStringView texto)
+{
+    const qsizetype antes = destino.size();
+    destino.resize(antes + texto.size());
+    char *d = destino.data() + antes;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c >= 0x80) {
+            destino.resize(antes + i);
+            destino += texto.mid(i).toUtf8();
+            return;
+        }
+        d[i] = char(c);
+    }
+}
+
 SentenciaPreparada::SentenciaPreparada(const QSqlDatabase &database, const QString &sql) : m_db(manejador(database))
 {
     if (!m_db) {
@@ -33,7 +48,9 @@ SentenciaPreparada::SentenciaPreparada(const QSqlDatabase &database, const QStri
         fallo();
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
+        return;
     }
+    m_textos.resize(size_t(sqlite3_bind_parameter_count(m_stmt)));
 }
 
 SentenciaPreparada::~SentenciaPreparada()
@@ -51,55 +68,100 @@ void SentenciaPreparada::fallo()
         m_error = {ErrGeneral, QString::fromUtf8(sqlite3_errmsg(m_db))};
 }
 
-bool SentenciaPreparada::ejecuta(const QVariantList &valores)
+void SentenciaPreparada::reinicia()
+{
+    if (m_pendiente) {
+        sqlite3_reset(m_stmt);
+        m_pendiente = false;
+        m_hayFila = false;
+    }
+}
+
+bool SentenciaPreparada::comprueba(int rc)
+{
+    if (rc != SQLITE_OK && !m_ligaFallida) {
+        fallo();
+        m_ligaFallida = true;
+    }
+    return rc == SQLITE_OK;
+}
+
+void SentenciaPreparada::ligaNulo(int posicion)
+{
+    if (!m_stmt)
+        return;
+    reinicia();
+    comprueba(sqlite3_bind_null(m_stmt, posicion + 1));
+}
+
+void SentenciaPreparada::liga(int posicion, qint64 numero)
+{
+    if (!m_stmt)
+        return;
+    reinicia();
+    comprueba(sqlite3_bind_int64(m_stmt, posicion + 1, numero));
+}
+
+void SentenciaPreparada::liga(int posicion, QStringView texto)
+{
+    if (!m_stmt)
+        return;
+    reinicia();
+    if (posicion < 0 || size_t(posicion) >= m_textos.size()) {
+        comprueba(SQLITE_RANGE);
+        return;
+    }
+    // The buffer outlives the run, so the engine need not copy the text.
+    QByteArray &b = m_textos[size_t(posicion)];
+    b.resize(0);
+    agregaUtf8(b, texto);
+    comprueba(sqlite3_bind_text(m_stmt, posicion + 1, b.constData(), int(b.size()), SQLITE_STATIC));
+}
+
+void SentenciaPreparada::ligaUtf8(int posicion, QByteArrayView texto)
+{
+    if (!m_stmt)
+        return;
+    reinicia();
+    // An empty text is still a text: the engine reads a null pointer as NULL.
+    static const char vacio = 0;
+    comprueba(sqlite3_bind_text(m_stmt, posicion + 1, texto.isEmpty() ? &vacio : texto.data(), int(texto.size()),
+                                SQLITE_STATIC));
+}
+
+bool SentenciaPreparada::corre()
 {
     m_cambios = 0;
     if (!m_stmt)
         return false;
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-    // The texts stay alive until the statement has run, so the engine need not copy them.
-    QVarLengthArray<QByteArray, 16> textos;
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant &v = valores.at(i);
-        int rc = SQLITE_OK;
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(m_stmt, i + 1, v.toLongLong());
-            break;
-        case QMetaType::Double:
-            rc = sqlite3_bind_double(m_stmt, i + 1, v.toDouble());
-            break;
-        default:
-            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) {
-                rc = sqlite3_bind_null(m_stmt, i + 1);
-            } else {
-                textos.append(v.toString().toUtf8());
-                rc = sqlite3_bind_text(m_stmt, i + 1, textos.last().constData(), int(textos.last().size()),
-                                       SQLITE_STATIC);
-            }
-            break;
-        }
-        if (rc != SQLITE_OK) {
-            fallo();
-            return false;
-        }
-    }
-    const int rc = sqlite3_step(m_stmt);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        fallo();
-        sqlite3_reset(m_stmt);
+    reinicia();
+    if (m_ligaFallida) {
+        // The error of the refused value stands; the next row starts clean.
+        m_ligaFallida = false;
         sqlite3_clear_bindings(m_stmt);
         return false;
     }
-    m_cambios = sqlite3_changes(m_db);
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
+    const int rc = sqlite3_step(m_stmt);
+    m_pendiente = true;
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        fallo();
+        reinicia();
+        sqlite3_clear_bindings(m_stmt);
+        return false;
+    }
+    m_hayFila = rc == SQLITE_ROW;
+    m_cambios = m_hayFila ? 0 : sqlite3_changes(m_db);
+    if (!m_hayFila)
+        reinicia();
     return true;
+}
+
+QString SentenciaPreparada::texto(int columna) const
+{
+    if (!m_hayFila)
+        return QString();
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, columna));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, columna)) : QString();
 }
 
 } // namespace db

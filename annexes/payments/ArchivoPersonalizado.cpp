@@ -21,7 +21,7 @@ QStringView recorta(QStringView texto)
     return texto.mid(i, j - i);
 }
 
-bool esBlancaOVacia(const QString &linea)
+bool esBlancaOVacia(QStringView linea)
 {
     for (const QChar c : linea)
         if (!esBlanco(c))
@@ -77,20 +77,30 @@ QStringList NombresArchivos(const QString &base)
     return out;
 }
 
-QStringList Lineas(const QByteArray &contenido)
+LineasArchivo::LineasArchivo(const QStringList &lineas)
 {
-    const QString texto = cp1252::decode(contenido);
-    QStringList out;
+    for (const QString &l : lineas) {
+        m_inicio.append(m_texto.size());
+        m_largo.append(l.size());
+        m_texto += l;
+    }
+}
+
+LineasArchivo Lineas(const QByteArray &contenido)
+{
+    LineasArchivo out;
+    out.m_texto = cp1252::decode(contenido);
+    const QStringView texto(out.m_texto);
     qsizetype inicio = 0;
     const qsizetype n = texto.size();
     while (inicio < n) {
         qsizetype fin = texto.indexOf(QLatin1Char('\r'), inicio);
         if (fin < 0)
             fin = n;
-        const QString linea = texto.mid(inicio, fin - inicio);
-        if (esBlancaOVacia(linea))
+        if (esBlancaOVacia(texto.mid(inicio, fin - inicio)))
             break;
-        out << linea;
+        out.m_inicio.append(inicio);
+        out.m_largo.append(fin - inicio);
         inicio = fin + 1;
         if (inicio < n && texto.at(inicio) == QLatin1Char('\n'))
             ++inicio;
@@ -98,21 +108,21 @@ QStringList Lineas(const QByteArray &contenido)
     return out;
 }
 
-bool CuentaPye(const QStringList &lineas, int separadores, int *lineaFallida)
+bool CuentaPye(const LineasArchivo &lineas, int separadores, int *lineaFallida)
 {
     bool bien = true;
     int primera = 0;
-    for (int i = 0; i < lineas.size(); ++i) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
         const QStringView linea = recorta(lineas.at(i));
         if (!linea.endsWith(QLatin1Char('|'))) {
             if (bien)
-                primera = i + 1;
+                primera = int(i + 1);
             bien = false;
             break;
         }
         if (linea.count(QLatin1Char('|')) != separadores && bien) {
             bien = false;
-            primera = i + 1;
+            primera = int(i + 1);
         }
     }
     if (lineaFallida)
@@ -123,15 +133,31 @@ bool CuentaPye(const QStringList &lineas, int separadores, int *lineaFallida)
 QStringList SeparaCampos(const QString &linea)
 {
     QStringList campos;
+    SeparaCampos(linea, campos);
+    return campos;
+}
+
+void SeparaCampos(QStringView linea, QStringList &campos)
+{
+    qsizetype n = 0;
     qsizetype inicio = 0;
     for (;;) {
         const qsizetype p = linea.indexOf(QLatin1Char('|'), inicio);
         if (p < 0)
             break;
-        campos << recorta(QStringView(linea).mid(inicio, p - inicio)).toString().toUpper();
+        const QStringView campo = recorta(linea.mid(inicio, p - inicio));
+        if (n < campos.size()) {
+            QString &c = campos[n];
+            c.resize(0);
+            c.append(campo);
+            c = std::move(c).toUpper(); // in place
+        } else {
+            campos.append(campo.toString().toUpper());
+        }
+        ++n;
         inicio = p + 1;
     }
-    return campos;
+    campos.resize(n);
 }
 
 } // namespace personalizado

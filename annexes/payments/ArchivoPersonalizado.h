@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class Libreria;
 
@@ -44,16 +45,36 @@ QStringList NombresArchivos(const QString &base);
 
 // The records of a file, in the family's code page: a line ends with a
 // carriage return, optionally followed by a line feed; the first empty or
-// blank line ends the file.
-QStringList Lineas(const QByteArray &contenido);
+// blank line ends the file.  The lines are read in place, as views of the
+// file's text.
+class LineasArchivo {
+public:
+    LineasArchivo() = default;
+    // Lines already split (each one a record).
+    LineasArchivo(const QStringList &lineas);
+
+    qsizetype size() const { return m_inicio.size(); }
+    bool isEmpty() const { return m_inicio.isEmpty(); }
+    QStringView at(qsizetype i) const { return QStringView(m_texto).mid(m_inicio.at(i), m_largo.at(i)); }
+
+private:
+    friend LineasArchivo Lineas(const QByteArray &contenido);
+    QString m_texto;
+    QList<qsizetype> m_inicio;
+    QList<qsizetype> m_largo;
+};
+
+LineasArchivo Lineas(const QByteArray &contenido);
 
 // A well-formed file: every line ends (after trailing blanks) with "|" and
 // holds exactly `separadores` of them.  On failure *lineaFallida is the first
 // bad line (from 1).
-bool CuentaPye(const QStringList &lineas, int separadores, int *lineaFallida = nullptr);
+bool CuentaPye(const LineasArchivo &lineas, int separadores, int *lineaFallida = nullptr);
 
 // The fields of a line, each upper-cased and trimmed; text after the last "|"
-// is not a field.
+// is not a field.  The second form fills a list kept from line to line,
+// reusing its texts' memory.
 QStringList SeparaCampos(const QString &linea);
+void SeparaCampos(QStringView linea, QStringList &campos);
 
 } // namespace personalizado

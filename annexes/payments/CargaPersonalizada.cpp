@@ -1,6 +1,7 @@
 #include "annexes/payments/CargaPersonalizada.h"
 
 #include "annexes/payments/ArchivoPersonalizado.h"
+#include "annexes/payments/PreparaRegistros.h"
 #include "annexes/payments/RegistroImportado.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
@@ -11,9 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlError>
 #include <QScopeGuard>
-#include <QSqlQuery>
 
 #include <map>
 #include <memory>
@@ -73,19 +72,29 @@ QString insercion(const QString &tabla, const QStringList &campos, const QString
         .arg(modo, tabla, lista, marcas.join(QStringLiteral(", ")));
 }
 
-// An agent row's key: box, document type and number.
-struct LlaveAgente {
-    QString casilla;
-    int tipo = 0;
-    QString numero;
-    bool operator==(const LlaveAgente &o) const
-    {
-        return tipo == o.tipo && casilla == o.casilla && numero.compare(o.numero, Qt::CaseInsensitive) == 0;
-    }
-};
-size_t qHash(const LlaveAgente &k, size_t semilla = 0)
+// An agent row's key: box, document type and number (the fields are already
+// upper-cased), written into a buffer kept from record to record.
+void llaveAgente(QByteArray &llave, const char *casilla, int tipo, QByteArrayView numero)
 {
-    return qHashMulti(semilla, k.casilla, k.tipo, k.numero.toUpper());
+    llave.resize(0);
+    llave.append(casilla);
+    llave.append('|');
+    llave.append(QByteArray::number(tipo));
+    llave.append('|');
+    llave.append(numero);
+}
+
+// The values of a prepared row bound to the insert of its record kind.
+void liga(db::SentenciaPreparada &q, const LoteRegistros &lote, const RegistroLote &fila)
+{
+    for (int i = 0; i < fila.cuenta; ++i) {
+        const ValorLote &v = lote.valores.at(fila.primerValor + i);
+        switch (v.tipo) {
+        case ValorImportado::Tipo::Nulo: q.ligaNulo(i); break;
+        case ValorImportado::Tipo::Numero: q.liga(i, v.numero); break;
+        case ValorImportado::Tipo::Texto: q.ligaUtf8(i, lote.texto(v)); break;
+        }
+    }
 }
 
 struct Agente {
@@ -112,8 +121,6 @@ ResultadoTransferencia falla(ResultadoTransferencia r, const QString &mensaje, c
 
 QString textoError(const db::Error &e) { return QStringLiteral("Error Número : %1\n%2").arg(e.number).arg(e.text); }
 
-QString textoError(const QSqlQuery &q) { return textoError(db::fromSqlError(q.lastError())); }
-
 } // namespace
 
 qint64 TotalesImportacion::Centimos(int k) const
@@ -138,14 +145,14 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
             return falla(r, MensajeFaltanArchivos(), QFileInfo(NombreArchivo(base.chopped(2), a.numero)).fileName());
 
     // 2. Every file is well formed before anything is loaded.
-    QList<QStringList> contenido;
+    QList<LineasArchivo> contenido;
     for (const ArchivoDeDatos &a : archivos) {
         const QString ruta = base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'));
         const QString nombre = QFileInfo(ruta).fileName();
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
             return falla(r, MensajeArchivoDanado(), nombre, 0, QString());
-        const QStringList lineas = Lineas(f.readAll());
+        const LineasArchivo lineas = Lineas(f.readAll());
         int linea = 0;
         if (!CuentaPye(lineas, a.separadores, &linea))
             return falla(r, MensajeArchivoDanado(), nombre, linea, QString());
@@ -172,16 +179,22 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
     for (const ArchivoDeDatos &a : archivos)
         nuevos.casilla[a.numero] = QString::fromLatin1(a.casilla);
     QList<Agente> agentes;
-    QHash<LlaveAgente, int> indiceAgente;
+    QHash<QByteArray, int> indiceAgente;
+    QByteArray llave;
     // Cents added per entry; a file that stored a record gets its total.
     std::array<qint64, 13> sumas{};
     std::array<bool, 13> conRegistros{};
 
+    // The lines are split, checked and turned into rows on a second thread
+    // while this one inserts the rows already prepared.
+    PreparaRegistros preparacion(contenido, ctx);
+    LoteRegistros lote;
+    bool hayLote = preparacion.siguiente(lote);
     for (const ArchivoDeDatos &a : archivos) {
-        const QStringList &lineas = contenido.at(a.numero - 1);
+        const int lineas = int(contenido.at(a.numero - 1).size());
         const QString nombre = QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'))).fileName();
         if (avance)
-            avance(a.numero, 0, int(lineas.size()));
+            avance(a.numero, 0, lineas);
         if (!inserciones.count(a.clase)) {
             const QString sql = insercion(QString::fromLatin1(a.tabla), CamposDestino(a.clase));
             auto q = std::make_unique<db::SentenciaPreparada>(database, sql);
@@ -193,46 +206,50 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
         }
         db::SentenciaPreparada &q = *inserciones[a.clase];
         const QString casilla = QString::fromLatin1(a.casilla);
-        for (int i = 0; i < lineas.size(); ++i) {
-            // The window repaints and answers every few hundredths of a second.
-            if (avance && (i & (kLineasPorVistazo - 1)) == 0 && reloj.elapsed() >= kMsEntreAvances) {
-                avance(a.numero, i, int(lineas.size()));
-                reloj.restart();
-            }
-            QStringList campos = SeparaCampos(lineas.at(i));
-            if (!ValImporta(a.clase, casilla, campos, ctx)) {
-                ++r.rechazadas[a.numero];
-                continue;
-            }
-            const FilaImportada fila = ArmaFila(a, campos);
-            if (!q.ejecuta(fila.valores))
-                return falla(r, QStringLiteral("No se pudo cargar el registro.\n") + textoError(q.error()), nombre,
-                             i + 1);
-            if (q.cambios() <= 0) {
-                // The same key is already in the working table.
-                ++r.rechazadas[a.numero];
-                continue;
-            }
-            ++r.filas[a.numero];
-            sumas[a.numero] += fila.importe;
-            conRegistros[a.numero] = true;
-            if (a.numero == 1) {
-                sumas[12] += fila.tributo;
-                conRegistros[12] = true;
-            }
-            if (fila.agente) {
-                const LlaveAgente llave{casilla, fila.tipoAgente, fila.numeroAgente};
-                auto it = indiceAgente.constFind(llave);
-                if (it == indiceAgente.cend()) {
-                    indiceAgente.insert(llave, int(agentes.size()));
-                    agentes.append({casilla, fila.tipoAgente, fila.numeroAgente, fila.nombreAgente, fila.importe});
-                } else {
-                    agentes[*it].monto += fila.importe;
+        for (; hayLote && lote.archivo == a.numero - 1; hayLote = preparacion.siguiente(lote)) {
+            for (int k = 0; k < lote.registros.size(); ++k) {
+                const int i = lote.primeraLinea + k;
+                // The window repaints and answers every few hundredths of a second.
+                if (avance && (i & (kLineasPorVistazo - 1)) == 0 && reloj.elapsed() >= kMsEntreAvances) {
+                    avance(a.numero, i, lineas);
+                    reloj.restart();
+                }
+                const RegistroLote &fila = lote.registros.at(k);
+                if (!fila.aceptado) {
+                    ++r.rechazadas[a.numero];
+                    continue;
+                }
+                liga(q, lote, fila);
+                if (!q.corre())
+                    return falla(r, QStringLiteral("No se pudo cargar el registro.\n") + textoError(q.error()),
+                                 nombre, i + 1);
+                if (q.cambios() <= 0) {
+                    // The same key is already in the working table.
+                    ++r.rechazadas[a.numero];
+                    continue;
+                }
+                ++r.filas[a.numero];
+                sumas[a.numero] += fila.importe;
+                conRegistros[a.numero] = true;
+                if (a.numero == 1) {
+                    sumas[12] += fila.tributo;
+                    conRegistros[12] = true;
+                }
+                if (fila.agente) {
+                    llaveAgente(llave, a.casilla, fila.tipoAgente, lote.texto(fila.numeroAgente));
+                    auto it = indiceAgente.constFind(llave);
+                    if (it == indiceAgente.cend()) {
+                        indiceAgente.insert(llave, int(agentes.size()));
+                        agentes.append({casilla, fila.tipoAgente, QString::fromUtf8(lote.texto(fila.numeroAgente)),
+                                        QString::fromUtf8(lote.texto(fila.nombreAgente)), fila.importe});
+                    } else {
+                        agentes[*it].monto += fila.importe;
+                    }
                 }
             }
         }
         if (avance)
-            avance(a.numero, int(lineas.size()), int(lineas.size()));
+            avance(a.numero, lineas, lineas);
     }
     inserciones.clear();
 
@@ -245,54 +262,61 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
         const QString donde = QStringLiteral(" WHERE [%1] = ? AND [%2] = ? AND [%3] = ?")
                                   .arg(campoDe(*t, QStringLiteral("casilla")), campoDe(*t, QStringLiteral("tip_doc_ret")),
                                        campoDe(*t, QStringLiteral("num_doc_ret")));
-        const QString sqlLee = QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes) + donde;
-        const QString sqlSube = QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total) + donde;
+        db::SentenciaPreparada lee(database, QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes) + donde);
+        db::SentenciaPreparada sube(database, QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total) + donde);
         const QString sqlNuevo = insercion(kAgentes,
                                            {"casilla", "tip_doc_ret", "num_doc_ret", "des_razon", "des_ape_pat",
                                             "des_ape_mat", "des_nombres", "mto_total", "ind_importa"},
                                            QString());
-        QSqlQuery lee(database), sube(database), nuevo(database);
-        if (!lee.prepare(sqlLee) || !sube.prepare(sqlSube) || !nuevo.prepare(sqlNuevo))
-            return falla(r, QStringLiteral("No se pudo preparar la carga de los agentes.\n") + textoError(lee));
+        db::SentenciaPreparada nuevo(database, sqlNuevo);
+        for (const db::SentenciaPreparada *q : {&lee, &sube, &nuevo})
+            if (sqlNuevo.isEmpty() || !q->valida())
+                return falla(r, QStringLiteral("No se pudo preparar la carga de los agentes.\n")
+                                    + textoError(q->error()));
         for (const Agente &ag : std::as_const(agentes)) {
-            const QVariantList k{ag.casilla, ag.tipo, ag.numero};
-            for (int v = 0; v < 3; ++v)
-                lee.bindValue(v, k.at(v));
-            if (!lee.exec())
+            lee.liga(0, ag.casilla);
+            lee.liga(1, ag.tipo);
+            lee.liga(2, ag.numero);
+            if (!lee.corre())
                 return falla(r, QStringLiteral("No se pudo leer el agente ") + ag.numero + QLatin1Char('\n')
-                                    + textoError(lee));
-            QSqlQuery &q = lee.next() ? sube : nuevo;
-            if (&q == &sube) {
-                const qint64 antes
-                    = Centimos(vb::Format(vb::Val(lee.value(0).toString()), QString::fromLatin1(kMascaraMonto)));
-                lee.finish();
-                const QVariantList v{TextoCentimos(antes + ag.monto), ag.casilla, ag.tipo, ag.numero};
-                for (int i = 0; i < v.size(); ++i)
-                    sube.bindValue(i, v.at(i));
+                                    + textoError(lee.error()));
+            db::SentenciaPreparada *q = &nuevo;
+            if (lee.hayFila()) {
+                const qint64 antes = Centimos(vb::Format(vb::Val(lee.texto(0)), QString::fromLatin1(kMascaraMonto)));
+                lee.reinicia();
+                q = &sube;
+                sube.liga(0, TextoCentimos(antes + ag.monto));
+                sube.liga(1, ag.casilla);
+                sube.liga(2, ag.tipo);
+                sube.liga(3, ag.numero);
             } else {
-                lee.finish();
-                const QVariantList v{ag.casilla, ag.tipo, ag.numero, ag.nombre, QStringLiteral(""), QStringLiteral(""),
-                                     QStringLiteral(""), TextoCentimos(ag.monto), QStringLiteral("1")};
-                for (int i = 0; i < v.size(); ++i)
-                    nuevo.bindValue(i, v.at(i));
+                nuevo.liga(0, ag.casilla);
+                nuevo.liga(1, ag.tipo);
+                nuevo.liga(2, ag.numero);
+                nuevo.liga(3, ag.nombre);
+                for (int i = 4; i < 7; ++i)
+                    nuevo.liga(i, QStringView(u""));
+                nuevo.liga(7, TextoCentimos(ag.monto));
+                nuevo.liga(8, QStringView(u"1"));
             }
-            if (!q.exec())
+            if (!q->corre())
                 return falla(r, QStringLiteral("No se pudo grabar el agente ") + ag.numero + QLatin1Char('\n')
-                                    + textoError(q));
+                                    + textoError(q->error()));
         }
     }
 
     // 5. The marker of the imported return; one already there is kept.
     {
-        QSqlQuery marca(database);
-        const QString sql = insercion(kMarcas, {"tip_doc_d", "doc_id_d", "periodo", "formulario"});
-        if (sql.isEmpty() || !marca.prepare(sql))
-            return falla(r, QStringLiteral("No se pudo preparar la marca de importación.\n") + textoError(marca));
-        const QVariantList v{6, clave.ruc, clave.periodo, clave.formulario};
-        for (int i = 0; i < v.size(); ++i)
-            marca.bindValue(i, v.at(i));
-        if (!marca.exec())
-            return falla(r, QStringLiteral("No se pudo grabar la marca de importación.\n") + textoError(marca));
+        db::SentenciaPreparada marca(database, insercion(kMarcas, {"tip_doc_d", "doc_id_d", "periodo", "formulario"}));
+        if (!marca.valida())
+            return falla(r, QStringLiteral("No se pudo preparar la marca de importación.\n")
+                                + textoError(marca.error()));
+        marca.liga(0, 6);
+        marca.liga(1, clave.ruc);
+        marca.liga(2, clave.periodo);
+        marca.liga(3, clave.formulario);
+        if (!marca.corre())
+            return falla(r, QStringLiteral("No se pudo grabar la marca de importación.\n") + textoError(marca.error()));
     }
 
     if (!transaccion.commit())

@@ -7,18 +7,26 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QList>
 
 namespace personalizado {
 
 // The amount mask of the stored amounts: no separators, two decimals.
 inline constexpr const char *kMascaraMonto = "#########0.#0";
 
+// One stored value: NULL, a number or a text (an empty text is not NULL).
+struct ValorImportado {
+    enum class Tipo { Nulo, Numero, Texto };
+    Tipo tipo = Tipo::Nulo;
+    qint64 numero = 0;
+    QString texto;
+};
+
 struct FilaImportada {
-    QVariantList valores;      // in the order of CamposDestino(clase)
-    qint64 importe = 0;        // cents added to the file's total
-    qint64 tributo = 0;        // cents of tax paid (file 01, the twelfth total)
-    bool agente = false;       // kinds 2 and 3 feed an agent row
+    QList<ValorImportado> valores; // in the order of CamposDestino(clase)
+    qint64 importe = 0;            // cents added to the file's total
+    qint64 tributo = 0;            // cents of tax paid (file 01, the twelfth total)
+    bool agente = false;           // kinds 2 and 3 feed an agent row
     int tipoAgente = 0;
     QString numeroAgente;
     QString nombreAgente;
@@ -27,8 +35,11 @@ struct FilaImportada {
 // The working-table fields a record kind writes, in the order of the values.
 const QStringList &CamposDestino(int clase);
 
-// The stored values of a record that ValImporta accepted.
+// The stored values of a record that ValImporta accepted.  The second form
+// rewrites a row in place, reusing its texts' memory: a load fills one row
+// per record without allocating.
 FilaImportada ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos);
+void ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos, FilaImportada &fila);
 
 // An amount text under the amount mask ("" stays "").
 QString MontoGrabado(const QString &texto);

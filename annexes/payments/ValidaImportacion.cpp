@@ -27,12 +27,24 @@ bool soloDigitos(const QString &texto)
     return true;
 }
 
+// The pieces joined in one buffer kept from record to record (the component
+// reads a text; a load checks hundreds of thousands of them).
+const QString &une(std::initializer_list<QStringView> piezas)
+{
+    static thread_local QString texto;
+    texto.resize(0);
+    for (const QStringView p : piezas)
+        texto.append(p);
+    return texto;
+}
+
 // A YYYYMM period from January 2005 to December 2005.
 bool periodoValido(const QString &p, const ContextoValidacion &ctx)
 {
     if (p.size() != 6 || !soloDigitos(p))
         return false;
-    return ctx.libreria.EsPeriodoValido(p.right(2) + QLatin1Char('/') + p.left(4), QStringLiteral("01/2005"),
+    const QStringView v(p);
+    return ctx.libreria.EsPeriodoValido(une({v.right(2), u"/", v.left(4)}), QStringLiteral("01/2005"),
                                         QDate(2005, 12, 31));
 }
 
@@ -41,7 +53,8 @@ bool fechaValida(const QString &f, const ContextoValidacion &ctx)
 {
     if (f.size() != 8 || !soloDigitos(f))
         return false;
-    return ctx.libreria.EsFechaValida(f.mid(6, 2) + QLatin1Char('/') + f.mid(4, 2) + QLatin1Char('/') + f.left(4),
+    const QStringView v(f);
+    return ctx.libreria.EsFechaValida(une({v.mid(6, 2), u"/", v.mid(4, 2), u"/", v.left(4)}),
                                       QStringLiteral("01/01/1900"), ctx.hasta);
 }
 

@@ -195,3 +195,44 @@ TEST_F(Carga, TheDemoArchiveOfVukLoadsEveryRecord)
     }
     EXPECT_EQ(filas, registros);
 }
+
+TEST_F(Carga, LargeFilesKeepTheirLineNumbersCountsAndTotals)
+{
+    // 20,000 records in file 02 (box 106), every 997th with a period of 2006.
+    constexpr int kRegistros = 20000;
+    ArchivoDePrueba x(gsRuc);
+    int refusadas = 0;
+    for (int i = 0; i < kRegistros; ++i) {
+        const bool mala = i % 997 == 500;
+        refusadas += mala;
+        const QString pagador = vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(i / 12, 8, 10, QLatin1Char('0')));
+        x.fila(2, {"06", pagador, "PAGADOR", QStringLiteral("%1%2").arg(mala ? 2006 : 2005).arg(1 + i % 12, 2, 10,
+                                                                                                  QLatin1Char('0')),
+                   "1.25"});
+    }
+    // The database refuses line 15,001 (a full disk...): the load stops there,
+    // with thousands of records still being prepared.
+    const QString pagador15001 = vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(15000 / 12, 8, 10, QLatin1Char('0')));
+    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762DETRTA WHEN NEW.num_RUC = '"
+                                      + pagador15001 + "' AND NEW.per_tri = '2005" + QStringLiteral("%1").arg(1 + 15000 % 12, 2, 10, QLatin1Char('0'))
+                                      + "' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    auto r = Importa(x);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.archivo, personalizado::NombreArchivo(x.base(), 2));
+    EXPECT_EQ(r.linea, 15001);
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762DETRTA").toInt(), 0);
+
+    ASSERT_TRUE(db::run(gdbDatos, "DROP TRIGGER falla"));
+    r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(r.filas[2], kRegistros - refusadas);
+    EXPECT_EQ(r.rechazadas[2], refusadas);
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762DETRTA").toInt(), kRegistros - refusadas);
+    EXPECT_EQ(totales.Centimos(2), 125LL * (kRegistros - refusadas));
+    // One agent row per payer, each with the total of its records.
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762RETCAB").toInt(), (kRegistros + 11) / 12);
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB WHERE num_doc_ret = ?",
+                         {vuk::rucWithCheckDigit(QStringLiteral("2000000000"))})
+                  .toString(),
+              QStringLiteral("15.00"));
+}

@@ -31,26 +31,42 @@ QStringList Con(QStringList campos, std::initializer_list<std::pair<int, QString
     return campos;
 }
 
+// A row's values as variants: a number, a text, or null.
+QVariantList Valores(const FilaImportada &f)
+{
+    QVariantList out;
+    for (const ValorImportado &v : f.valores)
+        switch (v.tipo) {
+        case ValorImportado::Tipo::Nulo: out << QVariant(); break;
+        case ValorImportado::Tipo::Numero: out << int(v.numero); break;
+        case ValorImportado::Tipo::Texto: out << (v.texto.isNull() ? QStringLiteral("") : v.texto); break;
+        }
+    return out;
+}
+
 } // namespace
 
 TEST(ArchivoPersonalizado, LinesEndAtCarriageReturnAndTheFirstBlankLine)
 {
     // CR LF and a lone CR end a line; a lone LF does not; a blank line ends the file.
-    const QStringList l = Lineas("a|b|\r\nc|\rd|\ne|\r\n   \r\nnot read|\r\n");
-    EXPECT_EQ(l, (QStringList{"a|b|", "c|", "d|\ne|"}));
+    const LineasArchivo l = Lineas("a|b|\r\nc|\rd|\ne|\r\n   \r\nnot read|\r\n");
+    QStringList leidas;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        leidas << l.at(i).toString();
+    EXPECT_EQ(leidas, (QStringList{"a|b|", "c|", "d|\ne|"}));
     EXPECT_TRUE(Lineas("").isEmpty());
     // The family's code page.
-    EXPECT_EQ(Lineas("PE\xD1" "A|\r\n").value(0), QStringLiteral("PEÑA|"));
+    EXPECT_EQ(Lineas("PE\xD1" "A|\r\n").at(0).toString(), QStringLiteral("PEÑA|"));
 }
 
 TEST(ArchivoPersonalizado, WellFormedFilesHoldTheirCountOfSeparatorsOnEveryLine)
 {
     int linea = -1;
-    EXPECT_TRUE(CuentaPye({"1|2|3|", "a|b|c|   "}, 3, &linea)); // blanks after the last "|" are allowed
-    EXPECT_TRUE(CuentaPye({}, 5, &linea));
-    EXPECT_FALSE(CuentaPye({"1|2|3|", "1|2|3|", "1|2|"}, 3, &linea));
+    EXPECT_TRUE(CuentaPye(QStringList{"1|2|3|", "a|b|c|   "}, 3, &linea)); // blanks after the last "|" are allowed
+    EXPECT_TRUE(CuentaPye(QStringList{}, 5, &linea));
+    EXPECT_FALSE(CuentaPye(QStringList{"1|2|3|", "1|2|3|", "1|2|"}, 3, &linea));
     EXPECT_EQ(linea, 3);
-    EXPECT_FALSE(CuentaPye({"1|2|3|", "1|2|3|4"}, 3, &linea)); // text after the last "|"
+    EXPECT_FALSE(CuentaPye(QStringList{"1|2|3|", "1|2|3|4"}, 3, &linea)); // text after the last "|"
     EXPECT_EQ(linea, 2);
     // A lone LF inside a line makes it one line with too many separators.
     EXPECT_FALSE(CuentaPye(Lineas("a|b|\ne|f|\r\n"), 2, &linea));
@@ -61,6 +77,13 @@ TEST(ArchivoPersonalizado, FieldsAreUpperCasedAndTrimmed)
 {
     EXPECT_EQ(SeparaCampos(" 06 | 20100123451|  pagador s.a. ||x|  "),
               (QStringList{"06", "20100123451", "PAGADOR S.A.", "", "X"}));
+    // A list kept from line to line holds only the new line's fields.
+    QStringList campos;
+    SeparaCampos(u"a|bb|ccc|dddd|peña|", campos);
+    SeparaCampos(u" x ||yy|", campos);
+    EXPECT_EQ(campos, (QStringList{"X", "", "YY"}));
+    SeparaCampos(u"1|2|3|4|peña s.a.|", campos);
+    EXPECT_EQ(campos, (QStringList{"1", "2", "3", "4", "PEÑA S.A."}));
 }
 
 TEST(ArchivoPersonalizado, ArchiveNameComesFromTheRucAndItsCheckCharacter)
@@ -187,25 +210,50 @@ TEST(FilaImportada, StoresTheValuesOfEachKind)
     const QList<ArchivoDeDatos> &a = Archivos();
     // A rent payment: taxed rent is the tax divided by 0.12.
     FilaImportada f = ArmaFila(a.at(0), kPago100);
-    EXPECT_EQ(f.valores, (QVariantList{"100", "200501", "8390", "12345", "2005-02-15", "12.00", "", "12.00", "100.00", "1"}));
+    EXPECT_EQ(Valores(f), (QVariantList{"100", "200501", "8390", "12345", "2005-02-15", "12.00", "", "12.00", "100.00", "1"}));
     EXPECT_EQ(f.importe, 10000);
     EXPECT_EQ(f.tributo, 1200);
     // A direct payment keeps no taxed rent; its total is the tax.
     f = ArmaFila(a.at(6), Con(kPago529, {{6, "1.5"}}));
-    EXPECT_TRUE(f.valores.at(8).isNull());
-    EXPECT_EQ(f.valores.at(7), QVariant("46.50"));
+    EXPECT_EQ(f.valores.at(8).tipo, ValorImportado::Tipo::Nulo);
+    EXPECT_EQ(f.valores.at(7).texto, QStringLiteral("46.50"));
     EXPECT_EQ(f.importe, 4500);
     // A credit note is stored and totalled negative; series and number padded.
     f = ArmaFila(a.at(2), Con(kFilaRecibo, {{5, "07"}, {9, "250"}}));
-    EXPECT_EQ(f.valores, (QVariantList{"107", 6, kPagador, "200503", 7, "0001", "00000123", "2005-02-10", "-250.00", "1"}));
+    EXPECT_EQ(Valores(f), (QVariantList{"107", 6, kPagador, "200503", 7, "0001", "00000123", "2005-02-10", "-250.00", "1"}));
     EXPECT_EQ(f.importe, -25000);
     EXPECT_TRUE(f.agente);
     EXPECT_EQ(f.nombreAgente, QStringLiteral("PAGADOR S.A."));
     // A payment on account: tax is the sum of the credits and the payment.
     f = ArmaFila(a.at(7), Con(kCuenta, {{2, "0948"}, {5, "50"}, {6, "25.5"}, {8, "0"}, {9, "3"}}));
-    EXPECT_EQ(f.valores.mid(5), (QVariantList{"50.00", "25.50", "", "0.00", "75.50", "3.00", "78.50", "1"}));
+    EXPECT_EQ(Valores(f).mid(5), (QVariantList{"50.00", "25.50", "", "0.00", "75.50", "3.00", "78.50", "1"}));
     EXPECT_EQ(f.importe, 7550);
     // Amounts of a kind-2 file.
     f = ArmaFila(a.at(10), kMonto);
-    EXPECT_EQ(f.valores, (QVariantList{"131", 6, kPagador, "200503", "1500.00", "1"}));
+    EXPECT_EQ(Valores(f), (QVariantList{"131", 6, kPagador, "200503", "1500.00", "1"}));
+}
+
+TEST(FilaImportada, ARowReusedFromRecordToRecordHoldsOnlyTheLastRecord)
+{
+    const QList<ArchivoDeDatos> &a = Archivos();
+    const std::pair<int, QStringList> registros[] = {
+        {2, Con(kFilaRecibo, {{5, "07"}, {9, "250"}})}, // a credit note of an agent
+        {6, Con(kPago529, {{6, "1.5"}})},              // no taxed rent, no agent
+        {0, kPago100},
+        {7, Con(kCuenta, {{2, "0948"}, {5, "50"}, {6, "25.5"}, {8, "0"}, {9, "3"}})},
+        {10, kMonto},
+        {0, Con(kPago100, {{5, "7"}})},
+    };
+    FilaImportada reusada;
+    for (const auto &[archivo, campos] : registros) {
+        SCOPED_TRACE(archivo + 1);
+        ArmaFila(a.at(archivo), campos, reusada);
+        const FilaImportada nueva = ArmaFila(a.at(archivo), campos);
+        EXPECT_EQ(Valores(reusada), Valores(nueva));
+        EXPECT_EQ(reusada.importe, nueva.importe);
+        EXPECT_EQ(reusada.tributo, nueva.tributo);
+        EXPECT_EQ(reusada.agente, nueva.agente);
+        EXPECT_EQ(reusada.numeroAgente, nueva.numeroAgente);
+        EXPECT_EQ(reusada.nombreAgente, nueva.nombreAgente);
+    }
 }

@@ -101,6 +101,22 @@ TEST(Database, TextComparesWithoutCaseOrAccentsAndJetFunctionsExist)
     // its rows.
     EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"ADMIN    "}).toInt(), 1);
     EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {" ADMIN"}).toInt(), 0);
+    // Order as well as equality, plain ASCII and folded text alike (U+0301 is
+    // a combining acute accent).
+    const struct {
+        const char *a, *b;
+        int signo;
+    } pares[] = {
+        {"abc", "ABD", -1}, {"ABD", "abc", 1},  {"ab", "AB  ", 0},          {"abc", "ab", 1},
+        {"José", "JOSE", 0}, {"JOSEA", "josé", 1}, {"ÑANDU", "nandú", 0}, {"e\u0301", "E", 0},
+        {"a\u0301b", "AC", -1}, {"b", "á", 1},    {"ab", "ab\u0301", 0},   {"ab", "abé", -1},
+    };
+    for (const auto &p : pares) {
+        SCOPED_TRACE(std::string(p.a) + " / " + p.b);
+        const QString a = QString::fromUtf8(p.a), b = QString::fromUtf8(p.b);
+        EXPECT_EQ(db::scalar(d, "SELECT (? > ? COLLATE NOCASE) - (? < ? COLLATE NOCASE)", {a, b, a, b}).toInt(),
+                  p.signo);
+    }
     EXPECT_EQ(db::scalar(d, "SELECT mid('ABCDEFG', 3, 2) || mid('XYZ', 2) || len('ñandú')").toString(),
               QStringLiteral("CDYZ5"));
 }
