@@ -2,6 +2,7 @@
 // does: its checks, whole balances, duplicates and the change of a balance.
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/FrmExtranjero.h"
+#include "platform/forms/AyudaVentana.h"
 #include "tests/investmentsforms/PruebaInversiones.h"
 
 #include <QPushButton>
@@ -42,6 +43,7 @@ protected:
 TEST_F(ExtranjeroTest, ChecksWholeBalancesAndOneRowPerCompanyCountryPositionAndOperation)
 {
     Guion<FrmExtranjero>("FrmExtranjero", [&](FrmExtranjero &v) {
+        EXPECT_EQ(help::topic(&v), 1056);
         EXPECT_EQ(v.cboOperacion->count(), 8);
         Acepta(v);
         Escribe(v.TxtEmpresa, "acme ltd");

@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/mod_Combo.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -23,6 +24,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
 {
     setObjectName(QStringLiteral("FrmExtranjero"));
     setWindowTitle(QStringLiteral("Inversiones en el  Extranjero"));
+    help::setTopic(this, 1056);
     boton(0)->setObjectName(QStringLiteral("CmdExtranjero_0"));
     boton(1)->setObjectName(QStringLiteral("CmdExtranjero_1"));
     auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en el Extranjero"), cuerpo());
