@@ -236,3 +236,13 @@ TEST_F(Carga, LargeFilesKeepTheirLineNumbersCountsAndTotals)
                   .toString(),
               QStringLiteral("15.00"));
 }
+
+TEST_F(Carga, AccentedNamesArriveWholeInTheAgentRow)
+{
+    ArchivoDePrueba x(gsRuc);
+    x.fila(2, {"06", pagadorA, "peña y cía s.a.", "200503", "10"}).fila(9, {"06", pagadorB, "ÑUÑEZ ÁVILA", "200504", "20"});
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(Filas("TMP_F0762RETCAB"), (QStringList{"106|6|" + pagadorA + "|PEÑA Y CÍA S.A.||||10.00|1",
+                                                     "129|6|" + pagadorB + "|ÑUÑEZ ÁVILA||||20.00|1"}));
+}
