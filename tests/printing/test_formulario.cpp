@@ -6,10 +6,8 @@
 #include "printing/CasillasImpresas.h"
 #include "printing/FormularioImpreso.h"
 #include "printing/ReporteDeclaracion.h"
-#include "tests/support/DeclaracionesDePrueba.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/printing/ReporteDePrueba.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -24,23 +22,19 @@ struct Caja {
     const char *valor;
 };
 
-class Formulario : public ::testing::Test {
+class Formulario : public ReporteDePrueba {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.ok()) << qPrintable(env.error());
-        ASSERT_TRUE(env.install());
-        ASSERT_TRUE(env.connect());
-        ruc = vuk::sampleTaxpayers().at(0).ruc;
-        QString error;
-        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
+        ReporteDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        grabaDeclaracion();
         ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM DET")));
-        prueba::ImprimeDeclaracion(ruc);
         // The listings are not part of the form: here they write nothing.
         RegistraPaginasReporte();
         RegistraEscritor(Escritor::ListaAnexo, [](TrabajoReporte &, const FilaReporte &) {});
     }
-    void TearDown() override { RegistraPaginasReporte(); }
 
     void guarda(std::initializer_list<Caja> cajas)
     {
@@ -64,13 +58,7 @@ protected:
     QByteArray escribe(const SeleccionImpresion &sel)
     {
         EXPECT_FALSE(CargarCasillas(gdbDatos).isError());
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ReportWriter w(&buffer);
-        w.giAnchoPagina = 104;
-        TrabajoReporte t(w, sel, gdbDatos);
-        ReporteDeclaracion(t);
-        return buffer.data();
+        return EscribeReporte(sel);
     }
 
     // Compares with the expected file; a difference leaves the file written
@@ -87,19 +75,7 @@ protected:
         }
         EXPECT_EQ(escrito.toStdString(), esperado.toStdString()) << nombre;
     }
-
-    TestEnvironment env;
-    QString ruc;
 };
-
-SeleccionImpresion seleccion(bool formulario, std::initializer_list<int> anexos)
-{
-    SeleccionImpresion s;
-    s.formulario = formulario;
-    for (int a : anexos)
-        s.anexos.at(size_t(a)) = true;
-    return s;
-}
 
 QList<QByteArray> lineas(const QByteArray &archivo)
 {
@@ -117,7 +93,7 @@ QList<QByteArray> lineas(const QByteArray &archivo)
 TEST_F(Formulario, EmptyReturn)
 {
     pago(QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("0"));
-    comparaCon("vacia", escribe(seleccion(true, {})));
+    comparaCon("vacia", escribe(Seleccion(true, {})));
 }
 
 // Amounts under the mask: thousands, zero, negatives in parentheses one place
@@ -141,7 +117,7 @@ TEST_F(Formulario, AmountsOnThePages)
             {"180", "-5"},
             {"118", "-40"},
             {"518", "40"}});
-    comparaCon("montos", escribe(seleccion(true, {})));
+    comparaCon("montos", escribe(Seleccion(true, {})));
 }
 
 // A return paid by cheque: the mark, the cheque number as stored, the bank's
@@ -164,7 +140,7 @@ TEST_F(Formulario, ChequePage)
             {"555", "-80"},
             {"820", "SOLO EL PRIMERO"},
             {"830", " Y EL RESTO"}});
-    comparaCon("cheque", escribe(seleccion(true, {})));
+    comparaCon("cheque", escribe(Seleccion(true, {})));
 }
 
 // The legal representative, the spouse, the other income and the landlords;
@@ -210,7 +186,7 @@ TEST_F(Formulario, SpouseAndRentSections)
             {"212", "12000"},
             {"213", "6000"},
             {"214", "-100"}});
-    comparaCon("conyuge_alquiler", escribe(seleccion(true, {})));
+    comparaCon("conyuge_alquiler", escribe(Seleccion(true, {})));
 }
 
 // Page 4 after pages 1 to 3: page index 3, its legal texts and every category.
@@ -230,7 +206,7 @@ TEST_F(Formulario, ExemptIncomePage)
             {"534", "55555"},
             {"540", "1234567890123"},
             {"201", "1234567950478"}});
-    const QByteArray archivo = escribe(seleccion(true, {5}));
+    const QByteArray archivo = escribe(Seleccion(true, {5}));
     comparaCon("exoneradas", archivo);
 }
 
@@ -239,7 +215,7 @@ TEST_F(Formulario, ExemptIncomePage)
 // are left out.
 TEST_F(Formulario, ExemptIncomePagePlacesItself)
 {
-    const QList<QByteArray> sola = lineas(escribe(seleccion(false, {5})));
+    const QList<QByteArray> sola = lineas(escribe(Seleccion(false, {5})));
     ASSERT_GE(sola.size(), 4);
     EXPECT_EQ(sola.at(0), "<!font!>Courier New<!/font!>\r");
     EXPECT_EQ(sola.at(1), "<!Orientacion!>V<!/Orientacion!>\r");
@@ -253,7 +229,7 @@ TEST_F(Formulario, ExemptIncomePagePlacesItself)
         t.CabeceraHoja(150, f.tabla);
         t.w.giPagina = 2;
     });
-    const QList<QByteArray> tras = lineas(escribe(seleccion(false, {4, 5})));
+    const QList<QByteArray> tras = lineas(escribe(Seleccion(false, {4, 5})));
     const qsizetype i = tras.indexOf("pPos|300|2540|CASILLA 200 - RENTAS EXONERADAS |True|10|8|\r");
     ASSERT_GT(i, 0);
     EXPECT_FALSE(tras.contains("<!font!>Courier New<!/font!>\r"));

@@ -13,9 +13,8 @@
 #include "printing/GeneraReporte.h"
 #include "printing/LineaAnexo.h"
 #include "printing/ListadosAnexos.h"
-#include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/printing/ReporteDePrueba.h"
 #include "tests/support/ListadosDePrueba.h"
-#include "tests/support/TestEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -29,15 +28,13 @@ namespace {
 
 const QString kDatos = QStringLiteral(TEST_DATA_DIR "/listados/");
 
-class Listados : public ::testing::Test {
+class Listados : public ReporteDePrueba {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.ok()) << qPrintable(env.error());
-        ASSERT_TRUE(env.install());
-        ASSERT_TRUE(env.connect());
-        ruc = vuk::sampleTaxpayers().at(0).ruc;
-        prueba::ImprimeDeclaracion(ruc);
+        ReporteDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
         BorraArray();
         env.messages.clear();
     }
@@ -64,29 +61,18 @@ protected:
     // listings) into memory and returns the file's bytes.
     QByteArray listados(int anexo)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ReportWriter w(&buffer);
-        w.giAnchoPagina = 104;
-        SeleccionImpresion sel;
-        sel.formulario = false;
-        sel.anexos.at(size_t(anexo)) = true;
-        TrabajoReporte t(w, sel, gdbDatos);
-        for (const FilaReporte &f : TablaReporte()) {
-            if (f.entrada != anexo)
-                continue;
-            if (f.escritor == Escritor::ListaAnexo)
-                ListaAnexo(t, f);
-            else if (f.escritor == Escritor::ListaDividendos)
-                ListaDividendos(t, f);
-        }
-        return buffer.data();
+        return EnMemoria(Seleccion(false, {anexo}), [anexo](TrabajoReporte &t) {
+            for (const FilaReporte &f : TablaReporte()) {
+                if (f.entrada != anexo)
+                    continue;
+                if (f.escritor == Escritor::ListaAnexo)
+                    ListaAnexo(t, f);
+                else if (f.escritor == Escritor::ListaDividendos)
+                    ListaDividendos(t, f);
+            }
+        });
     }
 
-    QStringList lineas(const QByteArray &bytes) { return decodeAnsi(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
-
-    TestEnvironment env;
-    QString ruc;
     int agentes = 0;
 };
 
@@ -153,7 +139,7 @@ TEST_F(Listados, EachAnnexMatchesItsExpectedReportFiles)
             const QString archivo = kDatos + QStringLiteral("anexo%1_%2.prn").arg(anexo).arg(QLatin1String(caso.nombre));
             SCOPED_TRACE(archivo.toStdString());
             const QByteArray escrito = listados(anexo);
-            EXPECT_TRUE(fueraDelMarco(lineas(escrito)).isEmpty()) << qPrintable(fueraDelMarco(lineas(escrito)).join('\n'));
+            EXPECT_TRUE(fueraDelMarco(Lineas(escrito)).isEmpty()) << qPrintable(fueraDelMarco(Lineas(escrito)).join('\n'));
             if (reescribe) {
                 QFile f(archivo);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -236,7 +222,7 @@ TEST_F(Listados, LineCellsFollowTheirRules)
         giTamanoListado = 8;
         linea.Imprime(t, 0, 3000, fila, consultas);
         QStringList celdas;
-        for (const QString &l : lineas(buffer.data())) {
+        for (const QString &l : Lineas(buffer.data())) {
             const auto cmd = parseReportLine(l);
             ASSERT_TRUE(cmd.has_value());
             EXPECT_EQ(cmd->y, 3000);
@@ -288,7 +274,7 @@ TEST_F(Listados, SentReturnListsOnlyItsSending)
 TEST_F(Listados, DividendTotalsStayInsideTheFrame)
 {
     GuardaCasilla(874, QStringLiteral("1"));
-    QStringList l = lineas(listados(8));
+    QStringList l = Lineas(listados(8));
     EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|290|2530|11000|2800|0|")));
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|300|2530|Cantidad total de registros  : 0|False|7|0|")));
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|7550|2530|              0|False|7|0|")));
@@ -297,7 +283,7 @@ TEST_F(Listados, DividendTotalsStayInsideTheFrame)
 
     for (int i = 0; i < 5; ++i)
         fila(QStringLiteral("F0772DIVIDEND"), {}, i, {}, {{"mto_distribuido", QStringLiteral("%1").arg(1000 * (i + 1))}});
-    l = lineas(listados(8));
+    l = Lineas(listados(8));
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|7550|4220|         15,000|False|7|0|")));
     EXPECT_TRUE(fueraDelMarco(l).isEmpty()) << qPrintable(fueraDelMarco(l).join('\n'));
 
@@ -305,7 +291,7 @@ TEST_F(Listados, DividendTotalsStayInsideTheFrame)
     GuardaCasilla(874, QString());
     for (const tablas::GrupoAnexo &g : tablas::GruposAnexos())
         ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM ") + g.almacenada));
-    l = lineas(listados(8));
+    l = Lineas(listados(8));
     EXPECT_FALSE(l.join('\n').contains(QStringLiteral("Cantidad")));
     EXPECT_EQ(l.last(), QStringLiteral("pPos|3000|2260|DIVIDENDOS PERCIBIDO|True|13|0|"));
 }

@@ -8,10 +8,8 @@
 #include "printing/Descripciones.h"
 #include "printing/GeneraReporte.h"
 #include "printing/ReporteDeclaracion.h"
-#include "tests/support/DeclaracionesDePrueba.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/printing/ReporteDePrueba.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -21,17 +19,14 @@ using namespace report;
 
 namespace {
 
-class Reporte : public ::testing::Test {
+class Reporte : public ReporteDePrueba {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.ok()) << qPrintable(env.error());
-        ASSERT_TRUE(env.install());
-        ASSERT_TRUE(env.connect());
-        ruc = vuk::sampleTaxpayers().at(0).ruc;
-        QString error;
-        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
-        prueba::ImprimeDeclaracion(ruc);
+        ReporteDePrueba::SetUp();
+        if (HasFatalFailure())
+            return;
+        grabaDeclaracion();
         BorraArray();
         env.messages.clear();
         // The job is tested on its own: every row writes its page frame alone
@@ -40,7 +35,6 @@ protected:
                            Escritor::HojaExoneradas, Escritor::ListaAnexo, Escritor::ListaDividendos})
             RegistraEscritor(e, {});
     }
-    void TearDown() override { RegistraPaginasReporte(); }
 
     void det(const QString &tabla, const QString &casilla, const QVariant &valor, const QString &correl = {})
     {
@@ -60,32 +54,12 @@ protected:
     // Writes the report of a selection into memory and returns its lines.
     QStringList escribe(const SeleccionImpresion &sel, int *paginas = nullptr)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ReportWriter w(&buffer);
-        w.giAnchoPagina = 104;
-        TrabajoReporte t(w, sel, gdbDatos);
-        ReporteDeclaracion(t);
-        if (paginas)
-            *paginas = w.giPagina;
-        return decodeAnsi(buffer.data()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return Lineas(EscribeReporte(sel, paginas));
     }
 
     int filasSpool() { return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
     QStringList archivosRpt() { return QDir(localPath(gsRutaRpt)).entryList(QDir::Files); }
-
-    TestEnvironment env;
-    QString ruc;
 };
-
-SeleccionImpresion seleccion(bool formulario, std::initializer_list<int> anexos)
-{
-    SeleccionImpresion s;
-    s.formulario = formulario;
-    for (int a : anexos)
-        s.anexos.at(size_t(a)) = true;
-    return s;
-}
 
 } // namespace
 
@@ -140,7 +114,7 @@ TEST_F(Reporte, FrameOfASentReturnCarriesControlAndOrderNumbers)
     GuardaCasilla(28, QStringLiteral("4452211"));
     gsNOrden = QStringLiteral("1234");
     gsControl = QStringLiteral("987654321");
-    const QStringList l = escribe(seleccion(true, {}));
+    const QStringList l = escribe(Seleccion(true, {}));
     const QString r = ruc;
     const QStringList primeraHoja{
         "pPos|300|350|ORVAL|True|16|0|",
@@ -184,7 +158,7 @@ TEST_F(Reporte, FrameOfASentReturnCarriesControlAndOrderNumbers)
 
     // A saved return has no control and order boxes.
     gsNOrden = QStringLiteral("  ");
-    EXPECT_FALSE(escribe(seleccion(true, {})).join('\n').contains(QStringLiteral("NRO. ORDEN")));
+    EXPECT_FALSE(escribe(Seleccion(true, {})).join('\n').contains(QStringLiteral("NRO. ORDEN")));
 }
 
 TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
@@ -208,10 +182,10 @@ TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
     };
     const QList<Caso> casos{
         // Pages 2 and 3 have no writer here: their frame alone is written.
-        {seleccion(true, {}), 3, {"0::"}},
-        {seleccion(false, {1}), 1, {"0:F0762DETRTA:106"}},
-        {seleccion(true, {5}), 5, {"0::", "3::", "4:F0762NORMAS:539"}},
-        {seleccion(false, {8, 2, 6}), 5,
+        {Seleccion(true, {}), 3, {"0::"}},
+        {Seleccion(false, {1}), 1, {"0:F0762DETRTA:106"}},
+        {Seleccion(true, {5}), 5, {"0::", "3::", "4:F0762NORMAS:539"}},
+        {Seleccion(false, {8, 2, 6}), 5,
          {"0:F0762RETDET:107", "1:F0762DETRTA:108", "2:F0762DETRTA:111", "3:F0762CONDOMI:", "4:F0772DIVIDEND:"}},
     };
     for (const Caso &c : casos) {
@@ -280,7 +254,7 @@ TEST_F(Reporte, LookUpsBindTheirValues)
 
 TEST_F(Reporte, SuccessfulJobCommitsItsSpoolRowAndFile)
 {
-    const ResultadoReporte r = GeneraReporte(seleccion(true, {}));
+    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 3);
     EXPECT_EQ(filasSpool(), 1);
@@ -311,7 +285,7 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
             t.CabeceraHoja(0, {});
             throw c.error;
         });
-        const ResultadoReporte r = GeneraReporte(seleccion(true, {}));
+        const ResultadoReporte r = GeneraReporte(Seleccion(true, {}));
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(filasSpool(), 0);
         EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
@@ -329,7 +303,7 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
     env.messages.clear();
     RegistraEscritor(Escritor::HojaDeuda, {});
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DROP TABLE SPOOL")));
-    EXPECT_FALSE(GeneraReporte(seleccion(true, {})).ok);
+    EXPECT_FALSE(GeneraReporte(Seleccion(true, {})).ok);
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("Error Técnico : ( ")));
     EXPECT_TRUE(archivosRpt().isEmpty());

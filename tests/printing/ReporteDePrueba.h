@@ -1,0 +1,81 @@
+#pragma once
+// What the tests of the report job share: an installed, connected
+// environment whose globals point at the saved return of the first sample
+// taxpayer as the print selection points them, the selection of the form and
+// annex check boxes, and a job written into memory.  The program's writers
+// are registered anew after every test, whatever the test registered.
+
+#include "core/Globales.h"
+#include "printing/ReporteDeclaracion.h"
+#include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QBuffer>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+#include <gtest/gtest.h>
+
+class ReporteDePrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << qPrintable(env.error());
+        ASSERT_TRUE(env.install());
+        ASSERT_TRUE(env.connect());
+        ruc = vuk::sampleTaxpayers().at(0).ruc;
+        prueba::ImprimeDeclaracion(ruc);
+    }
+    void TearDown() override { report::RegistraPaginasReporte(); }
+
+    // The saved return of the RUC, with its CAB, DET and annex rows.
+    void grabaDeclaracion()
+    {
+        QString error;
+        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
+    }
+
+    // Runs `escribe` on a job over a report file in memory, 104 characters
+    // wide, and returns the file's bytes; `paginas` receives the writer's
+    // page count.
+    static QByteArray EnMemoria(const report::SeleccionImpresion &sel,
+                                const std::function<void(report::TrabajoReporte &)> &escribe, int *paginas = nullptr)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        report::ReportWriter w(&buffer);
+        w.giAnchoPagina = 104;
+        report::TrabajoReporte t(w, sel, gdbDatos);
+        escribe(t);
+        if (paginas)
+            *paginas = w.giPagina;
+        return buffer.data();
+    }
+
+    // The whole report of a selection, in memory.
+    static QByteArray EscribeReporte(const report::SeleccionImpresion &sel, int *paginas = nullptr)
+    {
+        return EnMemoria(sel, [](report::TrabajoReporte &t) { report::ReporteDeclaracion(t); }, paginas);
+    }
+
+    // The lines of a report file, without their line ends.
+    static QStringList Lineas(const QByteArray &bytes)
+    {
+        return report::decodeAnsi(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    TestEnvironment env;
+    QString ruc;
+};
+
+// The form pages or not, and the annex check boxes given.
+inline report::SeleccionImpresion Seleccion(bool formulario, std::initializer_list<int> anexos)
+{
+    report::SeleccionImpresion s;
+    s.formulario = formulario;
+    for (int a : anexos)
+        s.anexos.at(size_t(a)) = true;
+    return s;
+}
