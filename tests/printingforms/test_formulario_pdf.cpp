@@ -81,12 +81,7 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
                             QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA,"
                                            " I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
                             {ruc, QStringLiteral("%1").arg(c.first, 3, 10, QLatin1Char('0')), c.second}));
-    gsRuc = ruc;
-    gsPeriodo = QStringLiteral("2005");
-    gsFormulario = QStringLiteral("0762");
-    gsNombre = QStringLiteral("PEREZ LUNA JUAN");
-    giSemana = 0;
-    gbEnviadas = false;
+    prueba::ImprimeDeclaracion(ruc);
     ASSERT_FALSE(CargarCasillas(gdbDatos).isError());
 
     SeleccionImpresion sel;
