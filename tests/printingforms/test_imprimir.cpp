@@ -15,7 +15,7 @@
 #include "printing/forms/frmPreview.h"
 #include "core/ListasDeclaraciones.h"
 #include "tests/support/DeclaracionesDePrueba.h"
-#include "tests/support/ImpresoraDePrueba.h"
+#include "tests/printingforms/ImpresionDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -91,11 +91,6 @@ protected:
         FijaFabricaImpresora({});
         RegistraEscritor(Escritor::HojaDeuda, {});
     }
-
-    struct Grabadora : ImpresoraDePrueba {
-        QList<ImpresoraDePrueba> *destino = nullptr;
-        ~Grabadora() override { destino->append(*this); }
-    };
 
     static QStringList rucs(const frmImprimir &f)
     {
@@ -274,15 +269,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
 {
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
-    {
-        QFile f(dir.filePath(QStringLiteral("00000001.PRN")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (int p = 0; p < 3; ++p) {
-            if (p)
-                f.write("pNuevaHoja\r\n");
-            f.write(QStringLiteral("pPos|300|350|Hoja %1|True|16|%2|\r\n").arg(p + 1).arg(p).toLatin1());
-        }
-    }
+    ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000001.PRN")), 3));
     RecordingPresenter mensajes;
     gbRango = true; // as the print selection sets it before the dialog
     struct Caso {
@@ -311,9 +298,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
         QStringList vistas;
         cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
             auto *previa = static_cast<frmPreview *>(p);
-            for (int i = 0; i < previa->iTotHojas(); ++i)
-                for (const Trazo &t : previa->superficie(i)->superficie().trazos)
-                    vistas << t.texto;
+            vistas = TextosDePrevia(*previa);
             previa->tlbPrevia_ButtonClick(5);
         });
         giDesde = giHasta = 0;
@@ -347,9 +332,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
     QStringList vistas;
     cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
         auto *previa = static_cast<frmPreview *>(p);
-        for (int i = 0; i < previa->iTotHojas(); ++i)
-            for (const Trazo &t : previa->superficie(i)->superficie().trazos)
-                vistas << t.texto;
+        vistas = TextosDePrevia(*previa);
         previa->tlbPrevia_ButtonClick(5);
     });
     rango.txtPagHasta()->setFocus();
@@ -363,22 +346,10 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
 {
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
-    {
-        QFile f(dir.filePath(QStringLiteral("00000009.PRN")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (int p = 0; p < 4; ++p) {
-            if (p)
-                f.write("pNuevaHoja\r\n");
-            f.write(QStringLiteral("pPos|300|350|Hoja %1|True|16|%2|\r\n").arg(p + 1).arg(p).toLatin1());
-        }
-    }
+    ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000009.PRN")), 4));
     RecordingPresenter mensajes;
     QList<ImpresoraDePrueba> impresas;
     bool falla = false;
-    struct Grabadora : ImpresoraDePrueba {
-        QList<ImpresoraDePrueba> *destino = nullptr;
-        ~Grabadora() override { destino->append(*this); }
-    };
     FijaFabricaImpresora([&](const QString &) {
         auto p = std::make_unique<Grabadora>();
         p->destino = &impresas;
@@ -416,11 +387,7 @@ TEST(Previa, WheelScrollsThePage)
 {
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
-    {
-        QFile f(dir.filePath(QStringLiteral("00000010.PRN")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("pPos|300|350|Hoja 1|True|16|0|\r\n");
-    }
+    ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000010.PRN")), 1));
     gbRango = false;
     frmPreview previa(QStringLiteral("00000010.PRN"));
     ASSERT_TRUE(previa.Form_Load());

@@ -6,7 +6,7 @@
 #include "platform/paths.h"
 #include "printing/forms/ImpresoraQt.h"
 #include "printing/forms/RegistroModuloImpresion.h"
-#include "tests/support/ImpresoraDePrueba.h"
+#include "tests/printingforms/ImpresionDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -28,10 +28,6 @@ TEST(RepInconsist, ImprimirPrintsTheFindingsFile)
     }
     gsRutaArchivo = systemPath(ruta);
 
-    struct Grabadora : ImpresoraDePrueba {
-        QList<ImpresoraDePrueba> *destino = nullptr;
-        ~Grabadora() override { destino->append(*this); }
-    };
     QList<ImpresoraDePrueba> impresas;
     bool falla = false;
     FijaFabricaImpresora([&](const QString &) {
