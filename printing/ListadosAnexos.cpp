@@ -349,14 +349,14 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
     const bool respuesta = Casilla(873) == QLatin1String("1") || Casilla(874) == QLatin1String("1")
                            || Casilla(875) == QLatin1String("1");
     if (respuesta || l.n != 0) {
-        const QString mascara = QStringLiteral("###,###,###,##0");
+        const char *mascara = "###,###,###,##0";
         l.LineaCantidad(l.y);
         // Both totals stand under their columns, inside the page frame.
         l.Texto(5550, l.y, QStringLiteral("Totales :"), false, giTamanoListado);
-        l.Texto(7550, l.y, AlineaDerecha(vb::Format(SumaCampo(t.db, f.tabla, QStringLiteral("mto_distribuido")), mascara), 15),
-                false, giTamanoListado);
-        l.Texto(9770, l.y, AlineaDerecha(vb::Format(SumaCampo(t.db, f.tabla, QStringLiteral("mto_retenido")), mascara), 15),
-                false, giTamanoListado);
+        l.Texto(7550, l.y, TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_distribuido")), mascara), false,
+                giTamanoListado);
+        l.Texto(9770, l.y, TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_retenido")), mascara), false,
+                giTamanoListado);
         l.y += respuesta ? 540 : 810;
     } else {
         l.y += 810;
