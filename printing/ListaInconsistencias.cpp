@@ -1,5 +1,7 @@
 #include "printing/ListaInconsistencias.h"
 
+#include "printing/GeneraReporte.h"
+
 #include <QFile>
 
 namespace report {
@@ -7,7 +9,6 @@ namespace report {
 namespace {
 
 constexpr int kErrArchivoNoEncontrado = 53;
-constexpr int kErrImpresora = 482;
 constexpr int kFilasPorHoja = 40;
 constexpr int kLargoFila = 89;
 
@@ -150,11 +151,11 @@ Error ImprimeInconsistencias(const QString &archivo, Impresora &impresora, const
         l.Cuadro(300, 900, 10000, y + 270);
     } catch (const FalloImpresora &) {
         impresora.aborta();
-        return {kErrImpresora, impresora.error()};
+        return {ErrImpresora, impresora.error()};
     }
     if (!impresora.termina()) {
         impresora.aborta();
-        return {kErrImpresora, impresora.error()};
+        return {ErrImpresora, impresora.error()};
     }
     return {};
 }
