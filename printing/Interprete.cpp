@@ -238,11 +238,8 @@ Lectura LeePrevia(const QString &ruta, VistaPrevia *vista)
             } else if (c.tag == QLatin1String("font") || c.tag == QLatin1String("Color")) {
                 if (!c.closed)
                     return malformada(archivo.numero());
-                if (c.tag == QLatin1String("Color")) {
-                    const QColor color = colorDe(c.value);
-                    if (color != vista->superficies.first().fondo)
-                        vista->superficies.first().fondo = color;
-                }
+                if (c.tag == QLatin1String("Color"))
+                    vista->superficies.first().fondo = colorDe(c.value);
             }
             break;
         case ReportCommand::Kind::NewPage:
