@@ -203,12 +203,6 @@ QString Texto(const tablas::Campo &c, const QVariant &v)
     return v.toString();
 }
 
-const Libreria &libreria()
-{
-    static const Libreria libreria;
-    return goLibreria ? *goLibreria : libreria;
-}
-
 QString TextoColumna(const Columna &col, const tablas::Campo &campo, const QString &valor, int tipoDoc,
                      const QString &casilla, ConsultasListado &consultas)
 {
