@@ -8,7 +8,6 @@
 #include "core/forms/Puntero.h"
 #include "platform/Libreria.h"
 #include "platform/forms/BarradeEstadoVUK.h"
-#include "platform/messages.h"
 #include "platform/twips.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/GeneraReporte.h"
@@ -274,11 +273,7 @@ void frmImprimir::CmdImprimir_Click(int indice)
         alguno = alguno || m_anexos[i]->isChecked();
     }
     if (!OptImp(5)->isChecked() && !alguno) {
-        const QString texto = QStringLiteral("Debe seleccionar algún anexo");
-        if (goLibreria)
-            goLibreria->MuestraMensaje(texto, QStringLiteral("Error"), 1, 1, 1);
-        else
-            msg::show(texto, QStringLiteral("Error"), msg::Icon::Critical);
+        libreria().MuestraMensaje(QStringLiteral("Debe seleccionar algún anexo"), QStringLiteral("Error"), 1, 1, 1);
         return;
     }
     const int recordada = FilaActual();
