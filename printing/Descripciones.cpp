@@ -44,6 +44,17 @@ QString DescProfesion(const QSqlDatabase &database, const QString &codigo)
     return descripcionParam(database, QStringLiteral("979"), 1, 36, codigo);
 }
 
+QString DescDocumento(const QSqlDatabase &database, const QString &tipo, int forma)
+{
+    const QVariant v = primero(database,
+                               forma == 1 ? QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 1, 30) FROM PARAM"
+                                                           " WHERE NUMERO = '044' AND ARGUMENTO = ?")
+                                          : QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 32, 11) FROM PARAM"
+                                                           " WHERE NUMERO = '044' AND ARGUMENTO = ?"),
+                               {tipo.trimmed()});
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
 // The table's collation passes over trailing blanks; comparing the lengths
 // too keeps them significant.
 QString DescParam(const QSqlDatabase &database, const QString &numero, const QString &argumento)

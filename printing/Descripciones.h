@@ -14,6 +14,10 @@ namespace report {
 QString DescBanco(const QSqlDatabase &database, const QString &codigo);
 // Name of a profession (PARAM group "979", characters 1 to 36), trimmed.
 QString DescProfesion(const QSqlDatabase &database, const QString &codigo);
+// Name of a document type (PARAM group "044"): the long name (characters 1 to
+// 30 of Funcion) when forma is 1, the short name (32 to 42) otherwise,
+// trimmed; "" when the code, trimmed, has no row.
+QString DescDocumento(const QSqlDatabase &database, const QString &tipo, int forma);
 // The first 40 characters of Funcion of a parameter row, untrimmed; the
 // argument is compared as it stands (trailing blanks count).
 QString DescParam(const QSqlDatabase &database, const QString &numero, const QString &argumento);

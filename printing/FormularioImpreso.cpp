@@ -1,10 +1,7 @@
 #include "printing/FormularioImpreso.h"
 
-#include "platform/database.h"
 #include "platform/vbformat.h"
 #include "printing/CasillasImpresas.h"
-
-#include <QSqlQuery>
 
 namespace report {
 
@@ -128,19 +125,5 @@ void EscribePiezas(TrabajoReporte &t, int hoja, const Piezas &piezas)
 }
 
 } // namespace formulario
-
-QString DescDocumento(const QSqlDatabase &database, const QString &tipo, int forma)
-{
-    const QString sql = forma == 1
-                            ? QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 1, 30) FROM PARAM"
-                                             " WHERE NUMERO = '044' AND ARGUMENTO = ?")
-                            : QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 32, 11) FROM PARAM"
-                                             " WHERE NUMERO = '044' AND ARGUMENTO = ?");
-    db::Error e;
-    QSqlQuery q = db::query(database, sql, {tipo.trimmed()}, &e);
-    if (e.isError())
-        throw Error{e.number, e.text};
-    return q.next() ? q.value(0).toString().trimmed() : QString();
-}
 
 } // namespace report

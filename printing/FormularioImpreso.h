@@ -17,7 +17,6 @@
 #include "printing/ReporteDeclaracion.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 
 namespace report {
@@ -93,11 +92,6 @@ int AbreHoja(TrabajoReporte &trabajo, bool conNumeroDeHojas);
 void EscribePiezas(TrabajoReporte &trabajo, int hoja, const Piezas &piezas);
 
 } // namespace formulario
-
-// Name of a document type (PARAM group "044"): the long name (characters 1 to
-// 30 of Funcion) when forma is 1, the short name (32 to 42) otherwise,
-// trimmed; "" when the code, trimmed, has no row.  The code is bound.
-QString DescDocumento(const QSqlDatabase &database, const QString &tipo, int forma);
 
 // The writers of the form pages, one registration per page.
 void RegistraHojaRentaImponible();

@@ -4,6 +4,7 @@
 #include "printing/FormularioImpreso.h"
 
 #include "printing/CasillasImpresas.h"
+#include "printing/Descripciones.h"
 
 namespace report {
 

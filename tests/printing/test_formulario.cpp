@@ -4,6 +4,7 @@
 #include "core/Globales.h"
 #include "platform/database.h"
 #include "printing/CasillasImpresas.h"
+#include "printing/Descripciones.h"
 #include "printing/FormularioImpreso.h"
 #include "printing/ReporteDeclaracion.h"
 #include "tests/printing/ReporteDePrueba.h"
