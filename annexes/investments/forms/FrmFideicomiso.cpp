@@ -2,12 +2,13 @@
 
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
-#include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -33,8 +34,6 @@ anexos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
 }
 
 bool Blanco(const QLineEdit *c) { return c->text().trimmed().isEmpty(); }
-
-QString Codigo(const QComboBox *c) { return CodigoDocumento(c->currentText()); }
 
 } // namespace
 
@@ -175,13 +174,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(Parte &p, const QString &titulo, const QStr
     p.numero->setMaxLength(8);
     p.numero->setMaximumWidth(160);
     p.numero->alTeclear = [] { gbModificado = true; };
-    QComboBox *tipo = p.tipo;
-    p.numero->filtro = [tipo](int k) {
-        const int r = TipoDatoDocumento(tipo->currentText()) == QLatin1String("5")
-                          ? libreria().FiltraTeclaNumero(k, false, false, false)
-                          : libreria().FiltraTeclaAlfanum(k, false, false);
-        return r == 0 ? 0 : int(QChar(r).toUpper().unicode());
-    };
+    p.numero->filtro = FiltroNumeroDocumento(p.tipo);
     l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
     l->addWidget(p.tipo, 0, 1);
     l->addWidget(p.txtDescDoc, 0, 2, 1, 2);
@@ -271,28 +264,17 @@ void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
 
 void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon)
 {
-    const auto tabla = [this](int codigo) {
-        return [this, codigo] { msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); };
-    };
-    QComboBox *tipo = p.tipo;
-    anexos::CajaFiltrada *numero = p.numero;
-    AgregaChequeo({[tipo] { return tipo->currentIndex() < 0; }, sinTipo, tipo, true});
-    AgregaChequeo({[=] { return Codigo(tipo) == QLatin1String("06") && !NumeroDocumentoValido(Codigo(tipo), numero->text()); },
-                   {}, numero, true, tabla(1)});
-    AgregaChequeo({[=] { return Codigo(tipo) != QLatin1String("06") && Blanco(numero); }, {}, numero, true, tabla(10)});
-    AgregaChequeo({[=] { return Codigo(tipo).isEmpty(); }, {}, tipo, true, tabla(9)});
-    AgregaChequeo({[=] { return Codigo(tipo) != QLatin1String("06") && !NumeroDocumentoValido(Codigo(tipo), numero->text()); },
-                   {}, numero, true, tabla(10)});
+    ChequeosDocumento(*this, p.tipo, p.numero, sinTipo);
     // The razón social or the name parts, holding only name characters
     // whatever reached the boxes.
     const auto invalido = [](const QLineEdit *c) { return !libreria().EsNombreValido(c->text().trimmed(), false); };
     AgregaChequeo({[&p, invalido] { return p.optDesc[0]->isChecked() && (Blanco(p.razon) || invalido(p.razon)); }, {}, p.razon, true,
-                   [this, sinRazon] { msg::show(sinRazon, windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); }});
+                   [this, sinRazon] { MensajeError(sinRazon, windowTitle()); }});
     AgregaChequeo({[&p, invalido] {
                        return p.optDesc[1]->isChecked()
                               && (Blanco(p.apePat) || Blanco(p.nombre) || invalido(p.apePat) || invalido(p.apeMat) || invalido(p.nombre));
                    },
-                   {}, p.apePat, true, tabla(8)});
+                   {}, p.apePat, true, [this] { MensajeError(LeeDescError(8), windowTitle()); }});
 }
 
 anexos::Fila FrmFideicomiso::ValoresDatos() const
