@@ -3,6 +3,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
+#include "annexes/investments/forms/MarcoCodigo.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -51,37 +52,24 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     g->addWidget(ArmaParte(fideicomitente, QStringLiteral("Fideicomitente"), QStringLiteral("1"), QStringLiteral("CboFideicomitente")), 0, 0);
 
     const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
-        auto *f = new QGroupBox(titulo, marco);
-        auto *lf = new QGridLayout(f);
-        c = new QComboBox(f);
-        c->setObjectName(combo);
-        c->setMinimumContentsLength(20);
-        l = new QLabel(f);
-        l->setObjectName(etiqueta);
-        l->setFrameShape(QFrame::Box);
-        l->setMinimumWidth(320);
-        lf->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
-        lf->addWidget(c, 1, 0);
-        lf->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 0, 1);
-        lf->addWidget(l, 1, 1);
-        return std::pair{f, lf};
+        return MarcoCodigo(titulo, combo, etiqueta, 320, c, l, marco);
     };
-    auto [ff, lff] = lista(QStringLiteral("Fiduciario"), QStringLiteral("cboFiduciario"), QStringLiteral("LblFiduciario"),
-                           cboFiduciario, LblFiduciario);
+    QGroupBox *ff = lista(QStringLiteral("Fiduciario"), QStringLiteral("cboFiduciario"), QStringLiteral("LblFiduciario"),
+                          cboFiduciario, LblFiduciario);
+    auto *lff = static_cast<QGridLayout *>(ff->layout());
     TxtRazonF = Nombre(QStringLiteral("TxtRazonF"), 40, ff);
     lff->addWidget(new QLabel(QStringLiteral("Razón social del Fiduciario"), ff), 2, 0);
     lff->addWidget(TxtRazonF, 2, 1);
     g->addWidget(ff, 1, 0);
     g->addWidget(ArmaParte(beneficiario, QStringLiteral("Beneficiario"), QString(), QStringLiteral("cboBeneficiario")), 2, 0);
     g->addWidget(lista(QStringLiteral("Patrimonio Fideicometido"), QStringLiteral("CboPatrimonio"), QStringLiteral("LblPatrimonio"),
-                       CboPatrimonio, LblPatrimonio).first, 3, 0);
+                       CboPatrimonio, LblPatrimonio), 3, 0);
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
     auto *ls = new QHBoxLayout(fs);
     TxtMtoSaldo = new anexos::CajaFiltrada(fs);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
     PreparaSaldoEntero(TxtMtoSaldo);
-    TxtMtoSaldo->alTeclear = [] { gbModificado = true; };
     ls->addWidget(TxtMtoSaldo);
     ls->addStretch();
     g->addWidget(fs, 4, 0);
@@ -114,12 +102,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     AgregaTexto(QStringLiteral("des_empre_fdu"), TxtRazonF, true);
     AgregaParte(beneficiario, QStringLiteral("ben"));
     AgregaCombo(QStringLiteral("tip_patri_fdei"), CboPatrimonio, true);
-    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(SaldoEntero(TxtMtoSaldo->text())); },
-                 [this](const QVariant &v) {
-                     TxtMtoSaldo->setMaxLength(15);
-                     TxtMtoSaldo->setText(v.toString());
-                 },
-                 [this] { TxtMtoSaldo->clear(); }});
+    AgregaCampo(CampoSaldo(TxtMtoSaldo));
 
     // The checks: every one but the balance only for a new row.
     ChequeosParte(fideicomitente, QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"),
@@ -132,11 +115,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                   QStringLiteral("Debe registrar la Razón Social del Beneficiario"));
     AgregaChequeo({[this] { return CboPatrimonio->currentIndex() < 0; },
                    QStringLiteral("Debe selecionar el Patrimonio Fideicometido"), CboPatrimonio, true});
-    AgregaChequeo({[this] {
-                       const QString t = TxtMtoSaldo->text().remove(QLatin1Char(',')).trimmed();
-                       return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
-                   },
-                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, TxtMtoSaldo});
+    AgregaChequeo(ChequeoSaldo(TxtMtoSaldo));
 
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     focoDuplicado = cboFiduciario;
