@@ -2,6 +2,7 @@
 
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/payments/forms/CamposPago.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/forms/mod_Combo.h"
@@ -71,13 +72,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                    cboPais, true});
     AgregaChequeo({[this] { return TxtMtoSaldo->text().trimmed().isEmpty() || vb::Val(TxtMtoSaldo->Valor()) == 0; },
                    QStringLiteral("Debe registrar el monto del impuesto"), TxtMtoSaldo});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoSaldo->text();
-                       QString monto = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(monto, 10, decimales);
-                   },
-                   QString(), TxtMtoSaldo});
+    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoSaldo));
     // A changed amount is a change to ask about on closing.
     connect(TxtMtoSaldo, &QLineEdit::textEdited, this, [] { gbModificado = true; });
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");

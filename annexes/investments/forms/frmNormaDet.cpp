@@ -4,6 +4,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
@@ -102,13 +103,7 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("Debe registrar el ") + rotulo, TxtMtoRetenido});
     AgregaChequeo({[this] { return vb::Val(TxtMtoRetenido->Valor()) == 0; }, rotulo + QStringLiteral(" debe ser mayor a 0 "),
                    TxtMtoRetenido});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoRetenido->text();
-                       QString monto = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(monto, 10, decimales);
-                   },
-                   QString(), TxtMtoRetenido});
+    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
 
     // Every edit is a change of the row.
     for (QLineEdit *c : {static_cast<QLineEdit *>(txtnumero), static_cast<QLineEdit *>(txtAnno),
