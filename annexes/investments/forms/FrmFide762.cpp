@@ -178,7 +178,7 @@ void FrmFide762::cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdi
 void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros)
 {
     const QString item = tipo->currentText();
-    etiqueta->setText(item.mid(6, 72).trimmed());
+    etiqueta->setText(DescripcionParam(item, 72));
     const bool otro = CodigoParam(item, 1) == QLatin1String("7");
     otros->setEnabled(otro);
     if (!otro)

@@ -89,11 +89,11 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     connect(beneficiario.tipo, &QComboBox::currentIndexChanged, this, [this] { Documento_Click(beneficiario); });
     connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
         gbModificado = true;
-        LblFiduciario->setText(cboFiduciario->currentText().mid(6, 60).trimmed());
+        LblFiduciario->setText(DescripcionParam(cboFiduciario->currentText(), 60));
     });
     // Choosing the asset kind alone is not a change worth asking about.
     connect(CboPatrimonio, &QComboBox::currentIndexChanged, this,
-            [this] { LblPatrimonio->setText(CboPatrimonio->currentText().mid(6, 72).trimmed()); });
+            [this] { LblPatrimonio->setText(DescripcionParam(CboPatrimonio->currentText(), 72)); });
 
     // Bound fields: each type list before its number, so that showing a
     // stored row leaves the stored number in place.

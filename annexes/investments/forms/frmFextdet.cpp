@@ -2,6 +2,7 @@
 
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/investments/ItemsInversion.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
@@ -92,7 +93,7 @@ void frmFextdet::cboPais_Click()
     // Choosing a country is a change; emptying the window after a save is not.
     if (cboPais->currentIndex() >= 0)
         gbModificado = true;
-    lblPais->setText(cboPais->currentText().mid(6, 40).trimmed());
+    lblPais->setText(inversiones::DescripcionParam(cboPais->currentText(), 40));
     if (modo() == anexos::Modo::Nuevo && cboPais->currentIndex() >= 0 && TxtMtoSaldo->isEnabled()
         && !TxtMtoSaldo->isReadOnly())
         TxtMtoSaldo->setFocus();

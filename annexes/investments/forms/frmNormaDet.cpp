@@ -4,6 +4,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/investments/ItemsInversion.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/forms/EnviaTab.h"
@@ -118,7 +119,7 @@ void frmNormaDet::cboNorma_Click()
     // Choosing a type is a change; emptying the window after a save is not.
     if (cboNorma->currentIndex() >= 0)
         gbModificado = true;
-    lblDesNorma->setText(cboNorma->currentText().mid(6, 30).trimmed());
+    lblDesNorma->setText(inversiones::DescripcionParam(cboNorma->currentText(), 30));
     if (modo() == anexos::Modo::Nuevo && txtnumero->isEnabled() && !txtnumero->isReadOnly() && cboNorma->currentIndex() >= 0)
         txtnumero->setFocus();
 }
