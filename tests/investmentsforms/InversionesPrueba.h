@@ -25,15 +25,7 @@
 #include <functional>
 
 // A RUC with its check digit, from its first ten digits.
-inline QString RucValido(const QString &diez)
-{
-    static const int pesos[] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
-    int suma = 0;
-    for (int i = 0; i < 10; ++i)
-        suma += diez.at(i).digitValue() * pesos[i];
-    const int d = (11 - suma % 11) % 10;
-    return diez + QString::number(d);
-}
+inline QString RucValido(const QString &diez) { return vuk::rucWithCheckDigit(diez); }
 
 inline void Elige(QComboBox *lista, const QString &codigo)
 {
@@ -68,8 +60,8 @@ protected:
     void TearDown() override
     {
         FormularioDePrueba::TearDown();
-        for (const char *n : {"FrmFide762", "frmCondominio"})
-            formularios::quita(QString::fromLatin1(n));
+        for (const QString &n : m_guiones)
+            formularios::quita(n);
     }
 
     // Runs `guion` on the modal window named `nombre` as soon as it shows; a
@@ -101,6 +93,7 @@ protected:
     // The window `nombre` opens shown, runs the script and is gone after it.
     template <class Ventana> void Guion(const QString &nombre, std::function<void(Ventana &)> guion)
     {
+        m_guiones << nombre;
         formularios::registra(nombre, [guion](QWidget *padre) {
             Ventana v(anexos::AperturaEnCurso(), padre);
             v.show();
@@ -135,10 +128,23 @@ protected:
             QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    static QStringList Filas(const QString &sql) { return anexos::FilasDeConsulta(gdbDatos, sql); }
-};
+    // Opens the window registered as `nombre` in `modo` on `fila`, as the
+    // program opens a window by name.
+    void AbrePorNombre(const QString &nombre, anexos::Modo modo, const anexos::Fila &fila = {})
+    {
+        anexos::Apertura a;
+        a.modo = modo;
+        a.fila = fila;
+        gsAccion = anexos::TextoModo(modo);
+        ASSERT_TRUE(anexos::AbreVentana(nombre, forma.get(), a));
+    }
 
-// Tests written against the fixture's other name.
-using PruebaInversiones = InversionesPrueba;
+    static QStringList Filas(const QString &sql) { return anexos::FilasDeConsulta(gdbDatos, sql); }
+
+private:
+    // The windows Guion registered in place of the library's, removed after
+    // the test.
+    QStringList m_guiones;
+};
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

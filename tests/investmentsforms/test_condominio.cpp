@@ -3,7 +3,7 @@
 // after each co-owner and the limit of fifty.
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/frmCondominio.h"
-#include "tests/investmentsforms/PruebaInversiones.h"
+#include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,11 +13,11 @@ using msg::Answer;
 
 namespace {
 
-class CondominioTest : public PruebaInversiones {
+class CondominioTest : public InversionesPrueba {
 protected:
     void SetUp() override
     {
-        PruebaInversiones::SetUp();
+        InversionesPrueba::SetUp();
         // First-category rent opens the co-owner question; Si opens the list.
         forma->TxtValor_GotFocus(100);
         forma->Casillas().FijaTexto(100, "12000");

@@ -3,7 +3,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/FrmExtranjero.h"
 #include "platform/forms/AyudaVentana.h"
-#include "tests/investmentsforms/PruebaInversiones.h"
+#include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QPushButton>
 
@@ -11,21 +11,9 @@ using msg::Answer;
 
 namespace {
 
-class ExtranjeroTest : public PruebaInversiones {
+class ExtranjeroTest : public InversionesPrueba {
 protected:
-    void TearDown() override
-    {
-        formularios::quita("FrmExtranjero");
-        PruebaInversiones::TearDown();
-    }
-    void Abre(anexos::Modo modo, const anexos::Fila &fila = {})
-    {
-        anexos::Apertura a;
-        a.modo = modo;
-        a.fila = fila;
-        gsAccion = anexos::TextoModo(modo);
-        ASSERT_TRUE(anexos::AbreVentana("FrmExtranjero", forma.get(), a));
-    }
+    void Abre(anexos::Modo modo, const anexos::Fila &fila = {}) { AbrePorNombre("FrmExtranjero", modo, fila); }
     static void Llena(FrmExtranjero &v, const QString &empresa, const QString &operacion, const QString &saldo)
     {
         Escribe(v.TxtEmpresa, empresa);

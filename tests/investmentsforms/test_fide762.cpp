@@ -3,7 +3,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/forms/FrmFide762.h"
-#include "tests/investmentsforms/PruebaInversiones.h"
+#include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace {
 
 const QString kFiduciario = RucValido("2010007097");
 
-class Fide762Test : public PruebaInversiones {
+class Fide762Test : public InversionesPrueba {
 protected:
     // A complete investment: fiduciary RUC, settlor DNI, kinds 1 and 1.
     static void Completa(FrmFide762 &v, const QString &dni = "12345678", const QString &saldo = "1500.25")

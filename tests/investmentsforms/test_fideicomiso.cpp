@@ -3,7 +3,7 @@
 // change of a balance and what a paste cannot bring in.
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/FrmFideicomiso.h"
-#include "tests/investmentsforms/PruebaInversiones.h"
+#include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -15,21 +15,9 @@ using msg::Answer;
 
 namespace {
 
-class FideicomisoTest : public PruebaInversiones {
+class FideicomisoTest : public InversionesPrueba {
 protected:
-    void TearDown() override
-    {
-        formularios::quita("FrmFideicomiso");
-        PruebaInversiones::TearDown();
-    }
-    void Abre(anexos::Modo modo, const anexos::Fila &fila = {})
-    {
-        anexos::Apertura a;
-        a.modo = modo;
-        a.fila = fila;
-        gsAccion = anexos::TextoModo(modo);
-        ASSERT_TRUE(anexos::AbreVentana("FrmFideicomiso", forma.get(), a));
-    }
+    void Abre(anexos::Modo modo, const anexos::Fila &fila = {}) { AbrePorNombre("FrmFideicomiso", modo, fila); }
     static void Acepta(FrmFideicomiso &v) { QTest::mouseClick(v.boton(0), Qt::LeftButton); }
     // A complete row: a company settlor by razón social, a bank, a person as
     // beneficiary, movable assets.

@@ -6,7 +6,7 @@
 #include "annexes/investments/forms/frmPredios.h"
 #include "annexes/investments/forms/frmPrediosdet.h"
 #include "declaration/forms/CajaValor.h"
-#include "tests/investmentsforms/PruebaInversiones.h"
+#include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,19 +15,18 @@ using msg::Answer;
 
 namespace {
 
-class PrediosTest : public PruebaInversiones {
+class PrediosTest : public InversionesPrueba {
 protected:
     void SetUp() override
     {
-        PruebaInversiones::SetUp();
+        InversionesPrueba::SetUp();
         lista = std::make_unique<frmPredios>(forma.get());
         lista->FijaEscritor([this](int, const QString &t) { forma->TxtValor(100)->setText(t); });
     }
     void TearDown() override
     {
         lista.reset();
-        formularios::quita("frmPrediosdet");
-        PruebaInversiones::TearDown();
+        InversionesPrueba::TearDown();
     }
     static void Acepta(frmPrediosdet &d) { QTest::mouseClick(d.boton(0), Qt::LeftButton); }
     static void Completa(frmPrediosdet &d, const QString &dni = "12345678", const QString &sinInt = "100", const QString &interes = "10.55")

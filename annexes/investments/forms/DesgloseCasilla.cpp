@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/DesgloseCasilla.h"
 
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/forms/LineaDesglose.h"
+#include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "core/ModGen00.h"
 #include "declaration/forms/CajaValor.h"
@@ -9,11 +9,9 @@
 #include "platform/help.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,25 +27,15 @@ QString TextoDeLinea(const QString &texto)
 } // namespace
 
 DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre)
-    : QDialog(padre), m_desglose(desglose), m_forma(forma)
+    : DialogoDesglose(padre), m_desglose(desglose), m_forma(forma)
 {
     setObjectName(desglose.nombre);
     setWindowTitle(desglose.titulo);
-    // No control box: only the buttons close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
     help::setTopic(this, desglose.ayuda);
 
     auto *todo = new QVBoxLayout(this);
-    if (!desglose.encabezado.isEmpty()) {
-        auto *titulo = new QLabel(desglose.encabezado, this);
-        titulo->setObjectName(QStringLiteral("lbl117_titulo"));
-        QFont negrita = titulo->font();
-        negrita.setBold(true);
-        titulo->setFont(negrita);
-        titulo->setAlignment(Qt::AlignCenter);
-        todo->addWidget(titulo);
-    }
+    if (!desglose.encabezado.isEmpty())
+        AgregaEncabezado(todo, desglose.encabezado);
     auto *rejilla = new QGridLayout;
     int fila = 0;
     if (!desglose.columna.isEmpty()) {
@@ -90,38 +78,11 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
             };
         }
     }
-    auto *tituloTotal = new QLabel(desglose.tituloTotal, this);
-    tituloTotal->setObjectName(QStringLiteral("Label1_0"));
-    tituloTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal = new QLineEdit(this);
-    TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
-    TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal->setEnabled(false);
-    QPalette gris = TxtTotal->palette();
-    gris.setColor(QPalette::Base, QColor(192, 192, 192));
-    gris.setColor(QPalette::Disabled, QPalette::Base, QColor(192, 192, 192));
-    // Disabled, yet its figure stays readable.
-    gris.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-    TxtTotal->setPalette(gris);
-    rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
-    rejilla->addWidget(TxtTotal, fila, 2);
+    AgregaTotal(rejilla, fila, desglose.tituloTotal, QColor(192, 192, 192));
     rejilla->setColumnStretch(0, 1);
     todo->addLayout(rejilla);
 
-    auto *botones = new QHBoxLayout;
-    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton *b : {CmdGrabar, cmdCancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    botones->insertStretch(0);
-    botones->addStretch();
-    todo->addLayout(botones);
-    connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    AgregaBotones(todo);
     // The design size, taller where the line texts need it to show whole.
     const int ancho = desglose.ancho / kTwipsPorPixel;
     int alto = desglose.alto / kTwipsPorPixel;
@@ -132,10 +93,8 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
 
 void DesgloseCasilla::Form_Load()
 {
-    for (auto it = TxtMonto.cbegin(); it != TxtMonto.cend(); ++it)
-        for (const desgloses::Linea &l : m_desglose.lineas)
-            if (l.indice == it.key())
-                it.value()->setText(m_forma.TxtValor(l.casilla)->text());
+    for (const desgloses::Linea &l : m_desglose.lineas)
+        TxtMonto.value(l.indice)->setText(m_forma.TxtValor(l.casilla)->text());
     MuestraTotal();
 }
 
@@ -223,16 +182,4 @@ void DesgloseCasilla::AbreNormas()
     caja->setMaxLength(32767);
     caja->setText(m_forma.TxtValor(casilla)->text());
     caja->setMaxLength(17);
-}
-
-void DesgloseCasilla::Cierra()
-{
-    m_cerrando = true;
-    done(QDialog::Accepted);
-}
-
-void DesgloseCasilla::reject()
-{
-    if (m_cerrando)
-        QDialog::reject();
 }

@@ -8,17 +8,11 @@
 // keeps what the annex left there.
 
 #include "annexes/investments/Desgloses.h"
-
-#include <QDialog>
-#include <QMap>
+#include "annexes/investments/forms/DialogoDesglose.h"
 
 class Frm0782;
-class LineaDesglose;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
-class DesgloseCasilla : public QDialog {
+class DesgloseCasilla : public DialogoDesglose {
     Q_OBJECT
 public:
     DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre = nullptr);
@@ -27,26 +21,16 @@ public:
     void Form_Load();
     // Checks the lines, writes them back, recomputes and closes; false (the
     // dialog open) when a line does not hold a whole amount.
-    bool CmdGrabar_Click();
-    void cmdCancelar_Click();
+    bool CmdGrabar_Click() override;
+    void cmdCancelar_Click() override;
     // The line of box 539 opens the legal-norm annex and shows its total.
     void AbreNormas();
-
-    QMap<int, LineaDesglose *> TxtMonto;
-    QLineEdit *TxtTotal = nullptr;
-    QPushButton *CmdGrabar = nullptr;
-    QPushButton *cmdCancelar = nullptr;
-
-protected:
-    void reject() override;
 
 private:
     void MuestraTotal();
     void EscribeCasilla(int casilla, const QString &texto);
     void Calcula();
-    void Cierra();
 
     const desgloses::Desglose &m_desglose;
     Frm0782 &m_forma;
-    bool m_cerrando = false;
 };

@@ -1,8 +1,7 @@
 #include "annexes/investments/forms/FrmAmazonia.h"
 
 #include "annexes/investments/AnexosInversion.h"
-#include "declaration/forms/CajaValor.h"
-#include "declaration/forms/Frm0782.h"
+#include "annexes/investments/forms/EscritorCasilla.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
@@ -29,12 +28,7 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
 void FrmAmazonia::Abre(Frm0782 &forma, QWidget *padre)
 {
     FrmAmazonia lista(padre);
-    lista.FijaEscritor([&forma](int limite, const QString &texto) {
-        if (CajaValor *caja = forma.TxtValor(117)) {
-            caja->FijaLimite(limite);
-            caja->setText(texto);
-        }
-    });
+    lista.FijaEscritor(inversiones::EscritorCasilla(forma, 117));
     lista.Form_Load();
     lista.exec();
 }

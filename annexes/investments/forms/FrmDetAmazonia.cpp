@@ -3,6 +3,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/payments/forms/CamposPago.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -111,13 +112,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("La razón social no es válida"), txtNombre.value(3)});
     AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty() || vb::Val(TxtMtoRetenido->Valor()) == 0; },
                    QStringLiteral("Debe registrar el ") + rotuloMonto->text(), TxtMtoRetenido});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoRetenido->text();
-                       QString monto = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(monto, 10, decimales);
-                   },
-                   QString(), TxtMtoRetenido});
+    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
     AgregaChequeo({[this] { return m_rucRechazado; }, QString(), TxtNumRUC, true});
     Form_Load();
 }

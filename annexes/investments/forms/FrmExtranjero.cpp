@@ -2,6 +2,7 @@
 
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/forms/MarcoCodigo.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -40,20 +41,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     g->addWidget(fe);
 
     const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
-        auto *f = new QGroupBox(titulo, marco);
-        auto *lf = new QGridLayout(f);
-        c = new QComboBox(f);
-        c->setObjectName(combo);
-        c->setMinimumContentsLength(20);
-        l = new QLabel(f);
-        l->setObjectName(etiqueta);
-        l->setFrameShape(QFrame::Box);
-        l->setMinimumWidth(300);
-        lf->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
-        lf->addWidget(c, 1, 0);
-        lf->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 0, 1);
-        lf->addWidget(l, 1, 1);
-        g->addWidget(f);
+        g->addWidget(MarcoCodigo(titulo, combo, etiqueta, 300, c, l, marco));
     };
     lista(QStringLiteral("País"), QStringLiteral("cboPais"), QStringLiteral("lblPais"), cboPais, lblPais);
     lista(QStringLiteral("Cargo, función o participación en la empresa"), QStringLiteral("CboCargo"),
@@ -73,7 +61,6 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     const auto cambia = [] { gbModificado = true; };
     TxtEmpresa->alTeclear = cambia;
     TxtEmpresa->filtro = [](int k) { return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false); };
-    TxtMtoSaldo->alTeclear = cambia;
 
     LlenaComboParamCod(cboPais, QStringLiteral("976"), QStringLiteral("*"), 30, 1, false);
     FijaAnchoCombo(this, cboPais, 60);
@@ -86,8 +73,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     AgregaLista(QStringLiteral("ind_pais"), cboPais, lblPais, 4, 40);
     AgregaLista(QStringLiteral("ind_cargo"), CboCargo, LblCargo, 2, 40);
     AgregaLista(QStringLiteral("ind_operacion"), cboOperacion, LblOperacion, 2, 58);
-    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(SaldoEntero(TxtMtoSaldo->text())); },
-                 [this](const QVariant &v) { TxtMtoSaldo->setText(v.toString()); }, [this] { TxtMtoSaldo->clear(); }});
+    AgregaCampo(CampoSaldo(TxtMtoSaldo));
 
     const auto blanco = [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); };
     AgregaChequeo({[=, this] { return blanco(TxtEmpresa); },
@@ -100,13 +86,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("Debe selecionar el cargo, función o participación en la empresa"), CboCargo, true});
     AgregaChequeo({[this] { return cboOperacion->currentIndex() < 0; },
                    QStringLiteral("Debe selecionar el tipo de operación realizada"), cboOperacion, true});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoSaldo->text();
-                       t.remove(QLatin1Char(','));
-                       t = t.trimmed();
-                       return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
-                   },
-                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, TxtMtoSaldo});
+    AgregaChequeo(ChequeoSaldo(TxtMtoSaldo));
 
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     focoDuplicado = TxtEmpresa;

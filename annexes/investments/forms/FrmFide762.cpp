@@ -3,11 +3,11 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/forms/DocumentoParte.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
-#include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -112,12 +112,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     const auto cambia = [] { gbModificado = true; };
     for (auto [numero, combo] : {std::pair{TxtNumDoc, cboFiduciario}, std::pair{TxtNumDoc1, CboFideicomitente}}) {
         numero->alTeclear = cambia;
-        numero->filtro = [combo](int k) {
-            const int r = TipoDatoDocumento(combo->currentText()) == QLatin1String("5")
-                              ? libreria().FiltraTeclaNumero(k, false, false, false)
-                              : libreria().FiltraTeclaAlfanum(k, false, false);
-            return r == 0 ? 0 : int(QChar(r).toUpper().unicode());
-        };
+        numero->filtro = FiltroNumeroDocumento(combo);
     }
     for (anexos::CajaFiltrada *d : txtDesOtros) {
         d->alTeclear = cambia;
@@ -168,11 +163,6 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     Form_Load();
 }
 
-void FrmFide762::AvisoTabla(int codigo)
-{
-    msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
-}
-
 void FrmFide762::cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdit *numero)
 {
     gbModificado = true;
@@ -188,7 +178,7 @@ void FrmFide762::cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdi
 void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros)
 {
     const QString item = tipo->currentText();
-    etiqueta->setText(item.mid(6, 72).trimmed());
+    etiqueta->setText(DescripcionParam(item, 72));
     const bool otro = CodigoParam(item, 1) == QLatin1String("7");
     otros->setEnabled(otro);
     if (!otro)
@@ -197,23 +187,17 @@ void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otr
 
 void FrmFide762::ArmaChequeos()
 {
-    const auto tabla = [this](int codigo) { return [this, codigo] { AvisoTabla(codigo); }; };
     const auto codigo = [](QComboBox *c) { return CodigoDocumento(c->currentText()); };
     // Fiduciary, then settlor: the type, then its number.
     const auto documento = [&](QComboBox *tipo, QLineEdit *numero, const QString &quien, bool comparaDeclarante,
                                const QString &sinTipo) {
-        AgregaChequeo({[tipo] { return tipo->currentIndex() < 0; }, sinTipo, tipo, true});
-        AgregaChequeo({[=, this] { return codigo(tipo) == QLatin1String("06") && !NumeroDocumentoValido(codigo(tipo), numero->text()); },
-                       {}, numero, true, tabla(1)});
+        QList<anexos::Chequeo> declarante;
         if (comparaDeclarante)
-            AgregaChequeo({[=, this] { return codigo(tipo) == QLatin1String("06") && numero->text().trimmed() == gsRuc; },
-                           QStringLiteral("El número de documento del %1 no puede ser igual al del declarante").arg(quien),
-                           nullptr, true, {}, true});
-        const QString invalido = QStringLiteral("El número de documento del %1 no es válido").arg(quien);
-        AgregaChequeo({[=, this] { return codigo(tipo) != QLatin1String("06") && Blanco(numero); }, invalido, numero, true});
-        AgregaChequeo({[=, this] { return codigo(tipo).isEmpty(); }, {}, tipo, true, tabla(9)});
-        AgregaChequeo({[=, this] { return codigo(tipo) != QLatin1String("06") && !NumeroDocumentoValido(codigo(tipo), numero->text()); },
-                       invalido, numero, true});
+            declarante << anexos::Chequeo{[=] { return codigo(tipo) == QLatin1String("06") && numero->text().trimmed() == gsRuc; },
+                                          QStringLiteral("El número de documento del %1 no puede ser igual al del declarante").arg(quien),
+                                          nullptr, true, {}, true};
+        ChequeosDocumento(*this, tipo, numero, sinTipo, QStringLiteral("El número de documento del %1 no es válido").arg(quien),
+                          declarante);
     };
     documento(cboFiduciario, TxtNumDoc, QStringLiteral("Fiduciario"), true,
               QStringLiteral("Debe selecionar el tipo documento del Fiduciario"));

@@ -32,5 +32,4 @@ public:
 
 private:
     void ArmaChequeos();
-    void AvisoTabla(int codigo);
 };

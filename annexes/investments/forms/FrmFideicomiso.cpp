@@ -2,12 +2,14 @@
 
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
+#include "annexes/investments/forms/DocumentoParte.h"
+#include "annexes/investments/forms/MarcoCodigo.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
-#include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -34,8 +36,6 @@ anexos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
 
 bool Blanco(const QLineEdit *c) { return c->text().trimmed().isEmpty(); }
 
-QString Codigo(const QComboBox *c) { return CodigoDocumento(c->currentText()); }
-
 } // namespace
 
 FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
@@ -52,37 +52,24 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     g->addWidget(ArmaParte(fideicomitente, QStringLiteral("Fideicomitente"), QStringLiteral("1"), QStringLiteral("CboFideicomitente")), 0, 0);
 
     const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
-        auto *f = new QGroupBox(titulo, marco);
-        auto *lf = new QGridLayout(f);
-        c = new QComboBox(f);
-        c->setObjectName(combo);
-        c->setMinimumContentsLength(20);
-        l = new QLabel(f);
-        l->setObjectName(etiqueta);
-        l->setFrameShape(QFrame::Box);
-        l->setMinimumWidth(320);
-        lf->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
-        lf->addWidget(c, 1, 0);
-        lf->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 0, 1);
-        lf->addWidget(l, 1, 1);
-        return std::pair{f, lf};
+        return MarcoCodigo(titulo, combo, etiqueta, 320, c, l, marco);
     };
-    auto [ff, lff] = lista(QStringLiteral("Fiduciario"), QStringLiteral("cboFiduciario"), QStringLiteral("LblFiduciario"),
-                           cboFiduciario, LblFiduciario);
+    QGroupBox *ff = lista(QStringLiteral("Fiduciario"), QStringLiteral("cboFiduciario"), QStringLiteral("LblFiduciario"),
+                          cboFiduciario, LblFiduciario);
+    auto *lff = static_cast<QGridLayout *>(ff->layout());
     TxtRazonF = Nombre(QStringLiteral("TxtRazonF"), 40, ff);
     lff->addWidget(new QLabel(QStringLiteral("Razón social del Fiduciario"), ff), 2, 0);
     lff->addWidget(TxtRazonF, 2, 1);
     g->addWidget(ff, 1, 0);
     g->addWidget(ArmaParte(beneficiario, QStringLiteral("Beneficiario"), QString(), QStringLiteral("cboBeneficiario")), 2, 0);
     g->addWidget(lista(QStringLiteral("Patrimonio Fideicometido"), QStringLiteral("CboPatrimonio"), QStringLiteral("LblPatrimonio"),
-                       CboPatrimonio, LblPatrimonio).first, 3, 0);
+                       CboPatrimonio, LblPatrimonio), 3, 0);
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
     auto *ls = new QHBoxLayout(fs);
     TxtMtoSaldo = new anexos::CajaFiltrada(fs);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
     PreparaSaldoEntero(TxtMtoSaldo);
-    TxtMtoSaldo->alTeclear = [] { gbModificado = true; };
     ls->addWidget(TxtMtoSaldo);
     ls->addStretch();
     g->addWidget(fs, 4, 0);
@@ -102,11 +89,11 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     connect(beneficiario.tipo, &QComboBox::currentIndexChanged, this, [this] { Documento_Click(beneficiario); });
     connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
         gbModificado = true;
-        LblFiduciario->setText(cboFiduciario->currentText().mid(6, 60).trimmed());
+        LblFiduciario->setText(DescripcionParam(cboFiduciario->currentText(), 60));
     });
     // Choosing the asset kind alone is not a change worth asking about.
     connect(CboPatrimonio, &QComboBox::currentIndexChanged, this,
-            [this] { LblPatrimonio->setText(CboPatrimonio->currentText().mid(6, 72).trimmed()); });
+            [this] { LblPatrimonio->setText(DescripcionParam(CboPatrimonio->currentText(), 72)); });
 
     // Bound fields: each type list before its number, so that showing a
     // stored row leaves the stored number in place.
@@ -115,12 +102,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     AgregaTexto(QStringLiteral("des_empre_fdu"), TxtRazonF, true);
     AgregaParte(beneficiario, QStringLiteral("ben"));
     AgregaCombo(QStringLiteral("tip_patri_fdei"), CboPatrimonio, true);
-    AgregaCampo({QStringLiteral("mto_saldo"), TxtMtoSaldo, false, [this] { return QVariant(SaldoEntero(TxtMtoSaldo->text())); },
-                 [this](const QVariant &v) {
-                     TxtMtoSaldo->setMaxLength(15);
-                     TxtMtoSaldo->setText(v.toString());
-                 },
-                 [this] { TxtMtoSaldo->clear(); }});
+    AgregaCampo(CampoSaldo(TxtMtoSaldo));
 
     // The checks: every one but the balance only for a new row.
     ChequeosParte(fideicomitente, QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"),
@@ -133,11 +115,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                   QStringLiteral("Debe registrar la Razón Social del Beneficiario"));
     AgregaChequeo({[this] { return CboPatrimonio->currentIndex() < 0; },
                    QStringLiteral("Debe selecionar el Patrimonio Fideicometido"), CboPatrimonio, true});
-    AgregaChequeo({[this] {
-                       const QString t = TxtMtoSaldo->text().remove(QLatin1Char(',')).trimmed();
-                       return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
-                   },
-                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, TxtMtoSaldo});
+    AgregaChequeo(ChequeoSaldo(TxtMtoSaldo));
 
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     focoDuplicado = cboFiduciario;
@@ -175,13 +153,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(Parte &p, const QString &titulo, const QStr
     p.numero->setMaxLength(8);
     p.numero->setMaximumWidth(160);
     p.numero->alTeclear = [] { gbModificado = true; };
-    QComboBox *tipo = p.tipo;
-    p.numero->filtro = [tipo](int k) {
-        const int r = TipoDatoDocumento(tipo->currentText()) == QLatin1String("5")
-                          ? libreria().FiltraTeclaNumero(k, false, false, false)
-                          : libreria().FiltraTeclaAlfanum(k, false, false);
-        return r == 0 ? 0 : int(QChar(r).toUpper().unicode());
-    };
+    p.numero->filtro = FiltroNumeroDocumento(p.tipo);
     l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
     l->addWidget(p.tipo, 0, 1);
     l->addWidget(p.txtDescDoc, 0, 2, 1, 2);
@@ -271,28 +243,17 @@ void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
 
 void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon)
 {
-    const auto tabla = [this](int codigo) {
-        return [this, codigo] { msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); };
-    };
-    QComboBox *tipo = p.tipo;
-    anexos::CajaFiltrada *numero = p.numero;
-    AgregaChequeo({[tipo] { return tipo->currentIndex() < 0; }, sinTipo, tipo, true});
-    AgregaChequeo({[=] { return Codigo(tipo) == QLatin1String("06") && !NumeroDocumentoValido(Codigo(tipo), numero->text()); },
-                   {}, numero, true, tabla(1)});
-    AgregaChequeo({[=] { return Codigo(tipo) != QLatin1String("06") && Blanco(numero); }, {}, numero, true, tabla(10)});
-    AgregaChequeo({[=] { return Codigo(tipo).isEmpty(); }, {}, tipo, true, tabla(9)});
-    AgregaChequeo({[=] { return Codigo(tipo) != QLatin1String("06") && !NumeroDocumentoValido(Codigo(tipo), numero->text()); },
-                   {}, numero, true, tabla(10)});
+    ChequeosDocumento(*this, p.tipo, p.numero, sinTipo);
     // The razón social or the name parts, holding only name characters
     // whatever reached the boxes.
     const auto invalido = [](const QLineEdit *c) { return !libreria().EsNombreValido(c->text().trimmed(), false); };
     AgregaChequeo({[&p, invalido] { return p.optDesc[0]->isChecked() && (Blanco(p.razon) || invalido(p.razon)); }, {}, p.razon, true,
-                   [this, sinRazon] { msg::show(sinRazon, windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); }});
+                   [this, sinRazon] { MensajeError(sinRazon, windowTitle()); }});
     AgregaChequeo({[&p, invalido] {
                        return p.optDesc[1]->isChecked()
                               && (Blanco(p.apePat) || Blanco(p.nombre) || invalido(p.apePat) || invalido(p.apeMat) || invalido(p.nombre));
                    },
-                   {}, p.apePat, true, tabla(8)});
+                   {}, p.apePat, true, [this] { MensajeError(LeeDescError(8), windowTitle()); }});
 }
 
 anexos::Fila FrmFideicomiso::ValoresDatos() const

@@ -1,6 +1,7 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 
 #include "annexes/base/forms/CajaFiltrada.h"
+#include "core/Globales.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -43,7 +44,28 @@ void PreparaSaldoEntero(anexos::CajaFiltrada *caja)
     caja->setAlignment(Qt::AlignRight);
     caja->setMaxLength(15);
     caja->filtro = anexos::FiltroDigitos();
+    caja->alTeclear = [] { gbModificado = true; };
     caja->installEventFilter(new FormatoSaldo(caja));
+}
+
+anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja)
+{
+    return {QStringLiteral("mto_saldo"), caja, false, [caja] { return QVariant(SaldoEntero(caja->text())); },
+            [caja](const QVariant &v) {
+                // A stored balance is never cut by the limit of a focused box.
+                caja->setMaxLength(15);
+                caja->setText(v.toString());
+            },
+            [caja] { caja->clear(); }};
+}
+
+anexos::Chequeo ChequeoSaldo(anexos::CajaFiltrada *caja)
+{
+    return {[caja] {
+                const QString t = caja->text().remove(QLatin1Char(',')).trimmed();
+                return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
+            },
+            QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, caja};
 }
 
 } // namespace inversiones

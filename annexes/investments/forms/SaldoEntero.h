@@ -3,16 +3,23 @@
 // digits only while typing (at most 12), thousands separators once the focus
 // leaves it (15 wide), stored as plain digits.
 
+#include "annexes/base/forms/DetalleAnexo.h"
+
 namespace anexos {
 class CajaFiltrada;
 }
-class QString;
 
 namespace inversiones {
 
 // The balance as stored: the digits of a whole amount ("" for a blank box).
 QString SaldoEntero(const QString &texto);
-// Makes `caja` a whole-balance box (its key filter and its focus formats).
+// Makes `caja` a whole-balance box (its key filter and its focus formats); a
+// typed key marks the window changed.
 void PreparaSaldoEntero(anexos::CajaFiltrada *caja);
+// The box bound to the field mto_saldo, stored as SaldoEntero.
+anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja);
+// The balance is required: a number other than zero ("Debe registrar el saldo
+// al 31/12/" and the period).
+anexos::Chequeo ChequeoSaldo(anexos::CajaFiltrada *caja);
 
 } // namespace inversiones

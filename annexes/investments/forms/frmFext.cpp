@@ -2,8 +2,7 @@
 
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
-#include "declaration/forms/CajaValor.h"
-#include "declaration/forms/Frm0782.h"
+#include "annexes/investments/forms/EscritorCasilla.h"
 #include "platform/help.h"
 
 #include <QGroupBox>
@@ -26,12 +25,7 @@ frmFext::frmFext(QWidget *padre)
 void frmFext::Abre(Frm0782 &forma, QWidget *padre)
 {
     frmFext lista(padre);
-    lista.FijaEscritor([&forma](int limite, const QString &texto) {
-        if (CajaValor *caja = forma.TxtValor(122)) {
-            caja->FijaLimite(limite);
-            caja->setText(texto);
-        }
-    });
+    lista.FijaEscritor(inversiones::EscritorCasilla(forma, 122));
     lista.Form_Load();
     lista.exec();
 }

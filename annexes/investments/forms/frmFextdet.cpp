@@ -2,6 +2,8 @@
 
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/investments/ItemsInversion.h"
+#include "annexes/payments/forms/CamposPago.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/forms/mod_Combo.h"
@@ -71,13 +73,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                    cboPais, true});
     AgregaChequeo({[this] { return TxtMtoSaldo->text().trimmed().isEmpty() || vb::Val(TxtMtoSaldo->Valor()) == 0; },
                    QStringLiteral("Debe registrar el monto del impuesto"), TxtMtoSaldo});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoSaldo->text();
-                       QString monto = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(monto, 10, decimales);
-                   },
-                   QString(), TxtMtoSaldo});
+    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoSaldo));
     // A changed amount is a change to ask about on closing.
     connect(TxtMtoSaldo, &QLineEdit::textEdited, this, [] { gbModificado = true; });
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
@@ -97,7 +93,7 @@ void frmFextdet::cboPais_Click()
     // Choosing a country is a change; emptying the window after a save is not.
     if (cboPais->currentIndex() >= 0)
         gbModificado = true;
-    lblPais->setText(cboPais->currentText().mid(6, 40).trimmed());
+    lblPais->setText(inversiones::DescripcionParam(cboPais->currentText(), 40));
     if (modo() == anexos::Modo::Nuevo && cboPais->currentIndex() >= 0 && TxtMtoSaldo->isEnabled()
         && !TxtMtoSaldo->isReadOnly())
         TxtMtoSaldo->setFocus();

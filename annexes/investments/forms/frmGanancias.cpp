@@ -1,35 +1,25 @@
 #include "annexes/investments/forms/frmGanancias.h"
 
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/LineaDesglose.h"
+#include "platform/forms/AyudaVentana.h"
+#include "core/ModGen00.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/help.h"
-#include "platform/messages.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QShortcut>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
-frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre) : QDialog(padre), m_forma(forma)
+frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre) : DialogoDesglose(padre), m_forma(forma)
 {
     setObjectName(QStringLiteral("frmGanancias"));
     setWindowTitle(QStringLiteral("Cálculo de la ganancia de capital neta."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
 
     auto *todo = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("Ganancias de Capital Neta"), this);
-    titulo->setObjectName(QStringLiteral("lbl117_titulo"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    titulo->setAlignment(Qt::AlignCenter);
-    todo->addWidget(titulo);
+    AgregaEncabezado(todo, QStringLiteral("Ganancias de Capital Neta"));
     auto *rejilla = new QGridLayout;
     const struct {
         int indice, casilla;
@@ -55,34 +45,10 @@ frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre) : QDialog(padre), m_f
         rejilla->addWidget(caja, l.indice, 2);
         connect(caja, &QLineEdit::textChanged, this, [this] { MuestraTotal(); });
     }
-    auto *tituloTotal = new QLabel(QStringLiteral("Total:"), this);
-    tituloTotal->setObjectName(QStringLiteral("Label1_0"));
-    tituloTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal = new QLineEdit(this);
-    TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
-    TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal->setEnabled(false);
-    QPalette legible = TxtTotal->palette();
-    legible.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-    TxtTotal->setPalette(legible);
-    rejilla->addWidget(tituloTotal, 2, 0, 1, 2);
-    rejilla->addWidget(TxtTotal, 2, 2);
+    AgregaTotal(rejilla, 2, QStringLiteral("Total:"));
     rejilla->setColumnStretch(0, 1);
     todo->addLayout(rejilla);
-    auto *botones = new QHBoxLayout;
-    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton *b : {CmdGrabar, cmdCancelar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    botones->insertStretch(0);
-    botones->addStretch();
-    todo->addLayout(botones);
-    connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    AgregaBotones(todo);
     resize(4485 / 15, 2685 / 15);
 }
 
@@ -111,15 +77,14 @@ bool frmGanancias::CmdGrabar_Click()
         if (i == 1 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
             t = t.mid(1, t.size() - 2);
         if (!desgloses::LineaValida(t)) {
-            msg::show(QStringLiteral("El monto de la casilla %1 no es válido").arg(550 + i), windowTitle(),
-                      msg::Icon::Critical, msg::Buttons::Ok);
+            MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(550 + i), windowTitle());
             TxtMonto.value(i)->setFocus();
             return false;
         }
     }
     const desgloses::Ganancia g = desgloses::AceptaGanancia(TxtMonto.value(0)->text(), TxtMonto.value(1)->text());
     if (!g.error.isEmpty()) {
-        msg::show(g.error, windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
+        MensajeError(g.error, windowTitle());
         return false;
     }
     m_forma.TxtValor(550)->setText(g.c550);
@@ -131,15 +96,3 @@ bool frmGanancias::CmdGrabar_Click()
 }
 
 void frmGanancias::cmdCancelar_Click() { Cierra(); }
-
-void frmGanancias::Cierra()
-{
-    m_cerrando = true;
-    done(QDialog::Accepted);
-}
-
-void frmGanancias::reject()
-{
-    if (m_cerrando)
-        QDialog::reject();
-}

@@ -3,15 +3,11 @@
 // computable cost (box 551, shown in parentheses) gives the gain, written
 // into box 520, or the loss, written in parentheses into box 523.
 
-#include <QDialog>
-#include <QMap>
+#include "annexes/investments/forms/DialogoDesglose.h"
 
 class Frm0782;
-class LineaDesglose;
-class QLineEdit;
-class QPushButton;
 
-class frmGanancias : public QDialog {
+class frmGanancias : public DialogoDesglose {
     Q_OBJECT
 public:
     explicit frmGanancias(Frm0782 &forma, QWidget *padre = nullptr);
@@ -21,20 +17,10 @@ public:
     double Vale(int index) const;
     // False (the dialog open, after a message) when only one line is given or
     // a line does not hold a whole amount.
-    bool CmdGrabar_Click();
-    void cmdCancelar_Click();
-
-    QMap<int, LineaDesglose *> TxtMonto;
-    QLineEdit *TxtTotal = nullptr;
-    QPushButton *CmdGrabar = nullptr;
-    QPushButton *cmdCancelar = nullptr;
-
-protected:
-    void reject() override;
+    bool CmdGrabar_Click() override;
+    void cmdCancelar_Click() override;
 
 private:
     void MuestraTotal();
-    void Cierra();
     Frm0782 &m_forma;
-    bool m_cerrando = false;
 };

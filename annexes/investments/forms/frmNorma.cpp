@@ -2,8 +2,7 @@
 
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
-#include "declaration/forms/CajaValor.h"
-#include "declaration/forms/Frm0782.h"
+#include "annexes/investments/forms/EscritorCasilla.h"
 #include "platform/help.h"
 
 #include <QGroupBox>
@@ -25,13 +24,7 @@ frmNorma::frmNorma(const QString &casilla, QWidget *padre)
 void frmNorma::Abre(Frm0782 &forma, const QString &casilla, QWidget *padre)
 {
     frmNorma lista(casilla, padre);
-    const int c = casilla.toInt();
-    lista.FijaEscritor([&forma, c](int limite, const QString &texto) {
-        if (CajaValor *caja = forma.TxtValor(c)) {
-            caja->FijaLimite(limite);
-            caja->setText(texto);
-        }
-    });
+    lista.FijaEscritor(inversiones::EscritorCasilla(forma, casilla.toInt()));
     lista.Form_Load();
     lista.exec();
 }

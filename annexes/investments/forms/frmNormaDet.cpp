@@ -4,6 +4,8 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "annexes/investments/ItemsInversion.h"
+#include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
@@ -102,13 +104,7 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("Debe registrar el ") + rotulo, TxtMtoRetenido});
     AgregaChequeo({[this] { return vb::Val(TxtMtoRetenido->Valor()) == 0; }, rotulo + QStringLiteral(" debe ser mayor a 0 "),
                    TxtMtoRetenido});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoRetenido->text();
-                       QString monto = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(monto, 10, decimales);
-                   },
-                   QString(), TxtMtoRetenido});
+    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
 
     // Every edit is a change of the row.
     for (QLineEdit *c : {static_cast<QLineEdit *>(txtnumero), static_cast<QLineEdit *>(txtAnno),
@@ -123,7 +119,7 @@ void frmNormaDet::cboNorma_Click()
     // Choosing a type is a change; emptying the window after a save is not.
     if (cboNorma->currentIndex() >= 0)
         gbModificado = true;
-    lblDesNorma->setText(cboNorma->currentText().mid(6, 30).trimmed());
+    lblDesNorma->setText(inversiones::DescripcionParam(cboNorma->currentText(), 30));
     if (modo() == anexos::Modo::Nuevo && txtnumero->isEnabled() && !txtnumero->isReadOnly() && cboNorma->currentIndex() >= 0)
         txtnumero->setFocus();
 }

@@ -1,0 +1,76 @@
+#include "annexes/investments/forms/DialogoDesglose.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogoDesglose::DialogoDesglose(QWidget *padre) : QDialog(padre)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+}
+
+void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
+{
+    auto *titulo = new QLabel(texto, this);
+    titulo->setObjectName(QStringLiteral("lbl117_titulo"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    titulo->setAlignment(Qt::AlignCenter);
+    todo->addWidget(titulo);
+}
+
+void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo, const QColor &fondo)
+{
+    auto *tituloTotal = new QLabel(titulo, this);
+    tituloTotal->setObjectName(QStringLiteral("Label1_0"));
+    tituloTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtTotal = new QLineEdit(this);
+    TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
+    TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtTotal->setEnabled(false);
+    QPalette p = TxtTotal->palette();
+    if (fondo.isValid()) {
+        p.setColor(QPalette::Base, fondo);
+        p.setColor(QPalette::Disabled, QPalette::Base, fondo);
+    }
+    // Disabled, yet its figure stays readable.
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
+    TxtTotal->setPalette(p);
+    rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
+    rejilla->addWidget(TxtTotal, fila, 2);
+}
+
+void DialogoDesglose::AgregaBotones(QVBoxLayout *todo)
+{
+    auto *botones = new QHBoxLayout;
+    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    botones->addStretch();
+    for (QPushButton *b : {CmdGrabar, cmdCancelar}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    botones->addStretch();
+    todo->addLayout(botones);
+    connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+}
+
+void DialogoDesglose::Cierra()
+{
+    m_cerrando = true;
+    done(QDialog::Accepted);
+}
+
+void DialogoDesglose::reject()
+{
+    if (m_cerrando)
+        QDialog::reject();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the breakdown dialogs of single boxes share: the lines (LineaDesglose
+// by index), the total box, greyed yet readable, the centred Aceptar and
+// Cancelar buttons, and the closing: no control box, and Escape does not
+// close; only the buttons do.
+
+#include <QDialog>
+#include <QMap>
+
+class LineaDesglose;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class DialogoDesglose : public QDialog {
+    Q_OBJECT
+public:
+    // Aceptar: false while the dialog stays open.
+    virtual bool CmdGrabar_Click() = 0;
+    virtual void cmdCancelar_Click() = 0;
+
+    QMap<int, LineaDesglose *> TxtMonto;
+    QLineEdit *TxtTotal = nullptr;
+    QPushButton *CmdGrabar = nullptr;
+    QPushButton *cmdCancelar = nullptr;
+
+protected:
+    explicit DialogoDesglose(QWidget *padre = nullptr);
+    // The bold heading above the lines.
+    void AgregaEncabezado(QVBoxLayout *todo, const QString &texto);
+    // The total's caption (over the text and box-number columns) and TxtTotal
+    // (disabled, its figure black on `fondo` when given) in row `fila`.
+    void AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo, const QColor &fondo = QColor());
+    // The button row at the foot of `todo`.
+    void AgregaBotones(QVBoxLayout *todo);
+    // Closes the dialog (after Aceptar or Cancelar).
+    void Cierra();
+    void reject() override;
+
+private:
+    bool m_cerrando = false;
+};
