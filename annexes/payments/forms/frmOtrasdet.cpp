@@ -170,16 +170,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
 
 anexos::Fila frmOtrasdet::ValoresClave() const
 {
-    anexos::Fila clave = DetalleAnexo::ValoresClave();
-    // A new line belongs to the agent of the editor that opened the window;
-    // a changed line keeps the key it was opened with.
-    const QString tipo = m_tabla.campo(QStringLiteral("tip_doc_ret"));
-    const QString numero = m_tabla.campo(QStringLiteral("num_ruc"));
-    if (!clave.contains(tipo))
-        clave.insert(tipo, m_agente.tipo);
-    if (!clave.contains(numero))
-        clave.insert(numero, m_agente.numero);
-    return clave;
+    return lineasagente::ClaveConAgente(DetalleAnexo::ValoresClave(), m_tabla, m_agente);
 }
 
 void frmOtrasdet::Calcularitf() { txtTotItf->setText(lineasagente::MovimientoBancario(TxtMtoRetenido->text())); }
