@@ -61,6 +61,19 @@ Agente AgenteDe(const anexos::Fila &contexto)
     return a;
 }
 
+anexos::Fila ClaveConAgente(anexos::Fila clave, const anexos::TablaAnexo &tabla, const Agente &agente)
+{
+    const QString tipo = tabla.campo(QStringLiteral("tip_doc_ret"));
+    QString numero = tabla.campo(QStringLiteral("num_doc_ret"));
+    if (numero.isEmpty())
+        numero = tabla.campo(QStringLiteral("num_ruc"));
+    if (!clave.contains(tipo))
+        clave.insert(tipo, agente.tipo);
+    if (!clave.contains(numero))
+        clave.insert(numero, agente.numero);
+    return clave;
+}
+
 QString PeriodoGrabado(const QString &caja)
 {
     const QString t = caja.trimmed();

@@ -31,6 +31,11 @@ struct Agente {
     QString nombre() const;
 };
 Agente AgenteDe(const anexos::Fila &contexto);
+// A line's key with the agent it belongs to (its type, and its number:
+// num_doc_ret of a receipt, num_RUC of a period amount) where the key lacks
+// them: a new line belongs to the agent of the editor that opened its window,
+// a changed one keeps the key it was opened with.
+anexos::Fila ClaveConAgente(anexos::Fila clave, const anexos::TablaAnexo &tabla, const Agente &agente);
 
 // The period box ("mm/2005") as stored ("2005mm"), and back from a stored
 // period (yyyymm) or a listed one (mmyyyy, the agent editor's column).

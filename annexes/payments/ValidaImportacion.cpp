@@ -1,6 +1,7 @@
 #include "annexes/payments/ValidaImportacion.h"
 
 #include "annexes/payments/ArchivoPersonalizado.h"
+#include "annexes/payments/PagosDirectos.h"
 #include "core/ModGen00.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -91,12 +92,11 @@ bool EsFormularioCredito(const QString &formulario)
 
 bool FormularioPermitido(int clase, const QString &casilla, const QString &formulario)
 {
-    const QString f = formulario.trimmed();
+    // The forms the payment windows accept.
     if (clase == kPagoCuenta)
-        return esUno(f, {"0948", "0985", "4819", "8057", "5294", "7436", "4307", "6378", "6805", "0931", "7149"});
-    if (casilla == QLatin1String("100"))
-        return esUno(f, {"8390", "4819", "7149", "5294", "7436", "4307", "6378", "5941", "8057"});
-    return esUno(f, {"4819", "7149", "8057", "5294", "7436", "4307", "6378", "6805", "0931"});
+        return pagos::FormularioAceptado(QStringLiteral("127"), formulario);
+    // A direct payment of any box other than 100 is taken as one of box 529.
+    return pagos::FormularioAceptado(casilla == QLatin1String("100") ? casilla : QStringLiteral("529"), formulario);
 }
 
 bool Valida_Decimal_S(QString &monto, int enteros, int decimales)

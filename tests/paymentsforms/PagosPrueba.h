@@ -4,6 +4,7 @@
 // a test queues what it does in each window before the key or click that
 // opens it.
 
+#include "annexes/base/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
@@ -72,6 +73,27 @@ protected:
         CajaValor *caja = Enfoca(casilla);
         QTest::keyClick(caja, Qt::Key_Return);
         Sale();
+    }
+    // One step through a detail window's checks: what is typed, the messages
+    // Accept then shows ("a|b"), and the field that has the focus after them.
+    struct Paso {
+        std::function<void()> teclea;
+        const char *mensaje;
+        QWidget *foco;
+    };
+    // Each step in turn: typed, Accept pressed, the messages and the focus
+    // read back; `titulo`, when given, is the caption of the last message.
+    void Chequea(anexos::DetalleAnexo &d, const QList<Paso> &pasos, const char *titulo = nullptr)
+    {
+        for (const Paso &p : pasos) {
+            env.messages.clear();
+            p.teclea();
+            Pulsa(d.boton(0));
+            ASSERT_EQ(env.messages.texts().join('|').toStdString(), p.mensaje);
+            if (titulo)
+                EXPECT_EQ(env.messages.last().title, titulo);
+            EXPECT_EQ(d.focusWidget(), p.foco) << p.mensaje;
+        }
     }
     // A box as its plain amount (it shows plain while it has the focus).
     QString P(int casilla) const { return T(casilla).remove(QLatin1Char(',')); }

@@ -30,11 +30,6 @@ TEST_F(PagosACuenta, ChecksCreditsTotalsAndBox127)
         AlAbrir<frmPagCtaDet>([&](frmPagCtaDet &d) {
             EXPECT_EQ(d.Casilla, "127");
             EXPECT_TRUE(Creditos(d)); // open until the form number is left
-            struct Paso {
-                std::function<void()> teclea;
-                const char *mensajes;
-                QWidget *foco;
-            };
             const QList<Paso> pasos{
                 {[&] { Escribe(d.MkePeriodo, "00"); }, "¡El Período tributario no es Válido!", d.MkePeriodo},
                 {[&] { Escribe(d.MkePeriodo, "03"); }, "Debe registrar el número de formulario", d.TxtFormulario},
@@ -58,13 +53,7 @@ TEST_F(PagosACuenta, ChecksCreditsTotalsAndBox127)
                  },
                  "Registre como máximo 10 enteros y 2 decimales|El Intereses: no es válido", d.TxtMonto.value(5)},
             };
-            for (const Paso &p : pasos) {
-                env.messages.clear();
-                p.teclea();
-                Pulsa(d.boton(0));
-                ASSERT_EQ(env.messages.texts().join('|').toStdString(), p.mensajes);
-                EXPECT_EQ(d.focusWidget(), p.foco) << p.mensajes;
-            }
+            Chequea(d, pasos);
             EXPECT_EQ(d.txtOrden->text(), "12");
             EXPECT_FALSE(Creditos(d)); // an ordinary form closes the credits
 

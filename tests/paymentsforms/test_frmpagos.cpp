@@ -50,11 +50,6 @@ TEST_F(PagosDirectos, Box100ChecksEveryFieldSavesTwoPaymentsAndWritesBoxes100And
             EXPECT_EQ(d.MskFecPag->Text(), "__/__/____");
             EXPECT_TRUE(d.TxtMonto.value(3)->isVisibleTo(&d));
             // Each check in turn, the focus on its field.
-            struct Paso {
-                std::function<void()> teclea;
-                const char *mensaje;
-                QWidget *foco;
-            };
             const QList<Paso> pasos{
                 {[] {}, "¡El Período tributario no es Válido! ", d.MkePeriodo},
                 {[&] { Escribe(d.MkePeriodo, "13"); }, "¡El Período tributario no es Válido! ", d.MkePeriodo},
@@ -83,13 +78,7 @@ TEST_F(PagosDirectos, Box100ChecksEveryFieldSavesTwoPaymentsAndWritesBoxes100And
                 {[&] { Escribe(d.TxtMonto.value(3), "0"); }, "Los Ingresos gravados declarados deben ser mayor a cero",
                  d.TxtMonto.value(3)},
             };
-            for (const Paso &p : pasos) {
-                env.messages.clear();
-                p.teclea();
-                Pulsa(d.boton(0));
-                ASSERT_EQ(env.messages.texts().join('|').toStdString(), p.mensaje);
-                EXPECT_EQ(d.focusWidget(), p.foco) << p.mensaje;
-            }
+            Chequea(d, pasos);
             EXPECT_EQ(d.TxtFormulario->text(), "5941");
             EXPECT_EQ(d.txtOrden->text(), "12");
             EXPECT_EQ(env.messages.boxes.size(), 1);

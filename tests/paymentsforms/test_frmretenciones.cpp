@@ -58,11 +58,6 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
         EXPECT_EQ(d.windowTitle(), "Dividendos Percibidos");
         EXPECT_EQ(d.focusWidget(), d.TxtNumRUC); // opens ready for typing
         EXPECT_FALSE(d.TxtMontoRetenido->isEnabled());
-        struct Paso {
-            std::function<void()> teclea;
-            const char *mensaje;
-            QWidget *foco;
-        };
         const QList<Paso> pasos{
             {[] {}, "Debe registrar el número de RUC", d.TxtNumRUC},
             {[&] { Escribe(d.TxtNumRUC, "10100070970"); }, "El número de RUC no aplica a la Distribución de dividendos",
@@ -83,14 +78,7 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
             {[&] { Escribe(d.TxtMontoDistribuido, "0"); }, "Debe registrar el Dividendo Percibido",
              d.TxtMontoDistribuido},
         };
-        for (const Paso &p : pasos) {
-            env.messages.clear();
-            p.teclea();
-            Pulsa(d.boton(0));
-            ASSERT_EQ(env.messages.texts().join('|').toStdString(), p.mensaje);
-            EXPECT_EQ(env.messages.last().title, "Error");
-            EXPECT_EQ(d.focusWidget(), p.foco) << p.mensaje;
-        }
+        Chequea(d, pasos, "Error");
         EXPECT_EQ(d.TxtEntidad->text(), "MINERA DEL SUR S.A.");
 
         // The withholding at 4.1 %, halves away from zero; emptied with the

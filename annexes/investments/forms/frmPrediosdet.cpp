@@ -10,7 +10,6 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"
-#include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
@@ -120,24 +119,12 @@ void frmPrediosdet::Construye()
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
 
     auto *filtro = new pagos::FiltroTeclas(this);
-    const pagos::Filtro nombre = [](int c) {
-        gbModificado = true;
-        const Libreria &lib = libreria();
-        lib.TeclaMayuscula(c);
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        // Form and order numbers are made of digits: the name filter lets them through.
-        return lib.FiltraTeclaNombre(c, true);
-    };
+    // Form and order numbers are made of digits: the name filter lets them through.
+    const pagos::Filtro nombre = pagos::Modifica(pagos::EnterPasa(pagos::TeclaNombre()));
     filtro->Filtra(TxtFormulario, nombre);
     filtro->Filtra(txtOrden, nombre);
     filtro->Filtra(MkePeriodo, pagos::EnterPasa());
-    filtro->Filtra(MskFecPag, [](int c) {
-        gbModificado = true;
-        return pagos::EnterPasa()(c);
-    });
+    filtro->Filtra(MskFecPag, pagos::Modifica(pagos::EnterPasa()));
     for (int i : {0, 1}) {
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
             CalcularMontoTotal();

@@ -116,22 +116,10 @@ void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
 FiltroTeclas *FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
 {
     auto *filtro = new FiltroTeclas(&ventana);
-    const Filtro numero = [](int c) {
-        const Libreria &lib = libreria();
-        lib.TeclaMayuscula(c);
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return lib.FiltraTeclaNumero(c, false, false, false);
-    };
-    filtro->Filtra(id.formulario, numero);
-    filtro->Filtra(id.orden, numero);
+    filtro->Filtra(id.formulario, EnterPasa(TeclaNumero()));
+    filtro->Filtra(id.orden, EnterPasa(TeclaNumero()));
     filtro->Filtra(id.periodo, EnterPasa());
-    filtro->Filtra(id.fecha, [](int c) {
-        gbModificado = true;
-        return EnterPasa()(c);
-    });
+    filtro->Filtra(id.fecha, Modifica(EnterPasa()));
     id.formulario->installEventFilter(&ventana);
     id.orden->installEventFilter(&ventana);
     return filtro;
@@ -176,14 +164,36 @@ void EnfocaPrimero(anexos::DetalleAnexo *ventana)
         w->setFocus();
 }
 
-Filtro EnterPasa()
+Filtro EnterPasa(Filtro resto)
 {
-    return [](int c) {
+    return [resto = std::move(resto)](int c) {
         if (c == 13) {
             EnviaTab(QStringLiteral("TAB"));
             return 0;
         }
-        return c;
+        return resto ? resto(c) : c;
+    };
+}
+
+Filtro Modifica(Filtro filtro)
+{
+    return [filtro = std::move(filtro)](int c) {
+        gbModificado = true;
+        return filtro(c);
+    };
+}
+
+Filtro TeclaNumero()
+{
+    return [](int c) { return libreria().FiltraTeclaNumero(c, false, false, false); };
+}
+
+Filtro TeclaNombre()
+{
+    return [](int c) {
+        const Libreria &lib = libreria();
+        lib.TeclaMayuscula(c);
+        return lib.FiltraTeclaNombre(c, true);
     };
 }
 

@@ -66,8 +66,15 @@ void DejaOrden(QLineEdit *caja);
 // The window opens with the focus on its first field that can take it.
 void EnfocaPrimero(anexos::DetalleAnexo *ventana);
 
-// Enter moves to the next field; every other key passes.
-Filtro EnterPasa();
+// Enter moves to the next field; every other key goes through `resto` (or
+// passes when there is none).
+Filtro EnterPasa(Filtro resto = {});
+// Every key marks the row changed, then goes through `filtro`.
+Filtro Modifica(Filtro filtro);
+// Digits only.
+Filtro TeclaNumero();
+// A name: upper case, letters, digits and the name's signs.
+Filtro TeclaNombre();
 
 // The payment date: a real date up to today, else "La fecha es mayor a la
 // fecha del sistema" (after today) or "La fecha de pago no es válida", in the

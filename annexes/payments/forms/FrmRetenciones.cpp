@@ -26,6 +26,21 @@ QString ComoEntero(const QString &texto, const QString &mascara)
     return vb::Format(vb::ToNumber(texto), mascara);
 }
 
+// An amount stored and shown as a whole number; a loaded value that is not a
+// number of 0 or more leaves the box as it was.
+void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit *caja)
+{
+    ventana.AgregaCampo({campo, caja, false,
+                         [caja] { return QVariant(ComoEntero(caja->text(), QStringLiteral("###########0"))); },
+                         [caja](const QVariant &v) {
+                             caja->setMaxLength(15);
+                             const QString t = v.toString();
+                             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                                 caja->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
+                         },
+                         [caja] { caja->clear(); }});
+}
+
 } // namespace
 
 FrmRetenciones::FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre)
@@ -38,7 +53,8 @@ FrmRetenciones::FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre)
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     Construye();
     Chequeos();
-    Form_Load();    pagos::EnfocaPrimero(this);
+    Form_Load();
+    pagos::EnfocaPrimero(this);
 }
 
 void FrmRetenciones::Construye()
@@ -76,45 +92,13 @@ void FrmRetenciones::Construye()
                  [this](const QVariant &v) { TxtNumRUC->setText(v.toString()); }, [this] { TxtNumRUC->clear(); }});
     AgregaTexto(QStringLiteral("des_entpagadora"), TxtEntidad);
     AgregaFecha(QStringLiteral("fec_retenida"), MskFec_Retencion, true);
-    AgregaCampo({QStringLiteral("mto_distribuido"), TxtMontoDistribuido, false,
-                 [this] { return QVariant(ComoEntero(TxtMontoDistribuido->text(), QStringLiteral("###########0"))); },
-                 [this](const QVariant &v) {
-                     TxtMontoDistribuido->setMaxLength(15);
-                     const QString t = v.toString();
-                     if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                         TxtMontoDistribuido->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
-                 },
-                 [this] { TxtMontoDistribuido->clear(); }});
+    EnlazaEntero(*this, QStringLiteral("mto_distribuido"), TxtMontoDistribuido);
     // The stored withholding is shown, not a recomputed one.
-    AgregaCampo({QStringLiteral("mto_retenido"), TxtMontoRetenido, false,
-                 [this] { return QVariant(ComoEntero(TxtMontoRetenido->text(), QStringLiteral("###########0"))); },
-                 [this](const QVariant &v) {
-                     TxtMontoRetenido->setMaxLength(15);
-                     const QString t = v.toString();
-                     if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                         TxtMontoRetenido->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
-                 },
-                 [this] { TxtMontoRetenido->clear(); }});
+    EnlazaEntero(*this, QStringLiteral("mto_retenido"), TxtMontoRetenido);
 
     auto *filtro = new pagos::FiltroTeclas(this);
-    filtro->Filtra(TxtNumRUC, [](int c) {
-        gbModificado = true;
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return libreria().FiltraTeclaNumero(c, false, false, false);
-    }, true);
-    filtro->Filtra(TxtEntidad, [](int c) {
-        gbModificado = true;
-        const Libreria &lib = libreria();
-        lib.TeclaMayuscula(c);
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return lib.FiltraTeclaNombre(c, true);
-    }, true);
+    filtro->Filtra(TxtNumRUC, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNumero())), true);
+    filtro->Filtra(TxtEntidad, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNombre())), true);
     filtro->Filtra(MskFec_Retencion, [this](int c) {
         gbModificado = true;
         if (c == 13) {
@@ -124,14 +108,7 @@ void FrmRetenciones::Construye()
         }
         return c;
     });
-    filtro->Filtra(TxtMontoDistribuido, [](int c) {
-        gbModificado = true;
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return libreria().FiltraTeclaNumero(c, false, false, false);
-    }, true);
+    filtro->Filtra(TxtMontoDistribuido, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNumero())), true);
     TxtMontoDistribuido->installEventFilter(this);
     connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] { TxtMontoDistribuido_Change(); });
 }

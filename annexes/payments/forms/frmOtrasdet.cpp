@@ -3,6 +3,7 @@
 #include "platform/forms/AyudaVentana.h"
 
 #include "annexes/base/forms/CajaMonto.h"
+#include "annexes/payments/forms/CamposPago.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
@@ -149,14 +150,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
                        return t.trimmed().isEmpty() || vb::Val(QuitaComas(t)) == 0;
                    },
                    QStringLiteral("Debe registrar el ") + Label1[2]->text(), TxtMtoRetenido});
-    // ValidaDigitos shows its own message.
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoRetenido->text();
-                       t = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(t, 10, decimales);
-                   },
-                   {}, TxtMtoRetenido});
+    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
 
     // The agent, as its editor shows it.
     txtTipo->setText(m_agente.tipoTexto.left(30));
@@ -176,16 +170,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
 
 anexos::Fila frmOtrasdet::ValoresClave() const
 {
-    anexos::Fila clave = DetalleAnexo::ValoresClave();
-    // A new line belongs to the agent of the editor that opened the window;
-    // a changed line keeps the key it was opened with.
-    const QString tipo = m_tabla.campo(QStringLiteral("tip_doc_ret"));
-    const QString numero = m_tabla.campo(QStringLiteral("num_ruc"));
-    if (!clave.contains(tipo))
-        clave.insert(tipo, m_agente.tipo);
-    if (!clave.contains(numero))
-        clave.insert(numero, m_agente.numero);
-    return clave;
+    return lineasagente::ClaveConAgente(DetalleAnexo::ValoresClave(), m_tabla, m_agente);
 }
 
 void frmOtrasdet::Calcularitf() { txtTotItf->setText(lineasagente::MovimientoBancario(TxtMtoRetenido->text())); }

@@ -24,8 +24,8 @@ const QString kTitulo = QStringLiteral("Casilla 127 - Detalle de Pagos Directos 
 }
 
 frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
-    : anexos::DetalleAnexo(pagos::TablaPagosCuenta(apertura.casilla.isEmpty() ? QStringLiteral("127") : apertura.casilla),
-                           apertura, padre)
+    : pagos::DetallePago(pagos::TablaPagosCuenta(apertura.casilla.isEmpty() ? QStringLiteral("127") : apertura.casilla),
+                         apertura, padre)
 {
     setObjectName(QStringLiteral("frmPagCtaDet"));
     if (Casilla.isEmpty())
@@ -44,23 +44,8 @@ frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
 
 void frmPagCtaDet::Construye()
 {
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de pagos"), cuerpo());
-    marco->setObjectName(QStringLiteral("Frame1"));
-    auto *todo = new QVBoxLayout(cuerpo());
-    todo->setContentsMargins(0, 0, 0, 0);
-    todo->addWidget(marco);
-    auto *dentro = new QVBoxLayout(marco);
-
-    auto *periodo = new QGridLayout;
-    MkePeriodo = pagos::NuevoPeriodo(marco);
-    auto *label2 = pagos::Etiqueta(QStringLiteral("Periodo tributario :"), marco);
-    label2->setObjectName(QStringLiteral("Label2"));
-    periodo->addWidget(label2, 0, 0);
-    periodo->addWidget(MkePeriodo, 0, 1);
-    periodo->setColumnStretch(2, 1);
-    dentro->addLayout(periodo);
-
-    dentro->addWidget(pagos::NuevaIdentificacion(marco, QStringLiteral("Número de Formulario"), QStringLiteral("Fecha de Pago   "), TxtFormulario, txtOrden, MskFecPag));
+    QVBoxLayout *dentro = ConstruyeMarco(QStringLiteral("Número de Formulario"), QStringLiteral("Fecha de Pago   "));
+    QWidget *marco = dentro->parentWidget();
 
     auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
     info->setObjectName(QStringLiteral("Frame3"));
@@ -82,14 +67,14 @@ void frmPagCtaDet::Construye()
     pagos::Derivado(TxtMonto.value(4));
     pagos::Derivado(TxtMonto.value(6));
 
-    pagos::EnlazaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
+    pagos::EnlazaIdentificacion(*this, Identificacion());
     const QStringList campos{QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
                              QStringLiteral("mto_sin_int"), QStringLiteral("mto_trib"), QStringLiteral("mto_int"),
                              QStringLiteral("mto_tot_pag")};
     for (int i = 0; i < campos.size(); ++i)
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
 
-    pagos::FiltraIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
+    pagos::FiltraIdentificacion(*this, Identificacion());
     for (int i : {0, 1, 2, 3, 5})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
             CalcularMontoTotal();
@@ -99,7 +84,7 @@ void frmPagCtaDet::Construye()
 
 void frmPagCtaDet::Chequeos()
 {
-    pagos::ChequeaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag},
+    pagos::ChequeaIdentificacion(*this, Identificacion(),
                                  QStringLiteral("¡El Período tributario no es Válido!"));
     // The payment without interest may be zero only on the forms with credits.
     AgregaChequeo({[this] {
@@ -112,10 +97,6 @@ void frmPagCtaDet::Chequeos()
         AgregaChequeo(pagos::ChequeoDigitos(TxtMonto.value(i),
                                             QStringLiteral("El ") + Label6.value(i)->text() + QStringLiteral(" no es válido")));
 }
-
-bool frmPagCtaDet::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
-
-double frmPagCtaDet::Vale(int indice) const { return pagos::ValorMonto(TxtMonto.value(indice)->text()); }
 
 void frmPagCtaDet::CalcularMontoTotal()
 {

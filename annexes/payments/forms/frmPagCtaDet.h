@@ -5,24 +5,17 @@
 // without interest, the tax paid (the four together), the interest and the
 // payment total.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "annexes/payments/forms/DetallePago.h"
 
 #include <QMap>
 
-class CajaMascara;
 class QLabel;
-class QLineEdit;
-namespace anexos {
-class CajaMonto;
-}
 
-class frmPagCtaDet : public anexos::DetalleAnexo {
+class frmPagCtaDet : public pagos::DetallePago {
     Q_OBJECT
 public:
     frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
-    bool Vacio(int indice) const;
-    double Vale(int indice) const;
     // The tax paid (4) from boxes 0 to 3.
     void CalcularMontoTotal();
     // The payment total (6) from boxes 4 and 5.
@@ -31,11 +24,6 @@ public:
     // closed and button-face otherwise; `vacia` empties them either way.
     void AplicaCreditos(bool vacia);
 
-    CajaMascara *MkePeriodo = nullptr;
-    QLineEdit *TxtFormulario = nullptr;
-    QLineEdit *txtOrden = nullptr;
-    CajaMascara *MskFecPag = nullptr;
-    QMap<int, anexos::CajaMonto *> TxtMonto;
     QMap<int, QLabel *> Label6;
 
 protected:

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 frmPagosDet::frmPagosDet(const anexos::Apertura &apertura, QWidget *padre)
-    : anexos::DetalleAnexo(pagos::TablaPagos(apertura.casilla), apertura, padre)
+    : pagos::DetallePago(pagos::TablaPagos(apertura.casilla), apertura, padre)
 {
     setObjectName(QStringLiteral("frmPagosDet"));
     Construye();
@@ -39,21 +39,8 @@ void frmPagosDet::Construye()
                          : QStringLiteral("Detalle de la Casilla 529 - Pagos Directos de Impto a la Rta de 2da Categoría"));
     help::setTopic(this, renta ? 1066 : 1043);
 
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de pagos"), cuerpo());
-    marco->setObjectName(QStringLiteral("Frame1"));
-    auto *todo = new QVBoxLayout(cuerpo());
-    todo->setContentsMargins(0, 0, 0, 0);
-    todo->addWidget(marco);
-    auto *dentro = new QVBoxLayout(marco);
-
-    auto *periodo = new QGridLayout;
-    MkePeriodo = pagos::NuevoPeriodo(this);
-    periodo->addWidget(pagos::Etiqueta(QStringLiteral("Periodo tributario :"), marco), 0, 0);
-    periodo->addWidget(MkePeriodo, 0, 1);
-    periodo->setColumnStretch(2, 1);
-    dentro->addLayout(periodo);
-
-    dentro->addWidget(pagos::NuevaIdentificacion(marco, QStringLiteral("Número de formulario"), QStringLiteral("Fecha de pago"), TxtFormulario, txtOrden, MskFecPag));
+    QVBoxLayout *dentro = ConstruyeMarco(QStringLiteral("Número de formulario"), QStringLiteral("Fecha de pago"));
+    QWidget *marco = dentro->parentWidget();
 
     auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
     info->setObjectName(QStringLiteral("Frame3"));
@@ -86,14 +73,14 @@ void frmPagosDet::Construye()
     Etiqueta.value(3)->setVisible(renta);
 
     // The fields, bound in the order a changed row fills them.
-    pagos::EnlazaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
+    pagos::EnlazaIdentificacion(*this, Identificacion());
     pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), [this] { MontoAnterior = Vale(0); });
     pagos::EnlazaMonto(*this, QStringLiteral("mto_int"), TxtMonto.value(1));
     pagos::EnlazaMonto(*this, QStringLiteral("mto_tot_pag"), TxtMonto.value(2));
     if (renta)
         pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3));
 
-    pagos::FiltraIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag});
+    pagos::FiltraIdentificacion(*this, Identificacion());
     TxtMonto.value(0)->installEventFilter(this);
     for (int i : {0, 1})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this, i] { CambioMonto(i); });
@@ -101,7 +88,7 @@ void frmPagosDet::Construye()
 
 void frmPagosDet::Chequeos()
 {
-    pagos::ChequeaIdentificacion(*this, {MkePeriodo, TxtFormulario, txtOrden, MskFecPag},
+    pagos::ChequeaIdentificacion(*this, Identificacion(),
                                  QStringLiteral("¡El Período tributario no es Válido! "));
     // The payment, the interest and (box 100) the declared income; the
     // payment total is derived and goes unchecked.
@@ -125,10 +112,6 @@ void frmPagosDet::Chequeos()
         AgregaChequeo(pagos::ChequeoDigitos(caja));
     }
 }
-
-bool frmPagosDet::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
-
-double frmPagosDet::Vale(int indice) const { return pagos::ValorMonto(TxtMonto.value(indice)->text()); }
 
 void frmPagosDet::CalcularMontoTotal()
 {

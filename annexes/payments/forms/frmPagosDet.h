@@ -5,35 +5,23 @@
 // income follows the payment (divided by 0.12) only when the payment's value
 // really changes, so a typed income survives entering and leaving the box.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "annexes/payments/forms/DetallePago.h"
 
 #include <QMap>
 
-class CajaMascara;
 class QLabel;
-class QLineEdit;
-namespace anexos {
-class CajaMonto;
-}
 
-class frmPagosDet : public anexos::DetalleAnexo {
+class frmPagosDet : public pagos::DetallePago {
     Q_OBJECT
 public:
     frmPagosDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
-    bool Vacio(int indice) const;
-    double Vale(int indice) const;
     void CalcularMontoTotal();
     void CalcularMontoPago();
     // The payment's value when its box last took the focus or a row was
     // loaded; 0 after each recomputation of the declared income.
     double MontoAnterior = 0;
 
-    CajaMascara *MkePeriodo = nullptr;
-    QLineEdit *TxtFormulario = nullptr;
-    QLineEdit *txtOrden = nullptr;
-    CajaMascara *MskFecPag = nullptr;
-    QMap<int, anexos::CajaMonto *> TxtMonto;
     QMap<int, QLabel *> Etiqueta;
 
 protected:

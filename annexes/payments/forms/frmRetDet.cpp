@@ -211,16 +211,7 @@ void frmRetDet::Habilita(QWidget *w, bool si)
 
 anexos::Fila frmRetDet::ValoresClave() const
 {
-    anexos::Fila clave = DetalleAnexo::ValoresClave();
-    // A new receipt belongs to the agent of the editor that opened the window;
-    // a changed one keeps the key it was opened with.
-    const QString tipo = m_tabla.campo(QStringLiteral("tip_doc_ret"));
-    const QString numero = m_tabla.campo(QStringLiteral("num_doc_ret"));
-    if (!clave.contains(tipo))
-        clave.insert(tipo, m_agente.tipo);
-    if (!clave.contains(numero))
-        clave.insert(numero, m_agente.numero);
-    return clave;
+    return lineasagente::ClaveConAgente(DetalleAnexo::ValoresClave(), m_tabla, m_agente);
 }
 
 void frmRetDet::CmbRetencion_Click()
