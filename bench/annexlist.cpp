@@ -2,6 +2,7 @@
 // 10,000 agents (one line each) and scrolling it to the end, beside a bare
 // QSqlQueryModel and QTableView showing the same rows, in the same run.
 // Target: the list at most 1.5 times the bare pair (medians).
+#include "bench/Medicion.h"
 #include "annexes/payments/forms/frmRet.h"
 #include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
@@ -15,14 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 bool Llena(int filas)
 {

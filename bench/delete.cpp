@@ -3,6 +3,7 @@
 // run and on identical copies of the database.  A second case puts 20,000
 // rows in each annex table.  Target: the program's median at most 2 times the
 // shell's.
+#include "bench/Medicion.h"
 #include "core/Arranque.h"
 #include "core/EliminaDeclaracion.h"
 #include "core/Globales.h"
@@ -20,12 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 QString literal(const QVariant &v)
 {
@@ -151,7 +146,7 @@ void caso(const char *titulo, int filasPorAnexo, int filasOtra)
         proceso << m.shellProceso;
         filas = m.filas;
     }
-    const double p = median(programa), si = median(interno), sp = median(proceso);
+    const double p = mediana(programa), si = mediana(interno), sp = mediana(proceso);
     std::printf("%s: %d annex rows of the return (%d rows deleted in all), %d runs\n", titulo, anexas, filas, vueltas);
     std::printf("  program  (EliminaDeclaracion)        median %8.2f ms\n", p);
     std::printf("  sqlite3  (statements, its own timer) median %8.2f ms\n", si);

@@ -5,6 +5,7 @@
 // same run.  Target: at least half the shell's throughput (medians).  It also
 // reports the longest stretch without processing window events during the
 // load (the window's responsiveness).
+#include "bench/Medicion.h"
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/RegistroImportado.h"
 #include "annexes/payments/forms/frmSombra.h"
@@ -33,12 +34,6 @@ namespace {
 constexpr int kRegistros = 100000;
 const QStringList kTablas{"TMP_F0762PAGOS", "TMP_F0762DETRTA", "TMP_F0762RETDET", "TMP_F0762PAGCTA",
                           "TMP_F0762RETCAB", "TMP_F0762IMPORTA"};
-
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 QString dosDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 

@@ -2,6 +2,7 @@
 // .dump of the installed database into an empty file, in the same run.  Both
 // are timed as processes, from start to exit; the install is also timed in
 // process.  Target: Quessa's median at most 2 times the shell's.
+#include "bench/Medicion.h"
 #include "installer/Instalador.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -16,12 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 // Runs a program to its end; milliseconds, or -1 when it failed.
 double corre(const QString &program, const QStringList &args, const QProcessEnvironment &env,
@@ -101,7 +96,7 @@ int main(int argc, char **argv)
         }
     }
 
-    const double q = median(instalaciones), s = median(cargas), p = median(enProceso);
+    const double q = mediana(instalaciones), s = mediana(cargas), p = mediana(enProceso);
     std::printf("rounds: %d (medians)\n", rondas);
     std::printf("quessa, fresh install (process):  %8.2f ms\n", q);
     std::printf("install in process:               %8.2f ms\n", p);

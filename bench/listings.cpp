@@ -5,6 +5,7 @@
 // Target: the report at most 2 times the shell (medians).  Wall time and CPU
 // time (user + system: the shell's timer gives both) are reported, the
 // latter being steadier on a busy machine.
+#include "bench/Medicion.h"
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
@@ -25,12 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 double cpuMs()
 {

@@ -3,6 +3,7 @@
 // the same kind of widget, in the same run.  The report is as long as that of
 // a return with 1,000 annex rows: the three form pages and the listing pages
 // of the rows.  Target: the preview's median at most 2 times the bare one's.
+#include "bench/Medicion.h"
 #include "core/Globales.h"
 #include "printing/Interprete.h"
 #include "printing/ReporteDeclaracion.h"
@@ -66,12 +67,6 @@ bool escribeReporte(const QString &ruta)
         }
     }
     return true;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
 // The bare program's page: the same texts and lines painted straight from
@@ -174,7 +169,7 @@ int main(int argc, char **argv)
             desnuda << reloj.nsecsElapsed() / 1e6;
         }
     }
-    const double p = median(previa), d = median(desnuda);
+    const double p = mediana(previa), d = mediana(desnuda);
     std::printf("report: %d lines, %lld bytes, %d annex rows, first page %lld drawings\n", lineas,
                 static_cast<long long>(contenido.size()), kFilas, static_cast<long long>(primera.size()));
     std::printf("preview until first page painted: median %.1f ms\n", p);

@@ -2,6 +2,7 @@
 // on the declaration form, beside a plain prepared insert of the same rows
 // into the same stored tables in one transaction, in the same run.  Target:
 // the save and the reopening each at most 2 times the plain insert (medians).
+#include "bench/Medicion.h"
 #include "core/Globales.h"
 #include "declaration/CopiasTemporales.h"
 #include "declaration/Grabacion.h"
@@ -19,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 // The stored rows the save writes, read once from the working tables.
 struct Tabla {

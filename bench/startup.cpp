@@ -1,6 +1,7 @@
 // Mirdal from launch to its main window shown, beside a bare Qt program that
 // shows one empty window, in the same run.  Needs an X server (bench/run.sh
 // starts one).  Target: Mirdal's median at most 1.5 times the bare program's.
+#include "bench/Medicion.h"
 #include "platform/hostwindow.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -34,12 +35,6 @@ double launchUntilShown(const QString &program, const QString &title, const QPro
     p.kill();
     p.waitForFinished(5000);
     return ms;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
@@ -77,7 +72,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a window never showed\n");
         return 1;
     }
-    const double mm = median(m), bm = median(b);
+    const double mm = mediana(m), bm = mediana(b);
     std::printf("startup: mirdal median %.1f ms, bare Qt window median %.1f ms, ratio %.2f (target <= 1.5)\n", mm,
                 bm, mm / bm);
     return 0;

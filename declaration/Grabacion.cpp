@@ -9,7 +9,6 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlDriver>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
@@ -173,10 +172,7 @@ public:
     // runs): SQLITE_BUSY means it is there already.
     static bool registra(db::Error *err)
     {
-        sqlite3 *h = nullptr;
-        const QVariant v = gdbDatos.driver()->handle();
-        if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
-            h = *static_cast<sqlite3 *const *>(v.data());
+        sqlite3 *h = db::engineHandle(gdbDatos);
         if (!h)
             return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
         const int rc = sqlite3_create_function_v2(h, "cnumero_fila", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,

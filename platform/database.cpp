@@ -129,14 +129,6 @@ void fnLen(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int(ctx, int(textArg(argv[0]).size()));
 }
 
-sqlite3 *handleOf(const QSqlDatabase &database)
-{
-    const QVariant v = database.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.data());
-}
-
 } // namespace
 
 QString standardText(int number)
@@ -186,10 +178,26 @@ Error fromSqlError(const QSqlError &error)
     return {number, text};
 }
 
+sqlite3 *engineHandle(const QSqlDatabase &database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    const QVariant v = database.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.data());
+}
+
+Error engineError(sqlite3 *handle)
+{
+    return fromSqlError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                                  QString::number(sqlite3_extended_errcode(handle))));
+}
+
 Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVariantList &binds,
                  const std::function<void(const QVariantList &values)> &row)
 {
-    sqlite3 *h = handleOf(database);
+    sqlite3 *h = engineHandle(database);
     if (!h) {
         Error e;
         QSqlQuery q = query(database, sql, binds, &e);
@@ -204,10 +212,7 @@ Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVarian
         }
         return fromSqlError(q.lastError());
     }
-    const auto failure = [h] {
-        return fromSqlError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(h)), QSqlError::StatementError,
-                                      QString::number(sqlite3_extended_errcode(h))));
-    };
+    const auto failure = [h] { return engineError(h); };
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *raw = nullptr;
     if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK)
@@ -270,7 +275,7 @@ int busyTimeout() { return g_busyTimeout; }
 
 void registerFunctions(QSqlDatabase &database)
 {
-    sqlite3 *h = handleOf(database);
+    sqlite3 *h = engineHandle(database);
     if (!h)
         return;
     sqlite3_extended_result_codes(h, 1);

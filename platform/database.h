@@ -14,6 +14,7 @@
 #include <functional>
 
 class QSqlError;
+struct sqlite3;
 
 namespace db {
 
@@ -51,6 +52,11 @@ struct Error {
 QString standardText(int number);
 // Maps a driver error to an engine error number and text.
 Error fromSqlError(const QSqlError &error);
+// The engine connection under an open connection (nullptr when it is not
+// open), for the code that works on the engine's interface directly, and the
+// engine's last failure on it as an engine error.
+sqlite3 *engineHandle(const QSqlDatabase &database);
+Error engineError(sqlite3 *handle);
 
 // Busy timeout of every connection opened from now on (milliseconds).
 void setBusyTimeout(int ms);

@@ -1,25 +1,8 @@
 #include "platform/sentencia.h"
 
-#include <QSqlDriver>
-#include <QSqlError>
-
 #include <sqlite3.h>
 
 namespace db {
-
-namespace {
-
-sqlite3 *manejador(const QSqlDatabase &database)
-{
-    if (!database.isOpen() || !database.driver())
-        return nullptr;
-    const QVariant v = database.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.data());
-}
-
-} // namespace
 
 void agregaUtf8(QByteArray &destino, QStringView texto)
 {
@@ -37,7 +20,7 @@ void agregaUtf8(QByteArray &destino, QStringView texto)
     }
 }
 
-SentenciaPreparada::SentenciaPreparada(const QSqlDatabase &database, const QString &sql) : m_db(manejador(database))
+SentenciaPreparada::SentenciaPreparada(const QSqlDatabase &database, const QString &sql) : m_db(engineHandle(database))
 {
     if (!m_db) {
         m_error = {ErrCannotOpen, standardText(ErrCannotOpen)};
@@ -61,11 +44,7 @@ SentenciaPreparada::~SentenciaPreparada()
 
 void SentenciaPreparada::fallo()
 {
-    const int codigo = sqlite3_extended_errcode(m_db);
-    m_error = fromSqlError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)), QSqlError::StatementError,
-                                     QString::number(codigo)));
-    if (!m_error.isError())
-        m_error = {ErrGeneral, QString::fromUtf8(sqlite3_errmsg(m_db))};
+    m_error = engineError(m_db);
 }
 
 void SentenciaPreparada::reinicia()

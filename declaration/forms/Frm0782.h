@@ -57,6 +57,11 @@ public:
     // into it).
     static Frm0782 *Actual();
 
+    // The working tables of the form's own lists.
+    static inline const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
+    static inline const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
+    static inline const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
+
     // ---- Opening
     void Form_Load();
     // Fills the payment control's banks.

@@ -30,10 +30,6 @@ const QString kFrmRetenciones = QStringLiteral("FrmRetenciones");
 const QString kFrmFide762 = QStringLiteral("FrmFide762");
 const QString kFrmCondominio = QStringLiteral("frmCondominio");
 
-const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
-const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
-const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
-
 // Opens an entry window of the form's lists with its mode and the selected
 // row; the window reloads the list through the form's binder.
 anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::function<void()> recarga)

@@ -16,10 +16,6 @@
 
 namespace {
 
-const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
-const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
-const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
-
 void Enlaza(QSqlQueryModel *modelo, QTableView *grilla, const QString &tabla)
 {
     anexos::Enlaza(modelo, grilla, anexos::TablaAnexo(tabla).Seleccion());

@@ -69,7 +69,7 @@ DatosConsistencia Frm0782::DatosParaReglas() const
     // The lists of investments abroad and in trusts show their working tables;
     // they are read only when their question is answered "Si".
     d.hayExtranjero = d.OptExtranjero == 1 && CuentaFilas(QStringLiteral("TMP_F0772EXTRA")) > 0;
-    d.hayFideicomisos = d.OptFideicomiso == 1 && CuentaFilas(QStringLiteral("TMP_F0762FIDEI")) > 0;
+    d.hayFideicomisos = d.OptFideicomiso == 1 && CuentaFilas(kFideicomisos) > 0;
     d.numSuministros = NumSuministros();
     return d;
 }

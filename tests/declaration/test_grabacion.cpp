@@ -7,7 +7,7 @@
 #include "declaration/CopiasTemporales.h"
 #include "declaration/Grabacion.h"
 #include "tests/support/AnexosDePrueba.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/EntornoDeclarante.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -16,16 +16,13 @@
 
 namespace {
 
-class GrabacionTest : public ::testing::Test {
+class GrabacionTest : public EntornoDeclarante {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.ok()) << env.error().toStdString();
-        ASSERT_TRUE(env.connect());
-        ASSERT_TRUE(env.install());
-        gsRuc = vuk::sampleTaxpayers().first().ruc;
-        gsPeriodo = QStringLiteral("2005");
-        gsFormulario = QStringLiteral("0762");
+        EntornoDeclarante::SetUp();
+        if (HasFatalFailure())
+            return;
         giSemana = 0;
         gbRegistraOrden = false;
         env.messages.clear();
@@ -97,8 +94,6 @@ protected:
         out.sort();
         return out;
     }
-
-    TestEnvironment env;
 };
 
 } // namespace
