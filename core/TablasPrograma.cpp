@@ -230,6 +230,14 @@ const Tabla *BuscaTabla(const QString &nombre)
     return nullptr;
 }
 
+const Campo *BuscaCampo(const Tabla &tabla, const QString &nombre)
+{
+    for (const Campo &c : tabla.campos)
+        if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
 const QStringList &TemporalesHermanas()
 {
     static const QStringList nombres{QStringLiteral("TMP_F0772DIVID"), QStringLiteral("TMP_F0772FIDEI"),

@@ -41,6 +41,8 @@ const QList<Tabla> &TablasDeTrabajo();
 // The table of that name (exact), among the program's tables and the working
 // tables above, or nullptr.
 const Tabla *BuscaTabla(const QString &nombre);
+// The field of that name in the table (names compared without case), or nullptr.
+const Campo *BuscaCampo(const Tabla &tabla, const QString &nombre);
 
 // The five working tables of the sibling forms' annexes, dropped at every
 // install, in the order in which they are dropped.

@@ -155,10 +155,8 @@ const Diseno *BuscaDiseno(const QString &tabla, const QString &casilla)
 const tablas::Campo &CampoDe(const QString &tabla, const char *nombre)
 {
     const tablas::Tabla *t = tablas::BuscaTabla(tabla);
-    if (t)
-        for (const tablas::Campo &c : t->campos)
-            if (c.nombre.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
-                return c;
+    if (const tablas::Campo *c = t ? tablas::BuscaCampo(*t, QLatin1String(nombre)) : nullptr)
+        return *c;
     throw Error{ErrTypeMismatch, QStringLiteral("El listado de %1 no conoce el campo %2").arg(tabla, QLatin1String(nombre))};
 }
 

@@ -223,10 +223,8 @@ QString SumaCampo(const QSqlDatabase &database, const QString &tabla, const QStr
 {
     const Seleccion s = SeleccionDe(tabla, casilla);
     const tablas::Tabla *t = tablas::BuscaTabla(s.tabla);
-    QString nombre;
-    for (const tablas::Campo &c : t ? t->campos : QList<tablas::Campo>())
-        if (c.nombre.compare(campo, Qt::CaseInsensitive) == 0)
-            nombre = c.nombre;
+    const tablas::Campo *c = t ? tablas::BuscaCampo(*t, campo) : nullptr;
+    const QString nombre = c ? c->nombre : QString();
     if (nombre.isEmpty())
         throw Error{ErrTypeMismatch, QStringLiteral("No hay campo %1 en %2").arg(campo, tabla)};
     db::Error e;

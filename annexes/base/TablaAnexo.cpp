@@ -67,10 +67,7 @@ const tablas::Campo *TablaAnexo::campoDescrito(const QString &nombre) const
 {
     if (!m_tabla || nombre.isEmpty())
         return nullptr;
-    for (const tablas::Campo &c : m_tabla->campos)
-        if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
+    return tablas::BuscaCampo(*m_tabla, nombre);
 }
 
 QString TablaAnexo::campo(const QString &nombre) const

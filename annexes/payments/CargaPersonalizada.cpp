@@ -35,10 +35,8 @@ const QString &kMarcas = tablas::kMarcaTemporal;
 // has no such field.
 QString campoDe(const tablas::Tabla &t, const QString &nombre)
 {
-    for (const tablas::Campo &c : t.campos)
-        if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return c.nombre;
-    return QString();
+    const tablas::Campo *c = tablas::BuscaCampo(t, nombre);
+    return c ? c->nombre : QString();
 }
 
 // "[a], [b], ..." of the fields, spelled by the description; empty when one is

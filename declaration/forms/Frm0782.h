@@ -74,6 +74,10 @@ public:
     Calculo0782 &Calculo() { return *m_calculo; }
     // The field of a box; nullptr for a number that is no box of the form.
     CajaValor *TxtValor(int casilla) const { return m_cajas.value(casilla); }
+    // How an annex list writes its total into a box: the box's new length
+    // limit (kept when 0 or less), then the text, which runs the box's
+    // calculation.
+    std::function<void(int limite, const QString &texto)> EscritorCasilla(int casilla);
     double Vale(int casilla) const { return m_casillas.Vale(casilla); }
     bool Vacio(int casilla) const { return m_casillas.Vacio(casilla); }
     // The boxes in the order the save writes them and a sent return is locked.

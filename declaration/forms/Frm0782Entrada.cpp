@@ -293,3 +293,15 @@ void Frm0782::SeguimientoCondominos()
     optCondomino.value(0)->setEnabled(false);
     optCondomino.value(1)->setEnabled(false);
 }
+
+std::function<void(int, const QString &)> Frm0782::EscritorCasilla(int casilla)
+{
+    return [this, casilla](int limite, const QString &texto) {
+        CajaValor *caja = TxtValor(casilla);
+        if (!caja)
+            return;
+        if (limite > 0)
+            caja->FijaLimite(limite);
+        caja->setText(texto);
+    };
+}

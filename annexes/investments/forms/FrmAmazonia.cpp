@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/FrmAmazonia.h"
 
 #include "annexes/investments/AnexosInversion.h"
-#include "annexes/investments/forms/EscritorCasilla.h"
+#include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
@@ -28,7 +28,7 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
 void FrmAmazonia::Abre(Frm0782 &forma, QWidget *padre)
 {
     FrmAmazonia lista(padre);
-    lista.FijaEscritor(inversiones::EscritorCasilla(forma, 117));
+    lista.FijaEscritor(forma.EscritorCasilla(117));
     lista.Form_Load();
     lista.exec();
 }

@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/frmFext.h"
 
+#include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
-#include "annexes/investments/forms/EscritorCasilla.h"
 #include "platform/help.h"
 
 #include <QGroupBox>
@@ -25,7 +25,7 @@ frmFext::frmFext(QWidget *padre)
 void frmFext::Abre(Frm0782 &forma, QWidget *padre)
 {
     frmFext lista(padre);
-    lista.FijaEscritor(inversiones::EscritorCasilla(forma, 122));
+    lista.FijaEscritor(forma.EscritorCasilla(122));
     lista.Form_Load();
     lista.exec();
 }

@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/frmNorma.h"
 
+#include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
-#include "annexes/investments/forms/EscritorCasilla.h"
 #include "platform/help.h"
 
 #include <QGroupBox>
@@ -24,7 +24,7 @@ frmNorma::frmNorma(const QString &casilla, QWidget *padre)
 void frmNorma::Abre(Frm0782 &forma, const QString &casilla, QWidget *padre)
 {
     frmNorma lista(casilla, padre);
-    lista.FijaEscritor(inversiones::EscritorCasilla(forma, casilla.toInt()));
+    lista.FijaEscritor(forma.EscritorCasilla(casilla.toInt()));
     lista.Form_Load();
     lista.exec();
 }

@@ -145,11 +145,11 @@ void frmPrediosdet::Chequeos()
     // the year is never stored.
     AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"), QDate(2005, 12, 31)); },
                    QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo});
-    AgregaChequeo({[=] { return codigo() == QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
+    AgregaChequeo({[=, this] { return codigo() == QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
                    {}, TxtNumDoc1, true, tabla(1)});
     AgregaChequeo({[=, this] { return codigo() != QLatin1String("06") && TxtNumDoc1->text().trimmed().isEmpty(); },
                    {}, TxtNumDoc1, true, tabla(10)});
-    AgregaChequeo({[=] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
+    AgregaChequeo({[=, this] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
     AgregaChequeo({[=, this] { return codigo() != QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
                    {}, TxtNumDoc1, true, tabla(10)});
     AgregaChequeo({[this] {

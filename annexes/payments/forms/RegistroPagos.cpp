@@ -16,24 +16,6 @@
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
-namespace {
-
-// Writes a list's total into its box: the new length limit, then the text,
-// which runs the form's calculation for the box.
-anexos::EscribeCasilla Escritor(Frm0782 &forma, int casilla)
-{
-    return [&forma, casilla](int limite, const QString &texto) {
-        CajaValor *caja = forma.TxtValor(casilla);
-        if (!caja)
-            return;
-        if (limite > 0)
-            caja->FijaLimite(limite);
-        caja->setText(texto);
-    };
-}
-
-} // namespace
-
 void RegistraPagos()
 {
     // Importar on the declaration form opens the import of the personalised data file.
@@ -47,7 +29,7 @@ void RegistraPagos()
     for (int casilla : retenciones::Casillas())
         Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
             frmRet lista(QString::number(c), &forma);
-            lista.FijaEscritor(Escritor(forma, c));
+            lista.FijaEscritor(forma.EscritorCasilla(c));
             lista.Form_Load();
             lista.exec();
         });
@@ -55,7 +37,7 @@ void RegistraPagos()
     for (int casilla : {100, 529})
         Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
             frmPagos lista(QString::number(c), &forma);
-            lista.FijaEscritor(Escritor(forma, c));
+            lista.FijaEscritor(forma.EscritorCasilla(c));
             lista.FijaEscritorOtra([&forma](int otra, const QString &texto) {
                 if (CajaValor *caja = forma.TxtValor(otra))
                     caja->setText(texto);
@@ -66,7 +48,7 @@ void RegistraPagos()
     // Payments on account.
     Frm0782::RegistraAsistente(127, [](Frm0782 &forma, int c) {
         frmPagCta lista(&forma);
-        lista.FijaEscritor(Escritor(forma, c));
+        lista.FijaEscritor(forma.EscritorCasilla(c));
         lista.Form_Load();
         lista.exec();
     });
