@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/singleinstance.h"
+#include "platform/vbformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,8 +72,8 @@ void LeeConfiguracion()
 QString TextoErrorConexion(const db::Error &err)
 {
     if (err.number == db::ErrCannotOpen)
-        return QLatin1Char(' ') + QString::number(err.number) + QStringLiteral("- Base esta bloqueda");
-    return err.text + QLatin1Char('\n') + QLatin1Char(' ') + QString::number(err.number);
+        return vb::Str(err.number) + QStringLiteral("- Base esta bloqueda");
+    return err.text + QLatin1Char('\n') + vb::Str(err.number);
 }
 
 QString TextoConfiguracionIlegible(const QString &archivo, const QString &motivo)

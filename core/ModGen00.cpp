@@ -32,7 +32,7 @@ QString TextoErrorBaseDatos(const db::Error &err)
     QString standard = err.text;
     if (standard.isEmpty())
         standard = db::standardText(err.number);
-    return QStringLiteral("Error tecnico: ") + QLatin1Char(' ') + QString::number(err.number) + QLatin1Char('\n')
+    return QStringLiteral("Error tecnico: ") + vb::Str(err.number) + QLatin1Char('\n')
         + standard + QLatin1Char('\n') + QStringLiteral("Intente nuevamente por favor.");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/vbformat.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,7 +81,7 @@ bool Instalador::ConectaBase(const QString &sysPath)
     m_db = db::openFamily(kConexionQuessa, localPath(archivo), localPath(grupo), accounts::fromSettings(ini), &err);
     if (err.isError()) {
         m_db = QSqlDatabase();
-        const QString numero = QLatin1Char(' ') + QString::number(err.number);
+        const QString numero = vb::Str(err.number);
         const QString texto = err.number == db::ErrCannotOpen ? numero + QStringLiteral("- La Base de datos esta bloqueda")
                                                               : err.text + QLatin1Char('\n') + numero;
         msg::show(texto, QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);

@@ -662,4 +662,9 @@ QString NumberText(double value)
     return fromDouble(value).plain();
 }
 
+QString Str(qint64 value)
+{
+    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
+}
+
 } // namespace vb

@@ -74,4 +74,8 @@ double RoundHalfEven(double value, int digits = 0);
 // 0.041, 3300, -1234.  Zero is "0".
 QString NumberText(double value);
 
+// A whole number as Str writes it: a blank in front of one that is not
+// negative (" 75", "-3").
+QString Str(qint64 value);
+
 } // namespace vb

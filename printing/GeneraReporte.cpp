@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "platform/messages.h"
 #include "printing/Spool.h"
+#include "platform/vbformat.h"
 
 namespace report {
 
@@ -19,9 +20,7 @@ QString TextoErrorReporte(const Error &error)
     case ErrValorNoValido:
         return QStringLiteral("No Existe Información a Imprimir.Verifique.");
     }
-    // The number as Str writes it: a leading blank for a positive number.
-    const QString numero = (error.number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(error.number);
-    return QStringLiteral("Error Técnico : (") + numero + QStringLiteral(") ") + error.description;
+    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ") + error.description;
 }
 
 void MuestraErrorReporte(const Error &error)

@@ -1,6 +1,7 @@
 #include "printing/ListaInconsistencias.h"
 
 #include "printing/GeneraReporte.h"
+#include "platform/vbformat.h"
 
 #include <QFile>
 
@@ -87,11 +88,6 @@ QStringList Lineas(const QByteArray &bytes)
     return lineas;
 }
 
-// A number as the classic Str writes it: a blank in front of a positive one.
-QString Str(int n)
-{
-    return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
-}
 
 QString SinBlancosFinales(const QString &texto)
 {
@@ -127,9 +123,9 @@ Error ImprimeInconsistencias(const QString &archivo, Impresora &impresora, const
             ++n;
             const QString texto = SinBlancosFinales(linea);
             if (texto.size() <= 90) {
-                l.Texto(400, l.Fila(), Str(n) + QStringLiteral(". ") + texto, false, 8);
+                l.Texto(400, l.Fila(), vb::Str(n) + QStringLiteral(". ") + texto, false, 8);
             } else {
-                l.Texto(400, l.Fila(), Str(n) + QStringLiteral(". ") + texto.left(kLargoFila) + QLatin1Char('-'),
+                l.Texto(400, l.Fila(), vb::Str(n) + QStringLiteral(". ") + texto.left(kLargoFila) + QLatin1Char('-'),
                         false, 8);
                 // The rest in rows of at most 89 characters; a finding of up
                 // to 178 takes two rows on the same page, a longer one goes
@@ -147,7 +143,7 @@ Error ImprimeInconsistencias(const QString &archivo, Impresora &impresora, const
                 l.NuevaHoja();
         }
         const int y = l.Fila();
-        l.Texto(500, y, QStringLiteral(" Inconsistencias Detectadas : ") + Str(n), false, 8);
+        l.Texto(500, y, QStringLiteral(" Inconsistencias Detectadas : ") + vb::Str(n), false, 8);
         l.Cuadro(300, 900, 10000, y + 270);
     } catch (const FalloImpresora &) {
         impresora.aborta();
