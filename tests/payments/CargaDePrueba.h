@@ -11,21 +11,18 @@
 #include "platform/paths.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/ArchivoDePrueba.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/EntornoDeclarante.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-class CargaDePrueba : public ::testing::Test {
+class CargaDePrueba : public EntornoDeclarante {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.ok()) << env.error().toStdString();
-        ASSERT_TRUE(env.connect());
-        ASSERT_TRUE(env.install());
-        gsRuc = vuk::sampleTaxpayers().first().ruc;
-        gsPeriodo = QStringLiteral("2005");
-        gsFormulario = QStringLiteral("0762");
+        EntornoDeclarante::SetUp();
+        if (HasFatalFailure())
+            return;
         pagadorA = vuk::rucWithCheckDigit(QStringLiteral("2010012345"));
         pagadorB = vuk::rucWithCheckDigit(QStringLiteral("2050067890"));
     }
@@ -47,7 +44,6 @@ protected:
 
     static QStringList Filas(const QString &tabla) { return anexos::Filas(gdbDatos, tabla); }
 
-    TestEnvironment env;
     personalizado::TotalesImportacion totales;
     QString pagadorA, pagadorB;
 };
