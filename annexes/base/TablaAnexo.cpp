@@ -329,6 +329,16 @@ Sentencia TablaAnexo::SentenciaElimina(const Fila &clave, bool claveCompleta, db
     return s;
 }
 
+bool TablaAnexo::EliminaFila(const Fila &fila, db::Error *err) const
+{
+    Fila clave;
+    for (const QString &k : camposClave())
+        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
+                clave.insert(k, it.value());
+    return Elimina(clave, err);
+}
+
 bool TablaAnexo::Elimina(const Fila &clave, db::Error *err) const
 {
     const Sentencia s = SentenciaElimina(clave, true, err);

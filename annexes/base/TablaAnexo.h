@@ -82,6 +82,9 @@ public:
     bool Graba(const Fila &clave, const Fila &valores, db::Error *err = nullptr) const;
     // Deletes the one row with this full key; every key field must be given.
     bool Elimina(const Fila &clave, db::Error *err = nullptr) const;
+    // The same for a whole row (a list's row): its key fields are picked out
+    // by name, without case.
+    bool EliminaFila(const Fila &fila, db::Error *err = nullptr) const;
     // Deletes every row of the box that matches the filter (the lines of one
     // agent); the number of rows deleted, -1 on failure.
     int EliminaDonde(const Fila &filtro, db::Error *err = nullptr) const;

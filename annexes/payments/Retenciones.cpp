@@ -160,13 +160,7 @@ bool EliminaAgente(const QString &casilla, int tipo, const QString &numero, db::
 
 bool EliminaLinea(const QString &casilla, const anexos::Fila &linea, db::Error *err)
 {
-    const anexos::TablaAnexo t = TablaLineas(casilla);
-    anexos::Fila clave;
-    for (const QString &k : t.camposClave())
-        for (auto it = linea.cbegin(); it != linea.cend(); ++it)
-            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
-                clave.insert(k, it.value());
-    return t.Elimina(clave, err);
+    return TablaLineas(casilla).EliminaFila(linea, err);
 }
 
 QList<ItemCombo> TiposDocumento(const QString &casilla, db::Error *err)

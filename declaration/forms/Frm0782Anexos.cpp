@@ -49,14 +49,8 @@ anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::fun
 // gives it; the failure as the engine reports it.
 db::Error EliminaPorClave(const QString &tabla, const anexos::Fila &fila)
 {
-    const anexos::TablaAnexo t(tabla);
-    anexos::Fila clave;
-    for (const QString &k : t.camposClave())
-        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
-                clave.insert(k, it.value());
     db::Error e;
-    t.Elimina(clave, &e);
+    anexos::TablaAnexo(tabla).EliminaFila(fila, &e);
     return e;
 }
 

@@ -120,18 +120,13 @@ bool ListaAnexo::AbreDetalle(Modo modo)
 
 bool ListaAnexo::EliminaFila(const Fila &fila, db::Error *err)
 {
-    Fila clave;
-    for (const QString &k : m_tabla.camposClave())
-        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
-                clave.insert(k, it.value());
     db::Transaction t(gdbDatos);
     if (!t.isActive()) {
         if (err)
             *err = t.error();
         return false;
     }
-    if (!m_tabla.Elimina(clave, err))
+    if (!m_tabla.EliminaFila(fila, err))
         return false;
     if (!t.commit()) {
         if (err)
