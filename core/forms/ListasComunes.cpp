@@ -5,6 +5,7 @@
 #include "core/forms/MDIFrm.h"
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmModFor.h"
+#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -96,22 +98,99 @@ QTableView *CreaGrilla(QWidget *parent, ModeloDeclaraciones *modelo)
     return grid;
 }
 
-VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent, const Textos &textos,
-                                                     const QList<ColumnaLista> &columnas)
+VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString &nombreDatos,
+                           const QList<ColumnaLista> &columnas)
     : QDialog(parent ? parent : mainWindow())
 {
-    setObjectName(textos.nombre);
-    setWindowTitle(textos.titulo);
+    setObjectName(nombre);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
+
+    m_datos = new ModeloDeclaraciones(columnas, this);
+    m_datos->setObjectName(nombreDatos);
+    m_grid = CreaGrilla(this, m_datos);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { grdContrib_RowColChange(); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
+}
+
+int VentanaLista::FilaActual() const
+{
+    const QModelIndex i = m_grid->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void VentanaLista::FijaFilaActual(int fila)
+{
+    if (fila < 0 || fila >= m_datos->rowCount())
+        return;
+    m_grid->setCurrentIndex(m_datos->index(fila, 0));
+    m_grid->selectRow(fila);
+}
+
+void VentanaLista::grdContrib_DblClick()
+{
+    PrimerComando();
+}
+
+void VentanaLista::EnterEsPrimerComando()
+{
+    m_grid->installEventFilter(this);
+}
+
+bool VentanaLista::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PrimerComando();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void VentanaLista::TrasCargar(const db::Error &e)
+{
+    if (e.isError())
+        MuestraErrorLista(e);
+    if (m_datos->rowCount() > 0)
+        FijaFilaActual(0);
+    else
+        m_grid->setEnabled(false);
+}
+
+void VentanaLista::VuelveALaFila(int recordada)
+{
+    QCoreApplication::processEvents();
+    Form_Activate();
+    const int fila = FilaCercana(recordada, m_datos->rowCount());
+    if (fila >= 0)
+        FijaFilaActual(fila);
+}
+
+void VentanaLista::reject()
+{
+    // No control box: the window closes through its Salir button only.
+}
+
+bool VentanaLista::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && isEnabled())
+        Form_Activate();
+    return QDialog::event(e);
+}
+
+VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent, const Textos &textos,
+                                                     const QList<ColumnaLista> &columnas)
+    : VentanaLista(parent, textos.nombre, textos.nombreDatos, columnas)
+{
+    setWindowTitle(textos.titulo);
 
     m_frame = new QGroupBox(textos.marco, this);
     m_frame->setObjectName(textos.nombreMarco);
     m_label = new QLabel(textos.etiqueta, m_frame);
     m_label->setObjectName(QStringLiteral("Label1"));
-    m_datos = new ModeloDeclaraciones(columnas, this);
-    m_datos->setObjectName(textos.nombreDatos);
-    m_grid = CreaGrilla(m_frame, m_datos);
     auto *marco = new QVBoxLayout(m_frame);
     marco->addWidget(m_label);
     marco->addWidget(m_grid, 1);
@@ -130,50 +209,18 @@ VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent, const Text
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_frame, 1);
     todo->addLayout(botones);
-
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { grdContrib_RowColChange(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
 }
 
-int VentanaListaDeclaraciones::FilaActual() const
+void EscribeBarraLista(const QString &numdoc, const QString &razonsocial, const QString &formulario,
+                       const QString &periodo)
 {
-    const QModelIndex i = m_grid->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-void VentanaListaDeclaraciones::FijaFilaActual(int fila)
-{
-    if (fila < 0 || fila >= m_datos->rowCount())
+    BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
+    if (!barra)
         return;
-    m_grid->setCurrentIndex(m_datos->index(fila, 0));
-    m_grid->selectRow(fila);
-}
-
-void VentanaListaDeclaraciones::grdContrib_DblClick()
-{
-    CmdOpciones_Click(0);
-}
-
-void VentanaListaDeclaraciones::VuelveALaFila(int recordada)
-{
-    QCoreApplication::processEvents();
-    Form_Activate();
-    const int fila = FilaCercana(recordada, m_datos->rowCount());
-    if (fila >= 0)
-        FijaFilaActual(fila);
-}
-
-void VentanaListaDeclaraciones::reject()
-{
-    // No control box: the window closes through its Salir button only.
-}
-
-bool VentanaListaDeclaraciones::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate && isEnabled())
-        Form_Activate();
-    return QDialog::event(e);
+    barra->setNumdoc(numdoc);
+    barra->setRazonsocial(razonsocial);
+    barra->setFormulario(formulario);
+    barra->setPeriodo_ejercicio(periodo);
 }
 
 void FijaTamano(QWidget *w, int alto, int ancho)

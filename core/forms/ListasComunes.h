@@ -1,6 +1,7 @@
 #pragma once
-// What the two lists of returns share in their windows: the grid over the
-// list model, sizes, placement, the hourglass and the list messages.
+// What the windows over a list of returns share: the list logic apart from
+// any layout, the layout of the two lists of returns, the grid over the list
+// model, the status bar, sizes, placement and the list messages.
 
 #include "core/ListasDeclaraciones.h"
 #include "platform/database.h"
@@ -15,12 +16,57 @@ class QPushButton;
 class QTableView;
 class QWidget;
 
-// The window of a list of returns: a frame holding a label and the grid over
-// the list model, and below it the two buttons CmdOpciones_0 (the list's own
-// command) and CmdOpciones_1 (Salir).  A row change and a double click reach
-// the handlers; the window has no control box and closes through Salir only;
-// each activation reruns Form_Activate.
-class VentanaListaDeclaraciones : public QDialog {
+// What every window over a list of returns does, whatever its layout: the
+// grid grdContrib over the list model and its current row; a row change and a
+// double click reach the handlers (and Enter on the grid, where the window
+// asks for it); the window has no control box and closes through its own
+// Salir only; each activation reruns Form_Activate.  The layout (frames and
+// buttons) is the window's own: it places grid() where it wants it.
+class VentanaLista : public QDialog {
+    Q_OBJECT
+public:
+    // Handlers, callable by tests as the events call them.
+    virtual void Form_Activate() {}
+    virtual void grdContrib_RowColChange() {}
+    // A double click on the grid acts as the window's first command.
+    void grdContrib_DblClick();
+
+    QTableView *grid() const { return m_grid; }
+    ModeloDeclaraciones *datos() const { return m_datos; }
+    // The current row of the grid, -1 when there is none.
+    int FilaActual() const;
+    void FijaFilaActual(int fila);
+
+protected:
+    // nombre: the window's objectName; nombreDatos: the model's.
+    VentanaLista(QWidget *parent, const QString &nombre, const QString &nombreDatos,
+                 const QList<ColumnaLista> &columnas);
+
+    // The window's first command (what a double click runs).
+    virtual void PrimerComando() = 0;
+    // Enter on the grid runs the first command too.
+    void EnterEsPrimerComando();
+
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void reject() override;
+
+    // After the list was read on loading: a failure is shown, and the first
+    // row becomes current, or the grid is disabled when there is none.
+    void TrasCargar(const db::Error &e);
+    // Back from the declaration form: the list is read again and the row
+    // nearest the remembered one becomes current.
+    void VuelveALaFila(int recordada);
+
+    QTableView *m_grid;
+    ModeloDeclaraciones *m_datos;
+    bool m_cerrando = false;
+};
+
+// The window of a list of returns in the layout the two lists share: a frame
+// holding a label and the grid, and below it the two buttons CmdOpciones_0
+// (the list's own command) and CmdOpciones_1 (Salir).
+class VentanaListaDeclaraciones : public VentanaLista {
     Q_OBJECT
 public:
     // The names and captions one list gives its window.
@@ -34,39 +80,24 @@ public:
         QString boton0;       // the caption of CmdOpciones_0
     };
 
-    // Handlers, callable by tests as the events call them.
-    virtual void Form_Activate() {}
     virtual void CmdOpciones_Click(int) {}
-    virtual void grdContrib_RowColChange() {}
-    void grdContrib_DblClick();
-
-    QTableView *grid() const { return m_grid; }
-    ModeloDeclaraciones *datos() const { return m_datos; }
-    // The current row of the grid, -1 when there is none.
-    int FilaActual() const;
-    void FijaFilaActual(int fila);
 
 protected:
     VentanaListaDeclaraciones(QWidget *parent, const Textos &textos, const QList<ColumnaLista> &columnas);
 
-    bool event(QEvent *e) override;
-    void reject() override;
-
-    // Back from the declaration form: the list is read again and the row
-    // nearest the remembered one becomes current.
-    void VuelveALaFila(int recordada);
+    void PrimerComando() override { CmdOpciones_Click(0); }
 
     QGroupBox *m_frame;
     QLabel *m_label;
-    QTableView *m_grid;
     QPushButton *m_boton[2];
-    ModeloDeclaraciones *m_datos;
-    bool m_cerrando = false;
 };
 
 // A read-only grid of whole rows over the model; the picture columns show a
 // picture for the value (the estado of a return).
 QTableView *CreaGrilla(QWidget *parent, ModeloDeclaraciones *modelo);
+// Writes the four fields of the main window's status bar, when there is one.
+void EscribeBarraLista(const QString &numdoc, const QString &razonsocial, const QString &formulario,
+                       const QString &periodo);
 // Fixed size in twips.
 void FijaTamano(QWidget *w, int alto, int ancho);
 // Centres the window on the main window (on the screen when there is none).

@@ -3,9 +3,7 @@
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
 #include "core/forms/ListasComunes.h"
-#include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
-#include "platform/forms/BarradeEstadoVUK.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,12 +33,7 @@ void frmAbrirEnv::Form_Load()
     gsSQL = consulta.sql;
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     PunteroNormal();
-    if (e.isError())
-        MuestraErrorLista(e);
-    if (m_datos->rowCount() > 0)
-        FijaFilaActual(0);
-    else
-        m_grid->setEnabled(false);
+    TrasCargar(e);
     CentraEnPrincipal(this);
 }
 
@@ -69,13 +62,7 @@ void frmAbrirEnv::grdContrib_RowColChange()
     const int f = FilaActual();
     if (f < 0)
         return;
-    BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
-    if (!barra)
-        return;
-    barra->setNumdoc(m_datos->Texto(f, 0).trimmed());
-    barra->setRazonsocial(m_datos->Texto(f, 1).trimmed());
-    barra->setFormulario(gsFormulario);
-    barra->setPeriodo_ejercicio(gsPeriodo);
+    EscribeBarraLista(m_datos->Texto(f, 0).trimmed(), m_datos->Texto(f, 1).trimmed(), gsFormulario, gsPeriodo);
 }
 
 void frmAbrirEnv::AsignaVariables()

@@ -4,17 +4,12 @@
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
 #include "core/forms/ListasComunes.h"
-#include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
-#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 
-#include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -27,7 +22,7 @@ frmModFor::frmModFor(QWidget *parent)
                                  QStringLiteral("Dta1"), QStringLiteral("&Aceptar")},
                                 ColumnasModFor())
 {
-    m_grid->installEventFilter(this);
+    EnterEsPrimerComando();
     Form_Load();
 }
 
@@ -63,12 +58,7 @@ void frmModFor::Form_Load()
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     if (!gbEnviadas)
         m_grid->setColumnWidth(1, twipsToPixels(3300));
-    if (e.isError())
-        MuestraErrorLista(e);
-    if (m_datos->rowCount() > 0)
-        FijaFilaActual(0);
-    else
-        m_grid->setEnabled(false);
+    TrasCargar(e);
     CentraEnPrincipal(this);
     PunteroNormal();
 }
@@ -91,14 +81,8 @@ void frmModFor::Form_Activate()
 
 void frmModFor::EscribeBarra()
 {
-    BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
-    if (!barra)
-        return;
     const int f = FilaActual();
-    barra->setNumdoc(m_datos->Texto(f, 0));
-    barra->setRazonsocial(m_datos->Texto(f, 1));
-    barra->setPeriodo_ejercicio(gsPeriodo);
-    barra->setFormulario(m_datos->Texto(f, 3));
+    EscribeBarraLista(m_datos->Texto(f, 0), m_datos->Texto(f, 1), m_datos->Texto(f, 3), gsPeriodo);
 }
 
 void frmModFor::grdContrib_RowColChange()
@@ -200,23 +184,6 @@ void frmModFor::Eliminar()
 void frmModFor::Cierra()
 {
     m_cerrando = true;
-    if (BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr) {
-        barra->setNumdoc(QString());
-        barra->setRazonsocial(QString());
-        barra->setPeriodo_ejercicio(QString());
-        barra->setFormulario(QString());
-    }
+    EscribeBarraLista(QString(), QString(), QString(), QString());
     done(QDialog::Accepted);
-}
-
-bool frmModFor::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == m_grid && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            CmdOpciones_Click(0);
-            return true;
-        }
-    }
-    return VentanaListaDeclaraciones::eventFilter(watched, e);
 }

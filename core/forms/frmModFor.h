@@ -17,9 +17,6 @@ public:
     void CmdOpciones_Click(int index) override;
     void grdContrib_RowColChange() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
 private:
     void AsignaVariables();
     void EscribeBarra();

@@ -4,10 +4,8 @@
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
 #include "core/forms/ListasComunes.h"
-#include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
 #include "platform/Libreria.h"
-#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/twips.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/GeneraReporte.h"
@@ -17,10 +15,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -46,21 +42,17 @@ void coloca(QWidget *w, int x, int y, int ancho, int alto)
 
 } // namespace
 
-frmImprimir::frmImprimir(QWidget *parent) : QDialog(parent ? parent : mainWindow())
+frmImprimir::frmImprimir(QWidget *parent)
+    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir())
 {
-    setObjectName(QStringLiteral("frmImprimir"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
     setFixedSize(twipsToPixels(8685), twipsToPixels(5610));
 
     m_marcoLista = new QGroupBox(QStringLiteral("Declaraciones registradas"), this);
     m_marcoLista->setObjectName(QStringLiteral("Frame2"));
     coloca(m_marcoLista, 120, 120, 8415, 2535);
-    m_datos = new ModeloDeclaraciones(ColumnasImprimir(), this);
-    m_datos->setObjectName(QStringLiteral("Dta1"));
-    m_grid = CreaGrilla(m_marcoLista, m_datos);
+    m_grid->setParent(m_marcoLista);
     coloca(m_grid, 120, 240, 8115, 2205);
-    m_grid->installEventFilter(this);
+    EnterEsPrimerComando();
 
     auto *opciones = new QGroupBox(QStringLiteral("Opciones"), this);
     opciones->setObjectName(QStringLiteral("Frame4"));
@@ -115,10 +107,6 @@ frmImprimir::frmImprimir(QWidget *parent) : QDialog(parent ? parent : mainWindow
         m_cmd[i]->move(m_cmd[i]->x() + extra, m_cmd[i]->y());
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { CmdImprimir_Click(i); });
     }
-
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { grdContrib_RowColChange(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { CmdImprimir_Click(0); });
     Form_Load();
 }
 
@@ -163,12 +151,7 @@ void frmImprimir::Form_Load()
     m_grid->setColumnWidth(1, gbEnviadas ? twipsToPixels(3300)
                                          : qBound(twipsToPixels(2500), m_grid->width() - otras, twipsToPixels(4000)));
     PunteroNormal();
-    if (e.isError())
-        MuestraErrorLista(e);
-    if (m_datos->rowCount() > 0)
-        FijaFilaActual(0);
-    else
-        m_grid->setEnabled(false);
+    TrasCargar(e);
 
     m_opt[0]->setChecked(true);
     OptImp_Click(5);
@@ -191,30 +174,11 @@ void frmImprimir::Form_Activate()
     EscribeBarra();
 }
 
-int frmImprimir::FilaActual() const
-{
-    const QModelIndex i = m_grid->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-void frmImprimir::FijaFilaActual(int fila)
-{
-    if (fila < 0 || fila >= m_datos->rowCount())
-        return;
-    m_grid->setCurrentIndex(m_datos->index(fila, 0));
-    m_grid->selectRow(fila);
-}
-
 void frmImprimir::EscribeBarra()
 {
-    BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
     const int f = FilaActual();
-    if (!barra || f < 0)
-        return;
-    barra->setNumdoc(m_datos->Texto(f, 0));
-    barra->setRazonsocial(m_datos->Texto(f, 1));
-    barra->setFormulario(m_datos->Texto(f, 4));
-    barra->setPeriodo_ejercicio(gsPeriodo);
+    if (f >= 0)
+        EscribeBarraLista(m_datos->Texto(f, 0), m_datos->Texto(f, 1), m_datos->Texto(f, 4), gsPeriodo);
 }
 
 void frmImprimir::grdContrib_RowColChange()
@@ -307,33 +271,6 @@ void frmImprimir::CmdImprimir_Click(int indice)
         frmImpxPag rango(r.paginas, r.archivo, this);
         rango.exec();
     }
-    if (recordada < 0)
-        return;
-    QCoreApplication::processEvents();
-    Form_Activate();
-    FijaFilaActual(FilaCercana(recordada, m_datos->rowCount()));
-}
-
-bool frmImprimir::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate && isEnabled())
-        Form_Activate();
-    return QDialog::event(e);
-}
-
-bool frmImprimir::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == m_grid && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            CmdImprimir_Click(0);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, e);
-}
-
-void frmImprimir::reject()
-{
-    // No control box: the dialog closes through Salir.
+    if (recordada >= 0)
+        VuelveALaFila(recordada);
 }
