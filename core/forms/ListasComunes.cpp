@@ -8,6 +8,7 @@
 #include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "platform/vbformat.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -241,7 +242,7 @@ void CentraEnPrincipal(QWidget *w)
 
 void MuestraErrorLista(const db::Error &e)
 {
-    msg::show(e.text + QLatin1Char('\n') + QLatin1Char(' ') + QString::number(e.number), QStringLiteral("Error"),
+    msg::show(e.text + QLatin1Char('\n') + vb::Str(e.number), QStringLiteral("Error"),
               msg::Icon::None, msg::Buttons::Ok);
 }
 
