@@ -170,6 +170,9 @@ TEST_F(ListaDetalleTest, ModificarLocksTheKeyClosesAfterTheSaveAndKeepsTheRow)
         EXPECT_EQ(d.pais->text(), "0002");
         EXPECT_FALSE(d.pais->isEnabled());
         EXPECT_EQ(d.pais->palette().color(QPalette::Base), QColor(192, 192, 192));
+        // Its value stays readable on the grey.
+        EXPECT_EQ(d.pais->palette().color(QPalette::Disabled, QPalette::Text),
+                  d.pais->palette().color(QPalette::Active, QPalette::Text));
         EXPECT_EQ(d.monto->text(), "20.00");
         Escribe(d.monto, "35");
         QTest::mouseClick(d.boton(0), Qt::LeftButton);

@@ -30,6 +30,18 @@ QVariant valorEn(const Fila &fila, const QString &campo)
 
 QColor DetalleAnexo::ColorBloqueado() { return QColor(192, 192, 192); }
 
+void DetalleAnexo::PintaBloqueado(QWidget *control)
+{
+    control->setEnabled(false);
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, ColorBloqueado());
+    p.setColor(QPalette::Button, ColorBloqueado());
+    // The style's greyed text would vanish on the grey.
+    for (QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, r, p.color(QPalette::Active, r));
+    control->setPalette(p);
+}
+
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
     : QDialog(padre), Casilla(apertura.casilla), m_tabla(tabla), m_apertura(apertura)
 {
@@ -139,11 +151,7 @@ void DetalleAnexo::Captura_Datos()
         if (c.muestra)
             c.muestra(valorEn(m_apertura.fila, c.campo));
         if (c.clave) {
-            c.control->setEnabled(false);
-            QPalette p = c.control->palette();
-            p.setColor(QPalette::Base, ColorBloqueado());
-            p.setColor(QPalette::Button, ColorBloqueado());
-            c.control->setPalette(p);
+            PintaBloqueado(c.control);
             c.control->setAutoFillBackground(true);
         }
     }

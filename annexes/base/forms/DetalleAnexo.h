@@ -93,6 +93,9 @@ public:
 
     // The background of a locked key field (&HC0C0C0).
     static QColor ColorBloqueado();
+    // A control the user may not change: disabled, on the locked grey, its
+    // value still readable.
+    static void PintaBloqueado(QWidget *control);
 
 protected:
     // The row's key values and its data values as read from the fields.

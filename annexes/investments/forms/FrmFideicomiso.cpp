@@ -126,10 +126,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
         for (QWidget *w : std::initializer_list<QWidget *>{
                  fideicomitente.apePat, fideicomitente.apeMat, fideicomitente.nombre, fideicomitente.razon,
                  beneficiario.apePat, beneficiario.apeMat, beneficiario.nombre, beneficiario.razon}) {
-            w->setEnabled(false);
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, ColorBloqueado());
-            w->setPalette(p);
+            PintaBloqueado(w);
         }
         gbModificado = false;
     }

@@ -72,13 +72,8 @@ anexos::CajaMonto *NuevoMonto(int indice, QWidget *padre)
 
 void Derivado(QLineEdit *caja)
 {
-    caja->setEnabled(false);
     caja->setReadOnly(true);
-    QPalette p = caja->palette();
-    p.setColor(QPalette::Base, anexos::DetalleAnexo::ColorBloqueado());
-    // Its value stays readable on the grey.
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    caja->setPalette(p);
+    anexos::DetalleAnexo::PintaBloqueado(caja);
 }
 
 void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)

@@ -1,4 +1,6 @@
 #include "annexes/payments/forms/frmRetCab.h"
+
+#include "annexes/base/forms/DetalleAnexo.h"
 #include "annexes/base/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
 
@@ -178,10 +180,12 @@ QString frmRetCab::Numero() const { return retenciones::NumeroAgente(Tipo(), txt
 
 void frmRetCab::Bloquea(QWidget *w, bool gris)
 {
-    w->setEnabled(false);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, gris ? QColor(192, 192, 192) : palette().color(QPalette::Button));
-    w->setPalette(p);
+    anexos::DetalleAnexo::PintaBloqueado(w);
+    if (!gris) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Button));
+        w->setPalette(p);
+    }
 }
 
 void frmRetCab::Form_Load()
