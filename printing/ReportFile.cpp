@@ -386,7 +386,9 @@ ReportLine readReportLine(QByteArrayView line, bool textos)
         return r; // malformed
     r.status = ReportLine::Status::Command;
 
-    if (palabra.startsWith("<!") && palabra.endsWith("!>")) {
+    // A head line's word is "<!", its tag and "!>"; in "<!>" both marks share
+    // the "!" and there is no tag: a word of no command, skipped like any other.
+    if (palabra.size() >= 4 && palabra.startsWith("<!") && palabra.endsWith("!>")) {
         const QByteArrayView tag = palabra.sliced(2, palabra.size() - 4);
         if (!es(tag, "font") && !es(tag, "nHojas") && !es(tag, "Orientacion") && !es(tag, "Color")) {
             r.status = ReportLine::Status::Skipped;
