@@ -6,10 +6,11 @@
 // at the same moment never share a file number.
 
 #include "platform/database.h"
+#include "platform/safefile.h"
 #include "printing/ReportFile.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QIODevice>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -29,12 +30,14 @@ enum SpoolErrorNumber : int {
 
 // A registration whose transaction stays open while the report is written.
 // The constructor begins the transaction (BEGIN IMMEDIATE), reads both maxima,
-// creates the report file exclusively in the report folder (passing over a
-// number whose file already exists there) and appends the row; it throws
-// report::Error on any failure, leaving nothing behind.  commit() makes the
-// row permanent; destroying the object before a successful commit rolls the
-// row back and deletes the file, so a failed report leaves no row naming a
-// missing or partial file.
+// takes the next file number whose name is free in the report folder (passing
+// over a name that anything already holds), opens the new report through the
+// safe-write routine (a fresh file beside the name) and appends the row; it
+// throws report::Error on any failure, leaving nothing behind.  The report
+// takes its name only when it is whole and on the disk (closeFile()), and
+// stays only when its row commits: destroying the object before a successful
+// commit rolls the row back and removes the report, so no report is left
+// without its row and none is ever seen half written under its name.
 class SpoolRegistration {
 public:
     SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
@@ -50,9 +53,10 @@ public:
     QString ruta() const;
     const QString &secuencia() const { return m_secuencia; }
     // The report file, open for writing and empty.
-    QFile &file() { return *m_file; }
+    QIODevice &file();
 
-    // Flushes and closes the file; throws report::Error when it cannot.
+    // Puts the written report on the disk under its name; throws
+    // report::Error when it cannot (the name is then left as it was).
     void closeFile();
     // Closes the file and commits the row; throws report::Error when either
     // fails (the row is then rolled back and the file deleted).
@@ -63,7 +67,9 @@ private:
 
     QSqlDatabase m_db;
     std::unique_ptr<db::Transaction> m_transaction;
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<SafeFile> m_file;
+    QString m_rutaLocal;    // the report's name as a local path
+    bool m_enSuSitio = false; // the report stands under its name
     QString m_carpeta;
     QString m_archivo;
     QString m_secuencia;
@@ -71,7 +77,7 @@ private:
 };
 
 // Registers a report file and commits at once: the row is appended, the empty
-// file created, and the file name returned (without folder).  Throws
+// file put in place, and the file name returned (without folder).  Throws
 // report::Error when the registration fails; nothing is then left behind.
 QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
                       int tipDoc, const QString &numDoc, const QString &usuario);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -32,7 +33,11 @@ protected:
     }
 
     int rows() { return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
-    QStringList rptFiles() { return QDir(localPath(rpt)).entryList(QDir::Files, QDir::Name); }
+    // Hidden files too: a report being written is one until it takes its name.
+    QStringList rptFiles()
+    {
+        return QDir(localPath(rpt)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
 
     TestEnvironment env;
     QSqlDatabase database;
@@ -103,9 +108,20 @@ TEST_F(SpoolTest, UncommittedRegistrationLeavesNothing)
         EXPECT_EQ(registro.archivo(), QStringLiteral("00000001.PRN"));
         registro.file().write("pNuevaHoja\r\n");
         EXPECT_EQ(rows(), 1);
+        // Not under its name while it is written; a link planted there
+        // meanwhile is replaced, never written through.
+        const QString nombre = localPath(registro.ruta());
+        EXPECT_FALSE(QFileInfo::exists(nombre));
+        ASSERT_TRUE(QFile::link(localPath(rpt + QStringLiteral("\\ajeno")), nombre));
+        registro.closeFile();
+        EXPECT_FALSE(QFileInfo(nombre).isSymLink());
+        QFile f(nombre);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("pNuevaHoja\r\n"));
     }
+    // Its row never committed: the report went with it.
     EXPECT_EQ(rows(), 0);
-    EXPECT_TRUE(rptFiles().isEmpty());
+    EXPECT_TRUE(rptFiles().isEmpty()) << rptFiles().join(' ').toStdString();
 }
 
 TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
