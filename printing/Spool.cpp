@@ -5,10 +5,7 @@
 #include "platform/vbformat.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 namespace report {
 
@@ -97,6 +94,7 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString
         }
         m_file = std::move(file);
         m_rutaLocal = ruta;
+        m_escrito = m_file->writtenFileName();
         m_archivo = nombre;
         break;
     }
@@ -127,16 +125,16 @@ QIODevice &SpoolRegistration::file()
     return *m_file;
 }
 
+QString SpoolRegistration::escrito() const
+{
+    return m_escrito;
+}
+
 void SpoolRegistration::discard()
 {
     if (m_file) {
         m_file->cancelWriting();
         m_file.reset();
-    }
-    // Put in place but never committed: the report goes with its row.
-    if (m_enSuSitio) {
-        ::unlink(QFile::encodeName(m_rutaLocal).constData());
-        m_enSuSitio = false;
     }
     if (m_transaction)
         m_transaction->rollback();
@@ -144,12 +142,11 @@ void SpoolRegistration::discard()
 
 void SpoolRegistration::closeFile()
 {
-    if (m_enSuSitio)
+    if (m_terminado)
         return;
-    // The report takes its name whole and on the disk, or not at all.
-    if (!m_file->commit())
+    if (!m_file->finish())
         lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
-    m_enSuSitio = true;
+    m_terminado = true;
 }
 
 void SpoolRegistration::commit()
@@ -158,6 +155,10 @@ void SpoolRegistration::commit()
     if (!m_transaction->commit())
         lanzaDb(m_transaction->error());
     m_committed = true;
+    // Only a report whose row is permanent takes its name.
+    if (!m_file->commit())
+        lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+    m_escrito = m_rutaLocal;
 }
 
 QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,

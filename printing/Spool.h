@@ -34,10 +34,12 @@ enum SpoolErrorNumber : int {
 // over a name that anything already holds), opens the new report through the
 // safe-write routine (a fresh file beside the name) and appends the row; it
 // throws report::Error on any failure, leaving nothing behind.  The report
-// takes its name only when it is whole and on the disk (closeFile()), and
-// stays only when its row commits: destroying the object before a successful
-// commit rolls the row back and removes the report, so no report is left
-// without its row and none is ever seen half written under its name.
+// takes its name only once it is whole and on the disk and its row has
+// committed: a registration that stops before (destroyed without commit(),
+// a failed commit, the program killed) leaves neither a row nor a report,
+// and never a part of a report under its name.  A stop between the commit
+// and the rename leaves the row naming a missing report, never a report
+// without its row.
 class SpoolRegistration {
 public:
     SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
@@ -54,12 +56,16 @@ public:
     const QString &secuencia() const { return m_secuencia; }
     // The report file, open for writing and empty.
     QIODevice &file();
+    // Where the written report stands now (a local path): the fresh file
+    // beside its name until commit(), its name afterwards.
+    QString escrito() const;
 
-    // Puts the written report on the disk under its name; throws
-    // report::Error when it cannot (the name is then left as it was).
+    // Puts the written report on the disk, still beside its name; throws
+    // report::Error when it cannot.
     void closeFile();
-    // Closes the file and commits the row; throws report::Error when either
-    // fails (the row is then rolled back and the file deleted).
+    // Closes the file, commits the row and gives the report its name; throws
+    // report::Error when any of them fails (before the commit the row is
+    // rolled back and the report dropped).
     void commit();
 
 private:
@@ -68,8 +74,9 @@ private:
     QSqlDatabase m_db;
     std::unique_ptr<db::Transaction> m_transaction;
     std::unique_ptr<SafeFile> m_file;
-    QString m_rutaLocal;    // the report's name as a local path
-    bool m_enSuSitio = false; // the report stands under its name
+    QString m_rutaLocal;      // the report's name as a local path
+    QString m_escrito;        // where the written report stands
+    bool m_terminado = false; // the report is whole and on the disk
     QString m_carpeta;
     QString m_archivo;
     QString m_secuencia;
