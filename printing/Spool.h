@@ -36,8 +36,8 @@ enum SpoolErrorNumber : int {
 // throws report::Error on any failure, leaving nothing behind.  The report
 // takes its name only once it is whole and on the disk and its row has
 // committed: a registration that stops before (destroyed without commit(),
-// a failed commit, the program killed) leaves neither a row nor a report,
-// and never a part of a report under its name.  A stop between the commit
+// a failed commit, the program killed) leaves no row and nothing under the
+// report's name (a killed program may leave its hidden fresh file beside it).  A stop between the commit
 // and the rename leaves the row naming a missing report, never a report
 // without its row.
 class SpoolRegistration {
