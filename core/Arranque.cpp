@@ -40,7 +40,7 @@ bool VerificaEntorno(SingleInstance &instancia)
     const QString base = gsRutaBase.trimmed().isEmpty() ? QString() : localPath(gsRutaBase);
     if (base.isEmpty() || !QFileInfo(base).isFile())
         return true;
-    const QString titulo = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
+    const QString &titulo = kTituloAplicacion;
     switch (instancia.acquire(base)) {
     case SingleInstance::Result::Acquired:
         return true;

@@ -106,6 +106,7 @@ void Instalador::InstalaTablas()
     db::Transaction tx(m_db);
     if (!tx.isActive())
         detiene(tx.error());
+    m_instalando = true;
     try {
         BorraTemporales();
         CreaTablas();
@@ -113,9 +114,11 @@ void Instalador::InstalaTablas()
         CargaReportes();
         CargaEnvio();
     } catch (const Detencion &) {
+        m_instalando = false;
         tx.commit();
         throw;
     }
+    m_instalando = false;
     if (!tx.commit())
         detiene(tx.error());
 }
@@ -177,6 +180,11 @@ bool Instalador::EjecutaSQL(const QString &sql, const QVariantList &binds)
         return true;
     if (err.number == kErrClaveExiste)
         return false;
+    // A failure after which the engine undid the whole install (a full disk)
+    // stops it here, with its own words: the statements after it would run
+    // outside the install's transaction.
+    if (m_instalando && !db::inTransaction(m_db))
+        detiene(err);
     reportaFalla(err);
     return false;
 }

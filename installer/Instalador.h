@@ -83,6 +83,7 @@ private:
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_sentencias;
     int m_fallas = 0;
+    bool m_instalando = false; // the install's transaction is open
 };
 
 // Runs the installer against the settings file of the Windows folder; true

@@ -188,6 +188,12 @@ sqlite3 *engineHandle(const QSqlDatabase &database)
     return *static_cast<sqlite3 *const *>(v.data());
 }
 
+bool inTransaction(const QSqlDatabase &database)
+{
+    sqlite3 *h = engineHandle(database);
+    return h && sqlite3_get_autocommit(h) == 0;
+}
+
 Error engineError(sqlite3 *handle)
 {
     return fromSqlError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,

@@ -57,6 +57,10 @@ Error fromSqlError(const QSqlError &error);
 // engine's last failure on it as an engine error.
 sqlite3 *engineHandle(const QSqlDatabase &database);
 Error engineError(sqlite3 *handle);
+// Whether a transaction is open on the connection.  After some failures (a
+// full disk) the engine rolls the whole transaction back by itself: the
+// statements after it would no longer belong to it.
+bool inTransaction(const QSqlDatabase &database);
 
 // Busy timeout of every connection opened from now on (milliseconds).
 void setBusyTimeout(int ms);

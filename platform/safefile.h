@@ -22,6 +22,10 @@ public:
     ~SafeFile() override;
 
     QString fileName() const { return m_target; }
+    // The fresh file the new contents go to, beside the target: to read them
+    // back before commit().  Empty once it took the target's name or was
+    // dropped.
+    QString writtenFileName() const { return m_temp; }
 
     // Creates the new file beside the target (write only; any mode other
     // than WriteOnly is refused).

@@ -45,7 +45,8 @@ ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion)
         r.archivo = registro.archivo();
         r.paginas = w.giPagina;
     } catch (const Error &e) {
-        // The registration is gone with its file: nothing of the job remains.
+        // Before its commit the registration is gone with its file: nothing
+        // of the job remains.
         MuestraErrorReporte(e);
         r = {};
     }

@@ -1,7 +1,9 @@
 #include "printing/ReportFile.h"
 
 #include "platform/cp1252.h"
+#include "platform/safefile.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include "platform/vbformat.h"
 
@@ -159,8 +161,17 @@ void ReportWriter::escribeLinea()
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
         lanza(ErrBadFileNumber);
     m_linea.append("\r\n", 2);
-    if (m_archivo->write(m_linea) != m_linea.size())
-        lanza(ErrDeviceIo);
+    if (m_archivo->write(m_linea) != m_linea.size()) {
+        // The device's own reason (a full disk, say) goes with the error.
+        QString razon;
+        if (const auto *archivo = qobject_cast<const QFileDevice *>(m_archivo))
+            razon = archivo->fileName() + QStringLiteral(": ") + safefile::reason(*archivo);
+        else if (const auto *seguro = dynamic_cast<const SafeFile *>(m_archivo))
+            razon = seguro->fileName() + QStringLiteral(": ") + seguro->errorString();
+        if (razon.isEmpty())
+            lanza(ErrDeviceIo);
+        throw Error{ErrDeviceIo, standardText(ErrDeviceIo) + QStringLiteral(" (") + razon + QLatin1Char(')')};
+    }
 }
 
 void ReportWriter::cuentaLinea()
@@ -386,7 +397,9 @@ ReportLine readReportLine(QByteArrayView line, bool textos)
         return r; // malformed
     r.status = ReportLine::Status::Command;
 
-    if (palabra.startsWith("<!") && palabra.endsWith("!>")) {
+    // A head line's word is "<!", its tag and "!>"; in "<!>" both marks share
+    // the "!" and there is no tag: a word of no command, skipped like any other.
+    if (palabra.size() >= 4 && palabra.startsWith("<!") && palabra.endsWith("!>")) {
         const QByteArrayView tag = palabra.sliced(2, palabra.size() - 4);
         if (!es(tag, "font") && !es(tag, "nHojas") && !es(tag, "Orientacion") && !es(tag, "Color")) {
             r.status = ReportLine::Status::Skipped;

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <unistd.h>
-
 namespace report {
 
 namespace {
@@ -77,22 +75,28 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString
         lanzaDb(err);
     qint64 numero = comoEntero(secRep) + 1;
 
-    // The file is created before the row so that the name is ours alone even
-    // if something outside the spool already left a file of that number.
+    // A number whose name is already taken (a report of an earlier run that
+    // never got its row, a file or link put there by anything else) is passed
+    // over: the report only ever replaces its own name.
     for (int intento = 0;; ++intento, ++numero) {
         const QString nombre = conCeros(numero, 8) + QStringLiteral(".PRN");
-        auto file = std::make_unique<QFile>(localPath(m_carpeta + QLatin1Char('\\') + nombre));
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_file = std::move(file);
-            m_archivo = nombre;
-            break;
+        const QString ruta = localPath(m_carpeta + QLatin1Char('\\') + nombre);
+        if (safefile::nameTaken(ruta)) {
+            if (intento + 1 >= kMaxIntentos)
+                lanza(ErrPathAccess, ruta);
+            continue;
         }
-        // A number whose name is taken by anything (a dangling link too) is
-        // passed over; O_EXCL never writes through a link.
-        if (!safefile::nameTaken(file->fileName()) || intento + 1 >= kMaxIntentos) {
+        auto file = std::make_unique<SafeFile>(ruta);
+        if (!file->open(QIODevice::WriteOnly)) {
             const QString carpeta = localPath(m_carpeta);
-            lanza(QFileInfo(carpeta).isDir() ? ErrPathAccess : ErrPathNotFound, file->fileName());
+            lanza(QFileInfo(carpeta).isDir() ? ErrPathAccess : ErrPathNotFound,
+                  ruta + QStringLiteral(": ") + file->errorString());
         }
+        m_file = std::move(file);
+        m_rutaLocal = ruta;
+        m_escrito = m_file->writtenFileName();
+        m_archivo = nombre;
+        break;
     }
     m_secuencia = conCeros(secuencia, 6);
 
@@ -116,11 +120,20 @@ QString SpoolRegistration::ruta() const
     return m_carpeta + QLatin1Char('\\') + m_archivo;
 }
 
+QIODevice &SpoolRegistration::file()
+{
+    return *m_file;
+}
+
+QString SpoolRegistration::escrito() const
+{
+    return m_escrito;
+}
+
 void SpoolRegistration::discard()
 {
     if (m_file) {
-        m_file->close();
-        m_file->remove();
+        m_file->cancelWriting();
         m_file.reset();
     }
     if (m_transaction)
@@ -129,13 +142,11 @@ void SpoolRegistration::discard()
 
 void SpoolRegistration::closeFile()
 {
-    if (!m_file->isOpen())
+    if (m_terminado)
         return;
-    // The report stays once the row commits: its data goes to the disk first.
-    const bool ok = m_file->flush() && ::fsync(m_file->handle()) == 0;
-    m_file->close();
-    if (!ok || m_file->error() != QFileDevice::NoError)
-        lanza(ErrDeviceIo, m_file->fileName());
+    if (!m_file->finish())
+        lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+    m_terminado = true;
 }
 
 void SpoolRegistration::commit()
@@ -144,6 +155,10 @@ void SpoolRegistration::commit()
     if (!m_transaction->commit())
         lanzaDb(m_transaction->error());
     m_committed = true;
+    // Only a report whose row is permanent takes its name.
+    if (!m_file->commit())
+        lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+    m_escrito = m_rutaLocal;
 }
 
 QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,

@@ -6,10 +6,11 @@
 // at the same moment never share a file number.
 
 #include "platform/database.h"
+#include "platform/safefile.h"
 #include "printing/ReportFile.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QIODevice>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -29,12 +30,16 @@ enum SpoolErrorNumber : int {
 
 // A registration whose transaction stays open while the report is written.
 // The constructor begins the transaction (BEGIN IMMEDIATE), reads both maxima,
-// creates the report file exclusively in the report folder (passing over a
-// number whose file already exists there) and appends the row; it throws
-// report::Error on any failure, leaving nothing behind.  commit() makes the
-// row permanent; destroying the object before a successful commit rolls the
-// row back and deletes the file, so a failed report leaves no row naming a
-// missing or partial file.
+// takes the next file number whose name is free in the report folder (passing
+// over a name that anything already holds), opens the new report through the
+// safe-write routine (a fresh file beside the name) and appends the row; it
+// throws report::Error on any failure, leaving nothing behind.  The report
+// takes its name only once it is whole and on the disk and its row has
+// committed: a registration that stops before (destroyed without commit(),
+// a failed commit, the program killed) leaves no row and nothing under the
+// report's name (a killed program may leave its hidden fresh file beside it).  A stop between the commit
+// and the rename leaves the row naming a missing report, never a report
+// without its row.
 class SpoolRegistration {
 public:
     SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
@@ -50,12 +55,17 @@ public:
     QString ruta() const;
     const QString &secuencia() const { return m_secuencia; }
     // The report file, open for writing and empty.
-    QFile &file() { return *m_file; }
+    QIODevice &file();
+    // Where the written report stands now (a local path): the fresh file
+    // beside its name until commit(), its name afterwards.
+    QString escrito() const;
 
-    // Flushes and closes the file; throws report::Error when it cannot.
+    // Puts the written report on the disk, still beside its name; throws
+    // report::Error when it cannot.
     void closeFile();
-    // Closes the file and commits the row; throws report::Error when either
-    // fails (the row is then rolled back and the file deleted).
+    // Closes the file, commits the row and gives the report its name; throws
+    // report::Error when any of them fails (before the commit the row is
+    // rolled back and the report dropped).
     void commit();
 
 private:
@@ -63,7 +73,10 @@ private:
 
     QSqlDatabase m_db;
     std::unique_ptr<db::Transaction> m_transaction;
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<SafeFile> m_file;
+    QString m_rutaLocal;      // the report's name as a local path
+    QString m_escrito;        // where the written report stands
+    bool m_terminado = false; // the report is whole and on the disk
     QString m_carpeta;
     QString m_archivo;
     QString m_secuencia;
@@ -71,7 +84,7 @@ private:
 };
 
 // Registers a report file and commits at once: the row is appended, the empty
-// file created, and the file name returned (without folder).  Throws
+// file put in place, and the file name returned (without folder).  Throws
 // report::Error when the registration fails; nothing is then left behind.
 QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
                       int tipDoc, const QString &numDoc, const QString &usuario);

@@ -261,7 +261,7 @@ public:
         const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".txt"));
         SafeFile copiaPrn(prn);
         SafeFile copiaTxt(txt);
-        escribeCopia(copiaPrn, localPath(m_rutaArchivo));
+        escribeCopia(copiaPrn, m_registro->escrito()); // the report takes its name at the commit
         escribeCopia(copiaTxt, localPath(m_rutaTexto));
         if (!copiaPrn.commit())
             lanzaArchivo(prn, copiaPrn.errorString());

@@ -21,21 +21,6 @@ struct CierraEntrada {
     void operator()(zip_file_t *f) const { zip_fclose(f); }
 };
 
-// The entry's name is a path that stays inside the folder: not absolute (no
-// leading separator, no drive), no ".." component.
-bool nombreSeguro(const QString &nombre)
-{
-    if (nombre.isEmpty() || nombre.startsWith(QLatin1Char('/')) || nombre.startsWith(QLatin1Char('\\')))
-        return false;
-    if (nombre.size() >= 2 && nombre.at(1) == QLatin1Char(':'))
-        return false;
-    const QStringList partes = QString(nombre).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
-    for (const QString &p : partes)
-        if (p == QLatin1String(".."))
-            return false;
-    return true;
-}
-
 bool esEnlace(zip_t *z, zip_uint64_t i)
 {
     zip_uint8_t sistema = 0;
@@ -94,11 +79,9 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
     for (zip_int64_t i = 0; i < entradas; ++i) {
         const char *bruto = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString nombre = bruto ? QString::fromUtf8(bruto) : QString();
-        if (!nombreSeguro(nombre))
-            return falla(carpeta, nombres, QStringLiteral("El archivo contiene una ruta no permitida: ") + nombre);
-        if (esEnlace(z.get(), zip_uint64_t(i)))
-            return falla(carpeta, nombres, QStringLiteral("El archivo contiene un enlace: ") + nombre);
-        // The name written is ours, in the case we expect.
+        // The stored path decides nothing: an expected file is taken by its
+        // last component wherever it is stored, under our own name in the
+        // case we expect; any other entry is passed over unread.
         const QString ultimo = ultimoComponente(nombre);
         QString propio;
         for (const QString &n : nombres)
@@ -106,6 +89,8 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
                 propio = n;
         if (propio.isEmpty())
             continue;
+        if (esEnlace(z.get(), zip_uint64_t(i)))
+            return falla(carpeta, nombres, QStringLiteral("El archivo contiene un enlace: ") + nombre);
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))

@@ -1,11 +1,12 @@
 #pragma once
 // Extraction of the personalised data archive into the work folder.  Only the
-// expected file names are written, each under its own name in the folder
-// (taken from the entry's last path component); the folders stored in the
-// archive are not recreated.  An archive holding an entry that is absolute,
-// climbs out of its folder or is a link is refused as a whole, as is one whose
-// entries or total exceed the caps.  Nothing is ever written outside the
-// folder, and after a failure none of the expected names is left in it.
+// expected file names are written, each under its own name in the folder,
+// wherever the archive stores it (the entry's last path component, after a
+// slash or a backslash): the folders and paths stored in the archive are neither
+// recreated nor followed, and every other entry is passed over unread.  An
+// expected file stored as a link is refused, as is an archive whose expected
+// files exceed the caps.  Nothing is ever written outside the folder, and
+// after a failure none of the expected names is left in it.
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,16 @@
 #include "printing/forms/ImpresoraQt.h"
 
+#include "platform/safefile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
+
+const QString kDocumento = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
 
 FabricaImpresora &fabrica()
 {
@@ -15,12 +20,7 @@ FabricaImpresora &fabrica()
 
 } // namespace
 
-ImpresoraQt::ImpresoraQt() : m_printer(QPrinter::HighResolution)
-{
-    m_printer.setFullPage(true);
-    m_printer.setPageOrientation(QPageLayout::Portrait);
-    m_printer.setDocName(QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
-}
+ImpresoraQt::ImpresoraQt() = default;
 
 ImpresoraQt::~ImpresoraQt()
 {
@@ -33,36 +33,66 @@ ImpresoraQt::~ImpresoraQt()
 std::unique_ptr<ImpresoraQt> ImpresoraQt::Cola(const QString &nombre)
 {
     std::unique_ptr<ImpresoraQt> p(new ImpresoraQt);
-    p->m_printer.setOutputFormat(QPrinter::NativeFormat);
-    p->m_printer.setPrinterName(nombre);
+    p->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter &printer = *p->m_printer;
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(kDocumento);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(nombre);
     return p;
 }
 
 std::unique_ptr<ImpresoraQt> ImpresoraQt::Pdf(const QString &archivo)
 {
     std::unique_ptr<ImpresoraQt> p(new ImpresoraQt);
-    p->m_printer.setOutputFormat(QPrinter::PdfFormat);
-    p->m_printer.setPageSize(QPageSize(QPageSize::A4));
-    p->m_printer.setOutputFileName(archivo);
+    p->m_archivoPdf = archivo;
+    // The same PDF as a QPrinter in PDF format gives (1200 dpi, A4, the whole
+    // sheet), written into memory.
+    p->m_pdf = std::make_unique<QPdfWriter>(&p->m_datosPdf);
+    QPdfWriter &pdf = *p->m_pdf;
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setTitle(kDocumento);
     return p;
+}
+
+QPagedPaintDevice &ImpresoraQt::dispositivo() const
+{
+    if (m_pdf)
+        return *m_pdf;
+    return *m_printer;
 }
 
 QString ImpresoraQt::destino() const
 {
-    return m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : m_printer.printerName();
+    return m_pdf ? m_archivoPdf : m_printer->printerName();
 }
 
 void ImpresoraQt::preparaHoja()
 {
-    const QRectF papel = m_printer.paperRect(QPrinter::DevicePixel);
-    const QRectF pulgadas = m_printer.paperRect(QPrinter::Inch);
+    QRectF papel, pulgadas;
+    if (m_pdf) {
+        const QPageLayout hoja = m_pdf->pageLayout();
+        papel = QRectF(0, 0, m_pdf->width(), m_pdf->height());
+        pulgadas = hoja.fullRect(QPageLayout::Inch);
+    } else {
+        papel = m_printer->paperRect(QPrinter::DevicePixel);
+        pulgadas = m_printer->paperRect(QPrinter::Inch);
+    }
     report::PreparaPagina(m_painter, QRect(0, 0, qRound(papel.width()), qRound(papel.height())),
                           QSizeF(pulgadas.width() * 1440, pulgadas.height() * 1440));
 }
 
 bool ImpresoraQt::abre()
 {
-    if (!m_printer.isValid() || !m_painter.begin(&m_printer)) {
+    if (m_pdf) {
+        // A document starts from nothing, even after an abandoned one.
+        m_datosPdf.close();
+        m_datosPdf.setData(QByteArray());
+        m_datosPdf.open(QIODevice::WriteOnly);
+    }
+    if ((m_printer && !m_printer->isValid()) || !m_painter.begin(&dispositivo())) {
         m_error = QStringLiteral("no se pudo abrir la impresora ") + destino();
         return false;
     }
@@ -72,7 +102,7 @@ bool ImpresoraQt::abre()
 
 bool ImpresoraQt::hojaNueva()
 {
-    if (!m_printer.newPage()) {
+    if (!dispositivo().newPage()) {
         m_error = QStringLiteral("la impresora ") + destino() + QStringLiteral(" no aceptó una hoja nueva");
         return false;
     }
@@ -96,21 +126,36 @@ bool ImpresoraQt::cierra()
         m_error = QStringLiteral("la impresora ") + destino() + QStringLiteral(" no terminó el documento");
         return false;
     }
+    if (!m_pdf)
+        return true;
+    // The whole document replaces the file at once, or the name keeps what
+    // it held.
+    const QByteArray datos = m_datosPdf.data();
+    m_datosPdf.close();
+    m_datosPdf.setData(QByteArray());
+    QString razon;
+    if (!safefile::write(m_archivoPdf, datos, &razon)) {
+        m_error = QStringLiteral("no se pudo escribir el archivo ") + m_archivoPdf + QStringLiteral(" (") + razon
+                  + QLatin1Char(')');
+        return false;
+    }
     return true;
 }
 
 void ImpresoraQt::cancela()
 {
-    m_printer.abort();
+    if (m_printer)
+        m_printer->abort();
     if (m_painter.isActive())
         m_painter.end();
-    if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        QFile::remove(m_printer.outputFileName());
+    // A PDF abandoned midway was never written anywhere.
+    m_datosPdf.close();
+    m_datosPdf.setData(QByteArray());
 }
 
 bool ImpresoraQt::fijaOrientacion(bool horizontal)
 {
-    return m_printer.setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return dispositivo().setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)

@@ -1,15 +1,22 @@
 #pragma once
 // The printer of the report interpreter: a QPrinter that prints on the CUPS
-// printer set up on the machine (its default, else the first one), or into a
-// PDF file beside the report file when there is none.
+// printer set up on the machine (its default, else the first one), or a PDF
+// file beside the report file when there is none.  The PDF is painted in
+// memory and written whole through the safe-write routine when the document
+// ends: its name holds the whole document or nothing new, never a part of it,
+// and a link planted at the name is replaced, never followed.
 
 #include "printing/Interprete.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QPrinter>
 
 #include <functional>
 #include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
 
 class ImpresoraQt : public report::Impresora {
 public:
@@ -19,7 +26,6 @@ public:
     static std::unique_ptr<ImpresoraQt> Pdf(const QString &archivo);
     ~ImpresoraQt() override;
 
-    QPrinter &printer() { return m_printer; }
     // The queue's name, or the PDF file's path.
     QString destino() const;
     QString error() const override { return m_error; }
@@ -34,9 +40,13 @@ protected:
 
 private:
     ImpresoraQt();
+    QPagedPaintDevice &dispositivo() const;
     void preparaHoja();
 
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer; // a queue
+    QString m_archivoPdf;                // a PDF: its file,
+    QBuffer m_datosPdf;                  // the document painted so far
+    std::unique_ptr<QPdfWriter> m_pdf;   // and its painter's device
     QPainter m_painter;
     QString m_error;
 };

@@ -4,10 +4,13 @@
 #include "installer/Instalador.h"
 #include "platform/database.h"
 #include "platform/profile.h"
+#include "platform/paths.h"
 #include "tests/support/BaseDanada.h"
+#include "tests/support/DiscoLleno.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -289,4 +292,40 @@ TEST(Instalador, ProgramReportsOnStandardErrorAndExitsNonZeroWhenItStops)
     EXPECT_NE(corre(&err), 0);
     EXPECT_TRUE(QString::fromLocal8Bit(err).contains(QStringLiteral("Mensaje: Debe instalar primero el VUK ")))
         << err.constData();
+}
+
+// On a full disk the install stops with the disk's failure as its last word
+// (it ended with "no such savepoint: envio", the engine having rolled the
+// install back).
+TEST(Instalador, AFullDiskStopsWithTheDisksFailure)
+{
+    TestEnvironment t;
+    DiscoLleno disco(2048);
+    if (!disco.montado())
+        GTEST_SKIP() << "mount not permitted here";
+    // The family folder on the small disk.
+    const QString familia = disco.ruta() + QStringLiteral("/VUK/");
+    ASSERT_TRUE(QDir().mkpath(familia + QStringLiteral("tmp")));
+    for (const QString &archivo : {QStringLiteral("VUKDATOS.MDB"), QStringLiteral("KORDA.MDW"),
+                                   QStringLiteral("tmp/env762.txt")})
+        ASSERT_TRUE(QFile::copy(t.env().sysDir + archivo, familia + archivo)) << archivo.toStdString();
+    setOption("SysPath", systemPath(familia));
+    const QByteArray antes = huella(familia + QStringLiteral("VUKDATOS.MDB"));
+    disco.llena();
+    EXPECT_EQ(instala(), Resultado::Detenido);
+    // Every statement the disk refuses is reported and the install goes on,
+    // until the engine undoes the install: that stops it, with the disk's
+    // own failure as the last word.  Nothing of the install is kept.
+    ASSERT_FALSE(t.messages.boxes.isEmpty());
+    for (const msg::Box &b : t.messages.boxes)
+        EXPECT_TRUE(b.text.contains(QStringLiteral("disk is full"))) << b.text.toStdString();
+    EXPECT_EQ(t.messages.last().title, QStringLiteral("Error"));
+    EXPECT_TRUE(t.messages.last().text.startsWith(QStringLiteral("Error Número : ")));
+    EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("disk is full"))) << t.messages.last().text.toStdString();
+    EXPECT_EQ(huella(familia + QStringLiteral("VUKDATOS.MDB")), antes);
+    // With room again the same install completes.
+    disco.vacia();
+    t.messages.clear();
+    EXPECT_EQ(instala(), Resultado::Completo);
+    EXPECT_TRUE(t.messages.boxes.isEmpty());
 }

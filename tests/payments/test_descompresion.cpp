@@ -93,9 +93,51 @@ TEST_F(Descompresion, ExtractsTheElevenFilesByTheirLastPathComponentAndNothingEl
     EXPECT_FALSE(QFileInfo::exists(QDir(trabajo).filePath("carpeta")));
 }
 
+// However the archive stores its paths, each of the eleven files lands under
+// its own name in the work folder and nothing anywhere else.  Archives stored
+// under "/datos/" or beside a stray "../escape.txt" were refused as a whole.
+struct CasoRuta {
+    const char *nombre;
+    const char *carpeta; // put before each of the eleven names ("ABS" the folder above the work folder)
+    const char *extra;   // one more entry ("" none)
+};
+
+class RutaGuardada : public Descompresion, public ::testing::WithParamInterface<CasoRuta> {};
+
+TEST_P(RutaGuardada, TheElevenFilesLandInTheWorkFolderAndNothingElseIsWritten)
+{
+    const CasoRuta &c = GetParam();
+    const QString carpetaGuardada = QString::fromLatin1(c.carpeta).replace("ABS", afuera);
+    ArchivoDePrueba a = archivo;
+    for (int k = 1; k <= 11; ++k)
+        a.sin(k);
+    const QList<QStringList> &lineas = archivo.lineas();
+    for (int k = 1; k <= 11; ++k)
+        a.entrada(carpetaGuardada + nombres.at(k - 1), vuk::textoArchivo(lineas.at(k - 1)));
+    if (*c.extra)
+        a.entrada(QString::fromLatin1(c.extra).replace("ABS", afuera), "X|");
+    const ResultadoDescompresion r = Descomprime(a.escribe(raiz.filePath("in")), trabajo, nombres);
+    ASSERT_TRUE(r.ok) << r.motivo.toStdString();
+    EXPECT_EQ(Presentes(), nombres);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(Lee(QDir(trabajo).filePath(nombres.at(k - 1))), vuk::textoArchivo(lineas.at(k - 1))) << k;
+    EXPECT_EQ(QDir(trabajo).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 11);
+    EXPECT_TRUE(Fuera().isEmpty()) << Fuera().join(' ').toStdString();
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"VUK", "in"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Personalizado, RutaGuardada,
+    ::testing::Values(CasoRuta{"Plano", "", ""}, CasoRuta{"EnCarpeta", "sub/", ""},
+                      CasoRuta{"Absoluta", "/datos/", ""}, CasoRuta{"AbsolutaReal", "ABS/", ""},
+                      CasoRuta{"Unidad", "C:\\datos\\", ""}, CasoRuta{"Sube", "../../", ""},
+                      CasoRuta{"ExtraQueSube", "", "../escape.txt"}, CasoRuta{"ExtraAbsoluto", "", "ABS/evil.001"},
+                      CasoRuta{"ExtraEnUnidad", "", "C:evil.001"}, CasoRuta{"ExtraEnMedio", "sub/", "a/../../x.txt"}),
+    [](const ::testing::TestParamInfo<CasoRuta> &i) { return std::string(i.param.nombre); });
+
 struct CasoRechazo {
     const char *nombre;
-    QString entrada; // name of the bad entry ("" none)
     bool enlace;
     LimitesDescompresion limites;
 };
@@ -108,12 +150,10 @@ TEST_P(ArchivoRechazado, WritesNothingOutsideAndLeavesNoneOfTheElevenNames)
     const QString zip = raiz.filePath("in/" + archivo.base() + ".zip");
     QDir().mkpath(raiz.filePath("in"));
     if (c.enlace) {
-        ASSERT_TRUE(ZipConEnlace(zip, nombres.at(0), QFile::encodeName(raiz.filePath("secreto"))));
+        // One of the eleven stored as a link, under a folder.
+        ASSERT_TRUE(ZipConEnlace(zip, "sub/" + nombres.at(0), QFile::encodeName(raiz.filePath("secreto"))));
     } else {
-        ArchivoDePrueba a = archivo;
-        if (!c.entrada.isEmpty())
-            a.entrada(QString(c.entrada).replace("ABS", afuera), "X|");
-        ASSERT_EQ(a.escribe(raiz.filePath("in")), zip);
+        ASSERT_EQ(archivo.escribe(raiz.filePath("in")), zip);
     }
     const ResultadoDescompresion r = Descomprime(zip, trabajo, nombres, c.limites);
     EXPECT_FALSE(r.ok);
@@ -125,15 +165,22 @@ TEST_P(ArchivoRechazado, WritesNothingOutsideAndLeavesNoneOfTheElevenNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Personalizado, ArchivoRechazado,
-    ::testing::Values(CasoRechazo{"SubeDeCarpeta", "../" + NombresArchivos(KeyNombreArchivo(kRuc, Libreria())).at(0), false, {}},
-                      CasoRechazo{"SubeEnMedio", "a/../../x.txt", false, {}},
-                      CasoRechazo{"BarraInvertida", "..\\evil.txt", false, {}},
-                      CasoRechazo{"Absoluta", "ABS/evil.001", false, {}},
-                      CasoRechazo{"Unidad", "C:evil.001", false, {}},
-                      CasoRechazo{"Enlace", "", true, {}},
-                      CasoRechazo{"EntradaGrande", "", false, {20, 1 << 20}},
-                      CasoRechazo{"TotalGrande", "", false, {1 << 20, 30}}),
+    ::testing::Values(CasoRechazo{"Enlace", true, {}}, CasoRechazo{"EntradaGrande", false, {20, 1 << 20}},
+                      CasoRechazo{"TotalGrande", false, {1 << 20, 30}}),
     [](const ::testing::TestParamInfo<CasoRechazo> &i) { return std::string(i.param.nombre); });
+
+// A link among the entries that are not the eleven is never read or written.
+TEST_F(Descompresion, AStrayLinkEntryIsPassedOver)
+{
+    const QString zip = raiz.filePath("in/enlace.zip");
+    QDir().mkpath(raiz.filePath("in"));
+    ASSERT_TRUE(ZipConEnlace(zip, "LEEME", QFile::encodeName(raiz.filePath("secreto"))));
+    const ResultadoDescompresion r = Descomprime(zip, trabajo, nombres);
+    EXPECT_TRUE(r.ok) << r.motivo.toStdString();
+    EXPECT_TRUE(Presentes().isEmpty());
+    EXPECT_TRUE(QDir(trabajo).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(raiz.filePath("secreto")));
+}
 
 TEST_F(Descompresion, RefusesAFileThatIsNoZipArchive)
 {

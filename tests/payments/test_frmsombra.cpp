@@ -11,6 +11,7 @@
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/ArchivoDePrueba.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,6 +157,8 @@ TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
     d->CmdGrabar_Click();
     EXPECT_EQ(env.messages.last().text.section('\n', 0, 0), QStringLiteral("El Archivo esta dañado"));
     EXPECT_TRUE(env.messages.last().text.contains(base + ".008"));
+    // No title of its own: the program's application title (it was empty).
+    EXPECT_EQ(env.messages.last().title, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
     EXPECT_TRUE(d->CmdGrabar->isEnabled());
     EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762PAGOS").isEmpty());
     EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA").isEmpty());
@@ -236,4 +239,59 @@ TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)
     EXPECT_EQ(d->flListaFiles->count(), 1);
     Q_EMIT d->DirList->itemActivated(d->DirList->item(0));
     EXPECT_EQ(d->Carpeta(), QDir(carpeta).absolutePath());
+}
+
+// Wherever the archive stores the eleven files (a folder, an absolute path)
+// and whatever else it holds (an entry that climbs out of its folder), the
+// import loads exactly what the plain archive loads.  Such archives were
+// refused as a whole ("ruta no permitida").
+TEST_F(Importacion, AnArchiveStoredUnderAFolderImportsAsThePlainOne)
+{
+    const QStringList tablas{"TMP_F0762PAGOS", "TMP_F0762DETRTA", "TMP_F0762RETDET", "TMP_F0762PAGCTA",
+                             "TMP_F0762RETCAB", "TMP_F0762IMPORTA"};
+    const auto importa = [&](const ArchivoDePrueba &x) {
+        for (const QString &t : tablas)
+            EXPECT_TRUE(db::run(gdbDatos, "DELETE FROM " + t));
+        env.messages.clear();
+        EXPECT_FALSE(x.escribe(carpeta).isEmpty());
+        auto d = Abre();
+        d->CmdGrabar_Click();
+        EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("La importación ha terminado satisfactoriamente")});
+        QStringList filas;
+        for (const QString &t : tablas)
+            filas << t << anexos::Filas(gdbDatos, t);
+        const personalizado::TotalesImportacion totales = d->TotalesImportacion;
+        for (int k = 1; k <= 12; ++k)
+            filas << totales.casilla[k] + '=' + totales.suma[k];
+        EXPECT_TRUE(EnTrabajo(x.base()).isEmpty());
+        return filas;
+    };
+    const ArchivoDePrueba plano = Archivo();
+    const QStringList esperadas = importa(plano);
+    ASSERT_GT(esperadas.size(), tablas.size() + 12);
+
+    const auto guardado = [&](const QString &carpetaGuardada, const QString &extra) {
+        ArchivoDePrueba x(gsRuc);
+        for (int k = 1; k <= 11; ++k)
+            x.sin(k).entrada(carpetaGuardada + personalizado::NombreArchivo(plano.base(), k),
+                             vuk::textoArchivo(plano.lineas().at(k - 1)));
+        if (!extra.isEmpty())
+            x.entrada(extra, "escape|");
+        return x;
+    };
+    struct Caso {
+        const char *nombre;
+        QString carpeta, extra;
+    };
+    const Caso casos[] = {
+        {"under a folder", "sub/", {}},
+        {"under an absolute path", "/datos/", {}},
+        {"beside a climbing entry", {}, "../escape.txt"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(importa(guardado(c.carpeta, c.extra)), esperadas);
+        EXPECT_FALSE(QFileInfo::exists(QDir(localPath(gsRutaTmp)).filePath("../escape.txt")));
+        EXPECT_FALSE(QFileInfo::exists(QDir(localPath(gsRutaTmp)).filePath("escape.txt")));
+    }
 }

@@ -273,6 +273,11 @@ TEST(ReportWriter, ReaderToleratesLooseFields)
         {"pNuevaHoja", Status::Command, Kind::NewPage, 0, 0, 0, 0, false},
         {"pLinea|1|2|3|", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
         {"<!Otro!>x<!/Otro!>", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
+        // "<!" and "!>" sharing the "!" make a word of no command (once read
+        // as a tag of length -1, which aborted a build with assertions).
+        {"<!>", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
+        {"<!>x<!/font!>", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
+        {"<!!>|1|", Status::Skipped, Kind::NewPage, 0, 0, 0, 0, false},
         {"TOTAL GENERAL", Status::Malformed, Kind::NewPage, 0, 0, 0, 0, false},
         {"", Status::Malformed, Kind::NewPage, 0, 0, 0, 0, false},
         {"pPos|32767.6|0|A|False|8|0|", Status::Malformed, Kind::Text, 0, 0, 0, 0, false},

@@ -9,9 +9,13 @@
 #include "printing/GeneraReporte.h"
 #include "printing/ReporteDeclaracion.h"
 #include "tests/printing/ReporteDePrueba.h"
+#include "tests/support/DiscoLleno.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +62,9 @@ protected:
     }
 
     int filasSpool() { return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
-    QStringList archivosRpt() { return QDir(localPath(gsRutaRpt)).entryList(QDir::Files); }
+    // Every file of the report folder, the hidden ones (a report still being
+    // written) too.
+    QStringList archivosRpt() { return QDir(localPath(gsRutaRpt)).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 };
 
 } // namespace
@@ -307,4 +313,73 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("Error Técnico : ( ")));
     EXPECT_TRUE(archivosRpt().isEmpty());
+}
+
+namespace {
+
+// Makes every COMMIT of the connection fail (SQLite's commit hook turns it
+// into a rollback) while it lives.
+class CommitFallido {
+public:
+    explicit CommitFallido(const QSqlDatabase &database) : m_db(db::engineHandle(database))
+    {
+        sqlite3_commit_hook(m_db, [](void *) { return 1; }, nullptr);
+    }
+    ~CommitFallido() { sqlite3_commit_hook(m_db, nullptr, nullptr); }
+
+private:
+    sqlite3 *m_db;
+};
+
+} // namespace
+
+// A job stopped anywhere between its writes leaves no report without its row
+// and never a part of a report under its name: seen were reports cut
+// mid-line under their final names, and whole ones whose row never committed.
+TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
+{
+    // While the pages are written the report's name is not there yet.
+    bool visibleMientras = true;
+    RegistraEscritor(Escritor::HojaDeuda, [&](TrabajoReporte &t, const FilaReporte &) {
+        t.CabeceraHoja(0, {});
+        visibleMientras = QFileInfo::exists(localPath(gsRutaArchivo));
+    });
+    // The report is whole under its name, but its row cannot commit.
+    {
+        CommitFallido fallo(gdbDatos);
+        EXPECT_FALSE(GeneraReporte(Seleccion(true, {})).ok);
+    }
+    EXPECT_FALSE(visibleMientras);
+    EXPECT_EQ(filasSpool(), 0);
+    EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.last().title, QStringLiteral("Impresión"));
+
+    // A full disk while the pages are written: the message says so.
+    env.messages.clear();
+    {
+        DispositivoLleno lleno;
+        EXPECT_FALSE(GeneraReporte(Seleccion(true, {})).ok);
+    }
+    EXPECT_EQ(filasSpool(), 0);
+    EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.last().text.contains(QStringLiteral("no queda espacio en el disco")))
+        << qPrintable(env.messages.last().text);
+
+    // What an earlier stop may have left at the next numbers (a report
+    // without its row, a dangling link) is passed over and kept as it was.
+    const QString rpt = localPath(gsRutaRpt);
+    ASSERT_TRUE(::escribe(rpt + QStringLiteral("/00000001.PRN"), "pPos|1|2|CORTA"));
+    ASSERT_TRUE(QFile::link(rpt + QStringLiteral("/no-existe"), rpt + QStringLiteral("/00000002.PRN")));
+    env.messages.clear();
+    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.archivo, QStringLiteral("00000003.PRN"));
+    EXPECT_EQ(filasSpool(), 1);
+    EXPECT_EQ(lee(rpt + QStringLiteral("/00000001.PRN")), QByteArray("pPos|1|2|CORTA"));
+    EXPECT_TRUE(QFileInfo(rpt + QStringLiteral("/00000002.PRN")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(rpt + QStringLiteral("/no-existe")));
+    EXPECT_TRUE(lee(rpt + QStringLiteral("/00000003.PRN")).startsWith("pPos|300|350|ORVAL|True|16|0|\r\n"));
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
 }

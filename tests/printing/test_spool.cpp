@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -32,7 +33,11 @@ protected:
     }
 
     int rows() { return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
-    QStringList rptFiles() { return QDir(localPath(rpt)).entryList(QDir::Files, QDir::Name); }
+    // Hidden files too: a report being written is one until it takes its name.
+    QStringList rptFiles()
+    {
+        return QDir(localPath(rpt)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
 
     TestEnvironment env;
     QSqlDatabase database;
@@ -102,10 +107,36 @@ TEST_F(SpoolTest, UncommittedRegistrationLeavesNothing)
                                            QStringLiteral("A"));
         EXPECT_EQ(registro.archivo(), QStringLiteral("00000001.PRN"));
         registro.file().write("pNuevaHoja\r\n");
+        registro.closeFile();
         EXPECT_EQ(rows(), 1);
+        // Whole and on the disk, but not under its name before its row commits.
+        EXPECT_FALSE(QFileInfo::exists(localPath(registro.ruta())));
+        QFile escrito(registro.escrito());
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        EXPECT_EQ(escrito.readAll(), QByteArray("pNuevaHoja\r\n"));
     }
     EXPECT_EQ(rows(), 0);
-    EXPECT_TRUE(rptFiles().isEmpty());
+    EXPECT_TRUE(rptFiles().isEmpty()) << rptFiles().join(' ').toStdString();
+}
+
+// A link planted at the report's name while it is written is replaced at the
+// commit, never written through.
+TEST_F(SpoolTest, ALinkAtTheReportsNameIsReplaced)
+{
+    report::SpoolRegistration registro(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"),
+                                       QStringLiteral("A"));
+    registro.file().write("pNuevaHoja\r\n");
+    const QString nombre = localPath(registro.ruta());
+    const QString destino = localPath(rpt + QStringLiteral("\\ajeno"));
+    ASSERT_TRUE(QFile::link(destino, nombre));
+    registro.commit();
+    EXPECT_EQ(registro.escrito(), nombre);
+    EXPECT_FALSE(QFileInfo(nombre).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(destino));
+    QFile f(nombre);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("pNuevaHoja\r\n"));
+    EXPECT_EQ(rows(), 1);
 }
 
 TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)

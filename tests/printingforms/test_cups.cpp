@@ -3,6 +3,8 @@
 // own PDF, whose text must be the text the preview draws.
 #include "printing/Interprete.h"
 #include "printing/forms/ImpresoraQt.h"
+#include "tests/support/DiscoLleno.h"
+#include "tests/support/RecordingPresenter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -129,6 +131,80 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
         auto porDefecto = CreaImpresora(ruta);
         EXPECT_EQ(static_cast<ImpresoraQt *>(porDefecto.get())->destino(), pdf);
     }
+}
+
+// The PDF takes its name whole or not at all.  Seen before: a link planted at
+// the name had its target overwritten with the PDF (a dangling one made a
+// file outside the report folder), and a full disk left a PDF of a few
+// kilobytes without its end while the print reported success.
+TEST(ImpresionPdf, APdfReplacesALinkAtItsNameAndNeverFollowsIt)
+{
+    QTemporaryDir dir;
+    const QString ruta = escribeReporte(dir.path());
+    ASSERT_FALSE(ruta.isEmpty());
+    gbRango = false;
+    const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
+    const QString ajeno = dir.filePath(QStringLiteral("ajeno.txt"));
+    const QString fuera = dir.filePath(QStringLiteral("fuera.pdf"));
+    ASSERT_TRUE(escribe(ajeno, "no se toca"));
+    for (const QString &destino : {ajeno, fuera}) {
+        SCOPED_TRACE(destino.toStdString());
+        QFile::remove(pdf);
+        ASSERT_TRUE(QFile::link(destino, pdf));
+        auto impresora = ImpresoraQt::Pdf(pdf);
+        ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+        EXPECT_FALSE(QFileInfo(pdf).isSymLink());
+        EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
+        EXPECT_EQ(paginasPdf(pdf), 3);
+    }
+    EXPECT_EQ(lee(ajeno), QByteArray("no se toca"));
+    EXPECT_FALSE(QFileInfo::exists(fuera));
+}
+
+TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString ruta = escribeReporte(dir.path());
+    ASSERT_FALSE(ruta.isEmpty());
+    gbRango = false;
+    RecordingPresenter mensajes;
+    const auto compruebaFallo = [&](const QString &pdf, const QByteArray &antes) {
+        auto impresora = ImpresoraQt::Pdf(pdf);
+        const Lectura l = LeeImpresion(ruta, *impresora);
+        EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
+        EXPECT_TRUE(l.detalle.contains(QStringLiteral("no queda espacio en el disco"))) << qPrintable(l.detalle);
+        impresora.reset();
+        // No part of the new PDF: the name holds what it held.
+        EXPECT_EQ(lee(pdf), antes);
+        mensajes.clear();
+        MuestraFalloLectura(l);
+        ASSERT_EQ(mensajes.boxes.size(), 1);
+        EXPECT_EQ(mensajes.last().title, QStringLiteral("Error al Imprimir"));
+        EXPECT_TRUE(mensajes.last().text.contains(QStringLiteral("no queda espacio en el disco")));
+    };
+    {
+        // A device that takes no byte, on any machine.
+        DispositivoLleno lleno;
+        compruebaFallo(dir.filePath(QStringLiteral("00000007.pdf")), QByteArray("<no file>"));
+    }
+    // A real file system with no room left, when one can be mounted here;
+    // an earlier PDF of that name stays as it was.
+    DiscoLleno disco(256);
+    if (!disco.montado())
+        GTEST_SKIP() << "mount not permitted here";
+    const QString enDisco = disco.ruta() + QStringLiteral("/00000007.pdf");
+    ASSERT_TRUE(escribe(enDisco, "%PDF anterior"));
+    disco.llena();
+    compruebaFallo(enDisco, QByteArray("%PDF anterior"));
+    QStringList quedan = QDir(disco.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    quedan.removeAll(QStringLiteral(".relleno"));
+    EXPECT_EQ(quedan, QStringList{QStringLiteral("00000007.pdf")});
+    // With room again the same print gives the whole PDF.
+    disco.vacia();
+    auto impresora = ImpresoraQt::Pdf(enDisco);
+    ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+    EXPECT_TRUE(lee(enDisco).trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(paginasPdf(enDisco), 3);
 }
 
 TEST(ImpresionCups, ReportPrintsOnACupsQueue)

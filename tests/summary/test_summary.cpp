@@ -491,9 +491,12 @@ TEST_F(SummaryTest, FullDiskFailsWithItsMessageAndKeepsTheEarlierFiles)
         DispositivoLleno lleno;
         EXPECT_EQ(summary::Main(lineaComandos(), opciones), 1);
     }
+    // The report file itself is written through the safe-write routine: it
+    // is the first to meet the full device.
     ASSERT_EQ(env.messages.boxes.size(), 1);
+    const QString registrado = rpt + QStringLiteral("/00000001.PRN");
     EXPECT_EQ(str(env.messages.last().text),
-              str(QStringLiteral("Error tecnico:  75\nError de acceso a la ruta o el archivo (") + prn
+              str(QStringLiteral("Error tecnico:  57\nError de E/S en el dispositivo (") + registrado
                   + QStringLiteral(": no queda espacio en el disco)\nIntente nuevamente por favor.")));
     EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
     EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});

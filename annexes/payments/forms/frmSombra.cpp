@@ -2,6 +2,7 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/Descompresion.h"
+#include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/Puntero.h"
@@ -244,7 +245,10 @@ void frmSombra::CmdGrabar_Click()
                 m_formulario->Frame5->setEnabled(false);
         }
     } else {
-        msg::show(UltimaImportacion.mensaje, UltimaImportacion.titulo, msg::Icon::Critical, msg::Buttons::Ok);
+        // A message with no title of its own carries the program's.
+        msg::show(UltimaImportacion.mensaje,
+                  UltimaImportacion.titulo.isEmpty() ? kTituloAplicacion : UltimaImportacion.titulo,
+                  msg::Icon::Critical, msg::Buttons::Ok);
         CmdGrabar->setEnabled(true);
         pbar1->setValue(0);
     }
