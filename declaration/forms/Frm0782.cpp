@@ -906,8 +906,12 @@ void Frm0782::CargaIdent()
     } else {
         return;
     }
-    for (int c : {801, 802, 803})
+    // The declarant's names come from the register: shown locked, on the
+    // face of a disabled box.
+    for (int c : {801, 802, 803}) {
         m_casillas.FijaHabilitada(c, false);
+        m_casillas.FijaFondo(c, fondoDeshabilitada);
+    }
 }
 
 void Frm0782::CargaBancos()
