@@ -3,6 +3,8 @@
 // table.
 #include "printing/FormularioImpreso.h"
 
+#include "core/LeyendasCasillas.h"
+
 #include "printing/CasillasImpresas.h"
 #include "printing/Descripciones.h"
 
@@ -71,6 +73,8 @@ const Piezas &Pagina()
 {
     static const Piezas piezas = [] {
         const auto s = [](const char *t) { return QString::fromUtf8(t); };
+        // The labels of the boxes, as the declaration form shows them too.
+        const auto L = [](int casilla, int linea = 0) { return leyendas::Impresa(casilla).value(linea); };
         Piezas p;
         // The grid pass, rows 0 to 37.
         for (int f : {0, 1, 2, 3})
@@ -101,20 +105,20 @@ const Piezas &Pagina()
 
         // The legal representative and the spouse.
         p << Texto(kXNombre, Y(0), s("DATOS DEL CONTRIBUYENTE / REPRESENTANTE LEGAL"), true);
-        p << entrada(1, s("APELLIDO PATERNO "), 811, kXNombre) << entrada(2, s("APELLIDO MATERNO"), 812, kXNombre)
-          << entrada(3, s("NOMBRES"), 813, kXNombre);
-        p << Texto(kXEtiqueta, Y(4), s("TIPO DOCUMENTO")) << Texto(kXNumero, Y(4), QStringLiteral("301"))
+        p << entrada(1, L(811), 811, kXNombre) << entrada(2, L(812), 812, kXNombre)
+          << entrada(3, L(813), 813, kXNombre);
+        p << Texto(kXEtiqueta, Y(4), L(301)) << Texto(kXNumero, Y(4), QStringLiteral("301"))
           << Calculado(kXValor, Y(4), [](const TrabajoReporte &t) { return documento(t, 301); });
-        p << Texto(kXEtiqueta, Y(5), s("NUMERO DE DOCUMENTO")) << Texto(kXNumero, Y(5), QStringLiteral("302"))
+        p << Texto(kXEtiqueta, Y(5), L(302)) << Texto(kXNumero, Y(5), QStringLiteral("302"))
           << Entrada(kXValor, Y(5), 302);
         p << Texto(kXNombre, Y(6), s("DATOS DEL CONYUGE"), true);
-        p << entrada(7, s("APELLIDO PATERNO"), 814, kXNombre) << entrada(8, s("APELLIDO MATERNO"), 815, kXNombre)
-          << entrada(9, s("NOMBRES"), 890, kXNombre);
-        p << Texto(kXEtiqueta, Y(10), s("TIPO DOCUMENTO")) << Texto(kXNumero, Y(10), QStringLiteral("235"))
+        p << entrada(7, L(814), 814, kXNombre) << entrada(8, L(815), 815, kXNombre)
+          << entrada(9, L(890), 890, kXNombre);
+        p << Texto(kXEtiqueta, Y(10), L(235)) << Texto(kXNumero, Y(10), QStringLiteral("235"))
           << Calculado(kXValor, Y(10), [](const TrabajoReporte &t) { return documento(t, 235); });
-        p << Texto(kXEtiqueta, Y(11), s("NUMERO DE DOCUMENTO")) << Texto(kXNumero, Y(11), QStringLiteral("236"))
+        p << Texto(kXEtiqueta, Y(11), L(236)) << Texto(kXNumero, Y(11), QStringLiteral("236"))
           << Entrada(kXValor, Y(11), 236);
-        p << Texto(kXEtiqueta, Y(12), s("FECHA DE NACIMIENTO ")) << Texto(kXNumero, Y(12), QStringLiteral("234"))
+        p << Texto(kXEtiqueta, Y(12), L(234)) << Texto(kXNumero, Y(12), QStringLiteral("234"))
           << Entrada(kXValor, Y(12), 234);
 
         // Other income.
@@ -123,12 +127,12 @@ const Piezas &Pagina()
           << Calculado(kXRespuesta, Y(17), [](const TrabajoReporte &) { return respuesta(560); });
         p << Texto(kXEtiqueta, Y(18), s("¿Tiene rentas inafectas?"))
           << Calculado(kXRespuesta, Y(18), [](const TrabajoReporte &) { return respuesta(561); });
-        p << valor(19, s("Total rentas exoneradas del Impuesto a la Renta percibidas en el ejercicio"), 200);
-        p << valor(20, s("Total rentas inafectas del Impuesto a la Renta percibidas en el ejercicio"), 201);
-        p << valor(21, s("Result. por actividades generadoras de rentas de 3ra. categoría (Util. "), 203)
-          << Texto(kXEtiqueta, Y(22), s("neta antes de impuestos) "));
-        p << valor(23, s("Total Dividendos percibidos"), 118);
-        p << valor(24, s("TOTAL ING. DEL EJERCICIO 2005  Cas.113+Cas.116+Cas 118+Cas.200+Cas.201+Cas.203"), 518);
+        p << valor(19, L(200), 200);
+        p << valor(20, L(201), 201);
+        p << valor(21, L(203, 0), 203)
+          << Texto(kXEtiqueta, Y(22), L(203, 1));
+        p << valor(23, L(118), 118);
+        p << valor(24, L(518), 518);
         p << Texto(kXEtiqueta, Y(25), s("¿La rentas declaradas de primera categoría, incluyen la obtenida en condominio? "))
           << Calculado(kXRespuesta, Y(25), [](const TrabajoReporte &) { return respuesta(559); });
 

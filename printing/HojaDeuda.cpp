@@ -3,6 +3,8 @@
 // return has them (box 115).
 #include "printing/FormularioImpreso.h"
 
+#include "core/LeyendasCasillas.h"
+
 #include "printing/CasillasImpresas.h"
 #include "printing/Descripciones.h"
 
@@ -61,6 +63,11 @@ const Piezas &Pagina()
 {
     static const Piezas piezas = [] {
         const auto s = [](const char *t) { return QString::fromUtf8(t); };
+        // The labels of the boxes and the captions of the left column, as
+        // the declaration form shows them too.
+        const auto L = [](int casilla, int linea = 0) { return leyendas::Impresa(casilla).value(linea); };
+        const auto B = [](leyendas::Bloque b, int linea) { return leyendas::ImpresaBloque(b).value(linea); };
+        using leyendas::Bloque;
         Piezas p;
         // The grid pass, rows 0 to 33.
         p << FilaValor(3);
@@ -79,7 +86,7 @@ const Piezas &Pagina()
 
         // Title band and the tax row under it.
         p << Texto(300, 2340, s("2.- DETERMINACIÓN DE LA DEUDA"), true) << Cuadro(kMarcoIzq, 2280, kMarcoDer, 2550);
-        p << Texto(150, 2640, s(" Impuesto a la renta según escala")) << Cuadro(kMarcoIzq, 2550, kMarcoDer, 2820)
+        p << Texto(150, 2640, L(120)) << Cuadro(kMarcoIzq, 2550, kMarcoDer, 2820)
           << Cuadro(kCeldaIzq, 2550, kCeldaDer, 2820) << Texto(kXNumero, 2610, QStringLiteral("120"))
           << Valor(kXValor, 2610, 120);
 
@@ -88,35 +95,35 @@ const Piezas &Pagina()
           << Cuadro(1700, 6330, 3300, 7140);
 
         // The texts of rows 0 to 33.
-        p << Texto(kXLeyenda, Y(0), s("CREDITO SIN"))
-          << valor(0, kXBloque, s("Crédito por Impuesto a la Renta de fuente extranjera"), 122);
-        p << Texto(kXLeyenda, Y(1), s(" DERECHO A"));
-        p << Texto(kXLeyenda, Y(2), s(" DEVOLUCION"))
-          << valor(2, kXBloque, s("Otros créditos sin derecho a devolución"), 124);
-        p << valor(3, kXEtiqueta, s("        SUB TOTAL                        Cas. 120 - (Cas. 122 + 124)"), 516);
-        p << valor(4, kXBloque, s("Saldo a favor del ejercicio anterior"), 125);
-        p << valor(5, kXBloque, s("Pago directo del Impuesto a la Renta de primera categoría"), 133);
-        p << valor(6, kXBloque, s("Pago directo del Impuesto a la Renta de segunda categoría"), 529);
-        p << valor(7, kXBloque, s("Pago directo del Impuesto a la Renta de cuarta categoría"), 127)
-          << Texto(kXLeyenda, Y(7), s("CREDITO CON"));
-        p << valor(8, kXBloque, s("Otros pagos directos mensuales"), 128) << Texto(kXLeyenda, Y(8), s("DERECHO A"));
-        p << valor(9, kXBloque, s("Impuesto retenido sobre rentas de segunda categoría"), 129)
-          << Texto(kXLeyenda, Y(9), s("DEVOLUCION"));
-        p << valor(10, kXBloque, s("Impuesto retenido sobre rentas de cuarta categoría"), 130);
-        p << valor(11, kXBloque, s("Impuesto retenido sobre rentas de quinta categoría"), 131);
-        p << valor(12, kXBloque, s("Otros créditos con derecho a devolución"), 132);
-        p << Texto(kXBloque, Y(13), s("A FAVOR DEL")) << Texto(kXDevolucion, Y(13), s("1. Devolución"))
+        p << Texto(kXLeyenda, Y(0), B(Bloque::CreditoSinDevolucion, 0))
+          << valor(0, kXBloque, L(122), 122);
+        p << Texto(kXLeyenda, Y(1), B(Bloque::CreditoSinDevolucion, 1));
+        p << Texto(kXLeyenda, Y(2), B(Bloque::CreditoSinDevolucion, 2))
+          << valor(2, kXBloque, L(124), 124);
+        p << valor(3, kXEtiqueta, L(516), 516);
+        p << valor(4, kXBloque, L(125), 125);
+        p << valor(5, kXBloque, L(133), 133);
+        p << valor(6, kXBloque, L(529), 529);
+        p << valor(7, kXBloque, L(127), 127)
+          << Texto(kXLeyenda, Y(7), B(Bloque::CreditoConDevolucion, 0));
+        p << valor(8, kXBloque, L(128), 128) << Texto(kXLeyenda, Y(8), B(Bloque::CreditoConDevolucion, 1));
+        p << valor(9, kXBloque, L(129), 129)
+          << Texto(kXLeyenda, Y(9), B(Bloque::CreditoConDevolucion, 2));
+        p << valor(10, kXBloque, L(130), 130);
+        p << valor(11, kXBloque, L(131), 131);
+        p << valor(12, kXBloque, L(132), 132);
+        p << Texto(kXBloque, Y(13), L(141, 0)) << Texto(kXDevolucion, Y(13), L(140, 0))
           << Texto(7100, Y(13), QStringLiteral("140")) << Entrada(7550, Y(13), 140)
           << Texto(kXNumero, Y(13), QStringLiteral("141")) << Valor(kXValor, Y(13), 141);
-        p << Texto(kXBloque, Y(14), s("CONTRIBUYENTE")) << Texto(kXDevolucion, Y(14), s("2. Aplicación contra futuros"));
-        p << Texto(kXLeyenda, Y(15), s("SALDO POR"))
-          << Texto(kXDevolucion, Y(15), s("pagos a cuenta y/o regularización"));
-        p << Texto(kXLeyenda, Y(16), s("REGULARIZAR")) << valor(16, kXBloque, s("A FAVOR DEL FISCO"), 142);
-        p << valor(19, kXEtiqueta, s("Pagos contra el saldo a favor del fisco,realizados antes de la "), 144)
-          << Texto(kXEtiqueta, Y(20), s("presentación de este formulario"));
-        p << valor(21, kXEtiqueta, s("Interés moratorio"), 145);
-        p << valor(22, kXEtiqueta, s("Saldo de la deuda tributaria               (Cas. 142 - Cas. 144) + Cas. 145"), 146);
-        p << Texto(kXEtiqueta, Y(23), s("IMPORTE A PAGAR "), true) << Texto(kXNumero, Y(23), QStringLiteral("180"))
+        p << Texto(kXBloque, Y(14), L(141, 1)) << Texto(kXDevolucion, Y(14), L(140, 1));
+        p << Texto(kXLeyenda, Y(15), B(Bloque::SaldoPorRegularizar, 0))
+          << Texto(kXDevolucion, Y(15), L(140, 2));
+        p << Texto(kXLeyenda, Y(16), B(Bloque::SaldoPorRegularizar, 1)) << valor(16, kXBloque, L(142), 142);
+        p << valor(19, kXEtiqueta, L(144, 0), 144)
+          << Texto(kXEtiqueta, Y(20), L(144, 1));
+        p << valor(21, kXEtiqueta, L(145), 145);
+        p << valor(22, kXEtiqueta, L(146), 146);
+        p << Texto(kXEtiqueta, Y(23), L(180), true) << Texto(kXNumero, Y(23), QStringLiteral("180"))
           << Valor(kXValor, Y(23), 180);
         p << Texto(kXEtiqueta, Y(24), s("FORMA DE PAGO")) << Texto(kXOpcion, Y(24), s("EFECTIVO"))
           << Texto(kXValor, Y(24), s("CHEQUE"))
@@ -129,7 +136,7 @@ const Piezas &Pagina()
           << Calculado(kXValor, Y(26),
                        [](const TrabajoReporte &t) { return AlineaDerecha(DescBanco(t.db, gsBancoCheque), 14); });
         p << Texto(kXEtiqueta, Y(28), s("3.- IDENTIFICACION"), true);
-        p << Texto(kXEtiqueta, Y(29), s("Profesión u Oficio")) << Texto(kXEleccion, Y(29), QStringLiteral("025"))
+        p << Texto(kXEtiqueta, Y(29), L(25)) << Texto(kXEleccion, Y(29), QStringLiteral("025"))
           << Calculado(kXOpcion, Y(29),
                        [](const TrabajoReporte &t) { return AlineaDerecha(DescProfesion(t.db, Casilla(25)), 14); });
         p << Texto(kXEtiqueta, Y(30), s("Inmueble donde realiza sus actividades"))

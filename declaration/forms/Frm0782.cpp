@@ -3,6 +3,7 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
+#include "core/LeyendasCasillas.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/MDIFrm.h"
@@ -11,7 +12,7 @@
 #include "declaration/Entrada0782.h"
 #include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/FormaDePagoVUK.h"
-#include "platform/twips.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QTabWidget>
@@ -39,76 +41,6 @@ namespace {
 
 QPointer<Frm0782> g_actual;
 
-// Short captions of the boxes shown on the tabs.
-QString Leyenda(int c)
-{
-    static const QHash<int, const char *> t = {
-        {100, "Renta bruta por arrendamiento"},
-        {102, "Renta ficta"},
-        {501, "Total renta bruta de primera categoría"},
-        {502, "Deducción 20 %"},
-        {503, "Total renta de primera categoría"},
-        {520, "Ganancia de capital"},
-        {105, "Intereses y otras rentas"},
-        {106, "Rentas con retención"},
-        {504, "Total renta bruta de segunda categoría"},
-        {505, "Deducción 10 %"},
-        {506, "Total renta de segunda categoría"},
-        {107, "Renta por trabajo independiente"},
-        {507, "Deducción 20 % (hasta 24 UIT)"},
-        {508, "Renta neta de trabajo independiente"},
-        {108, "Otras rentas de cuarta categoría"},
-        {110, "Pérdidas de cuarta categoría"},
-        {509, "Total renta de cuarta categoría"},
-        {111, "Renta de quinta categoría"},
-        {510, "Total renta de cuarta y quinta"},
-        {511, "Deducción 7 UIT"},
-        {512, "Renta neta de cuarta y quinta"},
-        {113, "Renta neta global"},
-        {522, "Impuesto a las transacciones financieras"},
-        {519, "Donaciones"},
-        {514, "Subtotal"},
-        {114, "Pérdidas extraordinarias"},
-        {523, "Pérdida de capital"},
-        {513, "Subtotal"},
-        {116, "Renta de fuente extranjera"},
-        {115, "Pérdidas de ejercicios anteriores"},
-        {528, "Subtotal"},
-        {117, "Inversión en la Amazonía"},
-        {515, "Renta imponible"},
-        {120, "Impuesto resultante"},
-        {122, "Crédito por impuesto pagado en el extranjero"},
-        {124, "Otros créditos sin derecho a devolución"},
-        {516, "Impuesto neto"},
-        {125, "Saldo a favor del ejercicio anterior"},
-        {127, "Pagos a cuenta"},
-        {128, "Otros pagos"},
-        {129, "Retenciones de cuarta categoría"},
-        {130, "Retenciones de quinta categoría"},
-        {131, "Otras retenciones"},
-        {132, "Otros créditos con derecho a devolución"},
-        {133, "Pagos directos"},
-        {529, "Pagos directos de primera categoría"},
-        {140, "Devolución (1) o aplicación (2)"},
-        {141, "Saldo a favor del contribuyente"},
-        {142, "Saldo a favor del fisco"},
-        {144, "Pagos previos"},
-        {145, "Intereses moratorios"},
-        {146, "Saldo de deuda tributaria"},
-        {180, "Importe a pagar"},
-        {200, "Rentas exoneradas"},
-        {201, "Rentas inafectas"},
-        {203, "Otros ingresos"},
-        {518, "Total de ingresos del ejercicio"},
-        {118, "Dividendos percibidos"},
-        {801, "Apellido paterno"},
-        {802, "Apellido materno"},
-        {803, "Nombres"},
-    };
-    const auto it = t.constFind(c);
-    return it == t.cend() ? QString() : QString::fromUtf8(*it);
-}
-
 QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre = QString())
 {
     auto *l = new QLabel(texto, padre);
@@ -117,13 +49,52 @@ QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre = Q
     return l;
 }
 
-QWidget *ConDesplazamiento(QWidget *contenido, QWidget *padre)
+// The caption of a box beside it: the box's label as the printed form has
+// it, its lines kept, named Leyenda_<box>.
+QLabel *LeyendaDe(int casilla, QWidget *padre)
 {
-    auto *area = new QScrollArea(padre);
+    return Etiqueta(leyendas::Leyenda(casilla), padre, QStringLiteral("Leyenda_%1").arg(casilla));
+}
+
+QLabel *NumeroDe(int casilla, QWidget *padre)
+{
+    auto *num = Etiqueta(QString::number(casilla), padre);
+    num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    num->setStyleSheet(QStringLiteral("font-weight: bold"));
+    return num;
+}
+
+// A scroll area that asks for room for all of its content: the form opens
+// with every box of a tab in view, and scrolls (with the wheel too) only when
+// the user makes the window smaller.
+class AreaDesplazable : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int marco = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(marco, marco) : QScrollArea::sizeHint();
+    }
+};
+
+QScrollArea *ConDesplazamiento(QWidget *contenido, QWidget *padre)
+{
+    auto *area = new AreaDesplazable(padre);
     area->setWidget(contenido);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     return area;
+}
+
+// A tab control whose tab captions always show whole: no scroll buttons, no
+// eliding; the form is never narrower than its captions.
+QTabWidget *NuevasPestanas(const QString &nombre, QWidget *padre)
+{
+    auto *t = new QTabWidget(padre);
+    t->setObjectName(nombre);
+    t->setUsesScrollButtons(false);
+    t->setElideMode(Qt::ElideNone);
+    return t;
 }
 
 QTableView *NuevaGrilla(const QString &nombre, QWidget *padre)
@@ -233,10 +204,15 @@ void Frm0782::MuestraTexto(int casilla)
 
 void Frm0782::AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo)
 {
-    w->setEnabled(habilitada);
+    // A disabled control keeps its value readable, as every locked value of
+    // the program does.
+    if (!habilitada) {
+        bloqueo::PintaBloqueado(w, fondo);
+        return;
+    }
+    w->setEnabled(true);
     QPalette p = w->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(grupo, QPalette::Base, fondo);
+    p.setColor(QPalette::Base, fondo);
     w->setPalette(p);
 }
 
@@ -324,8 +300,7 @@ void Frm0782::ConstruyeFormulario()
     principal->setContentsMargins(4, 4, 4, 4);
     principal->setSpacing(4);
 
-    tab0795 = new QTabWidget(this);
-    tab0795->setObjectName(QStringLiteral("tab0795"));
+    tab0795 = NuevasPestanas(QStringLiteral("tab0795"), this);
     tab0795->addTab(PaginaIdentificacion(), QStringLiteral("&Identificación"));
     tab0795->addTab(PaginaRenta(), QStringLiteral("Determinación de la &renta imponible"));
     tab0795->addTab(PaginaDeuda(), QStringLiteral("Determinación de la &deuda"));
@@ -364,7 +339,8 @@ QWidget *Frm0782::PaginaIdentificacion()
     CmbRuc->setMinimumWidth(300);
     TxtNumRUC = new QLineEdit(pagina);
     TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
-    TxtNumRUC->setEnabled(false);
+    // Always locked: it shows the RUC of a return already saved.
+    bloqueo::PintaBloqueado(TxtNumRUC, fondoDeshabilitada);
     TxtNumRUC->setMaximumWidth(120);
     TxtNumRUC->hide();
     ruc->addWidget(CmbRuc);
@@ -373,7 +349,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->addLayout(ruc, f++, 1, 1, 3);
 
     for (int c : {801, 802, 803}) {
-        g->addWidget(Etiqueta(Leyenda(c), pagina), f, 0);
+        g->addWidget(LeyendaDe(c, pagina), f, 0);
         g->addWidget(NuevaCaja(c, pagina), f++, 1, 1, 2);
     }
 
@@ -383,11 +359,17 @@ QWidget *Frm0782::PaginaIdentificacion()
                       &Frm0782::optPor_Click);
     g->addWidget(optPor.value(1), f, 1);
     g->addWidget(optPor.value(2), f, 2);
+    // The spouse's RUC, which goes into the spouse's document number (236).
+    auto *conyuge = new QHBoxLayout;
+    conyuge->setSpacing(6);
+    conyuge->addWidget(Etiqueta(QStringLiteral("RUC del cónyuge"), pagina, QStringLiteral("lblRucConyugue")));
     txtRucConyugue = new QLineEdit(pagina);
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
     txtRucConyugue->setMaxLength(11);
     txtRucConyugue->setMaximumWidth(110);
-    g->addWidget(txtRucConyugue, f++, 3);
+    conyuge->addWidget(txtRucConyugue);
+    conyuge->addStretch(1);
+    g->addLayout(conyuge, f++, 3);
 
     Frame5 = new QGroupBox(pagina);
     Frame5->setObjectName(QStringLiteral("Frame5"));
@@ -419,7 +401,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     TxtTelefono->setMaximumWidth(90);
     g->addWidget(TxtTelefono, f++, 1);
 
-    g->addWidget(Etiqueta(QStringLiteral("Profesión u ocupación"), pagina), f, 0);
+    g->addWidget(LeyendaDe(25, pagina), f, 0);
     cboProfesion = new QComboBox(pagina);
     cboProfesion->setObjectName(QStringLiteral("cboProfesion"));
     cboProfesion->setMaximumWidth(70);
@@ -453,38 +435,16 @@ QWidget *Frm0782::PaginaIdentificacion()
 }
 
 namespace {
-// Rows of boxes with their captions, in two columns when they are many.
-// A caption of at most `ancho` pixels a line (0: one line), wrapped onto
-// further lines rather than cut.
+// Rows of boxes: caption, box number and box, one box a row.
 void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWidget *padre,
-                     const std::function<CajaValor *(int, QWidget *)> &nueva, int columnas = 1, int ancho = 0)
+                     const std::function<CajaValor *(int, QWidget *)> &nueva)
 {
-    int col = 0;
     for (int c : casillas) {
-        const QString leyenda = Leyenda(c);
-        auto *num = Etiqueta(QString::number(c), padre);
-        num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        num->setStyleSheet(QStringLiteral("font-weight: bold"));
-        auto *texto = Etiqueta(leyenda, padre);
-        if (ancho > 0) {
-            texto->setWordWrap(true);
-            texto->setFixedWidth(ancho);
-        }
-        g->addWidget(texto, fila, col * 3);
-        g->addWidget(num, fila, col * 3 + 1);
-        CajaValor *caja = nueva(c, padre);
-        if (ancho > 0) {
-            caja->setMinimumWidth(100);
-            caja->setMaximumWidth(100);
-        }
-        g->addWidget(caja, fila, col * 3 + 2);
-        if (++col == columnas) {
-            col = 0;
-            ++fila;
-        }
-    }
-    if (col != 0)
+        g->addWidget(LeyendaDe(c, padre), fila, 0);
+        g->addWidget(NumeroDe(c, padre), fila, 1);
+        g->addWidget(nueva(c, padre), fila, 2);
         ++fila;
+    }
 }
 } // namespace
 
@@ -494,16 +454,16 @@ QWidget *Frm0782::PaginaRenta()
     auto *pagina = new QWidget;
     auto *v = new QVBoxLayout(pagina);
     v->setContentsMargins(2, 2, 2, 2);
-    SSTab2 = new QTabWidget(pagina);
-    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    SSTab2 = NuevasPestanas(QStringLiteral("SSTab2"), pagina);
     v->addWidget(SSTab2);
 
-    auto hoja = [&](const QList<int> &casillas, const QString &titulo, int columnas = 1) {
+    auto hoja = [&](const QList<int> &casillas, const QString &titulo) {
         auto *w = new QWidget;
         auto *g = new QGridLayout(w);
-        g->setVerticalSpacing(2);
+        g->setVerticalSpacing(4);
         int f = 0;
-        FilasDeCasillas(g, f, casillas, w, nueva, columnas);
+        FilasDeCasillas(g, f, casillas, w, nueva);
+        // The free room goes below everything the sheet holds.
         g->setRowStretch(f, 1);
         SSTab2->addTab(ConDesplazamiento(w, SSTab2), titulo);
         return std::make_pair(w, g);
@@ -533,8 +493,10 @@ QWidget *Frm0782::PaginaRenta()
             gp->addWidget(NuevaCaja(montos[i], pagadores), i + 1, 3);
         }
         gp->setColumnStretch(2, 1);
-        gc->addWidget(pagadores, gc->rowCount(), 0, 1, 3);
-        gc->setRowStretch(gc->rowCount(), 1);
+        const int fila = gc->rowCount() - 1;
+        gc->setRowStretch(fila, 0);
+        gc->addWidget(pagadores, fila, 0, 1, 3);
+        gc->setRowStretch(fila + 1, 1);
     }
 
     auto [imponible, gi] = hoja({113, 522, 519, 514, 114, 523, 513, 116, 115, 528, 117, 515},
@@ -553,8 +515,10 @@ QWidget *Frm0782::PaginaRenta()
         ga->addWidget(NuevaCaja(818, fraAmazonia), 2, 0);
         ga->addWidget(NuevaCaja(230, fraAmazonia), 2, 1);
         ga->addWidget(NuevaCaja(232, fraAmazonia), 2, 2);
-        gi->addWidget(fraAmazonia, gi->rowCount(), 0, 1, 3);
-        gi->setRowStretch(gi->rowCount(), 1);
+        const int fila = gi->rowCount() - 1;
+        gi->setRowStretch(fila, 0);
+        gi->addWidget(fraAmazonia, fila, 0, 1, 3);
+        gi->setRowStretch(fila + 1, 1);
     }
     return pagina;
 }
@@ -565,11 +529,14 @@ QWidget *Frm0782::PaginaDeuda()
     auto *pagina = new QWidget;
     auto *v = new QVBoxLayout(pagina);
     v->setContentsMargins(2, 2, 2, 2);
-    auto *arriba = new QHBoxLayout;
-    // The frames are placed by Arregla, in twips within this area.
-    auto *marcos = new QWidget(pagina);
+    // The three frames one under the other, all of them in view: the tax and
+    // the credits, the payments and withholdings, then the balance and the
+    // amount to pay.
+    auto *marcos = new QWidget;
     marcos->setObjectName(QStringLiteral("areaDeuda"));
-    marcos->setMinimumHeight(250);
+    auto *columna = new QVBoxLayout(marcos);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(4);
     const QList<QList<int>> grupos = {{120, 122, 124, 516}, {125, 127, 128, 129, 130, 131, 132, 133, 529},
                                       {140, 141, 142, 144, 145, 146, 180}};
     for (int i = 0; i < grupos.size(); ++i) {
@@ -577,33 +544,22 @@ QWidget *Frm0782::PaginaDeuda()
         fr->setObjectName(QStringLiteral("fraDeuda_%1").arg(i + 1));
         auto *g = new QGridLayout(fr);
         g->setVerticalSpacing(1);
-        g->setHorizontalSpacing(4);
+        g->setHorizontalSpacing(6);
         g->setContentsMargins(6, 2, 6, 2);
+        g->setColumnStretch(0, 1);
         int f = 0;
-        // Frames 1 and 2 stand one above the other: two boxes a row keeps
-        // them within their places.
-        FilasDeCasillas(g, f, grupos.at(i), fr, nueva, i == 2 ? 1 : 2, i == 2 ? 330 : 150);
-        fr->setFixedWidth(590);
-        fr->resize(590, fr->hasHeightForWidth() ? fr->heightForWidth(590) : fr->sizeHint().height());
+        FilasDeCasillas(g, f, grupos.at(i), fr, nueva);
+        columna->addWidget(fr);
         fraDeuda.insert(i + 1, fr);
     }
-    // Room for the frames as Arregla places them, captions whole.
-    const int alto1 = twipsToPixels(480) + fraDeuda.value(1)->height() + 6 + fraDeuda.value(2)->height();
-    const int alto2 = twipsToPixels(800) + fraDeuda.value(3)->height();
-    marcos->setMinimumHeight(qMax(250, qMax(alto1, alto2) + 4));
-    hsDeuda = new QScrollBar(Qt::Vertical, pagina);
+    columna->addStretch(1);
+    QScrollArea *area = ConDesplazamiento(marcos, pagina);
+    hsDeuda = area->verticalScrollBar();
     hsDeuda->setObjectName(QStringLiteral("hsDeuda"));
-    hsDeuda->setRange(1, 2);
-    hsDeuda->setPageStep(1);
-    hsDeuda->setValue(1);
-    connect(hsDeuda, &QScrollBar::valueChanged, this, [this](int v) { Arregla(v); });
-    arriba->addWidget(marcos, 1);
-    arriba->addWidget(hsDeuda);
-    v->addLayout(arriba, 1);
+    v->addWidget(area, 1);
     FormaDePagoVUK1 = new FormaDePagoVUK(pagina);
     FormaDePagoVUK1->setObjectName(QStringLiteral("FormaDePagoVUK1"));
     v->addWidget(FormaDePagoVUK1);
-    Arregla(1);
     return pagina;
 }
 
@@ -613,8 +569,7 @@ QWidget *Frm0782::PaginaComplementaria()
     auto *pagina = new QWidget;
     auto *v = new QVBoxLayout(pagina);
     v->setContentsMargins(2, 2, 2, 2);
-    SSTab3 = new QTabWidget(pagina);
-    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    SSTab3 = NuevasPestanas(QStringLiteral("SSTab3"), pagina);
     v->addWidget(SSTab3);
 
     // 0: declarant, legal representative, spouse.
@@ -636,32 +591,37 @@ QWidget *Frm0782::PaginaComplementaria()
         FraLegal->setObjectName(QStringLiteral("FraLegal"));
         auto *gl = new QGridLayout(FraLegal);
         gl->setVerticalSpacing(2);
-        const char *partes[] = {"Apellido paterno", "Apellido materno", "Nombres"};
         for (int i = 0; i < 3; ++i) {
-            gl->addWidget(Etiqueta(QString::fromUtf8(partes[i]), FraLegal), i, 0);
+            gl->addWidget(LeyendaDe(811 + i, FraLegal), i, 0);
             gl->addWidget(NuevaCaja(811 + i, FraLegal), i, 1, 1, 2);
         }
-        gl->addWidget(Etiqueta(QStringLiteral("Documento"), FraLegal), 3, 0);
+        gl->addWidget(LeyendaDe(301, FraLegal), 3, 0);
         gl->addWidget(NuevaListaDocumento(301, FraLegal), 3, 1);
-        gl->addWidget(NuevaCaja(302, FraLegal), 3, 2);
+        gl->addWidget(LeyendaDe(302, FraLegal), 4, 0);
+        gl->addWidget(NuevaCaja(302, FraLegal), 4, 1);
+        gl->setColumnStretch(2, 1);
         g->addWidget(FraLegal, 1, 0, 1, 3);
 
         auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
         conyuge->setObjectName(QStringLiteral("fraConyuge"));
         auto *gy = new QGridLayout(conyuge);
         gy->setVerticalSpacing(2);
-        gy->addWidget(Etiqueta(QStringLiteral("Apellidos"), conyuge), 0, 0);
-        gy->addWidget(NuevaCaja(814, conyuge), 0, 1, 1, 2);
-        gy->addWidget(Etiqueta(QStringLiteral("Nombres"), conyuge), 1, 0);
-        gy->addWidget(NuevaCaja(815, conyuge), 1, 1, 1, 2);
-        gy->addWidget(Etiqueta(QStringLiteral("Documento"), conyuge), 2, 0);
-        gy->addWidget(NuevaListaDocumento(235, conyuge), 2, 1);
-        gy->addWidget(NuevaCaja(236, conyuge), 2, 2);
-        gy->addWidget(Etiqueta(QStringLiteral("Fecha de nacimiento"), conyuge), 3, 0);
+        // The spouse's two surnames and given names (814, 815, 890).
+        const int nombres[] = {814, 815, 890};
+        for (int i = 0; i < 3; ++i) {
+            gy->addWidget(LeyendaDe(nombres[i], conyuge), i, 0);
+            gy->addWidget(NuevaCaja(nombres[i], conyuge), i, 1, 1, 2);
+        }
+        gy->addWidget(LeyendaDe(235, conyuge), 3, 0);
+        gy->addWidget(NuevaListaDocumento(235, conyuge), 3, 1);
+        gy->addWidget(LeyendaDe(236, conyuge), 4, 0);
+        gy->addWidget(NuevaCaja(236, conyuge), 4, 1);
+        gy->addWidget(LeyendaDe(234, conyuge), 5, 0);
         MkeFecNac = new CajaMascara(QStringLiteral("99/99/9999;_"), conyuge);
         MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
         MkeFecNac->setMaximumWidth(90);
-        gy->addWidget(MkeFecNac, 3, 1);
+        gy->addWidget(MkeFecNac, 5, 1);
+        gy->setColumnStretch(2, 1);
         g->addWidget(conyuge, 2, 0, 1, 3);
         g->setRowStretch(3, 1);
         SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
@@ -673,30 +633,24 @@ QWidget *Frm0782::PaginaComplementaria()
         auto *g = new QGridLayout(w);
         g->setVerticalSpacing(3);
         int f = 0;
+        // The two questions, then the totals they open: boxes 200 and 201
+        // stand under their question, as on the printed form.
         auto pregunta = [&](const QString &texto, QMap<int, QRadioButton *> &par, const QString &nombre,
-                            void (Frm0782::*manejador)(int), int casilla) {
+                            void (Frm0782::*manejador)(int)) {
             g->addWidget(Etiqueta(texto, w), f, 0);
             par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
             auto *h = new QHBoxLayout;
             h->addWidget(par.value(1));
             h->addWidget(par.value(0));
-            g->addLayout(h, f, 1);
-            auto *num = Etiqueta(QString::number(casilla), w);
-            num->setStyleSheet(QStringLiteral("font-weight: bold"));
-            g->addWidget(num, f, 2);
-            g->addWidget(NuevaCaja(casilla, w), f++, 3);
+            h->addStretch(1);
+            g->addLayout(h, f++, 1, 1, 2);
         };
         pregunta(QStringLiteral("¿Tiene rentas exoneradas? "), optExonera, QStringLiteral("optExonera"),
-                 &Frm0782::optExonera_Click, 200);
+                 &Frm0782::optExonera_Click);
         pregunta(QStringLiteral("¿Tiene rentas inafectas? "), optInafecta, QStringLiteral("optInafecta"),
-                 &Frm0782::optInafecta_Click, 201);
-        for (int c : {203, 518}) {
-            g->addWidget(Etiqueta(Leyenda(c), w), f, 0, 1, 2);
-            auto *num = Etiqueta(QString::number(c), w);
-            num->setStyleSheet(QStringLiteral("font-weight: bold"));
-            g->addWidget(num, f, 2);
-            g->addWidget(NuevaCaja(c, w), f++, 3);
-        }
+                 &Frm0782::optInafecta_Click);
+        FilasDeCasillas(g, f, {200, 201, 203, 518}, w, nueva);
+        g->setColumnStretch(0, 1);
         g->setRowStretch(f, 1);
         SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Otros ingresos"));
     }
@@ -810,7 +764,7 @@ QWidget *Frm0782::PaginaComplementaria()
         botones->addStretch(1);
         auto *num = Etiqueta(QStringLiteral("118"), fr);
         num->setStyleSheet(QStringLiteral("font-weight: bold"));
-        botones->addWidget(Etiqueta(Leyenda(118), fr));
+        botones->addWidget(LeyendaDe(118, fr));
         botones->addWidget(num);
         botones->addWidget(NuevaCaja(118, fr));
         gf->addLayout(botones, 3, 0, 1, 4);
@@ -826,8 +780,7 @@ QWidget *Frm0782::PaginaAdicional()
     auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
     auto *pagina = new QWidget;
     auto *v = new QVBoxLayout(pagina);
-    SSTab5 = new QTabWidget(pagina);
-    SSTab5->setObjectName(QStringLiteral("SSTab5"));
+    SSTab5 = NuevasPestanas(QStringLiteral("SSTab5"), pagina);
     v->addWidget(SSTab5);
 
     {
@@ -920,28 +873,7 @@ QWidget *Frm0782::CajasOcultas()
 }
 
 // ---------------------------------------------------------------------------
-// Debt frames and the patrimonial frames.
-
-void Frm0782::Arregla(int posicion, int, int)
-{
-    auto coloca = [](QGroupBox *fr, int left, int top) {
-        fr->move(twipsToPixels(left), twipsToPixels(top));
-        fr->show();
-    };
-    if (posicion == 1) {
-        coloca(fraDeuda.value(1), 120, 480);
-        coloca(fraDeuda.value(2), 120, 1640);
-        // Wrapped captions may make the first frame taller than its place.
-        const int debajo = fraDeuda.value(1)->geometry().bottom() + 6;
-        if (fraDeuda.value(2)->y() < debajo)
-            fraDeuda.value(2)->move(fraDeuda.value(2)->x(), debajo);
-        fraDeuda.value(3)->hide();
-    } else if (posicion == 2) {
-        fraDeuda.value(1)->hide();
-        fraDeuda.value(2)->hide();
-        coloca(fraDeuda.value(3), 120, 800);
-    }
-}
+// The patrimonial frames.
 
 void Frm0782::VScroll_Patrimonial_Change()
 {
@@ -961,21 +893,25 @@ void Frm0782::VScroll_Patrimonial_Change()
 void Frm0782::CargaIdent()
 {
     if (giOpcion == 1) {
-        TxtNumRUC->setEnabled(false);
+        AplicaHabilitada(TxtNumRUC, false, fondoDeshabilitada);
         TxtNumRUC->hide();
         CmbRuc->setEnabled(true);
         CmbRuc->show();
     } else if (giOpcion == 2) {
         CmbRuc->setEnabled(false);
         CmbRuc->hide();
-        TxtNumRUC->setEnabled(false);
+        AplicaHabilitada(TxtNumRUC, false, fondoDeshabilitada);
         TxtNumRUC->setText(gsRuc);
         TxtNumRUC->show();
     } else {
         return;
     }
-    for (int c : {801, 802, 803})
+    // The declarant's names come from the register: shown locked, on the
+    // face of a disabled box.
+    for (int c : {801, 802, 803}) {
         m_casillas.FijaHabilitada(c, false);
+        m_casillas.FijaFondo(c, fondoDeshabilitada);
+    }
 }
 
 void Frm0782::CargaBancos()
@@ -1036,8 +972,6 @@ void Frm0782::Form_Load()
     }
 
     UbicaFormulario(this, 0, 0, 6825, 9615);
-    // Never smaller than every tab needs to show its fields and captions whole.
-    resize(size().expandedTo(minimumSizeHint()));
     CargaIdent();
     // The UIT of the period; without one CargaTasas says so once, and the
     // chain computes no tax, cap or scale from the missing value.
@@ -1113,11 +1047,25 @@ void Frm0782::Form_Load()
     if (gbRegistraOrden)
         AbreModoOrden();
     TerminaCarga();
+    AbreConTamanoNecesario();
 
     FormularioCargado = true;
     Modificado = false;
     gbCargando = false;
     Q_EMIT cargado();
+}
+
+void Frm0782::AbreConTamanoNecesario()
+{
+    // Large enough for every tab caption and every box of every tab, its
+    // code lists filled; the screen bounds it, and the tabs scroll only when
+    // the user makes the window smaller.
+    // The layout's own hint: the form's height-for-width would count only the
+    // tabs whose captions wrap.
+    QSize tamano = size().expandedTo(sizeHint()).expandedTo(layout()->sizeHint());
+    if (QScreen *pantalla = screen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size());
+    resize(tamano);
 }
 
 void Frm0782::closeEvent(QCloseEvent *e)

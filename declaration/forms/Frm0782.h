@@ -123,7 +123,6 @@ public:
     void DesCuarta();
     void HabAlquiler();
     void DesAlquiler();
-    void Arregla(int posicion, int = 0, int = 0);
 
     // ---- Lists on the form
     void Get_Dividendos();
@@ -211,6 +210,9 @@ public:
     QGroupBox *FraLegal = nullptr;
     QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,
         optInmueble, optCondomino, OptGeneral, OptExtranjero, OptFideicomiso;
+    // The debt tab's three frames, all in view, and the vertical scroll bar
+    // of their area (it scrolls only in a window made smaller than the form
+    // opens).
     QMap<int, QGroupBox *> fraDeuda;
     QScrollBar *hsDeuda = nullptr;
     FormaDePagoVUK *FormaDePagoVUK1 = nullptr;
@@ -309,6 +311,8 @@ private:
     QWidget *PaginaComplementaria();
     QWidget *PaginaAdicional();
     QWidget *CajasOcultas();
+    // The opening size: every tab whole, within the screen.
+    void AbreConTamanoNecesario();
     CajaValor *NuevaCaja(int casilla, QWidget *padre);
     QMap<int, QRadioButton *> NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
                                        QWidget *padre, void (Frm0782::*manejador)(int));

@@ -7,6 +7,7 @@
 #include "core/Verificador.h"
 #include "declaration/NumeroOrden.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 
 #include <QComboBox>
@@ -42,21 +43,23 @@ void Frm0782::DesTodo()
         AplicaHabilitada(MkeFecNac, false, gris);
     if (TxtTelefono)
         AplicaHabilitada(TxtTelefono, false, gris);
+    // The spouse's RUC beside the declaration's kind writes box 236.
+    if (txtRucConyugue)
+        AplicaHabilitada(txtRucConyugue, false, gris);
     desactiva(optInmueble.value(1));
     desactiva(optInmueble.value(2));
     desactiva(OptRectifica.value(0));
     desactiva(OptRectifica.value(1));
     frmOrden->setVisible(true);
     txtOrden->setVisible(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtNumRUC, txtProfesion, cboProfesion}) {
-        if (!w)
-            continue;
-        QPalette p = w->palette();
-        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(grupo, QPalette::Base, gris);
-            p.setColor(grupo, QPalette::Button, gris);
-        }
-        w->setPalette(p);
+    // The RUC and the profession stay readable on the grey.
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtNumRUC, cboProfesion})
+        if (w)
+            bloqueo::PintaBloqueado(w, gris);
+    if (txtProfesion) {
+        QPalette p = txtProfesion->palette();
+        p.setColor(QPalette::Base, gris);
+        txtProfesion->setPalette(p);
     }
     desactiva(Cmdgeneral.value(0));
     desactiva(Cmdgeneral.value(3));

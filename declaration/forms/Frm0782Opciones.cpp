@@ -42,8 +42,7 @@ void Frm0782::EstadoLista(QComboBox *lista, bool habilitada, const QColor &fondo
 {
     AplicaHabilitada(lista, habilitada, fondo);
     QPalette p = lista->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(grupo, QPalette::Button, fondo);
+    p.setColor(QPalette::Button, fondo);
     lista->setPalette(p);
 }
 

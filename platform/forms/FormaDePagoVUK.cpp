@@ -1,5 +1,7 @@
 #include "platform/forms/FormaDePagoVUK.h"
 
+#include "platform/forms/ValorBloqueado.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -120,6 +122,13 @@ void FormaDePagoVUK::updateEnabled()
     m_cheque->setEnabled(m_habilitado);
     m_efectivo->setEnabled(m_habilitado);
     const bool cheque = m_habilitado && m_cheque->isChecked();
-    m_banco->setEnabled(cheque);
-    m_numcheque->setEnabled(cheque);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_banco, m_numcheque}) {
+        if (m_habilitado) {
+            w->setPalette(QPalette());
+            w->setEnabled(cheque);
+        } else {
+            // A locked payment keeps its bank and cheque number readable.
+            bloqueo::PintaBloqueado(w);
+        }
+    }
 }

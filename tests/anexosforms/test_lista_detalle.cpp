@@ -9,6 +9,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
+#include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ TEST_F(ListaDetalleTest, ModificarLocksTheKeyClosesAfterTheSaveAndKeepsTheRow)
         // Its value stays readable on the grey.
         EXPECT_EQ(d.pais->palette().color(QPalette::Disabled, QPalette::Text),
                   d.pais->palette().color(QPalette::Active, QPalette::Text));
+        EXPECT_TRUE(prueba::ValorLegible(d.pais)) << prueba::ContrasteDelValor(d.pais);
         EXPECT_EQ(d.monto->text(), "20.00");
         Escribe(d.monto, "35");
         QTest::mouseClick(d.boton(0), Qt::LeftButton);

@@ -56,11 +56,6 @@ protected:
             if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
                 if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget()))
                     MuestraPestana(tabs, tabs->indexOf(w));
-            // The debt frames take turns under their scroll bar.
-            if (w == forma->fraDeuda.value(3))
-                forma->hsDeuda->setValue(2);
-            else if (w == forma->fraDeuda.value(1) || w == forma->fraDeuda.value(2))
-                forma->hsDeuda->setValue(1);
         }
         caja->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();

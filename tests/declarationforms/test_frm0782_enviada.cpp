@@ -9,6 +9,7 @@
 #include "platform/forms/FormaDePagoVUK.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -125,6 +126,50 @@ TEST_F(DeclaracionEnviada, OpensLockedWithOnlyTheOrderNumberOpen)
     EXPECT_EQ(forma->txtVerifica->text(), QString());
     // The sent rows of that sending fill the working tables.
     EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762PAGOS")).toInt(), 2);
+}
+
+TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
+{
+    // After Registrar número de orden the user checks which return is being
+    // numbered: the RUC, the names, the telephone and every amount stand on
+    // the locked grey, where the style's greyed text vanished.
+    Abre();
+    forma->TxtTelefono->setText(QStringLiteral("4411223"));
+    if (forma->cboProfesion->count() > 1)
+        forma->cboProfesion->setCurrentIndex(1);
+    const QColor gris(192, 192, 192);
+    QList<QWidget *> valores = {forma->TxtNumRUC,    forma->TxtValor(801), forma->TxtValor(802),
+                                forma->TxtValor(803), forma->TxtTelefono,  forma->TxtValor(100),
+                                forma->TxtValor(102), forma->TxtValor(180)};
+    if (forma->cboProfesion->currentIndex() >= 0)
+        valores << forma->cboProfesion;
+    for (QWidget *w : valores) {
+        const QString nombre = w->objectName();
+        const auto *caja = qobject_cast<QLineEdit *>(w);
+        ASSERT_FALSE(caja ? caja->text().isEmpty() : static_cast<QComboBox *>(w)->currentText().isEmpty())
+            << qPrintable(nombre);
+        EXPECT_FALSE(w->isEnabled()) << qPrintable(nombre);
+        EXPECT_EQ(prueba::FondoDeValor(w), gris) << qPrintable(nombre);
+        EXPECT_TRUE(prueba::ValorLegible(w)) << qPrintable(nombre) << " contrast " << prueba::ContrasteDelValor(w);
+    }
+    // The spouse's RUC beside the declaration's kind is locked like the rest.
+    EXPECT_FALSE(forma->txtRucConyugue->isEnabled());
+    EXPECT_EQ(prueba::FondoDeValor(forma->txtRucConyugue), gris);
+
+    // A cheque payment keeps its bank and number readable once locked.
+    FormaDePagoVUK *pago = forma->FormaDePagoVUK1;
+    pago->setHabilitado(QStringLiteral("True"));
+    pago->setBancos({{QStringLiteral("02"), QStringLiteral("BANCO DE CREDITO")}});
+    pago->setFormapago(QStringLiteral("C"));
+    pago->setBanco(QStringLiteral("02"));
+    pago->setNumcheque(QStringLiteral("00012345"));
+    pago->setHabilitado(QStringLiteral("False"));
+    for (const char *nombre : {"cboBanco", "txtNumCheque"}) {
+        auto *w = pago->findChild<QWidget *>(QString::fromLatin1(nombre));
+        ASSERT_NE(w, nullptr) << nombre;
+        EXPECT_FALSE(w->isEnabled()) << nombre;
+        EXPECT_TRUE(prueba::ValorLegible(w)) << nombre << " contrast " << prueba::ContrasteDelValor(w);
+    }
 }
 
 TEST_F(DeclaracionEnviada, ARecordedOrderNumberShowsItsVerifier)

@@ -230,18 +230,14 @@ TEST_F(Opciones, PersonalisedFileAnswerSwitchesImport)
     EXPECT_FALSE(forma->Cmdgeneral.value(3)->isEnabled());
 }
 
-TEST_F(Opciones, DebtFramesFollowTheScrollBar)
+TEST_F(Opciones, DebtFramesShowTogether)
 {
+    // The balance and the amount to pay stand under the credits, all three
+    // frames in view at once: none waits behind a scroll bar's second
+    // position, where a user might never look.
     MuestraPestana(forma->tab0795, 2);
-    forma->hsDeuda->setValue(2);
-    EXPECT_FALSE(forma->fraDeuda.value(1)->isVisible());
-    EXPECT_TRUE(forma->fraDeuda.value(3)->isVisible());
-    EXPECT_EQ(forma->fraDeuda.value(3)->pos(), QPoint(8, 53));
-    forma->hsDeuda->setValue(1);
-    EXPECT_TRUE(forma->fraDeuda.value(1)->isVisible());
-    EXPECT_TRUE(forma->fraDeuda.value(2)->isVisible());
-    EXPECT_FALSE(forma->fraDeuda.value(3)->isVisible());
-    EXPECT_EQ(forma->fraDeuda.value(2)->pos(), QPoint(8, 109));
-    forma->Arregla(3);
-    EXPECT_TRUE(forma->fraDeuda.value(1)->isVisible());
+    for (int i : {1, 2, 3})
+        EXPECT_TRUE(forma->fraDeuda.value(i)->isVisible()) << i;
+    EXPECT_LT(forma->fraDeuda.value(1)->geometry().bottom(), forma->fraDeuda.value(2)->y());
+    EXPECT_LT(forma->fraDeuda.value(2)->geometry().bottom(), forma->fraDeuda.value(3)->y());
 }

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
-#include <QScrollBar>
 
 using Pantallas = FormularioDePrueba;
 
@@ -91,10 +90,7 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
         guarda(QStringLiteral("renta_%1").arg(QLatin1String(rentas[i])));
     }
     pestana(2);
-    forma->hsDeuda->setValue(1);
-    guarda(QStringLiteral("deuda_1"));
-    forma->hsDeuda->setValue(2);
-    guarda(QStringLiteral("deuda_2"));
+    guarda(QStringLiteral("deuda"));
     pestana(3);
     const char *complementarias[] = {"datos", "otros_ingresos", "alquileres", "fideicomiso", "dividendos"};
     for (int i = 0; i < 5; ++i) {

@@ -3,6 +3,7 @@
 #include "annexes/base/forms/CajaMonto.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -27,20 +28,6 @@ QVariant valorEn(const Fila &fila, const QString &campo)
     return {};
 }
 } // namespace
-
-QColor DetalleAnexo::ColorBloqueado() { return QColor(192, 192, 192); }
-
-void DetalleAnexo::PintaBloqueado(QWidget *control)
-{
-    control->setEnabled(false);
-    QPalette p = control->palette();
-    p.setColor(QPalette::Base, ColorBloqueado());
-    p.setColor(QPalette::Button, ColorBloqueado());
-    // The style's greyed text would vanish on the grey.
-    for (QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(QPalette::Disabled, r, p.color(QPalette::Active, r));
-    control->setPalette(p);
-}
 
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
     : QDialog(padre), Casilla(apertura.casilla), m_tabla(tabla), m_apertura(apertura)
@@ -151,7 +138,7 @@ void DetalleAnexo::Captura_Datos()
         if (c.muestra)
             c.muestra(valorEn(m_apertura.fila, c.campo));
         if (c.clave) {
-            PintaBloqueado(c.control);
+            bloqueo::PintaBloqueado(c.control);
             c.control->setAutoFillBackground(true);
         }
     }

@@ -3,7 +3,8 @@
 // new row (NUEVO) or on the row selected in its list (MODIFICA).  Its fields
 // are bound by field name; its checks run in their order, the first failure
 // showing its message and taking the focus to its field; the save tests a new
-// row's key for a duplicate and writes the row in one transaction.  After a
+// row's key for a duplicate and writes the row in one transaction; in
+// MODIFICA the key fields are locked (bloqueo::PintaBloqueado).  After a
 // save NUEVO empties the fields for the next row and MODIFICA closes.  A
 // window that asks before closing ("Confirma Salir") turns on
 // preguntaAlSalir.  A window of its own derives from this, builds its fields
@@ -90,12 +91,6 @@ public:
     void Salir();
     QPushButton *boton(int index) const { return index == 0 ? m_aceptar : m_salir; }
     QWidget *PrimerCampoClave() const;
-
-    // The background of a locked key field (&HC0C0C0).
-    static QColor ColorBloqueado();
-    // A control the user may not change: disabled, on the locked grey, its
-    // value still readable.
-    static void PintaBloqueado(QWidget *control);
 
 protected:
     // The row's key values and its data values as read from the fields.

@@ -1,5 +1,7 @@
 #include "annexes/investments/forms/DialogoDesglose.h"
 
+#include "platform/forms/ValorBloqueado.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,15 +34,8 @@ void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString 
     TxtTotal = new QLineEdit(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotal->setEnabled(false);
-    QPalette p = TxtTotal->palette();
-    if (fondo.isValid()) {
-        p.setColor(QPalette::Base, fondo);
-        p.setColor(QPalette::Disabled, QPalette::Base, fondo);
-    }
     // Disabled, yet its figure stays readable.
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
-    TxtTotal->setPalette(p);
+    bloqueo::PintaBloqueado(TxtTotal, fondo.isValid() ? fondo : TxtTotal->palette().color(QPalette::Disabled, QPalette::Base));
     rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
     rejilla->addWidget(TxtTotal, fila, 2);
 }

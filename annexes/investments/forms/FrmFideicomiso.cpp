@@ -10,6 +10,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -126,7 +127,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
         for (QWidget *w : std::initializer_list<QWidget *>{
                  fideicomitente.apePat, fideicomitente.apeMat, fideicomitente.nombre, fideicomitente.razon,
                  beneficiario.apePat, beneficiario.apeMat, beneficiario.nombre, beneficiario.razon}) {
-            PintaBloqueado(w);
+            bloqueo::PintaBloqueado(w);
         }
         gbModificado = false;
     }

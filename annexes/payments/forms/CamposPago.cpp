@@ -9,6 +9,7 @@
 #include "core/forms/EnviaTab.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QGridLayout>
@@ -73,7 +74,7 @@ anexos::CajaMonto *NuevoMonto(int indice, QWidget *padre)
 void Derivado(QLineEdit *caja)
 {
     caja->setReadOnly(true);
-    anexos::DetalleAnexo::PintaBloqueado(caja);
+    bloqueo::PintaBloqueado(caja);
 }
 
 void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)

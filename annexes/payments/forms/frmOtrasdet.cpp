@@ -9,6 +9,7 @@
 #include "core/forms/EnviaTab.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -162,8 +163,8 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     Form_Load();
     // A sent return is only shown.
     if (apertura.soloLectura) {
-        MkePeriodo->setEnabled(false);
-        TxtMtoRetenido->setEnabled(false);
+        bloqueo::PintaBloqueado(MkePeriodo);
+        bloqueo::PintaBloqueado(TxtMtoRetenido);
     }
     resize(7200 / 15, 4300 / 15);
 }

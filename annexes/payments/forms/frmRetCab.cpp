@@ -1,8 +1,7 @@
 #include "annexes/payments/forms/frmRetCab.h"
-
-#include "annexes/base/forms/DetalleAnexo.h"
 #include "annexes/base/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/ValorBloqueado.h"
 
 #include "annexes/base/TextosLista.h"
 #include "annexes/base/forms/AccionesLista.h"
@@ -180,12 +179,7 @@ QString frmRetCab::Numero() const { return retenciones::NumeroAgente(Tipo(), txt
 
 void frmRetCab::Bloquea(QWidget *w, bool gris)
 {
-    anexos::DetalleAnexo::PintaBloqueado(w);
-    if (!gris) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Button));
-        w->setPalette(p);
-    }
+    bloqueo::PintaBloqueado(w, gris ? bloqueo::ColorBloqueado() : palette().color(QPalette::Button));
 }
 
 void frmRetCab::Form_Load()

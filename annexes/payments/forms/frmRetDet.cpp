@@ -10,6 +10,7 @@
 #include "core/forms/mod_Combo.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -178,8 +179,8 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     }
     // A sent return is only shown.
     if (apertura.soloLectura) {
-        mskFecEmiOri->setEnabled(false);
-        txtImporte->setEnabled(false);
+        bloqueo::PintaBloqueado(mskFecEmiOri);
+        bloqueo::PintaBloqueado(txtImporte);
     }
     gbModificado = false;
     resize(6200 / 15, 3900 / 15);
