@@ -11,6 +11,7 @@
 #include "declaration/Entrada0782.h"
 #include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 
@@ -172,6 +173,8 @@ Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
     setObjectName(QStringLiteral("Frm0782"));
     setWindowTitle(Titulo());
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The close button asks as Salir does before the form closes.
+    ventana::PreparaModal(this, [this] { Salir(); });
     g_actual = this;
     fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
 

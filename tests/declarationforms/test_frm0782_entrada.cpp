@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QWindow>
 
 using Entrada = FormularioDePrueba;
 
@@ -248,4 +249,20 @@ TEST_F(Entrada, ComputedBoxesRefuseTypingAndTheFocusPassesOverThem)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), forma->TxtValor(111));
     EXPECT_NE(T(509), a509); // the chain wrote it
+}
+
+// The form's close button asks what Salir asks: a changed return is not
+// dropped without a word.
+TEST_F(Entrada, TheCloseButtonOfTheFormAsksAsSalirDoes)
+{
+    Teclea(105, QStringLiteral("1000"));
+    env.messages.answer({msg::Answer::Cancel, msg::Answer::No});
+    forma->windowHandle()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(forma->isVisible());
+    forma->windowHandle()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(env.messages.texts(),
+              QStringList(2, QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?")));
 }

@@ -170,6 +170,22 @@ TEST_F(AmazoniaTest, BeneficiariesAreCheckedAndTheirTotalIsDeductedInBox117)
     EXPECT_EQ(T(515), "8,665");
 }
 
+// The Amazon-region detail opens with the focus on its first field.
+TEST_F(AmazoniaTest, TheDetailOpensOnTheRuc)
+{
+    QString foco;
+    AlAbrir<anexos::ListaAnexo>("FrmAmazonia", [&](anexos::ListaAnexo &lista) {
+        AlAbrir<QDialog>("FrmDetAmazonia", [&](QDialog &d) {
+            foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            Clic(d, "CmdITF_1");
+        });
+        Clic(lista, "CmdITF_0");
+        Clic(lista, "CmdITF_3");
+    });
+    PulsaEn(117);
+    EXPECT_EQ(foco, "TxtNumRUC");
+}
+
 TEST_F(AmazoniaTest, ModifyingKeepsTheRucAndTouchesNoOtherBoxesRows)
 {
     ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES"

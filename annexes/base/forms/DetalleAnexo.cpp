@@ -3,6 +3,7 @@
 #include "annexes/base/forms/CajaMonto.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -45,7 +46,8 @@ void DetalleAnexo::PintaBloqueado(QWidget *control)
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
     : QDialog(padre), Casilla(apertura.casilla), m_tabla(tabla), m_apertura(apertura)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The close button is Salir.
+    ventana::PreparaModal(this, [this] { CmdITF_Click(1); });
     setModal(true);
     auto *todo = new QVBoxLayout(this);
     m_cuerpo = new QWidget(this);

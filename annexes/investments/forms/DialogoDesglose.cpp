@@ -1,5 +1,7 @@
 #include "annexes/investments/forms/DialogoDesglose.h"
 
+#include "platform/forms/VentanaModal.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +11,7 @@
 
 DialogoDesglose::DialogoDesglose(QWidget *padre) : QDialog(padre)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmdCancelar_Click(); });
     setModal(true);
 }
 
