@@ -442,6 +442,9 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
     txtVerifica->setMaxLength(2);
     txtVerifica->setMaximumWidth(40);
+    // Entering either box selects what it holds: what is typed replaces it.
+    ventana::SeleccionaAlEntrar(txtOrden);
+    ventana::SeleccionaAlEntrar(txtVerifica);
     fo->addWidget(txtOrden);
     fo->addWidget(txtVerifica);
     fo->addStretch(1);

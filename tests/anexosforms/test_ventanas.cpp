@@ -1,7 +1,8 @@
 // The modal windows as a user meets them, on the list and detail windows
 // every annex builds on: the close button does what Salir does, a minimised
 // window comes back, Enter on a focused button presses it, a detail opens on
-// its first field and hands the focus back to its list when it closes; a
+// its first field and hands the focus back to its list when it closes, a box
+// clicked into takes what is typed (amounts whole, masks from their start); a
 // message box shows over the program's modal window and gives it the focus
 // back; a topic without a help page is told.
 #include "annexes/base/forms/CajaMonto.h"
@@ -10,6 +11,7 @@
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/forms/Formularios.h"
+#include "declaration/forms/CajaValor.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/help.h"
@@ -191,6 +193,71 @@ TEST_F(VentanasTest, TheListHasTheFocusAgainOnceItsDetailClosesAfterItsMessage)
     EXPECT_EQ(env.messages.texts(), QStringList{"La información fue grabada satisfactoriamente. "});
     EXPECT_TRUE(QTest::qWaitForWindowActive(lista.get()));
     EXPECT_EQ(QApplication::focusWidget(), lista->boton(1));
+}
+
+TEST_F(VentanasTest, AnAmountBoxClickedIntoTakesTheAmountTyped)
+{
+    QDialog ventana;
+    auto *todo = new QVBoxLayout(&ventana);
+    auto *unMonto = new CajaMonto(&ventana);          // empty shows "0.00"
+    auto *variosMontos = new CajaMonto(&ventana, false); // empty stays empty
+    auto *otra = new QLineEdit(&ventana);
+    for (QWidget *w : std::initializer_list<QWidget *>{unMonto, variosMontos, otra})
+        todo->addWidget(w);
+    ventana.resize(300, 120);
+    Activa(&ventana);
+    struct Caso {
+        CajaMonto *caja;
+        const char *antes;
+        double donde; // where the click falls, as a part of the width
+    };
+    for (const Caso &c : {Caso{unMonto, "", 0.05}, Caso{unMonto, "", 0.95}, Caso{unMonto, "1,234.50", 0.5},
+                          Caso{variosMontos, "", 0.5}, Caso{variosMontos, "1,234.50", 0.05},
+                          Caso{variosMontos, "1,234.50", 0.95}}) {
+        otra->setFocus();
+        c.caja->Muestra(c.antes);
+        QTest::mouseClick(c.caja, Qt::LeftButton, {}, QPoint(int(c.caja->width() * c.donde), c.caja->height() / 2));
+        ASSERT_TRUE(c.caja->hasFocus());
+        QTest::keyClicks(c.caja, "200");
+        EXPECT_EQ(c.caja->text(), "200") << c.antes << " " << c.donde;
+        otra->setFocus();
+        EXPECT_EQ(c.caja->text(), "200.00");
+        // The program moves on to the box (as a window does after a choice):
+        // a first click keeps the whole amount, a second places the cursor.
+        c.caja->setFocus();
+        const QPoint fin(c.caja->width() - 2, c.caja->height() / 2);
+        QTest::mouseClick(c.caja, Qt::LeftButton, {}, fin);
+        EXPECT_EQ(c.caja->selectedText(), "200.00");
+        QTest::mouseClick(c.caja, Qt::LeftButton, {}, fin);
+        EXPECT_FALSE(c.caja->hasSelectedText());
+    }
+}
+
+TEST_F(VentanasTest, AMaskClickedIntoFillsFromItsFirstFreePosition)
+{
+    QDialog ventana;
+    auto *todo = new QVBoxLayout(&ventana);
+    auto *periodo = new CajaMascara(QStringLiteral("99/2\\0\\05;_"), &ventana);
+    auto *fecha = new CajaMascara(QStringLiteral("99/99/9999;_"), &ventana);
+    todo->addWidget(periodo);
+    todo->addWidget(fecha);
+    ventana.resize(200, 80);
+    Activa(&ventana);
+    struct Caso {
+        CajaMascara *caja;
+        const char *antes, *teclas, *despues;
+    };
+    for (const Caso &c : {Caso{periodo, "", "04", "04/2005"}, Caso{periodo, "1", "2", "12/2005"},
+                          Caso{fecha, "", "01022005", "01/02/2005"}, Caso{fecha, "3112", "2004", "31/12/2004"}}) {
+        c.caja->setText(c.antes);
+        QTest::mouseClick(c.caja, Qt::LeftButton, {}, QPoint(c.caja->width() - 4, c.caja->height() / 2));
+        QTest::keyClicks(c.caja, c.teclas);
+        EXPECT_EQ(c.caja->Text(), c.despues) << c.antes;
+    }
+    // A full mask keeps the position clicked.
+    periodo->setText("04");
+    QTest::mouseClick(periodo, Qt::LeftButton, {}, QPoint(2, periodo->height() / 2));
+    EXPECT_EQ(periodo->cursorPosition(), 0);
 }
 
 TEST_F(VentanasTest, AMessageShowsOverTheModalWindowAndGivesItTheFocusBack)

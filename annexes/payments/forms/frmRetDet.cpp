@@ -10,6 +10,7 @@
 #include "core/forms/mod_Combo.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         w->installEventFilter(this);
         w->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    ventana::ConservaSeleccionAlClic(txtImporte);
     setTabOrder(MkePeriodo, CmbRetencion);
     setTabOrder(CmbRetencion, TxtSerOri);
     setTabOrder(TxtSerOri, txtNumOri);
