@@ -116,8 +116,8 @@ private:
         if (!origen && m_dialogo->parentWidget())
             origen = m_dialogo->parentWidget()->window();
         // Left to itself the window manager may give the focus to any window
-        // of the desktop (the host program's); the window that opened this one takes it back and
-        // its own focus widget with it.
+        // of the desktop (the host program's): the window that opened this
+        // one takes it back, and its own focus widget with it.
         if (origen && origen != m_dialogo && origen->isVisible())
             origen->activateWindow();
     }
