@@ -84,6 +84,12 @@ bool EsAsistenteDeLineas(int c) { return c == 200 || c == 201; }
 
 bool EsNombre(int c) { return (c >= 811 && c <= 825) || (c >= 890 && c <= 892); }
 
+bool SeleccionaAlEntrar(int c)
+{
+    const Grupo g = GrupoDeFoco(c);
+    return g != Grupo::Ruc && g != Grupo::Documento && !EsNombre(c) && !(c >= 801 && c <= 835);
+}
+
 int ListaDeDocumento(int c)
 {
     switch (c) {

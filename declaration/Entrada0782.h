@@ -41,6 +41,11 @@ bool EsAsistenteDeLineas(int casilla);
 // Name boxes by their key filter: 811-825 and 890-892.
 bool EsNombre(int casilla);
 
+// The boxes that hold an amount or a code rather than a text (every box but
+// the names, the texts 801-835, the RUCs and the document numbers): entering
+// one selects its whole text, so that what is typed replaces it.
+bool SeleccionaAlEntrar(int casilla);
+
 // The document-type list (cmbtipdoc index) of a document-number box, 0 when the
 // box is none; and the number box of a list.
 int ListaDeDocumento(int casilla);

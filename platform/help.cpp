@@ -20,12 +20,15 @@ QString pageFor(int context)
     return localPath(g_file) + QLatin1Char('/') + QString::number(context) + QStringLiteral(".html");
 }
 
-bool showContext(int context)
+QString contentsPage() { return localPath(g_file) + QStringLiteral("/index.html"); }
+
+bool hasPage(const QString &page) { return !g_file.isEmpty() && QFileInfo::exists(page); }
+
+bool showPage(const QString &page)
 {
-    const QString page = pageFor(context);
-    if (g_file.isEmpty() || !QFileInfo::exists(page))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    return hasPage(page) && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
+
+bool showContext(int context) { return showPage(pageFor(context)); }
 
 } // namespace help

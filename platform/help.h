@@ -1,6 +1,7 @@
 #pragma once
 // Help by context number: the help path names a folder of pages, one HTML file
-// per context ("<path>/<context>.html").  A missing page is not an error.
+// per context ("<path>/<context>.html") and the contents page
+// ("<path>/index.html").  A missing page is not an error.
 
 #include <QString>
 
@@ -10,7 +11,13 @@ void setHelpFile(const QString &systemPath);
 QString helpFile();
 // Local path of the page for a context (it may not exist).
 QString pageFor(int context);
-// Opens the page when it exists; returns whether a page was opened.
+// Local path of the contents page (it may not exist).
+QString contentsPage();
+// Whether the help has a page at that path.
+bool hasPage(const QString &page);
+// Opens a page when it exists; returns whether it was opened.
+bool showPage(const QString &page);
+// Opens the page of a context when it exists; returns whether it was opened.
 bool showContext(int context);
 
 } // namespace help

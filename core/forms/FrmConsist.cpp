@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "platform/cp1252.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 
@@ -31,7 +32,7 @@ FrmConsist::FrmConsist(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { CmdGrabar_Click(); });
     setFixedSize(twipsToPixels(8250), twipsToPixels(4125));
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -6,6 +6,7 @@
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmModFor.h"
 #include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -104,7 +105,7 @@ VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString
     : QDialog(parent ? parent : mainWindow())
 {
     setObjectName(nombre);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { Salir(); });
     setModal(true);
 
     m_datos = new ModeloDeclaraciones(columnas, this);
@@ -172,7 +173,7 @@ void VentanaLista::VuelveALaFila(int recordada)
 
 void VentanaLista::reject()
 {
-    // No control box: the window closes through its Salir button only.
+    // Escape does not close the window: it closes through its Salir only.
 }
 
 bool VentanaLista::event(QEvent *e)

@@ -19,8 +19,8 @@ class QWidget;
 // What every window over a list of returns does, whatever its layout: the
 // grid grdContrib over the list model and its current row; a row change and a
 // double click reach the handlers (and Enter on the grid, where the window
-// asks for it); the window has no control box and closes through its own
-// Salir only; each activation reruns Form_Activate.  The layout (frames and
+// asks for it); the window closes through its own Salir only (its close
+// button does the same); each activation reruns Form_Activate.  The layout (frames and
 // buttons) is the window's own: it places grid() where it wants it.
 class VentanaLista : public QDialog {
     Q_OBJECT
@@ -44,6 +44,8 @@ protected:
 
     // The window's first command (what a double click runs).
     virtual void PrimerComando() = 0;
+    // The window's Salir (what its close button does too).
+    virtual void Salir() = 0;
     // Enter on the grid runs the first command too.
     void EnterEsPrimerComando();
 
@@ -86,6 +88,7 @@ protected:
     VentanaListaDeclaraciones(QWidget *parent, const Textos &textos, const QList<ColumnaLista> &columnas);
 
     void PrimerComando() override { CmdOpciones_Click(0); }
+    void Salir() override { CmdOpciones_Click(1); }
 
     QGroupBox *m_frame;
     QLabel *m_label;

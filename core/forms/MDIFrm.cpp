@@ -10,12 +10,9 @@
 #include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
-#include "platform/paths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QLabel>
@@ -23,7 +20,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -266,11 +262,7 @@ void MDIFrm::pCuadra() { UbicaFormulario(this, -60, -60, 7320, 9720); }
 void MDIFrm::AyudaContenido()
 {
     // The contents page of the help, else the main window's own page.
-    const QString indice = localPath(help::helpFile()) + QStringLiteral("/index.html");
-    if (!help::helpFile().isEmpty() && QFileInfo::exists(indice))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(indice));
-    else
-        help::showContext(kAyudaPrincipal);
+    help::showContents(kAyudaPrincipal);
 }
 
 bool MDIFrm::Load()

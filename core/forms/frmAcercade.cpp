@@ -1,6 +1,7 @@
 #include "core/forms/frmAcercade.h"
 
 #include "core/forms/Puntero.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -13,7 +14,7 @@ frmAcercade::frmAcercade(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAcercade"));
     setWindowTitle(QStringLiteral("Acerca de Velorian "));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmdAceptar_Click(); });
 
     auto *imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("picIcon"));

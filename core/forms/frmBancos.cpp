@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/Puntero.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 
@@ -35,7 +36,7 @@ frmBancos::frmBancos(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmBancos"));
     setWindowTitle(QStringLiteral("Consultas"));
     // Fixed border and no control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmdSalir_Click(); });
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdBancos"));

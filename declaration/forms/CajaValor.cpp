@@ -1,5 +1,7 @@
 #include "declaration/forms/CajaValor.h"
 
+#include "platform/forms/VentanaModal.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,9 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     // Dropping text is another way of pasting: boxes take only typed keys.
     setAcceptDrops(false);
     setAlignment(Qt::AlignRight);
+    // What the form selects on entering a box stays selected after the click
+    // that entered it.
+    ventana::ConservaSeleccionAlClic(this);
 }
 
 int CajaValor::CodigoDeTecla(const QKeyEvent *e)
@@ -123,4 +128,19 @@ CajaMascara::CajaMascara(const QString &mascara, QWidget *parent) : QLineEdit(pa
 void CajaMascara::FijaText(const QString &texto)
 {
     setText(texto);
+}
+
+int CajaMascara::PrimeraPosicionLibre() const
+{
+    return displayText().indexOf(QLatin1Char('_'));
+}
+
+void CajaMascara::mousePressEvent(QMouseEvent *e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
+        return;
+    const int libre = PrimeraPosicionLibre();
+    if (libre >= 0 && cursorPosition() > libre)
+        setCursorPosition(libre);
 }

@@ -52,12 +52,20 @@ private:
     ManejadorCaja *m_manejador;
 };
 
-// A masked input field (the spouse's birth date "##/##/####"): Text() gives
-// the text with its "_" prompts, "__/__/____" when nothing was typed.
+// A masked input field (the spouse's birth date "##/##/####", the periods
+// "##/2005" and dates of the annex windows): Text() gives the text with its
+// "_" prompts, "__/__/____" when nothing was typed.  A click beyond the first
+// free position puts the cursor there, so that what is typed after a click
+// fills the mask from its start.
 class CajaMascara : public QLineEdit {
     Q_OBJECT
 public:
     explicit CajaMascara(const QString &mascara, QWidget *parent = nullptr);
     QString Text() const { return displayText(); }
     void FijaText(const QString &texto);
+    // The first position still showing its prompt; -1 when the mask is full.
+    int PrimeraPosicionLibre() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
 };

@@ -13,6 +13,8 @@
 #include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/FormaDePagoVUK.h"
 #include "platform/forms/ValorBloqueado.h"
+#include "platform/forms/VentanaModal.h"
+#include "platform/twips.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -143,6 +145,8 @@ Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
     setObjectName(QStringLiteral("Frm0782"));
     setWindowTitle(Titulo());
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The close button asks as Salir does before the form closes.
+    ventana::PreparaModal(this, [this] { Salir(); });
     g_actual = this;
     fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
 
@@ -421,6 +425,9 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
     txtVerifica->setMaxLength(2);
     txtVerifica->setMaximumWidth(40);
+    // Entering either box selects what it holds: what is typed replaces it.
+    ventana::SeleccionaAlEntrar(txtOrden);
+    ventana::SeleccionaAlEntrar(txtVerifica);
     fo->addWidget(txtOrden);
     fo->addWidget(txtVerifica);
     fo->addStretch(1);

@@ -216,6 +216,9 @@ void Frm0782::TxtValor_GotFocus(int n)
             m_casillas.FijaTexto(n, vb::Format(texto, QStringLiteral("###########0")));
         break;
     }
+    // What is typed after entering, by Tab or by a click, replaces the amount.
+    if (entrada::SeleccionaAlEntrar(n))
+        caja->selectAll();
 }
 
 void Frm0782::TxtValor_LostFocus(int n)

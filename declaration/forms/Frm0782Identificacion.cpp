@@ -82,12 +82,15 @@ int AyudaSSTab5(int i)
 }
 
 // A key press of a field handed to a KeyPress handler: the event is consumed
-// when the handler swallows the key.
+// when the handler swallows the key.  Selecting the whole text is no typing:
+// it is left to the field.
 bool TeclaFiltrada(QEvent *e, const std::function<int(int)> &manejador)
 {
     if (e->type() != QEvent::KeyPress)
         return false;
     auto *k = static_cast<QKeyEvent *>(e);
+    if (k->matches(QKeySequence::SelectAll))
+        return false;
     const int codigo = CajaValor::CodigoDeTecla(k);
     if (codigo == 0)
         return false;
@@ -139,7 +142,15 @@ void Frm0782::ConectaIdentificacion()
         if (EsBotonDerecho(e))
             VaciaPortapapeles();
         // Enter only moves on: it must not reach the form's buttons.
-        return TeclaFiltrada(e, [this](int k) { return k == 13 ? (txtOrden_KeyPress(k), 0) : txtOrden_KeyPress(k); });
+        return TeclaFiltrada(e, [this](int k) {
+            if (k == 13)
+                return (txtOrden_KeyPress(k), 0);
+            const int tecla = txtOrden_KeyPress(k);
+            // "0" stands for no order number yet: the first digit replaces it.
+            if (tecla >= '0' && tecla <= '9' && txtOrden->text() == QLatin1String("0"))
+                txtOrden->clear();
+            return tecla;
+        });
     });
     new FiltroEventos(txtVerifica, [this](QEvent *e) {
         if (EsBotonDerecho(e))

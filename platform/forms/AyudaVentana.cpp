@@ -1,6 +1,7 @@
 #include "platform/forms/AyudaVentana.h"
 
 #include "platform/help.h"
+#include "platform/messages.h"
 
 #include <QShortcut>
 #include <QVariant>
@@ -11,6 +12,22 @@ namespace help {
 namespace {
 const char *const kPropiedad = "helpContextId";
 const char *const kAtajo = "AtajoAyuda";
+
+// Opens a page of the help, or tells why nothing shows.
+bool Muestra(const QString &pagina)
+{
+    if (!hasPage(pagina)) {
+        msg::show(QStringLiteral("No hay ayuda disponible para este tema."), QStringLiteral("Ayuda"),
+                  msg::Icon::Information, msg::Buttons::Ok);
+        return false;
+    }
+    if (!showPage(pagina)) {
+        msg::show(QStringLiteral("No se pudo abrir la página de ayuda ") + pagina, QStringLiteral("Ayuda"),
+                  msg::Icon::Information, msg::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 void setTopic(QWidget *window, int context)
@@ -27,10 +44,13 @@ void setTopic(QWidget *window, int context)
 
 int topic(const QWidget *window) { return window ? window->property(kPropiedad).toInt() : 0; }
 
-bool showTopic(const QWidget *window)
+bool showTopic(const QWidget *window) { return showHelp(topic(window)); }
+
+bool showHelp(int context) { return Muestra(pageFor(context)); }
+
+bool showContents(int context)
 {
-    const int context = topic(window);
-    return context != 0 && showContext(context);
+    return hasPage(contentsPage()) ? Muestra(contentsPage()) : Muestra(pageFor(context));
 }
 
 } // namespace help

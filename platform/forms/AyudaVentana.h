@@ -2,6 +2,8 @@
 // The help topic of a window: F1, pressed anywhere in the window, opens the
 // page of the window's current topic (help::showContext).  A window sets its
 // topic when it is built and changes it as the user moves between its parts.
+// Where the help has no page for a topic, or the page cannot be shown, the
+// user is told so ("Ayuda") rather than left with nothing on the screen.
 
 class QWidget;
 
@@ -13,5 +15,9 @@ void setTopic(QWidget *window, int context);
 int topic(const QWidget *window);
 // What F1 does in the window: opens its topic's page; whether a page opened.
 bool showTopic(const QWidget *window);
+// Opens the page of a context; whether a page opened.
+bool showHelp(int context);
+// The help's contents page, else the page of `context`; whether one opened.
+bool showContents(int context);
 
 } // namespace help

@@ -1,12 +1,22 @@
 #include "platform/forms/MessageBoxPresenter.h"
 
+#include "platform/forms/VentanaModal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 msg::Answer MessageBoxPresenter::present(const msg::Box &box)
 {
-    QMessageBox mb(QApplication::activeWindow());
+    // The box belongs to the window the user is working in: the program's
+    // topmost modal window, even while the window manager has handed the
+    // focus to another program.  It shows centred on that window and gives
+    // it the focus back when it closes.
+    QWidget *duenio = QApplication::activeModalWidget();
+    if (!duenio)
+        duenio = QApplication::activeWindow();
+    QMessageBox mb(duenio);
+    ventana::PreparaModal(&mb, {});
     mb.setWindowTitle(box.title);
     mb.setText(box.text);
     switch (box.icon) {

@@ -1,5 +1,7 @@
 #pragma once
-// Shows message boxes as modal QMessageBoxes.
+// Shows message boxes as modal QMessageBoxes, each over the program's topmost
+// modal window (else its active window), which has the focus again once the
+// box closes.
 
 #include "platform/messages.h"
 

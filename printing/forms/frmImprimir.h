@@ -29,6 +29,7 @@ public:
 
 protected:
     void PrimerComando() override { CmdImprimir_Click(0); }
+    void Salir() override { CmdImprimir_Click(2); }
 
 private:
     bool TomaFila();

@@ -1,6 +1,7 @@
 #include "printing/forms/frmImpxPag.h"
 
 #include "core/forms/MDIFrm.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -60,7 +61,7 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     : QDialog(parent ? parent : mainWindow()), m_tag(archivo)
 {
     setObjectName(QStringLiteral("frmImpxPag"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmdAccion_Click(1); });
     setModal(true);
     setFixedSize(twipsToPixels(5445), twipsToPixels(3570));
     const QString n = QString::number(paginas);
@@ -200,5 +201,5 @@ void frmImpxPag::cmdAccion_Click(int indice)
 
 void frmImpxPag::reject()
 {
-    // No control box: the dialog closes through Cancelar.
+    // Escape does not close the dialog: Cancelar (or its close button) does.
 }

@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/forms/MDIFrm.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "printing/forms/ImpresoraQt.h"
@@ -60,7 +61,7 @@ frmPreview::frmPreview(const QString &sRut, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { tlbPrevia_ButtonClick(5); });
     setModal(true);
     setFixedSize(twipsToPixels(9510), twipsToPixels(5760));
 
@@ -170,7 +171,7 @@ void frmPreview::tlbPrevia_ButtonClick(int indice)
 
 void frmPreview::reject()
 {
-    // No control box: the window closes through Salir.
+    // Escape does not close the window: Salir (or its close button) does.
 }
 
 bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo)

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QWindow>
 
 using Entrada = FormularioDePrueba;
 
@@ -248,4 +249,57 @@ TEST_F(Entrada, ComputedBoxesRefuseTypingAndTheFocusPassesOverThem)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), forma->TxtValor(111));
     EXPECT_NE(T(509), a509); // the chain wrote it
+}
+
+// A box entered by a click or by Tab takes what is typed: the amount shown on
+// entering is selected whole, wherever the click falls.  A name keeps the
+// cursor where the click puts it.
+TEST_F(Entrada, ABoxEnteredByAClickOrTabTakesTheAmountTyped)
+{
+    const struct {
+        int box;
+        const char *before, *typed, *after;
+    } casos[] = {
+        {105, "1,234", "200", "200"},
+        {125, "(1,000)", "200", "(200)"},
+        {180, "1,500", "75", "75"},
+        {116, "", "200", "200"},
+    };
+    for (const auto &c : casos) {
+        CajaValor *caja = Enfoca(c.box); // its tab shown
+        for (int x : {-1, 3, caja->width() / 2, caja->width() - 3}) {
+            caja->setText(QString::fromLatin1(c.before));
+            Sale();
+            if (x < 0)
+                Enfoca(c.box); // by Tab
+            else
+                QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(x, caja->height() / 2));
+            ASSERT_TRUE(caja->hasFocus());
+            QTest::keyClicks(caja, QString::fromLatin1(c.typed));
+            Sale();
+            EXPECT_EQ(caja->text(), QString::fromLatin1(c.after)) << c.box << " " << x;
+        }
+    }
+    forma->TxtValor(811)->setText(QStringLiteral("PEREZ"));
+    CajaValor *nombre = Enfoca(811);
+    Sale();
+    QTest::mouseClick(nombre, Qt::LeftButton, {}, QPoint(nombre->width() - 3, nombre->height() / 2));
+    EXPECT_TRUE(nombre->hasFocus());
+    EXPECT_FALSE(nombre->hasSelectedText());
+}
+
+// The form's close button asks what Salir asks: a changed return is not
+// dropped without a word.
+TEST_F(Entrada, TheCloseButtonOfTheFormAsksAsSalirDoes)
+{
+    Teclea(105, QStringLiteral("1000"));
+    env.messages.answer({msg::Answer::Cancel, msg::Answer::No});
+    forma->windowHandle()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(forma->isVisible());
+    forma->windowHandle()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(env.messages.texts(),
+              QStringList(2, QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?")));
 }

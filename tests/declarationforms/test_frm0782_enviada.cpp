@@ -172,6 +172,36 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
     }
 }
 
+// The order number box holds "0" until a number is recorded: a click into it
+// and the digits typed give the number typed, and so do Ctrl+A and typing,
+// or a second click that put the cursor after the "0".
+TEST_F(DeclaracionEnviada, AnOrderNumberTypedAfterAClickReplacesTheZero)
+{
+    Abre();
+    QLineEdit *orden = forma->txtOrden;
+    QLineEdit *verifica = forma->txtVerifica;
+    ASSERT_EQ(orden->text(), QStringLiteral("0"));
+    auto clic = [](QLineEdit *caja) {
+        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 3, caja->height() / 2));
+    };
+    verifica->setFocus();
+    clic(orden);
+    QTest::keyClicks(orden, QStringLiteral("12345678"));
+    EXPECT_EQ(orden->text(), QStringLiteral("12345678"));
+    clic(verifica);
+    QTest::keyClicks(verifica, QStringLiteral("45"));
+    EXPECT_EQ(verifica->text(), QStringLiteral("45"));
+    clic(orden);
+    QTest::keyClick(orden, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(orden, QStringLiteral("87654321"));
+    EXPECT_EQ(orden->text(), QStringLiteral("87654321"));
+    orden->setText(QStringLiteral("0"));
+    clic(orden); // already focused: the cursor goes after the "0"
+    QTest::keyClicks(orden, QStringLiteral("5"));
+    EXPECT_EQ(orden->text(), QStringLiteral("5"));
+    EXPECT_TRUE(gbOrdenCambiado);
+}
+
 TEST_F(DeclaracionEnviada, ARecordedOrderNumberShowsItsVerifier)
 {
     struct {

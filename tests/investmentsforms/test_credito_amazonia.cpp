@@ -62,6 +62,56 @@ TEST_F(CreditoExteriorTest, CountriesAbroadOnlyOneRowEachAndTheTotalLowersTheTax
     EXPECT_EQ(T(516), "3,765");
 }
 
+// Box 122's detail: its amount, clicked into, takes the amount typed whole,
+// whether the window moved on to it after the country was chosen or the
+// click brought the focus; once Aceptar has saved a changed row, told so and
+// closed the window, the list has the focus again.
+TEST_F(CreditoExteriorTest, TheAmountClickedIntoIsTheAmountTypedAndTheListGetsTheFocusBack)
+{
+    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES ('122', '9105', '1500.00')"));
+    QStringList visto;
+    bool listaActiva = false;
+    auto clic = [](QLineEdit *c, int x) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(x, c->height() / 2)); };
+    AlAbrir<anexos::ListaAnexo>("frmFext", [&](anexos::ListaAnexo &lista) {
+        AlAbrir<QDialog>("frmFextdet", [&](QDialog &d) {
+            QLineEdit *monto = Hijo(d, "TxtMtoSaldo");
+            EligePais(d, "9149"); // the window moves on to the amount
+            visto << (QApplication::focusWidget() == monto ? "monto" : "otro") << monto->selectedText();
+            clic(monto, 3);
+            QTest::keyClicks(monto, "200");
+            visto << monto->text();
+            Clic(d, "CmdExtranjero_0");
+            Clic(d, "CmdExtranjero_1");
+        });
+        Clic(lista, "CmdITF_0");
+        AlAbrir<QDialog>("frmFextdet", [&](QDialog &d) {
+            QLineEdit *monto = Hijo(d, "TxtMtoSaldo");
+            // The country is the row's key, locked: the amount comes first.
+            visto << (QApplication::focusWidget() == monto ? "monto" : "otro") << monto->text();
+            for (int x : {3, monto->width() - 3}) {
+                Hijo<QPushButton>(d, "CmdExtranjero_1")->setFocus();
+                clic(monto, x);
+                QTest::keyClicks(monto, "300");
+                visto << monto->text();
+            }
+            Clic(d, "CmdExtranjero_0");
+        });
+        lista.grilla()->selectRow(0);
+        lista.boton(1)->setFocus();
+        Clic(lista, "CmdITF_1");
+        listaActiva = QTest::qWaitForWindowActive(&lista);
+        visto << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        Clic(lista, "CmdITF_3");
+    });
+    PulsaEn(122);
+    EXPECT_EQ(visto, (QStringList{"monto", "0.00", "200", "monto", "1500.00", "300", "300", "CmdITF_1"}));
+    EXPECT_TRUE(listaActiva);
+    EXPECT_EQ(env.messages.texts(), QStringList(2, "La información fue grabada satisfactoriamente. "));
+    EXPECT_EQ(Filas("SELECT casilla, cod_pais, mto_retenido FROM TMP_F0762FEXT ORDER BY 2"),
+              (QStringList{"122|9105|300.00", "122|9149|200.00"}));
+    EXPECT_EQ(T(122), "(500)");
+}
+
 TEST_F(CreditoExteriorTest, AnEditedAmountIsAskedAboutAndAFailingCheckKeepsTheWindowOpen)
 {
     ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES ('122', '9149', '10.00'),"
@@ -168,6 +218,22 @@ TEST_F(AmazoniaTest, BeneficiariesAreCheckedAndTheirTotalIsDeductedInBox117)
               (QStringList{"117|6|20100000009|SELVA SAC||1234.56|0", "117|6|20555555556|RIO SA||100.40|0"}));
     EXPECT_EQ(T(117), "(1,335)");
     EXPECT_EQ(T(515), "8,665");
+}
+
+// The Amazon-region detail opens with the focus on its first field.
+TEST_F(AmazoniaTest, TheDetailOpensOnTheRuc)
+{
+    QString foco;
+    AlAbrir<anexos::ListaAnexo>("FrmAmazonia", [&](anexos::ListaAnexo &lista) {
+        AlAbrir<QDialog>("FrmDetAmazonia", [&](QDialog &d) {
+            foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            Clic(d, "CmdITF_1");
+        });
+        Clic(lista, "CmdITF_0");
+        Clic(lista, "CmdITF_3");
+    });
+    PulsaEn(117);
+    EXPECT_EQ(foco, "TxtNumRUC");
 }
 
 TEST_F(AmazoniaTest, ModifyingKeepsTheRucAndTouchesNoOtherBoxesRows)

@@ -4,6 +4,7 @@
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QClipboard>
+#include <QWindow>
 
 namespace {
 
@@ -151,6 +152,44 @@ TEST_F(DesglosesTest, NothingIsPastedIntoALine)
         Clic(d, "cmdCancelar");
     });
     PulsaEn(102);
+}
+
+// Box 102's dialog walked with the keyboard: it opens on its first line,
+// Enter moves line to line and onto Aceptar, and Enter there presses it.
+TEST_F(DesglosesTest, EnterWalksTheLinesOfBox102AndPressesAceptar)
+{
+    QString primero;
+    AlAbrir<QDialog>("frmFicta", [&](QDialog &d) {
+        primero = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        for (const char *monto : {"1200", "300", ""}) {
+            QTest::keyClicks(QApplication::focusWidget(), monto);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+    });
+    PulsaEn(102);
+    EXPECT_EQ(primero, "TxtMonto_0");
+    EXPECT_EQ(forma->Vale(102), 1500);
+}
+
+// The close button of box 201's dialog is Cancelar: the lines typed are
+// dropped and the dialog is gone, its owner still on the screen.
+TEST_F(DesglosesTest, TheCloseButtonOfBox201CancelsTheDialog)
+{
+    Frm0782::Selecciona(forma->optInafecta, 1);
+    forma->TxtValor(530)->setText("400");
+    forma->Calcular201();
+    AlAbrir<QDialog>("FrmInafectas", [&](QDialog &d) {
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
+        Escribe(Hijo(d, "TxtMonto_5"), "999");
+        d.windowHandle()->close();
+        QApplication::processEvents();
+    });
+    PulsaEn(201);
+    EXPECT_EQ(T(540), "");
+    EXPECT_EQ(T(201), "400");
+    EXPECT_TRUE(forma->isVisible());
 }
 
 } // namespace

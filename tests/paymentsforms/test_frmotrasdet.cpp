@@ -214,3 +214,32 @@ TEST_F(OtrasdetTest, InTheSentReturnModeTheLineIsOnlyShown)
 }
 
 } // namespace
+
+// Both line windows of an agent open with the focus on their period, not on
+// Aceptar where typed digits vanish; in the period amount editor Enter walks
+// the fields to Aceptar and presses it there.
+TEST_F(OtrasdetTest, TheLineWindowsOpenOnThePeriodAndEnterGoesOnToAceptar)
+{
+    for (const char *ventana : {"frmOtrasdet", "frmRetDet"}) {
+        QString foco;
+        ASSERT_TRUE(Abre(ventana, Modo::Nuevo, QString(ventana) == "frmRetDet" ? "107" : "129", AgenteRuc(),
+                         [&](anexos::DetalleAnexo &) {
+                             foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+                         }));
+        EXPECT_EQ(foco, "MkePeriodo") << ventana;
+    }
+    ASSERT_TRUE(Abre("frmOtrasdet", Modo::Nuevo, "129", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        auto enter = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        QTest::keyClicks(QApplication::focusWidget(), "03");
+        enter();
+        QTest::keyClicks(QApplication::focusWidget(), "250");
+        enter();
+        EXPECT_EQ(QApplication::focusWidget(), d.boton(0));
+        enter();
+    }));
+    EXPECT_EQ(env.messages.texts(), QStringList{"La información fue grabada satisfactoriamente. "});
+    EXPECT_EQ(Filas("TMP_F0762DETRTA"), QStringList{"129|6|20100047218|200503|250.00|0"});
+}

@@ -482,7 +482,9 @@ TEST_F(AgentesTest, Box522ShowsTheBankMovementAndATotalTooLargeIsRefused)
         l->Get_RET();
         Click(l->boton(3));
     });
-    EXPECT_EQ(T(522), "8");
+    // The list wrote "8"; the box had the focus back and was left: a
+    // deduction shows in parentheses.
+    EXPECT_EQ(T(522), "(8)");
 }
 
 TEST_F(AgentesTest, EveryBoxOpensItsListAndTakesItsTotal)

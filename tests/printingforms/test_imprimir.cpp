@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -194,6 +195,21 @@ TEST_F(Imprimir, OptionsAndAnnexCheckBoxes)
     QTest::mouseClick(f.OptImp(5), Qt::LeftButton, {}, QPoint(6, f.OptImp(5)->height() / 2));
     EXPECT_FALSE(f.chkanexos762(7)->isChecked());
     EXPECT_FALSE(f.chkanexos762(7)->isEnabled());
+}
+
+// The close button leaves the window as Salir does; Escape does not.
+TEST_F(Imprimir, TheCloseButtonLeavesAsSalirDoes)
+{
+    frmImprimir f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    f.windowHandle()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
 TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)

@@ -6,6 +6,7 @@
 #include "core/forms/EnviaTab.h"
 #include "core/Globales.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero) : QLineEdit(parent), m_v
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // The amount taken on entering is selected whole, also after a click:
+    // what is typed replaces it.
+    ventana::ConservaSeleccionAlClic(this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (m_cambiando || !m_vacioEsCero || t.trimmed().isEmpty() || vb::IsNumeric(t))
             return;

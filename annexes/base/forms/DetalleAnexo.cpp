@@ -4,6 +4,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "platform/forms/ValorBloqueado.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -32,7 +33,8 @@ QVariant valorEn(const Fila &fila, const QString &campo)
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
     : QDialog(padre), Casilla(apertura.casilla), m_tabla(tabla), m_apertura(apertura)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The close button is Salir.
+    ventana::PreparaModal(this, [this] { CmdITF_Click(1); });
     setModal(true);
     auto *todo = new QVBoxLayout(this);
     m_cuerpo = new QWidget(this);

@@ -4,6 +4,7 @@
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -18,8 +19,8 @@ namespace anexos {
 ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget *padre, const NombresLista &nombres)
     : QDialog(padre), sCasilla(tabla.casilla()), m_tabla(tabla), m_detalle(detalle)
 {
-    // No control box: Salir is the only way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Salir is the only way out: the close button does what it does.
+    ventana::PreparaModal(this, [this] { Salir(); });
     setModal(true);
     m_cuerpo = new QVBoxLayout(this);
     m_marco = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "annexes/investments/forms/DialogoDesglose.h"
 
 #include "platform/forms/ValorBloqueado.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 
 DialogoDesglose::DialogoDesglose(QWidget *padre) : QDialog(padre)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmdCancelar_Click(); });
     setModal(true);
 }
 

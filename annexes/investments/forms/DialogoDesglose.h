@@ -1,8 +1,8 @@
 #pragma once
 // What the breakdown dialogs of single boxes share: the lines (LineaDesglose
 // by index), the total box, greyed yet readable, the centred Aceptar and
-// Cancelar buttons, and the closing: no control box, and Escape does not
-// close; only the buttons do.
+// Cancelar buttons, and the closing: only the buttons close it (the close
+// button is Cancelar; Escape does not close).
 
 #include <QDialog>
 #include <QMap>

@@ -6,6 +6,7 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ LineaDesglose::LineaDesglose(QWidget *parent) : QLineEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
+    // The amount selected on entering stays selected after the click that
+    // entered the line.
+    ventana::ConservaSeleccionAlClic(this);
 }
 
 void LineaDesglose::Entra()

@@ -3,6 +3,7 @@
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "core/Globales.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QEvent>
@@ -46,6 +47,7 @@ void PreparaSaldoEntero(anexos::CajaFiltrada *caja)
     caja->filtro = anexos::FiltroDigitos();
     caja->alTeclear = [] { gbModificado = true; };
     caja->installEventFilter(new FormatoSaldo(caja));
+    ventana::ConservaSeleccionAlClic(caja);
 }
 
 anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja)

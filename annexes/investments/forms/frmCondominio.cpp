@@ -7,6 +7,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -24,7 +25,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 {
     setObjectName(QStringLiteral("frmCondominio"));
     setWindowTitle(QStringLiteral("Condóminos"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmddetalle_Click(1); });
     setModal(true);
     auto *g = new QGridLayout(this);
     CboTipo = new QComboBox(this);

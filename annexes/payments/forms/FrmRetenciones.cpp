@@ -10,6 +10,7 @@
 #include "core/forms/EnviaTab.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QEvent>
@@ -110,6 +111,7 @@ void FrmRetenciones::Construye()
     });
     filtro->Filtra(TxtMontoDistribuido, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNumero())), true);
     TxtMontoDistribuido->installEventFilter(this);
+    ventana::ConservaSeleccionAlClic(TxtMontoDistribuido);
     connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] { TxtMontoDistribuido_Change(); });
 }
 

@@ -14,6 +14,7 @@
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -63,7 +64,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     : QDialog(padre), Casilla(apertura.casilla), m_apertura(apertura)
 {
     setObjectName(QStringLiteral("frmRetCab"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana::PreparaModal(this, [this] { cmdDetalle_Click(4); });
     setModal(true);
     setWindowTitle(QStringLiteral("Comprobantes de Pago"));
     auto *todo = new QVBoxLayout(this);

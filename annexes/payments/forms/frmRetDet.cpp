@@ -11,6 +11,7 @@
 #include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         w->installEventFilter(this);
         w->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    ventana::ConservaSeleccionAlClic(txtImporte);
     setTabOrder(MkePeriodo, CmbRetencion);
     setTabOrder(CmbRetencion, TxtSerOri);
     setTabOrder(TxtSerOri, txtNumOri);

@@ -8,7 +8,8 @@
 #include "core/forms/Puntero.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/database.h"
-#include "platform/help.h"
+#include "platform/forms/AyudaVentana.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
@@ -25,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -58,8 +58,9 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_
 {
     setObjectName(QStringLiteral("frmSombra"));
     setWindowTitle(Titulo());
-    // Fixed border, no control box: the dialog is left through Salir.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Fixed border: the dialog is left through Salir, or its close button
+    // that does the same (never mid-load).
+    ventana::PreparaModal(this, [this] { reject(); });
     setFixedSize(twipsToPixels(6135), twipsToPixels(4860));
 
     Frame1 = new QGroupBox(QStringLiteral("Archivo"), this);
@@ -110,8 +111,7 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_
     }
 
     // F1 opens the help of the dialog.
-    auto *ayuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(ayuda, &QShortcut::activated, this, [] { help::showContext(kAyuda); });
+    help::setTopic(this, kAyuda);
     connect(DirList, &QListWidget::itemActivated, this, &frmSombra::DirList_Activated);
     connect(txtCarpeta, &QLineEdit::returnPressed, this, [this] {
         if (!QDir(txtCarpeta->text()).exists())

@@ -1,0 +1,218 @@
+#include "platform/forms/VentanaModal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <utility>
+
+namespace ventana {
+
+namespace {
+
+// Watches one dialog: its close, its Enter on buttons, its opening and its
+// closing.
+class ComportamientoModal : public QObject {
+public:
+    ComportamientoModal(QDialog *dialogo, std::function<void()> alCerrar)
+        : QObject(dialogo), m_dialogo(dialogo), m_alCerrar(std::move(alCerrar))
+    {
+        dialogo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != m_dialogo)
+            return false;
+        switch (evento->type()) {
+        case QEvent::Close:
+            // The close button, Alt+F4 or a close() of the program: the
+            // window closes only the way its own Salir or Cancelar closes it
+            // (the close that done() makes never reaches this filter).  A
+            // close asked while that runs, or in a window without an action
+            // of its own, goes on as usual.
+            if (m_alCerrar && !m_cerrando) {
+                evento->ignore();
+                m_cerrando = true;
+                m_alCerrar();
+                m_cerrando = false;
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            return PulsaBotonEnfocado(static_cast<QKeyEvent *>(evento));
+        case QEvent::WindowStateChange:
+            // A window manager that draws the minimise and maximise buttons
+            // whatever the window asks (openbox does) gets the window back at
+            // once: minimised, it would take its owners with it and leave
+            // nothing on the screen to bring them back.
+            if (m_dialogo->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+                QMetaObject::invokeMethod(this, [this] { Restaura(); }, Qt::QueuedConnection);
+            break;
+        case QEvent::Show:
+            if (!evento->spontaneous())
+                Abre();
+            break;
+        case QEvent::Hide:
+            if (!evento->spontaneous())
+                Cierra();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // A key a focused button let pass reaches the dialog here.
+    bool PulsaBotonEnfocado(QKeyEvent *e)
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (!enter || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *boton = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (!boton || boton->window() != m_dialogo || !boton->isEnabled() || !boton->isVisible())
+            return false;
+        boton->click();
+        return true;
+    }
+
+    void Restaura()
+    {
+        const Qt::WindowStates estado = m_dialogo->windowState();
+        if (!(estado & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) || !m_dialogo->isVisible())
+            return;
+        m_dialogo->setWindowState(estado & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        m_dialogo->raise();
+        m_dialogo->activateWindow();
+    }
+
+    void Abre()
+    {
+        // The widget that had the focus belongs to the window that opens
+        // this one.
+        QWidget *anterior = QApplication::focusWidget();
+        m_anterior = anterior && anterior->window() != m_dialogo ? anterior : nullptr;
+        QWidget *foco = m_dialogo->focusWidget();
+        if (!foco || qobject_cast<QPushButton *>(foco) || !foco->isEnabled()) {
+            if (QWidget *campo = PrimerCampo(m_dialogo))
+                campo->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    void Cierra()
+    {
+        QWidget *origen = m_anterior ? m_anterior->window() : nullptr;
+        if (!origen && m_dialogo->parentWidget())
+            origen = m_dialogo->parentWidget()->window();
+        // Left to itself the window manager may give the focus to any window
+        // of the desktop (the host program's): the window that opened this
+        // one takes it back, and its own focus widget with it.
+        if (origen && origen != m_dialogo && origen->isVisible())
+            origen->activateWindow();
+    }
+
+    QDialog *m_dialogo;
+    std::function<void()> m_alCerrar;
+    bool m_cerrando = false;
+    QPointer<QWidget> m_anterior;
+};
+
+class SeleccionAlClic : public QObject {
+public:
+    SeleccionAlClic(QLineEdit *caja, bool seleccionaTodo) : QObject(caja), m_caja(caja), m_seleccionaTodo(seleccionaTodo)
+    {
+        caja->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != m_caja)
+            return false;
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            // Whatever brought the focus (a click, whose press arrives after
+            // this event, Tab, or the program moving on to the box), the
+            // first click leaves what entering selected.
+            m_recienEntrada = true;
+            if (m_seleccionaTodo && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
+                m_caja->selectAll();
+            break;
+        case QEvent::FocusOut:
+            m_recienEntrada = false;
+            m_tragando = false;
+            break;
+        case QEvent::KeyPress:
+            m_recienEntrada = false;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const bool recien = std::exchange(m_recienEntrada, false);
+            if (recien && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton && m_caja->hasSelectedText()) {
+                // Neither this press nor the drag that may follow move the
+                // cursor out of the selection.
+                m_tragando = true;
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            return m_tragando;
+        case QEvent::MouseButtonRelease:
+            if (m_tragando) {
+                m_tragando = false;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_caja;
+    bool m_seleccionaTodo;
+    bool m_recienEntrada = false;
+    bool m_tragando = false;
+};
+
+} // namespace
+
+void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar)
+{
+    dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    new ComportamientoModal(dialogo, std::move(alCerrar));
+}
+
+QWidget *PrimerCampo(const QWidget *ventana)
+{
+    for (QWidget *w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain()) {
+        if (w->window() != ventana || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) || qobject_cast<QScrollArea *>(w)
+            || qobject_cast<QLabel *>(w))
+            continue;
+        if (w->property("readOnly").toBool())
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+void ConservaSeleccionAlClic(QLineEdit *caja) { new SeleccionAlClic(caja, false); }
+
+void SeleccionaAlEntrar(QLineEdit *caja) { new SeleccionAlClic(caja, true); }
+
+} // namespace ventana

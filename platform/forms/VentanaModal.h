@@ -1,0 +1,49 @@
+#pragma once
+// How the modal windows of the program behave for a user, set in one place:
+// every dialog calls PreparaModal when it is built.
+//
+//  - Its title bar asks for a close button and neither a minimise nor a
+//    maximise button; where the window manager draws them anyway, the window
+//    comes back at once: a modal window cannot be put away from the window
+//    that opened it.
+//  - The close button (Alt+F4, or close() from the program) does what the
+//    window's own Salir or Cancelar does.
+//  - Enter on a focused button presses it (fields move on with Enter; their
+//    own handlers take care of that).
+//  - It opens with the focus on its first field that takes input, unless the
+//    window has already placed the focus itself.
+//  - Once it closes, the window that opened it is the active window again,
+//    with its focus where it was.
+//
+// The amount boxes share one more rule: the first click into a box that has
+// just taken the focus (by that click, by Tab, or because the program moved
+// on to it) does not move the cursor, so the box keeps the whole text
+// selected as its focus handling left it and what is typed replaces it.
+
+#include <functional>
+
+class QDialog;
+class QLineEdit;
+class QWidget;
+
+namespace ventana {
+
+// `alCerrar` empty: the window's own close handling stays (a message box
+// closes with its escape button).
+void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar);
+
+// The first field of the window that takes input, in tab order: shown,
+// enabled, reached with Tab, not a push button and not read-only; nullptr
+// when there is none.
+QWidget *PrimerCampo(const QWidget *ventana);
+
+// The first click after the box took the focus keeps the selection the box
+// made on taking it (a press with nothing selected places the cursor as
+// usual, and so does any click after a key or another click).
+void ConservaSeleccionAlClic(QLineEdit *caja);
+
+// The box selects its whole text whenever it takes the focus, by Tab, by a
+// click or from the program.
+void SeleccionaAlEntrar(QLineEdit *caja);
+
+} // namespace ventana
