@@ -2,9 +2,7 @@
 
 #include "platform/paths.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace help {
 
@@ -23,12 +21,5 @@ QString pageFor(int context)
 QString contentsPage() { return localPath(g_file) + QStringLiteral("/index.html"); }
 
 bool hasPage(const QString &page) { return !g_file.isEmpty() && QFileInfo::exists(page); }
-
-bool showPage(const QString &page)
-{
-    return hasPage(page) && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-}
-
-bool showContext(int context) { return showPage(pageFor(context)); }
 
 } // namespace help

@@ -15,9 +15,5 @@ QString pageFor(int context);
 QString contentsPage();
 // Whether the help has a page at that path.
 bool hasPage(const QString &page);
-// Opens a page when it exists; returns whether it was opened.
-bool showPage(const QString &page);
-// Opens the page of a context when it exists; returns whether it was opened.
-bool showContext(int context);
 
 } // namespace help

@@ -1,5 +1,6 @@
 #include "platform/forms/AyudaVentana.h"
 
+#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 
@@ -21,7 +22,7 @@ bool Muestra(const QString &pagina)
                   msg::Icon::Information, msg::Buttons::Ok);
         return false;
     }
-    if (!showPage(pagina)) {
+    if (!showInViewer(pagina)) {
         msg::show(QStringLiteral("No se pudo abrir la página de ayuda ") + pagina, QStringLiteral("Ayuda"),
                   msg::Icon::Information, msg::Buttons::Ok);
         return false;

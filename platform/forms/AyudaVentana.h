@@ -1,6 +1,6 @@
 #pragma once
 // The help topic of a window: F1, pressed anywhere in the window, opens the
-// page of the window's current topic (help::showContext).  A window sets its
+// page of the window's current topic in the help window (VisorAyuda).  A window sets its
 // topic when it is built and changes it as the user moves between its parts.
 // Where the help has no page for a topic, or the page cannot be shown, the
 // user is told so ("Ayuda") rather than left with nothing on the screen.

@@ -14,6 +14,7 @@
 #include "declaration/forms/CajaValor.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
+#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
 #include "tests/support/TestEnvironment.h"
@@ -21,7 +22,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -291,6 +294,36 @@ TEST_F(VentanasTest, ATopicWithoutAHelpPageIsTold)
     EXPECT_FALSE(help::showContents(4343));
     EXPECT_EQ(env.messages.texts(), QStringList(2, "No hay ayuda disponible para este tema."));
     EXPECT_EQ(env.messages.last().title, "Ayuda");
+}
+
+} // namespace
+
+namespace {
+
+// The help has no browser of the desktop to lean on: F1 on a topic that has
+// its page shows the page in the program's own help window, over the modal
+// window it was pressed in, and closing it gives that window the focus back.
+TEST_F(VentanasTest, F1ShowsTheTopicsPageInTheHelpWindow)
+{
+    help::setHelpFile(env.env().sysDir + "0762\\Mirdal");
+    QDialog ventana;
+    ventana.setWindowTitle(QStringLiteral("Ventana con ayuda"));
+    help::setTopic(&ventana, 1039);
+    Activa(&ventana);
+    QTest::keyClick(&ventana, Qt::Key_F1);
+    EXPECT_TRUE(env.messages.texts().isEmpty());
+    QPointer<QDialog> visor = help::viewer();
+    ASSERT_NE(visor, nullptr);
+    EXPECT_TRUE(visor->isVisible());
+    auto *pagina = visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Declaración Pago Anual")));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(visor));
+    visor->findChild<QPushButton *>(QStringLiteral("cmdCerrar"))->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(visor.isNull());
 }
 
 } // namespace
