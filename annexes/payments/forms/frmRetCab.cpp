@@ -198,8 +198,7 @@ void frmRetCab::Form_Load()
     // Receipt types shown by name, document types offered for the box.
     anexos::DelegadoValoresDe(gridRet, 0)->Fija(anexos::ValoresDeGrupo(QStringLiteral("233"), nullptr, 40));
     CboTipo->clear();
-    for (const ItemCombo &i : retenciones::TiposDocumento(Casilla))
-        CboTipo->addItem(i.texto, i.codigo);
+    AgregaItems(CboTipo, retenciones::TiposDocumento(Casilla));
     CboTipo->setCurrentIndex(-1);
     FijaAnchoCombo(this, CboTipo, 40);
 
