@@ -60,4 +60,7 @@ public:
     explicit CajaMascara(const QString &mascara, QWidget *parent = nullptr);
     QString Text() const { return displayText(); }
     void FijaText(const QString &texto);
+    // Wide enough for the mask filled with digits.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 };

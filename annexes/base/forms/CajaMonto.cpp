@@ -6,6 +6,7 @@
 #include "core/forms/EnviaTab.h"
 #include "core/Globales.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -74,6 +75,16 @@ void CajaMonto::Sale()
     }
     m_cambiando = false;
 }
+
+QSize CajaMonto::minimumSizeHint() const
+{
+    static const QString kMayor = QStringLiteral("9,999,999,999.99");
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(qMax(s.width(), medidas::AnchoCajaPara(this, kMayor)));
+    return s;
+}
+
+QSize CajaMonto::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
 
 int CajaMonto::Tecla(int codigo)
 {

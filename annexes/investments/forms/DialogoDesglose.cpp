@@ -1,5 +1,7 @@
 #include "annexes/investments/forms/DialogoDesglose.h"
 
+#include "platform/forms/Medidas.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,8 @@ void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString 
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtTotal->setEnabled(false);
+    // A total of the widest lines still shows whole.
+    TxtTotal->setMinimumWidth(medidas::AnchoCajaPara(TxtTotal, QString(15, QLatin1Char('9'))));
     QPalette p = TxtTotal->palette();
     if (fondo.isValid()) {
         p.setColor(QPalette::Base, fondo);
