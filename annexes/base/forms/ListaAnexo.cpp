@@ -4,6 +4,7 @@
 #include "annexes/base/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace anexos {
@@ -210,6 +212,13 @@ void ListaAnexo::Cierra()
 {
     m_cerrando = true;
     done(QDialog::Accepted);
+}
+
+void ListaAnexo::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        medidas::AjustaAlMostrar(this);
+    QDialog::showEvent(e);
 }
 
 void ListaAnexo::reject()

@@ -15,6 +15,7 @@
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSqlQueryModel>
 #include <QVBoxLayout>
 
@@ -662,6 +664,13 @@ void frmRetCab::Cierra()
         return;
     m_cerrando = true;
     done(QDialog::Accepted);
+}
+
+void frmRetCab::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        medidas::AjustaAlMostrar(this);
+    QDialog::showEvent(e);
 }
 
 void frmRetCab::reject()
