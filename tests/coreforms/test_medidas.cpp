@@ -1,13 +1,17 @@
-// Every window opens wide enough for its whole title in the title bar, and a
-// message box is as wide as its title: titles ran past the bar ("Cálculo de
-// la ...e capital neta.", "Detalle de la Casilla 130 - I... Rentas de Cuarta
-// categoría").
+// The shared measures of what shows whole: every window opens wide enough for
+// its whole title in the title bar, and a message box is as wide as its title
+// (titles ran past the bar: "Cálculo de la ...e capital neta.", "Detalle de
+// la Casilla 130 - I... Rentas de Cuarta categoría"); a grid's columns grow to
+// their headings and values.
 #include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "tests/support/Recortes.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -67,6 +71,31 @@ TEST(Titulos, AMessageBoxIsAsWideAsItsTitle)
     presentador.present({QStringLiteral("La información fue grabada satisfactoriamente. "), kLargo});
     EXPECT_GT(necesario, 0);
     EXPECT_GE(ancho, necesario);
+}
+
+// Columns narrower than their headings or values grow to them, the grid asks
+// for the width of all of them, and a column wider than it needs stays so.
+TEST(Columnas, GrowToTheirHeadingsAndValuesAndTheGridAsksForThemAll)
+{
+    QStandardItemModel modelo(2, 3);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Número de Documento"), QStringLiteral("Tipo"),
+                                      QStringLiteral("Monto Retenido al 31/12/2005")});
+    modelo.setItem(0, 0, new QStandardItem(QStringLiteral("20100070970")));
+    modelo.setItem(0, 1, new QStandardItem(QStringLiteral("REG. UNICO DE CONTRIBUYENTES")));
+    modelo.setItem(1, 2, new QStandardItem(QStringLiteral("(99,999,999,999.99)")));
+    QTableView grid;
+    grid.setModel(&modelo);
+    for (int c = 0; c < 3; ++c)
+        grid.setColumnWidth(c, 40);
+    grid.resize(200, 150);
+    grid.show();
+    medidas::AjustaColumnas(&grid);
+    QApplication::processEvents();
+    EXPECT_GE(grid.width(), medidas::AnchoGrilla(&grid));
+    EXPECT_EQ(prueba::Recortes(&grid).join("; ").toStdString(), "");
+    grid.setColumnWidth(0, 300);
+    medidas::AjustaColumnas(&grid);
+    EXPECT_EQ(grid.columnWidth(0), 300);
 }
 
 } // namespace
