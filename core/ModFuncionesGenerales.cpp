@@ -124,15 +124,20 @@ QList<ItemCombo> ItemsComboTipoDoc(int iColumna, db::Error *err)
                        " ORDER BY mid(Par1.Funcion,56,2), Par1.Argumento"),
         {kDocumentos, iColumna, QStringLiteral("1")}, err);
     QList<ItemCombo> items;
-    while (q.next()) {
-        const QString codigo = q.value(0).toString();
-        items.append({vb::Format(codigo, QStringLiteral("00")) + QStringLiteral("  -  ")
-                          + libreria().CompletaBlancos(q.value(1).toString(), 60) + q.value(2).toString().trimmed()
-                          + QLatin1Char(' ') + q.value(3).toString().trimmed() + QLatin1Char(' ')
-                          + q.value(4).toString().trimmed(),
-                      codigo});
-    }
+    while (q.next())
+        items.append(ItemTipoDoc(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                 q.value(3).toString(), q.value(4).toString()));
     return items;
+}
+
+ItemCombo ItemTipoDoc(const QString &codigo, const QString &nombre, const QString &lenDoc, const QString &tipoDato,
+                      const QString &tipoLongitud)
+{
+    // The code, "  -  " and the name padded to 60: the part the user sees.
+    constexpr int kVisible = 2 + 5 + 60;
+    return {vb::Format(codigo, QStringLiteral("00")) + QStringLiteral("  -  ") + libreria().CompletaBlancos(nombre, 60)
+                + lenDoc.trimmed() + QLatin1Char(' ') + tipoDato.trimmed() + QLatin1Char(' ') + tipoLongitud.trimmed(),
+            codigo, kVisible};
 }
 
 QString BuscaParam(const QString &numero, const QString &argumento, int longitud, int desde, db::Error *err)

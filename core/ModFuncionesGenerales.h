@@ -48,6 +48,10 @@ QList<ItemCombo> ItemsComboParamDesc(const QString &numero, const QString &patro
 // TipoLongitud (code 1-2, name 8-67, LenDoc 68-69, TipoDato 71, TipoLongitud
 // 73).
 QList<ItemCombo> ItemsComboTipoDoc(int iColumna, db::Error *err = nullptr);
+// One item of that list from the row's fields; the user sees the code and the
+// name (positions 1-67).
+ItemCombo ItemTipoDoc(const QString &codigo, const QString &nombre, const QString &lenDoc, const QString &tipoDato,
+                      const QString &tipoLongitud);
 
 // `longitud` characters of Funcion from `desde` of the row (numero, argumento),
 // untrimmed; "" when there is no row.

@@ -201,9 +201,11 @@ QList<ItemCombo> ItemsContribuyentes(db::Error *err)
     // CONT by position: 1 the number, 4 to 6 the name parts.
     while (q.next()) {
         const QString numero = q.value(1).toString();
-        items.append({TextoItemContribuyente(numero, q.value(4).toString(), q.value(5).toString(),
-                                             q.value(6).toString()),
-                      numero.trimmed()});
+        const QString texto = TextoItemContribuyente(numero, q.value(4).toString(), q.value(5).toString(),
+                                                     q.value(6).toString());
+        // The number and the name; the 100 blanks and the lengths after them
+        // are for the form.
+        items.append({texto, numero.trimmed(), int(texto.size()) - 106});
     }
     return items;
 }

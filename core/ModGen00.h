@@ -24,11 +24,14 @@ QString FormateaMonto(QString &texto);
 
 // ---- reference values and list items ---------------------------------------
 
-// One item of a code list: the text the combo shows, with the code in fixed
-// leading columns, and the code itself (kept as the item's data).
+// One item of a code list: the text the combo holds, with the code in fixed
+// leading columns, and the code itself (kept as the item's data).  Where the
+// text ends in columns that the forms read but the user never sees, `visible`
+// is the number of its leading characters the user sees; -1: all of it.
 struct ItemCombo {
     QString texto;
     QString codigo;
+    int visible = -1;
     bool operator==(const ItemCombo &) const = default;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
 #include <QSqlQuery>
@@ -181,11 +180,8 @@ QList<ItemCombo> TiposDocumento(const QString &casilla, db::Error *err)
                             {}, err);
     if (!q.next())
         return items;
-    const ItemCombo otros{vb::Format(q.value(0).toString(), QStringLiteral("00")) + QStringLiteral("  -  ")
-                              + libreria().CompletaBlancos(q.value(1).toString(), 60) + q.value(2).toString().trimmed()
-                              + QLatin1Char(' ') + q.value(3).toString().trimmed() + QLatin1Char(' ')
-                              + q.value(4).toString().trimmed(),
-                          q.value(0).toString()};
+    const ItemCombo otros = ItemTipoDoc(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                        q.value(3).toString(), q.value(4).toString());
     const QString orden = q.value(5).toString();
     qsizetype donde = items.size();
     for (qsizetype i = 0; i < items.size(); ++i)

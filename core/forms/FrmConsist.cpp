@@ -4,14 +4,21 @@
 #include "platform/cp1252.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/paths.h"
+#include "platform/forms/Medidas.h"
 #include "platform/twips.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -21,11 +28,6 @@ FrmConsist::Impresion &impresion()
     return f;
 }
 
-void Ubica(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 } // namespace
 
 FrmConsist::FrmConsist(QWidget *parent) : QDialog(parent)
@@ -33,14 +35,10 @@ FrmConsist::FrmConsist(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
     ventana::PreparaModal(this, [this] { CmdGrabar_Click(); });
-    setFixedSize(twipsToPixels(8250), twipsToPixels(4125));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     Label1 = new QLabel(QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Ubica(Label1, 285, 120, 5010, 285);
-    // The caption stays whole in the system font, however wide it draws.
-    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     TxtPreliminar = new QPlainTextEdit(this);
     TxtPreliminar->setObjectName(QStringLiteral("TxtPreliminar"));
@@ -54,18 +52,29 @@ FrmConsist::FrmConsist(QWidget *parent) : QDialog(parent)
     fijo.setFixedPitch(true);
     fijo.setPointSizeF(8.25);
     TxtPreliminar->setFont(fijo);
-    Ubica(TxtPreliminar, 240, 480, 7800, 2580);
 
     cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    Ubica(cmdImprimir, 5160, 3615, 1305, 375);
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmConsist::cmdImprimir_Click);
 
     CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
-    Ubica(CmdGrabar, 6720, 3615, 1305, 375);
     CmdGrabar->setDefault(true);
     connect(CmdGrabar, &QPushButton::clicked, this, &FrmConsist::CmdGrabar_Click);
+
+    // The caption above the list, the list filling the window, the buttons
+    // at its foot on the right.
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Label1);
+    todo->addWidget(TxtPreliminar, 1);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (QPushButton *b : {cmdImprimir, CmdGrabar}) {
+        b->setMinimumWidth(twipsToPixels(1305));
+        botones->addWidget(b);
+    }
+    todo->addLayout(botones);
+    setFixedSize(twipsToPixels(8250), twipsToPixels(4125));
 }
 
 void FrmConsist::Form_Load()
@@ -79,6 +88,25 @@ void FrmConsist::Form_Load()
         archivo.close();
     }
     TxtPreliminar->setPlainText(texto);
+    AjustaALineas();
+}
+
+void FrmConsist::AjustaALineas()
+{
+    // Wide enough for the longest finding and tall enough for all of them,
+    // as far as the screen allows: no finding runs past the right edge.
+    const QFontMetrics fm(TxtPreliminar->font());
+    const QStringList lineas = TxtPreliminar->toPlainText().split(QLatin1Char('\n'));
+    int ancho = 0;
+    for (const QString &l : lineas)
+        ancho = qMax(ancho, fm.horizontalAdvance(l));
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TxtPreliminar);
+    const int margen = 2 * int(std::ceil(TxtPreliminar->document()->documentMargin())) + 2 * TxtPreliminar->frameWidth();
+    const QSize caja(ancho + margen + barra + 2, int(lineas.size()) * fm.lineSpacing() + margen + barra + 2);
+    // The window around the list: what the layout gives the rest.
+    layout()->activate();
+    const QSize fuera = size() - TxtPreliminar->geometry().size();
+    medidas::Crece(this, caja + fuera);
 }
 
 void FrmConsist::Muestra(QWidget *parent)

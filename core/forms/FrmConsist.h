@@ -2,7 +2,8 @@
 // FrmConsist, the list of inconsistencies: shows the findings file of the
 // declaration's consistency check (the file named by gsRutaArchivo) read-only.
 // "&Aceptar" closes it; "&Imprimir" hands the file to the printer of the
-// list when one has been registered.  The form never changes the file.
+// list when one has been registered.  The form never changes the file.  It
+// opens wide and tall enough for the findings (as far as the screen allows).
 
 #include <QDialog>
 
@@ -35,4 +36,8 @@ public:
     QPlainTextEdit *TxtPreliminar = nullptr;
     QPushButton *cmdImprimir = nullptr;
     QPushButton *CmdGrabar = nullptr;
+
+private:
+    // Grows the window so the list shows every finding whole.
+    void AjustaALineas();
 };

@@ -7,6 +7,7 @@
 #include "core/forms/frmModFor.h"
 #include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -114,6 +116,16 @@ VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { grdContrib_RowColChange(); });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
+    connect(m_datos, &QAbstractItemModel::modelReset, this, [this] {
+        if (isVisible())
+            AjustaAlContenido();
+    });
+}
+
+void VentanaLista::AjustaAlContenido()
+{
+    medidas::AjustaColumnas(m_grid);
+    medidas::AjustaVentana(this);
 }
 
 int VentanaLista::FilaActual() const
@@ -156,6 +168,12 @@ void VentanaLista::TrasCargar(const db::Error &e)
 {
     if (e.isError())
         MuestraErrorLista(e);
+    // The columns without a width of their own as wide as their heading and
+    // values.
+    QHeaderView *cabecera = m_grid->horizontalHeader();
+    for (int c = 0; c < m_datos->columnCount(); ++c)
+        if (!m_grid->isColumnHidden(c) && cabecera->sectionSize(c) == cabecera->defaultSectionSize())
+            m_grid->resizeColumnToContents(c);
     if (m_datos->rowCount() > 0)
         FijaFilaActual(0);
     else
@@ -169,6 +187,13 @@ void VentanaLista::VuelveALaFila(int recordada)
     const int fila = FilaCercana(recordada, m_datos->rowCount());
     if (fila >= 0)
         FijaFilaActual(fila);
+}
+
+void VentanaLista::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        medidas::AjustaAlMostrar(this);
+    QDialog::showEvent(e);
 }
 
 void VentanaLista::reject()

@@ -51,14 +51,21 @@ protected:
 
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+    // Opens wide enough for every column and caption.
+    void showEvent(QShowEvent *e) override;
     void reject() override;
 
-    // After the list was read on loading: a failure is shown, and the first
-    // row becomes current, or the grid is disabled when there is none.
+    // After the list was read on loading: a failure is shown, the columns
+    // without a width of their own fit their headings and values, and the
+    // first row becomes current, or the grid is disabled when there is none.
     void TrasCargar(const db::Error &e);
     // Back from the declaration form: the list is read again and the row
     // nearest the remembered one becomes current.
     void VuelveALaFila(int recordada);
+    // The columns as wide as their headings and values, and the window wide
+    // enough for all of them (it opens so, and grows when the list is read
+    // again with wider values).
+    void AjustaAlContenido();
 
     QTableView *m_grid;
     ModeloDeclaraciones *m_datos;

@@ -4,6 +4,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/Puntero.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 
@@ -68,18 +69,20 @@ void frmBancos::Form_Load()
     QString codigo = QStringLiteral("Código");
     QString descripcion = QStringLiteral("Descripción");
     QVariantList valores;
-    const QString lista = QStringLiteral("SELECT mid(ARGUMENTO,1,2) AS codigo, mid(FUNCION,1,36) AS descrip FROM PARAM"
+    // The code and the name of each row but "00": a profession's name is 60
+    // characters long, a bank's 36.
+    const QString lista = QStringLiteral("SELECT mid(ARGUMENTO,1,2) AS codigo, mid(FUNCION,1,?) AS descrip FROM PARAM"
                                          " WHERE NUMERO = ? AND trim(ARGUMENTO) <> ? ORDER BY ARGUMENTO");
     switch (gbyConsulta) {
     case 1:
         setWindowTitle(QStringLiteral("Consulta de Profesiones"));
         m_sql = lista;
-        valores = {QStringLiteral("979"), QStringLiteral("00")};
+        valores = {60, QStringLiteral("979"), QStringLiteral("00")};
         break;
     case 2:
         setWindowTitle(QStringLiteral("Consulta de Bancos"));
         m_sql = lista;
-        valores = {QStringLiteral("004"), QStringLiteral("00")};
+        valores = {36, QStringLiteral("004"), QStringLiteral("00")};
         break;
     case 3:
         setWindowTitle(QStringLiteral("Consulta de UIT"));
@@ -130,6 +133,9 @@ void frmBancos::Form_Load()
         m_grid->setCurrentIndex(m_datos->index(0, 0));
     else
         m_grid->setEnabled(false);
+    // Every code and description shows whole.
+    medidas::AjustaColumnas(m_grid);
+    medidas::AjustaVentana(this);
     PunteroNormal();
     if (error.isError())
         ErrorBaseDatos(error, false);

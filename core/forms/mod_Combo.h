@@ -9,12 +9,33 @@
 #include "platform/database.h"
 
 #include <QString>
+#include <qnamespace.h>
 
 class QComboBox;
 class QWidget;
 
 // The blank first item of the lists that have one (75 blanks).
 inline const QString kItemBlanco = QString(75, QLatin1Char(' '));
+
+// The item data role that holds how many leading characters of an item's text
+// the user sees (ItemCombo::visible), on the items whose text ends in columns
+// that only the forms read.
+inline constexpr int kRolVisible = Qt::UserRole + 1;
+
+// Adds the items, each with its code as data and, where it has one, its
+// visible length; a combo given such an item shows only the visible parts
+// (MuestraParteVisible).
+void AgregaItems(QComboBox *combo, const QList<ItemCombo> &items);
+// What the user sees of an item: the characters of its visible length (all
+// of them for an item without one), without the blanks at their end.
+QString TextoVisible(const QComboBox *combo, int indice);
+// The combo shows only the visible part of its items, in its drop-down list
+// and in the closed box, so the columns after it never show.  The drop-down
+// list is as wide as the widest of the combo itself, the width that
+// FijaAnchoCombo or AjustaAnchoCombo set and the widest visible part, and no
+// wider; the combo asks for room for its widest visible part, not for the
+// whole texts.  Item texts and currentText() stay whole.
+void MuestraParteVisible(QComboBox *combo);
 
 // Adds an empty item, then the items of the group (code 2 wide, by
 // description).  The combo is not emptied first.

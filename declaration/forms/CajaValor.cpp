@@ -1,6 +1,7 @@
 #include "declaration/forms/CajaValor.h"
 
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -124,6 +125,34 @@ CajaMascara::CajaMascara(const QString &mascara, QWidget *parent) : QLineEdit(pa
     setInputMask(mascara);
     setAcceptDrops(false);
 }
+
+QSize CajaMascara::minimumSizeHint() const
+{
+    // The mask's characters filled: digits for its digit places, a wide
+    // letter for its letter places, its literal characters as they stand.
+    const QString mascara = inputMask().section(QLatin1Char(';'), 0, 0);
+    QString lleno;
+    bool literal = false;
+    for (const QChar c : mascara) {
+        if (literal) {
+            lleno += c;
+            literal = false;
+        } else if (c == QLatin1Char('\\')) {
+            literal = true;
+        } else if (QStringLiteral("90#Dd").contains(c)) {
+            lleno += QLatin1Char('9');
+        } else if (QStringLiteral("AaNnXxHhBb").contains(c)) {
+            lleno += QLatin1Char('W');
+        } else if (!QStringLiteral("<>!{}[]").contains(c)) {
+            lleno += c;
+        }
+    }
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(qMax(s.width(), medidas::AnchoCajaPara(this, lleno)));
+    return s;
+}
+
+QSize CajaMascara::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
 
 void CajaMascara::FijaText(const QString &texto)
 {

@@ -63,6 +63,9 @@ public:
     explicit CajaMascara(const QString &mascara, QWidget *parent = nullptr);
     QString Text() const { return displayText(); }
     void FijaText(const QString &texto);
+    // Wide enough for the mask filled with digits.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     // The first position still showing its prompt; -1 when the mask is full.
     int PrimeraPosicionLibre() const;
 

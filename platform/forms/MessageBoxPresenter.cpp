@@ -1,8 +1,11 @@
 #include "platform/forms/MessageBoxPresenter.h"
 
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,6 +70,12 @@ msg::Answer MessageBoxPresenter::present(const msg::Box &box)
     if (choices.size() == 1 || box.buttons == msg::Buttons::OkCancel || box.buttons == msg::Buttons::YesNoCancel
         || box.buttons == msg::Buttons::RetryCancel)
         mb.setEscapeButton(choices.last().button);
+    // The box sizes itself when it is shown, from its contents: its buttons'
+    // row asks for the width the whole title needs in the title bar.
+    if (auto *fila = mb.findChild<QDialogButtonBox *>()) {
+        const QMargins m = mb.layout() ? mb.layout()->contentsMargins() : QMargins();
+        fila->setMinimumWidth(medidas::AnchoParaTitulo(&mb) - m.left() - m.right());
+    }
     const int result = mb.exec();
     for (const Choice &c : choices)
         if (c.button == result)

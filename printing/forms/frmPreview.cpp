@@ -8,6 +8,8 @@
 #include "printing/forms/ImpresoraQt.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +21,13 @@ namespace {
 
 constexpr int kAnchoSuperficie = 17000; // twips
 constexpr int kAltoSuperficie = 30000;
+constexpr int kTwipsPorPixel = 15;
+// The design's viewport (9240 x 5040 twips) and how far into the page its
+// scroll bars reached (x 6900 and y 11000 beyond it).
+constexpr int kAnchoVista = 9240;
+constexpr int kAltoVista = 5040;
+constexpr int kAnchoAlcanzable = kAnchoVista + 6900;
+constexpr int kAltoAlcanzable = kAltoVista + 11000;
 
 QString rutaLocal(const QString &archivo)
 {
@@ -63,26 +72,25 @@ frmPreview::frmPreview(const QString &sRut, QWidget *parent)
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
     ventana::PreparaModal(this, [this] { tlbPrevia_ButtonClick(5); });
     setModal(true);
-    setFixedSize(twipsToPixels(9510), twipsToPixels(5760));
 
+    // The page shows in the viewport; the scroll bars move it under it.
     m_fondo = new QWidget(this);
     m_fondo->setObjectName(QStringLiteral("picFondo"));
-    m_fondo->setGeometry(0, 0, twipsToPixels(9240), twipsToPixels(5040));
+    m_fondo->setMinimumSize(twipsToPixels(3000), twipsToPixels(2000));
     m_fondo->setAutoFillBackground(true);
     QPalette pal = m_fondo->palette();
     pal.setColor(QPalette::Window, Qt::white);
     m_fondo->setPalette(pal);
+    m_fondo->installEventFilter(this);
 
     m_vertical = new QScrollBar(Qt::Vertical, this);
     m_vertical->setObjectName(QStringLiteral("vsbPic_0"));
-    m_vertical->setGeometry(twipsToPixels(9240), 0, twipsToPixels(280), twipsToPixels(5055));
-    m_vertical->setRange(0, 11000);
+    m_vertical->setRange(0, kAltoAlcanzable - kAltoVista);
     m_vertical->setSingleStep(400);
     m_vertical->setPageStep(400);
     m_horizontal = new QScrollBar(Qt::Horizontal, this);
     m_horizontal->setObjectName(QStringLiteral("HScroll1"));
-    m_horizontal->setGeometry(0, twipsToPixels(5040), twipsToPixels(9495), twipsToPixels(285));
-    m_horizontal->setRange(0, 6900);
+    m_horizontal->setRange(0, kAnchoAlcanzable - kAnchoVista);
     m_horizontal->setSingleStep(45);
     m_horizontal->setPageStep(1000);
     connect(m_vertical, &QScrollBar::valueChanged, this, [this] { colocaSuperficie(); });
@@ -90,7 +98,6 @@ frmPreview::frmPreview(const QString &sRut, QWidget *parent)
 
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("tlbPrevia"));
-    m_toolbar->setGeometry(0, twipsToPixels(5400), twipsToPixels(9585), height() - twipsToPixels(5400));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const QStringList textos{QStringLiteral("Pag Anterior"), QStringLiteral("Pag Sgt"), QStringLiteral("Imprimir"),
                              QStringLiteral("Salir")};
@@ -99,6 +106,39 @@ frmPreview::frmPreview(const QString &sRut, QWidget *parent)
         a->setObjectName(QStringLiteral("tlbPrevia_%1").arg(i + 2));
         connect(a, &QAction::triggered, this, [this, i] { tlbPrevia_ButtonClick(i + 2); });
     }
+
+    auto *rejilla = new QGridLayout(this);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setSpacing(0);
+    rejilla->addWidget(m_fondo, 0, 0);
+    rejilla->addWidget(m_vertical, 0, 1);
+    rejilla->addWidget(m_horizontal, 1, 0);
+    rejilla->addWidget(m_toolbar, 2, 0, 1, 2);
+    // The user may make it larger or smaller; it opens showing the page's
+    // whole width and as much of its height as the screen allows.
+    setSizeGripEnabled(true);
+    QSize tamano(twipsToPixels(kAnchoAlcanzable) + m_vertical->sizeHint().width(),
+                 twipsToPixels(kAltoAlcanzable) + m_horizontal->sizeHint().height()
+                     + m_toolbar->sizeHint().height());
+    if (QScreen *pantalla = screen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() - QSize(40, 80));
+    resize(tamano);
+}
+
+bool frmPreview::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_fondo && evento->type() == QEvent::Resize)
+        ajustaBarras();
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmPreview::ajustaBarras()
+{
+    // The bars reach as far into the page as the design's viewport did,
+    // whatever the viewport's size now.
+    m_vertical->setMaximum(qMax(0, kAltoAlcanzable - m_fondo->height() * kTwipsPorPixel));
+    m_horizontal->setMaximum(qMax(0, kAnchoAlcanzable - m_fondo->width() * kTwipsPorPixel));
+    colocaSuperficie();
 }
 
 void frmPreview::wheelEvent(QWheelEvent *e)

@@ -52,9 +52,11 @@ protected:
     void reject() override;
     // The wheel scrolls the page (sideways with Shift).
     void wheelEvent(QWheelEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void colocaSuperficie();
+    void ajustaBarras();
 
     QString m_sRut;
     QString m_sObject = QStringLiteral("PresPrevia");

@@ -8,6 +8,7 @@
 #include "annexes/investments/forms/RegistroInversiones.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/singleinstance.h"
 #include "printing/forms/RegistroModuloImpresion.h"
@@ -17,6 +18,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Every window opens wide enough for its whole title.
+    medidas::InstalaAnchoDeTitulos();
     // VUK_MESSAGES=console sends the message boxes to standard error (scripts
     // and tests that run the program without a person).
     MessageBoxPresenter presenter;

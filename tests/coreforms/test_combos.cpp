@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/mod_Combo.h"
+#include "tests/support/Recortes.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -150,3 +153,97 @@ TEST_F(Combos, DropDownWidthsUseTheFontInUse)
 }
 
 } // namespace
+
+namespace {
+
+// The rows of a combo's drop-down list as the user sees them, from the left
+// edge over `ancho` pixels.
+QList<QImage> filasDeLista(QComboBox *c, int ancho)
+{
+    QList<QImage> filas;
+    QAbstractItemView *v = c->view();
+    for (int i = 0; i < c->count(); ++i) {
+        QRect r = v->visualRect(v->model()->index(i, 0));
+        r.setWidth(ancho);
+        filas << v->viewport()->grab(r).toImage();
+    }
+    return filas;
+}
+
+} // namespace
+
+// The document types and the taxpayers end in columns that the forms read
+// (number length, data kind, name lengths).  The drop-down list grew to the
+// whole texts and showed them ("06 - REG. UNICO DE CONTRIBUYENTES  11 5 1"),
+// as did a closed box wide enough.  The user sees the code and the name only.
+TEST_F(Combos, ListsWithHiddenColumnsShowOnlyWhatTheUserReads)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void(QComboBox *)> llena;
+        int fija;
+    };
+    gsUsuario = QStringLiteral("ADMIN");
+    const QList<Caso> casos{{"tipos", [](QComboBox *c) { LlenaComboTipoDoc(c, 96, false); }, 40},
+                            {"contribuyentes", [](QComboBox *c) { CargaContribuyentes(c); }, 37}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QWidget ventana;
+        auto *lista = new QComboBox(&ventana);
+        caso.llena(lista);
+        FijaAnchoCombo(&ventana, lista, caso.fija);
+        ASSERT_GT(lista->count(), 1);
+        // What the user reads: a combo that holds exactly those texts.
+        auto *leida = new QComboBox(&ventana);
+        QStringList visibles;
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString t = lista->itemText(i);
+            visibles << (caso.fija == 40 ? t.left(67) : t.left(t.size() - 106)).trimmed();
+            leida->addItem(visibles.last());
+        }
+        // The forms still read the whole texts.
+        EXPECT_EQ(lista->itemText(0).size(), caso.fija == 40 ? 73 : visibles.at(0).size() + 106);
+        for (int i = 0; i < lista->count(); ++i)
+            EXPECT_EQ(TextoVisible(lista, i), visibles.at(i));
+
+        // The closed box: asks for room for the visible texts only, and paints
+        // what the combo of those texts paints.
+        const QFontMetrics fm(lista->font());
+        int mayorVisible = 0, mayorTexto = 0;
+        for (int i = 0; i < lista->count(); ++i) {
+            mayorVisible = qMax(mayorVisible, fm.horizontalAdvance(visibles.at(i)));
+            mayorTexto = qMax(mayorTexto, fm.horizontalAdvance(lista->itemText(i)));
+        }
+        EXPECT_GE(lista->sizeHint().width(), mayorVisible);
+        EXPECT_LT(lista->sizeHint().width(), mayorTexto);
+        const QRect caja(10, 10, qMax(lista->sizeHint().width(), 500), lista->sizeHint().height());
+        lista->setGeometry(caja);
+        leida->setGeometry(caja.translated(0, 40));
+        ventana.resize(caja.width() + 20, 100);
+        ventana.show();
+        for (int i = 0; i < lista->count(); ++i) {
+            lista->setCurrentIndex(i);
+            leida->setCurrentIndex(i);
+            EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida)) << visibles.at(i).toStdString();
+        }
+
+        // The drop-down list: as wide as the set width or the visible texts
+        // need, not the whole texts; each row as the other combo's row.
+        lista->setCurrentIndex(0);
+        leida->setCurrentIndex(0);
+        lista->resize(60, lista->height());
+        leida->resize(60, leida->height());
+        lista->showPopup();
+        leida->showPopup();
+        QWidget *desplegada = lista->view()->window();
+        EXPECT_GE(desplegada->width(), mayorVisible);
+        EXPECT_GE(desplegada->width(), AnchoCaracter(&ventana) * (caso.fija - 2));
+        EXPECT_LT(desplegada->width(), mayorTexto);
+        // (The current row's highlight ends in a rounded edge at the list's
+        // right side: compare short of it.)
+        const int ancho = qMin(lista->view()->viewport()->width(), leida->view()->viewport()->width()) - 8;
+        EXPECT_EQ(filasDeLista(lista, ancho), filasDeLista(leida, ancho));
+        lista->hidePopup();
+        leida->hidePopup();
+    }
+}

@@ -4,6 +4,7 @@
 #include "core/forms/frmAcercade.h"
 #include "core/forms/frmBancos.h"
 #include "platform/database.h"
+#include "tests/support/Recortes.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractItemModel>
@@ -63,9 +64,13 @@ TEST_F(Consultas, ProfessionsAndBanksLeaveOutCode00)
     ASSERT_EQ(grid.size(), 1 + 66);
     EXPECT_EQ(grid[0], (QStringList{QStringLiteral("Código"), QStringLiteral("Descripción")}));
     EXPECT_EQ(grid[1], (QStringList{"01", "ABOGADO"}));
-    // 36 characters of the name.
-    EXPECT_EQ(grid[20][1], QStringLiteral("DECORADOR,DIBUJ,PUBLICISTA,DISEN.DE PUB.").left(36));
-    EXPECT_EQ(grid.last(), (QStringList{"99", QStringLiteral("PROFESION U OCUPACION NO ESPECIFICADA").left(36)}));
+    // The whole name: the query read 36 characters of it and cut
+    // "ADMINISTRADOR DE EMPRESAS (PROFESIONAL)"; and the window shows it whole.
+    EXPECT_EQ(grid[3][1], QStringLiteral("ADMINISTRADOR DE EMPRESAS (PROFESIONAL)"));
+    EXPECT_EQ(grid[20][1], QStringLiteral("DECORADOR,DIBUJ,PUBLICISTA,DISEN.DE PUB."));
+    EXPECT_EQ(grid.last(), (QStringList{"99", QStringLiteral("PROFESION U OCUPACION NO ESPECIFICADA")}));
+    profesiones.show();
+    EXPECT_EQ(prueba::Recortes(profesiones.grdBancos()).join("; ").toStdString(), "");
 
     gbyConsulta = 2;
     frmBancos bancos;

@@ -7,21 +7,22 @@
 #include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
 #include "core/forms/frmBancos.h"
+#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -302,34 +303,27 @@ TEST_F(Principal, SalirClosesTheDatabaseAndEndsTheProgram)
     EXPECT_TRUE(t.messages.boxes.isEmpty());
 }
 
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> abiertas;
-public Q_SLOTS:
-    void abre(const QUrl &url) { abiertas << url; }
-};
-
 TEST_F(Principal, HelpContentsOpensTheContentsPage)
 {
     ASSERT_TRUE(ventana->Load());
-    Navegador navegador;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abre");
+    auto paginaAbierta = [] {
+        QDialog *visor = help::viewer();
+        auto *pagina = visor ? visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda")) : nullptr;
+        return pagina && visor->isVisible() ? pagina->source().toLocalFile() : QString();
+    };
     accion("mnuContenido")->trigger();
-    ASSERT_EQ(navegador.abiertas.size(), 1);
-    EXPECT_TRUE(navegador.abiertas[0].toLocalFile().endsWith(QStringLiteral("/0762/Mirdal/1039.html")));
+    EXPECT_TRUE(paginaAbierta().endsWith(QStringLiteral("/0762/Mirdal/1039.html")));
 
     QFile indice(t.env().sysDir + QStringLiteral("0762/Mirdal/index.html"));
     ASSERT_TRUE(indice.open(QIODevice::WriteOnly));
     indice.write("<html></html>");
     indice.close();
     ventana->Toolbar1_ButtonClick(10);
-    ASSERT_EQ(navegador.abiertas.size(), 2);
-    EXPECT_TRUE(navegador.abiertas[1].toLocalFile().endsWith(QStringLiteral("/0762/Mirdal/index.html")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_TRUE(paginaAbierta().endsWith(QStringLiteral("/0762/Mirdal/index.html")));
+    EXPECT_TRUE(t.messages.texts().isEmpty());
+    help::viewer()->close();
     EXPECT_EQ(giOpcion, 0);
 }
 
 } // namespace
 
-#include "test_mdifrm.moc"

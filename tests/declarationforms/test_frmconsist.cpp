@@ -4,10 +4,14 @@
 #include "core/forms/FrmConsist.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,5 +79,40 @@ TEST(FrmConsist, EmptyFileShowsNothing)
     FrmConsist form;
     form.Form_Load();
     EXPECT_TRUE(form.TxtPreliminar->toPlainText().isEmpty());
+    gsRutaArchivo.clear();
+}
+
+// The findings ran past the list's right edge, with empty room below: the
+// list opens wide and tall enough for them, within the screen.
+TEST(FrmConsist, OpensShowingEveryFindingWhole)
+{
+    QTemporaryDir dir;
+    const QStringList hallazgos{
+        QStringLiteral("Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio"),
+        QStringLiteral("Ingrese el importe a pagar ( casilla ubicada en el rubro Determinación de la deuda)"),
+        QStringLiteral("Indique datos del declarante ( casilla Datos Contri./Rep. Legal/Cónyuge)"),
+        QStringLiteral("Ingrese información por lo menos en una de estas casillas 100, 102, 520, 106, 107"),
+        QStringLiteral("Ingrese la Forma de pago( dato ubicado en el rubro Determinación de la deuda)")};
+    {
+        QFile f(dir.path() + QStringLiteral("/Mens.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(hallazgos.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    }
+    gsRutaArchivo = systemPath(dir.path() + QStringLiteral("/Mens.txt"));
+    FrmConsist form;
+    form.Form_Load();
+    form.show();
+    QApplication::processEvents();
+    QPlainTextEdit *txt = form.TxtPreliminar;
+    const QFontMetrics fm(txt->font());
+    const int margen = 2 * int(txt->document()->documentMargin());
+    for (const QString &h : hallazgos)
+        EXPECT_LE(fm.horizontalAdvance(h) + margen, txt->viewport()->width()) << h.toStdString();
+    EXPECT_LE(int(hallazgos.size() + 1) * fm.lineSpacing() + margen, txt->viewport()->height());
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(form.geometry()));
+    // Still a window of fixed size, no smaller than its design.
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_GE(form.width(), 8250 / 15);
+    EXPECT_GE(form.height(), 4125 / 15);
     gsRutaArchivo.clear();
 }

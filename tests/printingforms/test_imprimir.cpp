@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QWindow>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -423,4 +424,42 @@ TEST(Previa, WheelScrollsThePage)
     EXPECT_EQ(vertical->value(), 0);
     rueda(-120, Qt::ShiftModifier);
     EXPECT_GT(horizontal->value(), 0);
+}
+
+// The preview opened at 634 x 384 and could not be resized: it opens larger,
+// within the screen, and the user can resize it; whatever its size, its bars
+// reach as far into the page as the design's (x 16140, y 16040 twips).
+TEST(Previa, OpensLargeAndCanBeResized)
+{
+    QTemporaryDir dir;
+    gsRutaRpt = dir.path();
+    ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000011.PRN")), 1));
+    gbRango = false;
+    frmPreview previa(QStringLiteral("00000011.PRN"));
+    ASSERT_TRUE(previa.Form_Load());
+    previa.show();
+    QApplication::processEvents();
+    EXPECT_GT(previa.width(), 9510 / 15);
+    EXPECT_GT(previa.height(), 5760 / 15);
+    EXPECT_TRUE(previa.screen()->availableGeometry().contains(previa.geometry()));
+    EXPECT_LT(previa.minimumWidth(), previa.maximumWidth());
+    EXPECT_LT(previa.minimumHeight(), previa.maximumHeight());
+
+    auto *fondo = previa.findChild<QWidget *>(QStringLiteral("picFondo"));
+    auto *vertical = previa.findChild<QScrollBar *>(QStringLiteral("vsbPic_0"));
+    auto *horizontal = previa.findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    ASSERT_TRUE(fondo && vertical && horizontal);
+    for (const QSize tamano : {QSize(500, 400), QSize(700, 500)}) {
+        previa.resize(tamano);
+        QApplication::processEvents();
+        EXPECT_EQ(previa.size(), tamano);
+        EXPECT_EQ(horizontal->maximum() + fondo->width() * 15, 16140);
+        EXPECT_EQ(vertical->maximum() + fondo->height() * 15, 16040);
+        // Scrolled to the end, the page's far corner is at the view's corner.
+        horizontal->setValue(horizontal->maximum());
+        vertical->setValue(vertical->maximum());
+        const QWidget *pagina = previa.superficie(0);
+        EXPECT_EQ(-pagina->x() + fondo->width(), (100 + 16140) / 15);
+        EXPECT_EQ(-pagina->y() + fondo->height(), 16040 / 15);
+    }
 }

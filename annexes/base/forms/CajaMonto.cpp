@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -78,6 +79,16 @@ void CajaMonto::Sale()
     }
     m_cambiando = false;
 }
+
+QSize CajaMonto::minimumSizeHint() const
+{
+    static const QString kMayor = QStringLiteral("9,999,999,999.99");
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(qMax(s.width(), medidas::AnchoCajaPara(this, kMayor)));
+    return s;
+}
+
+QSize CajaMonto::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
 
 int CajaMonto::Tecla(int codigo)
 {

@@ -29,6 +29,10 @@ public:
     void Entra();
     void Sale();
 
+    // Wide enough for the widest amount it shows ("9,999,999,999.99").
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

@@ -1,6 +1,7 @@
 #include "annexes/base/forms/GrillaAnexo.h"
 
 #include "core/Globales.h"
+#include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
 #include <QHeaderView>
@@ -175,7 +176,14 @@ void GrillaAnexo::AplicaOcultas()
         setColumnHidden(c, m_ocultas.contains(c));
 }
 
-db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia) { return anexos::Enlaza(m_modelo, this, sentencia); }
+db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia)
+{
+    const db::Error e = anexos::Enlaza(m_modelo, this, sentencia);
+    // Rows read again while on view may hold wider values.
+    if (isVisible())
+        medidas::AjustaColumnas(this);
+    return e;
+}
 
 int GrillaAnexo::Filas() const { return m_modelo->rowCount(); }
 

@@ -56,7 +56,10 @@ void VuelveAFila(QTableView *grid, int fila);
 // current; the engine's error when the statement fails.
 db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sentencia);
 
-// A grid with its own model.
+// A grid with its own model.  Bound again while on view, its columns become
+// at least as wide as their headings and values, and it asks for the width
+// that shows all of them (its window does so as it is shown:
+// medidas::AjustaAlMostrar).
 class GrillaAnexo : public QTableView {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace anexos {
@@ -211,6 +213,13 @@ void ListaAnexo::Cierra()
 {
     m_cerrando = true;
     done(QDialog::Accepted);
+}
+
+void ListaAnexo::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        medidas::AjustaAlMostrar(this);
+    QDialog::showEvent(e);
 }
 
 void ListaAnexo::reject()

@@ -88,6 +88,8 @@ protected:
     // Closes the window (the only way it closes).
     void Cierra();
     void reject() override;
+    // Opens wide enough for every column and caption.
+    void showEvent(QShowEvent *e) override;
 
     // The window's layout, where a window adds what is its own.
     QVBoxLayout *cuerpo() const { return m_cuerpo; }

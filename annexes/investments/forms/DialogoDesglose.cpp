@@ -2,6 +2,7 @@
 
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +36,8 @@ void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString 
     TxtTotal = new QLineEdit(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A total of the widest lines still shows whole.
+    TxtTotal->setMinimumWidth(medidas::AnchoCajaPara(TxtTotal, QString(15, QLatin1Char('9'))));
     // Disabled, yet its figure stays readable.
     bloqueo::PintaBloqueado(TxtTotal, fondo.isValid() ? fondo : TxtTotal->palette().color(QPalette::Disabled, QPalette::Base));
     rejilla->addWidget(tituloTotal, fila, 0, 1, 2);

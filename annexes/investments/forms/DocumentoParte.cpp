@@ -5,6 +5,7 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Medidas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +20,21 @@ anexos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo)
                           : libreria().FiltraTeclaAlfanum(k, false, false);
         return r == 0 ? 0 : int(QChar(r).toUpper().unicode());
     };
+}
+
+void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
+{
+    int ancho = nombre->minimumWidth();
+    for (int i = 0; i < tipo->count(); ++i)
+        ancho = qMax(ancho, medidas::AnchoCajaPara(nombre, NombreDocumento(tipo->itemText(i))));
+    nombre->setMinimumWidth(ancho);
+}
+
+void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
+{
+    nombre->setText(NombreDocumento(tipo->currentText()));
+    // A read-only box shows the start of its text, should it ever be longer.
+    nombre->setCursorPosition(0);
 }
 
 void ChequeosDocumento(anexos::DetalleAnexo &ventana, QComboBox *tipo, QLineEdit *numero, const QString &sinTipo,

@@ -130,6 +130,8 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboFideicomiso, 70);
     LlenaComboTipoDoc(cboFiduciario, 96, false);
     FijaAnchoCombo(this, cboFiduciario, 40);
+    AnchoNombreDocumento(txtDescDoc, cboFiduciario);
+    AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
     LlenaComboParamCod(CboPatrimonio, QStringLiteral("678"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
 
@@ -167,7 +169,7 @@ void FrmFide762::cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdi
 {
     gbModificado = true;
     const QString item = tipo->currentText();
-    nombre->setText(NombreDocumento(item));
+    MuestraNombreDocumento(nombre, tipo);
     numero->clear();
     const int largo = LargoDocumento(item);
     numero->setMaxLength(largo > 0 ? largo : 32767);

@@ -82,6 +82,8 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboFiduciario, 70);
     LlenaComboTipoDoc(beneficiario.tipo, 89, false);
     FijaAnchoCombo(this, beneficiario.tipo, 40);
+    AnchoNombreDocumento(fideicomitente.txtDescDoc, fideicomitente.tipo);
+    AnchoNombreDocumento(beneficiario.txtDescDoc, beneficiario.tipo);
     LlenaComboParamCod(CboPatrimonio, QStringLiteral("926"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
     for (QComboBox *c : {fideicomitente.tipo, cboFiduciario, beneficiario.tipo, CboPatrimonio})
@@ -190,7 +192,7 @@ void FrmFideicomiso::Documento_Click(Parte &p)
 {
     gbModificado = true;
     const QString item = p.tipo->currentText();
-    p.txtDescDoc->setText(NombreDocumento(item));
+    MuestraNombreDocumento(p.txtDescDoc, p.tipo);
     p.numero->clear();
     const int largo = LargoDocumento(item);
     p.numero->setMaxLength(largo > 0 ? largo : 32767);

@@ -7,6 +7,7 @@
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -51,6 +52,16 @@ void LineaDesglose::Sale()
         setText(nuevo);
     setMaxLength(limiteSale);
 }
+
+QSize LineaDesglose::minimumSizeHint() const
+{
+    // Digits are the widest characters of an amount.
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(qMax(s.width(), medidas::AnchoCajaPara(this, QString(limiteSale, QLatin1Char('9')))));
+    return s;
+}
+
+QSize LineaDesglose::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
 
 void LineaDesglose::keyPressEvent(QKeyEvent *e)
 {

@@ -27,6 +27,10 @@ public:
     void Entra();
     void Sale();
 
+    // Wide enough for a text of limiteSale characters, the widest it shows.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

@@ -1,6 +1,7 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
 #include "annexes/base/forms/CajaFiltrada.h"
+#include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -68,6 +69,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 
     LlenaComboTipoDoc(CboTipo, 96, false);
     FijaAnchoCombo(this, CboTipo, 40);
+    AnchoNombreDocumento(txtDescDoc1, CboTipo);
     CboTipo->setCurrentIndex(-1);
     connect(CboTipo, &QComboBox::currentIndexChanged, this, [this] { CboTipo_Click(); });
     cmddetalle.value(0)->setEnabled(!apertura.soloLectura);
@@ -85,7 +87,7 @@ void frmCondominio::Aviso(const QString &texto)
 
 void frmCondominio::CboTipo_Click()
 {
-    txtDescDoc1->setText(NombreDocumento(CboTipo->currentText()));
+    MuestraNombreDocumento(txtDescDoc1, CboTipo);
     const QString codigo = Codigo();
     TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0") : vb::NumberText(vb::Val(codigo))));
     const bool hayTipo = !codigo.isEmpty();

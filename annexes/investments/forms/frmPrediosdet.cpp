@@ -1,5 +1,6 @@
 #include "annexes/investments/forms/frmPrediosdet.h"
 
+#include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/base/forms/CajaFiltrada.h"
 #include "annexes/base/forms/CajaMonto.h"
 #include "annexes/investments/ItemsInversion.h"
@@ -97,11 +98,12 @@ void frmPrediosdet::Construye()
 
     LlenaComboTipoDoc(CboFideicomitente, 78, false);
     FijaAnchoCombo(this, CboFideicomitente, 40);
+    AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
     CboFideicomitente->setCurrentIndex(-1);
     connect(CboFideicomitente, &QComboBox::currentIndexChanged, this, [this] {
         gbModificado = true;
         const QString item = CboFideicomitente->currentText();
-        txtDescDoc1->setText(NombreDocumento(item));
+        MuestraNombreDocumento(txtDescDoc1, CboFideicomitente);
         const int largo = LargoDocumento(item);
         TxtNumDoc1->setMaxLength(largo > 0 ? largo : 32767);
     });

@@ -15,6 +15,7 @@
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSqlQueryModel>
 #include <QVBoxLayout>
 
@@ -193,8 +195,7 @@ void frmRetCab::Form_Load()
     // Receipt types shown by name, document types offered for the box.
     anexos::DelegadoValoresDe(gridRet, 0)->Fija(anexos::ValoresDeGrupo(QStringLiteral("233"), nullptr, 40));
     CboTipo->clear();
-    for (const ItemCombo &i : retenciones::TiposDocumento(Casilla))
-        CboTipo->addItem(i.texto, i.codigo);
+    AgregaItems(CboTipo, retenciones::TiposDocumento(Casilla));
     CboTipo->setCurrentIndex(-1);
     FijaAnchoCombo(this, CboTipo, 40);
 
@@ -658,6 +659,13 @@ void frmRetCab::Cierra()
         return;
     m_cerrando = true;
     done(QDialog::Accepted);
+}
+
+void frmRetCab::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous())
+        medidas::AjustaAlMostrar(this);
+    QDialog::showEvent(e);
 }
 
 void frmRetCab::reject()

@@ -76,6 +76,8 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
+    // Opens wide enough for every column and caption.
+    void showEvent(QShowEvent *e) override;
 
 private:
     bool AbreLinea(anexos::Modo modo);

@@ -1,6 +1,7 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/base/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Medidas.h"
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,7 +73,18 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     CmbRetencion = new QComboBox(Frame1);
     CmbRetencion->setObjectName(QStringLiteral("CmbRetencion"));
-    CmbRetencion->setMinimumWidth(70);
+    {
+        // The closed list shows the type's code; its name shows in lbltip
+        // beside it.
+        QStyleOptionComboBox o;
+        o.initFrom(CmbRetencion);
+        const QFontMetrics fm(CmbRetencion->font());
+        CmbRetencion->setFixedWidth(CmbRetencion->style()
+                                        ->sizeFromContents(QStyle::CT_ComboBox, &o,
+                                                           QSize(fm.horizontalAdvance(QStringLiteral("00   ")), fm.height()),
+                                                           CmbRetencion)
+                                        .width());
+    }
     lbltip = new QLabel(Frame1);
     lbltip->setObjectName(QStringLiteral("lbltip"));
     lbltip->setMinimumWidth(220);
@@ -87,6 +100,8 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
     txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtImporte->setMaxLength(18);
+    // The widest amount it shows once left.
+    txtImporte->setMinimumWidth(medidas::AnchoCajaPara(txtImporte, QStringLiteral("999,999,999,999.99")));
     fila(0, QStringLiteral("Período:"), MkePeriodo);
     fila(1, QStringLiteral("Tipo de CDP :"), CmbRetencion);
     g->addWidget(lbltip, 1, 2);

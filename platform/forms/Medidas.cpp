@@ -1,0 +1,232 @@
+#include "platform/forms/Medidas.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTableView>
+
+#include <cmath>
+
+namespace medidas {
+
+namespace {
+
+// Room in the title bar besides the title: the window's icon and its buttons,
+// with the bar's margins.
+constexpr int kBotonesDeTitulo = 120;
+// Room around a window on the screen for the window manager's frame.
+constexpr int kMarcoVentana = 16;
+constexpr int kBarraTitulo = 40;
+
+// The style options a text box paints its frame and text with.
+QStyleOptionFrame OpcionesCaja(const QLineEdit *caja)
+{
+    QStyleOptionFrame o;
+    o.initFrom(caja);
+    o.rect = caja->contentsRect();
+    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    if (caja->isReadOnly())
+        o.state |= QStyle::State_ReadOnly;
+    o.features = QStyleOptionFrame::None;
+    return o;
+}
+
+// The margin a text box keeps on each side of its text.
+constexpr int kMargenTexto = 2;
+
+int AvanceTexto(const QFont &fuente, const QString &texto)
+{
+    return int(std::ceil(QFontMetricsF(fuente).horizontalAdvance(texto)));
+}
+
+QRect Pantalla(const QWidget *w)
+{
+    QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+class FiltroTitulos : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if ((tipo != QEvent::Show && tipo != QEvent::WindowTitleChange) || !objeto->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(objeto);
+        if (!w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
+            return false;
+        if (tipo == QEvent::WindowTitleChange && !w->isVisible())
+            return false;
+        const int ancho = AnchoParaTitulo(w);
+        if (w->width() < ancho)
+            Crece(w, QSize(ancho, w->height()));
+        return false;
+    }
+};
+
+} // namespace
+
+int EspacioTexto(const QLineEdit *caja)
+{
+    const QStyleOptionFrame o = OpcionesCaja(caja);
+    const QRect r = caja->style()->subElementRect(QStyle::SE_LineEditContents, &o, caja);
+    const QMargins m = caja->textMargins();
+    return r.width() - m.left() - m.right() - 2 * kMargenTexto;
+}
+
+bool CabeEnCaja(const QLineEdit *caja, const QString &texto)
+{
+    // The box scrolls its text once the text and the cursor after it need
+    // more than its space.
+    return AvanceTexto(caja->font(), texto) + 1 <= EspacioTexto(caja);
+}
+
+int AnchoCajaPara(const QLineEdit *caja, const QString &texto)
+{
+    const int borde = caja->width() - EspacioTexto(caja);
+    return borde + AvanceTexto(caja->font(), texto) + 2;
+}
+
+int AnchoColumna(const QTableView *grid, int columna)
+{
+    const QHeaderView *cabecera = grid->horizontalHeader();
+    const int titulo = cabecera->isHidden() ? 0 : cabecera->sectionSizeHint(columna);
+    // The values of every row (the view reads them through its delegates).
+    const int valores = static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(columna);
+    return qMax(titulo, valores);
+}
+
+int AnchoGrilla(const QTableView *grid)
+{
+    const QAbstractItemModel *m = grid->model();
+    int ancho = 0;
+    if (m) {
+        const QHeaderView *cabecera = grid->horizontalHeader();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            // A column the user sizes keeps its width when that is wider; a
+            // stretched one needs only its contents.
+            const QHeaderView::ResizeMode modo = cabecera->sectionResizeMode(c);
+            const bool propia = modo == QHeaderView::Interactive || modo == QHeaderView::Fixed;
+            ancho += propia ? qMax(cabecera->sectionSize(c), AnchoColumna(grid, c)) : AnchoColumna(grid, c);
+        }
+    }
+    const QHeaderView *filas = grid->verticalHeader();
+    if (!filas->isHidden())
+        ancho += qBound(filas->minimumWidth(), filas->sizeHint().width(), filas->maximumWidth());
+    ancho += 2 * grid->frameWidth();
+    ancho += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    return ancho;
+}
+
+void AjustaColumnas(QTableView *grid)
+{
+    const QAbstractItemModel *m = grid->model();
+    if (!m)
+        return;
+    QHeaderView *cabecera = grid->horizontalHeader();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const QHeaderView::ResizeMode modo = cabecera->sectionResizeMode(c);
+        if (modo != QHeaderView::Interactive && modo != QHeaderView::Fixed)
+            continue;
+        const int necesario = AnchoColumna(grid, c);
+        if (cabecera->sectionSize(c) < necesario)
+            cabecera->resizeSection(c, necesario);
+    }
+    int ancho = AnchoGrilla(grid);
+    const QRect pantalla = Pantalla(grid);
+    if (pantalla.isValid())
+        ancho = qMin(ancho, pantalla.width() - 6 * kMarcoVentana);
+    if (grid->maximumWidth() < ancho)
+        grid->setMaximumWidth(ancho);
+    if (grid->minimumWidth() < ancho)
+        grid->setMinimumWidth(ancho);
+}
+
+int AnchoParaTitulo(const QWidget *ventana)
+{
+    const QString titulo = ventana->windowTitle();
+    if (titulo.isEmpty())
+        return 0;
+    QFont fuente = ventana->font();
+    fuente.setBold(true);
+    return AvanceTexto(fuente, titulo) + kBotonesDeTitulo;
+}
+
+void Crece(QWidget *ventana, const QSize &tamano)
+{
+    QSize nuevo = ventana->size().expandedTo(tamano);
+    const QRect pantalla = Pantalla(ventana);
+    if (pantalla.isValid())
+        nuevo = nuevo.boundedTo(QSize(pantalla.width() - 2 * kMarcoVentana,
+                                      pantalla.height() - kMarcoVentana - kBarraTitulo))
+                    .expandedTo(ventana->size());
+    if (nuevo == ventana->size())
+        return;
+    const QPoint centro = ventana->geometry().center();
+    if (ventana->maximumWidth() < nuevo.width())
+        ventana->setMaximumWidth(nuevo.width());
+    if (ventana->maximumHeight() < nuevo.height())
+        ventana->setMaximumHeight(nuevo.height());
+    // A window of fixed size stays fixed, at its new size.
+    if (ventana->minimumWidth() == ventana->width())
+        ventana->setMinimumWidth(nuevo.width());
+    if (ventana->minimumHeight() == ventana->height())
+        ventana->setMinimumHeight(nuevo.height());
+    ventana->resize(nuevo);
+    // A window placed by the program keeps its centre; one not placed yet is
+    // placed when it is shown, at its new size.
+    if (!ventana->isWindow() || !ventana->testAttribute(Qt::WA_Moved))
+        return;
+    QRect r(QPoint(), nuevo);
+    r.moveCenter(centro);
+    if (pantalla.isValid()) {
+        r.moveLeft(qBound(pantalla.left() + kMarcoVentana, r.left(), pantalla.right() - kMarcoVentana - r.width()));
+        r.moveTop(qBound(pantalla.top() + kBarraTitulo, r.top(), pantalla.bottom() - kMarcoVentana - r.height()));
+    }
+    ventana->move(r.topLeft());
+}
+
+void AjustaVentana(QWidget *ventana)
+{
+    QSize tamano = ventana->size();
+    if (QLayout *l = ventana->layout())
+        tamano = tamano.expandedTo(l->totalMinimumSize());
+    tamano.setWidth(qMax(tamano.width(), AnchoParaTitulo(ventana)));
+    Crece(ventana, tamano);
+}
+
+void AjustaAlMostrar(QWidget *ventana)
+{
+    const QList<QTableView *> grillas = ventana->findChildren<QTableView *>();
+    for (QTableView *g : grillas)
+        if (g->isVisibleTo(ventana))
+            AjustaColumnas(g);
+    AjustaVentana(ventana);
+}
+
+void InstalaAnchoDeTitulos()
+{
+    static FiltroTitulos *filtro = nullptr;
+    if (filtro || !qApp)
+        return;
+    filtro = new FiltroTitulos(qApp);
+    qApp->installEventFilter(filtro);
+}
+
+} // namespace medidas

@@ -1,0 +1,52 @@
+#pragma once
+// What it takes for a text to show whole where the user reads it: in a text
+// box, in the columns of a grid, in a window's title bar; and the growing of a
+// window so that all of it shows.  The widths are measured in the fonts the
+// widgets use.
+
+#include <QSize>
+#include <QString>
+
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace medidas {
+
+// The width a text box gives its text (its inside less the margins it keeps
+// around the text).
+int EspacioTexto(const QLineEdit *caja);
+// Whether the text shows whole in the box (without scrolling inside it).
+bool CabeEnCaja(const QLineEdit *caja, const QString &texto);
+// The width of the box that shows the text whole.
+int AnchoCajaPara(const QLineEdit *caja, const QString &texto);
+
+// The width a column needs: its heading and its widest value in view.
+int AnchoColumna(const QTableView *grid, int columna);
+// The width of the grid that shows every visible column at its width, with
+// the row headings, the frame and a vertical scroll bar.
+int AnchoGrilla(const QTableView *grid);
+// Widens each visible column that is narrower than its heading or values
+// (columns sized by their contents or stretched are left to the header), and
+// gives the grid a minimum width that shows all of them, as far as the screen
+// allows.
+void AjustaColumnas(QTableView *grid);
+
+// The width a window needs for its whole title in the window manager's title
+// bar: the title in bold in the window's font, and room for the bar's icon and
+// buttons.
+int AnchoParaTitulo(const QWidget *ventana);
+// Grows the window to at least the size (a window of fixed size too), as far
+// as the screen allows; a window the program has placed keeps its centre.
+void Crece(QWidget *ventana, const QSize &tamano);
+// Grows the window to its layout's minimum size and to its title's width.
+void AjustaVentana(QWidget *ventana);
+// As the window is shown: the columns of its grids fitted, then the window
+// grown to show them, its contents and its title.  Call it from the window's
+// showEvent before the base class places the window.
+void AjustaAlMostrar(QWidget *ventana);
+// From now on every window grows to its title's width when it is shown and
+// when its title changes while it is on view.
+void InstalaAnchoDeTitulos();
+
+} // namespace medidas

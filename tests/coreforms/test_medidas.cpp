@@ -1,0 +1,101 @@
+// The shared measures of what shows whole: every window opens wide enough for
+// its whole title in the title bar, and a message box is as wide as its title
+// (titles ran past the bar: "Cálculo de la ...e capital neta.", "Detalle de
+// la Casilla 130 - I... Rentas de Cuarta categoría"); a grid's columns grow to
+// their headings and values.
+#include "platform/forms/Medidas.h"
+#include "platform/forms/MessageBoxPresenter.h"
+#include "tests/support/Recortes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLargo = QStringLiteral("Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría");
+
+TEST(Titulos, AWindowGrowsToItsTitleWhenShownOrRetitled)
+{
+    medidas::InstalaAnchoDeTitulos();
+
+    // A window of fixed size stays fixed, at its title's width.
+    QDialog fija;
+    fija.setWindowTitle(kLargo);
+    fija.setFixedSize(300, 200);
+    fija.show();
+    EXPECT_GE(fija.width(), prueba::AnchoTitulo(&fija));
+    EXPECT_EQ(fija.minimumSize(), fija.maximumSize());
+    EXPECT_EQ(fija.height(), 200);
+
+    // A window the program placed keeps its centre.
+    QDialog ubicada;
+    ubicada.resize(300, 200);
+    ubicada.move(200, 150);
+    const QPoint centro = ubicada.geometry().center();
+    ubicada.setWindowTitle(kLargo);
+    ubicada.show();
+    EXPECT_GE(ubicada.width(), prueba::AnchoTitulo(&ubicada));
+    // (Shown, its inside moves by the frame the platform puts around it.)
+    const QPoint marco = ubicada.geometry().topLeft() - ubicada.frameGeometry().topLeft();
+    EXPECT_LE((ubicada.geometry().center() - centro).manhattanLength(), 2 + marco.manhattanLength());
+
+    // A short title leaves the window as it is; a longer one given while on
+    // view widens it.
+    QDialog corta;
+    corta.setWindowTitle(QStringLiteral("Consultas"));
+    corta.resize(300, 200);
+    corta.show();
+    EXPECT_EQ(corta.width(), 300);
+    corta.setWindowTitle(kLargo);
+    EXPECT_GE(corta.width(), prueba::AnchoTitulo(&corta));
+}
+
+TEST(Titulos, AMessageBoxIsAsWideAsItsTitle)
+{
+    MessageBoxPresenter presentador;
+    int ancho = 0, necesario = 0;
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        ancho = caja->width();
+        necesario = prueba::AnchoTitulo(caja);
+        caja->buttons().first()->click();
+    });
+    presentador.present({QStringLiteral("La información fue grabada satisfactoriamente. "), kLargo});
+    EXPECT_GT(necesario, 0);
+    EXPECT_GE(ancho, necesario);
+}
+
+// Columns narrower than their headings or values grow to them, the grid asks
+// for the width of all of them, and a column wider than it needs stays so.
+TEST(Columnas, GrowToTheirHeadingsAndValuesAndTheGridAsksForThemAll)
+{
+    QStandardItemModel modelo(2, 3);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Número de Documento"), QStringLiteral("Tipo"),
+                                      QStringLiteral("Monto Retenido al 31/12/2005")});
+    modelo.setItem(0, 0, new QStandardItem(QStringLiteral("20100070970")));
+    modelo.setItem(0, 1, new QStandardItem(QStringLiteral("REG. UNICO DE CONTRIBUYENTES")));
+    modelo.setItem(1, 2, new QStandardItem(QStringLiteral("(99,999,999,999.99)")));
+    QTableView grid;
+    grid.setModel(&modelo);
+    for (int c = 0; c < 3; ++c)
+        grid.setColumnWidth(c, 40);
+    grid.resize(200, 150);
+    grid.show();
+    medidas::AjustaColumnas(&grid);
+    QApplication::processEvents();
+    EXPECT_GE(grid.width(), medidas::AnchoGrilla(&grid));
+    EXPECT_EQ(prueba::Recortes(&grid).join("; ").toStdString(), "");
+    grid.setColumnWidth(0, 300);
+    medidas::AjustaColumnas(&grid);
+    EXPECT_EQ(grid.columnWidth(0), 300);
+}
+
+} // namespace
