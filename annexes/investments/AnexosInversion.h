@@ -5,7 +5,7 @@
 // TMP_F0762RETCAB marked 117), and the checks of their detail windows that
 // need no widget.
 
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 #include "core/ModGen00.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // movement of box 522, the agent as the line windows show it, and the texts of
 // the period-amount window by box.
 
-#include "annexes/base/AperturaAnexo.h"
+#include "core/anexos/AperturaAnexo.h"
 #include "core/ModGen00.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // TMP_F0762RETDET, the period amounts of the other boxes in TMP_F0762DETRTA).
 // An agent of document type 99 (consolidated, no document) has the number "0".
 
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 #include "core/ModGen00.h"
 
 #include <QList>

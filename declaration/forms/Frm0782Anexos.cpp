@@ -4,10 +4,10 @@
 // the value lists that show names for codes.
 #include "declaration/forms/Frm0782.h"
 
-#include "annexes/base/TextosLista.h"
-#include "annexes/base/forms/AccionesLista.h"
-#include "annexes/base/forms/GrillaAnexo.h"
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/TextosLista.h"
+#include "core/anexos/forms/AccionesLista.h"
+#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"

@@ -3,8 +3,8 @@
 // and totals.
 #include "declaration/forms/Frm0782.h"
 
-#include "annexes/base/TextosLista.h"
-#include "annexes/base/forms/GrillaAnexo.h"
+#include "core/anexos/TextosLista.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"

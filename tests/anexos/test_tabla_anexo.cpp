@@ -1,6 +1,6 @@
 // The working-table logic under every annex list: counts and totals per box,
 // the key test, and row writes by the full key, on the installed tables.
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 #include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 // The filtered text box of the detail windows: what the filter drops is not
 // typed, and nothing gets around the filter by pasting or dropping.  And a
 // detail check that tells the user itself adds no second message.
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
 

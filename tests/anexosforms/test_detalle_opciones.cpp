@@ -1,8 +1,8 @@
 // What a detail window may choose of the base: checks that tell the user
 // themselves, its own closing question, staying open after a Yes that saved a
 // new row, and an amount box that moves on only from a non-zero amount.
-#include "annexes/base/forms/CajaMonto.h"
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "tests/support/TestEnvironment.h"

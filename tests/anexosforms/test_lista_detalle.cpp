@@ -1,10 +1,10 @@
 // The list and detail windows every annex builds on, driven with clicks and
 // keys over a small annex of our own on a real working table (TMP_F0762FEXT:
 // box, country code as key, one amount).
-#include "annexes/base/forms/CajaMonto.h"
-#include "annexes/base/forms/DetalleAnexo.h"
-#include "annexes/base/forms/ListaAnexo.h"
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/Formularios.h"

@@ -5,10 +5,10 @@
 // clicked into takes what is typed (amounts whole, masks from their start); a
 // message box shows over the program's modal window and gives it the focus
 // back; a topic without a help page is told.
-#include "annexes/base/forms/CajaMonto.h"
-#include "annexes/base/forms/DetalleAnexo.h"
-#include "annexes/base/forms/ListaAnexo.h"
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"

@@ -5,7 +5,7 @@
 // Guion registers a window under its name so that, opened from the form's
 // own buttons, it is shown instead of run modally and a script drives it.
 
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/investments/forms/RegistroInversiones.h"
 #include "core/forms/Formularios.h"
 #include "tests/declarationforms/FormularioDePrueba.h"

@@ -1,7 +1,7 @@
 // The co-owner entry, opened from the co-owner list's Nuevo on the
 // declaration form: its checks, the trimmed number, the reload of the list
 // after each co-owner and the limit of fifty.
-#include "annexes/base/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/frmCondominio.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 

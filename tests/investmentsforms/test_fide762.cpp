@@ -1,7 +1,7 @@
 // The trust investment entry, opened from the trust list's buttons on the
 // declaration form.
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/forms/FrmFide762.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 

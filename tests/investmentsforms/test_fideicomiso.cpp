@@ -1,7 +1,7 @@
 // The older trust investment entry, opened by name as no list of the program
 // does: its checks in order, the two ways of naming a party, duplicates, the
 // change of a balance and what a paste cannot bring in.
-#include "annexes/base/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/FrmFideicomiso.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 

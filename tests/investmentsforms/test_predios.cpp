@@ -1,8 +1,8 @@
 // The rental-property payments of box 100: the list over a working table it
 // creates itself, the payment's checks (the period in every mode), the
 // computed amounts, duplicates and the total written into the box.
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/forms/frmPredios.h"
 #include "annexes/investments/forms/frmPrediosdet.h"
 #include "declaration/forms/CajaValor.h"

@@ -4,7 +4,7 @@
 // a test queues what it does in each window before the key or click that
 // opens it.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"

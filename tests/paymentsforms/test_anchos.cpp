@@ -1,7 +1,7 @@
 // What the withholding windows show at their opening size: every heading and
 // value of their grids whole, the receipt's date and amount whole, and their
 // titles whole in the title bar.  Each case was seen clipped by a user.
-#include "annexes/base/forms/GrillaAnexo.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 #include "annexes/payments/forms/frmRet.h"
 #include "annexes/payments/forms/frmRetCab.h"
 #include "platform/forms/Medidas.h"

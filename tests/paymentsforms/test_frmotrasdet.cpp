@@ -1,6 +1,6 @@
 // The period amount editor of boxes 106, 108, 111, 129, 130, 131 and 522,
 // opened by name as the agent editor opens it, driven with keys and clicks.
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/forms/frmOtrasdet.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 

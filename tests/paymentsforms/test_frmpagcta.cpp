@@ -1,6 +1,6 @@
 // Payments on account of box 127, opened from the box of the declaration
 // form and driven with keys and clicks.
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/forms/frmPagCta.h"
 #include "annexes/payments/forms/frmPagCtaDet.h"
 #include "tests/paymentsforms/PagosPrueba.h"

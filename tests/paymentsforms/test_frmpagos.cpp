@@ -1,6 +1,6 @@
 // Direct payments of boxes 100 and 529, opened from the boxes of the
 // declaration form and driven with keys and clicks.
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/forms/frmPagos.h"
 #include "annexes/payments/forms/frmPagosDet.h"
 #include "declaration/forms/CajaValor.h"

@@ -1,7 +1,7 @@
 // The withholding agent list and editor, opened from their boxes on the
 // declaration form with keys and clicks.  The line editors are stood in for
 // by windows that write one line, as theirs do after each accepted line.
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "annexes/payments/forms/frmRet.h"

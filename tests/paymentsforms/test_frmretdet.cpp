@@ -1,7 +1,7 @@
 // The fee receipt editor of box 107, opened by name as the agent editor opens
 // it, driven with keys and clicks.
-#include "annexes/base/TablaAnexo.h"
-#include "annexes/base/forms/AccionesLista.h"
+#include "core/anexos/TablaAnexo.h"
+#include "core/anexos/forms/AccionesLista.h"
 #include "annexes/payments/LineasAgente.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "tests/paymentsforms/LineasPrueba.h"

@@ -4,8 +4,8 @@
 // document type, the name of the chosen type, and the checks of the type and
 // number pair.
 
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // with its name and the amount invested; Salir writes the total, as a
 // deduction in parentheses, into box 117.
 
-#include "annexes/base/forms/ListaAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
 
 class Frm0782;
 

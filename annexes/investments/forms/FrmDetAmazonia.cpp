@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/FrmDetAmazonia.h"
 
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "platform/forms/AyudaVentana.h"

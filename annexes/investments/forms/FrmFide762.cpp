@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/FrmFide762.h"
 
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "core/Globales.h"

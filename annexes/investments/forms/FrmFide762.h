@@ -4,7 +4,7 @@
 // trust list on the declaration form.  Opened by name with its mode and the
 // list's selected row; a changed row is found by the key of that row.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/FrmFideicomiso.h"
 
-#include "annexes/base/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/investments/forms/MarcoCodigo.h"

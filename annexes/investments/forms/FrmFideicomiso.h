@@ -4,7 +4,7 @@
 // the previous year).  Registered by name; no list of the program opens it.
 // A changed row is found by the key of the row it was opened on.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 class QComboBox;
 class QGroupBox;

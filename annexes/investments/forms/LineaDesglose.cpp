@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/LineaDesglose.h"
 
-#include "annexes/base/forms/CodigoTecla.h"
+#include "core/anexos/forms/CodigoTecla.h"
 #include "core/Globales.h"
 #include "annexes/investments/Desgloses.h"
 #include "core/ModFuncionesGenerales.h"

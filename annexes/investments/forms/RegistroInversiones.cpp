@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/RegistroInversiones.h"
 
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/DesgloseCasilla.h"
 #include "annexes/investments/forms/FrmAmazonia.h"

@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 
-#include "annexes/base/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/Globales.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"

@@ -3,7 +3,7 @@
 // digits only while typing (at most 12), thousands separators once the focus
 // leaves it (15 wide), stored as plain digits.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 namespace anexos {
 class CajaFiltrada;

@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
-#include "annexes/base/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "core/Globales.h"

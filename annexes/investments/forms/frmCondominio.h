@@ -4,7 +4,7 @@
 // form.  It stays open for the next co-owner after each one saved, reloads
 // the opener's list through its opening, and closes by itself at fifty.
 
-#include "annexes/base/AperturaAnexo.h"
+#include "core/anexos/AperturaAnexo.h"
 
 #include <QDialog>
 #include <QMap>

@@ -2,7 +2,7 @@
 // The foreign tax credit list of box 122: the income tax paid in each foreign
 // country; Salir writes the total into box 122.
 
-#include "annexes/base/forms/ListaAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
 
 class Frm0782;
 

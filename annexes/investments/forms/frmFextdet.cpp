@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/frmFextdet.h"
 
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/payments/forms/CamposPago.h"

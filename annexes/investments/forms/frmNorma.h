@@ -2,7 +2,7 @@
 // The legal-norm list of boxes 124, 132 and 539: one row per norm and
 // article with its amount; Salir writes the total into the box.
 
-#include "annexes/base/forms/ListaAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
 
 class Frm0782;
 

@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/frmNormaDet.h"
 
 #include "platform/forms/AyudaVentana.h"
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/payments/forms/CamposPago.h"

@@ -2,7 +2,7 @@
 // The detail window of the legal-norm list: the norm's type, number, year
 // and article (its key within the box) and its amount.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 namespace anexos {
 class CajaFiltrada;

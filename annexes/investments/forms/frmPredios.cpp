@@ -1,6 +1,6 @@
 #include "annexes/investments/forms/frmPredios.h"
 
-#include "annexes/base/TextosLista.h"
+#include "core/anexos/TextosLista.h"
 #include "annexes/investments/Predios.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"

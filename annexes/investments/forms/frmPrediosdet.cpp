@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/frmPrediosdet.h"
 
 #include "annexes/investments/forms/DocumentoParte.h"
-#include "annexes/base/forms/CajaFiltrada.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/Predios.h"
 #include "annexes/payments/PagosDirectos.h"

@@ -1,6 +1,6 @@
 #include "annexes/payments/forms/CamposPago.h"
 
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"

@@ -3,7 +3,7 @@
 // date box, the amount boxes, and their binding to the working table and
 // their checks.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/FiltroTeclas.h"
 
 class CajaMascara;

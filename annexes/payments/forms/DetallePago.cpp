@@ -1,6 +1,6 @@
 #include "annexes/payments/forms/DetallePago.h"
 
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "declaration/forms/CajaValor.h"
 

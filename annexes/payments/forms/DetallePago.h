@@ -4,7 +4,7 @@
 // payment (period, payment form and order number as the key, payment date),
 // and the amount boxes TxtMonto_<n> below it.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/CamposPago.h"
 
 #include <QMap>

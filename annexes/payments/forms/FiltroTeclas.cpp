@@ -1,6 +1,6 @@
 #include "annexes/payments/forms/FiltroTeclas.h"
 
-#include "annexes/base/forms/CodigoTecla.h"
+#include "core/anexos/forms/CodigoTecla.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 // form, which reloads after every saved row.  Leaving with changes asks
 // whether to save them.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 class CajaMascara;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/FrmRetenciones.h"
 #include "annexes/payments/forms/frmOtrasdet.h"

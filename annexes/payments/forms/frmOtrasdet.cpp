@@ -2,7 +2,7 @@
 #include "core/Globales.h"
 #include "platform/forms/AyudaVentana.h"
 
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"

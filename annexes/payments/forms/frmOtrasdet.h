@@ -6,7 +6,7 @@
 // shows the bank movement the tax stands for.  In the sent-return mode
 // nothing can be changed.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/LineasAgente.h"
 
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/frmPagCta.h"
 
 #include "platform/forms/AyudaVentana.h"
-#include "annexes/base/TextosLista.h"
+#include "core/anexos/TextosLista.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"

@@ -3,7 +3,7 @@
 // their count and the tax paid over the table; Nuevo and Modificar open
 // frmPagCtaDet; Salir writes the total into box 127.
 
-#include "annexes/base/forms/ListaAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
 
 class frmPagCta : public anexos::ListaAnexo {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/frmPagosDet.h"
 
 #include "platform/forms/AyudaVentana.h"
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "annexes/payments/forms/FiltroTeclas.h"

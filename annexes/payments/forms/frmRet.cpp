@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/frmRet.h"
 #include "platform/forms/AyudaVentana.h"
 
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
 #include "core/ModGen01.h"

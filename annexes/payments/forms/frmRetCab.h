@@ -16,7 +16,7 @@
 // recarga, which the line editor calls after each line it writes (the grid
 // and count reload, and the agent's type and number lock once it has lines).
 
-#include "annexes/base/AperturaAnexo.h"
+#include "core/anexos/AperturaAnexo.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,5 +1,5 @@
 #include "annexes/payments/forms/frmRetDet.h"
-#include "annexes/base/forms/CodigoTecla.h"
+#include "core/anexos/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/Medidas.h"
 

@@ -5,7 +5,7 @@
 // only a period and an amount per line.  A credit note is stored negative.
 // In the sent-return mode the receipt is only shown.
 
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/LineasAgente.h"
 
 #include <QMap>

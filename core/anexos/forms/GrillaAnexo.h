@@ -5,7 +5,7 @@
 // gone.  The helpers work on any QTableView, so the declaration form's own
 // grids use them too.
 
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 
 #include <QHash>
 #include <QList>

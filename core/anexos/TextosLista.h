@@ -3,7 +3,7 @@
 // texts, the value items of a PARAM group, the message of a failed count or
 // deletion.
 
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 
 #include <QList>
 #include <QPair>

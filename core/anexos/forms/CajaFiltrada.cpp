@@ -1,4 +1,4 @@
-#include "annexes/base/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 
 #include "core/Globales.h"
 #include "core/forms/EnviaTab.h"

@@ -1,6 +1,6 @@
-#include "annexes/base/forms/AccionesLista.h"
+#include "core/anexos/forms/AccionesLista.h"
 
-#include "annexes/base/forms/GrillaAnexo.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 #include "core/ModGen00.h"
 #include "platform/messages.h"
 

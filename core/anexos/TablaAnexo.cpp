@@ -1,4 +1,4 @@
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 
 #include "core/Globales.h"
 #include "platform/vbformat.h"

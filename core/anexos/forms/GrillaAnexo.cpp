@@ -1,4 +1,4 @@
-#include "annexes/base/forms/GrillaAnexo.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 
 #include "core/Globales.h"
 #include "platform/forms/Medidas.h"

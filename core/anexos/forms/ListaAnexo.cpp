@@ -1,7 +1,7 @@
-#include "annexes/base/forms/ListaAnexo.h"
+#include "core/anexos/forms/ListaAnexo.h"
 
-#include "annexes/base/forms/AccionesLista.h"
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/AccionesLista.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "platform/forms/VentanaModal.h"

@@ -5,7 +5,7 @@
 // reload after a saved row.  A window works from this alone; it never reads
 // another window's grid.
 
-#include "annexes/base/TablaAnexo.h"
+#include "core/anexos/TablaAnexo.h"
 
 #include <functional>
 

@@ -10,7 +10,7 @@
 // preguntaAlSalir.  A window of its own derives from this, builds its fields
 // and checks, then calls Form_Load.
 
-#include "annexes/base/AperturaAnexo.h"
+#include "core/anexos/AperturaAnexo.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "annexes/base/forms/VentanasAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 
 #include "core/forms/Formularios.h"
 

@@ -1,4 +1,4 @@
-#include "annexes/base/TextosLista.h"
+#include "core/anexos/TextosLista.h"
 
 #include "core/Globales.h"
 #include "platform/vbformat.h"

@@ -1,6 +1,6 @@
-#include "annexes/base/forms/DetalleAnexo.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "platform/forms/ValorBloqueado.h"

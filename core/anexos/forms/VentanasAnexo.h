@@ -15,7 +15,7 @@
 // Openings nest (a list opens an editor that opens a line editor); each
 // window sees its own.
 
-#include "annexes/base/AperturaAnexo.h"
+#include "core/anexos/AperturaAnexo.h"
 #include "core/forms/Formularios.h"
 
 class QWidget;

@@ -8,9 +8,9 @@
 // A window of its own derives from this and adds its captions, columns and
 // whatever it does differently.
 
-#include "annexes/base/AperturaAnexo.h"
-#include "annexes/base/TextosLista.h"
-#include "annexes/base/forms/GrillaAnexo.h"
+#include "core/anexos/AperturaAnexo.h"
+#include "core/anexos/TextosLista.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "annexes/base/forms/CajaMonto.h"
+#include "core/anexos/forms/CajaMonto.h"
 
-#include "annexes/base/forms/CodigoTecla.h"
+#include "core/anexos/forms/CodigoTecla.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
