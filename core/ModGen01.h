@@ -1,6 +1,6 @@
 #pragma once
-// Shared procedures: dates, working-table counts and totals, and the code
-// lists ordered by code.
+// Shared procedures: dates and the code lists ordered by code.  (The counts
+// and totals of the working tables are anexos::TablaAnexo's.)
 
 #include "core/ModGen00.h"
 
@@ -9,11 +9,6 @@
 
 // True when the date "dd/mm/yyyy" is not later than today.
 bool NoEsFechaFutura(const QString &fecha, const QDate &hoy = QDate::currentDate());
-// Rows of a table; 0 (after an "Error" box) when it cannot be counted.
-long CuentaFilas(const QString &tabla, bool bPorCasilla = false);
-// Total of an amount field of a table, for one box when casilla is not blank;
-// "0" when there are no rows or the total is negative.
-QString SumaTemporal(const QString &tabla, const QString &campo, const QString &casilla = QString());
 
 // The items of LlenaComboParamCod: group `numero`, codes matching the pattern,
 // `longitud` characters of Funcion from `desde`, code 12 wide, ordered by code;

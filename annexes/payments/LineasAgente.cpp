@@ -12,22 +12,7 @@
 
 namespace lineasagente {
 
-namespace {
-QVariant valor(const anexos::Fila &fila, const QString &campo)
-{
-    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return {};
-}
-} // namespace
-
-anexos::TablaAnexo TablaLineas(const QString &casilla)
-{
-    return casilla.trimmed() == QLatin1String("107")
-        ? anexos::TablaAnexo(QStringLiteral("TMP_F0762RETDET"), QStringLiteral("mto_imp_cp"), casilla)
-        : anexos::TablaAnexo(QStringLiteral("TMP_F0762DETRTA"), QStringLiteral("mto_retenido"), casilla);
-}
+using anexos::ValorDeFila;
 
 QString Agente::codigo() const
 {
@@ -47,17 +32,17 @@ QString Agente::nombre() const
 Agente AgenteDe(const anexos::Fila &contexto)
 {
     Agente a;
-    const QVariant tipo = valor(contexto, QStringLiteral("tip_doc_ret"));
-    a.tipoTexto = valor(contexto, QStringLiteral("tipo")).toString();
+    const QVariant tipo = ValorDeFila(contexto, QStringLiteral("tip_doc_ret"));
+    a.tipoTexto = ValorDeFila(contexto, QStringLiteral("tipo")).toString();
     a.tipo = tipo.isValid() ? tipo.toInt() : int(vb::Val(a.tipoTexto.trimmed().left(2)));
-    QVariant numero = valor(contexto, QStringLiteral("numero"));
+    QVariant numero = ValorDeFila(contexto, QStringLiteral("numero"));
     if (!numero.isValid())
-        numero = valor(contexto, QStringLiteral("num_doc_ret"));
+        numero = ValorDeFila(contexto, QStringLiteral("num_doc_ret"));
     a.numero = a.consolidado() ? QStringLiteral("0") : numero.toString().trimmed();
-    a.razon = valor(contexto, QStringLiteral("des_razon")).toString();
-    a.apePat = valor(contexto, QStringLiteral("des_ape_pat")).toString();
-    a.apeMat = valor(contexto, QStringLiteral("des_ape_mat")).toString();
-    a.nombres = valor(contexto, QStringLiteral("des_nombres")).toString();
+    a.razon = ValorDeFila(contexto, QStringLiteral("des_razon")).toString();
+    a.apePat = ValorDeFila(contexto, QStringLiteral("des_ape_pat")).toString();
+    a.apeMat = ValorDeFila(contexto, QStringLiteral("des_ape_mat")).toString();
+    a.nombres = ValorDeFila(contexto, QStringLiteral("des_nombres")).toString();
     return a;
 }
 
@@ -67,9 +52,9 @@ anexos::Fila ClaveConAgente(anexos::Fila clave, const anexos::TablaAnexo &tabla,
     QString numero = tabla.campo(QStringLiteral("num_doc_ret"));
     if (numero.isEmpty())
         numero = tabla.campo(QStringLiteral("num_ruc"));
-    if (!clave.contains(tipo))
+    if (anexos::BuscaEnFila(clave, tipo) == clave.cend())
         clave.insert(tipo, agente.tipo);
-    if (!clave.contains(numero))
+    if (anexos::BuscaEnFila(clave, numero) == clave.cend())
         clave.insert(numero, agente.numero);
     return clave;
 }
@@ -82,10 +67,10 @@ QString PeriodoGrabado(const QString &caja)
 
 QString PeriodoEnCaja(const anexos::Fila &linea)
 {
-    const QString grabado = valor(linea, QStringLiteral("per_tri")).toString().trimmed();
+    const QString grabado = ValorDeFila(linea, QStringLiteral("per_tri")).toString().trimmed();
     if (grabado.size() == 6)
         return grabado.mid(4, 2) + QLatin1Char('/') + grabado.left(4);
-    const QString listado = valor(linea, QStringLiteral("periodo")).toString().trimmed();
+    const QString listado = ValorDeFila(linea, QStringLiteral("periodo")).toString().trimmed();
     if (listado.size() == 6)
         return listado.left(2) + QLatin1Char('/') + listado.mid(2, 4);
     return {};

@@ -12,9 +12,6 @@
 
 namespace lineasagente {
 
-// The working table of a box's lines (receipts for 107).
-anexos::TablaAnexo TablaLineas(const QString &casilla);
-
 // The agent a line belongs to, as the agent editor hands it to the line
 // window: its document type code, its number ("0" for type 99), the type as
 // its list shows it and its names.

@@ -17,11 +17,7 @@ anexos::Sentencia SentenciaLista(const anexos::TablaAnexo &tabla, const QStringL
     // The period first: the list shows it as month/year.
     const QString periodo = QStringLiteral("substr(%1, 5, 2) || substr(%1, 1, 4) AS periodo")
                                 .arg(tabla.campo(QStringLiteral("per_tri")));
-    anexos::Sentencia s = tabla.Seleccion(campos + QStringList{QStringLiteral("casilla"), QStringLiteral("per_tri")});
-    if (s.sql.isEmpty())
-        return s;
-    s.sql.replace(0, 7, QStringLiteral("SELECT ") + periodo + QStringLiteral(", "));
-    return s;
+    return tabla.Seleccion(campos + QStringList{QStringLiteral("casilla"), QStringLiteral("per_tri")}, {}, {}, {periodo});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "annexes/payments/RegistroImportado.h"
 
+#include "core/anexos/Centimos.h"
 #include "platform/vbformat.h"
-
 
 namespace personalizado {
 
@@ -37,36 +37,10 @@ void ponNulo(ValorImportado &v)
     v.texto.resize(0);
 }
 
-// Decimal digits of a non-negative number, padded with zeros to `ancho`.
-void agregaEntero(QString &destino, quint64 n, int ancho = 1)
-{
-    char cifras[24];
-    int k = 0;
-    do {
-        cifras[k++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (k < ancho && k < int(sizeof cifras))
-        cifras[k++] = '0';
-    while (k > 0)
-        destino.append(QLatin1Char(cifras[--k]));
-}
-
-void escribeCentimos(QString &destino, qint64 centimos)
-{
-    destino.resize(0);
-    const quint64 a = centimos < 0 ? quint64(0) - quint64(centimos) : quint64(centimos);
-    if (centimos < 0)
-        destino.append(QLatin1Char('-'));
-    agregaEntero(destino, a / 100);
-    destino.append(QLatin1Char('.'));
-    agregaEntero(destino, a % 100, 2);
-}
-
 void ponCentimos(ValorImportado &v, qint64 centimos)
 {
     v.tipo = ValorImportado::Tipo::Texto;
-    escribeCentimos(v.texto, centimos);
+    anexos::EscribeCentimos(v.texto, centimos);
 }
 
 // YYYYMMDD as the date the working tables hold.
@@ -90,7 +64,7 @@ void ponSinCeros(ValorImportado &v, const QString &numero)
     const qint64 n = numero.toLongLong();
     if (n < 0)
         v.texto.append(QLatin1Char('-'));
-    agregaEntero(v.texto, n < 0 ? quint64(0) - quint64(n) : quint64(n));
+    anexos::AgregaDigitos(v.texto, n < 0 ? quint64(0) - quint64(n) : quint64(n));
 }
 
 // A field padded on the left with zeros to `ancho` characters.
@@ -129,7 +103,7 @@ qint64 ponMonto(ValorImportado &v, const QString &texto)
         centimos = centimos * 10 + (t.at(i).unicode() - '0');
     for (qsizetype i = 0; i < 2; ++i)
         centimos = centimos * 10 + (i < decimales ? t.at(p + 1 + i).unicode() - '0' : 0);
-    escribeCentimos(v.texto, centimos);
+    anexos::EscribeCentimos(v.texto, centimos);
     return centimos;
 }
 
@@ -159,27 +133,6 @@ QString MontoGrabado(const QString &texto)
     ValorImportado v;
     ponMonto(v, texto);
     return v.texto.isNull() ? QStringLiteral("") : v.texto;
-}
-
-qint64 Centimos(const QString &montoGrabado)
-{
-    if (montoGrabado.isEmpty())
-        return 0;
-    const bool negativo = montoGrabado.startsWith(QLatin1Char('-'));
-    QString t = negativo ? montoGrabado.mid(1) : montoGrabado;
-    const qsizetype p = t.indexOf(QLatin1Char('.'));
-    const QString enteros = p < 0 ? t : t.left(p);
-    QString decimales = p < 0 ? QString() : t.mid(p + 1);
-    decimales = (decimales + QStringLiteral("00")).left(2);
-    const qint64 v = enteros.toLongLong() * 100 + decimales.toLongLong();
-    return negativo ? -v : v;
-}
-
-QString TextoCentimos(qint64 centimos)
-{
-    QString t;
-    escribeCentimos(t, centimos);
-    return t;
 }
 
 FilaImportada ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos)

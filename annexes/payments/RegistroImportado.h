@@ -4,6 +4,7 @@
 // row it feeds.
 
 #include "annexes/payments/ArchivoPersonalizado.h"
+#include "core/anexos/Centimos.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,9 @@ void ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos, FilaImpo
 
 // An amount text under the amount mask ("" stays "").
 QString MontoGrabado(const QString &texto);
-// Cents of an amount under the amount mask.
-qint64 Centimos(const QString &montoGrabado);
-// Cents as decimal text: 12345 gives "123.45", -5 gives "-0.05".
-QString TextoCentimos(qint64 centimos);
+// Amounts in cents and back as the tables store them (Centimos.h): the
+// import's totals and the sums of the working tables are kept alike.
+using anexos::Centimos;
+using anexos::TextoCentimos;
 
 } // namespace personalizado

@@ -1,6 +1,7 @@
 #include "annexes/payments/Retenciones.h"
 
 #include "core/Globales.h"
+#include "core/anexos/Centimos.h"
 #include "core/ModFuncionesGenerales.h"
 #include "platform/vbformat.h"
 
@@ -51,8 +52,6 @@ const QList<int> &Casillas()
     static const QList<int> c{106, 107, 108, 111, 129, 130, 131, 522};
     return c;
 }
-
-bool EsCasilla(int casilla) { return Casillas().contains(casilla); }
 
 anexos::TablaAnexo TablaAgentes(const QString &casilla) { return anexos::TablaAnexo(kAgentes, QStringLiteral("mto_total"), casilla); }
 
@@ -120,7 +119,7 @@ long CuentaLineas(const QString &casilla, int tipo, const QString &numero, db::E
     return TablaLineas(casilla).Cuenta(FiltroLineas(casilla, tipo, numero), err);
 }
 
-std::optional<double> SumaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err)
+std::optional<qint64> SumaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err)
 {
     return TablaLineas(casilla).Suma(FiltroLineas(casilla, tipo, numero), err);
 }
@@ -129,12 +128,13 @@ bool GrabaAgente(const Agente &a, db::Error *err)
 {
     fija(err, {});
     db::Error e;
-    const std::optional<double> suma = SumaLineas(a.casilla, a.tipo, a.numero, &e);
+    const std::optional<qint64> suma = SumaLineas(a.casilla, a.tipo, a.numero, &e);
     if (e.isError()) {
         fija(err, e);
         return false;
     }
-    anexos::Fila datos{{QStringLiteral("mto_total"), suma ? vb::Format(*suma, QStringLiteral("###########0.#0")) : QString()},
+    anexos::Fila datos{{QStringLiteral("mto_total"),
+                        suma ? vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###########0.#0")) : QString()},
                        {QStringLiteral("ind_importa"), QStringLiteral("0")}};
     if (a.tipo == 6 || a.tipo == 0) {
         datos.insert(QStringLiteral("des_razon"), a.razon.trimmed());

@@ -14,7 +14,6 @@ namespace retenciones {
 
 // The boxes served, in order.
 const QList<int> &Casillas();
-bool EsCasilla(int casilla);
 
 // The agent table of a box.
 anexos::TablaAnexo TablaAgentes(const QString &casilla);
@@ -41,8 +40,8 @@ anexos::Sentencia SentenciaAgentes(const QString &casilla);
 anexos::Sentencia SentenciaLineas(const QString &casilla, int tipo, const QString &numero);
 
 long CuentaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err = nullptr);
-// The sum of the agent's lines; no value when it has none.
-std::optional<double> SumaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err = nullptr);
+// The sum of the agent's lines in cents; no value when it has none.
+std::optional<qint64> SumaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err = nullptr);
 
 // The agent as the editor saves it.
 struct Agente {

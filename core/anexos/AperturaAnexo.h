@@ -13,6 +13,10 @@ namespace anexos {
 
 enum class Modo { Nuevo, Modifica };
 
+// Writes a text into the box a list serves, with the box's new length limit
+// (0: the limit stays).
+using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
+
 // The text the classic mode variable gsAccion holds for a mode.
 inline QString TextoModo(Modo m) { return m == Modo::Nuevo ? QStringLiteral("NUEVO") : QStringLiteral("MODIFICA"); }
 

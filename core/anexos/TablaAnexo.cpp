@@ -1,11 +1,11 @@
 #include "core/anexos/TablaAnexo.h"
 
+#include "core/anexos/Centimos.h"
 #include "core/Globales.h"
 #include "platform/vbformat.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace anexos {
 
@@ -26,6 +26,20 @@ QDate FechaDeValor(const QVariant &valor)
             return d;
     }
     return {};
+}
+
+Fila::const_iterator BuscaEnFila(const Fila &fila, const QString &campo)
+{
+    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
+            return it;
+    return fila.cend();
+}
+
+QVariant ValorDeFila(const Fila &fila, const QString &campo)
+{
+    const auto it = BuscaEnFila(fila, campo);
+    return it == fila.cend() ? QVariant() : it.value();
 }
 
 db::Error ErrorNombre(const QString &nombre)
@@ -50,8 +64,9 @@ bool esCasilla(const QString &n) { return n.compare(QLatin1String("casilla"), Qt
 
 } // namespace
 
-TablaAnexo::TablaAnexo(const QString &nombre, const QString &campoTotal, const QString &casilla)
-    : m_totalPedido(campoTotal), m_casilla(casilla)
+TablaAnexo::TablaAnexo(const QString &nombre, const QString &campoTotal, const QString &casilla,
+                       const QSqlDatabase &base)
+    : m_totalPedido(campoTotal), m_casilla(casilla), m_base(base)
 {
     for (const QList<tablas::Tabla> *lista : {&tablas::TablasPrograma(), &tablas::TablasDeTrabajo()})
         for (const tablas::Tabla &t : *lista)
@@ -62,6 +77,8 @@ TablaAnexo::TablaAnexo(const QString &nombre, const QString &campoTotal, const Q
 }
 
 QString TablaAnexo::nombre() const { return m_tabla ? m_tabla->nombre : QString(); }
+
+QSqlDatabase TablaAnexo::base() const { return m_base.isValid() ? m_base : gdbDatos; }
 
 const tablas::Campo *TablaAnexo::campoDescrito(const QString &nombre) const
 {
@@ -141,10 +158,7 @@ bool TablaAnexo::Condicion(const Fila &filtro, QString &condicion, QVariantList 
         valores << m_casilla;
     }
     for (const QString &k : exigidos) {
-        bool hallado = esCasilla(k) && porCasilla();
-        for (auto it = filtro.cbegin(); !hallado && it != filtro.cend(); ++it)
-            hallado = it.key().compare(k, Qt::CaseInsensitive) == 0;
-        if (!hallado) {
+        if (!(esCasilla(k) && porCasilla()) && BuscaEnFila(filtro, k) == filtro.cend()) {
             fija(err, ErrorClaveIncompleta(k));
             return false;
         }
@@ -184,11 +198,11 @@ long TablaAnexo::Cuenta(const Fila &filtro, db::Error *err) const
     QVariantList v;
     if (!Condicion(filtro, w, v, err))
         return 0;
-    const QVariant n = db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
+    const QVariant n = db::scalar(base(), QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
     return n.isValid() ? long(n.toLongLong()) : 0;
 }
 
-std::optional<double> TablaAnexo::Suma(const Fila &filtro, db::Error *err) const
+std::optional<qint64> TablaAnexo::Suma(const Fila &filtro, db::Error *err) const
 {
     fija(err, {});
     if (!m_tabla || m_total.isEmpty()) {
@@ -199,17 +213,20 @@ std::optional<double> TablaAnexo::Suma(const Fila &filtro, db::Error *err) const
     QVariantList v;
     if (!Condicion(filtro, w, v, err))
         return std::nullopt;
-    const QVariant s = db::scalar(
-        gdbDatos, QStringLiteral("SELECT sum(") + m_total + QStringLiteral("*1) FROM ") + m_tabla->nombre + w, v, err);
+    // Each amount becomes whole cents before it is added: the sum is exact.
+    const QVariant s = db::scalar(base(),
+                                  QStringLiteral("SELECT sum(CAST(round(") + m_total + QStringLiteral("*100) AS INTEGER)) FROM ")
+                                      + m_tabla->nombre + w,
+                                  v, err);
     if (!s.isValid() || s.isNull())
         return std::nullopt;
-    return s.toDouble();
+    return s.toLongLong();
 }
 
 QString TablaAnexo::SumaTexto(const Fila &filtro, db::Error *err) const
 {
-    const std::optional<double> s = Suma(filtro, err);
-    return s && *s >= 0 ? vb::NumberText(*s) : QStringLiteral("0");
+    const std::optional<qint64> s = Suma(filtro, err);
+    return s && *s >= 0 ? NumeroCentimos(*s) : QStringLiteral("0");
 }
 
 bool TablaAnexo::Existe(const Fila &clave, db::Error *err) const
@@ -221,7 +238,7 @@ bool TablaAnexo::Existe(const Fila &clave, db::Error *err) const
     QVariantList v;
     if (!Condicion(clave, w, v, err, camposClave()))
         return false;
-    const QVariant n = db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
+    const QVariant n = db::scalar(base(), QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
     return n.isValid() && n.toLongLong() > 0;
 }
 
@@ -252,7 +269,7 @@ bool TablaAnexo::Inserta(const Fila &valores, db::Error *err) const
         marcas << QStringLiteral("?");
         v << valor;
     }
-    return db::run(gdbDatos,
+    return db::run(base(),
                    QStringLiteral("INSERT INTO ") + m_tabla->nombre + QStringLiteral(" (") + campos.join(QStringLiteral(", "))
                        + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
                    v, err);
@@ -285,7 +302,7 @@ bool TablaAnexo::Actualiza(const Fila &clave, const Fila &valores, db::Error *er
         return false;
     if (sets.isEmpty())
         return Existe(clave, err);
-    QSqlQuery q = db::query(gdbDatos,
+    QSqlQuery q = db::query(base(),
                             QStringLiteral("UPDATE ") + m_tabla->nombre + QStringLiteral(" SET ")
                                 + sets.join(QStringLiteral(", ")) + w,
                             v + vw, err);
@@ -333,9 +350,8 @@ bool TablaAnexo::EliminaFila(const Fila &fila, db::Error *err) const
 {
     Fila clave;
     for (const QString &k : camposClave())
-        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-            if (it.key().compare(k, Qt::CaseInsensitive) == 0)
-                clave.insert(k, it.value());
+        if (const auto it = BuscaEnFila(fila, k); it != fila.cend())
+            clave.insert(k, it.value());
     return Elimina(clave, err);
 }
 
@@ -344,7 +360,7 @@ bool TablaAnexo::Elimina(const Fila &clave, db::Error *err) const
     const Sentencia s = SentenciaElimina(clave, true, err);
     if (s.sql.isEmpty())
         return false;
-    return db::run(gdbDatos, s.sql, s.valores, err);
+    return db::run(base(), s.sql, s.valores, err);
 }
 
 int TablaAnexo::EliminaDonde(const Fila &filtro, db::Error *err) const
@@ -357,35 +373,18 @@ int TablaAnexo::EliminaDonde(const Fila &filtro, db::Error *err) const
     if (!Condicion(filtro, w, v, err))
         return -1;
     db::Error e;
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("DELETE FROM ") + m_tabla->nombre + w, v, &e);
+    QSqlQuery q = db::query(base(), QStringLiteral("DELETE FROM ") + m_tabla->nombre + w, v, &e);
     fija(err, e);
     return e.isError() ? -1 : q.numRowsAffected();
 }
 
-Fila TablaAnexo::Lee(const Fila &clave, db::Error *err) const
-{
-    fija(err, {});
-    Fila fila;
-    const Sentencia s = Seleccion({}, clave);
-    QString w;
-    QVariantList v;
-    if (!Condicion(clave, w, v, err, camposClave()))
-        return fila;
-    QSqlQuery q = db::query(gdbDatos, s.sql, s.valores, err);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            fila.insert(r.fieldName(i), r.value(i));
-    }
-    return fila;
-}
-
-Sentencia TablaAnexo::Seleccion(const QStringList &campos, const Fila &filtro, const QStringList &expresiones) const
+Sentencia TablaAnexo::Seleccion(const QStringList &campos, const Fila &filtro, const QStringList &expresiones,
+                                const QStringList &delante) const
 {
     Sentencia s;
     if (!m_tabla)
         return s;
-    QStringList lista;
+    QStringList lista = delante;
     if (campos.isEmpty()) {
         for (const tablas::Campo &c : m_tabla->campos)
             lista << c.nombre;

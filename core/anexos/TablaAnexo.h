@@ -9,11 +9,14 @@
 // reaches the SQL; an unknown name is refused.  Every value is bound.  Every
 // failure comes back as the engine's error; nothing here shows a message.
 // A change of several statements belongs in one db::Transaction of the caller.
+// Amounts are summed as whole cents (Centimos.h), exact.  The statements run
+// on the connection given, the program's (gdbDatos) when none is.
 
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +28,12 @@ namespace anexos {
 
 // A row, or part of one: field name -> value.
 using Fila = QVariantMap;
+
+// The field of a row named `campo` without regard to case (a list's row
+// carries its columns as the statement names them); end() when it has none.
+Fila::const_iterator BuscaEnFila(const Fila &fila, const QString &campo);
+// Its value; an invalid QVariant when the row has no such field.
+QVariant ValorDeFila(const Fila &fila, const QString &campo);
 
 // A statement and its bound values, in the order of its '?' marks.
 struct Sentencia {
@@ -46,12 +55,14 @@ public:
     TablaAnexo() = default;
     // The working table `nombre`; `campoTotal` the amount field its total
     // adds up ("" none); `casilla` the box whose rows it serves when the table
-    // has a casilla field ("" every row).
-    explicit TablaAnexo(const QString &nombre, const QString &campoTotal = {}, const QString &casilla = {});
+    // has a casilla field ("" every row); `base` the connection (the
+    // program's when it is not valid).
+    explicit TablaAnexo(const QString &nombre, const QString &campoTotal = {}, const QString &casilla = {},
+                        const QSqlDatabase &base = {});
 
-    // The table and its total field are in the description.
-    bool esValida() const { return m_tabla != nullptr && (m_total.isEmpty() == m_totalPedido.isEmpty()); }
+    // The table's description; null when the name is not described.
     const tablas::Tabla *descripcion() const { return m_tabla; }
+    QSqlDatabase base() const;
     QString nombre() const;
     QString campoTotal() const { return m_total; }
     QString casilla() const { return m_casilla; }
@@ -66,10 +77,11 @@ public:
     const tablas::Campo *campoDescrito(const QString &nombre) const;
 
     long Cuenta(const Fila &filtro = {}, db::Error *err = nullptr) const;
-    // Sum of the total field (summed as numbers); no value when no row holds
-    // one.
-    std::optional<double> Suma(const Fila &filtro = {}, db::Error *err = nullptr) const;
-    // The sum as text: "0" when there is none or it is negative.
+    // Sum of the total field in cents (each amount read as a number and taken
+    // to whole cents); no value when no row holds one.
+    std::optional<qint64> Suma(const Fila &filtro = {}, db::Error *err = nullptr) const;
+    // The sum as a plain number (NumeroCentimos): "0" when there is none or it
+    // is negative.
     QString SumaTexto(const Fila &filtro = {}, db::Error *err = nullptr) const;
     // A row with this full key exists.
     bool Existe(const Fila &clave, db::Error *err = nullptr) const;
@@ -93,14 +105,12 @@ public:
     // through the shared statement executor; an empty statement (err set)
     // when a name is unknown or a key field is missing.
     Sentencia SentenciaElimina(const Fila &clave, bool claveCompleta = true, db::Error *err = nullptr) const;
-    // The row with this full key (empty when none).
-    Fila Lee(const Fila &clave, db::Error *err = nullptr) const;
 
-    // SELECT of the given fields (every described field when empty) and of the
-    // extra expressions (built by the caller from campo() names), of the box's
-    // rows matching the filter.
+    // SELECT of the extra expressions in front (built by the caller from
+    // campo() names), the given fields (every described field when empty) and
+    // the extra expressions behind, of the box's rows matching the filter.
     Sentencia Seleccion(const QStringList &campos = {}, const Fila &filtro = {},
-                        const QStringList &expresiones = {}) const;
+                        const QStringList &expresiones = {}, const QStringList &delante = {}) const;
 
     // The condition "casilla = ? AND f1 = ? ..." of the box and the filter;
     // false (err set) when a name is unknown or a value cannot be a date.
@@ -118,6 +128,7 @@ private:
 
     const tablas::Tabla *m_tabla = nullptr;
     QString m_total, m_totalPedido, m_casilla, m_campoCasilla;
+    QSqlDatabase m_base;
 };
 
 } // namespace anexos

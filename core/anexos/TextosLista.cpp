@@ -1,6 +1,7 @@
 #include "core/anexos/TextosLista.h"
 
 #include "core/Globales.h"
+#include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QSqlQuery>
@@ -39,6 +40,17 @@ QString TextoError(const db::Error &e)
 {
     return QStringLiteral("Error : ") + QString::number(e.number) + QStringLiteral(" Descripción : ") + e.text
         + QLatin1Char(' ');
+}
+
+long CuentaFilas(const TablaAnexo &tabla)
+{
+    db::Error e;
+    const long n = tabla.Cuenta({}, &e);
+    if (e.isError()) {
+        msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+        return 0;
+    }
+    return n > 0 ? n : 0;
 }
 
 } // namespace anexos

@@ -1,7 +1,7 @@
 #pragma once
 // What the labels and value lists of an annex list show: the count and total
 // texts, the value items of a PARAM group, the message of a failed count or
-// deletion.
+// deletion, and the count that tells its own failure.
 
 #include "core/anexos/TablaAnexo.h"
 
@@ -21,5 +21,8 @@ QString TextoTotal(const TablaAnexo &tabla, const QString &mascara, const QStrin
 QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err = nullptr, int ancho = 20);
 // "Error : n Descripción : text " (the message of a failed count or deletion).
 QString TextoError(const db::Error &e);
+// The rows of the table (of its box); 0 after that message (information
+// icon, titled "Error") when they cannot be counted.
+long CuentaFilas(const TablaAnexo &tabla);
 
 } // namespace anexos

@@ -293,6 +293,14 @@ public:
     // The import window, registered by the import module; Importar opens it
     // once ValIdent2 passes.
     static void RegistraImportacion(std::function<void(Frm0782 &form)> abrir);
+    // What the import window hands back.  A load ended well: the answer on
+    // the personalised file can no longer change.
+    void ImportacionTerminada();
+    // As it closes: each imported total (decimal text) added to what its box
+    // holds, in the order given, the box shown under its mask (deductions in
+    // parentheses); the co-owner question opens when box 100 took a total;
+    // box 107 becomes `casilla107`.  Each write runs the box's change handling.
+    void SumaImportados(const QList<QPair<int, QString>> &totales, const QString &casilla107);
 
 Q_SIGNALS:
     // The form has finished loading (Form_Load's last step).

@@ -45,13 +45,18 @@ anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::fun
     };
 }
 
-// Deletes one row of a list's working table by its full key, as the list row
-// gives it; the failure as the engine reports it.
-db::Error EliminaPorClave(const QString &tabla, const anexos::Fila &fila)
+// Asks, then deletes the selected row of a list by its full key and reloads
+// the list; a deletion marks the return changed.
+bool EliminaSeleccionada(QTableView *grilla, const QString &tabla, const std::function<void()> &recarga)
 {
-    db::Error e;
-    anexos::TablaAnexo(tabla).EliminaFila(fila, &e);
-    return e;
+    const anexos::Fila fila = anexos::FilaComoRegistro(grilla, anexos::FilaSeleccionada(grilla));
+    return anexos::EliminaConfirmando(
+        {},
+        [&](db::Error *e) {
+            gbModificado = true;
+            return anexos::TablaAnexo(tabla).EliminaFila(fila, e);
+        },
+        recarga);
 }
 
 } // namespace
@@ -162,33 +167,13 @@ void Frm0782::TDBGrid1_DblClick()
 
 void Frm0782::Eliminar_Dividendos()
 {
-    if (!anexos::ConfirmaEliminar())
-        return;
-    gbModificado = true;
-    gbEditando = true;
-    const db::Error e =
-        EliminaPorClave(kDividendos, anexos::FilaComoRegistro(Grid_Dividendos, anexos::FilaSeleccionada(Grid_Dividendos)));
-    gbEditando = false;
-    if (e.isError())
-        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-    Get_Dividendos();
-    if (!e.isError())
+    if (EliminaSeleccionada(Grid_Dividendos, kDividendos, [this] { Get_Dividendos(); }))
         Modificado = true;
 }
 
 void Frm0782::Eliminar_Fideicomiso()
 {
-    if (!anexos::ConfirmaEliminar())
-        return;
-    gbModificado = true;
-    gbEditando = true;
-    const db::Error e =
-        EliminaPorClave(kFideicomisos, anexos::FilaComoRegistro(TDBGrid1, anexos::FilaSeleccionada(TDBGrid1)));
-    gbEditando = false;
-    if (e.isError())
-        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-    Get_Fideicomiso();
-    if (!e.isError())
+    if (EliminaSeleccionada(TDBGrid1, kFideicomisos, [this] { Get_Fideicomiso(); }))
         Modificado = true;
 }
 

@@ -7,8 +7,12 @@
 #include "declaration/CopiasTemporales.h"
 #include "platform/messages.h"
 
+#include "platform/vbformat.h"
+
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 std::function<void(Frm0782 &)> g_abreImportacion;
@@ -103,4 +107,35 @@ void Frm0782::Salir()
 void Frm0782::RegistraImportacion(std::function<void(Frm0782 &)> abrir)
 {
     g_abreImportacion = std::move(abrir);
+}
+
+void Frm0782::ImportacionTerminada()
+{
+    for (int i : {1, 0})
+        if (QRadioButton *b = optSom.value(i))
+            b->setEnabled(false);
+    if (Frame5)
+        Frame5->setEnabled(false);
+}
+
+void Frm0782::SumaImportados(const QList<QPair<int, QString>> &totales, const QString &casilla107)
+{
+    for (const auto &[casilla, suma] : totales) {
+        if (suma.trimmed().isEmpty() || !vb::IsNumeric(suma))
+            continue;
+        const double valor = vb::Val(suma) + Vale(casilla);
+        m_casillas.FijaTexto(casilla, vb::NumberText(valor));
+        m_casillas.FijaTexto(casilla, vb::Format(valor, Casillero::EsDeduccion(casilla)
+                                                            ? QStringLiteral("(###,###,###,##0)")
+                                                            : QStringLiteral("###,###,###,##0")));
+        // The first-category rents may be held in condominium.
+        if (casilla == 100) {
+            if (fraCondominios)
+                fraCondominios->setEnabled(true);
+            for (int i : {0, 1})
+                if (QRadioButton *b = optCondomino.value(i))
+                    b->setEnabled(true);
+        }
+    }
+    m_casillas.FijaTexto(107, casilla107);
 }

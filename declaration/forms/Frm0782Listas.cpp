@@ -7,7 +7,6 @@
 #include "core/anexos/forms/GrillaAnexo.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/ModGen01.h"
 #include "platform/vbformat.h"
 
 #include <QLabel>
@@ -37,7 +36,7 @@ void Frm0782::Get_Dividendos()
 
 void Frm0782::Cuenta_y_Suma_Dividendos()
 {
-    LblCtd_Retenciones->setText(anexos::TextoCuenta(CuentaFilas(kDividendos), QStringLiteral("Cantidad de Retenciones: %1")));
+    LblCtd_Retenciones->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kDividendos)), QStringLiteral("Cantidad de Retenciones: %1")));
     const QString mascara = QStringLiteral("###,###,###,##0");
     lblTotal_Distribuido->setText(
         anexos::TextoTotal(anexos::TablaAnexo(kDividendos, QStringLiteral("mto_distribuido")), mascara, QStringLiteral("0")));
@@ -53,7 +52,7 @@ void Frm0782::Get_Fideicomiso()
 
 void Frm0782::Cuenta_y_Suma_Fideicomiso0762()
 {
-    Label18->setText(anexos::TextoCuenta(CuentaFilas(kFideicomisos), QStringLiteral("Cantidad de registros: %1")));
+    Label18->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kFideicomisos)), QStringLiteral("Cantidad de registros: %1")));
     LblTotalFid->setText(anexos::TextoTotal(anexos::TablaAnexo(kFideicomisos, QStringLiteral("mto_saldo")),
                                             QStringLiteral("###,###,###,##0.#0"), QStringLiteral("0.00")));
 }
@@ -66,7 +65,7 @@ void Frm0782::Get_Condominos()
 
 void Frm0782::Cuenta_condomino()
 {
-    lblNumSum->setText(anexos::TextoCuenta(CuentaFilas(kCondominos), QStringLiteral("%1 Registro(s)")));
+    lblNumSum->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kCondominos)), QStringLiteral("%1 Registro(s)")));
 }
 
 void Frm0782::refrescargrid() { Enlaza(dtaSum, dbGridCon, kCondominos); }

@@ -3,7 +3,7 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
-#include "core/ModGen01.h"
+#include "core/anexos/TextosLista.h"
 #include "core/forms/FrmConsist.h"
 #include "declaration/ArchivoHallazgos.h"
 #include "declaration/ValidaTodo.h"
@@ -68,8 +68,8 @@ DatosConsistencia Frm0782::DatosParaReglas() const
     d.TxtTotal = TxtTotal->text();
     // The lists of investments abroad and in trusts show their working tables;
     // they are read only when their question is answered "Si".
-    d.hayExtranjero = d.OptExtranjero == 1 && CuentaFilas(QStringLiteral("TMP_F0772EXTRA")) > 0;
-    d.hayFideicomisos = d.OptFideicomiso == 1 && CuentaFilas(kFideicomisos) > 0;
+    d.hayExtranjero = d.OptExtranjero == 1 && anexos::CuentaFilas(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA"))) > 0;
+    d.hayFideicomisos = d.OptFideicomiso == 1 && anexos::CuentaFilas(anexos::TablaAnexo(kFideicomisos)) > 0;
     d.numSuministros = NumSuministros();
     return d;
 }

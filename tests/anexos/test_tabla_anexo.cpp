@@ -1,7 +1,9 @@
 // The working-table logic under every annex list: counts and totals per box,
 // the key test, and row writes by the full key, on the installed tables.
 #include "core/anexos/TablaAnexo.h"
+#include "core/anexos/TextosLista.h"
 #include "core/Globales.h"
+#include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSqlQuery>
@@ -69,7 +71,7 @@ TEST_F(TablaAnexoTest, CountsAndTotalsOnlyTheRowsOfItsBox)
     for (const Caso &c : {Caso{"106", 2, "80.25"}, Caso{"108", 1, "999"}, Caso{"131", 1, "0"},
                           Caso{"129", 0, "0"}, Caso{"", 4, "1074.25"}}) {
         const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", c.casilla);
-        ASSERT_TRUE(t.esValida());
+        ASSERT_TRUE(anexos::TablaValida("TMP_F0762DETRTA", "mto_retenido"));
         db::Error e;
         EXPECT_EQ(t.Cuenta({}, &e), c.cuenta) << c.casilla;
         EXPECT_EQ(t.SumaTexto({}, &e), QString::fromLatin1(c.suma)) << c.casilla;
@@ -81,11 +83,49 @@ TEST_F(TablaAnexoTest, CountsAndTotalsOnlyTheRowsOfItsBox)
     EXPECT_EQ(TablaAnexo("TMP_F0762DETRTA", "mto_retenido", "106").Cuenta({{"num_ruc", "20100070970"}}), 2);
 }
 
+// What the lists show of a table: a box without rows counts 0 and totals
+// "0", as does a negative total; a table that cannot be counted tells the user
+// and counts 0.
+TEST_F(TablaAnexoTest, ACountTellsItsFailureAndATotalReadsZeroWhenThereIsNoneOrItIsNegative)
+{
+    const auto t = [](const char *casilla) { return TablaAnexo("TMP_F0762DETRTA", "mto_retenido", casilla); };
+    EXPECT_EQ(anexos::CuentaFilas(t("")), 0);
+    EXPECT_EQ(t("").SumaTexto(), "0");
+    Linea("107", 6, "20100070970", "200501", "100.50");
+    Linea("107", 6, "20331061655", "200501", "20");
+    Linea("108", 6, "20100070970", "200501", "-500");
+    EXPECT_EQ(anexos::CuentaFilas(t("")), 3);
+    EXPECT_EQ(t("107").SumaTexto(), "120.5");
+    EXPECT_EQ(t("109").SumaTexto(), "0");
+    EXPECT_EQ(t("108").SumaTexto(), "0"); // negative total
+    EXPECT_EQ(t(" ").SumaTexto(), "0");   // all boxes: -379.5
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+
+    ASSERT_TRUE(db::run(gdbDatos, "DROP TABLE TMP_F0772EXTRA"));
+    EXPECT_EQ(anexos::CuentaFilas(TablaAnexo("TMP_F0772EXTRA")), 0);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_TRUE(env.messages.last().text.startsWith("Error : 3078 Descripción : "));
+    EXPECT_EQ(env.messages.last().title, QStringLiteral("Error"));
+}
+
+// Ten thousand amounts of 99,999,999.99 make 999,999,999,900.00; added as
+// binary fractions they came to 999,999,999,899.919.
+TEST_F(TablaAnexoTest, AmountsAreAddedInWholeCents)
+{
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, mto_retenido, ind_importa)"
+                        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+                        " SELECT '106', 6, printf('%011d', i), '200501', '99999999.99', '0' FROM n"));
+    const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", "106");
+    EXPECT_EQ(t.Suma(), std::optional<qint64>(99999999990000));
+    EXPECT_EQ(t.SumaTexto(), "999999999900");
+}
+
 TEST_F(TablaAnexoTest, NamesOutsideTheDescriptionAreRefusedWithTheEngineError)
 {
-    EXPECT_FALSE(TablaAnexo("TMP_NOEXISTE").esValida());
-    EXPECT_FALSE(TablaAnexo("TMP_F0762DETRTA", "mto_retenido*0); DROP TABLE PARAM; --").esValida());
-    EXPECT_TRUE(TablaAnexo("tmp_f0762detrta", "MTO_RETENIDO").esValida()); // names match without case
+    EXPECT_FALSE(anexos::TablaValida("TMP_NOEXISTE"));
+    EXPECT_FALSE(anexos::TablaValida("TMP_F0762DETRTA", "mto_retenido*0); DROP TABLE PARAM; --"));
+    EXPECT_TRUE(anexos::TablaValida("tmp_f0762detrta", "MTO_RETENIDO")); // names match without case
 
     const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", "106");
     struct Caso {
@@ -130,7 +170,7 @@ TEST_F(TablaAnexoTest, WritesBindEveryValueAndKeepTheKeyUnique)
     ASSERT_TRUE(t.Actualiza(clave, datos, &e));
     EXPECT_EQ(Filas("SELECT casilla, tip_doc_ret, num_doc_ret, des_razon, mto_total FROM TMP_F0762RETCAB"),
               QStringList{"107|6|20'10 OR ''='|O'HIGGINS S.A.|25.50"});
-    EXPECT_EQ(t.Lee(clave).value("des_razon").toString(), "O'HIGGINS S.A.");
+    EXPECT_EQ(anexos::LeeFila(t, clave).value("des_razon").toString(), "O'HIGGINS S.A.");
 
     const Fila otra{{"tip_doc_ret", 6}, {"num_doc_ret", "20100070970"}};
     EXPECT_FALSE(t.Actualiza(otra, datos, &e));

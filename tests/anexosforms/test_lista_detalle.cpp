@@ -7,7 +7,6 @@
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
@@ -64,10 +63,10 @@ protected:
         ASSERT_TRUE(env.connect());
         ASSERT_TRUE(env.install());
         gbRegistraOrden = false;
-        formularios::registra(kDetalle, [this](QWidget *padre) {
-            DetallePrueba d(AperturaEnCurso(), padre);
+        RegistraAbridor(kDetalle, [this](QWidget *padre, const Apertura &apertura) {
+            DetallePrueba d(apertura, padre);
             d.show();
-            aperturas << AperturaEnCurso();
+            aperturas << apertura;
             if (guion)
                 guion(d);
         });
@@ -80,7 +79,7 @@ protected:
         lista->show();
         env.messages.clear();
     }
-    void TearDown() override { formularios::quita(kDetalle); }
+    void TearDown() override { RegistraAbridor(kDetalle, {}); }
 
     void Fila(const QString &pais, const QString &monto, const QString &casilla = "122")
     {
@@ -132,7 +131,7 @@ TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRo
     lista->Get_RET();
     QStringList enCadaPaso;
     guion = [&](DetallePrueba &d) {
-        EXPECT_EQ(AperturaEnCurso().modo, Modo::Nuevo);
+        EXPECT_EQ(d.modo(), Modo::Nuevo);
         EXPECT_EQ(gsAccion, "NUEVO");
         QTest::mouseClick(d.boton(0), Qt::LeftButton); // nothing typed: first check
         Escribe(d.pais, "0001");

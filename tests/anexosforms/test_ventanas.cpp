@@ -10,7 +10,6 @@
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
-#include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
@@ -94,7 +93,7 @@ protected:
         lista->Get_RET();
         env.messages.clear();
     }
-    void TearDown() override { formularios::quita(kDetalle); }
+    void TearDown() override { RegistraAbridor(kDetalle, {}); }
 
     // A detail window on its own, shown and active.
     std::unique_ptr<DetalleVentana> Detalle(Modo modo)
@@ -179,8 +178,8 @@ TEST_F(VentanasTest, ADetailOpensOnItsFirstFieldThatTakesInput)
 TEST_F(VentanasTest, TheListHasTheFocusAgainOnceItsDetailClosesAfterItsMessage)
 {
     bool corrio = false;
-    formularios::registra(kDetalle, [&](QWidget *padre) {
-        DetalleVentana d(AperturaEnCurso(), padre);
+    RegistraAbridor(kDetalle, [&](QWidget *padre, const Apertura &apertura) {
+        DetalleVentana d(apertura, padre);
         QTimer::singleShot(0, [&] {
             QApplication::setActiveWindow(&d);
             QTest::keyClicks(d.monto, "20");

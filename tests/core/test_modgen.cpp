@@ -136,27 +136,6 @@ TEST(ModGen, NoEsFechaFutura)
     EXPECT_TRUE(NoEsFechaFutura(QDate::currentDate().toString("dd/MM/yyyy")));
 }
 
-TEST(ModGen, CountsAndTotalsOfATable)
-{
-    TestEnvironment t;
-    ASSERT_TRUE(t.connect());
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TABLE TMP_T (casilla TEXT, monto TEXT)"));
-    EXPECT_EQ(CuentaFilas("TMP_T"), 0);
-    EXPECT_EQ(SumaTemporal("TMP_T", "monto", ""), QStringLiteral("0"));
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_T VALUES ('107', '100.50'), ('107', '20'), ('108', '-500')"));
-    EXPECT_EQ(CuentaFilas("TMP_T"), 3);
-    EXPECT_EQ(SumaTemporal("TMP_T", "monto", "107"), QStringLiteral("120.5"));
-    EXPECT_EQ(SumaTemporal("TMP_T", "monto", "109"), QStringLiteral("0"));
-    EXPECT_EQ(SumaTemporal("TMP_T", "monto", "108"), QStringLiteral("0")); // negative total
-    EXPECT_EQ(SumaTemporal("TMP_T", "monto", " "), QStringLiteral("0"));    // all boxes: -379.5
-    EXPECT_TRUE(t.messages.boxes.isEmpty());
-
-    EXPECT_EQ(CuentaFilas("NO_EXISTE"), 0);
-    ASSERT_EQ(t.messages.boxes.size(), 1);
-    EXPECT_TRUE(t.messages.last().text.startsWith("Error : 3078 Descripción : "));
-    EXPECT_EQ(t.messages.last().title, QStringLiteral("Error"));
-}
-
 TEST(ModGen, EjecutaSQLReportsAndTellsTheCaller)
 {
     TestEnvironment t;

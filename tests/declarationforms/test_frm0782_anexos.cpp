@@ -1,6 +1,6 @@
 // The dividend, trust and co-owner lists on the declaration form: their
 // buttons, deletions, double clicks, box 118 and the names shown for codes.
-#include "core/forms/Formularios.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "platform/database.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 
@@ -20,7 +20,7 @@ protected:
     void TearDown() override
     {
         for (const char *n : {"FrmRetenciones", "FrmFide762", "frmCondominio"})
-            formularios::quita(QString::fromLatin1(n));
+            anexos::RegistraAbridor(QString::fromLatin1(n), {});
         FormularioDePrueba::TearDown();
     }
 
@@ -66,7 +66,7 @@ protected:
 TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
 {
     QStringList acciones;
-    formularios::registra(QStringLiteral("FrmRetenciones"), [&](QWidget *) {
+    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"), [&](QWidget *, const anexos::Apertura &) {
         acciones << gsAccion;
         forma->Get_Dividendos(); // as the entry window does after each save
     });
@@ -160,7 +160,7 @@ TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
 TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 {
     int abiertas = 0;
-    formularios::registra(QStringLiteral("FrmFide762"), [&](QWidget *) { ++abiertas; });
+    anexos::RegistraAbridor(QStringLiteral("FrmFide762"), [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(6, QStringLiteral("20100070970"), 3, 2, QStringLiteral("234"));
     forma->Get_Fideicomiso();
@@ -189,7 +189,7 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 TEST_F(ListasDelFormulario, DeletingCoOwners)
 {
     int abiertas = 0;
-    formularios::registra(QStringLiteral("frmCondominio"), [&](QWidget *) { ++abiertas; });
+    anexos::RegistraAbridor(QStringLiteral("frmCondominio"), [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
     forma->fraCondominios->setEnabled(true);
     Frm0782::Selecciona(forma->optCondomino, 1);
     env.messages.clear();
@@ -253,7 +253,7 @@ TEST_F(ListasDelFormulario, TheLastCoOwnerGoesWithBox100KeepsTheFrame)
 TEST_F(ListasDelFormulario, NoMoreThanFiftyCoOwners)
 {
     int abiertas = 0;
-    formularios::registra(QStringLiteral("frmCondominio"), [&](QWidget *) {
+    anexos::RegistraAbridor(QStringLiteral("frmCondominio"), [&](QWidget *, const anexos::Apertura &) {
         ++abiertas;
         Condomino(1, QStringLiteral("0000%1").arg(100 + abiertas)); // the entry window saves one
     });

@@ -2,7 +2,7 @@
 // the order number checked and recorded in its HCAB row and nowhere else.
 #include "core/Globales.h"
 #include "core/Verificador.h"
-#include "core/forms/Formularios.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "declaration/NumeroOrden.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/database.h"
@@ -60,7 +60,7 @@ protected:
         forma.reset();
         gbRegistraOrden = false;
         gbCargando = false;
-        formularios::quita(QStringLiteral("FrmRetenciones"));
+        anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"), {});
     }
 
     void Abre()
@@ -329,7 +329,7 @@ TEST_F(DeclaracionEnviada, SalirStoresAChangedOrderNumberAndCloses)
 TEST_F(DeclaracionEnviada, ListDoubleClicksDoNothing)
 {
     int abiertas = 0;
-    formularios::registra(QStringLiteral("FrmRetenciones"), [&](QWidget *) { ++abiertas; });
+    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"), [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO HF0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario,"
                                                  " Correl, num_RUC, des_entpagadora, fec_retenida, mto_distribuido,"
                                                  " mto_retenido, cnumero) VALUES (6, ?, '2005', '0762', '002',"

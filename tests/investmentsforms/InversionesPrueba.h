@@ -7,7 +7,6 @@
 
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/investments/forms/RegistroInversiones.h"
-#include "core/forms/Formularios.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tools/Entorno.h"
@@ -61,7 +60,7 @@ protected:
     {
         FormularioDePrueba::TearDown();
         for (const QString &n : m_guiones)
-            formularios::quita(n);
+            anexos::RegistraAbridor(n, {});
     }
 
     // Runs `guion` on the modal window named `nombre` as soon as it shows; a
@@ -94,8 +93,8 @@ protected:
     template <class Ventana> void Guion(const QString &nombre, std::function<void(Ventana &)> guion)
     {
         m_guiones << nombre;
-        formularios::registra(nombre, [guion](QWidget *padre) {
-            Ventana v(anexos::AperturaEnCurso(), padre);
+        anexos::RegistraAbridor(nombre, [guion](QWidget *padre, const anexos::Apertura &apertura) {
+            Ventana v(apertura, padre);
             v.show();
             QApplication::setActiveWindow(&v);
             guion(v);

@@ -5,7 +5,6 @@
 #include "annexes/investments/forms/FrmFide762.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -168,16 +167,14 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
     EXPECT_EQ(forma->LblTotalFid->text(), "350.50");
 }
 
-TEST_F(Fide762Test, PasteIsRefusedAndANumberThatGotInAnywayIsCheckedAtTheSave)
+// (Nothing is pasted into the number: the base's filtered box refuses it.)
+TEST_F(Fide762Test, ANumberThatGotAroundItsKeyFilterIsCheckedAtTheSave)
 {
     Guion<FrmFide762>("FrmFide762", [&](FrmFide762 &v) {
         Completa(v);
-        QApplication::clipboard()->setText("ABCDEFGH");
         v.TxtNumDoc1->setFocus();
-        QTest::keyClick(v.TxtNumDoc1, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClicks(v.TxtNumDoc1, "x");
         EXPECT_EQ(v.TxtNumDoc1->text(), "12345678");
-        EXPECT_EQ(QApplication::clipboard()->text(), "");
         v.TxtNumDoc1->setText("1234ABCD");
         Acepta(v);
         v.boton(1)->click();

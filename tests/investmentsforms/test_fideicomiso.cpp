@@ -5,7 +5,6 @@
 #include "annexes/investments/forms/FrmFideicomiso.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -210,16 +209,12 @@ TEST_F(FideicomisoTest, ModificarChecksOnlyTheBalanceOfTheRowItWasOpenedOnAndAFa
               (QStringList{"11111111|100|PEREZ  JUAN|D", "22222222|250|PEREZ  JUAN|D"}));
 }
 
-TEST_F(FideicomisoTest, PasteIsRefusedAndANameThatGotInAnywayIsCheckedAtTheSave)
+// (Nothing is pasted into a name: the base's filtered box refuses it.)
+TEST_F(FideicomisoTest, ANameThatGotAroundItsKeyFilterIsCheckedAtTheSave)
 {
     env.messages.answer({Answer::Ok, Answer::Ok, Answer::No});
     Guion<FrmFideicomiso>("FrmFideicomiso", [&](FrmFideicomiso &v) {
         Completa(v);
-        QApplication::clipboard()->setText("ACME 123");
-        v.fideicomitente.razon->setFocus();
-        QTest::keyClick(v.fideicomitente.razon, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(v.fideicomitente.razon->text(), "INVERSIONES SOL");
-        EXPECT_EQ(QApplication::clipboard()->text(), "");
         v.fideicomitente.razon->setText("ACME 123");
         Acepta(v);
         Escribe(v.fideicomitente.razon, "acme");

@@ -119,24 +119,18 @@ TEST_F(NormasTest, AModifiedRowIsFoundByTheKeyItWasOpenedWith)
     EXPECT_EQ(T(132), "(115)");
 }
 
-TEST_F(NormasTest, DeletingAsksAndAnEmptyListEmptiesTheBox)
+// (The question before a deletion and the messages of an empty list are the
+// base's.)
+TEST_F(NormasTest, DeletingTheLastNormEmptiesTheBox)
 {
     Fila("124", 1, "1", "10.00");
     forma->TxtValor(124)->setText("10");
     AlAbrir<anexos::ListaAnexo>("frmNorma", [&](anexos::ListaAnexo &lista) {
-        env.messages.answer({msg::Answer::No});
-        Clic(lista, "CmdITF_2");
-        EXPECT_EQ(lista.grilla()->Filas(), 1);
         env.messages.answer({msg::Answer::Yes});
         Clic(lista, "CmdITF_2");
         EXPECT_EQ(lista.grilla()->Filas(), 0);
         EXPECT_EQ(lista.lblCuenta()->text(), "");
         EXPECT_EQ(lista.lblTotal()->text(), "");
-        env.messages.clear();
-        Clic(lista, "CmdITF_1");
-        Clic(lista, "CmdITF_2");
-        EXPECT_EQ(env.messages.texts(),
-                  (QStringList{"No existen registros para modificar", "No existen registros para eliminar"}));
         Clic(lista, "CmdITF_3");
     });
     PulsaEn(124);

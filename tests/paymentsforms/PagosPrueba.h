@@ -6,7 +6,7 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/RegistroPagos.h"
-#include "core/forms/Formularios.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/database.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         for (const char *n : {"frmPagosDet", "frmPagCtaDet", "FrmRetenciones"})
-            formularios::quita(QString::fromLatin1(n));
+            anexos::RegistraAbridor(QString::fromLatin1(n), {});
         FormularioDePrueba::TearDown();
     }
 

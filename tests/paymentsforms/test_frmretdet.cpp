@@ -3,6 +3,7 @@
 #include "core/anexos/TablaAnexo.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "annexes/payments/LineasAgente.h"
+#include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 
@@ -163,7 +164,7 @@ TEST_F(RetDetTest, AConsolidatedAgentTakesOnePeriodOnceAndEachLineIsDeletedAlone
     // Two imported receipts of type 99 (others) of one agent.
     Recibo(6, kRuc, "200507", 99, "0001", "00000011", "2005-07-01", "10.00", "1");
     Recibo(6, kRuc, "200508", 99, "0002", "00000012", "2005-08-01", "20.00", "1");
-    const anexos::TablaAnexo lineas = lineasagente::TablaLineas("107");
+    const anexos::TablaAnexo lineas = retenciones::TablaLineas("107");
     struct Caso {
         const char *linea;
         Answer respuesta;

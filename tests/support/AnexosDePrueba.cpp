@@ -125,4 +125,27 @@ QStringList Instantanea(const QSqlDatabase &database)
     return out;
 }
 
+bool TablaValida(const QString &nombre, const QString &campoTotal)
+{
+    const TablaAnexo t(nombre, campoTotal);
+    return t.descripcion() != nullptr && t.campoTotal().isEmpty() == campoTotal.isEmpty();
+}
+
+Fila LeeFila(const TablaAnexo &tabla, const Fila &clave, db::Error *err)
+{
+    Fila fila;
+    QString condicion;
+    QVariantList valores;
+    if (!tabla.Condicion(clave, condicion, valores, err, tabla.camposClave()))
+        return fila;
+    const Sentencia s = tabla.Seleccion({}, clave);
+    QSqlQuery q = db::query(tabla.base(), s.sql, s.valores, err);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            fila.insert(r.fieldName(i), r.value(i));
+    }
+    return fila;
+}
+
 } // namespace anexos

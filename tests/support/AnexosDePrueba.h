@@ -2,7 +2,10 @@
 // Rows for the working tables of a return's annexes, made from the installer's
 // own table descriptions, and snapshots of a database for before/after
 // comparisons (the save and the opening of a return, their tests and
-// benchmark).
+// benchmark); what the tests read of a working table beyond what the program
+// reads.
+
+#include "core/anexos/TablaAnexo.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -33,5 +36,11 @@ QStringList Filas(const QSqlDatabase &database, const QString &tabla, const QStr
 // Every table of the database with all its rows: equal snapshots mean an
 // unchanged database.
 QStringList Instantanea(const QSqlDatabase &database);
+
+// The table and the total field asked for (none, or one of its fields) are
+// both in the description.
+bool TablaValida(const QString &nombre, const QString &campoTotal = {});
+// The row of the table with this full key (empty when none).
+Fila LeeFila(const TablaAnexo &tabla, const Fila &clave, db::Error *err = nullptr);
 
 } // namespace anexos

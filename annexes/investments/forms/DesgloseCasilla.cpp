@@ -178,7 +178,7 @@ void DesgloseCasilla::AbreNormas()
     LineaDesglose *caja = TxtMonto.value(m_desglose.lineaNormas);
     if (!caja || casilla == 0)
         return;
-    frmNorma::Abre(m_forma, QString::number(casilla), this);
+    anexos::AbreLista<frmNorma>(this, m_forma.EscritorCasilla(casilla), QString::number(casilla));
     caja->setMaxLength(32767);
     caja->setText(m_forma.TxtValor(casilla)->text());
     caja->setMaxLength(17);

@@ -1,7 +1,6 @@
 #include "annexes/investments/forms/FrmAmazonia.h"
 
 #include "annexes/investments/AnexosInversion.h"
-#include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
@@ -23,14 +22,6 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
                                    QStringLiteral("   Monto Invertido")});
     anexos::FijaMascara(grilla(), 2, QStringLiteral("#,###,###,##0.00"));
     resize(760, 380);
-}
-
-void FrmAmazonia::Abre(Frm0782 &forma, QWidget *padre)
-{
-    FrmAmazonia lista(padre);
-    lista.FijaEscritor(forma.EscritorCasilla(117));
-    lista.Form_Load();
-    lista.exec();
 }
 
 anexos::Sentencia FrmAmazonia::SentenciaLista() const { return inversiones::SentenciaAmazonia(); }

@@ -5,16 +5,12 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class Frm0782;
-
 class FrmAmazonia : public anexos::ListaAnexo {
     Q_OBJECT
 public:
     explicit FrmAmazonia(QWidget *padre = nullptr);
 
-    static void Abre(Frm0782 &forma, QWidget *padre);
-
-    void Form_Load() { Get_ITF(); }
+    void Form_Load() override { Get_ITF(); }
     void Get_ITF() { Get_RET(); }
     void Get_RET() override;
     void Cuenta_y_Suma_Ret() override;

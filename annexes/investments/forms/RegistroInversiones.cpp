@@ -1,5 +1,6 @@
 #include "annexes/investments/forms/RegistroInversiones.h"
 
+#include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/DesgloseCasilla.h"
@@ -45,9 +46,13 @@ void RegistraInversiones()
         dialogo.exec();
     });
     for (int casilla : {124, 132})
-        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) { frmNorma::Abre(forma, QString::number(c), &forma); });
-    Frm0782::RegistraAsistente(122, [](Frm0782 &forma, int) { frmFext::Abre(forma, &forma); });
-    Frm0782::RegistraAsistente(117, [](Frm0782 &forma, int) { FrmAmazonia::Abre(forma, &forma); });
+        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
+            anexos::AbreLista<frmNorma>(&forma, forma.EscritorCasilla(c), QString::number(c));
+        });
+    Frm0782::RegistraAsistente(122, [](Frm0782 &forma, int c) { anexos::AbreLista<frmFext>(&forma, forma.EscritorCasilla(c)); });
+    Frm0782::RegistraAsistente(117, [](Frm0782 &forma, int c) {
+        anexos::AbreLista<FrmAmazonia>(&forma, forma.EscritorCasilla(c));
+    });
 
     // The windows opened by name: the annexes' detail windows and the entry
     // windows of the declaration form's trust and co-owner lists.
@@ -61,14 +66,13 @@ void RegistraInversiones()
     anexos::RegistraVentana<FrmFideicomiso>(QStringLiteral("FrmFideicomiso"));
     anexos::RegistraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
     // The rental payments of box 100 write their total into that box.
-    formularios::registra(QStringLiteral("frmPredios"), [](QWidget *padre) {
-        frmPredios lista(padre);
+    anexos::RegistraAbridor(QStringLiteral("frmPredios"), [](QWidget *padre, const anexos::Apertura &) {
+        anexos::EscribeCasilla escritor;
         if (auto *forma = qobject_cast<Frm0782 *>(padre))
-            lista.FijaEscritor([forma](int, const QString &texto) {
+            escritor = [forma](int, const QString &texto) {
                 if (CajaValor *caja = forma->TxtValor(100))
                     caja->setText(texto);
-            });
-        lista.Form_Load();
-        lista.exec();
+            };
+        anexos::AbreLista<frmPredios>(padre, escritor);
     });
 }

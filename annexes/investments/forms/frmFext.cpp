@@ -1,6 +1,5 @@
 #include "annexes/investments/forms/frmFext.h"
 
-#include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "platform/help.h"
@@ -20,14 +19,6 @@ frmFext::frmFext(QWidget *padre)
     lblCuenta()->setText(QStringLiteral("Registros"));
     anexos::FijaTitulos(grilla(), {QStringLiteral("País"), QStringLiteral("Monto del Impuesto")});
     anexos::FijaMascara(grilla(), 1, QStringLiteral("#,###,###,##0.00"));
-}
-
-void frmFext::Abre(Frm0782 &forma, QWidget *padre)
-{
-    frmFext lista(padre);
-    lista.FijaEscritor(forma.EscritorCasilla(122));
-    lista.Form_Load();
-    lista.exec();
 }
 
 void frmFext::Form_Load()

@@ -4,16 +4,12 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class Frm0782;
-
 class frmFext : public anexos::ListaAnexo {
     Q_OBJECT
 public:
     explicit frmFext(QWidget *padre = nullptr);
 
-    static void Abre(Frm0782 &forma, QWidget *padre);
-
-    void Form_Load();
+    void Form_Load() override;
     // The country names shown in the grid's first column.
     void CargarDesPais();
 

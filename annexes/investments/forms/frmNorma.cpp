@@ -1,6 +1,5 @@
 #include "annexes/investments/forms/frmNorma.h"
 
-#include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "platform/help.h"
@@ -19,14 +18,6 @@ frmNorma::frmNorma(const QString &casilla, QWidget *padre)
     anexos::FijaTitulos(grilla(), {QStringLiteral("Tipo de norma"), QStringLiteral("Número"), QStringLiteral("Año "),
                                    QStringLiteral("Artículo"), QStringLiteral("Monto")});
     anexos::FijaMascara(grilla(), 4, QStringLiteral("#,###,###,##0.00"));
-}
-
-void frmNorma::Abre(Frm0782 &forma, const QString &casilla, QWidget *padre)
-{
-    frmNorma lista(casilla, padre);
-    lista.FijaEscritor(forma.EscritorCasilla(casilla.toInt()));
-    lista.Form_Load();
-    lista.exec();
 }
 
 void frmNorma::Form_Load()

@@ -1,5 +1,6 @@
 #include "annexes/investments/forms/frmPredios.h"
 
+#include "core/anexos/Centimos.h"
 #include "core/anexos/TextosLista.h"
 #include "annexes/investments/Predios.h"
 #include "platform/messages.h"
@@ -50,13 +51,9 @@ void frmPredios::Form_Load()
 
 void frmPredios::Cuenta_y_Suma_Ret()
 {
-    db::Error e;
-    long n = tabla().Cuenta({}, &e);
-    if (e.isError()) {
-        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-        n = 0;
-    }
-    lblCuenta()->setText(anexos::TextoCuenta(n, QStringLiteral("Cantidad de registros: %1")));
-    const std::optional<double> suma = tabla().Suma();
-    lblTotal()->setText(grilla()->Filas() == 0 || !suma ? QString() : vb::Format(*suma, QStringLiteral("###,###,###,##0.#0")));
+    lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(tabla()), QStringLiteral("Cantidad de registros: %1")));
+    const std::optional<qint64> suma = tabla().Suma();
+    lblTotal()->setText(grilla()->Filas() == 0 || !suma
+                            ? QString()
+                            : vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0.#0")));
 }

@@ -12,7 +12,7 @@ public:
     explicit frmPredios(QWidget *padre = nullptr);
 
     // Sets the captions, the columns and the rows.
-    void Form_Load();
+    void Form_Load() override;
     void Cuenta_y_Suma_Ret() override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 
+#include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/FrmRetenciones.h"
@@ -12,7 +13,6 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
-#include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
@@ -28,29 +28,21 @@ void RegistraPagos()
     // The withholding boxes open their agent list.
     for (int casilla : retenciones::Casillas())
         Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
-            frmRet lista(QString::number(c), &forma);
-            lista.FijaEscritor(forma.EscritorCasilla(c));
-            lista.Form_Load();
-            lista.exec();
+            anexos::AbreLista<frmRet>(&forma, forma.EscritorCasilla(c), QString::number(c));
         });
     // Direct payments: box 100 also writes box 133 (its length limit stays).
     for (int casilla : {100, 529})
         Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
             frmPagos lista(QString::number(c), &forma);
-            lista.FijaEscritor(forma.EscritorCasilla(c));
             lista.FijaEscritorOtra([&forma](int otra, const QString &texto) {
                 if (CajaValor *caja = forma.TxtValor(otra))
                     caja->setText(texto);
             });
-            lista.Form_Load();
-            lista.exec();
+            lista.Abre(forma.EscritorCasilla(c));
         });
     // Payments on account.
     Frm0782::RegistraAsistente(127, [](Frm0782 &forma, int c) {
-        frmPagCta lista(&forma);
-        lista.FijaEscritor(forma.EscritorCasilla(c));
-        lista.Form_Load();
-        lista.exec();
+        anexos::AbreLista<frmPagCta>(&forma, forma.EscritorCasilla(c));
     });
 
     // The windows opened by name: the agent editor, the lines of an agent

@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmOtrasdet.h"
+#include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
 #include "platform/forms/AyudaVentana.h"
 
@@ -39,7 +40,7 @@ QLineEdit *CajaDeSoloLectura(QWidget *padre, const QString &nombre, int largo)
 } // namespace
 
 frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
-    : anexos::DetalleAnexo(lineasagente::TablaLineas(apertura.casilla), apertura, padre),
+    : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre),
       m_agente(lineasagente::AgenteDe(apertura.contexto))
 {
     setObjectName(QStringLiteral("frmOtrasdet"));

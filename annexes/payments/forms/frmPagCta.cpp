@@ -3,7 +3,6 @@
 #include "platform/forms/AyudaVentana.h"
 #include "core/anexos/TextosLista.h"
 #include "annexes/payments/PagosDirectos.h"
-#include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -50,13 +49,7 @@ void frmPagCta::Form_Load()
 void frmPagCta::Cuenta_y_Suma_Ret()
 {
     const anexos::TablaAnexo todas = pagos::TablaPagosCuenta();
-    db::Error e;
-    long n = todas.Cuenta({}, &e);
-    if (e.isError()) {
-        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-        n = 0;
-    }
-    lblCuenta()->setText(anexos::TextoCuenta(n, QStringLiteral("Cantidad de registros: %1")));
+    lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(todas), QStringLiteral("Cantidad de registros: %1")));
     lblTotal()->setText(grilla()->Filas() == 0 ? QString()
                                                : vb::Format(todas.SumaTexto(), QStringLiteral("###,###,###,##0")));
 }

@@ -11,7 +11,7 @@ public:
     explicit frmPagCta(QWidget *padre = nullptr);
 
     // Sets its box (127), the captions and the rows.
-    void Form_Load();
+    void Form_Load() override;
     // The count and the total of the whole table: it holds box 127 only.
     void Cuenta_y_Suma_Ret() override;
 

@@ -18,7 +18,7 @@ public:
     void FijaEscritorOtra(EscribeOtra escritor) { m_otra = std::move(escritor); }
 
     // Captions by box, the rows and the labels.
-    void Form_Load();
+    void Form_Load() override;
     void Cuenta_y_Suma_Ret() override;
 
     // Box 100: the sum of the payments (source of box 133); hidden.

@@ -4,8 +4,7 @@
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
-#include "core/ModGen01.h"
-#include "platform/messages.h"
+#include "core/anexos/Centimos.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -124,14 +123,13 @@ void frmRet::RefrescargridCab() { grilla()->Enlaza(SentenciaLista()); }
 void frmRet::Cuenta_y_Suma_Ret()
 {
     const long n = Cuenta_Registros();
-    const anexos::TablaAnexo lineas = retenciones::TablaLineas(sCasilla);
     lblCuenta()->setText(anexos::TextoCuenta(n, QStringLiteral("Cantidad de registros: %1")));
     if (grilla()->Filas() == 0) {
         lblTotal()->setText(QString());
         return;
     }
-    lblTotal()->setText(vb::Format(
-        SumaTemporal(lineas.nombre(), lineas.campoTotal(), sCasilla), QStringLiteral("###,###,###,##0")));
+    // The box total is the sum of the box's lines.
+    lblTotal()->setText(vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(), QStringLiteral("###,###,###,##0")));
 }
 
 void frmRet::RefrescaDesdeEditor()
@@ -139,8 +137,8 @@ void frmRet::RefrescaDesdeEditor()
     RefrescargridCab();
     const anexos::TablaAnexo agentes = retenciones::TablaAgentes(sCasilla);
     lblCuenta()->setText(vb::Format(double(agentes.Cuenta()), QStringLiteral("###,###,##0")) + QStringLiteral("  Registros"));
-    const std::optional<double> suma = agentes.Suma();
-    QString total = suma ? vb::Format(*suma, QStringLiteral("###,###,###,##0")) : QString();
+    const std::optional<qint64> suma = agentes.Suma();
+    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0")) : QString();
     if (sCasilla == QLatin1String("107") && suma && *suma <= 0)
         total = QStringLiteral("0");
     lblTotal()->setText(total);
@@ -160,19 +158,10 @@ anexos::Apertura frmRet::AperturaDetalle(anexos::Modo modo) const
     return a;
 }
 
-bool frmRet::eliminar_RetPer(int tipo, const QString &numero)
-{
-    db::Error e;
-    if (retenciones::EliminaAgente(sCasilla, tipo, numero, &e))
-        return true;
-    msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-    return false;
-}
-
 bool frmRet::EliminaFila(const anexos::Fila &fila, db::Error *err)
 {
-    return retenciones::EliminaAgente(sCasilla, fila.value(QStringLiteral("tip_doc_ret")).toInt(),
-                                      fila.value(QStringLiteral("num_doc_ret")).toString(), err);
+    return retenciones::EliminaAgente(sCasilla, anexos::ValorDeFila(fila, QStringLiteral("tip_doc_ret")).toInt(),
+                                      anexos::ValorDeFila(fila, QStringLiteral("num_doc_ret")).toString(), err);
 }
 
 QString frmRet::PreguntaEliminar() const

@@ -15,13 +15,10 @@ public:
     explicit frmRet(const QString &casilla, QWidget *padre = nullptr);
 
     // Builds the list for the box (captions, value list, rows, labels).
-    void Form_Load();
+    void Form_Load() override;
     void CargarDesDoc();
     void RefrescargridCab();
     void Cuenta_y_Suma_Ret() override;
-    // Deletes the agent of the box with its lines, both or neither; a failure
-    // is told and answers False.
-    bool eliminar_RetPer(int tipo, const QString &numero);
     // The agent editor's refresh of the list: the rows, "n  Registros" and
     // the sum of the agents' saved totals.
     void RefrescaDesdeEditor();

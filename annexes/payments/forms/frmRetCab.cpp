@@ -1,21 +1,19 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/anexos/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
-#include "platform/forms/ValorBloqueado.h"
 
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
+#include "core/anexos/Centimos.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
-#include "platform/forms/VentanaModal.h"
-#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -30,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSqlQueryModel>
 #include <QVBoxLayout>
 
@@ -63,11 +60,9 @@ QString T(const char *t, const char *diseno) { return QString::fromUtf8(t ? t : 
 } // namespace
 
 frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
-    : QDialog(padre), Casilla(apertura.casilla), m_apertura(apertura)
+    : DialogoAnexo(padre, [this] { cmdDetalle_Click(4); }), Casilla(apertura.casilla), m_apertura(apertura)
 {
     setObjectName(QStringLiteral("frmRetCab"));
-    ventana::PreparaModal(this, [this] { cmdDetalle_Click(4); });
-    setModal(true);
     setWindowTitle(QStringLiteral("Comprobantes de Pago"));
     auto *todo = new QVBoxLayout(this);
 
@@ -180,11 +175,6 @@ int frmRetCab::Tipo() const
 
 QString frmRetCab::Numero() const { return retenciones::NumeroAgente(Tipo(), txtrucdes->text()); }
 
-void frmRetCab::Bloquea(QWidget *w, bool gris)
-{
-    bloqueo::PintaBloqueado(w, gris ? bloqueo::ColorBloqueado() : palette().color(QPalette::Button));
-}
-
 void frmRetCab::Form_Load()
 {
     Modificado = false;
@@ -216,27 +206,28 @@ void frmRetCab::Form_Load()
 
     if (!esNuevo()) {
         const anexos::Fila &f = m_apertura.fila;
-        const int tipo = f.value(QStringLiteral("tip_doc_ret")).toInt();
+        const auto campo = [&f](const char *nombre) { return anexos::ValorDeFila(f, QLatin1String(nombre)).toString(); };
+        const int tipo = anexos::ValorDeFila(f, QStringLiteral("tip_doc_ret")).toInt();
         for (int i = 0; i < CboTipo->count(); ++i)
             if (int(vb::Val(CboTipo->itemText(i).left(2))) == tipo) {
                 CboTipo->setCurrentIndex(i);
                 break;
             }
         CboTipo_Click();
-        txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : f.value(QStringLiteral("num_doc_ret")).toString());
+        txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : campo("num_doc_ret"));
         CboTipo->setEnabled(false);
         if (tipo == 6) {
-            txtNombre[3]->setText(f.value(QStringLiteral("des_razon")).toString());
+            txtNombre[3]->setText(campo("des_razon"));
         } else if (recibos && tipo == 0) {
             FraRazon->show();
-            txtNombre[3]->setText(f.value(QStringLiteral("des_razon")).toString());
+            txtNombre[3]->setText(campo("des_razon"));
             Franombres->hide();
         } else {
-            txtNombre[0]->setText(f.value(QStringLiteral("des_ape_pat")).toString());
-            txtNombre[1]->setText(f.value(QStringLiteral("des_ape_mat")).toString());
-            txtNombre[2]->setText(f.value(QStringLiteral("des_nombres")).toString());
+            txtNombre[0]->setText(campo("des_ape_pat"));
+            txtNombre[1]->setText(campo("des_ape_mat"));
+            txtNombre[2]->setText(campo("des_nombres"));
         }
-        Bloquea(txtrucdes, true);
+        Bloquea(txtrucdes);
         CargoDetalle();
     } else {
         CargoDetalle();
@@ -297,21 +288,17 @@ void frmRetCab::CboTipo_Click()
         FraRazon->setVisible(tipo == QLatin1String("06"));
         Franombres->setVisible(tipo != QLatin1String("06"));
     }
-    const QColor ventana = palette().color(QPalette::Base), boton = palette().color(QPalette::Button);
-    auto fondo = [](QWidget *w, const QColor &c) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, c);
-        w->setPalette(p);
-    };
     if (tipo == QLatin1String("99")) {
+        // A consolidated agent has no number and no name: their boxes empty,
+        // locked on the button face.
         FraRazon->setEnabled(false);
         Franombres->setEnabled(false);
-        txtrucdes->setEnabled(false);
+        const QColor boton = palette().color(QPalette::Button);
         txtrucdes->clear();
-        fondo(txtrucdes, boton);
+        Bloquea(txtrucdes, boton);
         for (QLineEdit *t : std::as_const(txtNombre)) {
             t->clear();
-            fondo(t, boton);
+            Bloquea(t, boton);
         }
     } else if (tipo == QLatin1String("00")) {
         FraRazon->setEnabled(true);
@@ -320,10 +307,9 @@ void frmRetCab::CboTipo_Click()
     } else {
         FraRazon->setEnabled(true);
         Franombres->setEnabled(true);
-        txtrucdes->setEnabled(true);
-        fondo(txtrucdes, ventana);
+        Libera(txtrucdes);
         for (QLineEdit *t : std::as_const(txtNombre))
-            fondo(t, ventana);
+            Libera(t);
     }
     if (!esNuevo())
         return;
@@ -348,7 +334,7 @@ long frmRetCab::CanDet()
     return n;
 }
 
-std::optional<double> frmRetCab::SumaMontoDet() { return retenciones::SumaLineas(Casilla, Tipo(), Numero()); }
+std::optional<qint64> frmRetCab::SumaMontoDet() { return retenciones::SumaLineas(Casilla, Tipo(), Numero()); }
 
 bool frmRetCab::Repetido(bool mostrar)
 {
@@ -420,14 +406,9 @@ bool frmRetCab::GrabarDet(bool confirma)
 
 bool frmRetCab::Eliminar()
 {
-    if (!anexos::ConfirmaEliminar())
-        return false;
-    db::Error e;
-    const bool ok = retenciones::EliminaLinea(Casilla, gridRet->RegistroActual(), &e);
-    if (!ok)
-        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-    CargoDetalle();
-    return ok;
+    const anexos::Fila linea = gridRet->RegistroActual();
+    return anexos::EliminaConfirmando(
+        {}, [&](db::Error *e) { return retenciones::EliminaLinea(Casilla, linea, e); }, [this] { CargoDetalle(); });
 }
 
 void frmRetCab::AlCambiarLineas()
@@ -436,17 +417,16 @@ void frmRetCab::AlCambiarLineas()
     // Once the agent has lines its type and number stay.
     if (CanDet() > 0) {
         CboTipo->setEnabled(false);
-        Bloquea(txtrucdes, false);
+        Bloquea(txtrucdes, palette().color(QPalette::Button));
     }
 }
 
-bool frmRetCab::AbreLinea(anexos::Modo modo)
+bool frmRetCab::AbreLinea(anexos::Modo modo, const anexos::Fila &linea)
 {
     anexos::Apertura a;
     a.modo = modo;
     a.casilla = Casilla;
-    if (modo == anexos::Modo::Modifica)
-        a.fila = gridRet->RegistroActual();
+    a.fila = linea;
     a.contexto = {{QStringLiteral("tip_doc_ret"), Tipo()},
                   {QStringLiteral("numero"), Numero()},
                   {QStringLiteral("tipo"), CboTipo->currentText().left(30)},
@@ -487,29 +467,27 @@ void frmRetCab::cmdDetalle_Click(int index)
         if (!ValidaCab(true))
             return;
         Modificado = true;
-        AbreLinea(anexos::Modo::Nuevo);
+        anexos::AccionNuevo([this](anexos::Modo modo, const anexos::Fila &linea) { return AbreLinea(modo, linea); });
         Refresca();
         return;
     case 1: { // Modificar, or Detalle for a sent return
         if (gbRegistraOrden) {
             gbNuevoDetalle = false;
-            AbreLinea(anexos::Modo::Modifica);
+            AbreLinea(anexos::Modo::Modifica, gridRet->RegistroActual());
             Refresca();
             return;
         }
         if (esNuevo() && Repetido(false))
             return;
-        if (CanDet() <= 0) {
-            MensajeError(QStringLiteral("No existen registros para modificar"), windowTitle());
-            return;
-        }
-        gbNuevoDetalle = false;
-        const int posicion = gridRet->FilaActual();
-        Modificado = true;
-        AbreLinea(anexos::Modo::Modifica);
-        if (gridRet->Filas() > 0 && posicion >= 0)
-            gridRet->VuelveA(posicion);
-        Refresca();
+        bool conLineas = false;
+        anexos::AccionModificar(gridRet, windowTitle(), [&](anexos::Modo modo, const anexos::Fila &linea) {
+            conLineas = true;
+            gbNuevoDetalle = false;
+            Modificado = true;
+            return AbreLinea(modo, linea);
+        });
+        if (conLineas)
+            Refresca();
         return;
     }
     case 2: // Eliminar
@@ -517,10 +495,10 @@ void frmRetCab::cmdDetalle_Click(int index)
         Modificado = true;
         if (esNuevo() && Repetido(false))
             return;
-        if (CanDet() <= 0)
-            MensajeError(QStringLiteral("No existen registros para eliminar"), windowTitle());
-        else if (Eliminar())
-            AlCambiarLineas();
+        anexos::AccionEliminar(gridRet, windowTitle(), cmdDetalle[0], [this](const anexos::Fila &) {
+            if (Eliminar())
+                AlCambiarLineas();
+        });
         Refresca();
         return;
     case 3: { // Aceptar
@@ -532,8 +510,8 @@ void frmRetCab::cmdDetalle_Click(int index)
             MensajeError(QStringLiteral("Debe ingresar al menos un registro"), windowTitle());
             return;
         }
-        const std::optional<double> suma = SumaMontoDet();
-        if (suma && vb::Format(*suma, QStringLiteral("##########0.#0")).size() >= 16) {
+        const std::optional<qint64> suma = SumaMontoDet();
+        if (suma && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0")).size() >= 16) {
             MensajeError(Casilla == QLatin1String("107") ? QStringLiteral("La suma total de los comprobantes es demasiado grande")
                                                          : QStringLiteral("La suma total es demasiado grande"),
                          windowTitle());
@@ -651,25 +629,4 @@ bool frmRetCab::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     caja->insert(QString(QChar(codigo)));
     return true;
-}
-
-void frmRetCab::Cierra()
-{
-    if (m_cerrando)
-        return;
-    m_cerrando = true;
-    done(QDialog::Accepted);
-}
-
-void frmRetCab::showEvent(QShowEvent *e)
-{
-    if (!e->spontaneous())
-        medidas::AjustaAlMostrar(this);
-    QDialog::showEvent(e);
-}
-
-void frmRetCab::reject()
-{
-    if (m_cerrando)
-        QDialog::reject();
 }

@@ -5,7 +5,7 @@
 // with the agent as context) and deleted here; the agent row, with the sum of
 // its lines as its total, is written by Aceptar or on leaving.
 //
-// What a line editor receives (anexos::AperturaEnCurso(), VentanasAnexo.h):
+// What a line editor receives (its opening, VentanasAnexo.h):
 // casilla; modo Nuevo or Modifica; fila, the selected line as the lines
 // statement gives it (retenciones::SentenciaLineas: for box 107 tip_cp,
 // num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp, periodo as mmyyyy, then
@@ -17,8 +17,8 @@
 // and count reload, and the agent's type and number lock once it has lines).
 
 #include "core/anexos/AperturaAnexo.h"
+#include "core/anexos/forms/DialogoAnexo.h"
 
-#include <QDialog>
 #include <QMap>
 
 #include <optional>
@@ -33,7 +33,7 @@ namespace anexos {
 class GrillaAnexo;
 }
 
-class frmRetCab : public QDialog {
+class frmRetCab : public anexos::DialogoAnexo {
     Q_OBJECT
 public:
     // The opening: Nuevo for a new agent, Modifica on the list's selected
@@ -50,7 +50,8 @@ public:
     // The agent's lines into the grid, and their count.
     void CargoDetalle();
     long CanDet();
-    std::optional<double> SumaMontoDet();
+    // The sum of the agent's lines in cents; no value when it has none.
+    std::optional<qint64> SumaMontoDet();
     bool Repetido(bool mostrar);
     bool ValidaCab(bool chequea);
     // Writes the agent row; false (the user told) when it could not.
@@ -75,19 +76,14 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void reject() override;
-    // Opens wide enough for every column and caption.
-    void showEvent(QShowEvent *e) override;
 
 private:
-    bool AbreLinea(anexos::Modo modo);
+    // Opens the line editor of the box on the line (empty for a new one).
+    bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);
     void Refresca();
-    void Cierra();
     void Salir();
     bool TipoOtrosRechazado();
     void AlCambiarLineas();
-    void Bloquea(QWidget *w, bool gris);
 
     anexos::Apertura m_apertura;
-    bool m_cerrando = false;
 };

@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRetDet.h"
+#include "annexes/payments/Retenciones.h"
 #include "core/anexos/forms/CodigoTecla.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/Medidas.h"
@@ -37,18 +38,10 @@ const QString kFechaVacia = QStringLiteral("__/__/____");
 
 QString Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
-QVariant Valor(const anexos::Fila &fila, const QString &campo)
-{
-    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return {};
-}
-
 } // namespace
 
 frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
-    : anexos::DetalleAnexo(lineasagente::TablaLineas(apertura.casilla), apertura, padre),
+    : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre),
       m_agente(lineasagente::AgenteDe(apertura.contexto))
 {
     setObjectName(QStringLiteral("frmRetDet"));
@@ -211,7 +204,7 @@ QString frmRetDet::CodigoTipo() const
 int frmRetDet::TipoDeFila() const
 {
     if (!nuevo()) {
-        const QVariant v = Valor(m_apertura.fila, QStringLiteral("tip_cp"));
+        const QVariant v = anexos::ValorDeFila(m_apertura.fila, QStringLiteral("tip_cp"));
         if (v.isValid())
             return v.toInt();
     }

@@ -2,12 +2,13 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/Descompresion.h"
+#include "core/anexos/Centimos.h"
+#include "core/anexos/TablaAnexo.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/Puntero.h"
 #include "declaration/forms/Frm0782.h"
-#include "platform/database.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
@@ -25,7 +26,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -43,13 +43,6 @@ QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre)
     l->setObjectName(nombre);
     l->setWordWrap(true);
     return l;
-}
-
-// The mask under which Salir shows each box's new total.
-QString MascaraCasilla(const QString &casilla)
-{
-    static const QStringList parentesis{"522", "529", "127", "129", "130", "131", "133"};
-    return parentesis.contains(casilla) ? QStringLiteral("(###,###,###,##0)") : QStringLiteral("###,###,###,##0");
 }
 
 } // namespace
@@ -236,14 +229,8 @@ void frmSombra::CmdGrabar_Click()
                   msg::Buttons::Ok);
         CmdGrabar->setEnabled(true);
         pbar1->setValue(0);
-        if (m_formulario) {
-            // The answer on the personalised file can no longer change.
-            for (int i : {1, 0})
-                if (QRadioButton *b = m_formulario->optSom.value(i))
-                    b->setEnabled(false);
-            if (m_formulario->Frame5)
-                m_formulario->Frame5->setEnabled(false);
-        }
+        if (m_formulario)
+            m_formulario->ImportacionTerminada();
     } else {
         // A message with no title of its own carries the program's.
         msg::show(UltimaImportacion.mensaje,
@@ -264,55 +251,31 @@ void frmSombra::CmdCancelar_Click()
         return;
     const personalizado::TotalesImportacion totales = TotalesImportacion;
     done(QDialog::Rejected);
-    LlevaTotales(totales);
+    if (m_formulario)
+        m_formulario->SumaImportados(TotalesPorCasilla(totales), Suma_Ret_s(QStringLiteral("TMP_F0762RETCAB"),
+                                                                             QStringLiteral("mto_total"),
+                                                                             QStringLiteral("107")));
 }
 
-void frmSombra::LlevaTotales(const personalizado::TotalesImportacion &totales)
+QList<QPair<int, QString>> frmSombra::TotalesPorCasilla(const personalizado::TotalesImportacion &totales)
 {
-    if (!m_formulario)
-        return;
-    Frm0782 &f = *m_formulario;
-    const auto escribe = [&f](const QString &casilla, const QString &suma) {
-        const int c = casilla.toInt();
-        const double valor = vb::Val(suma) + f.Vale(c);
-        f.Casillas().FijaTexto(c, vb::NumberText(valor));
-        f.Casillas().FijaTexto(c, vb::Format(valor, MascaraCasilla(casilla)));
-    };
+    QList<QPair<int, QString>> porCasilla;
     for (int k = 1; k <= personalizado::kArchivos; ++k) {
-        const QString &suma = totales.suma[k];
-        if (suma.trimmed().isEmpty() || !vb::IsNumeric(suma))
-            continue;
-        escribe(totales.casilla[k], suma);
-        if (k == 1) {
-            if (!totales.suma[12].trimmed().isEmpty() && vb::IsNumeric(totales.suma[12]))
-                escribe(QString::fromLatin1(personalizado::kCasillaTributoAlquiler), totales.suma[12]);
-            if (f.fraCondominios)
-                f.fraCondominios->setEnabled(true);
-            for (int i : {0, 1})
-                if (QRadioButton *b = f.optCondomino.value(i))
-                    b->setEnabled(true);
-        }
+        porCasilla.append({totales.casilla[k].toInt(), totales.suma[k]});
+        if (k == 1)
+            porCasilla.append({QString::fromLatin1(personalizado::kCasillaTributoAlquiler).toInt(), totales.suma[12]});
     }
-    f.Casillas().FijaTexto(107, Suma_Ret_s(QStringLiteral("TMP_F0762RETCAB"), QStringLiteral("mto_total"),
-                                           QStringLiteral("107")));
+    return porCasilla;
 }
 
 QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla)
 {
-    // Table and field names are the program's own, never outside text.
-    QString sql = QStringLiteral("SELECT Sum([%1]*1) FROM [%2]").arg(campo, tabla);
-    QVariantList valores;
-    if (!casilla.trimmed().isEmpty()) {
-        sql += QStringLiteral(" WHERE [casilla] = ?");
-        valores << casilla;
-    }
-    gsSQL = sql;
-    const QVariant suma = db::scalar(gdbDatos, sql, valores);
-    if (suma.isNull() || suma.toString().trimmed().isEmpty())
+    const std::optional<qint64> suma = anexos::TablaAnexo(tabla, campo, casilla.trimmed()).Suma();
+    if (!suma)
         return QString();
-    if (suma.toDouble() < 0)
+    if (*suma < 0)
         return QStringLiteral("0");
-    return vb::Format(suma.toDouble(), QStringLiteral("###,###,###,##0"));
+    return vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0"));
 }
 
 void frmSombra::reject()

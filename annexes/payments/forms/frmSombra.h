@@ -2,8 +2,9 @@
 // frmSombra, the import of the personalised data file: the user picks the
 // folder that holds the taxpayer's archive (a folder list and the list of the
 // matching files), Aceptar extracts it into the work folder and loads the
-// eleven files into the working tables, Salir adds the imported totals to the
-// declaration form's boxes.  The dialog cannot be left while a load runs.
+// eleven files into the working tables, Salir hands the imported totals back to
+// the declaration form, which adds them to its boxes.  The dialog cannot be
+// left while a load runs.
 
 #include "annexes/payments/CargaPersonalizada.h"
 
@@ -41,6 +42,10 @@ public:
     // Total of an amount field of a working table for one box, shown
     // "###,###,###,##0"; "" without rows, "0" when negative.
     static QString Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla);
+    // The imported totals as the form adds them to its boxes: each file's box
+    // with its total, in the order of the files, box 133 (the tax paid of the
+    // first file) right after box 100.
+    static QList<QPair<int, QString>> TotalesPorCasilla(const personalizado::TotalesImportacion &totales);
 
     // True while the eleven files are being loaded.
     bool Cargando() const { return m_cargando; }
@@ -69,7 +74,6 @@ protected:
 private:
     void DirList_Activated(QListWidgetItem *item);
     void Avance(int archivo, int linea, int lineas);
-    void LlevaTotales(const personalizado::TotalesImportacion &totales);
 
     Frm0782 *m_formulario = nullptr;
     QString m_carpeta;

@@ -1,6 +1,8 @@
 #include "core/anexos/forms/AccionesLista.h"
 
+#include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
+#include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "platform/messages.h"
 
@@ -46,6 +48,22 @@ bool ConfirmaEliminar(const QString &texto)
                                      : texto,
                      QStringLiteral("Eliminar Registro"), msg::Icon::Question, msg::Buttons::YesNo, 0)
         == msg::Answer::Yes;
+}
+
+bool EliminaConfirmando(const QString &pregunta, const std::function<bool(db::Error *err)> &elimina,
+                        const std::function<void()> &recarga)
+{
+    if (!ConfirmaEliminar(pregunta))
+        return false;
+    gbEditando = true;
+    db::Error e;
+    const bool eliminada = elimina(&e);
+    gbEditando = false;
+    if (!eliminada && e.isError())
+        msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+    if (recarga)
+        recarga();
+    return eliminada;
 }
 
 } // namespace anexos

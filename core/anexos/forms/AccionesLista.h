@@ -28,5 +28,11 @@ bool AccionEliminar(QTableView *grilla, const QString &titulo, QWidget *nuevo,
 // Asks "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"
 // (or `texto`), Yes and No, Yes the default, "Eliminar Registro"; true on Yes.
 bool ConfirmaEliminar(const QString &texto = {});
+// The deletion of a list's row: asks (ConfirmaEliminar with `pregunta`); on
+// Yes deletes through `elimina` (gbEditando raised meanwhile), tells a failure
+// as "Error : n Descripción : text " (information icon, "Error") and reloads
+// the list through `recarga`.  True when the row was deleted.
+bool EliminaConfirmando(const QString &pregunta, const std::function<bool(db::Error *err)> &elimina,
+                        const std::function<void()> &recarga);
 
 } // namespace anexos

@@ -3,8 +3,6 @@
 #include "core/anexos/forms/CajaMonto.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "platform/forms/ValorBloqueado.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -20,22 +18,10 @@
 
 namespace anexos {
 
-namespace {
-QVariant valorEn(const Fila &fila, const QString &campo)
-{
-    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-        if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return {};
-}
-} // namespace
-
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
-    : QDialog(padre), Casilla(apertura.casilla), m_tabla(tabla), m_apertura(apertura)
+    : DialogoAnexo(padre, [this] { CmdITF_Click(1); }), Casilla(apertura.casilla), m_tabla(tabla),
+      m_apertura(apertura)
 {
-    // The close button is Salir.
-    ventana::PreparaModal(this, [this] { CmdITF_Click(1); });
-    setModal(true);
     auto *todo = new QVBoxLayout(this);
     m_cuerpo = new QWidget(this);
     todo->addWidget(m_cuerpo);
@@ -138,9 +124,10 @@ void DetalleAnexo::Captura_Datos()
 {
     for (const CampoDetalle &c : m_campos) {
         if (c.muestra)
-            c.muestra(valorEn(m_apertura.fila, c.campo));
+            c.muestra(ValorDeFila(m_apertura.fila, c.campo));
         if (c.clave) {
-            bloqueo::PintaBloqueado(c.control);
+            Bloquea(c.control);
+            // The whole of a locked key field shows the locked face.
             c.control->setAutoFillBackground(true);
         }
     }
@@ -156,7 +143,7 @@ bool DetalleAnexo::Valida_Datos()
             if (c.aviso)
                 c.aviso();
             else if (!c.mensaje.isEmpty())
-                MensajeError(c.mensaje, QStringLiteral("Error"));
+                MensajeError(c.mensaje, tituloChequeos.isEmpty() ? windowTitle() : tituloChequeos);
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
             if (!c.sigue)
@@ -176,7 +163,7 @@ Fila DetalleAnexo::ValoresClave() const
     // A changed row keeps the key it was opened with.
     if (modo() == Modo::Modifica)
         for (const QString &k : m_tabla.camposClavePropios()) {
-            const QVariant v = valorEn(m_apertura.fila, k);
+            const QVariant v = ValorDeFila(m_apertura.fila, k);
             if (v.isValid())
                 f.insert(k, v);
         }
@@ -261,6 +248,7 @@ bool DetalleAnexo::Aceptar()
         gbModificado = false;
         if (QWidget *w = PrimerCampoClave())
             w->setFocus();
+        TrasNuevaFila();
     } else {
         gbModificado = false;
         Cierra();
@@ -292,20 +280,6 @@ void DetalleAnexo::CmdITF_Click(int index)
         Aceptar();
     else if (index == 1)
         Salir();
-}
-
-void DetalleAnexo::Cierra()
-{
-    if (m_cerrando)
-        return;
-    m_cerrando = true;
-    done(QDialog::Accepted);
-}
-
-void DetalleAnexo::reject()
-{
-    if (m_cerrando)
-        QDialog::reject();
 }
 
 } // namespace anexos

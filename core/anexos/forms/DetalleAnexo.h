@@ -4,15 +4,15 @@
 // are bound by field name; its checks run in their order, the first failure
 // showing its message and taking the focus to its field; the save tests a new
 // row's key for a duplicate and writes the row in one transaction; in
-// MODIFICA the key fields are locked (bloqueo::PintaBloqueado).  After a
+// MODIFICA the key fields are locked (DialogoAnexo::Bloquea).  After a
 // save NUEVO empties the fields for the next row and MODIFICA closes.  A
 // window that asks before closing ("Confirma Salir") turns on
 // preguntaAlSalir.  A window of its own derives from this, builds its fields
 // and checks, then calls Form_Load.
 
 #include "core/anexos/AperturaAnexo.h"
+#include "core/anexos/forms/DialogoAnexo.h"
 
-#include <QDialog>
 #include <QList>
 
 #include <functional>
@@ -37,7 +37,7 @@ struct CampoDetalle {
 
 // A check: when `falla` answers true, `mensaje` is shown and the focus goes to
 // `foco`.  A check of a key field runs only for a new row.  `aviso`, when
-// given, tells the failure in place of the "Error" box; a check without a
+// given, tells the failure in place of the message box; a check without a
 // message tells the user itself (its own box, or a shared check's message);
 // a check that `sigue` fails the row but lets the later checks run.
 struct Chequeo {
@@ -49,7 +49,7 @@ struct Chequeo {
     bool sigue = false;
 };
 
-class DetalleAnexo : public QDialog {
+class DetalleAnexo : public DialogoAnexo {
     Q_OBJECT
 public:
     DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre = nullptr);
@@ -63,6 +63,9 @@ public:
     // key field when none is given).
     QString mensajeDuplicado = QStringLiteral("Los datos que desea registrar ya fueron ingresados. ");
     QWidget *focoDuplicado = nullptr;
+    // The title of the checks' messages (critical icon); empty: the window's
+    // caption.
+    QString tituloChequeos = QStringLiteral("Error");
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first
@@ -98,7 +101,8 @@ protected:
     virtual Fila ValoresDatos() const;
     // The layout where the window puts its fields (above the buttons).
     QWidget *cuerpo() const { return m_cuerpo; }
-    void reject() override;
+    // After a new row is saved and the fields are emptied for the next one.
+    virtual void TrasNuevaFila() {}
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     // The closing question of the windows that ask (preguntaAlSalir): its
@@ -115,10 +119,8 @@ protected:
     QList<Chequeo> m_chequeos;
 
 private:
-    void Cierra();
     QWidget *m_cuerpo;
     QPushButton *m_aceptar, *m_salir;
-    bool m_cerrando = false;
 };
 
 } // namespace anexos

@@ -4,8 +4,6 @@
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "platform/forms/VentanaModal.h"
-#include "platform/forms/Medidas.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -13,17 +11,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace anexos {
 
 ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget *padre, const NombresLista &nombres)
-    : QDialog(padre), sCasilla(tabla.casilla()), m_tabla(tabla), m_detalle(detalle)
+    : DialogoAnexo(padre, [this] { Salir(); }), sCasilla(tabla.casilla()), m_tabla(tabla), m_detalle(detalle)
 {
-    // Salir is the only way out: the close button does what it does.
-    ventana::PreparaModal(this, [this] { Salir(); });
-    setModal(true);
     m_cuerpo = new QVBoxLayout(this);
     m_marco = new QGroupBox(this);
     m_marco->setObjectName(nombres.marco);
@@ -72,6 +66,13 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget 
 
 Sentencia ListaAnexo::SentenciaLista() const { return m_tabla.Seleccion(); }
 
+void ListaAnexo::Abre(EscribeCasilla escritor)
+{
+    FijaEscritor(std::move(escritor));
+    Form_Load();
+    exec();
+}
+
 void ListaAnexo::Get_RET()
 {
     const db::Error e = m_grilla->Enlaza(SentenciaLista());
@@ -80,16 +81,7 @@ void ListaAnexo::Get_RET()
     Cuenta_y_Suma_Ret();
 }
 
-long ListaAnexo::Cuenta_Registros()
-{
-    db::Error e;
-    const long n = m_tabla.Cuenta({}, &e);
-    if (e.isError()) {
-        msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-        return 0;
-    }
-    return n > 0 ? n : 0;
-}
+long ListaAnexo::Cuenta_Registros() { return CuentaFilas(m_tabla); }
 
 void ListaAnexo::Cuenta_y_Suma_Ret()
 {
@@ -175,17 +167,14 @@ void ListaAnexo::Modificar()
 void ListaAnexo::Eliminar()
 {
     AccionEliminar(m_grilla, windowTitle(), m_botones.value(0), [this](const Fila &fila) {
-        if (!ConfirmaEliminar(PreguntaEliminar()))
-            return;
-        if (m_eliminarMarcaCambio)
-            gbModificado = true;
-        gbEditando = true;
-        db::Error e;
-        const bool ok = EliminaFila(fila, &e);
-        gbEditando = false;
-        if (!ok && e.isError())
-            msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-        Get_RET();
+        EliminaConfirmando(
+            PreguntaEliminar(),
+            [&](db::Error *e) {
+                if (m_eliminarMarcaCambio)
+                    gbModificado = true;
+                return EliminaFila(fila, e);
+            },
+            [this] { Get_RET(); });
     });
 }
 
@@ -207,25 +196,6 @@ void ListaAnexo::EscribeEnCasilla(int limite, const QString &texto)
 {
     if (m_escritor)
         m_escritor(limite, texto);
-}
-
-void ListaAnexo::Cierra()
-{
-    m_cerrando = true;
-    done(QDialog::Accepted);
-}
-
-void ListaAnexo::showEvent(QShowEvent *e)
-{
-    if (!e->spontaneous())
-        medidas::AjustaAlMostrar(this);
-    QDialog::showEvent(e);
-}
-
-void ListaAnexo::reject()
-{
-    if (m_cerrando)
-        QDialog::reject();
 }
 
 } // namespace anexos

@@ -6,13 +6,13 @@
 // its full key; a double click is Modificar; Salir writes the total into the
 // box through the writer the opener gave, refusing a total too large for it.
 // A window of its own derives from this and adds its captions, columns and
-// whatever it does differently.
+// whatever it does differently; it is opened with AbreLista.
 
 #include "core/anexos/AperturaAnexo.h"
 #include "core/anexos/TextosLista.h"
+#include "core/anexos/forms/DialogoAnexo.h"
 #include "core/anexos/forms/GrillaAnexo.h"
 
-#include <QDialog>
 #include <QMap>
 
 #include <functional>
@@ -24,10 +24,6 @@ class QVBoxLayout;
 
 namespace anexos {
 
-// Writes a text into the box a list serves, with the box's new length limit
-// (0: the limit stays).
-using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
-
 // The object names of a list's parts (those of the classic list by default).
 struct NombresLista {
     QString marco = QStringLiteral("Frame6");
@@ -38,7 +34,7 @@ struct NombresLista {
     QString botones = QStringLiteral("CmdITF");
 };
 
-class ListaAnexo : public QDialog {
+class ListaAnexo : public DialogoAnexo {
     Q_OBJECT
 public:
     // `detalle`: the name the detail window is registered under.
@@ -48,6 +44,11 @@ public:
     // The box served (also the table's box).
     QString sCasilla;
     void FijaEscritor(EscribeCasilla escritor) { m_escritor = std::move(escritor); }
+    // Fills the list: captions, value lists and rows (a window adds its own).
+    virtual void Form_Load() { Get_RET(); }
+    // The opening of every list: the writer of its box set, the list filled,
+    // shown modally until Salir.
+    void Abre(EscribeCasilla escritor);
 
     // Rebinds the grid to the box's rows and refreshes count and total.
     virtual void Get_RET();
@@ -85,11 +86,6 @@ protected:
     virtual void EscribeOtrasCasillas() {}
     // Sets the box through the writer.
     void EscribeEnCasilla(int limite, const QString &texto);
-    // Closes the window (the only way it closes).
-    void Cierra();
-    void reject() override;
-    // Opens wide enough for every column and caption.
-    void showEvent(QShowEvent *e) override;
 
     // The window's layout, where a window adds what is its own.
     QVBoxLayout *cuerpo() const { return m_cuerpo; }
@@ -109,7 +105,15 @@ private:
 
     QVBoxLayout *m_cuerpo;
     EscribeCasilla m_escritor;
-    bool m_cerrando = false;
 };
+
+// Opens the list `Lista`, built from `argumentos` over `padre`, on the box its
+// writer writes.
+template <typename Lista, typename... Argumentos>
+void AbreLista(QWidget *padre, EscribeCasilla escritor, Argumentos &&...argumentos)
+{
+    Lista lista(std::forward<Argumentos>(argumentos)..., padre);
+    lista.Abre(std::move(escritor));
+}
 
 } // namespace anexos

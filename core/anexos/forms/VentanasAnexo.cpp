@@ -1,33 +1,34 @@
 #include "core/anexos/forms/VentanasAnexo.h"
 
-#include "core/forms/Formularios.h"
-
-#include <QList>
+#include <QHash>
 
 namespace anexos {
 
 namespace {
-QList<Apertura> &pila()
+QHash<QString, AbridorVentana> &registro()
 {
-    static QList<Apertura> aperturas;
-    return aperturas;
+    static QHash<QString, AbridorVentana> abridores;
+    return abridores;
 }
 } // namespace
 
-bool AbreVentana(const QString &nombre, QWidget *padre, const Apertura &apertura)
+void RegistraAbridor(const QString &nombre, AbridorVentana abridor)
 {
-    if (!formularios::estaRegistrado(nombre))
-        return false;
-    pila().append(apertura);
-    const bool abierta = formularios::abre(nombre, padre);
-    pila().removeLast();
-    return abierta;
+    if (abridor)
+        registro().insert(nombre, std::move(abridor));
+    else
+        registro().remove(nombre);
 }
 
-const Apertura &AperturaEnCurso()
+bool AbreVentana(const QString &nombre, QWidget *padre, const Apertura &apertura)
 {
-    static const Apertura ninguna;
-    return pila().isEmpty() ? ninguna : pila().last();
+    const auto it = registro().constFind(nombre);
+    if (it == registro().cend())
+        return false;
+    // A copy: the window may register or remove openers while it is open.
+    const AbridorVentana abridor = it.value();
+    abridor(padre, apertura);
+    return true;
 }
 
 } // namespace anexos

@@ -1,41 +1,46 @@
 #pragma once
-// Opening an annex window by name.  Annex windows register with the program's
-// one window registry (formularios::registra in core/forms/Formularios.h), like
-// every window that lives in another library, so that a window built later
-// plugs in without its opener being edited.  The opener hands the window its
-// opening (mode, box, selected row, context, reload) through AbreVentana; the
-// window's registered opener reads it with AperturaEnCurso() while it builds
-// the window:
+// Opening an annex window by name, with its opening.  Each library registers
+// the annex windows it offers under their names (from its registration
+// function, RegistraPagos() ...), so that a window built later plugs in
+// without its opener being edited; the opener hands the window its opening
+// (mode, box, selected row, context, reload), which the window receives as it
+// is built:
 //
-//     formularios::registra(QStringLiteral("frmOtrasdet"), [](QWidget *padre) {
-//         frmOtrasdet ventana(anexos::AperturaEnCurso(), padre);
-//         ventana.exec();
-//     });
+//     anexos::RegistraVentana<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
+//     ...
+//     anexos::AbreVentana(QStringLiteral("frmOtrasdet"), this, apertura);
 //
 // Openings nest (a list opens an editor that opens a line editor); each
-// window sees its own.
+// window is built from its own.  The lists behind the declaration form's
+// boxes open with AbreLista (ListaAnexo.h).
 
 #include "core/anexos/AperturaAnexo.h"
-#include "core/forms/Formularios.h"
+
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
 namespace anexos {
 
+// Builds the window with the opening over `padre` and shows it modally; it
+// returns once the window has closed and been released.
+using AbridorVentana = std::function<void(QWidget *padre, const Apertura &apertura)>;
+
+// Registers (or, with an empty opener, removes) the window of that name.
+void RegistraAbridor(const QString &nombre, AbridorVentana abridor);
 // Opens the window registered under `nombre` modally over `padre` with this
 // opening; false when no window of that name is registered.
 bool AbreVentana(const QString &nombre, QWidget *padre, const Apertura &apertura);
-// The opening of the window being opened now (a default one outside
-// AbreVentana).
-const Apertura &AperturaEnCurso();
 
-// Registers a window opened by name that is built from its opening
-// (`Ventana(const Apertura &, QWidget *padre)`) and shown modally.
+// Registers a window built from its opening (`Ventana(const Apertura &,
+// QWidget *padre)`) and shown modally.
 template <typename Ventana>
 void RegistraVentana(const QString &nombre)
 {
-    formularios::registra(nombre, [](QWidget *padre) {
-        Ventana ventana(AperturaEnCurso(), padre);
+    RegistraAbridor(nombre, [](QWidget *padre, const Apertura &apertura) {
+        Ventana ventana(apertura, padre);
         ventana.exec();
     });
 }
