@@ -83,8 +83,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
 
 void frmFextdet::CargaComboSinPeru()
 {
-    for (const ItemCombo &i : inversiones::PaisesExtranjeros())
-        cboPais->addItem(i.texto, i.codigo);
+    AgregaItems(cboPais, inversiones::PaisesExtranjeros());
     cboPais->setCurrentIndex(-1);
 }
 

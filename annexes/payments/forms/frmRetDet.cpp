@@ -121,8 +121,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     setTabOrder(txtNumOri, mskFecEmiOri);
     setTabOrder(mskFecEmiOri, txtImporte);
 
-    for (const ItemCombo &i : lineasagente::TiposComprobante())
-        CmbRetencion->addItem(i.texto, i.codigo);
+    AgregaItems(CmbRetencion, lineasagente::TiposComprobante());
     CmbRetencion->setCurrentIndex(-1);
     FijaAnchoCombo(this, CmbRetencion, 40);
     connect(CmbRetencion, &QComboBox::activated, this, [this] { CmbRetencion_Click(); });
