@@ -13,6 +13,7 @@
 // Opening: create the form after setting the mode variables, call Form_Load(),
 // then exec().  Abrir() does the three for the main window's commands.
 
+#include "core/anexos/forms/CajaMascara.h"
 #include "declaration/Calculo0782.h"
 #include "declaration/Casillero.h"
 #include "declaration/Identificacion.h"

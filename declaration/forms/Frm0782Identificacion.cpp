@@ -4,6 +4,7 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
+#include "core/anexos/forms/CodigoTecla.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
@@ -91,7 +92,7 @@ bool TeclaFiltrada(QEvent *e, const std::function<int(int)> &manejador)
     auto *k = static_cast<QKeyEvent *>(e);
     if (k->matches(QKeySequence::SelectAll))
         return false;
-    const int codigo = CajaValor::CodigoDeTecla(k);
+    const int codigo = anexos::CodigoTecla(k);
     if (codigo == 0)
         return false;
     return manejador(codigo) == 0;
