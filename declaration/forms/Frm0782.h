@@ -198,15 +198,15 @@ public:
     QTabWidget *SSTab5 = nullptr;
     QComboBox *CmbRuc = nullptr;
     QLineEdit *TxtNumRUC = nullptr;
-    QLineEdit *TxtTelefono = nullptr;
+    anexos::CajaFiltrada *TxtTelefono = nullptr;
     QLineEdit *txtRucConyugue = nullptr;
     CajaMascara *MkeFecNac = nullptr;
     QComboBox *cboProfesion = nullptr;
     QLineEdit *txtProfesion = nullptr;
     QMap<int, QComboBox *> cmbtipdoc;
     QGroupBox *frmOrden = nullptr;
-    QLineEdit *txtOrden = nullptr;
-    QLineEdit *txtVerifica = nullptr;
+    anexos::CajaFiltrada *txtOrden = nullptr;
+    anexos::CajaFiltrada *txtVerifica = nullptr;
     QGroupBox *Frame5 = nullptr;
     QGroupBox *FraLegal = nullptr;
     QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,
