@@ -399,7 +399,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->addLayout(rect, f++, 0, 1, 4);
 
     g->addWidget(Etiqueta(QStringLiteral("Teléfono"), pagina), f, 0);
-    TxtTelefono = new QLineEdit(pagina);
+    TxtTelefono = new anexos::CajaFiltrada(pagina);
     TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
     TxtTelefono->setMaxLength(8);
     TxtTelefono->setMaximumWidth(90);
@@ -418,10 +418,10 @@ QWidget *Frm0782::PaginaIdentificacion()
     frmOrden = new QGroupBox(QStringLiteral("Número de orden"), pagina);
     frmOrden->setObjectName(QStringLiteral("frmOrden"));
     auto *fo = new QHBoxLayout(frmOrden);
-    txtOrden = new QLineEdit(frmOrden);
+    txtOrden = new anexos::CajaFiltrada(frmOrden);
     txtOrden->setObjectName(QStringLiteral("txtOrden"));
     txtOrden->setMaxLength(10);
-    txtVerifica = new QLineEdit(frmOrden);
+    txtVerifica = new anexos::CajaFiltrada(frmOrden);
     txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
     txtVerifica->setMaxLength(2);
     txtVerifica->setMaximumWidth(40);

@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
+#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CajaFiltrada.h"
-#include "annexes/investments/forms/DocumentoParte.h"
-#include "annexes/investments/ItemsInversion.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-using namespace inversiones;
 
 frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     : QDialog(padre), m_tabla(QStringLiteral("TMP_F0762CONDOMI")), m_apertura(apertura)
@@ -59,23 +57,17 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 
     TxtNumRUC->saltaAlLlenar = true;
     TxtNumRUC->alTeclear = [] { gbModificado = true; };
-    TxtNumRUC->filtro = [this](int k) {
-        int m = k;
-        libreria().TeclaMayuscula(m);
-        return TipoDatoDocumento(CboTipo->currentText()) == QLatin1String("0")
-                   ? libreria().FiltraTeclaAlfanum(m, false, false)
-                   : libreria().FiltraTeclaNumero(m, false, false, false);
-    };
+    TxtNumRUC->filtro = anexos::FiltroNumeroSegunTipo(CboTipo);
 
     LlenaComboTipoDoc(CboTipo, 96, false);
     FijaAnchoCombo(this, CboTipo, 40);
-    AnchoNombreDocumento(txtDescDoc1, CboTipo);
+    anexos::AnchoNombreDocumento(txtDescDoc1, CboTipo);
     CboTipo->setCurrentIndex(-1);
     connect(CboTipo, &QComboBox::currentIndexChanged, this, [this] { CboTipo_Click(); });
     cmddetalle.value(0)->setEnabled(!apertura.soloLectura);
 }
 
-QString frmCondominio::Codigo() const { return CodigoDocumento(CboTipo->currentText()); }
+QString frmCondominio::Codigo() const { return anexos::CodigoDocumento(CboTipo->currentText()); }
 
 // The number is checked and stored without the blanks around it.
 QString frmCondominio::Numero() const { return TxtNumRUC->text().trimmed(); }
@@ -87,7 +79,7 @@ void frmCondominio::Aviso(const QString &texto)
 
 void frmCondominio::CboTipo_Click()
 {
-    MuestraNombreDocumento(txtDescDoc1, CboTipo);
+    anexos::MuestraNombreDocumento(txtDescDoc1, CboTipo);
     const QString codigo = Codigo();
     TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0") : vb::NumberText(vb::Val(codigo))));
     const bool hayTipo = !codigo.isEmpty();

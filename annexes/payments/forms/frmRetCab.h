@@ -74,7 +74,6 @@ public:
     QLabel *lblnumcom;
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
     // Opens wide enough for every column and caption.
     void showEvent(QShowEvent *e) override;
