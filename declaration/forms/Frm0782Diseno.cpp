@@ -5,6 +5,7 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/LeyendasCasillas.h"
+#include "core/forms/Grilla.h"
 #include "declaration/Entrada0782.h"
 #include "platform/forms/FormaDePagoVUK.h"
 #include "platform/forms/ValorBloqueado.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,16 +85,11 @@ QTabWidget *NuevasPestanas(const QString &nombre, QWidget *padre)
     return t;
 }
 
-QTableView *NuevaGrilla(const QString &nombre, QWidget *padre)
+// The grid of one of the form's lists: columns as wide as their captions and
+// values, never cut, and room for a few rows.
+QTableView *GrillaDeLista(const QString &nombre, QWidget *padre)
 {
-    auto *g = new QTableView(padre);
-    g->setObjectName(nombre);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(18);
-    // Columns as wide as their captions and values, never cut.
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QTableView *g = NuevaGrilla(nombre, padre, ColumnasGrilla::AlContenido);
     g->setMinimumHeight(90);
     return g;
 }
@@ -554,7 +549,7 @@ QWidget *Frm0782::PaginaComplementaria()
         gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 1, QStringLiteral("Eliminar"), fraDoc, cmdCondominio));
         gd->addStretch(1);
         gc->addWidget(fraDoc, 1, 0, 1, 4);
-        dbGridCon = NuevaGrilla(QStringLiteral("dbGridCon"), fraCondominios);
+        dbGridCon = GrillaDeLista(QStringLiteral("dbGridCon"), fraCondominios);
         gc->addWidget(dbGridCon, 2, 0, 1, 4);
         lblNumSum = Etiqueta(QString(), fraCondominios, QStringLiteral("lblNumSum"));
         gc->addWidget(lblNumSum, 3, 0, 1, 4);
@@ -570,7 +565,7 @@ QWidget *Frm0782::PaginaComplementaria()
         auto *fr = new QGroupBox(QStringLiteral("Inversión Fideicomiso"), w);
         fr->setObjectName(QStringLiteral("fraFideicomiso"));
         auto *gf = new QGridLayout(fr);
-        TDBGrid1 = NuevaGrilla(QStringLiteral("TDBGrid1"), fr);
+        TDBGrid1 = GrillaDeLista(QStringLiteral("TDBGrid1"), fr);
         gf->addWidget(TDBGrid1, 0, 0, 1, 4);
         Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
         gf->addWidget(Label18, 1, 0);
@@ -595,7 +590,7 @@ QWidget *Frm0782::PaginaComplementaria()
         auto *fr = new QGroupBox(QStringLiteral("Infomación de Dividendos Percibidos"), w);
         fr->setObjectName(QStringLiteral("fraDividendos"));
         auto *gf = new QGridLayout(fr);
-        Grid_Dividendos = NuevaGrilla(QStringLiteral("Grid_Dividendos"), fr);
+        Grid_Dividendos = GrillaDeLista(QStringLiteral("Grid_Dividendos"), fr);
         gf->addWidget(Grid_Dividendos, 0, 0, 1, 4);
         LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
         gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
@@ -683,7 +678,7 @@ QWidget *Frm0782::PaginaAdicional()
         preg->addWidget(par.value(1));
         preg->addWidget(par.value(0));
         g->addLayout(preg);
-        grilla = NuevaGrilla(nombreGrilla, w);
+        grilla = GrillaDeLista(nombreGrilla, w);
         g->addWidget(grilla);
         auto *h = new QHBoxLayout;
         const QStringList textos = {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")};
