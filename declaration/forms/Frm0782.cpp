@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -370,11 +369,6 @@ void Frm0782::AbreConTamanoNecesario()
     if (QScreen *pantalla = screen())
         tamano = tamano.boundedTo(pantalla->availableGeometry().size());
     resize(tamano);
-}
-
-void Frm0782::closeEvent(QCloseEvent *e)
-{
-    QDialog::closeEvent(e);
 }
 
 void Frm0782::keyPressEvent(QKeyEvent *e)

@@ -299,7 +299,6 @@ Q_SIGNALS:
     void cargado();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
