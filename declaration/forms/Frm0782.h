@@ -300,11 +300,10 @@ Q_SIGNALS:
     void cargado();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    // Layout (Frm0782.cpp).
+    // Layout (Frm0782Diseno.cpp).
     void ConstruyeFormulario();
     QWidget *PaginaIdentificacion();
     QWidget *PaginaRenta();
@@ -312,12 +311,13 @@ private:
     QWidget *PaginaComplementaria();
     QWidget *PaginaAdicional();
     QWidget *CajasOcultas();
-    // The opening size: every tab whole, within the screen.
-    void AbreConTamanoNecesario();
-    CajaValor *NuevaCaja(int casilla, QWidget *padre);
     QMap<int, QRadioButton *> NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
                                        QWidget *padre, void (Frm0782::*manejador)(int));
     QComboBox *NuevaListaDocumento(int indice, QWidget *padre);
+    // The field of a box, bound to it (Frm0782.cpp).
+    CajaValor *NuevaCaja(int casilla, QWidget *padre);
+    // The opening size: every tab whole, within the screen.
+    void AbreConTamanoNecesario();
     void MuestraEstado(int casilla);
     void MuestraTexto(int casilla);
     void AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo);

@@ -14,8 +14,7 @@ public:
 
     static void Abre(Frm0782 &forma, QWidget *padre);
 
-    void Form_Load() { Get_ITF(); }
-    void Get_ITF() { Get_RET(); }
+    void Form_Load() { Get_RET(); }
     void Get_RET() override;
     void Cuenta_y_Suma_Ret() override;
 
