@@ -20,7 +20,7 @@ QString TextoErrorReporte(const Error &error)
     case ErrValorNoValido:
         return QStringLiteral("No Existe Información a Imprimir.Verifique.");
     }
-    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ") + error.description;
+    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ") + error.text;
 }
 
 void MuestraErrorReporte(const Error &error)

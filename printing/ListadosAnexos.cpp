@@ -131,7 +131,7 @@ Seleccion SeleccionDe(const QString &almacenada, const QString &casilla)
 void Falla(const db::Error &e)
 {
     if (e.isError())
-        throw Error{e.number, e.text};
+        throw e;
 }
 
 // The listing being written: its page, position and row count.

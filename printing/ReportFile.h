@@ -19,6 +19,8 @@
 // drawn as the text it is, and a "|" or a line end in it is replaced so that
 // the command keeps its fields.
 
+#include "platform/database.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -30,20 +32,27 @@ class QIODevice;
 namespace report {
 
 // A failure inside a writer, with the run-time error number that the job's
-// error handler shows.
-struct Error {
-    int number = 0;
-    QString description;
-};
+// error handler shows: the programs' one error.
+using db::Error;
 
+// Run-time error numbers of the report writers, the spool and the summary.
 enum ErrorNumber : int {
-    ErrTypeMismatch = 13,
+    ErrInvalidArgument = 5,
     ErrOverflow = 6,
+    ErrSubscript = 9,
+    ErrTypeMismatch = 13,
     ErrBadFileNumber = 52,
     ErrDeviceIo = 57,
+    ErrPathAccess = 75,
+    ErrPathNotFound = 76,
+    ErrInvalidNull = 94,
 };
 
+// The standard text of a run-time error number.
 QString standardText(int number);
+// The error of a run-time number: its standard text, followed by the detail
+// in parentheses when there is one.
+Error ErrorEstandar(int number, const QString &detalle = QString());
 
 // The text put in place of a "|" in data text.
 inline constexpr char16_t kBarReplacement = u'\u00A6'; // broken bar

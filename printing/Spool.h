@@ -22,12 +22,6 @@ namespace report {
 inline const QString kReporteDeclaracion = QStringLiteral("RP0012");
 inline const QString kReporteResumen = QStringLiteral("RP0013");
 
-// Error numbers of a registration besides the engine's.
-enum SpoolErrorNumber : int {
-    ErrPathAccess = 75,
-    ErrPathNotFound = 76,
-};
-
 // A registration whose transaction stays open while the report is written.
 // The constructor begins the transaction (BEGIN IMMEDIATE), reads both maxima,
 // takes the next file number whose name is free in the report folder (passing

@@ -251,7 +251,7 @@ void frmImprimir::CmdImprimir_Click(int indice)
 
     const db::Error e = report::CargarCasillas(gdbDatos);
     if (e.isError()) {
-        report::MuestraErrorReporte({e.number, e.text});
+        report::MuestraErrorReporte(e);
         return;
     }
     PunteroEspera();

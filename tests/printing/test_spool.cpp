@@ -171,7 +171,7 @@ TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
             report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A"));
             ADD_FAILURE() << "registered";
         } catch (const report::Error &e) {
-            EXPECT_EQ(e.number, c.number) << e.description.toStdString();
+            EXPECT_EQ(e.number, c.number) << e.text.toStdString();
         }
         lock.reset();
         if (db::tableExists(database, QStringLiteral("SPOOL")))
