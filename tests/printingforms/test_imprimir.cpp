@@ -37,23 +37,27 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace report;
 
 namespace {
 
-// Acts on the modal window of that name as soon as it opens (within 5 s).
-void cuandoAbra(const QString &nombre, std::function<void(QWidget *)> accion)
+// Acts on the modal window of that name as soon as it opens (within 5 s),
+// while `vigencia` lives.  A watch whose window never opens ends with the
+// case that set it: left running, it acted on the next case's window.
+void cuandoAbra(const QString &nombre, std::function<void(QWidget *)> accion, QObject *vigencia)
 {
-    auto *timer = new QTimer;
-    auto *reloj = new QElapsedTimer;
+    auto *timer = new QTimer(vigencia);
+    auto reloj = std::make_shared<QElapsedTimer>();
     reloj->start();
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget *w = QApplication::activeModalWidget();
-        if ((w && w->objectName() == nombre) || reloj->elapsed() > 5000) {
+        const bool abierta = w && w->objectName() == nombre;
+        if (abierta || reloj->elapsed() > 5000) {
             timer->stop();
             timer->deleteLater();
-            delete reloj;
-            if (w && w->objectName() == nombre)
+            if (abierta)
                 accion(w);
         }
     });
@@ -233,10 +237,10 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
             previa->tlbPrevia_ButtonClick(3); // no page after the last
             EXPECT_EQ(previa->iNroHoja(), 1);
             previa->tlbPrevia_ButtonClick(5);
-        });
+        }, rango);
         rango->cmdAccion_Click(0);
         rango->cmdAccion_Click(1);
-    });
+    }, &f);
     f.CmdImprimir_Click(0);
     EXPECT_EQ(titulo, QStringLiteral("Impresión de 3 páginas"));
     EXPECT_EQ(total, QStringLiteral("3"));
@@ -256,7 +260,7 @@ TEST_F(Imprimir, FailedJobOpensNothing)
     cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
         abierta = true;
         static_cast<frmImpxPag *>(w)->cmdAccion_Click(1);
-    });
+    }, &f);
     f.CmdImprimir_Click(0);
     f.CmdImprimir_Click(1);
     QTest::qWait(100);
@@ -277,7 +281,7 @@ TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
     cuandoAbra(QStringLiteral("frmImprimir"), [&](QWidget *w) {
         abierta = true;
         static_cast<frmImprimir *>(w)->CmdImprimir_Click(2);
-    });
+    }, nullptr);
     formularios::abre(nombres::kFrmImprimir, nullptr);
     EXPECT_TRUE(abierta);
 }
@@ -317,7 +321,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
             auto *previa = static_cast<frmPreview *>(p);
             vistas = TextosDePrevia(*previa);
             previa->tlbPrevia_ButtonClick(5);
-        });
+        }, &rango);
         giDesde = giHasta = 0;
         rango.cmdAccion_Click(0);
         if (c.mensaje) {
@@ -351,7 +355,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
         auto *previa = static_cast<frmPreview *>(p);
         vistas = TextosDePrevia(*previa);
         previa->tlbPrevia_ButtonClick(5);
-    });
+    }, &rango);
     rango.txtPagHasta()->setFocus();
     QTest::keyClick(rango.txtPagHasta(), Qt::Key_Return);
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("Hoja 2"), QStringLiteral("Hoja 3")}));
