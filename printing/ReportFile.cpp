@@ -449,17 +449,4 @@ ReportLine readReportLine(QByteArrayView line, bool textos)
     return r;
 }
 
-ReportLine readReportLine(const QString &line)
-{
-    return readReportLine(encodeAnsi(line), true);
-}
-
-std::optional<ReportCommand> parseReportLine(const QString &line)
-{
-    const ReportLine r = readReportLine(line);
-    if (r.status != ReportLine::Status::Command || !r.command.closed)
-        return std::nullopt;
-    return r.command;
-}
-
 } // namespace report

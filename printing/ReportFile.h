@@ -25,8 +25,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
-
 class QIODevice;
 
 namespace report {
@@ -169,13 +167,8 @@ struct ReportLine {
     Status status = Status::Malformed;
     ReportCommand command;
 };
-ReportLine readReportLine(const QString &line);
-// The same over the line's bytes as the file holds them (Windows-1252, without
-// its CR LF).  Without `textos` the text field is checked but not decoded.
+// The line is given as the file holds it (Windows-1252, without its CR LF).
+// Without `textos` the text field is checked but not decoded.
 ReportLine readReportLine(QByteArrayView line, bool textos);
-
-// The command of a well-formed line of the grammar (a head line with its
-// closing tag); nullopt for a skipped or malformed line.
-std::optional<ReportCommand> parseReportLine(const QString &line);
 
 } // namespace report

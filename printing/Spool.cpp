@@ -153,12 +153,4 @@ void SpoolRegistration::commit()
     m_escrito = m_rutaLocal;
 }
 
-QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
-                      int tipDoc, const QString &numDoc, const QString &usuario)
-{
-    SpoolRegistration registro(database, carpetaRpt, codRep, tipDoc, numDoc, usuario);
-    registro.commit();
-    return registro.archivo();
-}
-
 } // namespace report

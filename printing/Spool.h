@@ -77,10 +77,4 @@ private:
     bool m_committed = false;
 };
 
-// Registers a report file and commits at once: the row is appended, the empty
-// file put in place, and the file name returned (without folder).  Throws
-// report::Error when the registration fails; nothing is then left behind.
-QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
-                      int tipDoc, const QString &numDoc, const QString &usuario);
-
 } // namespace report

@@ -15,6 +15,7 @@
 #include "printing/ListadosAnexos.h"
 #include "tests/printing/ReporteDePrueba.h"
 #include "tests/support/ListadosDePrueba.h"
+#include "tests/support/ReporteLineas.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -90,7 +91,7 @@ QStringList fueraDelMarco(const QStringList &lineas)
 {
     QStringList fuera;
     for (const QString &l : lineas) {
-        const std::optional<ReportCommand> c = parseReportLine(l);
+        const std::optional<ReportCommand> c = prueba::parseReportLine(l);
         if (!c || c->kind != ReportCommand::Kind::Text || c->bold)
             continue;
         const int fin = c->x + int(c->text.trimmed().isEmpty() ? 0 : c->text.size() * c->size * 12);
@@ -223,7 +224,7 @@ TEST_F(Listados, LineCellsFollowTheirRules)
         linea.Imprime(t, 0, 3000, fila, consultas);
         QStringList celdas;
         for (const QString &l : Lineas(buffer.data())) {
-            const auto cmd = parseReportLine(l);
+            const auto cmd = prueba::parseReportLine(l);
             ASSERT_TRUE(cmd.has_value());
             EXPECT_EQ(cmd->y, 3000);
             celdas << QStringLiteral("%1:%2").arg(cmd->x).arg(cmd->text);

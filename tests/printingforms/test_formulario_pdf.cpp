@@ -10,6 +10,7 @@
 #include "printing/ReportFile.h"
 #include "printing/forms/ImpresoraQt.h"
 #include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/ReporteLineas.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -95,7 +96,7 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QMap<int, QStringList> textos;
     for (const QByteArray &linea : f.readAll().split('\n')) {
-        const auto c = parseReportLine(decodeAnsi(linea.trimmed()));
+        const auto c = prueba::parseReportLine(decodeAnsi(linea.trimmed()));
         if (c && c->kind == ReportCommand::Kind::Text && !c->text.trimmed().isEmpty())
             textos[c->page] << simplifica(c->text);
     }
