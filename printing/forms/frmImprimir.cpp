@@ -9,7 +9,6 @@
 #include "platform/twips.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/GeneraReporte.h"
-#include "printing/Interprete.h"
 #include "printing/forms/frmImpxPag.h"
 #include "printing/forms/frmPreview.h"
 
@@ -262,11 +261,10 @@ void frmImprimir::CmdImprimir_Click(int indice)
         return; // the job said why; nothing of it is left to show
 
     if (indice == 1) {
-        report::gbRango = false;
+        // Every page.
         MuestraReporte(r.archivo, QStringLiteral("xx"));
         return;
     }
-    report::gbRango = true;
     {
         frmImpxPag rango(r.paginas, r.archivo, this);
         rango.exec();

@@ -104,9 +104,8 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("formulario.pdf"));
-    gbRango = false;
     auto impresora = ImpresoraQt::Pdf(pdf);
-    ASSERT_TRUE(LeeImpresion(localPath(gsRutaArchivo), *impresora).ok());
+    ASSERT_TRUE(LeeImpresion(localPath(gsRutaArchivo), std::nullopt, *impresora).ok());
     impresora.reset();
 
     for (int hoja = 0; hoja < 4; ++hoja) {

@@ -84,7 +84,6 @@ protected:
         gsPeriodo = QStringLiteral("2005");
         gsFormulario = QStringLiteral("0762");
         gbEnviadas = false;
-        gbRango = false;
         env.messages.clear();
         FijaFabricaImpresora([this](const QString &) {
             auto p = std::make_unique<Grabadora>();
@@ -158,7 +157,7 @@ TEST_F(Imprimir, SentModeListsOnlySentReturnsAndPrintsTheirNumbers)
     f.CmdImprimir_Click(1);
     EXPECT_EQ(gsCorrel, QStringLiteral("001"));
     EXPECT_EQ(gsNOrden, QStringLiteral("1234"));
-    EXPECT_FALSE(gbRango);
+    // A direct print takes every page.
     ASSERT_EQ(impresas.size(), 1);
     EXPECT_EQ(impresas.at(0).hojasIniciadas(), 3);
     EXPECT_TRUE(impresas.at(0).terminado);
@@ -222,6 +221,7 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
     frmImprimir f;
     f.FijaFilaActual(1);
     int superficies = -1;
+    std::optional<RangoHojas> rangoVisto;
     QString titulo, total;
     cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
         auto *rango = static_cast<frmImpxPag *>(w);
@@ -232,6 +232,7 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
         cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
             auto *previa = static_cast<frmPreview *>(p);
             superficies = previa->iTotHojas();
+            rangoVisto = previa->rango();
             previa->tlbPrevia_ButtonClick(3);
             EXPECT_EQ(previa->iNroHoja(), 1);
             previa->tlbPrevia_ButtonClick(3); // no page after the last
@@ -245,8 +246,7 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
     EXPECT_EQ(titulo, QStringLiteral("Impresión de 3 páginas"));
     EXPECT_EQ(total, QStringLiteral("3"));
     EXPECT_EQ(superficies, 2); // pages 2 and 3
-    EXPECT_EQ(giDesde, 2);
-    EXPECT_EQ(giHasta, 3);
+    EXPECT_EQ(rangoVisto, (RangoHojas{2, 3}));
     EXPECT_EQ(f.FilaActual(), 1);
     EXPECT_EQ(filasSpool(), 1);
     EXPECT_TRUE(impresas.isEmpty());
@@ -292,7 +292,6 @@ TEST(ImpxPag, RangeChecksAfterRounding)
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000001.PRN")), 3));
     RecordingPresenter mensajes;
-    gbRango = true; // as the print selection sets it before the dialog
     struct Caso {
         const char *desde, *hasta, *mensaje;
         int d, h; // the range previewed
@@ -317,12 +316,13 @@ TEST(ImpxPag, RangeChecksAfterRounding)
         rango.txtPagDesde()->setText(QString::fromLatin1(c.desde));
         rango.txtPagHasta()->setText(QString::fromLatin1(c.hasta));
         QStringList vistas;
+        std::optional<RangoHojas> rangoVisto;
         cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
             auto *previa = static_cast<frmPreview *>(p);
             vistas = TextosDePrevia(*previa);
+            rangoVisto = previa->rango();
             previa->tlbPrevia_ButtonClick(5);
         }, &rango);
-        giDesde = giHasta = 0;
         rango.cmdAccion_Click(0);
         if (c.mensaje) {
             QTest::qWait(30);
@@ -333,8 +333,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
             continue;
         }
         EXPECT_TRUE(mensajes.boxes.isEmpty()) << c.desde << "/" << c.hasta;
-        EXPECT_EQ(giDesde, c.d);
-        EXPECT_EQ(giHasta, c.h);
+        EXPECT_EQ(rangoVisto, (RangoHojas{c.d, c.h})) << c.desde << "/" << c.hasta;
         QStringList esperadas;
         for (int p = c.d; p <= c.h; ++p)
             esperadas << QStringLiteral("Hoja %1").arg(p);
@@ -378,11 +377,7 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
         return p;
     });
     const auto restaura = qScopeGuard([] { FijaFabricaImpresora({}); });
-    gbRango = true;
-    giDesde = 2;
-    giHasta = 3;
-
-    frmPreview previa(QStringLiteral("00000009.PRN"));
+    frmPreview previa(QStringLiteral("00000009.PRN"), RangoHojas{2, 3});
     ASSERT_TRUE(previa.Form_Load());
     previa.show();
     previa.tlbPrevia_ButtonClick(3);
@@ -393,7 +388,6 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
     EXPECT_EQ(impresas.at(0).textosDe(1), QStringList{QStringLiteral("Hoja 3")});
     EXPECT_EQ(previa.iNroHoja(), 1);
     EXPECT_TRUE(previa.isVisible());
-    EXPECT_EQ(previa.sObject(), QStringLiteral("IMPRIMIR"));
 
     falla = true;
     previa.tlbPrevia_ButtonClick(4);
@@ -409,7 +403,6 @@ TEST(Previa, WheelScrollsThePage)
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000010.PRN")), 1));
-    gbRango = false;
     frmPreview previa(QStringLiteral("00000010.PRN"));
     ASSERT_TRUE(previa.Form_Load());
     previa.show();
@@ -438,7 +431,6 @@ TEST(Previa, OpensLargeAndCanBeResized)
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000011.PRN")), 1));
-    gbRango = false;
     frmPreview previa(QStringLiteral("00000011.PRN"));
     ASSERT_TRUE(previa.Form_Load());
     previa.show();
