@@ -41,8 +41,9 @@ void coloca(QWidget *w, int x, int y, int ancho, int alto)
 
 } // namespace
 
-frmImprimir::frmImprimir(QWidget *parent)
-    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir())
+frmImprimir::frmImprimir(QWidget *parent, QList<report::FilaReporte> filas)
+    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir()),
+      m_filas(std::move(filas))
 {
     setFixedSize(twipsToPixels(8685), twipsToPixels(5610));
 
@@ -248,13 +249,14 @@ void frmImprimir::CmdImprimir_Click(int indice)
         return;
     }
 
-    const db::Error e = report::CargarCasillas(gdbDatos);
+    report::CamposCabecera cabecera;
+    const db::Error e = report::CargarCasillas(gdbDatos, &cabecera);
     if (e.isError()) {
         report::MuestraErrorReporte(e);
         return;
     }
     PunteroEspera();
-    const report::ResultadoReporte r = report::GeneraReporte(seleccion);
+    const report::ResultadoReporte r = report::GeneraReporte(seleccion, cabecera, m_filas);
     PunteroNormal();
     QCoreApplication::processEvents();
     if (!r.ok)

@@ -63,14 +63,9 @@ protected:
     QByteArray listados(int anexo)
     {
         return EnMemoria(Seleccion(false, {anexo}), [anexo](TrabajoReporte &t) {
-            for (const FilaReporte &f : TablaReporte()) {
-                if (f.entrada != anexo)
-                    continue;
-                if (f.escritor == Escritor::ListaAnexo)
-                    ListaAnexo(t, f);
-                else if (f.escritor == Escritor::ListaDividendos)
-                    ListaDividendos(t, f);
-            }
+            for (const FilaReporte &f : TablaReporte())
+                if (f.entrada == anexo && !f.tabla.isEmpty())
+                    f.escritor(t, f);
         });
     }
 
@@ -122,9 +117,9 @@ TEST_F(Listados, EachAnnexMatchesItsExpectedReportFiles)
         agentes = 0;
         db::Transaction tx(gdbDatos);
         for (const FilaReporte &f : TablaReporte()) {
-            if (f.escritor != Escritor::ListaAnexo && f.escritor != Escritor::ListaDividendos)
-                continue;
-            const int n = f.escritor == Escritor::ListaDividendos ? caso.dividendos : caso.filas;
+            if (f.tabla.isEmpty())
+                continue; // a form page
+            const int n = prueba::EscritaPor(f, ListaDividendos) ? caso.dividendos : caso.filas;
             for (int i = 0; i < n; ++i)
                 fila(f.tabla, f.casilla, i);
         }
@@ -220,7 +215,7 @@ TEST_F(Listados, LineCellsFollowTheirRules)
         ReportWriter w(&buffer);
         TrabajoReporte t(w, {}, gdbDatos);
         ConsultasListado consultas(gdbDatos);
-        giTamanoListado = 8;
+        t.giTamanoListado = 8;
         linea.Imprime(t, 0, 3000, fila, consultas);
         QStringList celdas;
         for (const QString &l : Lineas(buffer.data())) {
@@ -305,7 +300,7 @@ TEST_F(Listados, ReportJobWritesTheChosenListings)
     SeleccionImpresion sel;
     sel.formulario = false;
     sel.anexos.at(6) = true;
-    const ResultadoReporte r = GeneraReporte(sel);
+    const ResultadoReporte r = GeneraReporte(sel, cabecera, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 1);
     const QString texto = decodeAnsi(lee(localPath(gsRutaArchivo)));

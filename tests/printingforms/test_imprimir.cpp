@@ -16,6 +16,7 @@
 #include "core/ListasDeclaraciones.h"
 #include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/printingforms/ImpresionDePrueba.h"
+#include "tests/support/ReporteFilas.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -91,11 +92,7 @@ protected:
             return p;
         });
     }
-    void TearDown() override
-    {
-        FijaFabricaImpresora({});
-        RegistraEscritor(Escritor::HojaDeuda, {});
-    }
+    void TearDown() override { FijaFabricaImpresora({}); }
 
     static QStringList rucs(const frmImprimir &f)
     {
@@ -254,8 +251,10 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
 
 TEST_F(Imprimir, FailedJobOpensNothing)
 {
-    RegistraEscritor(Escritor::HojaDeuda, [](TrabajoReporte &, const FilaReporte &) { throw Error{61, "Disco lleno"}; });
-    frmImprimir f;
+    QList<FilaReporte> filas = TablaReporte();
+    prueba::ReemplazaEscritor(filas, HojaDeuda,
+                              [](TrabajoReporte &, const FilaReporte &) { throw Error{61, "Disco lleno"}; });
+    frmImprimir f(nullptr, filas);
     bool abierta = false;
     cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
         abierta = true;
