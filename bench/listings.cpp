@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     QList<report::FilaReporte> listados;
     QHash<QString, QStringList> casillas;
     for (const report::FilaReporte &f : report::TablaReporte())
-        if (f.escritor == report::Escritor::ListaAnexo || f.escritor == report::Escritor::ListaDividendos) {
+        if (!f.tabla.isEmpty()) { // a listing
             listados << f;
             casillas[f.tabla] << f.casilla;
         }
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         const double cpu0 = cpuMs();
         t.start();
-        const report::ResultadoReporte r = report::GeneraReporte(seleccion);
+        const report::ResultadoReporte r = report::GeneraReporte(seleccion, {});
         reporte << double(t.nsecsElapsed()) / 1e6;
         reporteCpu << cpuMs() - cpu0;
         if (!r.ok) {

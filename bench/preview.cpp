@@ -124,17 +124,15 @@ int main(int argc, char **argv)
     const int lineas = int(contenido.count('\n'));
 
     // The first page's drawings, for the bare program.
-    report::gbRango = true;
-    report::giDesde = 1;
-    report::giHasta = 1;
+    const report::RangoHojas primeraHoja{1, 1};
     report::VistaPrevia vista;
-    report::LeePrevia(dir.filePath(archivo), &vista);
+    report::LeePrevia(dir.filePath(archivo), primeraHoja, &vista);
     const QList<report::Trazo> primera = vista.superficies.first().trazos;
     {
         QElapsedTimer reloj;
         reloj.start();
         for (int i = 0; i < 5; ++i)
-            report::LeePrevia(dir.filePath(archivo), &vista);
+            report::LeePrevia(dir.filePath(archivo), primeraHoja, &vista);
         std::printf("reading alone: %.1f ms\n", reloj.nsecsElapsed() / 5e6);
     }
 
@@ -144,7 +142,7 @@ int main(int argc, char **argv)
         {
             QElapsedTimer reloj;
             reloj.start();
-            frmPreview forma(archivo);
+            frmPreview forma(archivo, primeraHoja);
             bool pintada = false;
             if (!forma.Form_Load())
                 return 1;

@@ -140,6 +140,11 @@ QString standardText(int number)
     return number == 0 ? QString() : QStringLiteral("Error no identificado del motor de base de datos.");
 }
 
+Error failure(const Error &e)
+{
+    return e.number ? e : Error{ErrGeneral, e.text};
+}
+
 Error fromSqlError(const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)

@@ -41,11 +41,18 @@ enum ErrorNumber : int {
     ErrGeneral = 3146,
 };
 
+// A failure as the programs report it: its error number and text.  The
+// numbers are the engine's above, or the run-time numbers of the report
+// writers, the spool and the summary (printing/ReportFile.h); every layer
+// reports its failures in this one form.
 struct Error {
     int number = 0;
-    QString text; // the standard text of the number, with the engine's detail
+    QString text; // the standard text of the number, with the detail of the failure
     bool isError() const { return number != 0; }
 };
+// The error a failed operation raises: `e`, or the general engine error with
+// e's text when it carries no number.
+Error failure(const Error &e);
 
 // The standard text of an engine error number; a number it does not know has
 // a general description ("" only for 0, no error).

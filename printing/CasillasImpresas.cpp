@@ -38,12 +38,10 @@ void BorraArray()
     aCasilla800.fill(QString());
 }
 
-db::Error CargarCasillas(const QSqlDatabase &database)
+db::Error CargarCasillas(const QSqlDatabase &database, CamposCabecera *campos)
 {
     BorraArray();
-    gsBancoCheque.clear();
-    gsNroCheque.clear();
-    gsRectifica.clear();
+    *campos = {};
 
     const QString clave = QStringLiteral(" WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?");
     QVariantList valores{gsRuc, gsPeriodo, gsFormulario, giSemana};
@@ -78,9 +76,9 @@ db::Error CargarCasillas(const QSqlDatabase &database)
             const QVariant v = r.value(QString::fromLatin1(nombre));
             return v.isNull() ? QString() : v.toString();
         };
-        gsBancoCheque = campo("bcolibrad");
-        gsNroCheque = campo("nrocheque");
-        gsRectifica = campo("rectifica");
+        campos->gsBancoCheque = campo("bcolibrad");
+        campos->gsNroCheque = campo("nrocheque");
+        campos->gsRectifica = campo("rectifica");
     }
     return {};
 }

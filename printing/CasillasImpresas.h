@@ -17,10 +17,13 @@ inline std::array<QString, 701> aCasilla;
 inline std::array<QString, 200> aCasilla800;
 
 // Header fields of the return: bank and number of a cheque payment, and "1"
-// when the return rectifies an earlier one.
-inline QString gsBancoCheque;
-inline QString gsNroCheque;
-inline QString gsRectifica;
+// when the return rectifies an earlier one.  Loaded with the boxes, they go
+// with the report job that prints them.
+struct CamposCabecera {
+    QString gsBancoCheque;
+    QString gsNroCheque;
+    QString gsRectifica;
+};
 
 // The value of a box; "" for a box the return has no row for, and for a
 // number that has no place in the stores (701 to 799, beyond 999, below 1).
@@ -32,12 +35,13 @@ bool GuardaCasilla(int numero, const QString &valor);
 // Empties both stores.
 void BorraArray();
 
-// Loads the stores and the header fields of the return named by the current
-// declaration key (gsRuc, gsPeriodo, gsFormulario, giSemana and, for a sent
-// return, gsCorrel) from DET and CAB, or HDET and HCAB when gbEnviadas.  Every
-// value is bound.  Rows of a box outside the stores are skipped, a Null value
-// is kept as "".  On a database failure the stores are left empty and the
-// error is returned; the caller reports it and writes no report.
-db::Error CargarCasillas(const QSqlDatabase &database);
+// Loads the stores and the header fields (into `campos`) of the return
+// named by the current declaration key (gsRuc, gsPeriodo, gsFormulario,
+// giSemana and, for a sent return, gsCorrel) from DET and CAB, or HDET and
+// HCAB when gbEnviadas.  Every value is bound.  Rows of a box outside the
+// stores are skipped, a Null value is kept as "".  On a database failure the
+// stores and the fields are left empty and the error is returned; the caller
+// reports it and writes no report.
+db::Error CargarCasillas(const QSqlDatabase &database, CamposCabecera *campos);
 
 } // namespace report

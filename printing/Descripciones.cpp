@@ -16,7 +16,7 @@ QVariant primero(const QSqlDatabase &database, const QString &sql, const QVarian
     db::Error e;
     QSqlQuery q = db::query(database, sql, valores, &e);
     if (e.isError())
-        throw Error{e.number, e.text};
+        throw e;
     return q.next() ? q.value(0) : QVariant();
 }
 
@@ -88,7 +88,7 @@ QSqlQuery consultaAgentes(const QSqlDatabase &database, const QString &columnas,
     db::Error e;
     QSqlQuery q = db::query(database, sql, valores, &e);
     if (e.isError())
-        throw Error{e.number, e.text};
+        throw e;
     return q;
 }
 
@@ -128,7 +128,7 @@ QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const Q
                             QStringLiteral("SELECT ARGUMENTO, substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM WHERE NUMERO = ?"),
                             {numero}, &e);
     if (e.isError())
-        throw Error{e.number, e.text};
+        throw e;
     QHash<QString, QString> filas;
     while (q.next()) {
         const QString clave = ClaveParam(q.value(0).toString());

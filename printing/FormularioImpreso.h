@@ -93,10 +93,11 @@ void EscribePiezas(TrabajoReporte &trabajo, int hoja, const Piezas &piezas);
 
 } // namespace formulario
 
-// The writers of the form pages, one registration per page.
-void RegistraHojaRentaImponible();
-void RegistraHojaDeuda();
-void RegistraHojaComplementaria();
-void RegistraHojaExoneradas();
+// The writers of the form pages in the report table: pages 1 to 3, and page 4
+// (exempt and non-taxable income).
+void HojaRentaImponible(TrabajoReporte &trabajo, const FilaReporte &fila);
+void HojaDeuda(TrabajoReporte &trabajo, const FilaReporte &fila);
+void HojaComplementaria(TrabajoReporte &trabajo, const FilaReporte &fila);
+void HojaExoneradas(TrabajoReporte &trabajo, const FilaReporte &fila);
 
 } // namespace report

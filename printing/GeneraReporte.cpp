@@ -20,7 +20,7 @@ QString TextoErrorReporte(const Error &error)
     case ErrValorNoValido:
         return QStringLiteral("No Existe Información a Imprimir.Verifique.");
     }
-    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ") + error.description;
+    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ") + error.text;
 }
 
 void MuestraErrorReporte(const Error &error)
@@ -30,7 +30,8 @@ void MuestraErrorReporte(const Error &error)
         msg::show(texto, QStringLiteral("Impresión"), msg::Icon::Critical, msg::Buttons::Ok);
 }
 
-ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion)
+ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion, const CamposCabecera &cabecera,
+                               const QList<FilaReporte> &filas)
 {
     ResultadoReporte r;
     try {
@@ -38,8 +39,8 @@ ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion)
         gsRutaArchivo = registro.ruta();
         ReportWriter w(&registro.file(), ReportWriter::kDeclaracion);
         w.giAnchoPagina = 104;
-        TrabajoReporte trabajo(w, seleccion, gdbDatos);
-        ReporteDeclaracion(trabajo);
+        TrabajoReporte trabajo(w, seleccion, gdbDatos, cabecera);
+        ReporteDeclaracion(trabajo, filas);
         registro.commit();
         r.ok = true;
         r.archivo = registro.archivo();

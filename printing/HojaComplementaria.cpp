@@ -164,17 +164,12 @@ const Piezas &Pagina()
     return piezas;
 }
 
+} // namespace
+
 void HojaComplementaria(TrabajoReporte &t, const FilaReporte &)
 {
     const int hoja = AbreHoja(t, false);
     EscribePiezas(t, hoja, Pagina());
-}
-
-} // namespace
-
-void RegistraHojaComplementaria()
-{
-    RegistraEscritor(Escritor::HojaComplementaria, HojaComplementaria);
 }
 
 } // namespace report

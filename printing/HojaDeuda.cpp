@@ -130,11 +130,11 @@ const Piezas &Pagina()
           << Calculado(kXEleccion, Y(24), [](const TrabajoReporte &) { return marca(599, "E"); })
           << Calculado(kXNumero, Y(24), [](const TrabajoReporte &) { return marca(599, "C"); });
         p << Texto(kXEtiqueta, Y(25), s("Número de cheque")) << Texto(kXNumero, Y(25), QStringLiteral("012"))
-          << Calculado(kXValor, Y(25), [](const TrabajoReporte &) { return gsNroCheque; });
+          << Calculado(kXValor, Y(25), [](const TrabajoReporte &t) { return t.cabecera.gsNroCheque; });
         p << Texto(kXEtiqueta, Y(26), s("Banco ")) << Texto(kXEleccion, Y(26), QStringLiteral("015"))
           << Valor(kXOpcion, Y(26), 15)
           << Calculado(kXValor, Y(26),
-                       [](const TrabajoReporte &t) { return AlineaDerecha(DescBanco(t.db, gsBancoCheque), 14); });
+                       [](const TrabajoReporte &t) { return AlineaDerecha(DescBanco(t.db, t.cabecera.gsBancoCheque), 14); });
         p << Texto(kXEtiqueta, Y(28), s("3.- IDENTIFICACION"), true);
         p << Texto(kXEtiqueta, Y(29), L(25)) << Texto(kXEleccion, Y(29), QStringLiteral("025"))
           << Calculado(kXOpcion, Y(29),
@@ -150,7 +150,7 @@ const Piezas &Pagina()
           << Si(con552, Calculado(kXEleccion, Y(32), [](const TrabajoReporte &) { return marca(552, "1"); }))
           << Si(con552, Calculado(kXNumero, Y(32), [](const TrabajoReporte &) { return marca(552, "2"); }));
         p << Texto(kXEtiqueta, Y(33), s("La presente declaración rectifica o sustituye a otra"))
-          << Calculado(kXRespuesta, Y(33), [](const TrabajoReporte &) { return siNo(gsRectifica); });
+          << Calculado(kXRespuesta, Y(33), [](const TrabajoReporte &t) { return siNo(t.cabecera.gsRectifica); });
 
         // The losses of former years, only with box 115.
         Piezas perdidas;
@@ -169,17 +169,12 @@ const Piezas &Pagina()
     return piezas;
 }
 
+} // namespace
+
 void HojaDeuda(TrabajoReporte &t, const FilaReporte &)
 {
     const int hoja = AbreHoja(t, false);
     EscribePiezas(t, hoja, Pagina());
-}
-
-} // namespace
-
-void RegistraHojaDeuda()
-{
-    RegistraEscritor(Escritor::HojaDeuda, HojaDeuda);
 }
 
 } // namespace report

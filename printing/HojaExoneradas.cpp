@@ -89,17 +89,12 @@ const Piezas &Pagina()
     return piezas;
 }
 
+} // namespace
+
 void HojaExoneradas(TrabajoReporte &t, const FilaReporte &)
 {
     const int hoja = AbreHoja(t, false);
     EscribePiezas(t, hoja, Pagina());
-}
-
-} // namespace
-
-void RegistraHojaExoneradas()
-{
-    RegistraEscritor(Escritor::HojaExoneradas, HojaExoneradas);
 }
 
 } // namespace report

@@ -121,17 +121,12 @@ const Piezas &Pagina()
     return piezas;
 }
 
+} // namespace
+
 void HojaRentaImponible(TrabajoReporte &t, const FilaReporte &)
 {
     const int hoja = AbreHoja(t, true);
     EscribePiezas(t, hoja, Pagina());
-}
-
-} // namespace
-
-void RegistraHojaRentaImponible()
-{
-    RegistraEscritor(Escritor::HojaRentaImponible, HojaRentaImponible);
 }
 
 } // namespace report

@@ -13,51 +13,25 @@ namespace report {
 
 namespace {
 
-const QString kCourierNew = QStringLiteral("Courier New");
-
-Trazo texto(const ReportCommand &c, int y, const QString &t)
-{
-    Trazo r;
-    r.tipo = Trazo::Tipo::Texto;
-    r.x = c.x;
-    r.y = y;
-    r.texto = t;
-    r.fuente = kCourierNew;
-    r.negrita = c.bold;
-    r.tamano = c.size;
-    return r;
-}
-
-Trazo linea(int x1, int y1, int x2, int y2)
-{
-    Trazo r;
-    r.tipo = Trazo::Tipo::Linea;
-    r.x = x1;
-    r.y = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
-
 // The commands a drawing line gives; false when a vertical text runs past
 // the last y a page can hold.
 bool trazosDe(const ReportCommand &c, QList<Trazo> *out)
 {
     switch (c.kind) {
     case ReportCommand::Kind::Text:
-        *out << texto(c, c.y, c.text);
+        *out << TrazoTexto(c.x, c.y, c.text, c.bold, c.size);
         return true;
     case ReportCommand::Kind::VerticalText:
         for (int k = 0; k < c.text.size(); ++k) {
             const int y = c.y + 190 * k;
             if (y > std::numeric_limits<qint16>::max())
                 return false;
-            *out << texto(c, y, c.text.mid(k, 1));
+            *out << TrazoTexto(c.x, y, c.text.mid(k, 1), c.bold, c.size);
         }
         return true;
     case ReportCommand::Kind::Box:
-        *out << linea(c.x, c.y, c.x, c.y2) << linea(c.x2, c.y, c.x2, c.y2) << linea(c.x, c.y, c.x2, c.y)
-             << linea(c.x, c.y2, c.x2, c.y2);
+        *out << TrazoLinea(c.x, c.y, c.x, c.y2) << TrazoLinea(c.x2, c.y, c.x2, c.y2) << TrazoLinea(c.x, c.y, c.x2, c.y)
+             << TrazoLinea(c.x, c.y2, c.x2, c.y2);
         return true;
     default:
         return true;
@@ -83,9 +57,10 @@ QColor colorDe(const QString &valor)
     return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
 }
 
-bool enRango(int pagina)
+// Whether a page (from 0) is drawn: every page without a range.
+bool enRango(const std::optional<RangoHojas> &rango, int pagina)
 {
-    return !gbRango || (pagina + 1 >= giDesde && pagina + 1 <= giHasta);
+    return !rango || (pagina + 1 >= rango->desde && pagina + 1 <= rango->hasta);
 }
 
 // The lines of a report file, read at once and taken one by one without
@@ -133,7 +108,162 @@ Lectura malformada(int linea)
     return l;
 }
 
+// What one reading feeds: the preview's surfaces or a printer.
+class Destino {
+public:
+    virtual ~Destino() = default;
+    // The printer reads the orientation lines; the preview passes over them.
+    virtual bool leeOrientacion() const { return false; }
+    virtual void numeroDeHojas() {}
+    virtual void color(const QColor &) {}
+    virtual void horizontal() {}
+    virtual void nuevaHoja() {}
+    // The drawings of a command on its page (from 0); false when the device
+    // failed.
+    virtual bool dibuja(int pagina, const QList<Trazo> &trazos) = 0;
+    // The end of the file; false when the device failed.
+    virtual bool termina() { return true; }
+    // The reading stopped.
+    virtual void abandona() {}
+    virtual QString error() const { return {}; }
+};
+
+// The preview: the pages of the range on surfaces 0, 1, 2 ...  A drawing of
+// a page after the newest surface's starts a new surface, except the first
+// page of a range that begins after page 1, which takes surface 0; a
+// drawing of an earlier page goes on the newest surface.
+class DestinoPrevia : public Destino {
+public:
+    DestinoPrevia(VistaPrevia &vista, int primera) : m_vista(vista), m_primera(primera) {}
+
+    void numeroDeHojas() override { m_nroHoja = 0; }
+    void color(const QColor &fondo) override { m_vista.superficies.first().fondo = fondo; }
+    bool dibuja(int pagina, const QList<Trazo> &trazos) override
+    {
+        if (m_nroHoja < pagina) {
+            if (!(m_primera > 1 && m_nroHoja <= 0))
+                m_vista.superficies.append(Superficie{m_vista.superficies.first().fondo, {}});
+            m_nroHoja = pagina;
+        }
+        m_vista.superficies.last().trazos += trazos;
+        return true;
+    }
+
+private:
+    VistaPrevia &m_vista;
+    const int m_primera; // the first page of the range (1 without one)
+    int m_nroHoja = 0;   // page of the newest surface
+};
+
+// The printer: its orientation, sheets and drawings; at the end (or when the
+// reading stops) it is back in portrait.
+class DestinoImpresora : public Destino {
+public:
+    explicit DestinoImpresora(Impresora &impresora) : m_impresora(impresora) {}
+
+    bool leeOrientacion() const override { return true; }
+    // A refused orientation (the sheet has drawings) is ignored.
+    void horizontal() override { m_impresora.orientacion(true); }
+    void nuevaHoja() override { m_impresora.nuevaHoja(); }
+    bool dibuja(int, const QList<Trazo> &trazos) override
+    {
+        for (const Trazo &t : trazos)
+            if (!m_impresora.dibuja(t))
+                return false;
+        return true;
+    }
+    bool termina() override
+    {
+        if (!m_impresora.termina())
+            return false;
+        m_impresora.orientacion(false);
+        return true;
+    }
+    void abandona() override
+    {
+        m_impresora.aborta();
+        m_impresora.orientacion(false);
+    }
+    QString error() const override { return m_impresora.error(); }
+
+private:
+    Impresora &m_impresora;
+};
+
+// The one reading of a report file.  Every line is read for its command; the
+// text of a drawing is taken only when the drawing is in the range (a
+// vertical text is measured anyway, since one that runs off the page makes
+// its line malformed).  A page break is kept when the page before it is in
+// the range.
+Lectura lee(const QString &ruta, const std::optional<RangoHojas> &rango, Destino &destino)
+{
+    Archivo archivo(ruta);
+    if (!QFile::exists(ruta) || !archivo.abre())
+        return {Lectura::Estado::SinArchivo, 0, {}};
+    const auto para = [&](Lectura l) {
+        destino.abandona();
+        return l;
+    };
+    int ultimaPagina = 0; // page of the last drawing read, drawn or not
+    QByteArrayView texto;
+    QList<Trazo> trazos;
+    while (archivo.siguiente(&texto)) {
+        const ReportLine l = readReportLine(texto, false);
+        if (l.status == ReportLine::Status::Malformed)
+            return para(malformada(archivo.numero()));
+        if (l.status == ReportLine::Status::Skipped)
+            continue;
+        const ReportCommand &c = l.command;
+        switch (c.kind) {
+        case ReportCommand::Kind::Head:
+            if (c.tag == QLatin1String("nHojas")) {
+                destino.numeroDeHojas();
+                break;
+            }
+            if (c.tag == QLatin1String("Orientacion") && !destino.leeOrientacion())
+                break;
+            if (!c.closed)
+                return para(malformada(archivo.numero()));
+            if (c.tag == QLatin1String("Color"))
+                destino.color(colorDe(c.value));
+            else if (c.tag == QLatin1String("Orientacion") && c.value.trimmed() == QLatin1String("H"))
+                destino.horizontal();
+            break;
+        case ReportCommand::Kind::NewPage:
+            if (enRango(rango, ultimaPagina))
+                destino.nuevaHoja();
+            break;
+        default: {
+            ultimaPagina = c.page;
+            const bool dibujada = enRango(rango, c.page);
+            if (!dibujada && c.kind != ReportCommand::Kind::VerticalText)
+                break;
+            trazos.clear();
+            if (!trazosDe(readReportLine(texto, true).command, &trazos))
+                return para(malformada(archivo.numero()));
+            if (dibujada && !destino.dibuja(c.page, trazos))
+                return para({Lectura::Estado::FalloImpresora, archivo.numero(), destino.error()});
+            break;
+        }
+        }
+    }
+    if (!destino.termina())
+        return para({Lectura::Estado::FalloImpresora, archivo.numero(), destino.error()});
+    return {};
+}
+
 } // namespace
+
+Trazo TrazoTexto(int x, int y, const QString &texto, bool negrita, int tamano, const QString &fuente)
+{
+    return {.tipo = Trazo::Tipo::Texto, .x = x, .y = y, .texto = texto, .fuente = fuente, .negrita = negrita,
+            .tamano = tamano};
+}
+
+Trazo TrazoLinea(int x1, int y1, int x2, int y2, const QString &fuente)
+{
+    return {.tipo = Trazo::Tipo::Linea, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .fuente = fuente};
+}
 
 QColor ColorPrevia()
 {
@@ -215,112 +345,17 @@ void Impresora::aborta()
     cancela();
 }
 
-Lectura LeePrevia(const QString &ruta, VistaPrevia *vista)
+Lectura LeePrevia(const QString &ruta, const std::optional<RangoHojas> &rango, VistaPrevia *vista)
 {
     vista->superficies = {Superficie{ColorPrevia(), {}}};
-    Archivo archivo(ruta);
-    if (!QFile::exists(ruta) || !archivo.abre())
-        return {Lectura::Estado::SinArchivo, 0, {}};
-    int nroHoja = 0; // page of the newest surface
-    QByteArrayView texto;
-    QList<Trazo> trazos;
-    while (archivo.siguiente(&texto)) {
-        ReportLine l = readReportLine(texto, false);
-        if (l.status == ReportLine::Status::Malformed)
-            return malformada(archivo.numero());
-        if (l.status == ReportLine::Status::Skipped)
-            continue;
-        const ReportCommand &c = l.command;
-        switch (c.kind) {
-        case ReportCommand::Kind::Head:
-            if (c.tag == QLatin1String("nHojas")) {
-                nroHoja = 0;
-            } else if (c.tag == QLatin1String("font") || c.tag == QLatin1String("Color")) {
-                if (!c.closed)
-                    return malformada(archivo.numero());
-                if (c.tag == QLatin1String("Color"))
-                    vista->superficies.first().fondo = colorDe(c.value);
-            }
-            break;
-        case ReportCommand::Kind::NewPage:
-            break;
-        default: {
-            if (!enRango(c.page)) {
-                // Only a vertical text needs its text to be checked.
-                trazos.clear();
-                if (c.kind == ReportCommand::Kind::VerticalText
-                    && !trazosDe(readReportLine(texto, true).command, &trazos))
-                    return malformada(archivo.numero());
-                break;
-            }
-            l = readReportLine(texto, true);
-            trazos.clear();
-            if (!trazosDe(l.command, &trazos))
-                return malformada(archivo.numero());
-            if (nroHoja < c.page) {
-                if (!(giDesde > 1 && nroHoja <= 0))
-                    vista->superficies.append(Superficie{vista->superficies.first().fondo, {}});
-                nroHoja = c.page;
-            }
-            vista->superficies.last().trazos += trazos;
-            break;
-        }
-        }
-    }
-    return {};
+    DestinoPrevia destino(*vista, rango ? rango->desde : 1);
+    return lee(ruta, rango, destino);
 }
 
-Lectura LeeImpresion(const QString &ruta, Impresora &impresora)
+Lectura LeeImpresion(const QString &ruta, const std::optional<RangoHojas> &rango, Impresora &impresora)
 {
-    Archivo archivo(ruta);
-    if (!QFile::exists(ruta) || !archivo.abre())
-        return {Lectura::Estado::SinArchivo, 0, {}};
-    const auto falla = [&](Lectura l) {
-        impresora.aborta();
-        impresora.orientacion(false);
-        return l;
-    };
-    int ultimaPagina = 0;
-    QByteArrayView texto;
-    QList<Trazo> trazos;
-    while (archivo.siguiente(&texto)) {
-        const ReportLine l = readReportLine(texto, true);
-        if (l.status == ReportLine::Status::Malformed)
-            return falla(malformada(archivo.numero()));
-        if (l.status == ReportLine::Status::Skipped)
-            continue;
-        const ReportCommand &c = l.command;
-        switch (c.kind) {
-        case ReportCommand::Kind::Head:
-            if (c.tag == QLatin1String("nHojas"))
-                break;
-            if (!c.closed)
-                return falla(malformada(archivo.numero()));
-            // A refused orientation (the sheet has drawings) is ignored.
-            if (c.tag == QLatin1String("Orientacion") && c.value.trimmed() == QLatin1String("H"))
-                impresora.orientacion(true);
-            break;
-        case ReportCommand::Kind::NewPage:
-            if (!gbRango || enRango(ultimaPagina))
-                impresora.nuevaHoja();
-            break;
-        default:
-            trazos.clear();
-            if (!trazosDe(c, &trazos))
-                return falla(malformada(archivo.numero()));
-            ultimaPagina = c.page;
-            if (!enRango(c.page))
-                break;
-            for (const Trazo &t : trazos)
-                if (!impresora.dibuja(t))
-                    return falla({Lectura::Estado::FalloImpresora, archivo.numero(), impresora.error()});
-            break;
-        }
-    }
-    if (!impresora.termina())
-        return falla({Lectura::Estado::FalloImpresora, archivo.numero(), impresora.error()});
-    impresora.orientacion(false);
-    return {};
+    DestinoImpresora destino(impresora);
+    return lee(ruta, rango, destino);
 }
 
 void MuestraFalloLectura(const Lectura &l)

@@ -4,10 +4,9 @@
 // that paints a drawing command on any QPainter (a preview surface or the
 // printer's sheet).
 //
-// Page ranges: while gbRango is set only pages giDesde to giHasta (from 1,
-// both included) are drawn.  In a preview the pages of the range land on
-// surfaces 0, 1, 2 ...; on the printer the breaks around pages outside the
-// range are dropped.
+// Page ranges: a reading given a range draws only its pages.  In a preview
+// the pages of the range land on surfaces 0, 1, 2 ...; on the printer the
+// breaks around pages outside the range are dropped.
 
 #include "printing/ReportFile.h"
 
@@ -16,13 +15,20 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 
 namespace report {
 
-inline bool gbRango = false;
-inline qint16 giDesde = 1;
-inline qint16 giHasta = 1;
+// A page range: the first and last page, counted from 1, both included.  The
+// page-range dialog chooses it for a preview, and a print from the preview
+// takes the same; a direct print has none (every page).
+struct RangoHojas {
+    int desde = 1;
+    int hasta = 1;
+    bool operator==(const RangoHojas &) const = default;
+};
 
 // One drawing command as the devices receive it: a text with its top-left
 // corner at (x, y), or a line from (x, y) to (x2, y2); twips from the page's
@@ -37,6 +43,12 @@ struct Trazo {
     int tamano = 0; // points
     bool operator==(const Trazo &) const = default;
 };
+
+// The builders of the drawing commands: a text in a font (the report
+// files' texts are in Courier New), and a line.
+Trazo TrazoTexto(int x, int y, const QString &texto, bool negrita, int tamano,
+                 const QString &fuente = QStringLiteral("Courier New"));
+Trazo TrazoLinea(int x1, int y1, int x2, int y2, const QString &fuente = QString());
 
 // The one painting routine: draws a command on a painter whose window is the
 // page in twips (see PreparaPagina).  Fonts are set in pixels of the window
@@ -103,13 +115,16 @@ struct Lectura {
     bool ok() const { return estado == Estado::Completa; }
 };
 
-// Reads a report file (a local path) for the preview: the surfaces of the
-// range (always at least one).  Stops at a malformed line.
-Lectura LeePrevia(const QString &ruta, VistaPrevia *vista);
-// Reads a report file and draws it on the printer, then ends the document and
-// sets the printer back to portrait.  A malformed line or a printer failure
+// One reading of a report file (a local path), line by line, feeding either
+// a preview or a printer; without a range every page is drawn.
+//
+// Reads the file for the preview: the surfaces of the range (always at least
+// one).  Stops at a malformed line.
+Lectura LeePrevia(const QString &ruta, const std::optional<RangoHojas> &rango, VistaPrevia *vista);
+// Reads the file and draws it on the printer, then ends the document and sets
+// the printer back to portrait.  A malformed line or a printer failure
 // abandons the document.
-Lectura LeeImpresion(const QString &ruta, Impresora &impresora);
+Lectura LeeImpresion(const QString &ruta, const std::optional<RangoHojas> &rango, Impresora &impresora);
 
 // The message of a reading that did not complete (critical, "Error al
 // Imprimir"); none for a complete one.

@@ -311,7 +311,7 @@ void LineaAnexo::Imprime(TrabajoReporte &t, int hoja, int y, const QVariantList 
         const QString valor = Texto(*r.campo, fila.at(r.valor));
         t.w.ImprimePos(col.x, y, TextoColumna(col, *r.campo, valor, r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0,
                                               m_casilla, consultas),
-                       false, giTamanoListado, hoja);
+                       false, t.giTamanoListado, hoja);
     }
 }
 

@@ -28,10 +28,6 @@
 
 namespace report {
 
-// The text size of the listing being written: 8 for the annex listings, 7
-// for the dividend listing.
-inline int giTamanoListado = 8;
-
 // The look-ups of one listing: PARAM descriptions, read once per group, and
 // agents' names, read once per box.
 class ConsultasListado {
@@ -57,7 +53,8 @@ public:
     // description names them; empty for a table without a layout.
     const QStringList &campos() const { return m_campos; }
 
-    // Draws the line of one row (its values in the order of campos()) at y.
+    // Draws the line of one row (its values in the order of campos()) at y,
+    // in the text size of the job's listing.
     void Imprime(TrabajoReporte &trabajo, int hoja, int y, const QVariantList &fila,
                  ConsultasListado &consultas) const;
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int kErrArchivoNoEncontrado = 53;
 constexpr int kFilasPorHoja = 40;
 constexpr int kLargoFila = 89;
+const QString kCourier = QStringLiteral("Courier new");
 
 // A failure of the printer, raised out of the printout.
 struct FalloImpresora {};
@@ -23,15 +24,7 @@ public:
     // A text in Courier at (x, y).
     void Texto(int x, int y, const QString &texto, bool negrita, int tamano)
     {
-        Trazo t;
-        t.tipo = Trazo::Tipo::Texto;
-        t.x = x;
-        t.y = y;
-        t.texto = texto;
-        t.fuente = QStringLiteral("Courier new");
-        t.negrita = negrita;
-        t.tamano = tamano;
-        Dibuja(t);
+        Dibuja(TrazoTexto(x, y, texto, negrita, tamano, kCourier));
     }
     // Four lines: left, right, top and bottom edge.
     void Cuadro(int x1, int y1, int x2, int y2)
@@ -56,17 +49,7 @@ public:
     int r = 0; // rows used on the current page
 
 private:
-    void Linea(int x1, int y1, int x2, int y2)
-    {
-        Trazo t;
-        t.tipo = Trazo::Tipo::Linea;
-        t.x = x1;
-        t.y = y1;
-        t.x2 = x2;
-        t.y2 = y2;
-        t.fuente = QStringLiteral("Courier new");
-        Dibuja(t);
-    }
+    void Linea(int x1, int y1, int x2, int y2) { Dibuja(TrazoLinea(x1, y1, x2, y2, kCourier)); }
     void Dibuja(const Trazo &t)
     {
         if (!imp.dibuja(t))

@@ -131,7 +131,7 @@ Seleccion SeleccionDe(const QString &almacenada, const QString &casilla)
 void Falla(const db::Error &e)
 {
     if (e.isError())
-        throw Error{e.number, e.text};
+        throw e;
 }
 
 // The listing being written: its page, position and row count.
@@ -152,7 +152,7 @@ public:
     void LineaCantidad(int y)
     {
         Cuadro(290, y, derecha, y + 270);
-        Texto(300, y, QStringLiteral("Cantidad total de registros  : ") + QString::number(n), false, giTamanoListado);
+        Texto(300, y, QStringLiteral("Cantidad total de registros  : ") + QString::number(n), false, t.giTamanoListado);
     }
 
     TrabajoReporte &t;
@@ -181,7 +181,7 @@ void TitulosDividendos(Listado &l, int y)
 {
     if (l.f.tabla != QLatin1String("F0772DIVIDEND"))
         return;
-    const int tam = giTamanoListado;
+    const int tam = l.t.giTamanoListado;
     l.Texto(300, y, QStringLiteral("R.U.C."), true, tam);
     l.Texto(1250, y, QStringLiteral("Razón Social"), true, tam);
     l.Texto(5550, y, QStringLiteral("Fecha de Pago Dividendo"), true, tam);
@@ -240,7 +240,7 @@ QString SumaCampo(const QSqlDatabase &database, const QString &tabla, const QStr
 
 void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
 {
-    giTamanoListado = 8;
+    t.giTamanoListado = 8;
     Listado l(t, f, 11150, 14);
     const int xTitulo = XTitulo(f.casilla);
     const LineaAnexo linea(f.tabla, f.casilla);
@@ -304,7 +304,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
 
 void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
 {
-    giTamanoListado = 7;
+    t.giTamanoListado = 7;
     Listado l(t, f, 11000, 13);
     const LineaAnexo linea(f.tabla, QString());
     ConsultasListado consultas(t.db);
@@ -350,11 +350,11 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
         const char *mascara = "###,###,###,##0";
         l.LineaCantidad(l.y);
         // Both totals stand under their columns, inside the page frame.
-        l.Texto(5550, l.y, QStringLiteral("Totales :"), false, giTamanoListado);
+        l.Texto(5550, l.y, QStringLiteral("Totales :"), false, t.giTamanoListado);
         l.Texto(7550, l.y, TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_distribuido")), mascara), false,
-                giTamanoListado);
+                t.giTamanoListado);
         l.Texto(9770, l.y, TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_retenido")), mascara), false,
-                giTamanoListado);
+                t.giTamanoListado);
         l.y += respuesta ? 540 : 810;
     } else {
         l.y += 810;
@@ -362,12 +362,6 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
     if (l.y > 7000)
         otraPagina(2560);
     t.w.giPagina = qint16(l.hoja + 1);
-}
-
-void RegistraListadosAnexos()
-{
-    RegistraEscritor(Escritor::ListaAnexo, ListaAnexo);
-    RegistraEscritor(Escritor::ListaDividendos, ListaDividendos);
 }
 
 } // namespace report

@@ -21,6 +21,7 @@
 
 namespace report {
 
+// The writers of the listing rows of the report table.
 void ListaAnexo(TrabajoReporte &trabajo, const FilaReporte &fila);
 void ListaDividendos(TrabajoReporte &trabajo, const FilaReporte &fila);
 
@@ -29,8 +30,5 @@ void ListaDividendos(TrabajoReporte &trabajo, const FilaReporte &fila);
 // it is negative or there are no rows.  Throws Error on a database failure.
 QString SumaCampo(const QSqlDatabase &database, const QString &tabla, const QString &campo,
                   const QString &casilla = QString());
-
-// Registers both writers with the report job.
-void RegistraListadosAnexos();
 
 } // namespace report

@@ -20,7 +20,7 @@ const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
 
 [[noreturn]] void lanza(int number)
 {
-    throw Error{number, standardText(number)};
+    throw ErrorEstandar(number);
 }
 
 // The writers take coordinates, sizes and pages as 16-bit integers.
@@ -55,12 +55,25 @@ void campo16(QByteArray &linea, int valor)
 QString standardText(int number)
 {
     switch (number) {
+    case ErrInvalidArgument: return QStringLiteral("Llamada a procedimiento o argumento no válido");
     case ErrOverflow: return QStringLiteral("Desbordamiento");
+    case ErrSubscript: return QStringLiteral("Subíndice fuera del intervalo");
     case ErrTypeMismatch: return QStringLiteral("No coinciden los tipos");
     case ErrBadFileNumber: return QStringLiteral("Nombre o número de archivo incorrecto");
     case ErrDeviceIo: return QStringLiteral("Error de E/S en el dispositivo");
+    case ErrPathAccess: return QStringLiteral("Error de acceso a la ruta o el archivo");
+    case ErrPathNotFound: return QStringLiteral("No se ha encontrado la ruta de acceso");
+    case ErrInvalidNull: return QStringLiteral("Uso no válido de Null");
     }
     return QStringLiteral("Error definido por la aplicación o por el objeto");
+}
+
+Error ErrorEstandar(int number, const QString &detalle)
+{
+    QString texto = standardText(number);
+    if (!detalle.isEmpty())
+        texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
+    return {number, texto};
 }
 
 HeadLine HeadLine::font()
@@ -170,7 +183,7 @@ void ReportWriter::escribeLinea()
             razon = seguro->fileName() + QStringLiteral(": ") + seguro->errorString();
         if (razon.isEmpty())
             lanza(ErrDeviceIo);
-        throw Error{ErrDeviceIo, standardText(ErrDeviceIo) + QStringLiteral(" (") + razon + QLatin1Char(')')};
+        throw ErrorEstandar(ErrDeviceIo, razon);
     }
 }
 
@@ -434,19 +447,6 @@ ReportLine readReportLine(QByteArrayView line, bool textos)
     if (!ok)
         r.status = ReportLine::Status::Malformed;
     return r;
-}
-
-ReportLine readReportLine(const QString &line)
-{
-    return readReportLine(encodeAnsi(line), true);
-}
-
-std::optional<ReportCommand> parseReportLine(const QString &line)
-{
-    const ReportLine r = readReportLine(line);
-    if (r.status != ReportLine::Status::Command || !r.command.closed)
-        return std::nullopt;
-    return r.command;
 }
 
 } // namespace report

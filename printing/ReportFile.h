@@ -19,31 +19,38 @@
 // drawn as the text it is, and a "|" or a line end in it is replaced so that
 // the command keeps its fields.
 
+#include "platform/database.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-
-#include <optional>
 
 class QIODevice;
 
 namespace report {
 
 // A failure inside a writer, with the run-time error number that the job's
-// error handler shows.
-struct Error {
-    int number = 0;
-    QString description;
-};
+// error handler shows: the programs' one error.
+using db::Error;
 
+// Run-time error numbers of the report writers, the spool and the summary.
 enum ErrorNumber : int {
-    ErrTypeMismatch = 13,
+    ErrInvalidArgument = 5,
     ErrOverflow = 6,
+    ErrSubscript = 9,
+    ErrTypeMismatch = 13,
     ErrBadFileNumber = 52,
     ErrDeviceIo = 57,
+    ErrPathAccess = 75,
+    ErrPathNotFound = 76,
+    ErrInvalidNull = 94,
 };
 
+// The standard text of a run-time error number.
 QString standardText(int number);
+// The error of a run-time number: its standard text, followed by the detail
+// in parentheses when there is one.
+Error ErrorEstandar(int number, const QString &detalle = QString());
 
 // The text put in place of a "|" in data text.
 inline constexpr char16_t kBarReplacement = u'\u00A6'; // broken bar
@@ -160,13 +167,8 @@ struct ReportLine {
     Status status = Status::Malformed;
     ReportCommand command;
 };
-ReportLine readReportLine(const QString &line);
-// The same over the line's bytes as the file holds them (Windows-1252, without
-// its CR LF).  Without `textos` the text field is checked but not decoded.
+// The line is given as the file holds it (Windows-1252, without its CR LF).
+// Without `textos` the text field is checked but not decoded.
 ReportLine readReportLine(QByteArrayView line, bool textos);
-
-// The command of a well-formed line of the grammar (a head line with its
-// closing tag); nullopt for a skipped or malformed line.
-std::optional<ReportCommand> parseReportLine(const QString &line);
 
 } // namespace report

@@ -1,9 +1,8 @@
 #include "printing/ReporteDeclaracion.h"
 
 #include "core/Globales.h"
-#include "printing/CasillasImpresas.h"
-
-#include <QHash>
+#include "printing/FormularioImpreso.h"
+#include "printing/ListadosAnexos.h"
 
 namespace report {
 
@@ -11,24 +10,12 @@ namespace {
 
 FilaReporte lista(int entrada, const char *tabla, const char *titulo, const char *casilla)
 {
-    return {entrada, Escritor::ListaAnexo, QString::fromUtf8(tabla), QString::fromUtf8(titulo),
-            QString::fromUtf8(casilla)};
+    return {entrada, ListaAnexo, QString::fromUtf8(tabla), QString::fromUtf8(titulo), QString::fromUtf8(casilla)};
 }
 
-FilaReporte hoja(int entrada, Escritor escritor)
+FilaReporte hoja(int entrada, void (*escritor)(TrabajoReporte &, const FilaReporte &))
 {
     return {entrada, escritor, {}, {}, {}};
-}
-
-QHash<int, EscritorPaginas> &escritores()
-{
-    static QHash<int, EscritorPaginas> registro;
-    static bool iniciado = false;
-    if (!iniciado) {
-        iniciado = true;
-        RegistraPaginasReporte();
-    }
-    return registro;
 }
 
 } // namespace
@@ -37,9 +24,9 @@ const QList<FilaReporte> &TablaReporte()
 {
     constexpr int F = FilaReporte::kFormulario;
     static const QList<FilaReporte> filas{
-        hoja(F, Escritor::HojaRentaImponible),
-        hoja(F, Escritor::HojaDeuda),
-        hoja(F, Escritor::HojaComplementaria),
+        hoja(F, HojaRentaImponible),
+        hoja(F, HojaDeuda),
+        hoja(F, HojaComplementaria),
         lista(0, "F0762PAGOS", "Primera Categoría-Casilla 100", "100"),
         lista(1, "F0762DETRTA", "Segunda Categoría - Casilla 106", "106"),
         lista(2, "F0762RETDET", "Cuarta Categoría - Casilla 107", "107"),
@@ -55,25 +42,18 @@ const QList<FilaReporte> &TablaReporte()
         lista(4, "F0762DETRTA", "Determinación de la deuda - Casilla 130", "130"),
         lista(4, "F0762DETRTA", "Determinación de la deuda - Casilla 131", "131"),
         lista(4, "F0762NORMAS", "Determinación de la deuda - Casilla 132", "132"),
-        hoja(5, Escritor::HojaExoneradas),
+        hoja(5, HojaExoneradas),
         lista(5, "F0762NORMAS", "Otras rentas exoneradas - Casilla 539", "539"),
         lista(6, "F0762CONDOMI", "Información complementaria - Condóminos", ""),
         lista(7, "F0762FIDEI", "Información complementaria - Fideicomisos", ""),
-        {8, Escritor::ListaDividendos, QStringLiteral("F0772DIVIDEND"), QStringLiteral("DIVIDENDOS PERCIBIDO"), {}},
+        {8, ListaDividendos, QStringLiteral("F0772DIVIDEND"), QStringLiteral("DIVIDENDOS PERCIBIDO"), {}},
     };
     return filas;
 }
 
-void RegistraEscritor(Escritor escritor, EscritorPaginas funcion)
-{
-    if (funcion)
-        escritores().insert(int(escritor), std::move(funcion));
-    else
-        escritores().remove(int(escritor));
-}
-
-TrabajoReporte::TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &sel, const QSqlDatabase &database)
-    : w(writer), seleccion(sel), db(database)
+TrabajoReporte::TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &sel, const QSqlDatabase &database,
+                               const CamposCabecera &campos)
+    : w(writer), seleccion(sel), db(database), cabecera(campos)
 {
 }
 
@@ -129,21 +109,15 @@ int TrabajoReporte::CabeceraHoja(int xo, const QString &tabla)
     return p;
 }
 
-void ReporteDeclaracion(TrabajoReporte &t)
+void ReporteDeclaracion(TrabajoReporte &t, const QList<FilaReporte> &filas)
 {
     t.w.giLinea = 0;
     t.w.giPagina = 1;
-    for (const FilaReporte &fila : TablaReporte()) {
+    for (const FilaReporte &fila : filas) {
         const bool pedida =
             fila.entrada == FilaReporte::kFormulario ? t.seleccion.formulario : t.seleccion.anexos.at(size_t(fila.entrada));
-        if (!pedida)
-            continue;
-        const EscritorPaginas escritor = escritores().value(int(fila.escritor));
-        if (escritor)
-            escritor(t, fila);
-        else
-            t.CabeceraHoja(fila.escritor == Escritor::ListaAnexo || fila.escritor == Escritor::ListaDividendos ? 150 : 0,
-                           fila.tabla);
+        if (pedida)
+            fila.escritor(t, fila);
     }
     t.w.giPagina = qint16(t.giHoja + 1);
 }

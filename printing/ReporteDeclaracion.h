@@ -19,13 +19,10 @@
 //         ...
 //     }
 //
-// and is registered under its kind with RegistraEscritor().  Each file of
-// writers offers one function that registers its writers; its call goes into
-// RegistraPaginasReporte() (printing/PaginasReporte.cpp), which runs before
-// the first report is written.  A row whose writer is not registered writes
-// its page frame alone.  A writer throws report::Error on any failure; the
-// job reports it and keeps nothing of the report.
+// and a row of the table names it.  A writer throws report::Error on any
+// failure; the job reports it and keeps nothing of the report.
 
+#include "printing/CasillasImpresas.h"
 #include "printing/ReportFile.h"
 
 #include <QList>
@@ -44,31 +41,29 @@ struct SeleccionImpresion {
     std::array<bool, 9> anexos{};
 };
 
-// The writers of the report's rows.
-enum class Escritor {
-    HojaRentaImponible, // form page 1
-    HojaDeuda,          // form page 2
-    HojaComplementaria, // form page 3
-    HojaExoneradas,     // form page 4 (exempt and non-taxable income)
-    ListaAnexo,         // an annex listing: tabla, titulo, casilla ("" every row)
-    ListaDividendos,    // the listing of the dividend table
-};
+class TrabajoReporte;
+struct FilaReporte;
+
+// The writer of a row's pages.
+using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
 
 struct FilaReporte {
     static constexpr int kFormulario = -1;
     int entrada;     // kFormulario, or the annex check box 0..8
-    Escritor escritor;
-    QString tabla;   // the stored table (a sent return's listings read its history table)
+    EscritorPaginas escritor;
+    QString tabla;   // a listing's stored table (a sent return's listings read its history table); "" for a form page
     QString titulo;
     QString casilla; // the box the listing is limited to; "" for every row
 };
 
+// The rows of the declaration report, in the order of its pages.
 const QList<FilaReporte> &TablaReporte();
 
 // The running job, handed to every writer.
 class TrabajoReporte {
 public:
-    TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &seleccion, const QSqlDatabase &database);
+    TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &seleccion, const QSqlDatabase &database,
+                   const CamposCabecera &cabecera = {});
 
     // Starts a page: the page break and orientation line before every page
     // but the first, then the frame header (RUC, name, telephone, and the
@@ -80,21 +75,15 @@ public:
     ReportWriter &w;                    // the line writers over the report file
     const SeleccionImpresion seleccion;
     QSqlDatabase db;                    // for the look-ups
+    const CamposCabecera cabecera;      // the return's header fields
     qint16 giHoja = -1;                 // index of the page being written
+    int giTamanoListado = 8;            // text size of the listing being written
 };
-
-using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
-
-// Registers (or replaces) the writer of a kind; an empty one removes it.
-void RegistraEscritor(Escritor escritor, EscritorPaginas funcion);
-// The registration of every writer the program has; runs once, before the
-// first writer is looked up.
-void RegistraPaginasReporte();
 
 // Writes the report: every row of the table that the selection asks for.
 // Sets giLinea 0 and giPagina 1 first and giPagina to the number of pages
 // written at the end.
-void ReporteDeclaracion(TrabajoReporte &trabajo);
+void ReporteDeclaracion(TrabajoReporte &trabajo, const QList<FilaReporte> &filas = TablaReporte());
 
 // The text preceded by blanks up to `ancho` characters (at most 80 blanks);
 // a text as long as that or longer is returned unchanged.

@@ -15,22 +15,14 @@ namespace {
 // over; this many at most before the registration gives up.
 constexpr int kMaxIntentos = 1000;
 
-[[noreturn]] void lanzaDb(const db::Error &e)
+[[noreturn]] void lanzaDb(const Error &e)
 {
-    throw Error{e.number ? e.number : int(db::ErrGeneral), e.text};
+    throw db::failure(e);
 }
 
 [[noreturn]] void lanza(int number, const QString &detalle = QString())
 {
-    QString texto;
-    switch (number) {
-    case ErrPathAccess: texto = QStringLiteral("Error de acceso a la ruta o el archivo"); break;
-    case ErrPathNotFound: texto = QStringLiteral("No se ha encontrado la ruta de acceso"); break;
-    default: texto = standardText(number); break;
-    }
-    if (!detalle.isEmpty())
-        texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
-    throw Error{number, texto};
+    throw ErrorEstandar(number, detalle);
 }
 
 // A stored maximum as a whole number: 0 when the table has none, a type
@@ -159,14 +151,6 @@ void SpoolRegistration::commit()
     if (!m_file->commit())
         lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
     m_escrito = m_rutaLocal;
-}
-
-QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
-                      int tipDoc, const QString &numDoc, const QString &usuario)
-{
-    SpoolRegistration registro(database, carpetaRpt, codRep, tipDoc, numDoc, usuario);
-    registro.commit();
-    return registro.archivo();
 }
 
 } // namespace report

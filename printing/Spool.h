@@ -22,12 +22,6 @@ namespace report {
 inline const QString kReporteDeclaracion = QStringLiteral("RP0012");
 inline const QString kReporteResumen = QStringLiteral("RP0013");
 
-// Error numbers of a registration besides the engine's.
-enum SpoolErrorNumber : int {
-    ErrPathAccess = 75,
-    ErrPathNotFound = 76,
-};
-
 // A registration whose transaction stays open while the report is written.
 // The constructor begins the transaction (BEGIN IMMEDIATE), reads both maxima,
 // takes the next file number whose name is free in the report folder (passing
@@ -82,11 +76,5 @@ private:
     QString m_secuencia;
     bool m_committed = false;
 };
-
-// Registers a report file and commits at once: the row is appended, the empty
-// file put in place, and the file name returned (without folder).  Throws
-// report::Error when the registration fails; nothing is then left behind.
-QString RegistraSpool(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
-                      int tipDoc, const QString &numDoc, const QString &usuario);
 
 } // namespace report

@@ -39,13 +39,13 @@ QString mascaraTexto(const QString &texto, const QString &corta)
 void TextWriter::escribe(const QString &linea)
 {
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
-        throw report::Error{report::ErrBadFileNumber, report::standardText(report::ErrBadFileNumber)};
+        throw report::ErrorEstandar(report::ErrBadFileNumber);
     // One call, one line: a CR or LF inside the data (a name) becomes a blank.
     QString texto = linea;
     texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray bytes = report::encodeAnsi(texto) + QByteArrayLiteral("\r\n");
     if (m_archivo->write(bytes) != bytes.size())
-        throw report::Error{report::ErrDeviceIo, report::standardText(report::ErrDeviceIo)};
+        throw report::ErrorEstandar(report::ErrDeviceIo);
 }
 
 void TextWriter::ImprimeLineaTexto(const QString &texto)

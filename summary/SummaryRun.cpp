@@ -30,21 +30,18 @@ constexpr int kAnchoPagina = 80; // page width of both summaries, in characters
 
 [[noreturn]] void lanza(int number, const QString &detalle = QString())
 {
-    QString texto = standardText(number);
-    if (!detalle.isEmpty())
-        texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
-    throw Error{number, texto};
+    throw report::ErrorEstandar(number, detalle);
 }
 
-[[noreturn]] void lanzaDb(const db::Error &e)
+[[noreturn]] void lanzaDb(const Error &e)
 {
-    throw Error{e.number ? e.number : int(db::ErrGeneral), e.text};
+    throw db::failure(e);
 }
 
 QString textoNoNulo(const QVariant &v, const QString &campo)
 {
     if (!v.isValid() || v.isNull())
-        lanza(ErrInvalidNull, campo);
+        lanza(report::ErrInvalidNull, campo);
     return v.toString();
 }
 
@@ -64,7 +61,7 @@ bool soloLetrasYDigitos(const QString &s)
 [[noreturn]] void lanzaArchivo(const QString &rutaLocal, const QString &razon = QString())
 {
     const QFileInfo info(rutaLocal);
-    lanza(info.dir().exists() ? ErrPathAccess : ErrPathNotFound,
+    lanza(info.dir().exists() ? report::ErrPathAccess : report::ErrPathNotFound,
           razon.isEmpty() ? rutaLocal : rutaLocal + QStringLiteral(": ") + razon);
 }
 
@@ -113,7 +110,7 @@ public:
                              m_rutaDatos + QLatin1Char('\\') + QStringLiteral("KORDA.MDW"));
         db::Error err;
         if (m_rutaDatos.isEmpty()) {
-            err = {ErrInvalidArgument, standardText(ErrInvalidArgument)};
+            err = report::ErrorEstandar(report::ErrInvalidArgument);
         } else {
             const QString grupo = m_rutaDatos.endsWith(QLatin1Char('\\'))
                                       ? m_rutaDatos + QStringLiteral("KORDA.MDW")
@@ -180,11 +177,11 @@ public:
             const double n = vb::RoundHalfEven(b);
             if (b >= 800) {
                 if (n < 800 || n > 999)
-                    lanza(ErrSubscript, casilla);
+                    lanza(report::ErrSubscript, casilla);
                 m_datos.aCasilla800[int(n)] = textoNoNulo(q.value(1), QStringLiteral("I_VALOR"));
             } else {
                 if (n < 1 || n > 700)
-                    lanza(ErrSubscript, casilla);
+                    lanza(report::ErrSubscript, casilla);
                 m_datos.aCasilla[int(n)] = textoNoNulo(q.value(1), QStringLiteral("I_VALOR"));
             }
         }
@@ -313,18 +310,6 @@ private:
 
 } // namespace
 
-QString standardText(int number)
-{
-    switch (number) {
-    case ErrInvalidArgument: return QStringLiteral("Llamada a procedimiento o argumento no válido");
-    case ErrSubscript: return QStringLiteral("Subíndice fuera del intervalo");
-    case ErrPathAccess: return QStringLiteral("Error de acceso a la ruta o el archivo");
-    case ErrPathNotFound: return QStringLiteral("No se ha encontrado la ruta de acceso");
-    case ErrInvalidNull: return QStringLiteral("Uso no válido de Null");
-    }
-    return report::standardText(number);
-}
-
 LineaComandos CortaLineaComandos(const QString &linea)
 {
     LineaComandos lc;
@@ -345,9 +330,9 @@ QString TextoArgumentos(const QStringList &arguments)
 void ValidaLineaComandos(const LineaComandos &lc)
 {
     if (lc.gsSemana.size() != 1 || !lc.gsSemana.at(0).isDigit() || lc.gsSemana.at(0).unicode() > u'9')
-        lanza(ErrInvalidArgument, QStringLiteral("semana \"") + lc.gsSemana + QLatin1Char('"'));
+        lanza(report::ErrInvalidArgument, QStringLiteral("semana \"") + lc.gsSemana + QLatin1Char('"'));
     if (!soloLetrasYDigitos(lc.gsNombreBase))
-        lanza(ErrInvalidArgument, QStringLiteral("nombre de archivo \"") + lc.gsNombreBase + QLatin1Char('"'));
+        lanza(report::ErrInvalidArgument, QStringLiteral("nombre de archivo \"") + lc.gsNombreBase + QLatin1Char('"'));
 }
 
 QString MensajeSinDatos()
@@ -395,9 +380,7 @@ int Main(const QString &lineaComandos, const Opciones &opciones)
         corrida.Termina();
         return 0;
     } catch (const Error &e) {
-        return tecnico(e.number, e.description);
-    } catch (const report::Error &e) {
-        return tecnico(e.number, e.description);
+        return tecnico(e.number, e.text);
     } catch (const std::exception &e) {
         return tecnico(51, QStringLiteral("Error interno (") + QString::fromLocal8Bit(e.what()) + QLatin1Char(')'));
     }

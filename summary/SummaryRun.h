@@ -10,6 +10,7 @@
 // digits only, and the week must be one digit; otherwise the run fails before
 // anything is written.
 
+#include "platform/database.h"
 #include "summary/SummaryLayout.h"
 
 #include <QDateTime>
@@ -34,22 +35,10 @@ LineaComandos CortaLineaComandos(const QString &linea);
 // The argument text of the process: the arguments after the program's name.
 QString TextoArgumentos(const QStringList &arguments);
 
-// A failure of the run, with the error number its message shows.
-struct Error {
-    int number = 0;
-    QString description;
-};
-
-// Error numbers of the run besides the engine's and the writers'.
-enum ErrorNumber : int {
-    ErrInvalidArgument = 5,
-    ErrSubscript = 9,
-    ErrPathAccess = 75,
-    ErrPathNotFound = 76,
-    ErrInvalidNull = 94,
-};
-
-QString standardText(int number);
+// A failure of the run, with the error number its message shows (the
+// engine's, or a run-time number of printing/ReportFile.h): the programs' one
+// error.
+using db::Error;
 
 // Checks the fields the run relies on; throws Error (5) when the week is not a
 // single digit or the base name holds anything but letters and digits.

@@ -104,8 +104,6 @@ const Desglose &Ficta()
 
 QString LineaEnfocada(const QString &texto) { return vb::Format(texto, QStringLiteral("#########0")); }
 
-QString LineaSinFoco(const QString &texto) { return vb::Format(texto, QStringLiteral("#,###,###,##0")); }
-
 bool LineaValida(const QString &texto)
 {
     static const QRegularExpression entero(QStringLiteral("^\\s*\\d{1,3}(,?\\d{3})*\\s*$"));

@@ -2,6 +2,7 @@
 
 #include "core/ListasDeclaraciones.h"
 #include "core/forms/Formularios.h"
+#include "core/forms/Grilla.h"
 #include "core/forms/MDIFrm.h"
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmModFor.h"
@@ -84,24 +85,6 @@ protected:
 
 } // namespace
 
-QTableView *CreaGrilla(QWidget *parent, ModeloDeclaraciones *modelo)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QStringLiteral("grdContrib"));
-    grid->setModel(modelo);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->verticalHeader()->setFixedWidth(14);
-    grid->setTabKeyNavigation(false);
-    const QList<ColumnaLista> &cols = modelo->Columnas();
-    for (int c = 0; c < cols.size(); ++c)
-        if (cols.at(c).presentacion == Presentacion::Imagen)
-            grid->setItemDelegateForColumn(c, new DelegadoImagen(grid));
-    return grid;
-}
-
 VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString &nombreDatos,
                            const QList<ColumnaLista> &columnas)
     : QDialog(parent ? parent : mainWindow())
@@ -112,7 +95,16 @@ VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString
 
     m_datos = new ModeloDeclaraciones(columnas, this);
     m_datos->setObjectName(nombreDatos);
-    m_grid = CreaGrilla(this, m_datos);
+    m_grid = NuevaGrilla(QStringLiteral("grdContrib"), this);
+    m_grid->setModel(m_datos);
+    // A narrow record selector beside the rows; Tab leaves the grid.
+    m_grid->verticalHeader()->setFixedWidth(14);
+    m_grid->setTabKeyNavigation(false);
+    // The picture columns show a picture for the value (the estado of a
+    // return).
+    for (int c = 0; c < columnas.size(); ++c)
+        if (columnas.at(c).presentacion == Presentacion::Imagen)
+            m_grid->setItemDelegateForColumn(c, new DelegadoImagen(m_grid));
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { grdContrib_RowColChange(); });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
@@ -184,9 +176,7 @@ void VentanaLista::VuelveALaFila(int recordada)
 {
     QCoreApplication::processEvents();
     Form_Activate();
-    const int fila = FilaCercana(recordada, m_datos->rowCount());
-    if (fila >= 0)
-        FijaFilaActual(fila);
+    VuelveAFilaCercana(m_grid, recordada);
 }
 
 void VentanaLista::showEvent(QShowEvent *e)

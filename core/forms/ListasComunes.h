@@ -102,9 +102,6 @@ protected:
     QPushButton *m_boton[2];
 };
 
-// A read-only grid of whole rows over the model; the picture columns show a
-// picture for the value (the estado of a return).
-QTableView *CreaGrilla(QWidget *parent, ModeloDeclaraciones *modelo);
 // Writes the four fields of the main window's status bar, when there is one.
 void EscribeBarraLista(const QString &numdoc, const QString &razonsocial, const QString &formulario,
                        const QString &periodo);

@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
+#include "core/forms/Grilla.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 
@@ -42,7 +43,8 @@ void frmAbrirEnv::Form_Activate()
     if (m_cerrando)
         return;
     // The statement is built and run again; the current row stays where it
-    // was, or goes to the nearest row when it is gone.
+    // was, or goes to the nearest row when it is gone (to the first when
+    // none was current).
     const int antes = FilaActual();
     const ConsultaLista consulta = ConsultaOrden(gsFormulario, UsuarioRestringido(), gsUsuario);
     gsSQL = consulta.sql;
@@ -51,8 +53,7 @@ void frmAbrirEnv::Form_Activate()
         MuestraErrorLista(e);
         return;
     }
-    if (m_datos->rowCount() > 0)
-        FijaFilaActual(qMax(0, FilaCercana(antes, m_datos->rowCount())));
+    VuelveAFilaCercana(m_grid, qMax(0, antes));
     if (m_grid->isEnabled())
         m_grid->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/forms/Grilla.h"
 #include "core/forms/Puntero.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/forms/Medidas.h"
@@ -39,10 +40,7 @@ frmBancos::frmBancos(QWidget *parent) : QDialog(parent)
     // Fixed border and no control box.
     ventana::PreparaModal(this, [this] { cmdSalir_Click(); });
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("grdBancos"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid = NuevaGrilla(QStringLiteral("grdBancos"), this);
     m_grid->verticalHeader()->hide();
     m_datos = new ModeloConsulta(this);
     m_datos->setObjectName(QStringLiteral("Dta1"));

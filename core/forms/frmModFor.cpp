@@ -3,6 +3,7 @@
 #include "core/EliminaDeclaracion.h"
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
+#include "core/forms/Grilla.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 #include "platform/forms/AyudaVentana.h"
@@ -68,13 +69,12 @@ void frmModFor::Form_Activate()
     if (!m_grid->isEnabled() || m_cerrando)
         return;
     // The statement runs again; the current row stays where it was, or the
-    // nearest row when it is gone.
+    // nearest row when it is gone (the first when none was current).
     const int antes = FilaActual();
     const db::Error e = m_datos->Refresca();
     if (e.isError())
         MuestraErrorLista(e);
-    if (m_datos->rowCount() > 0)
-        FijaFilaActual(qMax(0, FilaCercana(antes, m_datos->rowCount())));
+    VuelveAFilaCercana(m_grid, qMax(0, antes));
     m_grid->setFocus();
     EscribeBarra();
 }

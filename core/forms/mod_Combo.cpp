@@ -74,7 +74,26 @@ private:
     ModeloVisible *m_modelo;
 };
 
-// The closed box paints the visible part of the chosen item.
+// The code of a code-list item ("<code>     <description>"): the item's code
+// when its text is that code, at least five blanks and more; empty otherwise.
+QString CodigoDeLista(const QComboBox *combo, int indice)
+{
+    const QString codigo = combo->itemData(indice).toString().trimmed();
+    const QString texto = combo->itemText(indice);
+    if (codigo.isEmpty() || !texto.startsWith(codigo))
+        return QString();
+    qsizetype i = codigo.size();
+    qsizetype blancos = 0;
+    while (i < texto.size() && texto.at(i) == QLatin1Char(' ')) {
+        ++i;
+        ++blancos;
+    }
+    return blancos >= 5 && i < texto.size() ? codigo : QString();
+}
+
+// The closed box paints the visible part of the chosen item; a code-list
+// item whose text does not fit the box shows its code alone (its description
+// stands in the box beside it), never a cut piece of the description.
 class EstiloParteVisible : public QProxyStyle {
 public:
     EstiloParteVisible() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -87,11 +106,22 @@ public:
         if (elemento == CE_ComboBoxLabel && combo && o && combo->currentIndex() >= 0
             && o->currentText == combo->currentText()) {
             QStyleOptionComboBox visible(*o);
-            visible.currentText = TextoVisible(combo, combo->currentIndex());
+            visible.currentText = TextoCerrado(combo, o);
             QProxyStyle::drawControl(elemento, &visible, pintor, widget);
             return;
         }
         QProxyStyle::drawControl(elemento, opcion, pintor, widget);
+    }
+
+    QString TextoCerrado(const QComboBox *combo, const QStyleOptionComboBox *o) const
+    {
+        const int i = combo->currentIndex();
+        const QString texto = TextoVisible(combo, i);
+        const QString codigo = CodigoDeLista(combo, i);
+        if (codigo.isEmpty())
+            return texto;
+        const QRect campo = subControlRect(CC_ComboBox, o, SC_ComboBoxEditField, combo);
+        return combo->fontMetrics().horizontalAdvance(texto) <= campo.width() ? texto : codigo;
     }
 };
 
@@ -159,6 +189,8 @@ void AgregaItems(QComboBox *combo, const QList<ItemCombo> &items)
     }
     if (conParte)
         MuestraParteVisible(combo);
+    else
+        combo->setStyle(estiloParteVisible());
 }
 
 QString TextoVisible(const QComboBox *combo, int indice)

@@ -33,9 +33,6 @@ public:
     int Limite() const { return m_limite; }
     void FijaLimite(int limite) { m_limite = limite; }
 
-    // The character code a key event stands for (Enter 13, Backspace 8, a
-    // control key its control code, Ctrl+V 22), 0 for keys without one.
-    static int CodigoDeTecla(const QKeyEvent *e);
     // Types one character as the user would, within the length limit.
     void Teclea(QChar c);
 
@@ -50,25 +47,4 @@ private:
     int m_casilla;
     int m_limite = 0;
     ManejadorCaja *m_manejador;
-};
-
-// A masked input field (the spouse's birth date "##/##/####", the periods
-// "##/2005" and dates of the annex windows): Text() gives the text with its
-// "_" prompts, "__/__/____" when nothing was typed.  A click beyond the first
-// free position puts the cursor there, so that what is typed after a click
-// fills the mask from its start.
-class CajaMascara : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit CajaMascara(const QString &mascara, QWidget *parent = nullptr);
-    QString Text() const { return displayText(); }
-    void FijaText(const QString &texto);
-    // Wide enough for the mask filled with digits.
-    QSize minimumSizeHint() const override;
-    QSize sizeHint() const override;
-    // The first position still showing its prompt; -1 when the mask is full.
-    int PrimeraPosicionLibre() const;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
 };

@@ -13,6 +13,7 @@
 // Opening: create the form after setting the mode variables, call Form_Load(),
 // then exec().  Abrir() does the three for the main window's commands.
 
+#include "core/anexos/forms/CajaMascara.h"
 #include "declaration/Calculo0782.h"
 #include "declaration/Casillero.h"
 #include "declaration/Identificacion.h"
@@ -197,15 +198,15 @@ public:
     QTabWidget *SSTab5 = nullptr;
     QComboBox *CmbRuc = nullptr;
     QLineEdit *TxtNumRUC = nullptr;
-    QLineEdit *TxtTelefono = nullptr;
+    anexos::CajaFiltrada *TxtTelefono = nullptr;
     QLineEdit *txtRucConyugue = nullptr;
     CajaMascara *MkeFecNac = nullptr;
     QComboBox *cboProfesion = nullptr;
     QLineEdit *txtProfesion = nullptr;
     QMap<int, QComboBox *> cmbtipdoc;
     QGroupBox *frmOrden = nullptr;
-    QLineEdit *txtOrden = nullptr;
-    QLineEdit *txtVerifica = nullptr;
+    anexos::CajaFiltrada *txtOrden = nullptr;
+    anexos::CajaFiltrada *txtVerifica = nullptr;
     QGroupBox *Frame5 = nullptr;
     QGroupBox *FraLegal = nullptr;
     QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,
@@ -307,11 +308,10 @@ Q_SIGNALS:
     void cargado();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    // Layout (Frm0782.cpp).
+    // Layout (Frm0782Diseno.cpp).
     void ConstruyeFormulario();
     QWidget *PaginaIdentificacion();
     QWidget *PaginaRenta();
@@ -319,12 +319,13 @@ private:
     QWidget *PaginaComplementaria();
     QWidget *PaginaAdicional();
     QWidget *CajasOcultas();
-    // The opening size: every tab whole, within the screen.
-    void AbreConTamanoNecesario();
-    CajaValor *NuevaCaja(int casilla, QWidget *padre);
     QMap<int, QRadioButton *> NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
                                        QWidget *padre, void (Frm0782::*manejador)(int));
     QComboBox *NuevaListaDocumento(int indice, QWidget *padre);
+    // The field of a box, bound to it (Frm0782.cpp).
+    CajaValor *NuevaCaja(int casilla, QWidget *padre);
+    // The opening size: every tab whole, within the screen.
+    void AbreConTamanoNecesario();
     void MuestraEstado(int casilla);
     void MuestraTexto(int casilla);
     void AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo);

@@ -81,27 +81,6 @@ int AyudaSSTab5(int i)
     return i >= 0 && i < 3 ? t[i] : 0;
 }
 
-// A key press of a field handed to a KeyPress handler: the event is consumed
-// when the handler swallows the key.  Selecting the whole text is no typing:
-// it is left to the field.
-bool TeclaFiltrada(QEvent *e, const std::function<int(int)> &manejador)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    auto *k = static_cast<QKeyEvent *>(e);
-    if (k->matches(QKeySequence::SelectAll))
-        return false;
-    const int codigo = CajaValor::CodigoDeTecla(k);
-    if (codigo == 0)
-        return false;
-    return manejador(codigo) == 0;
-}
-
-bool EsBotonDerecho(QEvent *e)
-{
-    return e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
-}
-
 } // namespace
 
 void Frm0782::ConectaIdentificacion()
@@ -133,30 +112,23 @@ void Frm0782::ConectaIdentificacion()
             MkeFecNac_LostFocus();
         return false;
     });
-    new FiltroEventos(TxtTelefono, [this](QEvent *e) {
-        if (EsBotonDerecho(e))
-            VaciaPortapapeles();
-        return TeclaFiltrada(e, [this](int k) { return TxtTelefono_KeyPress(k); });
-    });
-    new FiltroEventos(txtOrden, [this](QEvent *e) {
-        if (EsBotonDerecho(e))
-            VaciaPortapapeles();
-        // Enter only moves on: it must not reach the form's buttons.
-        return TeclaFiltrada(e, [this](int k) {
-            if (k == 13)
-                return (txtOrden_KeyPress(k), 0);
-            const int tecla = txtOrden_KeyPress(k);
-            // "0" stands for no order number yet: the first digit replaces it.
-            if (tecla >= '0' && tecla <= '9' && txtOrden->text() == QLatin1String("0"))
-                txtOrden->clear();
-            return tecla;
-        });
-    });
-    new FiltroEventos(txtVerifica, [this](QEvent *e) {
-        if (EsBotonDerecho(e))
-            VaciaPortapapeles();
-        return TeclaFiltrada(e, [this](int k) { return txtVerifica_KeyPress(k); });
-    });
+    // The telephone, the order number and its check digit take what their
+    // KeyPress handlers let through; Enter does what the handler does with
+    // it (the check digit keeps it: it must not reach the form's buttons).
+    TxtTelefono->filtro = [this](int k) { return TxtTelefono_KeyPress(k); };
+    TxtTelefono->alEnter = [this] { TxtTelefono_KeyPress(13); };
+    // Every key typed in the order number changes it; "0" stands for no
+    // order number yet: the first digit replaces it.
+    txtOrden->alTeclear = [] { gbOrdenCambiado = true; };
+    txtOrden->filtro = [this](int k) {
+        const int tecla = txtOrden_KeyPress(k);
+        if (tecla >= '0' && tecla <= '9' && txtOrden->text() == QLatin1String("0"))
+            txtOrden->clear();
+        return tecla;
+    };
+    txtOrden->alEnter = [this] { txtOrden_KeyPress(13); };
+    txtVerifica->filtro = [this](int k) { return txtVerifica_KeyPress(k); };
+    txtVerifica->alEnter = [] {};
 
     m_tabAnterior = tab0795->currentIndex();
     connect(tab0795, &QTabWidget::currentChanged, this, [this](int actual) {

@@ -9,7 +9,6 @@
 #include "platform/twips.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/GeneraReporte.h"
-#include "printing/Interprete.h"
 #include "printing/forms/frmImpxPag.h"
 #include "printing/forms/frmPreview.h"
 
@@ -42,8 +41,9 @@ void coloca(QWidget *w, int x, int y, int ancho, int alto)
 
 } // namespace
 
-frmImprimir::frmImprimir(QWidget *parent)
-    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir())
+frmImprimir::frmImprimir(QWidget *parent, QList<report::FilaReporte> filas)
+    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir()),
+      m_filas(std::move(filas))
 {
     setFixedSize(twipsToPixels(8685), twipsToPixels(5610));
 
@@ -249,24 +249,24 @@ void frmImprimir::CmdImprimir_Click(int indice)
         return;
     }
 
-    const db::Error e = report::CargarCasillas(gdbDatos);
+    report::CamposCabecera cabecera;
+    const db::Error e = report::CargarCasillas(gdbDatos, &cabecera);
     if (e.isError()) {
-        report::MuestraErrorReporte({e.number, e.text});
+        report::MuestraErrorReporte(e);
         return;
     }
     PunteroEspera();
-    const report::ResultadoReporte r = report::GeneraReporte(seleccion);
+    const report::ResultadoReporte r = report::GeneraReporte(seleccion, cabecera, m_filas);
     PunteroNormal();
     QCoreApplication::processEvents();
     if (!r.ok)
         return; // the job said why; nothing of it is left to show
 
     if (indice == 1) {
-        report::gbRango = false;
+        // Every page.
         MuestraReporte(r.archivo, QStringLiteral("xx"));
         return;
     }
-    report::gbRango = true;
     {
         frmImpxPag rango(r.paginas, r.archivo, this);
         rango.exec();

@@ -5,6 +5,7 @@
 // that write its report and preview a page range of it or print it whole.
 
 #include "core/forms/ListasComunes.h"
+#include "printing/ReporteDeclaracion.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -14,7 +15,9 @@ class QRadioButton;
 class frmImprimir : public VentanaLista {
     Q_OBJECT
 public:
-    explicit frmImprimir(QWidget *parent = nullptr);
+    // filas: the report table its commands write (the program's own unless
+    // a test gives another).
+    explicit frmImprimir(QWidget *parent = nullptr, QList<report::FilaReporte> filas = report::TablaReporte());
 
     // Handlers, callable by tests as the events call them.
     void Form_Load();
@@ -39,4 +42,5 @@ private:
     QRadioButton *m_opt[3]; // OptImp(5), (4), (3)
     QCheckBox *m_anexos[9];
     QPushButton *m_cmd[3];
+    const QList<report::FilaReporte> m_filas;
 };

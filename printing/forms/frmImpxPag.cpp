@@ -5,7 +5,6 @@
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
-#include "printing/Interprete.h"
 #include "printing/forms/frmPreview.h"
 
 #include <QFontMetrics>
@@ -156,7 +155,7 @@ bool frmImpxPag::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-bool frmImpxPag::ValidaRango(int *desde, int *hasta)
+bool frmImpxPag::ValidaRango(report::RangoHojas *rango)
 {
     const auto error = [this](const QString &texto, QLineEdit *caja) {
         msg::show(texto, windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
@@ -177,9 +176,9 @@ bool frmImpxPag::ValidaRango(int *desde, int *hasta)
     const double h = numeroDe(m_hasta);
     if (h < d)
         return error(QStringLiteral("Página inicial no debe ser mayor a página final"), m_hasta);
-    *desde = int(d);
+    rango->desde = int(d);
     // A last page beyond the report is its last page.
-    *hasta = int(qMin(h, total));
+    rango->hasta = int(qMin(h, total));
     return true;
 }
 
@@ -191,12 +190,10 @@ void frmImpxPag::cmdAccion_Click(int indice)
     }
     if (indice != 0)
         return;
-    int desde = 0, hasta = 0;
-    if (!ValidaRango(&desde, &hasta))
+    report::RangoHojas rango;
+    if (!ValidaRango(&rango))
         return;
-    report::giDesde = qint16(desde);
-    report::giHasta = qint16(hasta);
-    MuestraReporte(m_tag, QStringLiteral("Vprevia"));
+    MuestraReporte(m_tag, QStringLiteral("Vprevia"), rango);
 }
 
 void frmImpxPag::reject()

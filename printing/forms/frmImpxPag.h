@@ -1,7 +1,10 @@
 #pragma once
 // The page range of a preview: the page total of the report just written,
-// a warning about large previews, and the first and last page to show.  It
-// stays open behind each preview until Cancelar.
+// a warning about large previews, and the first and last page to show, which
+// the preview receives as its range.  It stays open behind each preview until
+// Cancelar.
+
+#include "printing/Interprete.h"
 
 #include <QDialog>
 
@@ -28,7 +31,8 @@ protected:
     void reject() override;
 
 private:
-    bool ValidaRango(int *desde, int *hasta);
+    // The range typed, checked; false (after its message) when it is not valid.
+    bool ValidaRango(report::RangoHojas *rango);
 
     QString m_tag;
     QPlainTextEdit *m_texto;

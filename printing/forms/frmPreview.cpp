@@ -34,12 +34,12 @@ QString rutaLocal(const QString &archivo)
     return localPath(gsRutaRpt + QLatin1Char('\\') + archivo);
 }
 
-// Prints a report file of the report folder with the range in force.
-bool imprime(const QString &archivo)
+// Prints the pages of the range of a report file of the report folder.
+bool imprime(const QString &archivo, const std::optional<report::RangoHojas> &rango)
 {
     const QString ruta = rutaLocal(archivo);
     std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta);
-    const report::Lectura l = report::LeeImpresion(ruta, *impresora);
+    const report::Lectura l = report::LeeImpresion(ruta, rango, *impresora);
     report::MuestraFalloLectura(l);
     return l.ok();
 }
@@ -65,8 +65,8 @@ void SuperficiePrevia::paintEvent(QPaintEvent *)
     Q_EMIT pintada();
 }
 
-frmPreview::frmPreview(const QString &sRut, QWidget *parent)
-    : QDialog(parent ? parent : mainWindow()), m_sRut(sRut)
+frmPreview::frmPreview(const QString &sRut, const std::optional<report::RangoHojas> &rango, QWidget *parent)
+    : QDialog(parent ? parent : mainWindow()), m_sRut(sRut), m_rango(rango)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
@@ -149,7 +149,7 @@ void frmPreview::wheelEvent(QWheelEvent *e)
 bool frmPreview::Form_Load()
 {
     report::VistaPrevia vista;
-    const report::Lectura l = report::LeePrevia(rutaLocal(m_sRut), &vista);
+    const report::Lectura l = report::LeePrevia(rutaLocal(m_sRut), m_rango, &vista);
     report::MuestraFalloLectura(l);
     if (l.estado == report::Lectura::Estado::Malformada)
         return false;
@@ -195,10 +195,9 @@ void frmPreview::tlbPrevia_ButtonClick(int indice)
         pMostrar(-1);
         break;
     case 4:
-        m_sObject = QStringLiteral("IMPRIMIR");
         // The same file with the same range; a print that fails closes the
         // preview as well.
-        if (!imprime(m_sRut))
+        if (!imprime(m_sRut, m_rango))
             done(QDialog::Rejected);
         break;
     case 5:
@@ -214,14 +213,14 @@ void frmPreview::reject()
     // Escape does not close the window: Salir (or its close button) does.
 }
 
-bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo)
+bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo, const std::optional<report::RangoHojas> &rango)
 {
     if (sTipo == QLatin1String("Vprevia")) {
-        frmPreview previa(sNombreArchivo);
+        frmPreview previa(sNombreArchivo, rango);
         if (!previa.Form_Load())
             return false;
         previa.exec();
         return true;
     }
-    return imprime(sNombreArchivo);
+    return imprime(sNombreArchivo, rango);
 }

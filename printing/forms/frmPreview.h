@@ -8,6 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class QScrollBar;
 class QToolBar;
 
@@ -32,8 +34,10 @@ private:
 class frmPreview : public QDialog {
     Q_OBJECT
 public:
-    // sRut: the report file's name inside the report folder.
-    explicit frmPreview(const QString &sRut, QWidget *parent = nullptr);
+    // sRut: the report file's name inside the report folder; rango: the
+    // pages it shows and prints (every page without one).
+    explicit frmPreview(const QString &sRut, const std::optional<report::RangoHojas> &rango = std::nullopt,
+                        QWidget *parent = nullptr);
 
     // Reads the file for the preview and shows the first surface.  False when
     // the preview must not open (a malformed line; its message was shown).
@@ -46,7 +50,7 @@ public:
     int iNroHoja() const { return m_nroHoja; }
     int iTotHojas() const { return int(m_superficies.size()); }
     SuperficiePrevia *superficie(int i) const { return m_superficies.value(i); }
-    const QString &sObject() const { return m_sObject; }
+    const std::optional<report::RangoHojas> &rango() const { return m_rango; }
 
 protected:
     void reject() override;
@@ -59,7 +63,7 @@ private:
     void ajustaBarras();
 
     QString m_sRut;
-    QString m_sObject = QStringLiteral("PresPrevia");
+    std::optional<report::RangoHojas> m_rango;
     QWidget *m_fondo;
     QScrollBar *m_vertical;
     QScrollBar *m_horizontal;
@@ -68,7 +72,8 @@ private:
     int m_nroHoja = 0;
 };
 
-// Shows ("Vprevia") or prints (any other sTipo) a report file of the report
-// folder.  The reader reports its own failures; true when the file was shown
-// or printed whole.
-bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo);
+// Shows ("Vprevia") or prints (any other sTipo) the pages of the range of a
+// report file of the report folder (every page without a range).  The reader
+// reports its own failures; true when the file was shown or printed whole.
+bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo,
+                    const std::optional<report::RangoHojas> &rango = std::nullopt);

@@ -1,14 +1,18 @@
-// The filtered text box of the detail windows: what the filter drops is not
-// typed, and nothing gets around the filter by pasting or dropping.  And a
-// detail check that tells the user itself adds no second message.
+// The filtered box of the annex windows: what the filter drops is not typed,
+// Enter and a full box move on, and nothing gets around the filter by
+// pasting, dropping or composing, into any box of the kind (text, masked,
+// amount).  And a detail check that tells the user itself adds no second
+// message.
 #include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextoSinTeclas.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -17,55 +21,141 @@ using namespace anexos;
 
 namespace {
 
+// A window with the box under test and another box to move on to.
 class CajaFiltradaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        caja = new CajaFiltrada(FiltroAlfanumerico(true, false), true, &ventana);
+        auto *l = new QVBoxLayout(&ventana);
         otra = new QLineEdit(&ventana);
-        otra->move(0, 40);
+        l->addWidget(otra);
         ventana.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
         QApplication::setActiveWindow(&ventana);
+    }
+    // Puts the box in the window, with the focus.
+    template <class Caja> Caja *Pon(Caja *caja)
+    {
+        static_cast<QVBoxLayout *>(ventana.layout())->insertWidget(0, caja);
+        caja->show();
         caja->setFocus();
+        QApplication::processEvents();
+        return caja;
     }
     RecordingPresenter mensajes;
     QWidget ventana;
-    CajaFiltrada *caja;
     QLineEdit *otra;
 };
 
-TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesUpperCasedAndEnterMovesOn)
+TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesOn)
 {
-    QTest::keyClicks(caja, "ab-1%c");
-    EXPECT_EQ(caja->text(), "AB-1C");
-    QTest::keyClick(caja, Qt::Key_Backspace);
-    EXPECT_EQ(caja->text(), "AB-1");
-    QTest::keyClick(caja, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(otra->hasFocus());
-    EXPECT_EQ(caja->text(), "AB-1");
+    struct Caso {
+        const char *nombre;
+        CajaFiltrada::Filtro filtro;
+        bool mayusculas;
+        const char *teclas, *texto, *trasRetroceso;
+    };
+    const QList<Caso> casos{
+        {"letters and digits in upper case", FiltroAlfanumerico(true, false), true, "ab-1%c", "AB-1C", "AB-1"},
+        {"digits", [](int k) { return QChar(k).isDigit() ? k : 0; }, false, "1a2-3", "123", "12"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto *caja = Pon(new CajaFiltrada(c.filtro, c.mayusculas));
+        int teclas = 0;
+        caja->alTeclear = [&] { ++teclas; };
+        QTest::keyClicks(caja, c.teclas);
+        EXPECT_EQ(caja->text(), c.texto);
+        EXPECT_EQ(teclas, int(qstrlen(c.teclas)));
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        EXPECT_EQ(caja->text(), c.trasRetroceso);
+        QTest::keyClick(caja, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(otra->hasFocus());
+        EXPECT_EQ(caja->text(), c.trasRetroceso);
+        delete caja;
+    }
 }
 
-TEST_F(CajaFiltradaTest, NothingIsPastedAroundTheFilter)
+TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
 {
-    QApplication::clipboard()->setText("x'; DROP");
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(caja->text(), "");
-    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
-    for (const auto &paso : {std::function<void()>([&] { QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier); }),
-                             std::function<void()>([&] { QTest::keyClick(caja, Qt::Key_Menu); }),
-                             std::function<void()>([&] { QTest::mouseClick(caja, Qt::RightButton); })}) {
-        QApplication::clipboard()->setText("%%%");
-        paso();
-        EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
-        EXPECT_EQ(caja->text(), "");
+    auto *caja = Pon(new CajaFiltrada(FiltroDigitos(), false));
+    int enter = 0;
+    caja->alEnter = [&] { ++enter; };
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(enter, 1);
+    EXPECT_TRUE(caja->hasFocus());
+    caja->alEnter = {};
+    caja->setMaxLength(2);
+    caja->saltaAlLlenar = true;
+    QTest::keyClicks(caja, "12");
+    EXPECT_TRUE(caja->hasFocus());
+    QTest::keyClick(caja, Qt::Key_3);
+    QApplication::processEvents();
+    EXPECT_EQ(caja->text(), "12");
+    EXPECT_TRUE(otra->hasFocus());
+    // A key taken first reaches neither the announcement nor the box.
+    caja->setFocus();
+    caja->clear();
+    int teclas = 0;
+    caja->alTeclear = [&] { ++teclas; };
+    caja->antesDeTecla = [](int codigo) { return codigo == '5' || codigo == 13; };
+    QTest::keyClicks(caja, "45");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(caja->text(), "4");
+    EXPECT_EQ(teclas, 1);
+    EXPECT_TRUE(caja->hasFocus());
+}
+
+// Every box of the kind: nothing reaches it but typed keys.  A plain box
+// shows that the drop and the composed text would arrive.
+TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<QLineEdit *()> crea;
+        const char *teclas, *texto;
+    };
+    const QList<Caso> casos{
+        {"text", [] { return new CajaFiltrada(FiltroAlfanumerico(true, false), true); }, "ab1", "AB1"},
+        {"digits", [] { return new CajaFiltrada(FiltroDigitos(), false); }, "123", "123"},
+        {"period", [] { return new CajaMascara(kMascaraPeriodo); }, "04", "04/2005"},
+        {"date", [] { return new CajaMascara(kMascaraFecha); }, "01022005", "01/02/2005"},
+        {"amount", [] { return new CajaMonto(nullptr, false); }, "12.5", "12.5"},
+    };
+    const QList<QPair<const char *, std::function<void(QLineEdit *)>>> pegados{
+        {"Ctrl+V", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"menu key", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Menu); }},
+        {"right click", [](QLineEdit *c) { QTest::mouseClick(c, Qt::RightButton); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QLineEdit *caja = Pon(c.crea());
+        QTest::keyClicks(caja, c.teclas);
+        const QString texto = caja->displayText();
+        EXPECT_EQ(texto, c.texto);
+        for (const auto &[como, pega] : pegados) {
+            QApplication::clipboard()->setText("9'; DROP");
+            pega(caja);
+            EXPECT_EQ(caja->displayText(), texto) << como;
+            EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << como;
+        }
+        EXPECT_FALSE(caja->acceptDrops());
+        EXPECT_FALSE(prueba::Suelta(caja, "9999"));
+        prueba::Compone(caja, "9999");
+        EXPECT_EQ(caja->displayText(), texto);
+        delete caja;
     }
-    EXPECT_FALSE(caja->acceptDrops());
+    auto *comun = Pon(new QLineEdit);
+    EXPECT_TRUE(prueba::Suelta(comun, "99"));
+    prueba::Compone(comun, "88");
+    EXPECT_EQ(comun->text(), "9988");
 }
 
 TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
 {
+    auto *caja = Pon(new CajaFiltrada(FiltroAlfanumerico(true, false), true));
     for (const auto &[texto, valido] : {std::pair{"AB-12", true}, std::pair{"ab 12", true},
                                         std::pair{"", true}, std::pair{"12'3", false}, std::pair{"A%B", false}}) {
         caja->setText(texto);
@@ -91,68 +181,3 @@ TEST(DetalleAnexoChequeos, ACheckThatToldTheUserItselfShowsNoSecondMessage)
 }
 
 } // namespace
-
-// Keys announced, Enter and a full box moving on.
-using anexos::CajaFiltrada;
-
-namespace {
-
-struct Ventana {
-    Ventana()
-    {
-        auto *l = new QVBoxLayout(&w);
-        caja = new CajaFiltrada(&w);
-        otra = new QLineEdit(&w);
-        l->addWidget(caja);
-        l->addWidget(otra);
-        caja->filtro = [](int k) { return QChar(k).isDigit() ? k : 0; };
-        caja->alTeclear = [this] { ++teclas; };
-        w.show();
-        QApplication::setActiveWindow(&w);
-        caja->setFocus();
-    }
-    QWidget w;
-    CajaFiltrada *caja;
-    QLineEdit *otra;
-    int teclas = 0;
-};
-
-} // namespace
-
-TEST(CajaFiltrada, KeysPassTheFilterAndPasteNeverReachesTheBox)
-{
-    Ventana v;
-    QTest::keyClicks(v.caja, "1a2-3");
-    EXPECT_EQ(v.caja->text(), "123");
-    EXPECT_EQ(v.teclas, 5);
-    for (const auto &[tecla, mods] : {std::pair{Qt::Key_V, Qt::ControlModifier},
-                                      std::pair{Qt::Key_Insert, Qt::ShiftModifier},
-                                      std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
-        QApplication::clipboard()->setText("999");
-        QTest::keyClick(v.caja, tecla, mods);
-        EXPECT_EQ(v.caja->text(), "123");
-        EXPECT_EQ(QApplication::clipboard()->text(), "");
-    }
-    QApplication::clipboard()->setText("999");
-    QTest::mouseClick(v.caja, Qt::RightButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), "");
-    QTest::keyClick(v.caja, Qt::Key_Backspace);
-    EXPECT_EQ(v.caja->text(), "12");
-}
-
-TEST(CajaFiltrada, EnterAndAFullBoxMoveOn)
-{
-    Ventana v;
-    QTest::keyClick(v.caja, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(v.otra->hasFocus());
-    v.caja->setFocus();
-    v.caja->setMaxLength(2);
-    v.caja->saltaAlLlenar = true;
-    QTest::keyClicks(v.caja, "12");
-    EXPECT_TRUE(v.caja->hasFocus());
-    QTest::keyClick(v.caja, Qt::Key_3);
-    QApplication::processEvents();
-    EXPECT_EQ(v.caja->text(), "12");
-    EXPECT_TRUE(v.otra->hasFocus());
-}

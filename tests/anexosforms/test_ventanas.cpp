@@ -10,7 +10,7 @@
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
-#include "declaration/forms/CajaValor.h"
+#include "core/anexos/forms/CajaMascara.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/VisorAyuda.h"

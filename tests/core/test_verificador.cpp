@@ -2,6 +2,8 @@
 
 #include "core/Verificador.h"
 
+#include "tests/support/NombreDeCaso.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -20,6 +22,7 @@ struct DigitoCase {
     const char *numero;
     const char *esperado;
 };
+void PrintTo(const DigitoCase &c, std::ostream *os) { *os << '"' << c.numero << "\" gives \"" << c.esperado << '"'; }
 
 class DigitoVerificadorTest : public ::testing::TestWithParam<DigitoCase> {};
 
@@ -39,13 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DigitoVerificadorTest, ::testing::Values(
     DigitoCase{"12 34", "12 341"},                    // an inner blank weighs but counts 0
     DigitoCase{"1234", "12343"},
     DigitoCase{"", ""},
-    DigitoCase{"   ", ""}));
+    DigitoCase{"   ", ""}), prueba::NombreDeCaso());
 
 struct VerificadorCase {
     const char *control;
     const char *orden;
     const char *esperado;
 };
+void PrintTo(const VerificadorCase &c, std::ostream *os)
+{
+    *os << "control \"" << c.control << "\" order \"" << c.orden << "\" gives \"" << c.esperado << '"';
+}
 
 class CalculaVerificadorTest : public ::testing::TestWithParam<VerificadorCase> {};
 
@@ -69,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculaVerificadorTest, ::testing::Values(
     VerificadorCase{"12345678", "1234567899", "54"},
     VerificadorCase{"12345678", "", "50"},
     VerificadorCase{"", "123", "6"},
-    VerificadorCase{"", "", ""}));
+    VerificadorCase{"", "", ""}), prueba::NombreDeCaso());
 
 TEST(ValidaVerificador, ComparesExactly)
 {

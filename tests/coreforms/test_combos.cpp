@@ -247,3 +247,35 @@ TEST_F(Combos, ListsWithHiddenColumnsShowOnlyWhatTheUserReads)
         leida->hidePopup();
     }
 }
+
+namespace {
+
+// A code list ("03     ADMINISTRADOR DE EMPRESAS ...") in a closed box made
+// for its code showed the code and a cut piece of the description ("03   A");
+// the description stands in its own box beside it.  Too narrow for the whole
+// item, the closed box shows the code alone; wide enough, the whole item.
+TEST_F(Combos, ANarrowCodeListShowsItsCodeAloneWhenClosed)
+{
+    QWidget ventana;
+    auto *lista = new QComboBox(&ventana);
+    LlenaComboParam(lista, QStringLiteral("979"), QStringLiteral("*"), 60, 1);
+    ASSERT_GT(lista->count(), 1);
+    auto *leida = new QComboBox(&ventana);
+    const QRect estrecha(10, 10, 70, lista->sizeHint().height());
+    lista->setGeometry(estrecha);
+    leida->setGeometry(estrecha.translated(0, 40));
+    ventana.resize(620, 100);
+    ventana.show();
+    lista->setCurrentIndex(1);
+    const QString codigo = lista->itemData(1).toString().trimmed();
+    ASSERT_FALSE(codigo.isEmpty());
+    leida->addItem(codigo);
+    EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida));
+
+    lista->setGeometry(10, 10, 600, estrecha.height());
+    leida->setGeometry(10, 50, 600, estrecha.height());
+    leida->setItemText(0, TextoVisible(lista, 1));
+    EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida));
+}
+
+} // namespace

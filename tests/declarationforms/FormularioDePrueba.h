@@ -8,6 +8,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,6 +18,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Chooses the first item of the list that starts with the code.
+inline void Elige(QComboBox *lista, const QString &codigo)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).trimmed().startsWith(codigo)) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+    ADD_FAILURE() << "no item " << codigo.toStdString() << " in " << lista->objectName().toStdString();
+}
 
 class FormularioDePrueba : public ::testing::Test {
 protected:

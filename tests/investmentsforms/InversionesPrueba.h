@@ -26,16 +26,6 @@
 // A RUC with its check digit, from its first ten digits.
 inline QString RucValido(const QString &diez) { return vuk::rucWithCheckDigit(diez); }
 
-inline void Elige(QComboBox *lista, const QString &codigo)
-{
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->itemText(i).trimmed().startsWith(codigo)) {
-            lista->setCurrentIndex(i);
-            return;
-        }
-    ADD_FAILURE() << "no item " << codigo.toStdString() << " in " << lista->objectName().toStdString();
-}
-
 // Replaces a box's text by typed keys.
 inline void Escribe(QLineEdit *caja, const QString &teclas)
 {

@@ -1,7 +1,7 @@
 // What the capital-gain dialog and the co-owner entry show at their opening
 // size: the widest amounts whole in their boxes, and the chosen document
 // type's name whole, never the columns behind it.
-#include "annexes/investments/ItemsInversion.h"
+#include "core/anexos/ItemsDocumento.h"
 #include "annexes/investments/forms/frmCondominio.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/forms/Medidas.h"
@@ -64,7 +64,7 @@ TEST_F(AnchosInversiones, TheCoOwnerEntryShowsTheChosenTypeAndItsNameWhole)
         for (int i = 0; i < v.CboTipo->count(); ++i) {
             v.CboTipo->setCurrentIndex(i);
             const QString item = v.CboTipo->itemText(i);
-            const QString nombre = inversiones::NombreDocumento(item);
+            const QString nombre = anexos::NombreDocumento(item);
             nombres << nombre;
             EXPECT_EQ(v.txtDescDoc1->text(), nombre);
             EXPECT_EQ(v.txtDescDoc1->cursorPosition(), 0);

@@ -101,6 +101,7 @@ struct CasoRuta {
     const char *carpeta; // put before each of the eleven names ("ABS" the folder above the work folder)
     const char *extra;   // one more entry ("" none)
 };
+void PrintTo(const CasoRuta &c, std::ostream *os) { *os << c.nombre; }
 
 class RutaGuardada : public Descompresion, public ::testing::WithParamInterface<CasoRuta> {};
 
@@ -141,6 +142,7 @@ struct CasoRechazo {
     bool enlace;
     LimitesDescompresion limites;
 };
+void PrintTo(const CasoRechazo &c, std::ostream *os) { *os << c.nombre; }
 
 class ArchivoRechazado : public Descompresion, public ::testing::WithParamInterface<CasoRechazo> {};
 

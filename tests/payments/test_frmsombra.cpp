@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/paths.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/ArchivoDePrueba.h"
@@ -208,14 +209,18 @@ TEST_F(Importacion, ImportarOpensTheRegisteredDialog)
 {
     RegistraPagos();
     bool abierto = false;
+    int ayuda = 0;
     QTimer::singleShot(0, [&] {
         auto *d = forma->findChild<frmSombra *>(QStringLiteral("frmSombra"));
         abierto = d && d->isVisible();
+        // F1 opens the dialog's page through the program's one help.
+        ayuda = help::topic(d);
         if (d)
             d->CmdCancelar_Click();
     });
     forma->Cmdgeneral_Click(3);
     EXPECT_TRUE(abierto);
+    EXPECT_EQ(ayuda, 1051);
     Frm0782::RegistraImportacion({});
 }
 

@@ -106,6 +106,7 @@ struct CasoRegistro {
     QStringList campos;
     bool pasa;
 };
+void PrintTo(const CasoRegistro &c, std::ostream *os) { *os << c.nombre; }
 
 class ReglasRegistro : public ::testing::TestWithParam<CasoRegistro> {};
 

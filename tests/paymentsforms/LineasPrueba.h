@@ -3,11 +3,11 @@
 // editor opens them: the agent as the opening's context, the selected line as
 // its row, and a reload that the test counts.  The window runs modally; the
 // script acts on it from inside its event loop.
+#include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/Globales.h"
-#include "declaration/forms/CajaValor.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -3,7 +3,7 @@
 #include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/forms/frmPagos.h"
 #include "annexes/payments/forms/frmPagosDet.h"
-#include "declaration/forms/CajaValor.h"
+#include "core/anexos/forms/CajaMascara.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 
 #include <QLabel>

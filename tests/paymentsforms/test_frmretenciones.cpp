@@ -1,9 +1,10 @@
 // The dividend entry window, opened from the dividend buttons and list of the
 // declaration form and driven with keys and clicks.
 #include "annexes/payments/forms/FrmRetenciones.h"
-#include "declaration/forms/CajaValor.h"
+#include "core/anexos/forms/CajaMascara.h"
 #include "platform/Libreria.h"
 #include "tests/paymentsforms/PagosPrueba.h"
+#include "tests/support/TextoSinTeclas.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -119,6 +120,30 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
                                     "20331061655|BANCO|2005-07-01|2500|103"}));
     EXPECT_EQ(P(118), "4000");
     EXPECT_TRUE(forma->Modificado);
+}
+
+// The window's boxes take typed keys only, as every annex box does: a drop or
+// composed text leaves them as they were and the row unchanged.
+TEST_F(Dividendos, NothingIsDroppedOrComposedIntoTheBoxes)
+{
+    bool modificado = true;
+    AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
+        for (QLineEdit *caja : {static_cast<QLineEdit *>(d.TxtNumRUC), static_cast<QLineEdit *>(d.TxtEntidad),
+                                static_cast<QLineEdit *>(d.MskFec_Retencion),
+                                static_cast<QLineEdit *>(d.TxtMontoDistribuido)}) {
+            caja->setFocus();
+            const QString antes = caja->displayText();
+            EXPECT_FALSE(prueba::Suelta(caja, "20100070970")) << caja->objectName().toStdString();
+            prueba::Compone(caja, "15062005");
+            EXPECT_EQ(caja->displayText(), antes) << caja->objectName().toStdString();
+        }
+        modificado = gbModificado;
+        Pulsa(d.boton(1));
+    });
+    Boton(0);
+    EXPECT_FALSE(modificado);
+    EXPECT_TRUE(env.messages.texts().isEmpty());
+    EXPECT_TRUE(Tabla().isEmpty());
 }
 
 TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksTheKey)

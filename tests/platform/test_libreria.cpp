@@ -2,6 +2,7 @@
 
 #include "platform/Libreria.h"
 #include "platform/messages.h"
+#include "tests/support/NombreDeCaso.h"
 #include "tests/support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ struct RucCase {
     const char *ruc;
     bool valid;
 };
+void PrintTo(const RucCase &c, std::ostream *os) { *os << '"' << c.ruc << "\" " << (c.valid ? "valid" : "invalid"); }
 
 class LibreriaRuc : public ::testing::TestWithParam<RucCase> {};
 
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibreriaRuc, ::testing::Values(
     RucCase{"201000666031", false}, // twelve digits
     RucCase{"2010006660A", false},
     RucCase{" 2010006660", false},
-    RucCase{"", false}));
+    RucCase{"", false}), prueba::NombreDeCaso());
 
 // ---- dates and periods -----------------------------------------------------
 
@@ -53,6 +55,10 @@ struct FechaCase {
     const char *fecha, *desde, *hasta;
     bool valid;
 };
+void PrintTo(const FechaCase &c, std::ostream *os)
+{
+    *os << '"' << c.fecha << "\" in \"" << c.desde << "\"..\"" << c.hasta << "\" " << (c.valid ? "valid" : "invalid");
+}
 
 class LibreriaFecha : public ::testing::TestWithParam<FechaCase> {};
 
@@ -80,12 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibreriaFecha, ::testing::Values(
     FechaCase{"1/1/2005", "01/01/1850", "01/01/2500", false},
     FechaCase{"01/01/2005 ", "01/01/1850", "01/01/2500", false},
     FechaCase{"", "01/01/1850", "01/01/2500", false},
-    FechaCase{"01/01/2005", "", "01/01/2500", false}));
+    FechaCase{"01/01/2005", "", "01/01/2500", false}), prueba::NombreDeCaso());
 
 struct PeriodoCase {
     const char *periodo;
     bool valid;
 };
+void PrintTo(const PeriodoCase &c, std::ostream *os)
+{
+    *os << '"' << c.periodo << "\" " << (c.valid ? "valid" : "invalid");
+}
 
 class LibreriaPeriodo : public ::testing::TestWithParam<PeriodoCase> {};
 
@@ -110,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibreriaPeriodo, ::testing::Values(
     PeriodoCase{"00/2005", false},
     PeriodoCase{"__/2005", false},
     PeriodoCase{"1/2005", false},
-    PeriodoCase{"", false}));
+    PeriodoCase{"", false}), prueba::NombreDeCaso());
 
 TEST(LibreriaPeriodoHasta, UpperBoundDateCutsWithinTheYear)
 {
@@ -129,6 +139,12 @@ struct TextoCase {
     const char *texto;
     bool valid;
 };
+void PrintTo(const TextoCase &c, std::ostream *os)
+{
+    const char *const checks[] = {"Numerico", "NumericoPunto", "NumericoSigno", "NumericoMiles", "Alfanum",
+                                  "AlfanumSep", "AlfanumEsp", "Nombre", "NombreDigitos"};
+    *os << checks[int(c.check)] << " \"" << c.texto << "\" " << (c.valid ? "valid" : "invalid");
+}
 
 class LibreriaTexto : public ::testing::TestWithParam<TextoCase> {};
 
@@ -185,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibreriaTexto, ::testing::Values(
     TextoCase{Check::Nombre, "", true},
     TextoCase{Check::Nombre, "A/B", false},
     TextoCase{Check::NombreDigitos, "INVERSIONES 2000 S.A.", true},
-    TextoCase{Check::NombreDigitos, "INVERSIONES_2000", false}));
+    TextoCase{Check::NombreDigitos, "INVERSIONES_2000", false}), prueba::NombreDeCaso());
 
 // ---- key filters -----------------------------------------------------------
 
@@ -197,6 +213,12 @@ struct TeclaCase {
     int tecla;
     int esperada;
 };
+void PrintTo(const TeclaCase &c, std::ostream *os)
+{
+    const char *const filtros[] = {"Numero", "NumeroPunto", "NumeroSignoMiles", "Alfanum", "AlfanumSep",
+                                   "AlfanumEsp", "Nombre", "NombreDigitos", "Mayuscula"};
+    *os << filtros[int(c.filtro)] << " key " << c.tecla << " gives " << c.esperada;
+}
 
 class LibreriaTecla : public ::testing::TestWithParam<TeclaCase> {};
 
@@ -273,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibreriaTecla, ::testing::Values(
     TeclaCase{Filtro::Mayuscula, 8, 8},
     TeclaCase{Filtro::Mayuscula, '.', '.'},
     TeclaCase{Filtro::Mayuscula, '5', '5'},
-    TeclaCase{Filtro::Mayuscula, 0xFF /* ÿ: its capital is not single-byte */, 0xFF}));
+    TeclaCase{Filtro::Mayuscula, 0xFF /* ÿ: its capital is not single-byte */, 0xFF}), prueba::NombreDeCaso());
 
 // ---- padding and the check character ----------------------------------------
 

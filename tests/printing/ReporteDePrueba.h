@@ -2,12 +2,13 @@
 // What the tests of the report job share: an installed, connected
 // environment whose globals point at the saved return of the first sample
 // taxpayer as the print selection points them, the selection of the form and
-// annex check boxes, and a job written into memory.  The program's writers
-// are registered anew after every test, whatever the test registered.
+// annex check boxes, the report table and header fields the job is given, and
+// a job written into memory.
 
 #include "core/Globales.h"
 #include "printing/ReporteDeclaracion.h"
 #include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/ReporteFilas.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QBuffer>
@@ -28,7 +29,6 @@ protected:
         ruc = vuk::sampleTaxpayers().at(0).ruc;
         prueba::ImprimeDeclaracion(ruc);
     }
-    void TearDown() override { report::RegistraPaginasReporte(); }
 
     // The saved return of the RUC, with its CAB, DET and annex rows.
     void grabaDeclaracion()
@@ -38,26 +38,26 @@ protected:
     }
 
     // Runs `escribe` on a job over a report file in memory, 104 characters
-    // wide, and returns the file's bytes; `paginas` receives the writer's
-    // page count.
-    static QByteArray EnMemoria(const report::SeleccionImpresion &sel,
-                                const std::function<void(report::TrabajoReporte &)> &escribe, int *paginas = nullptr)
+    // wide, with the header fields of `cabecera`, and returns the file's
+    // bytes; `paginas` receives the writer's page count.
+    QByteArray EnMemoria(const report::SeleccionImpresion &sel,
+                         const std::function<void(report::TrabajoReporte &)> &escribe, int *paginas = nullptr) const
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         report::ReportWriter w(&buffer);
         w.giAnchoPagina = 104;
-        report::TrabajoReporte t(w, sel, gdbDatos);
+        report::TrabajoReporte t(w, sel, gdbDatos, cabecera);
         escribe(t);
         if (paginas)
             *paginas = w.giPagina;
         return buffer.data();
     }
 
-    // The whole report of a selection, in memory.
-    static QByteArray EscribeReporte(const report::SeleccionImpresion &sel, int *paginas = nullptr)
+    // The whole report of a selection, the rows of `filas`, in memory.
+    QByteArray EscribeReporte(const report::SeleccionImpresion &sel, int *paginas = nullptr) const
     {
-        return EnMemoria(sel, [](report::TrabajoReporte &t) { report::ReporteDeclaracion(t); }, paginas);
+        return EnMemoria(sel, [this](report::TrabajoReporte &t) { report::ReporteDeclaracion(t, filas); }, paginas);
     }
 
     // The lines of a report file, without their line ends.
@@ -68,6 +68,10 @@ protected:
 
     TestEnvironment env;
     QString ruc;
+    // The report table of the job (the program's, unless the test changes
+    // its writers) and the header fields it prints.
+    QList<report::FilaReporte> filas = report::TablaReporte();
+    report::CamposCabecera cabecera;
 };
 
 // The form pages or not, and the annex check boxes given.

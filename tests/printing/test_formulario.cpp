@@ -33,8 +33,7 @@ protected:
         grabaDeclaracion();
         ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM DET")));
         // The listings are not part of the form: here they write nothing.
-        RegistraPaginasReporte();
-        RegistraEscritor(Escritor::ListaAnexo, [](TrabajoReporte &, const FilaReporte &) {});
+        prueba::ReemplazaEscritor(filas, ListaAnexo, [](TrabajoReporte &, const FilaReporte &) {});
     }
 
     void guarda(std::initializer_list<Caja> cajas)
@@ -58,7 +57,7 @@ protected:
     // Loads the saved return and writes its report into memory.
     QByteArray escribe(const SeleccionImpresion &sel)
     {
-        EXPECT_FALSE(CargarCasillas(gdbDatos).isError());
+        EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
         return EscribeReporte(sel);
     }
 
@@ -226,7 +225,7 @@ TEST_F(Formulario, ExemptIncomePagePlacesItself)
             EXPECT_TRUE(l.endsWith("|0|\r")) << l.constData();
 
     // A listing before it that ran to many pages.
-    RegistraEscritor(Escritor::ListaAnexo, [](TrabajoReporte &t, const FilaReporte &f) {
+    prueba::ReemplazaEscritor(filas, ListaAnexo, [](TrabajoReporte &t, const FilaReporte &f) {
         t.CabeceraHoja(150, f.tabla);
         t.w.giPagina = 2;
     });

@@ -19,13 +19,6 @@ namespace {
 
 class Interprete : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        gbRango = false;
-        giDesde = 1;
-        giHasta = 1;
-    }
-
     QString archivo(const QStringList &lineas)
     {
         const QString ruta = dir.filePath(QStringLiteral("r%1.PRN").arg(++n));
@@ -64,29 +57,6 @@ protected:
     RecordingPresenter mensajes;
 };
 
-Trazo texto(int x, int y, const char *t, bool negrita, int tamano)
-{
-    Trazo r;
-    r.x = x;
-    r.y = y;
-    r.texto = QString::fromUtf8(t);
-    r.fuente = QStringLiteral("Courier New");
-    r.negrita = negrita;
-    r.tamano = tamano;
-    return r;
-}
-
-Trazo linea(int x1, int y1, int x2, int y2)
-{
-    Trazo r;
-    r.tipo = Trazo::Tipo::Linea;
-    r.x = x1;
-    r.y = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
-
 } // namespace
 
 TEST_F(Interprete, PrinterAndPreviewReceiveTheSameDrawings)
@@ -106,17 +76,17 @@ TEST_F(Interprete, PrinterAndPreviewReceiveTheSameDrawings)
     });
 
     ImpresoraDePrueba impresora;
-    ASSERT_TRUE(LeeImpresion(ruta, impresora).ok());
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, impresora).ok());
     const QList<std::pair<int, Trazo>> esperado{
-        {0, texto(9275, 2880, "          1,234", false, 8)},
-        {0, linea(150, 300, 150, 1640)},
-        {0, linea(1700, 300, 1700, 1640)},
-        {0, linea(150, 300, 1700, 300)},
-        {0, linea(150, 1640, 1700, 1640)},
-        {1, texto(500, 1000, "A", false, 8)},
-        {1, texto(500, 1190, "B", false, 8)},
-        {1, texto(500, 1380, "C", false, 8)},
-        {1, texto(100, 100, "DECLARACIÓN", true, 9)},
+        {0, TrazoTexto(9275, 2880, QStringLiteral("          1,234"), false, 8)},
+        {0, TrazoLinea(150, 300, 150, 1640)},
+        {0, TrazoLinea(1700, 300, 1700, 1640)},
+        {0, TrazoLinea(150, 300, 1700, 300)},
+        {0, TrazoLinea(150, 1640, 1700, 1640)},
+        {1, TrazoTexto(500, 1000, QStringLiteral("A"), false, 8)},
+        {1, TrazoTexto(500, 1190, QStringLiteral("B"), false, 8)},
+        {1, TrazoTexto(500, 1380, QStringLiteral("C"), false, 8)},
+        {1, TrazoTexto(100, 100, QStringLiteral("DECLARACIÓN"), true, 9)},
     };
     ASSERT_EQ(impresora.dibujos.size(), esperado.size());
     for (int i = 0; i < esperado.size(); ++i) {
@@ -128,11 +98,8 @@ TEST_F(Interprete, PrinterAndPreviewReceiveTheSameDrawings)
     EXPECT_TRUE(impresora.terminado);
     EXPECT_FALSE(impresora.abandonado);
 
-    gbRango = true;
-    giDesde = 1;
-    giHasta = 2;
     VistaPrevia vista;
-    ASSERT_TRUE(LeePrevia(ruta, &vista).ok());
+    ASSERT_TRUE(LeePrevia(ruta, RangoHojas{1, 2}, &vista).ok());
     ASSERT_EQ(vista.superficies.size(), 2);
     for (int i = 0; i < esperado.size(); ++i)
         EXPECT_EQ(vista.superficies.at(esperado.at(i).first).trazos.count(esperado.at(i).second), 1) << i;
@@ -163,18 +130,17 @@ TEST_F(Interprete, MalformedLinesStopThePrintAndAbandonTheDocument)
         const QString ruta = archivo({QStringLiteral("pPos|300|350|ANTES|True|16|0|"), QString::fromLatin1(c.linea),
                                       QStringLiteral("pPos|300|750|DESPUES|False|8|0|")});
         ImpresoraDePrueba impresora;
-        const Lectura l = LeeImpresion(ruta, impresora);
+        const Lectura l = LeeImpresion(ruta, std::nullopt, impresora);
         EXPECT_EQ(l.estado, Lectura::Estado::Malformada) << c.linea;
         EXPECT_EQ(l.linea, 2) << c.linea;
         EXPECT_TRUE(impresora.abandonado) << c.linea;
         EXPECT_FALSE(impresora.terminado) << c.linea;
         EXPECT_EQ(impresora.textosDe(0), QStringList{QStringLiteral("ANTES")}) << c.linea;
 
-        gbRango = true;
         VistaPrevia vista;
-        EXPECT_EQ(LeePrevia(ruta, &vista).estado, c.malaEnPrevia ? Lectura::Estado::Malformada : Lectura::Estado::Completa)
+        EXPECT_EQ(LeePrevia(ruta, RangoHojas{1, 1}, &vista).estado,
+                  c.malaEnPrevia ? Lectura::Estado::Malformada : Lectura::Estado::Completa)
             << c.linea;
-        gbRango = false;
     }
 
     mensajes.clear();
@@ -190,7 +156,7 @@ TEST_F(Interprete, PrinterFailureStopsAndAbandons)
     const QString ruta = paginas(3);
     ImpresoraDePrueba impresora;
     impresora.fallaEnDibujo = 3; // on the second page
-    const Lectura l = LeeImpresion(ruta, impresora);
+    const Lectura l = LeeImpresion(ruta, std::nullopt, impresora);
     EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
     EXPECT_EQ(l.detalle, QStringLiteral("sin papel"));
     EXPECT_TRUE(impresora.abandonado);
@@ -198,7 +164,7 @@ TEST_F(Interprete, PrinterFailureStopsAndAbandons)
 
     ImpresoraDePrueba sinDocumento;
     sinDocumento.fallaAlAbrir = true;
-    EXPECT_EQ(LeeImpresion(ruta, sinDocumento).estado, Lectura::Estado::FalloImpresora);
+    EXPECT_EQ(LeeImpresion(ruta, std::nullopt, sinDocumento).estado, Lectura::Estado::FalloImpresora);
 
     MuestraFalloLectura(l);
     ASSERT_EQ(mensajes.boxes.size(), 1);
@@ -220,13 +186,11 @@ TEST_F(Interprete, PageRanges)
     };
     for (const Caso &c : casos) {
         const QString ruta = paginas(c.total);
-        gbRango = true;
-        giDesde = qint16(c.desde);
-        giHasta = qint16(c.hasta);
+        const RangoHojas rango{c.desde, c.hasta};
         ImpresoraDePrueba impresora;
-        ASSERT_TRUE(LeeImpresion(ruta, impresora).ok());
+        ASSERT_TRUE(LeeImpresion(ruta, rango, impresora).ok());
         VistaPrevia vista;
-        ASSERT_TRUE(LeePrevia(ruta, &vista).ok());
+        ASSERT_TRUE(LeePrevia(ruta, rango, &vista).ok());
         EXPECT_EQ(impresora.hojasIniciadas(), c.impresas.size()) << c.desde << "-" << c.hasta;
         ASSERT_EQ(vista.superficies.size(), c.impresas.size()) << c.desde << "-" << c.hasta;
         for (int i = 0; i < c.impresas.size(); ++i) {
@@ -237,10 +201,18 @@ TEST_F(Interprete, PageRanges)
         }
     }
     // A direct print takes every page whatever range was previewed last.
-    gbRango = false;
     ImpresoraDePrueba impresora;
-    ASSERT_TRUE(LeeImpresion(paginas(4), impresora).ok());
+    ASSERT_TRUE(LeeImpresion(paginas(4), std::nullopt, impresora).ok());
     EXPECT_EQ(impresora.hojasIniciadas(), 4);
+
+    // So does a preview without a range: the range's first page once made
+    // a preview after one that began past page 1 draw pages 1 and 2 on one
+    // surface.
+    VistaPrevia vista;
+    ASSERT_TRUE(LeePrevia(paginas(3), std::nullopt, &vista).ok());
+    ASSERT_EQ(vista.superficies.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(textos(vista.superficies.at(i)), QStringList{QStringLiteral("Página %1").arg(i + 1)});
 }
 
 TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
@@ -253,7 +225,7 @@ TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
         QStringLiteral("pPos|1|1|B|False|8|1|"),
     });
     ImpresoraDePrueba impresora;
-    ASSERT_TRUE(LeeImpresion(ruta, impresora).ok());
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, impresora).ok());
     EXPECT_EQ(impresora.horizontales, (QList<bool>{true, true}));
     EXPECT_FALSE(impresora.horizontal()); // portrait again after the document
 
@@ -261,7 +233,7 @@ TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
     const QString tarde = archivo({QStringLiteral("pPos|1|1|A|False|8|0|"), QStringLiteral("<!Orientacion!>H<!/Orientacion!>"),
                                    QStringLiteral("pPos|1|1|B|False|8|0|")});
     ImpresoraDePrueba otra;
-    ASSERT_TRUE(LeeImpresion(tarde, otra).ok());
+    ASSERT_TRUE(LeeImpresion(tarde, std::nullopt, otra).ok());
     EXPECT_EQ(otra.horizontales, QList<bool>{false});
     EXPECT_EQ(otra.textosDe(0), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
@@ -269,21 +241,21 @@ TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
 TEST_F(Interprete, MissingFileAndBackgroundColour)
 {
     ImpresoraDePrueba impresora;
-    const Lectura l = LeeImpresion(dir.filePath(QStringLiteral("NOHAY.PRN")), impresora);
+    const Lectura l = LeeImpresion(dir.filePath(QStringLiteral("NOHAY.PRN")), std::nullopt, impresora);
     EXPECT_EQ(l.estado, Lectura::Estado::SinArchivo);
     EXPECT_EQ(impresora.documentos, 0);
     VistaPrevia vista;
-    EXPECT_EQ(LeePrevia(dir.filePath(QStringLiteral("NOHAY.PRN")), &vista).estado, Lectura::Estado::SinArchivo);
+    EXPECT_EQ(LeePrevia(dir.filePath(QStringLiteral("NOHAY.PRN")), RangoHojas{1, 1}, &vista).estado,
+              Lectura::Estado::SinArchivo);
     EXPECT_EQ(vista.superficies.size(), 1);
     MuestraFalloLectura(l);
     ASSERT_EQ(mensajes.boxes.size(), 1);
     EXPECT_EQ(mensajes.last().text, QStringLiteral("Archivo Físico del Reporte no Existe"));
 
-    gbRango = true;
     ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H80000005&<!/Color!>"), QStringLiteral("pPos|1|1|A|False|8|0|")}),
-                          &vista)
+                          RangoHojas{1, 1}, &vista)
                     .ok());
     EXPECT_EQ(vista.superficies.at(0).fondo, QGuiApplication::palette().color(QPalette::Base));
-    ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H000000FF&<!/Color!>")}), &vista).ok());
+    ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H000000FF&<!/Color!>")}), RangoHojas{1, 1}, &vista).ok());
     EXPECT_EQ(vista.superficies.at(0).fondo, QColor(255, 0, 0));
 }

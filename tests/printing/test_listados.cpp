@@ -15,6 +15,7 @@
 #include "printing/ListadosAnexos.h"
 #include "tests/printing/ReporteDePrueba.h"
 #include "tests/support/ListadosDePrueba.h"
+#include "tests/support/ReporteLineas.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -62,14 +63,9 @@ protected:
     QByteArray listados(int anexo)
     {
         return EnMemoria(Seleccion(false, {anexo}), [anexo](TrabajoReporte &t) {
-            for (const FilaReporte &f : TablaReporte()) {
-                if (f.entrada != anexo)
-                    continue;
-                if (f.escritor == Escritor::ListaAnexo)
-                    ListaAnexo(t, f);
-                else if (f.escritor == Escritor::ListaDividendos)
-                    ListaDividendos(t, f);
-            }
+            for (const FilaReporte &f : TablaReporte())
+                if (f.entrada == anexo && !f.tabla.isEmpty())
+                    f.escritor(t, f);
         });
     }
 
@@ -90,7 +86,7 @@ QStringList fueraDelMarco(const QStringList &lineas)
 {
     QStringList fuera;
     for (const QString &l : lineas) {
-        const std::optional<ReportCommand> c = parseReportLine(l);
+        const std::optional<ReportCommand> c = prueba::parseReportLine(l);
         if (!c || c->kind != ReportCommand::Kind::Text || c->bold)
             continue;
         const int fin = c->x + int(c->text.trimmed().isEmpty() ? 0 : c->text.size() * c->size * 12);
@@ -121,9 +117,9 @@ TEST_F(Listados, EachAnnexMatchesItsExpectedReportFiles)
         agentes = 0;
         db::Transaction tx(gdbDatos);
         for (const FilaReporte &f : TablaReporte()) {
-            if (f.escritor != Escritor::ListaAnexo && f.escritor != Escritor::ListaDividendos)
-                continue;
-            const int n = f.escritor == Escritor::ListaDividendos ? caso.dividendos : caso.filas;
+            if (f.tabla.isEmpty())
+                continue; // a form page
+            const int n = prueba::EscritaPor(f, ListaDividendos) ? caso.dividendos : caso.filas;
             for (int i = 0; i < n; ++i)
                 fila(f.tabla, f.casilla, i);
         }
@@ -219,11 +215,11 @@ TEST_F(Listados, LineCellsFollowTheirRules)
         ReportWriter w(&buffer);
         TrabajoReporte t(w, {}, gdbDatos);
         ConsultasListado consultas(gdbDatos);
-        giTamanoListado = 8;
+        t.giTamanoListado = 8;
         linea.Imprime(t, 0, 3000, fila, consultas);
         QStringList celdas;
         for (const QString &l : Lineas(buffer.data())) {
-            const auto cmd = parseReportLine(l);
+            const auto cmd = prueba::parseReportLine(l);
             ASSERT_TRUE(cmd.has_value());
             EXPECT_EQ(cmd->y, 3000);
             celdas << QStringLiteral("%1:%2").arg(cmd->x).arg(cmd->text);
@@ -304,7 +300,7 @@ TEST_F(Listados, ReportJobWritesTheChosenListings)
     SeleccionImpresion sel;
     sel.formulario = false;
     sel.anexos.at(6) = true;
-    const ResultadoReporte r = GeneraReporte(sel);
+    const ResultadoReporte r = GeneraReporte(sel, cabecera, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 1);
     const QString texto = decodeAnsi(lee(localPath(gsRutaArchivo)));

@@ -1,6 +1,7 @@
 // The report-file writers: exact lines, line counting and page breaks, the
 // Windows-1252 bytes, and data text that must never break the grammar.
 #include "printing/ReportFile.h"
+#include "tests/support/ReporteLineas.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -219,7 +220,7 @@ TEST(ReportWriter, DataTextNeverBreaksALine)
     ASSERT_EQ(lines.size(), 2 * textos.size());
     for (int i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines.at(i).toStdString());
-        const auto c = report::parseReportLine(lines.at(i));
+        const auto c = prueba::parseReportLine(lines.at(i));
         ASSERT_TRUE(c.has_value()) << lines.at(i).toStdString();
         EXPECT_EQ(c->kind, report::ReportCommand::Kind::Text) << lines.at(i).toStdString();
         EXPECT_EQ(c->page, 0);
@@ -233,22 +234,22 @@ TEST(ReportWriter, DataTextNeverBreaksALine)
 TEST(ReportWriter, ParserKnowsTheGrammar)
 {
     using Kind = report::ReportCommand::Kind;
-    const auto box = report::parseReportLine(QStringLiteral("pCuadro|150|300|1700|1640|2|"));
+    const auto box = prueba::parseReportLine(QStringLiteral("pCuadro|150|300|1700|1640|2|"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->kind, Kind::Box);
     EXPECT_EQ(box->x2, 1700);
     EXPECT_EQ(box->page, 2);
-    const auto head = report::parseReportLine(QStringLiteral("<!Color!>&H80000005&<!/Color!>"));
+    const auto head = prueba::parseReportLine(QStringLiteral("<!Color!>&H80000005&<!/Color!>"));
     ASSERT_TRUE(head);
     EXPECT_EQ(head->tag, QStringLiteral("Color"));
     EXPECT_EQ(head->value, QStringLiteral("&H80000005&"));
-    const auto vert = report::parseReportLine(QStringLiteral("pPosVerti|1|2|ABC|False|8|0|"));
+    const auto vert = prueba::parseReportLine(QStringLiteral("pPosVerti|1|2|ABC|False|8|0|"));
     ASSERT_TRUE(vert);
     EXPECT_EQ(vert->kind, Kind::VerticalText);
 
     for (const char *bad : {"pPos|10|175|A|B|False|8|0|", "pPos|10|175|A|False|8|0", "pCuadro|1|2|3|4|",
                             "<!font!>x<!/Color!>", "", "pPos|10|99999|A|False|8|0|", "pPos|1|2|X|bold|8|0|"})
-        EXPECT_FALSE(report::parseReportLine(QString::fromLatin1(bad)).has_value()) << bad;
+        EXPECT_FALSE(prueba::parseReportLine(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 // The reader takes what the writers of other programs may have written: blanks
@@ -283,7 +284,7 @@ TEST(ReportWriter, ReaderToleratesLooseFields)
         {"pPos|32767.6|0|A|False|8|0|", Status::Malformed, Kind::Text, 0, 0, 0, 0, false},
     };
     for (const Caso &c : casos) {
-        const report::ReportLine r = report::readReportLine(QString::fromLatin1(c.linea));
+        const report::ReportLine r = prueba::readReportLine(QString::fromLatin1(c.linea));
         EXPECT_EQ(r.status, c.status) << c.linea;
         if (r.status != Status::Command)
             continue;
@@ -294,10 +295,10 @@ TEST(ReportWriter, ReaderToleratesLooseFields)
         EXPECT_EQ(r.command.page, c.page) << c.linea;
         EXPECT_EQ(r.command.bold, c.bold) << c.linea;
     }
-    const report::ReportLine abierta = report::readReportLine(QStringLiteral("<!font!>Courier New"));
+    const report::ReportLine abierta = prueba::readReportLine(QStringLiteral("<!font!>Courier New"));
     EXPECT_EQ(abierta.status, Status::Command);
     EXPECT_FALSE(abierta.command.closed);
-    EXPECT_EQ(report::readReportLine(QStringLiteral("pPos|9275|2880|          1,234|False|8|0|")).command.text,
+    EXPECT_EQ(prueba::readReportLine(QStringLiteral("pPos|9275|2880|          1,234|False|8|0|")).command.text,
               QStringLiteral("          1,234"));
 }
 

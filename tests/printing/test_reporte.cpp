@@ -34,10 +34,8 @@ protected:
         BorraArray();
         env.messages.clear();
         // The job is tested on its own: every row writes its page frame alone
-        // unless the test registers a writer.
-        for (Escritor e : {Escritor::HojaRentaImponible, Escritor::HojaDeuda, Escritor::HojaComplementaria,
-                           Escritor::HojaExoneradas, Escritor::ListaAnexo, Escritor::ListaDividendos})
-            RegistraEscritor(e, {});
+        // unless the test gives it a writer.
+        filas = prueba::SoloMarcos();
     }
 
     void det(const QString &tabla, const QString &casilla, const QVariant &valor, const QString &correl = {})
@@ -81,7 +79,7 @@ TEST_F(Reporte, CargarCasillasTakesTheBoxesOfTheSavedReturn)
                         {ruc}));
     GuardaCasilla(300, QStringLiteral("left from an earlier return"));
 
-    EXPECT_FALSE(CargarCasillas(gdbDatos).isError());
+    EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
     EXPECT_EQ(Casilla(28), QStringLiteral("4452211"));
     EXPECT_EQ(Casilla(100), QStringLiteral("24000"));
     EXPECT_EQ(Casilla(801), QStringLiteral("APELLIDO"));
@@ -89,9 +87,9 @@ TEST_F(Reporte, CargarCasillasTakesTheBoxesOfTheSavedReturn)
     EXPECT_EQ(Casilla(750), QString());
     EXPECT_EQ(Casilla(555), QString());
     EXPECT_EQ(Casilla(300), QString());
-    EXPECT_EQ(gsBancoCheque, QStringLiteral("03"));
-    EXPECT_EQ(gsNroCheque, QString());
-    EXPECT_EQ(gsRectifica, QStringLiteral("0"));
+    EXPECT_EQ(cabecera.gsBancoCheque, QStringLiteral("03"));
+    EXPECT_EQ(cabecera.gsNroCheque, QString());
+    EXPECT_EQ(cabecera.gsRectifica, QStringLiteral("0"));
 }
 
 TEST_F(Reporte, CargarCasillasOfASentReturnReadsItsSending)
@@ -104,15 +102,15 @@ TEST_F(Reporte, CargarCasillasOfASentReturnReadsItsSending)
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET nrocheque = '778' WHERE CORREL = '002'")));
     gbEnviadas = true;
     gsCorrel = QStringLiteral("002");
-    EXPECT_FALSE(CargarCasillas(gdbDatos).isError());
+    EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
     EXPECT_EQ(Casilla(100), QStringLiteral("222"));
-    EXPECT_EQ(gsNroCheque, QStringLiteral("778"));
+    EXPECT_EQ(cabecera.gsNroCheque, QStringLiteral("778"));
 
     // A key that is not a return's (a quote in it included) loads nothing.
     gsRuc = QStringLiteral("1' OR '1'='1");
-    EXPECT_FALSE(CargarCasillas(gdbDatos).isError());
+    EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
     EXPECT_EQ(Casilla(100), QString());
-    EXPECT_EQ(gsNroCheque, QString());
+    EXPECT_EQ(cabecera.gsNroCheque, QString());
 }
 
 TEST_F(Reporte, FrameOfASentReturnCarriesControlAndOrderNumbers)
@@ -170,16 +168,16 @@ TEST_F(Reporte, FrameOfASentReturnCarriesControlAndOrderNumbers)
 TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
 {
     QStringList escritos;
-    const auto registra = [&](Escritor e, int xo) {
-        RegistraEscritor(e, [&escritos, xo](TrabajoReporte &t, const FilaReporte &f) {
+    const auto registra = [&](prueba::FuncionEscritor e, int xo) {
+        prueba::ReemplazaEscritor(filas, e, [&escritos, xo](TrabajoReporte &t, const FilaReporte &f) {
             const int hoja = t.CabeceraHoja(xo, f.tabla);
             escritos << QStringLiteral("%1:%2:%3").arg(hoja).arg(f.tabla, f.casilla);
         });
     };
-    registra(Escritor::HojaRentaImponible, 0);
-    registra(Escritor::HojaExoneradas, 0);
-    registra(Escritor::ListaAnexo, 150);
-    registra(Escritor::ListaDividendos, 150);
+    registra(HojaRentaImponible, 0);
+    registra(HojaExoneradas, 0);
+    registra(ListaAnexo, 150);
+    registra(ListaDividendos, 150);
 
     struct Caso {
         SeleccionImpresion sel;
@@ -260,7 +258,7 @@ TEST_F(Reporte, LookUpsBindTheirValues)
 
 TEST_F(Reporte, SuccessfulJobCommitsItsSpoolRowAndFile)
 {
-    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}));
+    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 3);
     EXPECT_EQ(filasSpool(), 1);
@@ -287,11 +285,11 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
     for (const Caso &c : casos) {
         env.messages.clear();
         // The failure comes after pages were already written.
-        RegistraEscritor(Escritor::HojaDeuda, [&c](TrabajoReporte &t, const FilaReporte &) {
+        prueba::ReemplazaEscritor(filas, HojaDeuda, [&c](TrabajoReporte &t, const FilaReporte &) {
             t.CabeceraHoja(0, {});
             throw c.error;
         });
-        const ResultadoReporte r = GeneraReporte(Seleccion(true, {}));
+        const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(filasSpool(), 0);
         EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
@@ -307,9 +305,9 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
 
     // A registration that cannot happen (no SPOOL table) is a failed job too.
     env.messages.clear();
-    RegistraEscritor(Escritor::HojaDeuda, {});
+    filas = prueba::SoloMarcos();
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DROP TABLE SPOOL")));
-    EXPECT_FALSE(GeneraReporte(Seleccion(true, {})).ok);
+    EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), cabecera, filas).ok);
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("Error Técnico : ( ")));
     EXPECT_TRUE(archivosRpt().isEmpty());
@@ -340,14 +338,14 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
 {
     // While the pages are written the report's name is not there yet.
     bool visibleMientras = true;
-    RegistraEscritor(Escritor::HojaDeuda, [&](TrabajoReporte &t, const FilaReporte &) {
+    prueba::ReemplazaEscritor(filas, HojaDeuda, [&](TrabajoReporte &t, const FilaReporte &) {
         t.CabeceraHoja(0, {});
         visibleMientras = QFileInfo::exists(localPath(gsRutaArchivo));
     });
     // The report is whole under its name, but its row cannot commit.
     {
         CommitFallido fallo(gdbDatos);
-        EXPECT_FALSE(GeneraReporte(Seleccion(true, {})).ok);
+        EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), cabecera, filas).ok);
     }
     EXPECT_FALSE(visibleMientras);
     EXPECT_EQ(filasSpool(), 0);
@@ -359,7 +357,7 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     env.messages.clear();
     {
         DispositivoLleno lleno;
-        EXPECT_FALSE(GeneraReporte(Seleccion(true, {})).ok);
+        EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), cabecera, filas).ok);
     }
     EXPECT_EQ(filasSpool(), 0);
     EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
@@ -373,7 +371,7 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     ASSERT_TRUE(::escribe(rpt + QStringLiteral("/00000001.PRN"), "pPos|1|2|CORTA"));
     ASSERT_TRUE(QFile::link(rpt + QStringLiteral("/no-existe"), rpt + QStringLiteral("/00000002.PRN")));
     env.messages.clear();
-    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}));
+    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.archivo, QStringLiteral("00000003.PRN"));
     EXPECT_EQ(filasSpool(), 1);

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/paths.h"
 #include "printing/Spool.h"
+#include "tests/support/ReporteSpool.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(SpoolTest, FirstRegistrationOfAnEmptyTable)
 {
-    const QString nombre = report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6,
+    const QString nombre = prueba::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6,
                                                  QStringLiteral("10076543210"), QStringLiteral("ADMIN"));
     EXPECT_EQ(nombre, QStringLiteral("00000001.PRN"));
     QSqlQuery q = db::query(database, QStringLiteral("SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d,"
@@ -74,7 +75,7 @@ TEST_F(SpoolTest, SequencePerCodeFileNumberOverTheTable)
     addRow(QStringLiteral("RP0013"), QStringLiteral("000007"), QStringLiteral("00000042.PRN"));
     addRow(QStringLiteral("RP0013"), QStringLiteral("000006"), QStringLiteral("00000009.PRN"));
     auto registra = [&](const char *codigo) {
-        return report::RegistraSpool(database, rpt, QString::fromLatin1(codigo), 6, QStringLiteral("1"),
+        return prueba::RegistraSpool(database, rpt, QString::fromLatin1(codigo), 6, QStringLiteral("1"),
                                      QStringLiteral("ADMIN"));
     };
     EXPECT_EQ(registra("RP0012"), QStringLiteral("00000043.PRN"));
@@ -94,7 +95,7 @@ TEST_F(SpoolTest, AFileAlreadyInTheFolderIsNeverReplaced)
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.write("ajeno\r\n");
     stray.close();
-    EXPECT_EQ(report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A")),
+    EXPECT_EQ(prueba::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A")),
               QStringLiteral("00000002.PRN"));
     ASSERT_TRUE(stray.open(QIODevice::ReadOnly));
     EXPECT_EQ(stray.readAll(), QByteArray("ajeno\r\n"));
@@ -168,10 +169,10 @@ TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
         c.prepare();
         const int before = db::tableExists(database, QStringLiteral("SPOOL")) ? rows() : 0;
         try {
-            report::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A"));
+            prueba::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A"));
             ADD_FAILURE() << "registered";
         } catch (const report::Error &e) {
-            EXPECT_EQ(e.number, c.number) << e.description.toStdString();
+            EXPECT_EQ(e.number, c.number) << e.text.toStdString();
         }
         lock.reset();
         if (db::tableExists(database, QStringLiteral("SPOOL")))

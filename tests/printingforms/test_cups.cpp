@@ -77,16 +77,8 @@ QString escribeReporte(const QString &carpeta)
 
 QStringList textosDePrevia(const QString &ruta)
 {
-    const bool rango = gbRango;
-    const qint16 desde = giDesde, hasta = giHasta;
-    gbRango = true;
-    giDesde = 1;
-    giHasta = 3;
     VistaPrevia vista;
-    EXPECT_TRUE(LeePrevia(ruta, &vista).ok());
-    gbRango = rango;
-    giDesde = desde;
-    giHasta = hasta;
+    EXPECT_TRUE(LeePrevia(ruta, RangoHojas{1, 3}, &vista).ok());
     QStringList out;
     for (const Superficie &s : vista.superficies)
         for (const Trazo &t : s.trazos)
@@ -109,10 +101,9 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
     QTemporaryDir dir;
     const QString ruta = escribeReporte(dir.path());
     ASSERT_FALSE(ruta.isEmpty());
-    gbRango = false;
     const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
     auto impresora = ImpresoraQt::Pdf(pdf);
-    ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     EXPECT_EQ(paginasPdf(pdf), 3);
 
     const Salida s = ejecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -142,7 +133,6 @@ TEST(ImpresionPdf, APdfReplacesALinkAtItsNameAndNeverFollowsIt)
     QTemporaryDir dir;
     const QString ruta = escribeReporte(dir.path());
     ASSERT_FALSE(ruta.isEmpty());
-    gbRango = false;
     const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
     const QString ajeno = dir.filePath(QStringLiteral("ajeno.txt"));
     const QString fuera = dir.filePath(QStringLiteral("fuera.pdf"));
@@ -152,7 +142,7 @@ TEST(ImpresionPdf, APdfReplacesALinkAtItsNameAndNeverFollowsIt)
         QFile::remove(pdf);
         ASSERT_TRUE(QFile::link(destino, pdf));
         auto impresora = ImpresoraQt::Pdf(pdf);
-        ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+        ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
         EXPECT_FALSE(QFileInfo(pdf).isSymLink());
         EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
         EXPECT_EQ(paginasPdf(pdf), 3);
@@ -166,11 +156,10 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
     QTemporaryDir dir;
     const QString ruta = escribeReporte(dir.path());
     ASSERT_FALSE(ruta.isEmpty());
-    gbRango = false;
     RecordingPresenter mensajes;
     const auto compruebaFallo = [&](const QString &pdf, const QByteArray &antes) {
         auto impresora = ImpresoraQt::Pdf(pdf);
-        const Lectura l = LeeImpresion(ruta, *impresora);
+        const Lectura l = LeeImpresion(ruta, std::nullopt, *impresora);
         EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
         EXPECT_TRUE(l.detalle.contains(QStringLiteral("no queda espacio en el disco"))) << qPrintable(l.detalle);
         impresora.reset();
@@ -202,7 +191,7 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
     // With room again the same print gives the whole PDF.
     disco.vacia();
     auto impresora = ImpresoraQt::Pdf(enDisco);
-    ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     EXPECT_TRUE(lee(enDisco).trimmed().endsWith("%%EOF"));
     EXPECT_EQ(paginasPdf(enDisco), 3);
 }
@@ -270,9 +259,8 @@ TEST(ImpresionCups, ReportPrintsOnACupsQueue)
     QDir().mkpath(salidaPdf);
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
 
-    gbRango = false;
     auto impresora = ImpresoraQt::Cola(QStringLiteral("PDF"));
-    ASSERT_TRUE(LeeImpresion(ruta, *impresora).ok());
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     impresora.reset(); // the job is handed over
 
     // The job completes and its PDF lands under $HOME/PDF.

@@ -10,6 +10,7 @@
 #include "printing/ReportFile.h"
 #include "printing/forms/ImpresoraQt.h"
 #include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/ReporteLineas.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -82,11 +83,12 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
                                            " I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
                             {ruc, QStringLiteral("%1").arg(c.first, 3, 10, QLatin1Char('0')), c.second}));
     prueba::ImprimeDeclaracion(ruc);
-    ASSERT_FALSE(CargarCasillas(gdbDatos).isError());
+    CamposCabecera cabecera;
+    ASSERT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
 
     SeleccionImpresion sel;
     sel.anexos.at(5) = true;
-    const ResultadoReporte r = GeneraReporte(sel);
+    const ResultadoReporte r = GeneraReporte(sel, cabecera);
     ASSERT_TRUE(r.ok);
     ASSERT_GE(r.paginas, 4);
 
@@ -95,7 +97,7 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QMap<int, QStringList> textos;
     for (const QByteArray &linea : f.readAll().split('\n')) {
-        const auto c = parseReportLine(decodeAnsi(linea.trimmed()));
+        const auto c = prueba::parseReportLine(decodeAnsi(linea.trimmed()));
         if (c && c->kind == ReportCommand::Kind::Text && !c->text.trimmed().isEmpty())
             textos[c->page] << simplifica(c->text);
     }
@@ -103,9 +105,8 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("formulario.pdf"));
-    gbRango = false;
     auto impresora = ImpresoraQt::Pdf(pdf);
-    ASSERT_TRUE(LeeImpresion(localPath(gsRutaArchivo), *impresora).ok());
+    ASSERT_TRUE(LeeImpresion(localPath(gsRutaArchivo), std::nullopt, *impresora).ok());
     impresora.reset();
 
     for (int hoja = 0; hoja < 4; ++hoja) {

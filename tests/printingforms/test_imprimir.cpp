@@ -16,6 +16,7 @@
 #include "core/ListasDeclaraciones.h"
 #include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/printingforms/ImpresionDePrueba.h"
+#include "tests/support/ReporteFilas.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -37,23 +38,27 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace report;
 
 namespace {
 
-// Acts on the modal window of that name as soon as it opens (within 5 s).
-void cuandoAbra(const QString &nombre, std::function<void(QWidget *)> accion)
+// Acts on the modal window of that name as soon as it opens (within 5 s),
+// while `vigencia` lives.  A watch whose window never opens ends with the
+// case that set it: left running, it acted on the next case's window.
+void cuandoAbra(const QString &nombre, std::function<void(QWidget *)> accion, QObject *vigencia)
 {
-    auto *timer = new QTimer;
-    auto *reloj = new QElapsedTimer;
+    auto *timer = new QTimer(vigencia);
+    auto reloj = std::make_shared<QElapsedTimer>();
     reloj->start();
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget *w = QApplication::activeModalWidget();
-        if ((w && w->objectName() == nombre) || reloj->elapsed() > 5000) {
+        const bool abierta = w && w->objectName() == nombre;
+        if (abierta || reloj->elapsed() > 5000) {
             timer->stop();
             timer->deleteLater();
-            delete reloj;
-            if (w && w->objectName() == nombre)
+            if (abierta)
                 accion(w);
         }
     });
@@ -80,7 +85,6 @@ protected:
         gsPeriodo = QStringLiteral("2005");
         gsFormulario = QStringLiteral("0762");
         gbEnviadas = false;
-        gbRango = false;
         env.messages.clear();
         FijaFabricaImpresora([this](const QString &) {
             auto p = std::make_unique<Grabadora>();
@@ -88,11 +92,7 @@ protected:
             return p;
         });
     }
-    void TearDown() override
-    {
-        FijaFabricaImpresora({});
-        RegistraEscritor(Escritor::HojaDeuda, {});
-    }
+    void TearDown() override { FijaFabricaImpresora({}); }
 
     static QStringList rucs(const frmImprimir &f)
     {
@@ -154,7 +154,7 @@ TEST_F(Imprimir, SentModeListsOnlySentReturnsAndPrintsTheirNumbers)
     f.CmdImprimir_Click(1);
     EXPECT_EQ(gsCorrel, QStringLiteral("001"));
     EXPECT_EQ(gsNOrden, QStringLiteral("1234"));
-    EXPECT_FALSE(gbRango);
+    // A direct print takes every page.
     ASSERT_EQ(impresas.size(), 1);
     EXPECT_EQ(impresas.at(0).hojasIniciadas(), 3);
     EXPECT_TRUE(impresas.at(0).terminado);
@@ -218,6 +218,7 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
     frmImprimir f;
     f.FijaFilaActual(1);
     int superficies = -1;
+    std::optional<RangoHojas> rangoVisto;
     QString titulo, total;
     cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
         auto *rango = static_cast<frmImpxPag *>(w);
@@ -228,21 +229,21 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
         cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
             auto *previa = static_cast<frmPreview *>(p);
             superficies = previa->iTotHojas();
+            rangoVisto = previa->rango();
             previa->tlbPrevia_ButtonClick(3);
             EXPECT_EQ(previa->iNroHoja(), 1);
             previa->tlbPrevia_ButtonClick(3); // no page after the last
             EXPECT_EQ(previa->iNroHoja(), 1);
             previa->tlbPrevia_ButtonClick(5);
-        });
+        }, rango);
         rango->cmdAccion_Click(0);
         rango->cmdAccion_Click(1);
-    });
+    }, &f);
     f.CmdImprimir_Click(0);
     EXPECT_EQ(titulo, QStringLiteral("Impresión de 3 páginas"));
     EXPECT_EQ(total, QStringLiteral("3"));
     EXPECT_EQ(superficies, 2); // pages 2 and 3
-    EXPECT_EQ(giDesde, 2);
-    EXPECT_EQ(giHasta, 3);
+    EXPECT_EQ(rangoVisto, (RangoHojas{2, 3}));
     EXPECT_EQ(f.FilaActual(), 1);
     EXPECT_EQ(filasSpool(), 1);
     EXPECT_TRUE(impresas.isEmpty());
@@ -250,13 +251,15 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
 
 TEST_F(Imprimir, FailedJobOpensNothing)
 {
-    RegistraEscritor(Escritor::HojaDeuda, [](TrabajoReporte &, const FilaReporte &) { throw Error{61, "Disco lleno"}; });
-    frmImprimir f;
+    QList<FilaReporte> filas = TablaReporte();
+    prueba::ReemplazaEscritor(filas, HojaDeuda,
+                              [](TrabajoReporte &, const FilaReporte &) { throw Error{61, "Disco lleno"}; });
+    frmImprimir f(nullptr, filas);
     bool abierta = false;
     cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
         abierta = true;
         static_cast<frmImpxPag *>(w)->cmdAccion_Click(1);
-    });
+    }, &f);
     f.CmdImprimir_Click(0);
     f.CmdImprimir_Click(1);
     QTest::qWait(100);
@@ -277,7 +280,7 @@ TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
     cuandoAbra(QStringLiteral("frmImprimir"), [&](QWidget *w) {
         abierta = true;
         static_cast<frmImprimir *>(w)->CmdImprimir_Click(2);
-    });
+    }, nullptr);
     formularios::abre(nombres::kFrmImprimir, nullptr);
     EXPECT_TRUE(abierta);
 }
@@ -288,7 +291,6 @@ TEST(ImpxPag, RangeChecksAfterRounding)
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000001.PRN")), 3));
     RecordingPresenter mensajes;
-    gbRango = true; // as the print selection sets it before the dialog
     struct Caso {
         const char *desde, *hasta, *mensaje;
         int d, h; // the range previewed
@@ -313,12 +315,13 @@ TEST(ImpxPag, RangeChecksAfterRounding)
         rango.txtPagDesde()->setText(QString::fromLatin1(c.desde));
         rango.txtPagHasta()->setText(QString::fromLatin1(c.hasta));
         QStringList vistas;
+        std::optional<RangoHojas> rangoVisto;
         cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
             auto *previa = static_cast<frmPreview *>(p);
             vistas = TextosDePrevia(*previa);
+            rangoVisto = previa->rango();
             previa->tlbPrevia_ButtonClick(5);
-        });
-        giDesde = giHasta = 0;
+        }, &rango);
         rango.cmdAccion_Click(0);
         if (c.mensaje) {
             QTest::qWait(30);
@@ -329,8 +332,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
             continue;
         }
         EXPECT_TRUE(mensajes.boxes.isEmpty()) << c.desde << "/" << c.hasta;
-        EXPECT_EQ(giDesde, c.d);
-        EXPECT_EQ(giHasta, c.h);
+        EXPECT_EQ(rangoVisto, (RangoHojas{c.d, c.h})) << c.desde << "/" << c.hasta;
         QStringList esperadas;
         for (int p = c.d; p <= c.h; ++p)
             esperadas << QStringLiteral("Hoja %1").arg(p);
@@ -351,7 +353,7 @@ TEST(ImpxPag, RangeChecksAfterRounding)
         auto *previa = static_cast<frmPreview *>(p);
         vistas = TextosDePrevia(*previa);
         previa->tlbPrevia_ButtonClick(5);
-    });
+    }, &rango);
     rango.txtPagHasta()->setFocus();
     QTest::keyClick(rango.txtPagHasta(), Qt::Key_Return);
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("Hoja 2"), QStringLiteral("Hoja 3")}));
@@ -374,11 +376,7 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
         return p;
     });
     const auto restaura = qScopeGuard([] { FijaFabricaImpresora({}); });
-    gbRango = true;
-    giDesde = 2;
-    giHasta = 3;
-
-    frmPreview previa(QStringLiteral("00000009.PRN"));
+    frmPreview previa(QStringLiteral("00000009.PRN"), RangoHojas{2, 3});
     ASSERT_TRUE(previa.Form_Load());
     previa.show();
     previa.tlbPrevia_ButtonClick(3);
@@ -389,7 +387,6 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
     EXPECT_EQ(impresas.at(0).textosDe(1), QStringList{QStringLiteral("Hoja 3")});
     EXPECT_EQ(previa.iNroHoja(), 1);
     EXPECT_TRUE(previa.isVisible());
-    EXPECT_EQ(previa.sObject(), QStringLiteral("IMPRIMIR"));
 
     falla = true;
     previa.tlbPrevia_ButtonClick(4);
@@ -405,7 +402,6 @@ TEST(Previa, WheelScrollsThePage)
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000010.PRN")), 1));
-    gbRango = false;
     frmPreview previa(QStringLiteral("00000010.PRN"));
     ASSERT_TRUE(previa.Form_Load());
     previa.show();
@@ -434,7 +430,6 @@ TEST(Previa, OpensLargeAndCanBeResized)
     QTemporaryDir dir;
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000011.PRN")), 1));
-    gbRango = false;
     frmPreview previa(QStringLiteral("00000011.PRN"));
     ASSERT_TRUE(previa.Form_Load());
     previa.show();

@@ -7,6 +7,7 @@
 #include "summary/SummaryRun.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/ReporteLineas.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -414,7 +415,7 @@ TEST_F(SummaryTest, ConcurrentRunsTakeDistinctFileNumbers)
         lines.removeLast();
         ASSERT_EQ(lines.size(), 32) << str(a);
         for (const QString &l : lines)
-            EXPECT_TRUE(report::parseReportLine(l).has_value()) << str(l);
+            EXPECT_TRUE(prueba::parseReportLine(l).has_value()) << str(l);
         const QString nc = lines.at(28).mid(lines.at(28).indexOf(QLatin1String("NC ")) + 3, 8);
         numerosNC.insert(nc);
         const QString base = QStringLiteral("0762") + QStringLiteral("200500") + QStringLiteral("0") + nc;

@@ -1,8 +1,8 @@
 #pragma once
 // The document of a party of the trust entries (fiduciary, settlor,
 // beneficiary) and of a co-owner: the key filter of its number, by the chosen
-// document type, the name of the chosen type, and the checks of the type and
-// number pair.
+// document type, and the checks of the type and number pair.  The type's name
+// beside its list is the base's (CamposDetalle.h).
 
 #include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/DetalleAnexo.h"
@@ -17,12 +17,6 @@ namespace inversiones {
 // Digits for a type whose data kind is "5", else letters and digits; upper
 // case.
 anexos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo);
-
-// The box of the type's name becomes wide enough for the name of every type
-// of the list (call it once the list is filled).
-void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo);
-// Shows the name of the chosen type, from its first letter.
-void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo);
 
 // Adds to `ventana`, in this order, the key checks of a party's document:
 // a type chosen (`sinTipo`); a RUC ("06") that is valid (error 1 of the

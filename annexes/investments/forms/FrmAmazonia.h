@@ -10,8 +10,7 @@ class FrmAmazonia : public anexos::ListaAnexo {
 public:
     explicit FrmAmazonia(QWidget *padre = nullptr);
 
-    void Form_Load() override { Get_ITF(); }
-    void Get_ITF() { Get_RET(); }
+    void Form_Load() override { Get_RET(); }
     void Get_RET() override;
     void Cuenta_y_Suma_Ret() override;
 

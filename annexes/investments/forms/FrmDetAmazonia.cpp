@@ -3,7 +3,7 @@
 #include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
-#include "annexes/payments/forms/CamposPago.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -112,7 +112,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("La razón social no es válida"), txtNombre.value(3)});
     AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty() || vb::Val(TxtMtoRetenido->Valor()) == 0; },
                    QStringLiteral("Debe registrar el ") + rotuloMonto->text(), TxtMtoRetenido});
-    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
+    AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
     AgregaChequeo({[this] { return m_rucRechazado; }, QString(), TxtNumRUC, true});
     Form_Load();
 }

@@ -1,6 +1,8 @@
 #include "annexes/investments/forms/FrmFide762.h"
 
+#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
@@ -130,8 +132,8 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboFideicomiso, 70);
     LlenaComboTipoDoc(cboFiduciario, 96, false);
     FijaAnchoCombo(this, cboFiduciario, 40);
-    AnchoNombreDocumento(txtDescDoc, cboFiduciario);
-    AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
+    anexos::AnchoNombreDocumento(txtDescDoc, cboFiduciario);
+    anexos::AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
     LlenaComboParamCod(CboPatrimonio, QStringLiteral("678"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
 
@@ -169,9 +171,9 @@ void FrmFide762::cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdi
 {
     gbModificado = true;
     const QString item = tipo->currentText();
-    MuestraNombreDocumento(nombre, tipo);
+    anexos::MuestraNombreDocumento(nombre, tipo);
     numero->clear();
-    const int largo = LargoDocumento(item);
+    const int largo = anexos::LargoDocumento(item);
     numero->setMaxLength(largo > 0 ? largo : 32767);
     if (modo() == anexos::Modo::Nuevo && tipo->currentIndex() >= 0 && numero->isEnabled())
         numero->setFocus();
@@ -189,7 +191,7 @@ void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otr
 
 void FrmFide762::ArmaChequeos()
 {
-    const auto codigo = [](QComboBox *c) { return CodigoDocumento(c->currentText()); };
+    const auto codigo = [](QComboBox *c) { return anexos::CodigoDocumento(c->currentText()); };
     // Fiduciary, then settlor: the type, then its number.
     const auto documento = [&](QComboBox *tipo, QLineEdit *numero, const QString &quien, bool comparaDeclarante,
                                const QString &sinTipo) {

@@ -1,6 +1,8 @@
 #include "annexes/investments/forms/FrmFideicomiso.h"
 
+#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/investments/forms/MarcoCodigo.h"
@@ -82,8 +84,8 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboFiduciario, 70);
     LlenaComboTipoDoc(beneficiario.tipo, 89, false);
     FijaAnchoCombo(this, beneficiario.tipo, 40);
-    AnchoNombreDocumento(fideicomitente.txtDescDoc, fideicomitente.tipo);
-    AnchoNombreDocumento(beneficiario.txtDescDoc, beneficiario.tipo);
+    anexos::AnchoNombreDocumento(fideicomitente.txtDescDoc, fideicomitente.tipo);
+    anexos::AnchoNombreDocumento(beneficiario.txtDescDoc, beneficiario.tipo);
     LlenaComboParamCod(CboPatrimonio, QStringLiteral("926"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
     for (QComboBox *c : {fideicomitente.tipo, cboFiduciario, beneficiario.tipo, CboPatrimonio})
@@ -192,9 +194,9 @@ void FrmFideicomiso::Documento_Click(Parte &p)
 {
     gbModificado = true;
     const QString item = p.tipo->currentText();
-    MuestraNombreDocumento(p.txtDescDoc, p.tipo);
+    anexos::MuestraNombreDocumento(p.txtDescDoc, p.tipo);
     p.numero->clear();
-    const int largo = LargoDocumento(item);
+    const int largo = anexos::LargoDocumento(item);
     p.numero->setMaxLength(largo > 0 ? largo : 32767);
     const bool ruc = item.trimmed().startsWith(QLatin1String("06"));
     p.optDesc[0]->setEnabled(ruc);

@@ -1,14 +1,13 @@
 #pragma once
 // A line of a breakdown dialog: a whole amount, plain while it has the focus
 // and with thousands separators after it.  Only digits and Backspace are
-// typed; Enter moves on.  Nothing can be pasted or dropped into it (the key
-// filter is its only check; the dialog checks the text again on Aceptar).
+// typed; Enter moves on.  It is the annex windows' filtered box: nothing can
+// be pasted, dropped or composed into it (the key filter is its only check;
+// the dialog checks the text again on Aceptar).
 
-#include <QLineEdit>
+#include "core/anexos/forms/CajaFiltrada.h"
 
-#include <functional>
-
-class LineaDesglose : public QLineEdit {
+class LineaDesglose : public anexos::CajaFiltrada {
     Q_OBJECT
 public:
     explicit LineaDesglose(QWidget *parent = nullptr);
@@ -20,9 +19,6 @@ public:
     // While focused a number shows its absolute value (the cost line of the
     // capital gain, shown in parentheses).
     bool absolutoAlEntrar = false;
-    // Called with each typed key (13 Enter, 8 Backspace, the character);
-    // true swallows it.
-    std::function<bool(int codigo)> antesDeTecla;
 
     void Entra();
     void Sale();
@@ -32,9 +28,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
-    void inputMethodEvent(QInputMethodEvent *e) override;
 };

@@ -15,9 +15,6 @@
 #include "annexes/investments/forms/frmGanancias.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
-#include "annexes/investments/forms/frmPredios.h"
-#include "annexes/investments/forms/frmPrediosdet.h"
-#include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
 namespace {
@@ -64,15 +61,4 @@ void RegistraInversiones()
     // Built whole, though no list of the program opens them.
     anexos::RegistraVentana<FrmExtranjero>(QStringLiteral("FrmExtranjero"));
     anexos::RegistraVentana<FrmFideicomiso>(QStringLiteral("FrmFideicomiso"));
-    anexos::RegistraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
-    // The rental payments of box 100 write their total into that box.
-    anexos::RegistraAbridor(QStringLiteral("frmPredios"), [](QWidget *padre, const anexos::Apertura &) {
-        anexos::EscribeCasilla escritor;
-        if (auto *forma = qobject_cast<Frm0782 *>(padre))
-            escritor = [forma](int, const QString &texto) {
-                if (CajaValor *caja = forma->TxtValor(100))
-                    caja->setText(texto);
-            };
-        anexos::AbreLista<frmPredios>(padre, escritor);
-    });
 }

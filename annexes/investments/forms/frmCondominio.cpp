@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
+#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CajaFiltrada.h"
-#include "annexes/investments/forms/DocumentoParte.h"
-#include "annexes/investments/ItemsInversion.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-using namespace inversiones;
 
 namespace {
 const QString kSoloCincuenta = QStringLiteral("Solo puede ingresar hasta 50 condóminos");
@@ -51,17 +49,11 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 
     TxtNumRUC->saltaAlLlenar = true;
     TxtNumRUC->alTeclear = [] { gbModificado = true; };
-    TxtNumRUC->filtro = [this](int k) {
-        int m = k;
-        libreria().TeclaMayuscula(m);
-        return TipoDatoDocumento(CboTipo->currentText()) == QLatin1String("0")
-                   ? libreria().FiltraTeclaAlfanum(m, false, false)
-                   : libreria().FiltraTeclaNumero(m, false, false, false);
-    };
+    TxtNumRUC->filtro = anexos::FiltroNumeroSegunTipo(CboTipo);
 
     LlenaComboTipoDoc(CboTipo, 96, false);
     FijaAnchoCombo(this, CboTipo, 40);
-    AnchoNombreDocumento(txtDescDoc1, CboTipo);
+    anexos::AnchoNombreDocumento(txtDescDoc1, CboTipo);
     CboTipo->setCurrentIndex(-1);
     connect(CboTipo, &QComboBox::currentIndexChanged, this, [this] { CboTipo_Click(); });
 
@@ -90,14 +82,14 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     Form_Load();
 }
 
-QString frmCondominio::Codigo() const { return CodigoDocumento(CboTipo->currentText()); }
+QString frmCondominio::Codigo() const { return anexos::CodigoDocumento(CboTipo->currentText()); }
 
 // The number is checked and stored without the blanks around it.
 QString frmCondominio::Numero() const { return TxtNumRUC->text().trimmed(); }
 
 void frmCondominio::CboTipo_Click()
 {
-    MuestraNombreDocumento(txtDescDoc1, CboTipo);
+    anexos::MuestraNombreDocumento(txtDescDoc1, CboTipo);
     const QString codigo = Codigo();
     TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0") : vb::NumberText(vb::Val(codigo))));
     const bool hayTipo = !codigo.isEmpty();

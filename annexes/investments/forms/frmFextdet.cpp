@@ -3,7 +3,7 @@
 #include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
-#include "annexes/payments/forms/CamposPago.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/forms/mod_Combo.h"
@@ -73,7 +73,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                    cboPais, true});
     AgregaChequeo({[this] { return TxtMtoSaldo->text().trimmed().isEmpty() || vb::Val(TxtMtoSaldo->Valor()) == 0; },
                    QStringLiteral("Debe registrar el monto del impuesto"), TxtMtoSaldo});
-    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoSaldo));
+    AgregaChequeo(anexos::ChequeoDigitos(TxtMtoSaldo));
     // A changed amount is a change to ask about on closing.
     connect(TxtMtoSaldo, &QLineEdit::textEdited, this, [] { gbModificado = true; });
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
@@ -83,8 +83,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
 
 void frmFextdet::CargaComboSinPeru()
 {
-    for (const ItemCombo &i : inversiones::PaisesExtranjeros())
-        cboPais->addItem(i.texto, i.codigo);
+    AgregaItems(cboPais, inversiones::PaisesExtranjeros());
     cboPais->setCurrentIndex(-1);
 }
 

@@ -4,7 +4,6 @@
 #include "annexes/investments/forms/LineaDesglose.h"
 #include "platform/forms/AyudaVentana.h"
 #include "core/ModGen00.h"
-#include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/help.h"
 

@@ -5,7 +5,7 @@
 #include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
-#include "annexes/payments/forms/CamposPago.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
@@ -104,7 +104,7 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("Debe registrar el ") + rotulo, TxtMtoRetenido});
     AgregaChequeo({[this] { return vb::Val(TxtMtoRetenido->Valor()) == 0; }, rotulo + QStringLiteral(" debe ser mayor a 0 "),
                    TxtMtoRetenido});
-    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
+    AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
 
     // Every edit is a change of the row.
     for (QLineEdit *c : {static_cast<QLineEdit *>(txtnumero), static_cast<QLineEdit *>(txtAnno),

@@ -1,80 +1,38 @@
 #include "annexes/payments/forms/CamposPago.h"
 
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "core/Globales.h"
-#include "core/ModFuncionesGenerales.h"
-#include "core/ModGen00.h"
 #include "core/ModGen01.h"
-#include "core/forms/EnviaTab.h"
-#include "declaration/forms/CajaValor.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
-#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace pagos {
 
-QLabel *Etiqueta(const QString &texto, QWidget *padre) { return new QLabel(texto, padre); }
-
-CajaMascara *NuevoPeriodo(QWidget *padre)
-{
-    auto *caja = new CajaMascara(QStringLiteral("99/2\\0\\05;_"), padre);
-    caja->setObjectName(QStringLiteral("MkePeriodo"));
-    caja->setMaximumWidth(80);
-    return caja;
-}
-
 QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QString &fecha,
-                             QLineEdit *&TxtFormulario, QLineEdit *&txtOrden, CajaMascara *&MskFecPag)
+                             anexos::CajaFiltrada *&TxtFormulario, anexos::CajaFiltrada *&txtOrden,
+                             CajaMascara *&MskFecPag)
 {
     auto *ident = new QGroupBox(QStringLiteral("Datos de Identificación del pago a cuenta efectuado"), padre);
     ident->setObjectName(QStringLiteral("Frame2"));
     auto *rejilla = new QGridLayout(ident);
-    TxtFormulario = NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
-    txtOrden = NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
-    MskFecPag = NuevaFecha(QStringLiteral("MskFecPag"), ident);
-    rejilla->addWidget(Etiqueta(formulario, ident), 0, 0);
+    TxtFormulario = anexos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
+    txtOrden = anexos::NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
+    MskFecPag = anexos::NuevaFecha(QStringLiteral("MskFecPag"), ident);
+    rejilla->addWidget(anexos::Etiqueta(formulario, ident), 0, 0);
     rejilla->addWidget(TxtFormulario, 0, 1);
-    rejilla->addWidget(Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
+    rejilla->addWidget(anexos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
     rejilla->addWidget(txtOrden, 1, 1);
-    rejilla->addWidget(Etiqueta(fecha, ident), 2, 0);
+    rejilla->addWidget(anexos::Etiqueta(fecha, ident), 2, 0);
     rejilla->addWidget(MskFecPag, 2, 1);
     return ident;
-}
-
-CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
-{
-    auto *caja = new CajaMascara(QStringLiteral("99/99/9999;_"), padre);
-    caja->setObjectName(nombre);
-    caja->setMinimumWidth(110);
-    caja->setMaximumWidth(130);
-    return caja;
-}
-
-QLineEdit *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
-{
-    auto *caja = new QLineEdit(padre);
-    caja->setObjectName(nombre);
-    caja->setMaxLength(largo);
-    return caja;
-}
-
-anexos::CajaMonto *NuevoMonto(int indice, QWidget *padre)
-{
-    auto *caja = new anexos::CajaMonto(padre, false);
-    caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(indice));
-    return caja;
-}
-
-void Derivado(QLineEdit *caja)
-{
-    caja->setReadOnly(true);
-    bloqueo::PintaBloqueado(caja);
 }
 
 void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)
@@ -109,16 +67,13 @@ void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
     ventana.AgregaFecha(QStringLiteral("fec_pago"), id.fecha);
 }
 
-FiltroTeclas *FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
+void FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
 {
-    auto *filtro = new FiltroTeclas(&ventana);
-    filtro->Filtra(id.formulario, EnterPasa(TeclaNumero()));
-    filtro->Filtra(id.orden, EnterPasa(TeclaNumero()));
-    filtro->Filtra(id.periodo, EnterPasa());
-    filtro->Filtra(id.fecha, Modifica(EnterPasa()));
+    id.formulario->filtro = anexos::FiltroDigitos();
+    id.orden->filtro = anexos::FiltroDigitos();
+    id.fecha->alTeclear = [] { gbModificado = true; };
     id.formulario->installEventFilter(&ventana);
     id.orden->installEventFilter(&ventana);
-    return filtro;
 }
 
 void ChequeaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id,
@@ -148,51 +103,6 @@ void DejaFormulario(QLineEdit *caja)
 
 void DejaOrden(QLineEdit *caja) { caja->setText(vb::NumberText(vb::Val(caja->text()))); }
 
-void EnfocaPrimero(anexos::DetalleAnexo *ventana)
-{
-    QWidget *w = ventana->PrimerCampoClave();
-    if (w && !w->isEnabled())
-        w = nullptr;
-    for (QWidget *c = w ? nullptr : ventana->nextInFocusChain(); !w && c && c != ventana; c = c->nextInFocusChain())
-        if (qobject_cast<QLineEdit *>(c) && c->isEnabled())
-            w = c;
-    if (w)
-        w->setFocus();
-}
-
-Filtro EnterPasa(Filtro resto)
-{
-    return [resto = std::move(resto)](int c) {
-        if (c == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return resto ? resto(c) : c;
-    };
-}
-
-Filtro Modifica(Filtro filtro)
-{
-    return [filtro = std::move(filtro)](int c) {
-        gbModificado = true;
-        return filtro(c);
-    };
-}
-
-Filtro TeclaNumero()
-{
-    return [](int c) { return libreria().FiltraTeclaNumero(c, false, false, false); };
-}
-
-Filtro TeclaNombre()
-{
-    return [](int c) {
-        const Libreria &lib = libreria();
-        lib.TeclaMayuscula(c);
-        return lib.FiltraTeclaNombre(c, true);
-    };
-}
-
 anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja)
 {
     return {[ventana, caja] {
@@ -207,17 +117,6 @@ anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja)
                 return true;
             },
             QString(), caja};
-}
-
-anexos::Chequeo ChequeoDigitos(anexos::CajaMonto *caja, const QString &mensaje)
-{
-    return {[caja] {
-                QString t = caja->text();
-                t = FormateaMonto(t);
-                int decimales = 2;
-                return !ValidaDigitos(t, 10, decimales);
-            },
-            mensaje, caja};
 }
 
 } // namespace pagos

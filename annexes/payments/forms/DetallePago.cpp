@@ -1,8 +1,9 @@
 #include "annexes/payments/forms/DetallePago.h"
 
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/PagosDirectos.h"
-#include "declaration/forms/CajaValor.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,8 +26,8 @@ QVBoxLayout *DetallePago::ConstruyeMarco(const QString &formulario, const QStrin
     auto *dentro = new QVBoxLayout(marco);
 
     auto *periodo = new QGridLayout;
-    MkePeriodo = NuevoPeriodo(marco);
-    auto *rotulo = Etiqueta(QStringLiteral("Periodo tributario :"), marco);
+    MkePeriodo = anexos::NuevoPeriodo(marco);
+    auto *rotulo = anexos::Etiqueta(QStringLiteral("Periodo tributario :"), marco);
     rotulo->setObjectName(QStringLiteral("Label2"));
     periodo->addWidget(rotulo, 0, 0);
     periodo->addWidget(MkePeriodo, 0, 1);

@@ -10,9 +10,9 @@
 #include <QMap>
 
 class CajaMascara;
-class QLineEdit;
 class QVBoxLayout;
 namespace anexos {
+class CajaFiltrada;
 class CajaMonto;
 }
 
@@ -24,8 +24,8 @@ public:
     double Vale(int indice) const;
 
     CajaMascara *MkePeriodo = nullptr;
-    QLineEdit *TxtFormulario = nullptr;
-    QLineEdit *txtOrden = nullptr;
+    anexos::CajaFiltrada *TxtFormulario = nullptr;
+    anexos::CajaFiltrada *txtOrden = nullptr;
     CajaMascara *MskFecPag = nullptr;
     QMap<int, anexos::CajaMonto *> TxtMonto;
 

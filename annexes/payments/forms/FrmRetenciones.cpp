@@ -2,13 +2,12 @@
 
 #include "platform/forms/AyudaVentana.h"
 #include "annexes/payments/PagosDirectos.h"
-#include "annexes/payments/forms/CamposPago.h"
-#include "annexes/payments/forms/FiltroTeclas.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
@@ -55,7 +54,7 @@ FrmRetenciones::FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre)
     Construye();
     Chequeos();
     Form_Load();
-    pagos::EnfocaPrimero(this);
+    anexos::EnfocaPrimero(this);
 }
 
 void FrmRetenciones::Construye()
@@ -66,24 +65,24 @@ void FrmRetenciones::Construye()
     todo->setContentsMargins(0, 0, 0, 0);
     todo->addWidget(marco);
     auto *rejilla = new QGridLayout(marco);
-    TxtNumRUC = pagos::NuevoTexto(QStringLiteral("TxtNumRUC"), 11, marco);
-    TxtEntidad = pagos::NuevoTexto(QStringLiteral("TxtEntidad"), 40, marco);
+    TxtNumRUC = anexos::NuevoTexto(QStringLiteral("TxtNumRUC"), 11, marco);
+    TxtEntidad = anexos::NuevoTexto(QStringLiteral("TxtEntidad"), 40, marco);
     TxtEntidad->setMinimumWidth(300);
-    MskFec_Retencion = pagos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
-    TxtMontoDistribuido = pagos::NuevoTexto(QStringLiteral("TxtMontoDistribuido"), 12, marco);
-    TxtMontoRetenido = pagos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 18, marco);
-    for (QLineEdit *monto : {TxtMontoDistribuido, TxtMontoRetenido}) {
+    MskFec_Retencion = anexos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
+    TxtMontoDistribuido = anexos::NuevoTexto(QStringLiteral("TxtMontoDistribuido"), 12, marco);
+    TxtMontoRetenido = anexos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 18, marco);
+    for (QLineEdit *monto : {static_cast<QLineEdit *>(TxtMontoDistribuido), TxtMontoRetenido}) {
         monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         monto->setMaximumWidth(140);
     }
-    pagos::Derivado(TxtMontoRetenido);
+    anexos::Derivado(TxtMontoRetenido);
     const QList<QPair<QString, QWidget *>> filas{{QStringLiteral("RUC :"), TxtNumRUC},
                                                  {QStringLiteral("Razón Social"), TxtEntidad},
                                                  {QStringLiteral("Fecha de Pago del Dividendo"), MskFec_Retencion},
                                                  {QStringLiteral("Dividendo Percibido:"), TxtMontoDistribuido},
                                                  {QStringLiteral("Retención :"), TxtMontoRetenido}};
     for (int i = 0; i < filas.size(); ++i) {
-        rejilla->addWidget(pagos::Etiqueta(filas.at(i).first, marco), i, 0);
+        rejilla->addWidget(anexos::Etiqueta(filas.at(i).first, marco), i, 0);
         rejilla->addWidget(filas.at(i).second, i, 1, Qt::AlignLeft);
     }
 
@@ -97,19 +96,21 @@ void FrmRetenciones::Construye()
     // The stored withholding is shown, not a recomputed one.
     EnlazaEntero(*this, QStringLiteral("mto_retenido"), TxtMontoRetenido);
 
-    auto *filtro = new pagos::FiltroTeclas(this);
-    filtro->Filtra(TxtNumRUC, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNumero())), true);
-    filtro->Filtra(TxtEntidad, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNombre())), true);
-    filtro->Filtra(MskFec_Retencion, [this](int c) {
-        gbModificado = true;
-        if (c == 13) {
-            if (Valida_FechadeRetencion(MskFec_Retencion->Text(), false))
-                EnviaTab(QStringLiteral("TAB"));
-            return 0;
-        }
-        return c;
-    });
-    filtro->Filtra(TxtMontoDistribuido, pagos::Modifica(pagos::EnterPasa(pagos::TeclaNumero())), true);
+    // The RUC and the dividend take digits, the name a name's characters in
+    // upper case; a key in any of them, or in the date, is a change; Enter on
+    // the date moves on only from a valid date.
+    const auto cambia = [] { gbModificado = true; };
+    TxtNumRUC->filtro = anexos::FiltroDigitos();
+    TxtEntidad->filtro = anexos::FiltroNombre(true);
+    TxtEntidad->mayusculas = true;
+    TxtMontoDistribuido->filtro = anexos::FiltroDigitos();
+    for (anexos::CajaFiltrada *caja : {TxtNumRUC, TxtEntidad, static_cast<anexos::CajaFiltrada *>(MskFec_Retencion),
+                                       TxtMontoDistribuido})
+        caja->alTeclear = cambia;
+    MskFec_Retencion->alEnter = [this] {
+        if (Valida_FechadeRetencion(MskFec_Retencion->Text(), false))
+            EnviaTab(QStringLiteral("TAB"));
+    };
     TxtMontoDistribuido->installEventFilter(this);
     ventana::ConservaSeleccionAlClic(TxtMontoDistribuido);
     connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] { TxtMontoDistribuido_Change(); });

@@ -9,6 +9,9 @@
 
 class CajaMascara;
 class QLineEdit;
+namespace anexos {
+class CajaFiltrada;
+}
 
 class FrmRetenciones : public anexos::DetalleAnexo {
     Q_OBJECT
@@ -21,10 +24,10 @@ public:
     // The withheld amount from the distributed one.
     void TxtMontoDistribuido_Change();
 
-    QLineEdit *TxtNumRUC = nullptr;
-    QLineEdit *TxtEntidad = nullptr;
+    anexos::CajaFiltrada *TxtNumRUC = nullptr;
+    anexos::CajaFiltrada *TxtEntidad = nullptr;
     CajaMascara *MskFec_Retencion = nullptr;
-    QLineEdit *TxtMontoDistribuido = nullptr;
+    anexos::CajaFiltrada *TxtMontoDistribuido = nullptr;
     QLineEdit *TxtMontoRetenido = nullptr;
 
 protected:

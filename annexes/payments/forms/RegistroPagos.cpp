@@ -9,6 +9,8 @@
 #include "annexes/payments/forms/frmPagCtaDet.h"
 #include "annexes/payments/forms/frmPagos.h"
 #include "annexes/payments/forms/frmPagosDet.h"
+#include "annexes/payments/forms/frmPredios.h"
+#include "annexes/payments/forms/frmPrediosdet.h"
 #include "annexes/payments/forms/frmRet.h"
 #include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmRetDet.h"
@@ -54,4 +56,18 @@ void RegistraPagos()
     anexos::RegistraVentana<frmPagosDet>(QStringLiteral("frmPagosDet"));
     anexos::RegistraVentana<frmPagCtaDet>(QStringLiteral("frmPagCtaDet"));
     anexos::RegistraVentana<FrmRetenciones>(QStringLiteral("FrmRetenciones"));
+
+    // The rental payments of box 100, built whole though no list of the
+    // program opens them, write their total into that box.
+    anexos::RegistraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
+    // The rental payments of box 100 write their total into that box.
+    anexos::RegistraAbridor(QStringLiteral("frmPredios"), [](QWidget *padre, const anexos::Apertura &) {
+        anexos::EscribeCasilla escritor;
+        if (auto *forma = qobject_cast<Frm0782 *>(padre))
+            escritor = [forma](int, const QString &texto) {
+                if (CajaValor *caja = forma->TxtValor(100))
+                    caja->setText(texto);
+            };
+        anexos::AbreLista<frmPredios>(padre, escritor);
+    });
 }

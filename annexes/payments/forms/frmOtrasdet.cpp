@@ -3,28 +3,22 @@
 #include "core/Globales.h"
 #include "platform/forms/AyudaVentana.h"
 
+#include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/CajaMonto.h"
-#include "annexes/payments/forms/CamposPago.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/forms/EnviaTab.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
-const QString kMascaraPeriodo = QStringLiteral("99/2\\0\\05;_");
-
 QLineEdit *CajaDeSoloLectura(QWidget *padre, const QString &nombre, int largo)
 {
     auto *c = new QLineEdit(padre);
@@ -79,7 +73,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     marco->addLayout(datos);
     Label2 = new QLabel(QStringLiteral("Período tributario :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    MkePeriodo = new CajaMascara(kMascaraPeriodo, Frame1);
+    MkePeriodo = new CajaMascara(anexos::kMascaraPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     TxtMtoRetenido = new anexos::CajaMonto(Frame1);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
@@ -96,7 +90,6 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     datos->addWidget(lblItf, 2, 0);
     datos->addWidget(txtTotItf, 2, 1);
     datos->setColumnStretch(2, 1);
-    MkePeriodo->installEventFilter(this);
     setTabOrder(MkePeriodo, TxtMtoRetenido);
 
     // Texts of the box.
@@ -152,7 +145,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
                        return t.trimmed().isEmpty() || vb::Val(QuitaComas(t)) == 0;
                    },
                    QStringLiteral("Debe registrar el ") + Label1[2]->text(), TxtMtoRetenido});
-    AgregaChequeo(pagos::ChequeoDigitos(TxtMtoRetenido));
+    AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
 
     // The agent, as its editor shows it.
     txtTipo->setText(m_agente.tipoTexto.left(30));
@@ -176,15 +169,3 @@ anexos::Fila frmOtrasdet::ValoresClave() const
 }
 
 void frmOtrasdet::Calcularitf() { txtTotItf->setText(lineasagente::MovimientoBancario(TxtMtoRetenido->text())); }
-
-bool frmOtrasdet::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == MkePeriodo && evento->type() == QEvent::KeyPress) {
-        const auto *e = static_cast<QKeyEvent *>(evento);
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            EnviaTab(QStringLiteral("TAB"));
-            return true;
-        }
-    }
-    return DetalleAnexo::eventFilter(objeto, evento);
-}

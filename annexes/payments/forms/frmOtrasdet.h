@@ -38,7 +38,6 @@ public:
 
 protected:
     anexos::Fila ValoresClave() const override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     lineasagente::Agente m_agente;

@@ -2,13 +2,11 @@
 
 #include "platform/forms/AyudaVentana.h"
 #include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "annexes/payments/forms/CamposPago.h"
-#include "annexes/payments/forms/FiltroTeclas.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/forms/EnviaTab.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -39,7 +37,7 @@ frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
         AplicaCreditos(false);
         gbModificado = false;
     }
-    pagos::EnfocaPrimero(this);
+    anexos::EnfocaPrimero(this);
 }
 
 void frmPagCtaDet::Construye()
@@ -55,8 +53,8 @@ void frmPagCtaDet::Construye()
                              QStringLiteral("Total"),              QStringLiteral("Intereses:"),
                              QStringLiteral("Pago Total:")};
     for (int i = 0; i < textos.size(); ++i) {
-        auto *caja = pagos::NuevoMonto(i, info);
-        auto *etiqueta = pagos::Etiqueta(textos.at(i), info);
+        auto *caja = anexos::NuevoMonto(i, info);
+        auto *etiqueta = anexos::Etiqueta(textos.at(i), info);
         etiqueta->setObjectName(i == 6 ? QStringLiteral("Label4") : QStringLiteral("Label6_%1").arg(i));
         TxtMonto.insert(i, caja);
         Label6.insert(i, etiqueta);
@@ -64,8 +62,8 @@ void frmPagCtaDet::Construye()
         montos->addWidget(caja, i, 1);
     }
     dentro->addWidget(info);
-    pagos::Derivado(TxtMonto.value(4));
-    pagos::Derivado(TxtMonto.value(6));
+    anexos::Derivado(TxtMonto.value(4));
+    anexos::Derivado(TxtMonto.value(6));
 
     pagos::EnlazaIdentificacion(*this, Identificacion());
     const QStringList campos{QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
@@ -94,8 +92,8 @@ void frmPagCtaDet::Chequeos()
                    },
                    QStringLiteral("Debe registrar el ") + Label6.value(3)->text(), TxtMonto.value(3)});
     for (int i : {0, 1, 2, 3, 5})
-        AgregaChequeo(pagos::ChequeoDigitos(TxtMonto.value(i),
-                                            QStringLiteral("El ") + Label6.value(i)->text() + QStringLiteral(" no es válido")));
+        AgregaChequeo(anexos::ChequeoDigitos(TxtMonto.value(i),
+                                             QStringLiteral("El ") + Label6.value(i)->text() + QStringLiteral(" no es válido")));
 }
 
 void frmPagCtaDet::CalcularMontoTotal()

@@ -2,14 +2,12 @@
 
 #include "platform/forms/AyudaVentana.h"
 #include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "annexes/payments/forms/CamposPago.h"
-#include "annexes/payments/forms/FiltroTeclas.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/forms/EnviaTab.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -29,7 +27,7 @@ frmPagosDet::frmPagosDet(const anexos::Apertura &apertura, QWidget *padre)
     Form_Load();
     if (modo() == anexos::Modo::Modifica)
         MontoAnterior = Vale(0);
-    pagos::EnfocaPrimero(this);
+    anexos::EnfocaPrimero(this);
 }
 
 void frmPagosDet::Construye()
@@ -48,8 +46,8 @@ void frmPagosDet::Construye()
     const QStringList textos{QStringLiteral("Pago sin intereses"), QStringLiteral("Intereses"),
                              QStringLiteral("Pago Total:"), QStringLiteral("Ingresos gravados declarados")};
     for (int i = 0; i < textos.size(); ++i) {
-        auto *caja = pagos::NuevoMonto(i, this);
-        auto *etiqueta = pagos::Etiqueta(textos.at(i), this);
+        auto *caja = anexos::NuevoMonto(i, this);
+        auto *etiqueta = anexos::Etiqueta(textos.at(i), this);
         etiqueta->setObjectName(QStringLiteral("Label6_%1").arg(i));
         TxtMonto.insert(i, caja);
         Etiqueta.insert(i, etiqueta);
@@ -67,7 +65,7 @@ void frmPagosDet::Construye()
     dentro->addLayout(derivados);
     TxtMonto.value(2)->setMaxLength(20);
     TxtMonto.value(3)->setMaxLength(20);
-    pagos::Derivado(TxtMonto.value(2));
+    anexos::Derivado(TxtMonto.value(2));
     // The declared income is box 100's alone.
     TxtMonto.value(3)->setVisible(renta);
     Etiqueta.value(3)->setVisible(renta);
@@ -109,7 +107,7 @@ void frmPagosDet::Chequeos()
                                   : QStringLiteral("El ") + rotulo + QStringLiteral(" debe ser mayor a cero"),
                            caja});
         }
-        AgregaChequeo(pagos::ChequeoDigitos(caja));
+        AgregaChequeo(anexos::ChequeoDigitos(caja));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "annexes/payments/forms/frmRetCab.h"
-#include "core/anexos/forms/CodigoTecla.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
 
 #include "core/anexos/TextosLista.h"
@@ -11,20 +12,17 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,7 +85,13 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
         p.setColor(QPalette::Base, palette().color(QPalette::Button));
         txtDescDoc1->setPalette(p);
     }
-    txtrucdes = new QLineEdit(Frame1);
+    // Typing the number or a name changes the agent, so leaving asks; the
+    // number takes the keys of the chosen type, a name a name's characters,
+    // both in upper case.
+    const auto cambia = [this] { Modificado = true; };
+    auto *numero = new anexos::CajaFiltrada(anexos::FiltroNumeroSegunTipo(CboTipo), false, Frame1);
+    numero->alTeclear = cambia;
+    txtrucdes = numero;
     txtrucdes->setObjectName(QStringLiteral("txtrucdes"));
     id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
     id->addWidget(CboTipo, 0, 1);
@@ -106,10 +110,10 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     Franombres->setFlat(true);
     auto *nombres = new QGridLayout(Franombres);
     for (int i = 0; i <= 3; ++i) {
-        auto *t = new QLineEdit(i == 3 ? FraRazon : Franombres);
+        auto *t = new anexos::CajaFiltrada(anexos::FiltroNombre(true), true, i == 3 ? FraRazon : Franombres);
         t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
         t->setMaxLength(i == 3 ? 40 : 20);
-        t->installEventFilter(this);
+        t->alTeclear = cambia;
         txtNombre.insert(i, t);
     }
     razon->addWidget(txtNombre[3]);
@@ -153,7 +157,6 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     pie->addWidget(cmdDetalle[4]);
     todo->addLayout(pie);
 
-    txtrucdes->installEventFilter(this);
     connect(CboTipo, &QComboBox::activated, this, [this] { CboTipo_Click(); });
     connect(txtrucdes, &QLineEdit::textChanged, this, [this] {
         const bool ruc = CboTipo->currentText().trimmed().left(2) == QLatin1String("06");
@@ -585,48 +588,4 @@ void frmRetCab::gridRet_DblClick()
 {
     if (!gbRegistraOrden)
         cmdDetalle_Click(1);
-}
-
-bool frmRetCab::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(objeto, evento);
-    auto *e = static_cast<QKeyEvent *>(evento);
-    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
-        QApplication::clipboard()->clear();
-        return true;
-    }
-    int codigo = anexos::CodigoTecla(e);
-    if (codigo == 0)
-        return false;
-    auto *caja = qobject_cast<QLineEdit *>(objeto);
-    if (!caja)
-        return false;
-    const Libreria &lib = libreria();
-    if (caja == txtrucdes) {
-        Modificado = true;
-        if (codigo == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return true;
-        }
-        lib.TeclaMayuscula(codigo);
-        const QString tipoDato = CboTipo->currentText().mid(70, 1).trimmed();
-        codigo = tipoDato == QLatin1String("0") ? lib.FiltraTeclaAlfanum(codigo, false, false)
-                                                : lib.FiltraTeclaNumero(codigo, false, false, false);
-    } else {
-        // Typing a name changes the agent, so leaving asks.
-        Modificado = true;
-        if (codigo == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return true;
-        }
-        lib.TeclaMayuscula(codigo);
-        codigo = lib.FiltraTeclaNombre(codigo, true);
-    }
-    if (codigo == 0)
-        return true;
-    if (codigo == 8)
-        return false;
-    caja->insert(QString(QChar(codigo)));
-    return true;
 }

@@ -74,9 +74,6 @@ public:
     QMap<int, QPushButton *> cmdDetalle;
     QLabel *lblnumcom;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     // Opens the line editor of the box on the line (empty for a new one).
     bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);

@@ -1,6 +1,6 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/Retenciones.h"
-#include "core/anexos/forms/CodigoTecla.h"
+#include "core/anexos/forms/CajaMascara.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/Medidas.h"
 
@@ -10,22 +10,18 @@
 #include "core/ModGen01.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
@@ -62,7 +58,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         g->addWidget(new QLabel(etiqueta, Frame1), f, 0);
         g->addWidget(w, f, 1);
     };
-    MkePeriodo = new CajaMascara(QStringLiteral("99/2\\0\\05;_"), Frame1);
+    MkePeriodo = new CajaMascara(anexos::kMascaraPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     CmbRetencion = new QComboBox(Frame1);
     CmbRetencion->setObjectName(QStringLiteral("CmbRetencion"));
@@ -81,15 +77,15 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     lbltip = new QLabel(Frame1);
     lbltip->setObjectName(QStringLiteral("lbltip"));
     lbltip->setMinimumWidth(220);
-    TxtSerOri = new QLineEdit(Frame1);
+    TxtSerOri = new anexos::CajaFiltrada(Frame1);
     TxtSerOri->setObjectName(QStringLiteral("TxtSerOri"));
     TxtSerOri->setMaxLength(4);
-    txtNumOri = new QLineEdit(Frame1);
+    txtNumOri = new anexos::CajaFiltrada(Frame1);
     txtNumOri->setObjectName(QStringLiteral("txtNumOri"));
     txtNumOri->setMaxLength(8);
-    mskFecEmiOri = new CajaMascara(QStringLiteral("99/99/9999;_"), Frame1);
+    mskFecEmiOri = new CajaMascara(anexos::kMascaraFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
-    txtImporte = new QLineEdit(Frame1);
+    txtImporte = new anexos::CajaFiltrada(Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
     txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtImporte->setMaxLength(18);
@@ -103,10 +99,9 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     fila(4, QStringLiteral("Fecha de emisión:"), mskFecEmiOri);
     fila(5, QStringLiteral("Ingreso Atribuido:"), txtImporte);
     g->setColumnStretch(2, 1);
-    for (QWidget *w : std::initializer_list<QWidget *>{MkePeriodo, mskFecEmiOri, TxtSerOri, txtNumOri, txtImporte}) {
+    for (QWidget *w : {TxtSerOri, txtNumOri, txtImporte})
         w->installEventFilter(this);
-        w->setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    FiltraTeclas();
     ventana::ConservaSeleccionAlClic(txtImporte);
     setTabOrder(MkePeriodo, CmbRetencion);
     setTabOrder(CmbRetencion, TxtSerOri);
@@ -114,8 +109,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     setTabOrder(txtNumOri, mskFecEmiOri);
     setTabOrder(mskFecEmiOri, txtImporte);
 
-    for (const ItemCombo &i : lineasagente::TiposComprobante())
-        CmbRetencion->addItem(i.texto, i.codigo);
+    AgregaItems(CmbRetencion, lineasagente::TiposComprobante());
     CmbRetencion->setCurrentIndex(-1);
     FijaAnchoCombo(this, CmbRetencion, 40);
     connect(CmbRetencion, &QComboBox::activated, this, [this] { CmbRetencion_Click(); });
@@ -249,7 +243,7 @@ void frmRetDet::CmbRetencion_Click()
         txtImporte->setMaxLength(15);
     }
     const bool otros = codigo == QLatin1String("99");
-    for (QLineEdit *w : {txtNumOri, TxtSerOri, static_cast<QLineEdit *>(mskFecEmiOri)}) {
+    for (anexos::CajaFiltrada *w : {txtNumOri, TxtSerOri, static_cast<anexos::CajaFiltrada *>(mskFecEmiOri)}) {
         if (otros)
             w->clear();
         Habilita(w, !otros);
@@ -258,93 +252,56 @@ void frmRetDet::CmbRetencion_Click()
         txtImporte->clear();
 }
 
-// A digit box that must not be left empty: Enter moves on only when it holds
-// something (else `mensaje`); other keys pass the digit filter.
-bool frmRetDet::TeclaDigitoObligatorio(QLineEdit *caja, int codigo, const QString &mensaje)
+void frmRetDet::FiltraTeclas()
 {
-    if (codigo == 13) {
-        if (!caja->text().trimmed().isEmpty())
+    // A key in the series, the number, the date or the amount is a change.
+    const auto cambia = [] { gbModificado = true; };
+    for (anexos::CajaFiltrada *caja :
+         {TxtSerOri, txtNumOri, static_cast<anexos::CajaFiltrada *>(mskFecEmiOri), txtImporte})
+        caja->alTeclear = cambia;
+    // The series and the number take digits; Enter moves on from them only
+    // when they hold something.
+    const auto obligatorio = [this](QLineEdit *caja, const QString &mensaje) {
+        return [this, caja, mensaje] {
+            if (!caja->text().trimmed().isEmpty())
+                EnviaTab(QStringLiteral("TAB"));
+            else
+                MensajeError(mensaje, windowTitle());
+        };
+    };
+    TxtSerOri->filtro = anexos::FiltroDigitos();
+    TxtSerOri->alEnter = obligatorio(TxtSerOri, QStringLiteral("Debe ingresar el Número de Serie"));
+    txtNumOri->filtro = anexos::FiltroDigitos();
+    txtNumOri->alEnter = obligatorio(txtNumOri, QStringLiteral("Debe ingresar el número del comprobante de pago"));
+    // Enter moves on from a valid emission date only.
+    mskFecEmiOri->alEnter = [this] {
+        if (libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1850"), Hoy()))
             EnviaTab(QStringLiteral("TAB"));
         else
-            MensajeError(mensaje, windowTitle());
-        return true;
-    }
-    const int r = libreria().FiltraTeclaNumero(codigo, false, false, false);
-    if (r == 0)
-        return true;
-    if (r == 8)
-        return false;
-    caja->insert(QString(QChar(r)));
-    return true;
-}
-
-bool frmRetDet::TeclaSerie(int codigo)
-{
-    gbModificado = true;
-    libreria().TeclaMayuscula(codigo);
-    if (codigo == '.')
-        return true;
-    return TeclaDigitoObligatorio(TxtSerOri, codigo, QStringLiteral("Debe ingresar el Número de Serie"));
-}
-
-bool frmRetDet::TeclaNumero(int codigo)
-{
-    gbModificado = true;
-    return TeclaDigitoObligatorio(txtNumOri, codigo, QStringLiteral("Debe ingresar el número del comprobante de pago"));
-}
-
-bool frmRetDet::TeclaImporte(int codigo)
-{
-    gbModificado = true;
-    const QString texto = txtImporte->hasSelectedText() ? QString() : txtImporte->text();
-    const int r = lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"));
-    if (r == 0) {
-        if (codigo == 13)
+            MensajeError(QStringLiteral("La fecha de emisión no es válida "), windowTitle());
+    };
+    // The amount: digits and one decimal point; once its whole part is full
+    // any key types the point, Enter too (Enter moves on otherwise).
+    txtImporte->filtro = [this](int codigo) { return TeclaImporte(codigo); };
+    txtImporte->alEnter = [this] {
+        const int r = TeclaImporte(13);
+        if (r == 0)
             EnviaTab(QStringLiteral("TAB"));
-        return true;
-    }
-    if (r == 8)
-        return false;
-    txtImporte->insert(QString(QChar(r)));
-    return true;
+        else
+            txtImporte->insert(QString(QChar(r)));
+    };
+}
+
+int frmRetDet::TeclaImporte(int codigo) const
+{
+    const QString texto = txtImporte->hasSelectedText() ? QString() : txtImporte->text();
+    return lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"));
 }
 
 bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
 {
     const Libreria &lib = libreria();
     switch (evento->type()) {
-    case QEvent::KeyPress: {
-        auto *e = static_cast<QKeyEvent *>(evento);
-        if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier
-            && (objeto == TxtSerOri || objeto == txtNumOri || objeto == txtImporte)) {
-            QApplication::clipboard()->clear();
-            return true;
-        }
-        const int codigo = anexos::CodigoTecla(e);
-        if (objeto == MkePeriodo && codigo == 13) {
-            EnviaTab(QStringLiteral("TAB"));
-            return true;
-        }
-        if (objeto == mskFecEmiOri) {
-            gbModificado = true;
-            if (codigo != 13)
-                return false;
-            if (lib.EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1850"), Hoy()))
-                EnviaTab(QStringLiteral("TAB"));
-            else
-                MensajeError(QStringLiteral("La fecha de emisión no es válida "), windowTitle());
-            return true;
-        }
-        if (codigo == 0)
-            break;
-        if (objeto == TxtSerOri)
-            return TeclaSerie(codigo);
-        if (objeto == txtNumOri)
-            return TeclaNumero(codigo);
-        if (objeto == txtImporte)
-            return TeclaImporte(codigo);
-        break;
-    }
     case QEvent::FocusIn:
         if (objeto == txtImporte) {
             const int largo = CodigoTipo() == QLatin1String("07") ? 14 : 15;
@@ -370,10 +327,6 @@ bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
             txtNumOri->setText(lib.RellenaIzquierda(txtNumOri->text(), CodigoTipo() == QLatin1String("99") ? 15 : 8,
                                                     QStringLiteral("0")));
         }
-        break;
-    case QEvent::MouseButtonPress:
-        if (objeto == TxtSerOri && static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton)
-            QApplication::clipboard()->clear();
         break;
     default:
         break;

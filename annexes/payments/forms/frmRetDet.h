@@ -15,6 +15,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class CajaMascara;
+namespace anexos {
+class CajaFiltrada;
+}
 
 class frmRetDet : public anexos::DetalleAnexo {
     Q_OBJECT
@@ -31,7 +34,7 @@ public:
     CajaMascara *MkePeriodo, *mskFecEmiOri;
     QComboBox *CmbRetencion;
     QLabel *lbltip;
-    QLineEdit *TxtSerOri, *txtNumOri, *txtImporte;
+    anexos::CajaFiltrada *TxtSerOri, *txtNumOri, *txtImporte;
 
 protected:
     anexos::Fila ValoresClave() const override;
@@ -43,10 +46,10 @@ private:
     int TipoDeFila() const;
     void Habilita(QWidget *w, bool si);
     void AgregaChequeos();
-    bool TeclaDigitoObligatorio(QLineEdit *caja, int codigo, const QString &mensaje);
-    bool TeclaSerie(int codigo);
-    bool TeclaNumero(int codigo);
-    bool TeclaImporte(int codigo);
+    // The keys of the receipt's boxes.
+    void FiltraTeclas();
+    // The amount's key filter: the code to type, 0 to drop it.
+    int TeclaImporte(int codigo) const;
 
     lineasagente::Agente m_agente;
 };

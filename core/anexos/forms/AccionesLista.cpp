@@ -4,6 +4,7 @@
 #include "core/anexos/forms/GrillaAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/forms/Grilla.h"
 #include "platform/messages.h"
 
 #include <QTableView>
@@ -25,7 +26,7 @@ bool AccionModificar(QTableView *grilla, const QString &titulo, const AbreDetall
     const int posicion = FilaSeleccionada(grilla);
     const bool abierta = abre(Modo::Modifica, FilaComoRegistro(grilla, posicion));
     if (filas(grilla) > 0 && posicion >= 0)
-        VuelveAFila(grilla, posicion);
+        VuelveAFilaCercana(grilla, posicion);
     return abierta;
 }
 

@@ -1,6 +1,7 @@
 #include "core/anexos/forms/CajaFiltrada.h"
 
 #include "core/Globales.h"
+#include "core/anexos/forms/CodigoTecla.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 
@@ -53,31 +54,31 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         VaciaPortapapeles();
         return;
     }
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const bool retroceso = e->key() == Qt::Key_Backspace;
-    const QString texto = e->text();
-    if (!enter && !retroceso && (texto.isEmpty() || !texto.at(0).isPrint())) {
+    const int codigo = CodigoTecla(e);
+    if (!EsTecleable(codigo)) {
         QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab, shortcuts
         return;
     }
+    if (antesDeTecla && antesDeTecla(codigo))
+        return;
     if (alTeclear)
         alTeclear();
-    if (enter) {
-        if (enterEnviaTab)
+    if (codigo == 13) {
+        if (alEnter)
+            alEnter();
+        else
             EnviaTab(QStringLiteral("TAB"));
         return;
     }
-    if (saltaAlLlenar && !retroceso && maxLength() > 0 && text().size() >= maxLength() && !hasSelectedText())
+    if (saltaAlLlenar && codigo != 8 && maxLength() > 0 && text().size() >= maxLength() && !hasSelectedText())
         EnviaTab(QStringLiteral("TAB"));
-    if (retroceso) {
+    if (codigo == 8) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    for (const QChar c : texto) {
-        const int k = Tecla(c.unicode());
-        if (k != 0 && k != 13 && k != 8)
-            insert(QString(QChar(k)));
-    }
+    const int k = Tecla(codigo);
+    if (k != 0 && k != 13 && k != 8 && !isReadOnly())
+        insert(QString(QChar(k)));
 }
 
 void CajaFiltrada::mousePressEvent(QMouseEvent *e)

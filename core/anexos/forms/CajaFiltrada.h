@@ -1,12 +1,14 @@
 #pragma once
-// A text box of an annex detail window whose keys go through a filter of the
+// The text box of the annex windows whose keys go through a filter of the
 // family component: every key typed is first announced (the window marks
-// itself changed), Enter moves on, the key can be upper-cased first, and
-// whatever the filter drops (answers 0) is not typed.  Since the filter is the
-// only check on what is typed, nothing reaches the box around it: Shift+Insert,
-// the paste shortcut, the context-menu key and a right click empty the
-// clipboard, and dropped and composed text are refused.  Whatever the box
-// holds is still checked again when the row is saved (ContenidoValido).
+// itself changed), Enter moves on (or does what the window asks of it), the
+// key can be upper-cased first, and whatever the filter drops (answers 0) is
+// not typed.  Since the filter is the only check on what is typed, nothing
+// reaches the box around it: Shift+Insert, the paste shortcut, the
+// context-menu key and a right click empty the clipboard, and dropped and
+// composed text are refused.  Whatever the box holds can still be checked
+// again when the row is saved (ContenidoValido).  The masked, amount and
+// breakdown boxes are boxes of this kind with their own filters.
 
 #include <QLineEdit>
 
@@ -17,18 +19,20 @@ namespace anexos {
 class CajaFiltrada : public QLineEdit {
     Q_OBJECT
 public:
-    // The filter: the character code to type, 0 to drop it (13 is Enter, 8
-    // Backspace).
+    // The filter: the character code to type, 0 to drop it.
     using Filtro = std::function<int(int codigo)>;
     explicit CajaFiltrada(QWidget *parent = nullptr);
     CajaFiltrada(Filtro filtro, bool mayusculas, QWidget *parent = nullptr);
 
     Filtro filtro;
     bool mayusculas = false;
-    // Runs on every key typed, before the filter.
+    // Runs first with every key typed (13 Enter, 8 Backspace, the
+    // character); true takes the key: nothing else is done with it.
+    std::function<bool(int codigo)> antesDeTecla;
+    // Runs on every key typed (Enter, Backspace, a character).
     std::function<void()> alTeclear;
-    // Enter moves the focus on (true by default).
-    bool enterEnviaTab = true;
+    // What Enter does; without it Enter moves the focus on.
+    std::function<void()> alEnter;
     // Moves on when the box is full and a key other than Backspace is typed.
     bool saltaAlLlenar = false;
 

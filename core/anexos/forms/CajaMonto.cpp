@@ -1,6 +1,5 @@
 #include "core/anexos/forms/CajaMonto.h"
 
-#include "core/anexos/forms/CodigoTecla.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
@@ -10,18 +9,25 @@
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
-
 #include <cmath>
 
 namespace anexos {
 
-CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero) : QLineEdit(parent), m_vacioEsCero(vacioEsCero)
+CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero) : CajaFiltrada(parent), m_vacioEsCero(vacioEsCero)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    // One decimal point: a second one is typed only over a selected one.
+    filtro = [this](int codigo) {
+        if (codigo == '.' && text().contains(QLatin1Char('.')) && !selectedText().contains(QLatin1Char('.')))
+            return 0;
+        return libreria().FiltraTeclaNumero(codigo, true, false, false);
+    };
+    alEnter = [this] {
+        QString t = text();
+        int decimales = 2;
+        if (ValidaDigitos(t, 10, decimales) && (!exigeMonto || vb::Val(QuitaComas(t).trimmed()) != 0))
+            EnviaTab(QStringLiteral("TAB"));
+    };
     // The amount taken on entering is selected whole, also after a click:
     // what is typed replaces it.
     ventana::ConservaSeleccionAlClic(this);
@@ -89,52 +95,6 @@ QSize CajaMonto::minimumSizeHint() const
 }
 
 QSize CajaMonto::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
-
-int CajaMonto::Tecla(int codigo)
-{
-    if (codigo == '.' && text().contains(QLatin1Char('.')) && !selectedText().contains(QLatin1Char('.')))
-        return 0;
-    if (codigo == 13) {
-        QString t = text();
-        int decimales = 2;
-        if (ValidaDigitos(t, 10, decimales) && (!exigeMonto || vb::Val(QuitaComas(t).trimmed()) != 0))
-            EnviaTab(QStringLiteral("TAB"));
-        return 0;
-    }
-    return libreria().FiltraTeclaNumero(codigo, true, false, false);
-}
-
-void CajaMonto::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
-        QApplication::clipboard()->clear();
-        return;
-    }
-    if (e->matches(QKeySequence::Paste)) {
-        QApplication::clipboard()->clear();
-        return;
-    }
-    const int codigo = anexos::CodigoTecla(e);
-    if (codigo == 0) {
-        QLineEdit::keyPressEvent(e); // arrows, Home, Delete, Tab...
-        return;
-    }
-    const int resultado = Tecla(codigo);
-    if (resultado == 0)
-        return;
-    if (resultado == 8) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    insert(QString(QChar(resultado)));
-}
-
-void CajaMonto::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::RightButton)
-        QApplication::clipboard()->clear();
-    QLineEdit::mousePressEvent(e);
-}
 
 void CajaMonto::focusInEvent(QFocusEvent *e)
 {

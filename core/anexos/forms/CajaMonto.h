@@ -1,15 +1,15 @@
 #pragma once
 // The amount box of an annex detail window: plain digits with two decimals
-// while it has the focus ("#0.#0"), "###,###,###0.00" after it; one decimal
-// point; Enter moves on once the amount has at most 10 integer digits and 2
-// decimals; Shift+Insert and a right click empty the clipboard so nothing is
-// pasted.
+// while it has the focus ("#0.#0"), "###,###,###0.00" after it; digits and
+// one decimal point are typed; Enter moves on once the amount has at most 10
+// integer digits and 2 decimals.  It is the windows' filtered box: nothing is
+// pasted, dropped or composed into it.
 
-#include <QLineEdit>
+#include "core/anexos/forms/CajaFiltrada.h"
 
 namespace anexos {
 
-class CajaMonto : public QLineEdit {
+class CajaMonto : public CajaFiltrada {
     Q_OBJECT
 public:
     // vacioEsCero: an empty box shows "0.00" when it takes the focus, and a
@@ -24,8 +24,6 @@ public:
     void Muestra(const QString &monto);
     // Enter moves on only from an amount other than zero.
     bool exigeMonto = false;
-    // The key filter: the character code to type, 0 to drop it.
-    int Tecla(int codigo);
     void Entra();
     void Sale();
 
@@ -34,8 +32,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 

@@ -1,6 +1,7 @@
 #include "core/anexos/forms/GrillaAnexo.h"
 
 #include "core/Globales.h"
+#include "core/forms/Grilla.h"
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
@@ -112,13 +113,6 @@ Fila FilaComoRegistro(const QTableView *grid, int fila)
     return f;
 }
 
-void VuelveAFila(QTableView *grid, int fila)
-{
-    const int n = grid->model() ? grid->model()->rowCount() : 0;
-    if (n > 0 && fila >= 0)
-        grid->selectRow(qMin(fila, n - 1));
-}
-
 db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sentencia)
 {
     QSqlQuery q(gdbDatos);
@@ -157,9 +151,7 @@ public:
 
 GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new ModeloCompleto(this))
 {
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreparaGrilla(this);
     setModel(m_modelo);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { AplicaOcultas(); });
 }
@@ -186,5 +178,7 @@ db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia)
 }
 
 int GrillaAnexo::Filas() const { return m_modelo->rowCount(); }
+
+void GrillaAnexo::VuelveA(int fila) { VuelveAFilaCercana(this, fila); }
 
 } // namespace anexos

@@ -1,9 +1,8 @@
 #pragma once
 // The grid of an annex list, bound to the rows of a working table: value items
-// (codes shown as descriptions), display masks, the row that stays current
-// across a detail window, and the return to the nearest row when that one is
-// gone.  The helpers work on any QTableView, so the declaration form's own
-// grids use them too.
+// (codes shown as descriptions), display masks and the row that stays current
+// across a detail window.  The helpers work on any QTableView, so the
+// declaration form's own grids use them too.
 
 #include "core/anexos/TablaAnexo.h"
 
@@ -50,16 +49,14 @@ int FilaSeleccionada(const QTableView *grid);
 QVariant Celda(const QTableView *grid, int fila, int columna);
 // The row as field -> value (the model's column names); empty for -1.
 Fila FilaComoRegistro(const QTableView *grid, int fila);
-// Makes a row current again: that position, or the nearest one left.
-void VuelveAFila(QTableView *grid, int fila);
 // Binds the model to the statement, reads every row and makes the first one
 // current; the engine's error when the statement fails.
 db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sentencia);
 
-// A grid with its own model.  Bound again while on view, its columns become
-// at least as wide as their headings and values, and it asks for the width
-// that shows all of them (its window does so as it is shown:
-// medidas::AjustaAlMostrar).
+// A list grid (PreparaGrilla) with its own model.  Bound again while on
+// view, its columns become at least as wide as their headings and values, and
+// it asks for the width that shows all of them (its window does so as it is
+// shown: medidas::AjustaAlMostrar).
 class GrillaAnexo : public QTableView {
     Q_OBJECT
 public:
@@ -69,7 +66,8 @@ public:
     int Filas() const;
     int FilaActual() const { return FilaSeleccionada(this); }
     Fila RegistroActual() const { return FilaComoRegistro(this, FilaActual()); }
-    void VuelveA(int fila) { VuelveAFila(this, fila); }
+    // Makes a row current again: that position, or the nearest one left.
+    void VuelveA(int fila);
     // Columns kept hidden, also after each rebinding.
     void FijaOcultas(const QList<int> &columnas);
 

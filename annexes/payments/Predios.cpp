@@ -1,4 +1,4 @@
-#include "annexes/investments/Predios.h"
+#include "annexes/payments/Predios.h"
 
 #include "core/Globales.h"
 #include "core/CreacionTablas.h"

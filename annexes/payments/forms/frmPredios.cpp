@@ -1,8 +1,8 @@
-#include "annexes/investments/forms/frmPredios.h"
+#include "annexes/payments/forms/frmPredios.h"
 
 #include "core/anexos/Centimos.h"
 #include "core/anexos/TextosLista.h"
-#include "annexes/investments/Predios.h"
+#include "annexes/payments/Predios.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 

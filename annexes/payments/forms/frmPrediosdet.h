@@ -33,8 +33,8 @@ public:
     QComboBox *CboFideicomitente = nullptr;
     QLineEdit *txtDescDoc1 = nullptr;
     anexos::CajaFiltrada *TxtNumDoc1 = nullptr;
-    QLineEdit *TxtFormulario = nullptr;
-    QLineEdit *txtOrden = nullptr;
+    anexos::CajaFiltrada *TxtFormulario = nullptr;
+    anexos::CajaFiltrada *txtOrden = nullptr;
     CajaMascara *MskFecPag = nullptr;
     QMap<int, anexos::CajaMonto *> TxtMonto;
     QMap<int, QLabel *> Label1;

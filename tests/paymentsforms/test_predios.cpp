@@ -3,10 +3,10 @@
 // computed amounts, duplicates and the total written into the box.
 #include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CajaMonto.h"
-#include "annexes/investments/forms/frmPredios.h"
-#include "annexes/investments/forms/frmPrediosdet.h"
-#include "declaration/forms/CajaValor.h"
-#include "tests/investmentsforms/InversionesPrueba.h"
+#include "annexes/payments/forms/frmPredios.h"
+#include "annexes/payments/forms/frmPrediosdet.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "tests/paymentsforms/PagosPrueba.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,18 +15,18 @@ using msg::Answer;
 
 namespace {
 
-class PrediosTest : public InversionesPrueba {
+class PrediosTest : public PagosPrueba {
 protected:
     void SetUp() override
     {
-        InversionesPrueba::SetUp();
+        PagosPrueba::SetUp();
         lista = std::make_unique<frmPredios>(forma.get());
         lista->FijaEscritor([this](int, const QString &t) { forma->TxtValor(100)->setText(t); });
     }
     void TearDown() override
     {
         lista.reset();
-        InversionesPrueba::TearDown();
+        PagosPrueba::TearDown();
     }
     static void Acepta(frmPrediosdet &d) { QTest::mouseClick(d.boton(0), Qt::LeftButton); }
     static void Completa(frmPrediosdet &d, const QString &dni = "12345678", const QString &sinInt = "100", const QString &interes = "10.55")
@@ -66,7 +66,7 @@ TEST_F(PrediosTest, TheListCreatesItsWorkingTableWhenMissingAndKeepsItsRows)
 TEST_F(PrediosTest, ChecksRunInOrderAndTheAmountsAreComputed)
 {
     lista->Form_Load();
-    Guion<frmPrediosdet>("frmPrediosdet", [&](frmPrediosdet &d) {
+    AlAbrir<frmPrediosdet>([&](frmPrediosdet &d) {
         struct Paso {
             std::function<void()> teclea;
             const char *mensaje;
@@ -121,7 +121,7 @@ TEST_F(PrediosTest, NuevoSavesRefusesTheSameFiveValuesAndSalirWritesBox100)
 {
     lista->Form_Load();
     env.messages.answer({Answer::Ok, Answer::Ok, Answer::Ok, Answer::Ok});
-    Guion<frmPrediosdet>("frmPrediosdet", [&](frmPrediosdet &d) {
+    AlAbrir<frmPrediosdet>([&](frmPrediosdet &d) {
         Completa(d);
         Acepta(d);
         EXPECT_TRUE(d.isVisible());
@@ -154,7 +154,7 @@ TEST_F(PrediosTest, ModificarChecksThePeriodTooAndChangesTheRowItWasOpenedOn)
                                               " fec_pago, mto_sin_int, mto_int, mto_tot_pag, mto_trib) VALUES ") + fila));
     lista->Get_RET();
     bool cerrada = false;
-    Guion<frmPrediosdet>("frmPrediosdet", [&](frmPrediosdet &d) {
+    AlAbrir<frmPrediosdet>([&](frmPrediosdet &d) {
         EXPECT_FALSE(d.MkePeriodo->isEnabled());
         Acepta(d); // a stored period that is no month is refused here too
         EXPECT_TRUE(d.isVisible());
@@ -165,7 +165,7 @@ TEST_F(PrediosTest, ModificarChecksThePeriodTooAndChangesTheRowItWasOpenedOn)
     QTest::mouseClick(lista->boton(1), Qt::LeftButton);
     EXPECT_EQ(env.messages.texts().value(0), "¡El Período tributario no es Válido! ");
 
-    Guion<frmPrediosdet>("frmPrediosdet", [&](frmPrediosdet &d) {
+    AlAbrir<frmPrediosdet>([&](frmPrediosdet &d) {
         EXPECT_EQ(d.TxtNumDoc1->text(), "22222222");
         EXPECT_FALSE(d.CboFideicomitente->isEnabled());
         d.CboFideicomitente->setCurrentIndex(0); // a list that falls elsewhere moves nothing

@@ -1,18 +1,17 @@
-#include "annexes/investments/forms/frmPrediosdet.h"
+#include "annexes/payments/forms/frmPrediosdet.h"
 
-#include "annexes/investments/forms/DocumentoParte.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
-#include "annexes/investments/ItemsInversion.h"
-#include "annexes/investments/Predios.h"
 #include "annexes/payments/PagosDirectos.h"
+#include "annexes/payments/Predios.h"
 #include "annexes/payments/forms/CamposPago.h"
-#include "annexes/payments/forms/FiltroTeclas.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"
+#include "core/anexos/ItemsDocumento.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/mod_Combo.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/messages.h"
@@ -25,7 +24,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-using namespace inversiones;
+using namespace anexos;
 
 frmPrediosdet::frmPrediosdet(const anexos::Apertura &apertura, QWidget *padre)
     : anexos::DetalleAnexo(predios::Tabla(), apertura, padre)
@@ -37,7 +36,7 @@ frmPrediosdet::frmPrediosdet(const anexos::Apertura &apertura, QWidget *padre)
     Construye();
     Chequeos();
     Form_Load();
-    pagos::EnfocaPrimero(this);
+    EnfocaPrimero(this);
 }
 
 void frmPrediosdet::Construye()
@@ -49,7 +48,7 @@ void frmPrediosdet::Construye()
     todo->addWidget(marco);
     auto *g = new QGridLayout(marco);
 
-    MkePeriodo = pagos::NuevoPeriodo(marco);
+    MkePeriodo = NuevoPeriodo(marco);
     CboFideicomitente = new QComboBox(marco);
     CboFideicomitente->setObjectName(QStringLiteral("CboFideicomitente"));
     CboFideicomitente->setMinimumContentsLength(20);
@@ -58,16 +57,16 @@ void frmPrediosdet::Construye()
     txtDescDoc1->setReadOnly(true);
     txtDescDoc1->setEnabled(false);
     txtDescDoc1->setMinimumWidth(280);
-    TxtNumDoc1 = new anexos::CajaFiltrada(anexos::FiltroDigitos(), false, marco);
+    TxtNumDoc1 = new CajaFiltrada(FiltroDigitos(), false, marco);
     TxtNumDoc1->setObjectName(QStringLiteral("TxtNumDoc1"));
     TxtNumDoc1->setMaxLength(8);
     TxtNumDoc1->alTeclear = [] { gbModificado = true; };
-    TxtFormulario = pagos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, marco);
-    txtOrden = pagos::NuevoTexto(QStringLiteral("txtOrden"), 8, marco);
-    MskFecPag = pagos::NuevaFecha(QStringLiteral("MskFecPag"), marco);
+    TxtFormulario = NuevoTexto(QStringLiteral("TxtFormulario"), 4, marco);
+    txtOrden = NuevoTexto(QStringLiteral("txtOrden"), 8, marco);
+    MskFecPag = NuevaFecha(QStringLiteral("MskFecPag"), marco);
     int fila = 0;
     const auto linea = [&](const QString &texto, QWidget *w, QWidget *extra = nullptr) {
-        g->addWidget(pagos::Etiqueta(texto, marco), fila, 0);
+        g->addWidget(Etiqueta(texto, marco), fila, 0);
         g->addWidget(w, fila, 1);
         if (extra)
             g->addWidget(extra, fila, 2);
@@ -82,8 +81,8 @@ void frmPrediosdet::Construye()
     const QStringList textos{QStringLiteral("Pago sin Intereses:"), QStringLiteral("Intereses:"), QStringLiteral("Pago Total:"),
                              QStringLiteral("Monto Pagos / 0.12 ")};
     for (int i = 0; i < textos.size(); ++i) {
-        auto *caja = pagos::NuevoMonto(i, marco);
-        auto *etiqueta = pagos::Etiqueta(textos.at(i), marco);
+        auto *caja = NuevoMonto(i, marco);
+        auto *etiqueta = Etiqueta(textos.at(i), marco);
         etiqueta->setObjectName(QStringLiteral("Label1_%1").arg(i));
         TxtMonto.insert(i, caja);
         Label1.insert(i, etiqueta);
@@ -91,8 +90,8 @@ void frmPrediosdet::Construye()
         g->addWidget(caja, fila++, 1);
     }
     g->setColumnStretch(3, 1);
-    pagos::Derivado(TxtMonto.value(2));
-    pagos::Derivado(TxtMonto.value(3));
+    Derivado(TxtMonto.value(2));
+    Derivado(TxtMonto.value(3));
     TxtMonto.value(2)->setMaxLength(12);
     TxtMonto.value(3)->setMaxLength(12);
 
@@ -120,13 +119,14 @@ void frmPrediosdet::Construye()
     for (int i = 0; i < campos.size(); ++i)
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
 
-    auto *filtro = new pagos::FiltroTeclas(this);
-    // Form and order numbers are made of digits: the name filter lets them through.
-    const pagos::Filtro nombre = pagos::Modifica(pagos::EnterPasa(pagos::TeclaNombre()));
-    filtro->Filtra(TxtFormulario, nombre);
-    filtro->Filtra(txtOrden, nombre);
-    filtro->Filtra(MkePeriodo, pagos::EnterPasa());
-    filtro->Filtra(MskFecPag, pagos::Modifica(pagos::EnterPasa()));
+    // Form and order numbers are made of digits: the name filter (upper
+    // case) lets them through.  A key in them or in the date is a change.
+    for (CajaFiltrada *caja : {TxtFormulario, txtOrden}) {
+        caja->filtro = FiltroNombre(true);
+        caja->mayusculas = true;
+    }
+    for (CajaFiltrada *caja : {TxtFormulario, txtOrden, static_cast<CajaFiltrada *>(MskFecPag)})
+        caja->alTeclear = [] { gbModificado = true; };
     for (int i : {0, 1}) {
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
             CalcularMontoTotal();
@@ -177,7 +177,7 @@ void frmPrediosdet::Chequeos()
         if (i == 0)
             AgregaChequeo({[this] { return Vale(0) == 0; },
                            QStringLiteral("El ") + Label1.value(0)->text() + QStringLiteral(" debe ser mayor a cero"), TxtMonto.value(0)});
-        AgregaChequeo(pagos::ChequeoDigitos(TxtMonto.value(i)));
+        AgregaChequeo(ChequeoDigitos(TxtMonto.value(i)));
     }
 }
 

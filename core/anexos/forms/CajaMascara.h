@@ -1,0 +1,34 @@
+#pragma once
+// A masked input box (the periods "mm/2005" and the dates of the annex
+// windows, the spouse's birth date "##/##/####"): the mask takes the digits,
+// and the box is the annex windows' filtered box for the rest (Enter moves
+// on, nothing is pasted or dropped into it).  Text() gives the text with its
+// "_" prompts, "__/__/____" when nothing was typed.  A click beyond the first
+// free position puts the cursor there, so that what is typed after a click
+// fills the mask from its start.
+
+#include "core/anexos/forms/CajaFiltrada.h"
+
+class CajaMascara : public anexos::CajaFiltrada {
+    Q_OBJECT
+public:
+    explicit CajaMascara(const QString &mascara, QWidget *parent = nullptr);
+    QString Text() const { return displayText(); }
+    void FijaText(const QString &texto);
+    // Wide enough for the mask filled with digits.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    // The first position still showing its prompt; -1 when the mask is full.
+    int PrimeraPosicionLibre() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+};
+
+namespace anexos {
+
+// The masks of the annex windows: a month of 2005, a date.
+inline const QString kMascaraPeriodo = QStringLiteral("99/2\\0\\05;_");
+inline const QString kMascaraFecha = QStringLiteral("99/99/9999;_");
+
+} // namespace anexos

@@ -1,0 +1,106 @@
+#include "core/anexos/forms/CamposDetalle.h"
+
+#include "core/Globales.h"
+#include "core/ModGen00.h"
+#include "core/anexos/ItemsDocumento.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "platform/Libreria.h"
+#include "platform/forms/Medidas.h"
+#include "platform/forms/ValorBloqueado.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace anexos {
+
+QLabel *Etiqueta(const QString &texto, QWidget *padre) { return new QLabel(texto, padre); }
+
+CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
+{
+    auto *caja = new CajaFiltrada(padre);
+    caja->setObjectName(nombre);
+    caja->setMaxLength(largo);
+    return caja;
+}
+
+CajaMascara *NuevoPeriodo(QWidget *padre)
+{
+    auto *caja = new CajaMascara(kMascaraPeriodo, padre);
+    caja->setObjectName(QStringLiteral("MkePeriodo"));
+    caja->setMaximumWidth(80);
+    return caja;
+}
+
+CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
+{
+    auto *caja = new CajaMascara(kMascaraFecha, padre);
+    caja->setObjectName(nombre);
+    caja->setMinimumWidth(110);
+    caja->setMaximumWidth(130);
+    return caja;
+}
+
+CajaMonto *NuevoMonto(int indice, QWidget *padre)
+{
+    auto *caja = new CajaMonto(padre, false);
+    caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(indice));
+    return caja;
+}
+
+void Derivado(QLineEdit *caja)
+{
+    caja->setReadOnly(true);
+    bloqueo::PintaBloqueado(caja);
+}
+
+void EnfocaPrimero(DetalleAnexo *ventana)
+{
+    QWidget *w = ventana->PrimerCampoClave();
+    if (w && !w->isEnabled())
+        w = nullptr;
+    for (QWidget *c = w ? nullptr : ventana->nextInFocusChain(); !w && c && c != ventana; c = c->nextInFocusChain())
+        if (qobject_cast<QLineEdit *>(c) && c->isEnabled())
+            w = c;
+    if (w)
+        w->setFocus();
+}
+
+Chequeo ChequeoDigitos(CajaMonto *caja, const QString &mensaje)
+{
+    return {[caja] {
+                QString t = caja->text();
+                t = FormateaMonto(t);
+                int decimales = 2;
+                return !ValidaDigitos(t, 10, decimales);
+            },
+            mensaje, caja};
+}
+
+void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
+{
+    int ancho = nombre->minimumWidth();
+    for (int i = 0; i < tipo->count(); ++i)
+        ancho = qMax(ancho, medidas::AnchoCajaPara(nombre, NombreDocumento(tipo->itemText(i))));
+    nombre->setMinimumWidth(ancho);
+}
+
+void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
+{
+    nombre->setText(NombreDocumento(tipo->currentText()));
+    // A read-only box shows the start of its text, should it ever be longer.
+    nombre->setCursorPosition(0);
+}
+
+CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo)
+{
+    return [tipo](int k) {
+        int m = k;
+        libreria().TeclaMayuscula(m);
+        return TipoDatoDocumento(tipo->currentText()) == QLatin1String("0")
+                   ? libreria().FiltraTeclaAlfanum(m, false, false)
+                   : libreria().FiltraTeclaNumero(m, false, false, false);
+    };
+}
+
+} // namespace anexos

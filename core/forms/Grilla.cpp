@@ -1,0 +1,42 @@
+#include "core/forms/Grilla.h"
+
+#include "core/ListasDeclaraciones.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+// The height of a row: one line of the grid's text.
+constexpr int kAltoFila = 18;
+
+} // namespace
+
+void PreparaGrilla(QTableView *grilla, ColumnasGrilla columnas)
+{
+    grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grilla->verticalHeader()->setDefaultSectionSize(kAltoFila);
+    if (columnas == ColumnasGrilla::AlContenido)
+        grilla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+QTableView *NuevaGrilla(const QString &nombre, QWidget *padre, ColumnasGrilla columnas)
+{
+    auto *grilla = new QTableView(padre);
+    grilla->setObjectName(nombre);
+    PreparaGrilla(grilla, columnas);
+    return grilla;
+}
+
+void VuelveAFilaCercana(QTableView *grilla, int recordada)
+{
+    QAbstractItemModel *modelo = grilla->model();
+    const int fila = FilaCercana(recordada, modelo ? modelo->rowCount() : 0);
+    if (fila < 0)
+        return;
+    // Its first column current, so the grid shows the row from its start.
+    grilla->setCurrentIndex(modelo->index(fila, 0));
+    grilla->selectRow(fila);
+}

@@ -1,0 +1,716 @@
+// The declaration form's layout: its tabs and their pages, the boxes with
+// their captions and numbers, the frames, the option pairs, the code lists,
+// the grids of the form's own lists and the command bar.  The form's logic is
+// in Frm0782.cpp and the files beside it.
+#include "declaration/forms/Frm0782.h"
+
+#include "core/LeyendasCasillas.h"
+#include "core/forms/Grilla.h"
+#include "declaration/Entrada0782.h"
+#include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/ValorBloqueado.h"
+#include "platform/forms/VentanaModal.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre = QString())
+{
+    auto *l = new QLabel(texto, padre);
+    if (!nombre.isEmpty())
+        l->setObjectName(nombre);
+    return l;
+}
+
+// The caption of a box beside it: the box's label as the printed form has
+// it, its lines kept, named Leyenda_<box>.
+QLabel *LeyendaDe(int casilla, QWidget *padre)
+{
+    return Etiqueta(leyendas::Leyenda(casilla), padre, QStringLiteral("Leyenda_%1").arg(casilla));
+}
+
+QLabel *NumeroDe(int casilla, QWidget *padre)
+{
+    auto *num = Etiqueta(QString::number(casilla), padre);
+    num->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    num->setStyleSheet(QStringLiteral("font-weight: bold"));
+    return num;
+}
+
+// A scroll area that asks for room for all of its content: the form opens
+// with every box of a tab in view, and scrolls (with the wheel too) only when
+// the user makes the window smaller.
+class AreaDesplazable : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int marco = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(marco, marco) : QScrollArea::sizeHint();
+    }
+};
+
+QScrollArea *ConDesplazamiento(QWidget *contenido, QWidget *padre)
+{
+    auto *area = new AreaDesplazable(padre);
+    area->setWidget(contenido);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+// A tab control whose tab captions always show whole: no scroll buttons, no
+// eliding; the form is never narrower than its captions.
+QTabWidget *NuevasPestanas(const QString &nombre, QWidget *padre)
+{
+    auto *t = new QTabWidget(padre);
+    t->setObjectName(nombre);
+    t->setUsesScrollButtons(false);
+    t->setElideMode(Qt::ElideNone);
+    return t;
+}
+
+// The grid of one of the form's lists: columns as wide as their captions and
+// values, never cut, and room for a few rows.
+QTableView *GrillaDeLista(const QString &nombre, QWidget *padre)
+{
+    QTableView *g = NuevaGrilla(nombre, padre, ColumnasGrilla::AlContenido);
+    g->setMinimumHeight(90);
+    return g;
+}
+
+QPushButton *NuevoBoton(const QString &nombre, int indice, const QString &texto, QWidget *padre,
+                        QMap<int, QPushButton *> &arreglo)
+{
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(indice));
+    b->setAutoDefault(false);
+    arreglo.insert(indice, b);
+    return b;
+}
+// Rows of boxes: caption, box number and box, one box a row.
+void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWidget *padre,
+                     const std::function<CajaValor *(int, QWidget *)> &nueva)
+{
+    for (int c : casillas) {
+        g->addWidget(LeyendaDe(c, padre), fila, 0);
+        g->addWidget(NumeroDe(c, padre), fila, 1);
+        g->addWidget(nueva(c, padre), fila, 2);
+        ++fila;
+    }
+}
+
+} // namespace
+
+QMap<int, QRadioButton *> Frm0782::NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
+                                            QWidget *padre, void (Frm0782::*manejador)(int))
+{
+    QMap<int, QRadioButton *> par;
+    auto *grupo = new QButtonGroup(padre);
+    grupo->setObjectName(nombre);
+    for (const auto &[indice, texto] : botones) {
+        auto *b = new QRadioButton(texto, padre);
+        b->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(indice));
+        grupo->addButton(b, indice);
+        par.insert(indice, b);
+        if (manejador) {
+            connect(b, &QRadioButton::toggled, this, [this, manejador, indice](bool elegido) {
+                if (elegido)
+                    (this->*manejador)(indice);
+            });
+        }
+    }
+    return par;
+}
+
+QComboBox *Frm0782::NuevaListaDocumento(int indice, QWidget *padre)
+{
+    auto *l = new QComboBox(padre);
+    l->setObjectName(QStringLiteral("cmbtipdoc_%1").arg(indice));
+    l->setMinimumWidth(120);
+    l->setMaximumWidth(180);
+    cmbtipdoc.insert(indice, l);
+    return l;
+}
+
+void Frm0782::ConstruyeFormulario()
+{
+    auto *principal = new QVBoxLayout(this);
+    principal->setContentsMargins(4, 4, 4, 4);
+    principal->setSpacing(4);
+
+    tab0795 = NuevasPestanas(QStringLiteral("tab0795"), this);
+    tab0795->addTab(PaginaIdentificacion(), QStringLiteral("&Identificación"));
+    tab0795->addTab(PaginaRenta(), QStringLiteral("Determinación de la &renta imponible"));
+    tab0795->addTab(PaginaDeuda(), QStringLiteral("Determinación de la &deuda"));
+    tab0795->addTab(PaginaComplementaria(), QStringLiteral("Información &complementaria"));
+    tab0795->addTab(PaginaAdicional(), QStringLiteral("        Información        adicional"));
+    principal->addWidget(tab0795, 1);
+
+    // The boxes that hold the lines of a breakdown and the continuations of
+    // long names are never shown; the breakdown windows write them.
+    CajasOcultas();
+
+    auto *barra = new QHBoxLayout;
+    barra->addStretch(1);
+    const QStringList textos = {QStringLiteral("V&alidar"), QStringLiteral("&Grabar"),
+                                QStringLiteral("&Salir"), QStringLiteral("I&mportar")};
+    for (int i = 0; i < textos.size(); ++i)
+        barra->addWidget(NuevoBoton(QStringLiteral("Cmdgeneral"), i, textos.at(i), this, Cmdgeneral));
+    Cmdgeneral.value(3)->setEnabled(false);
+    principal->addLayout(barra);
+
+    for (CajaValor *caja : std::as_const(m_cajas))
+        MuestraEstado(caja->casilla());
+}
+
+QWidget *Frm0782::PaginaIdentificacion()
+{
+    auto *pagina = new QWidget;
+    auto *g = new QGridLayout(pagina);
+    g->setVerticalSpacing(3);
+    int f = 0;
+
+    g->addWidget(Etiqueta(QStringLiteral("RUC"), pagina), f, 0);
+    auto *ruc = new QHBoxLayout;
+    CmbRuc = new QComboBox(pagina);
+    CmbRuc->setObjectName(QStringLiteral("CmbRuc"));
+    CmbRuc->setMinimumWidth(300);
+    TxtNumRUC = new QLineEdit(pagina);
+    TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
+    // Always locked: it shows the RUC of a return already saved.
+    bloqueo::PintaBloqueado(TxtNumRUC, fondoDeshabilitada);
+    TxtNumRUC->setMaximumWidth(120);
+    TxtNumRUC->hide();
+    ruc->addWidget(CmbRuc);
+    ruc->addWidget(TxtNumRUC);
+    ruc->addStretch(1);
+    g->addLayout(ruc, f++, 1, 1, 3);
+
+    for (int c : {801, 802, 803}) {
+        g->addWidget(LeyendaDe(c, pagina), f, 0);
+        g->addWidget(NuevaCaja(c, pagina), f++, 1, 1, 2);
+    }
+
+    g->addWidget(Etiqueta(QStringLiteral("La presente declaración es:"), pagina), f, 0);
+    optPor = NuevoPar(QStringLiteral("optPor"),
+                      {{1, QStringLiteral("Personal")}, {2, QStringLiteral("Soc. Conyugal")}}, pagina,
+                      &Frm0782::optPor_Click);
+    g->addWidget(optPor.value(1), f, 1);
+    g->addWidget(optPor.value(2), f, 2);
+    // The spouse's RUC, which goes into the spouse's document number (236).
+    auto *conyuge = new QHBoxLayout;
+    conyuge->setSpacing(6);
+    conyuge->addWidget(Etiqueta(QStringLiteral("RUC del cónyuge"), pagina, QStringLiteral("lblRucConyugue")));
+    txtRucConyugue = new QLineEdit(pagina);
+    txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
+    txtRucConyugue->setMaxLength(11);
+    txtRucConyugue->setMaximumWidth(110);
+    conyuge->addWidget(txtRucConyugue);
+    conyuge->addStretch(1);
+    g->addLayout(conyuge, f++, 3);
+
+    Frame5 = new QGroupBox(pagina);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto *f5 = new QHBoxLayout(Frame5);
+    auto *preguntaSom = Etiqueta(QStringLiteral("¿Utilizará información proporcionada por la ORVAL para llenar su "
+                                                "declaración (archivo personalizado)?"),
+                                 Frame5);
+    preguntaSom->setWordWrap(true);
+    f5->addWidget(preguntaSom, 1);
+    optSom = NuevoPar(QStringLiteral("optSom"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, Frame5,
+                      &Frm0782::optSom_Click);
+    f5->addWidget(optSom.value(1));
+    f5->addWidget(optSom.value(0));
+    g->addWidget(Frame5, f++, 0, 1, 4);
+
+    auto *rect = new QHBoxLayout;
+    auto *preguntaRect = Etiqueta(QStringLiteral("¿La presente declaración rectifica o sustituye a otra?"), pagina);
+    rect->addWidget(preguntaRect, 1);
+    OptRectifica = NuevoPar(QStringLiteral("OptRectifica"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                            pagina, &Frm0782::OptRectifica_Click);
+    rect->addWidget(OptRectifica.value(1));
+    rect->addWidget(OptRectifica.value(0));
+    g->addLayout(rect, f++, 0, 1, 4);
+
+    g->addWidget(Etiqueta(QStringLiteral("Teléfono"), pagina), f, 0);
+    TxtTelefono = new anexos::CajaFiltrada(pagina);
+    TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
+    TxtTelefono->setMaxLength(8);
+    TxtTelefono->setMaximumWidth(90);
+    g->addWidget(TxtTelefono, f++, 1);
+
+    g->addWidget(LeyendaDe(25, pagina), f, 0);
+    cboProfesion = new QComboBox(pagina);
+    cboProfesion->setObjectName(QStringLiteral("cboProfesion"));
+    cboProfesion->setMaximumWidth(70);
+    g->addWidget(cboProfesion, f, 1);
+    txtProfesion = new QLineEdit(pagina);
+    txtProfesion->setObjectName(QStringLiteral("txtProfesion"));
+    txtProfesion->setReadOnly(true);
+    g->addWidget(txtProfesion, f++, 2, 1, 2);
+
+    frmOrden = new QGroupBox(QStringLiteral("Número de orden"), pagina);
+    frmOrden->setObjectName(QStringLiteral("frmOrden"));
+    auto *fo = new QHBoxLayout(frmOrden);
+    txtOrden = new anexos::CajaFiltrada(frmOrden);
+    txtOrden->setObjectName(QStringLiteral("txtOrden"));
+    txtOrden->setMaxLength(10);
+    txtVerifica = new anexos::CajaFiltrada(frmOrden);
+    txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
+    txtVerifica->setMaxLength(2);
+    txtVerifica->setMaximumWidth(40);
+    // Entering either box selects what it holds: what is typed replaces it.
+    ventana::SeleccionaAlEntrar(txtOrden);
+    ventana::SeleccionaAlEntrar(txtVerifica);
+    fo->addWidget(txtOrden);
+    fo->addWidget(txtVerifica);
+    fo->addStretch(1);
+    txtOrden->hide();
+    txtVerifica->hide();
+    frmOrden->hide();
+    g->addWidget(frmOrden, f++, 0, 1, 4);
+
+    g->setRowStretch(f, 1);
+    g->setColumnStretch(3, 1);
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaRenta()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    SSTab2 = NuevasPestanas(QStringLiteral("SSTab2"), pagina);
+    v->addWidget(SSTab2);
+
+    auto hoja = [&](const QList<int> &casillas, const QString &titulo) {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(4);
+        int f = 0;
+        FilasDeCasillas(g, f, casillas, w, nueva);
+        // The free room goes below everything the sheet holds.
+        g->setRowStretch(f, 1);
+        SSTab2->addTab(ConDesplazamiento(w, SSTab2), titulo);
+        return std::make_pair(w, g);
+    };
+    hoja({100, 102, 501, 502, 503}, QStringLiteral("Primera categoría"));
+    hoja({520, 105, 106, 504, 505, 506}, QStringLiteral("Segunda categoría"));
+
+    auto [cuarta, gc] = hoja({107, 507, 508, 108, 110, 509, 111, 510, 511, 512},
+                             QStringLiteral("Cuarta y Quinta categoría"));
+    {
+        auto *pagadores = new QGroupBox(QStringLiteral("Principales pagadores de cuarta categoría"), cuarta);
+        pagadores->setObjectName(QStringLiteral("fraPagadores"));
+        auto *gp = new QGridLayout(pagadores);
+        gp->setVerticalSpacing(2);
+        gp->addWidget(Etiqueta(QStringLiteral("Tipo doc."), pagadores), 0, 0);
+        gp->addWidget(Etiqueta(QStringLiteral("Número"), pagadores), 0, 1);
+        gp->addWidget(Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores), 0, 2);
+        gp->addWidget(Etiqueta(QStringLiteral("Renta bruta"), pagadores), 0, 3);
+        const int listas[] = {224, 225, 226, 227};
+        const int documentos[] = {215, 217, 218, 219};
+        const int nombres[] = {822, 823, 824, 825};
+        const int montos[] = {220, 221, 222, 223};
+        for (int i = 0; i < 4; ++i) {
+            gp->addWidget(NuevaListaDocumento(listas[i], pagadores), i + 1, 0);
+            gp->addWidget(NuevaCaja(documentos[i], pagadores), i + 1, 1);
+            gp->addWidget(NuevaCaja(nombres[i], pagadores), i + 1, 2);
+            gp->addWidget(NuevaCaja(montos[i], pagadores), i + 1, 3);
+        }
+        gp->setColumnStretch(2, 1);
+        const int fila = gc->rowCount() - 1;
+        gc->setRowStretch(fila, 0);
+        gc->addWidget(pagadores, fila, 0, 1, 3);
+        gc->setRowStretch(fila + 1, 1);
+    }
+
+    auto [imponible, gi] = hoja({113, 522, 519, 514, 114, 523, 513, 116, 115, 528, 117, 515},
+                                QStringLiteral("Renta imponible"));
+    {
+        fraAmazonia = new QGroupBox(QStringLiteral("Inversión en la Amazonía"), imponible);
+        fraAmazonia->setObjectName(QStringLiteral("fraAmazonia"));
+        auto *ga = new QGridLayout(fraAmazonia);
+        ga->setVerticalSpacing(2);
+        ga->addWidget(Etiqueta(QStringLiteral("Beneficiario"), fraAmazonia), 0, 0);
+        ga->addWidget(Etiqueta(QStringLiteral("RUC"), fraAmazonia), 0, 1);
+        ga->addWidget(Etiqueta(QStringLiteral("Monto invertido"), fraAmazonia), 0, 2);
+        ga->addWidget(NuevaCaja(817, fraAmazonia), 1, 0);
+        ga->addWidget(NuevaCaja(229, fraAmazonia), 1, 1);
+        ga->addWidget(NuevaCaja(231, fraAmazonia), 1, 2);
+        ga->addWidget(NuevaCaja(818, fraAmazonia), 2, 0);
+        ga->addWidget(NuevaCaja(230, fraAmazonia), 2, 1);
+        ga->addWidget(NuevaCaja(232, fraAmazonia), 2, 2);
+        const int fila = gi->rowCount() - 1;
+        gi->setRowStretch(fila, 0);
+        gi->addWidget(fraAmazonia, fila, 0, 1, 3);
+        gi->setRowStretch(fila + 1, 1);
+    }
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaDeuda()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    // The three frames one under the other, all of them in view: the tax and
+    // the credits, the payments and withholdings, then the balance and the
+    // amount to pay.
+    auto *marcos = new QWidget;
+    marcos->setObjectName(QStringLiteral("areaDeuda"));
+    auto *columna = new QVBoxLayout(marcos);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(4);
+    const QList<QList<int>> grupos = {{120, 122, 124, 516}, {125, 127, 128, 129, 130, 131, 132, 133, 529},
+                                      {140, 141, 142, 144, 145, 146, 180}};
+    for (int i = 0; i < grupos.size(); ++i) {
+        auto *fr = new QGroupBox(marcos);
+        fr->setObjectName(QStringLiteral("fraDeuda_%1").arg(i + 1));
+        auto *g = new QGridLayout(fr);
+        g->setVerticalSpacing(1);
+        g->setHorizontalSpacing(6);
+        g->setContentsMargins(6, 2, 6, 2);
+        g->setColumnStretch(0, 1);
+        int f = 0;
+        FilasDeCasillas(g, f, grupos.at(i), fr, nueva);
+        columna->addWidget(fr);
+        fraDeuda.insert(i + 1, fr);
+    }
+    columna->addStretch(1);
+    QScrollArea *area = ConDesplazamiento(marcos, pagina);
+    hsDeuda = area->verticalScrollBar();
+    hsDeuda->setObjectName(QStringLiteral("hsDeuda"));
+    v->addWidget(area, 1);
+    FormaDePagoVUK1 = new FormaDePagoVUK(pagina);
+    FormaDePagoVUK1->setObjectName(QStringLiteral("FormaDePagoVUK1"));
+    v->addWidget(FormaDePagoVUK1);
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaComplementaria()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    SSTab3 = NuevasPestanas(QStringLiteral("SSTab3"), pagina);
+    v->addWidget(SSTab3);
+
+    // 0: declarant, legal representative, spouse.
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(2);
+        auto *quien = new QHBoxLayout;
+        quien->addWidget(Etiqueta(QStringLiteral("Declaración elaborada por:"), w));
+        OptElabora = NuevoPar(QStringLiteral("OptElabora"),
+                              {{1, QStringLiteral("Contribuyente")}, {2, QStringLiteral("Representante Legal")}}, w,
+                              nullptr);
+        quien->addWidget(OptElabora.value(1));
+        quien->addWidget(OptElabora.value(2));
+        quien->addStretch(1);
+        g->addLayout(quien, 0, 0, 1, 3);
+
+        FraLegal = new QGroupBox(QStringLiteral("Representante legal"), w);
+        FraLegal->setObjectName(QStringLiteral("FraLegal"));
+        auto *gl = new QGridLayout(FraLegal);
+        gl->setVerticalSpacing(2);
+        for (int i = 0; i < 3; ++i) {
+            gl->addWidget(LeyendaDe(811 + i, FraLegal), i, 0);
+            gl->addWidget(NuevaCaja(811 + i, FraLegal), i, 1, 1, 2);
+        }
+        gl->addWidget(LeyendaDe(301, FraLegal), 3, 0);
+        gl->addWidget(NuevaListaDocumento(301, FraLegal), 3, 1);
+        gl->addWidget(LeyendaDe(302, FraLegal), 4, 0);
+        gl->addWidget(NuevaCaja(302, FraLegal), 4, 1);
+        gl->setColumnStretch(2, 1);
+        g->addWidget(FraLegal, 1, 0, 1, 3);
+
+        auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
+        conyuge->setObjectName(QStringLiteral("fraConyuge"));
+        auto *gy = new QGridLayout(conyuge);
+        gy->setVerticalSpacing(2);
+        // The spouse's two surnames and given names (814, 815, 890).
+        const int nombres[] = {814, 815, 890};
+        for (int i = 0; i < 3; ++i) {
+            gy->addWidget(LeyendaDe(nombres[i], conyuge), i, 0);
+            gy->addWidget(NuevaCaja(nombres[i], conyuge), i, 1, 1, 2);
+        }
+        gy->addWidget(LeyendaDe(235, conyuge), 3, 0);
+        gy->addWidget(NuevaListaDocumento(235, conyuge), 3, 1);
+        gy->addWidget(LeyendaDe(236, conyuge), 4, 0);
+        gy->addWidget(NuevaCaja(236, conyuge), 4, 1);
+        gy->addWidget(LeyendaDe(234, conyuge), 5, 0);
+        MkeFecNac = new CajaMascara(QStringLiteral("99/99/9999;_"), conyuge);
+        MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
+        MkeFecNac->setMaximumWidth(90);
+        gy->addWidget(MkeFecNac, 5, 1);
+        gy->setColumnStretch(2, 1);
+        g->addWidget(conyuge, 2, 0, 1, 3);
+        g->setRowStretch(3, 1);
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
+    }
+
+    // 1: other income.
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(3);
+        int f = 0;
+        // The two questions, then the totals they open: boxes 200 and 201
+        // stand under their question, as on the printed form.
+        auto pregunta = [&](const QString &texto, QMap<int, QRadioButton *> &par, const QString &nombre,
+                            void (Frm0782::*manejador)(int)) {
+            g->addWidget(Etiqueta(texto, w), f, 0);
+            par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
+            auto *h = new QHBoxLayout;
+            h->addWidget(par.value(1));
+            h->addWidget(par.value(0));
+            h->addStretch(1);
+            g->addLayout(h, f++, 1, 1, 2);
+        };
+        pregunta(QStringLiteral("¿Tiene rentas exoneradas? "), optExonera, QStringLiteral("optExonera"),
+                 &Frm0782::optExonera_Click);
+        pregunta(QStringLiteral("¿Tiene rentas inafectas? "), optInafecta, QStringLiteral("optInafecta"),
+                 &Frm0782::optInafecta_Click);
+        FilasDeCasillas(g, f, {200, 201, 203, 518}, w, nueva);
+        g->setColumnStretch(0, 1);
+        g->setRowStretch(f, 1);
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Otros ingresos"));
+    }
+
+    // 2: rentals paid and co-owners.
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        g->setVerticalSpacing(2);
+        auto *preg = new QHBoxLayout;
+        auto *texto = Etiqueta(QStringLiteral("¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el "
+                                              "ejercicio?"),
+                               w);
+        texto->setWordWrap(true);
+        preg->addWidget(texto, 1);
+        optInmueble = NuevoPar(QStringLiteral("optInmueble"), {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
+                               w, &Frm0782::optInmueble_Click);
+        preg->addWidget(optInmueble.value(1));
+        preg->addWidget(optInmueble.value(2));
+        g->addLayout(preg, 0, 0, 1, 4);
+        g->addWidget(Etiqueta(QStringLiteral("Tipo doc."), w), 1, 0);
+        g->addWidget(Etiqueta(QStringLiteral("Número"), w), 1, 1);
+        g->addWidget(Etiqueta(QStringLiteral("Arrendador"), w), 1, 2);
+        g->addWidget(Etiqueta(QStringLiteral("Alquiler anual"), w), 1, 3);
+        const int listas[] = {204, 205, 206};
+        const int documentos[] = {208, 209, 211};
+        const int nombres[] = {819, 820, 821};
+        const int montos[] = {212, 213, 214};
+        for (int i = 0; i < 3; ++i) {
+            g->addWidget(NuevaListaDocumento(listas[i], w), i + 2, 0);
+            g->addWidget(NuevaCaja(documentos[i], w), i + 2, 1);
+            g->addWidget(NuevaCaja(nombres[i], w), i + 2, 2);
+            g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
+        }
+
+        g->setColumnStretch(2, 1);
+        fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
+        fraCondominios->setObjectName(QStringLiteral("fraCondominios"));
+        auto *gc = new QGridLayout(fraCondominios);
+        auto *pc = Etiqueta(QStringLiteral(" ¿La rentas declaradas de primera categoría, incluyen la obtenida en "
+                                           "condominio?"),
+                            fraCondominios);
+        pc->setWordWrap(true);
+        gc->addWidget(pc, 0, 0, 1, 2);
+        optCondomino = NuevoPar(QStringLiteral("optCondomino"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                                fraCondominios, &Frm0782::optCondomino_Click);
+        gc->addWidget(optCondomino.value(1), 0, 2);
+        gc->addWidget(optCondomino.value(0), 0, 3);
+        fraDoc = new QGroupBox(fraCondominios);
+        fraDoc->setObjectName(QStringLiteral("fraDoc"));
+        auto *gd = new QHBoxLayout(fraDoc);
+        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 0, QStringLiteral("Nuevo"), fraDoc, cmdCondominio));
+        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 1, QStringLiteral("Eliminar"), fraDoc, cmdCondominio));
+        gd->addStretch(1);
+        gc->addWidget(fraDoc, 1, 0, 1, 4);
+        dbGridCon = GrillaDeLista(QStringLiteral("dbGridCon"), fraCondominios);
+        gc->addWidget(dbGridCon, 2, 0, 1, 4);
+        lblNumSum = Etiqueta(QString(), fraCondominios, QStringLiteral("lblNumSum"));
+        gc->addWidget(lblNumSum, 3, 0, 1, 4);
+        g->addWidget(fraCondominios, 5, 0, 1, 4);
+        g->setRowStretch(6, 1);
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("Alquileres pagados / Condóminos"));
+    }
+
+    // 3: trust investments.
+    {
+        auto *w = new QWidget;
+        auto *g = new QVBoxLayout(w);
+        auto *fr = new QGroupBox(QStringLiteral("Inversión Fideicomiso"), w);
+        fr->setObjectName(QStringLiteral("fraFideicomiso"));
+        auto *gf = new QGridLayout(fr);
+        TDBGrid1 = GrillaDeLista(QStringLiteral("TDBGrid1"), fr);
+        gf->addWidget(TDBGrid1, 0, 0, 1, 4);
+        Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
+        gf->addWidget(Label18, 1, 0);
+        gf->addWidget(Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr), 1, 2);
+        LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
+        gf->addWidget(LblTotalFid, 1, 3);
+        auto *botones = new QHBoxLayout;
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 3, QStringLiteral("&Nuevo"), fr, cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 4, QStringLiteral("&Modificar"), fr, cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 5, QStringLiteral("&Eliminar"), fr, cmdFideicomisos));
+        botones->addStretch(1);
+        gf->addLayout(botones, 2, 0, 1, 4);
+        g->addWidget(fr);
+        g->addStretch(1);
+        SSTab3->addTab(w, QStringLiteral("Inversión Fideicomiso"));
+    }
+
+    // 4: dividends received.
+    {
+        auto *w = new QWidget;
+        auto *g = new QVBoxLayout(w);
+        auto *fr = new QGroupBox(QStringLiteral("Infomación de Dividendos Percibidos"), w);
+        fr->setObjectName(QStringLiteral("fraDividendos"));
+        auto *gf = new QGridLayout(fr);
+        Grid_Dividendos = GrillaDeLista(QStringLiteral("Grid_Dividendos"), fr);
+        gf->addWidget(Grid_Dividendos, 0, 0, 1, 4);
+        LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
+        gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
+        gf->addWidget(Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr), 2, 0);
+        lblTotal_Distribuido = Etiqueta(QString(), fr, QStringLiteral("lblTotal_Distribuido"));
+        gf->addWidget(lblTotal_Distribuido, 2, 1);
+        gf->addWidget(Etiqueta(QStringLiteral("Total Retención:"), fr), 2, 2);
+        LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
+        gf->addWidget(LblTotal_Retencion, 2, 3);
+        auto *botones = new QHBoxLayout;
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 0, QStringLiteral("&Nuevo"), fr, CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 1, QStringLiteral("&Modificar"), fr, CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 2, QStringLiteral("&Eliminar"), fr, CmdDividendos));
+        botones->addStretch(1);
+        auto *num = Etiqueta(QStringLiteral("118"), fr);
+        num->setStyleSheet(QStringLiteral("font-weight: bold"));
+        botones->addWidget(LeyendaDe(118, fr));
+        botones->addWidget(num);
+        botones->addWidget(NuevaCaja(118, fr));
+        gf->addLayout(botones, 3, 0, 1, 4);
+        g->addWidget(fr);
+        g->addStretch(1);
+        SSTab3->addTab(w, QStringLiteral("Dividendos Percibidos"));
+    }
+    return pagina;
+}
+
+QWidget *Frm0782::PaginaAdicional()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *pagina = new QWidget;
+    auto *v = new QVBoxLayout(pagina);
+    SSTab5 = NuevasPestanas(QStringLiteral("SSTab5"), pagina);
+    v->addWidget(SSTab5);
+
+    {
+        auto *w = new QWidget;
+        auto *g = new QGridLayout(w);
+        auto *preg = new QHBoxLayout;
+        preg->addWidget(Etiqueta(QStringLiteral("¿Tiene información general que declarar?"), w), 1);
+        OptGeneral = NuevoPar(QStringLiteral("OptGeneral"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w,
+                              &Frm0782::OptGeneral_Click);
+        preg->addWidget(OptGeneral.value(1));
+        preg->addWidget(OptGeneral.value(0));
+        g->addLayout(preg, 0, 0, 1, 2);
+        fraPatrimonial1 = new QGroupBox(w);
+        fraPatrimonial1->setObjectName(QStringLiteral("fraPatrimonial1"));
+        fraPatrimonial2 = new QGroupBox(w);
+        fraPatrimonial2->setObjectName(QStringLiteral("fraPatrimonial2"));
+        for (auto [fr, desde, hasta] : {std::tuple{fraPatrimonial1, 840, 846}, std::tuple{fraPatrimonial2, 847, 853}}) {
+            auto *gf = new QGridLayout(fr);
+            int f = 0;
+            QList<int> cs;
+            for (int c = desde; c <= hasta; ++c)
+                cs << c;
+            FilasDeCasillas(gf, f, cs, fr, nueva);
+            g->addWidget(fr, 1, 0);
+        }
+        fraPatrimonial2->hide();
+        VScroll_Patrimonial = new QScrollBar(Qt::Vertical, w);
+        VScroll_Patrimonial->setObjectName(QStringLiteral("VScroll_Patrimonial"));
+        VScroll_Patrimonial->setRange(1, 2);
+        VScroll_Patrimonial->setPageStep(1);
+        VScroll_Patrimonial->setValue(1);
+        connect(VScroll_Patrimonial, &QScrollBar::valueChanged, this, [this] { VScroll_Patrimonial_Change(); });
+        g->addWidget(VScroll_Patrimonial, 1, 1);
+        auto *total = new QHBoxLayout;
+        total->addWidget(Etiqueta(QStringLiteral("Total"), w));
+        TxtTotal = new QLineEdit(w);
+        TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
+        TxtTotal->setReadOnly(true);
+        TxtTotal->setAlignment(Qt::AlignRight);
+        total->addWidget(TxtTotal);
+        g->addLayout(total, 2, 0);
+        SSTab5->addTab(w, QStringLiteral("&Información General"));
+    }
+    auto lista = [&](const QString &titulo, QMap<int, QRadioButton *> &par, const QString &nombrePar,
+                     QTableView *&grilla, const QString &nombreGrilla, QMap<int, QPushButton *> &botones,
+                     const QString &nombreBotones) {
+        auto *w = new QWidget;
+        auto *g = new QVBoxLayout(w);
+        auto *preg = new QHBoxLayout;
+        preg->addStretch(1);
+        par = NuevoPar(nombrePar, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, nullptr);
+        preg->addWidget(par.value(1));
+        preg->addWidget(par.value(0));
+        g->addLayout(preg);
+        grilla = GrillaDeLista(nombreGrilla, w);
+        g->addWidget(grilla);
+        auto *h = new QHBoxLayout;
+        const QStringList textos = {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")};
+        for (int i = 0; i < 3; ++i)
+            h->addWidget(NuevoBoton(nombreBotones, i, textos.at(i), w, botones));
+        h->addStretch(1);
+        g->addLayout(h);
+        SSTab5->addTab(w, titulo);
+    };
+    lista(QStringLiteral("Inversiones en el Extranjero"), OptExtranjero, QStringLiteral("OptExtranjero"),
+          Grid_Extranjero, QStringLiteral("Grid_Extranjero"), CmdExtranjero, QStringLiteral("CmdExtranjero"));
+    lista(QStringLiteral("Inversiones en Fideicomisos"), OptFideicomiso, QStringLiteral("OptFideicomiso"),
+          Grid_Fideicomisos, QStringLiteral("Grid_Fideicomisos"), cmdFideicomisos, QStringLiteral("cmdFideicomisos"));
+
+    Dta_Dividendos = new QSqlQueryModel(this);
+    Dta_Dividendos->setObjectName(QStringLiteral("Dta_Dividendos"));
+    Dta_fideicomisos = new QSqlQueryModel(this);
+    Dta_fideicomisos->setObjectName(QStringLiteral("Dta_fideicomisos"));
+    dtaSum = new QSqlQueryModel(this);
+    dtaSum->setObjectName(QStringLiteral("dtaSum"));
+    Dta_Extranjero = new QSqlQueryModel(this);
+    Dta_Extranjero->setObjectName(QStringLiteral("Dta_Extranjero"));
+    return pagina;
+}
+
+QWidget *Frm0782::CajasOcultas()
+{
+    auto *oculto = new QWidget(this);
+    oculto->setObjectName(QStringLiteral("casillasDeLineas"));
+    oculto->hide();
+    for (int c : entrada::CasillasDelFormulario())
+        if (!m_cajas.contains(c))
+            NuevaCaja(c, oculto);
+    return oculto;
+}
