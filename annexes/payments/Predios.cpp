@@ -19,13 +19,11 @@ anexos::Sentencia SentenciaLista()
 {
     const anexos::TablaAnexo tabla = Tabla();
     const QString periodo = QStringLiteral("substr(%1, 5, 2) || substr(%1, 1, 4) AS periodo").arg(tabla.campo(QStringLiteral("per_tri")));
-    anexos::Sentencia s = tabla.Seleccion({QStringLiteral("tip_doc"), QStringLiteral("num_doc"), QStringLiteral("num_for"),
-                                           QStringLiteral("num_ord"), QStringLiteral("fec_pago"), QStringLiteral("mto_sin_int"),
-                                           QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"), QStringLiteral("mto_trib"),
-                                           QStringLiteral("per_tri")});
-    if (!s.sql.isEmpty())
-        s.sql.replace(0, 7, QStringLiteral("SELECT ") + periodo + QStringLiteral(", "));
-    return s;
+    return tabla.Seleccion({QStringLiteral("tip_doc"), QStringLiteral("num_doc"), QStringLiteral("num_for"),
+                            QStringLiteral("num_ord"), QStringLiteral("fec_pago"), QStringLiteral("mto_sin_int"),
+                            QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"), QStringLiteral("mto_trib"),
+                            QStringLiteral("per_tri")},
+                           {}, {}, {periodo});
 }
 
 } // namespace predios

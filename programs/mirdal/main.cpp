@@ -5,7 +5,6 @@
 #include "core/Globales.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/MDIFrm.h"
-#include "annexes/investments/forms/RegistroInversiones.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
 #include "platform/forms/Medidas.h"

@@ -119,7 +119,7 @@ TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
     forma->Casillas().FijaTexto(107, QStringLiteral("900"));
     auto d = Abre();
     d->CmdCancelar_Click();
-    EXPECT_EQ(forma->Casillas().Texto(107), QString());
+    EXPECT_EQ(forma->Casillas().Texto(107), QStringLiteral("0")); // no agents: a total of 0, as the lists count it
     EXPECT_EQ(forma->Casillas().Texto(106), QStringLiteral("700"));
 
     ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('107', 6, ?, 'X', '', '', '', '-50.00', NULL)", {a}));

@@ -1,4 +1,5 @@
 #include "annexes/payments/forms/frmRetCab.h"
+#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
@@ -159,7 +160,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
 
     connect(CboTipo, &QComboBox::activated, this, [this] { CboTipo_Click(); });
     connect(txtrucdes, &QLineEdit::textChanged, this, [this] {
-        const bool ruc = CboTipo->currentText().trimmed().left(2) == QLatin1String("06");
+        const bool ruc = anexos::CodigoDocumento(CboTipo->currentText()) == QLatin1String("06");
         FraRazon->setVisible(ruc);
         Franombres->setVisible(!ruc);
     });
@@ -173,7 +174,7 @@ int frmRetCab::Tipo() const
 {
     if (CboTipo->currentIndex() < 0)
         return -1;
-    return int(vb::Val(CboTipo->currentText().trimmed().left(2)));
+    return int(vb::Val(anexos::CodigoDocumento(CboTipo->currentText())));
 }
 
 QString frmRetCab::Numero() const { return retenciones::NumeroAgente(Tipo(), txtrucdes->text()); }
@@ -283,9 +284,9 @@ void frmRetCab::Form_Load()
 
 void frmRetCab::CboTipo_Click()
 {
-    const QString tipo = CboTipo->currentText().trimmed().left(2);
+    const QString tipo = anexos::CodigoDocumento(CboTipo->currentText());
     gbModificado = true;
-    txtDescDoc1->setText(CboTipo->currentText().trimmed().mid(6, 40).trimmed());
+    txtDescDoc1->setText(anexos::NombreDocumento(CboTipo->currentText()));
     txtrucdes->setMaxLength(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
     if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
         FraRazon->setVisible(tipo == QLatin1String("06"));
@@ -362,7 +363,7 @@ bool frmRetCab::ValidaCab(bool chequea)
     // An agent is never saved without its document type.
     if (Tipo() < 0)
         return falla(QStringLiteral("Debe seleccionar el tipo de documento"), CboTipo);
-    const QString tipo = CboTipo->currentText().trimmed().left(2);
+    const QString tipo = anexos::CodigoDocumento(CboTipo->currentText());
     if (tipo == QLatin1String("99"))
         return true;
     const QString numero = txtrucdes->text().trimmed();
@@ -451,7 +452,7 @@ void frmRetCab::Refresca()
 
 bool frmRetCab::TipoOtrosRechazado()
 {
-    if (!esNuevo() || CboTipo->currentText().trimmed().left(2) != QLatin1String("00"))
+    if (!esNuevo() || anexos::CodigoDocumento(CboTipo->currentText()) != QLatin1String("00"))
         return false;
     MensajeError(kNoInteractivo, windowTitle());
     CboTipo->setFocus();

@@ -2,7 +2,6 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/Descompresion.h"
-#include "core/anexos/Centimos.h"
 #include "core/anexos/TablaAnexo.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
@@ -270,12 +269,8 @@ QList<QPair<int, QString>> frmSombra::TotalesPorCasilla(const personalizado::Tot
 
 QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla)
 {
-    const std::optional<qint64> suma = anexos::TablaAnexo(tabla, campo, casilla.trimmed()).Suma();
-    if (!suma)
-        return QString();
-    if (*suma < 0)
-        return QStringLiteral("0");
-    return vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0"));
+    // As every list totals its box: "0" without rows or below zero.
+    return vb::Format(anexos::TablaAnexo(tabla, campo, casilla.trimmed()).SumaTexto(), QStringLiteral("###,###,###,##0"));
 }
 
 void frmSombra::reject()
