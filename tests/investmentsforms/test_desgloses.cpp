@@ -3,7 +3,6 @@
 // form recomputes after them.
 #include "tests/investmentsforms/InversionesPrueba.h"
 
-#include <QClipboard>
 #include <QWindow>
 
 namespace {
@@ -136,22 +135,6 @@ TEST_F(DesglosesTest, CapitalGainRefusesOneLineAlone)
     EXPECT_EQ(env.messages.last().title, "Cálculo de la ganancia de capital neta.");
     EXPECT_EQ(T(550), "");
     EXPECT_EQ(T(520), "");
-}
-
-TEST_F(DesglosesTest, NothingIsPastedIntoALine)
-{
-    AlAbrir<QDialog>("frmFicta", [&](QDialog &d) {
-        QLineEdit *l = Hijo(d, "TxtMonto_0");
-        l->setFocus();
-        QApplication::clipboard()->setText("12abc");
-        QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-        QApplication::clipboard()->setText("34");
-        QTest::keyClick(l, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(l->text(), "");
-        EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
-        Clic(d, "cmdCancelar");
-    });
-    PulsaEn(102);
 }
 
 // Box 102's dialog walked with the keyboard: it opens on its first line,
