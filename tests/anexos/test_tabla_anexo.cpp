@@ -218,6 +218,20 @@ TEST_F(TablaAnexoTest, ADeletionByTheFullKeyTakesOneReceiptAndDatesCompareAsDate
     ASSERT_TRUE(t.Elimina(clave("99", "0", "2", "15/03/2005"), &e));
     EXPECT_EQ(Filas("SELECT tip_cp, num_cp FROM TMP_F0762RETDET ORDER BY tip_cp, num_cp"),
               (QStringList{"2|1", "99|1"}));
+
+    // A list's row names its columns as its statement does, in any case, and
+    // carries columns besides the key: the key is read from it without regard
+    // to case, the rest ignored.
+    Fila fila{{"TIP_DOC_RET", 6}, {"Num_Doc_Ret", "0"}, {"PER_TRI", "200503"}, {"tip_cp", "2"},
+              {"NUM_SERIE_CP", "E001"}, {"num_cp", "1"}, {"Fec_Emision_Cp", "01/12/2005"}, {"periodo", "032005"}};
+    EXPECT_EQ(anexos::ValorDeFila(fila, "num_serie_cp").toString(), "E001");
+    EXPECT_FALSE(anexos::ValorDeFila(fila, "mto_imp_cp").isValid());
+    t.EliminaFila(fila, &e); // another agent's receipt: not this one
+    EXPECT_EQ(Filas("SELECT tip_cp, num_cp FROM TMP_F0762RETDET ORDER BY tip_cp, num_cp"),
+              (QStringList{"2|1", "99|1"}));
+    fila.insert("TIP_DOC_RET", 99);
+    ASSERT_TRUE(t.EliminaFila(fila, &e)) << e.text.toStdString();
+    EXPECT_EQ(Filas("SELECT tip_cp, num_cp FROM TMP_F0762RETDET ORDER BY tip_cp, num_cp"), QStringList{"99|1"});
 }
 
 TEST_F(TablaAnexoTest, LinesOfOneAgentGoTogetherAndAFailedStepUndoesTheTransaction)
