@@ -143,7 +143,6 @@ QComboBox *Frm0782::NuevaListaDocumento(int indice, QWidget *padre)
     auto *l = new QComboBox(padre);
     l->setObjectName(QStringLiteral("cmbtipdoc_%1").arg(indice));
     l->setMinimumWidth(120);
-    l->setMaximumWidth(180);
     cmbtipdoc.insert(indice, l);
     return l;
 }

@@ -5,8 +5,12 @@
 // a short area that the wheel did not scroll.
 #include "tests/declarationforms/FormularioDePrueba.h"
 
+#include "core/forms/mod_Combo.h"
+
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 namespace {
@@ -82,4 +86,27 @@ TEST_F(Tamano, TheTabsGrowWithTheWindow)
     forma->resize(forma->size() + QSize(80, 60));
     QApplication::processEvents();
     EXPECT_EQ(forma->tab0795->size(), antes + QSize(80, 60));
+}
+
+// A document list shows the code and the name of the chosen type whole in its
+// closed box (before, the lists were held to 180 px and read
+// "01  -  DOC. NACIONAL DE").
+TEST_F(Tamano, EveryDocumentListShowsTheChosenTypeWhole)
+{
+    RecorrePaginas(forma->tab0795, [&] {
+        for (QComboBox *lista : std::as_const(forma->cmbtipdoc)) {
+            if (!lista->isVisible())
+                continue;
+            ASSERT_GT(lista->count(), 1) << qPrintable(lista->objectName());
+            QStyleOptionComboBox o;
+            o.initFrom(lista);
+            const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &o,
+                                                               QStyle::SC_ComboBoxEditField, lista);
+            for (int i = 0; i < lista->count(); ++i) {
+                const QString visto = TextoVisible(lista, i);
+                EXPECT_LE(lista->fontMetrics().horizontalAdvance(visto), campo.width())
+                    << qPrintable(lista->objectName()) << " " << qPrintable(visto);
+            }
+        }
+    });
 }
