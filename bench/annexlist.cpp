@@ -2,8 +2,8 @@
 // 10,000 agents (one line each) and scrolling it to the end, beside a bare
 // QSqlQueryModel and QTableView showing the same rows, in the same run.
 // Target: the list at most 1.5 times the bare pair (medians).
-#include "bench/Medicion.h"
 #include "annexes/payments/forms/frmRet.h"
+#include "bench/Medicion.h"
 #include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -21,9 +21,12 @@ bool Llena(int filas)
 {
     db::Transaction t(gdbDatos);
     QSqlQuery cab(gdbDatos), lin(gdbDatos);
-    cab.prepare(QStringLiteral("INSERT INTO TMP_F0762RETCAB (casilla, tip_doc_ret, num_doc_ret, des_razon, des_ape_pat,"
-                               " des_ape_mat, des_nombres, mto_total, ind_importa) VALUES ('106', 6, ?, ?, '', '', '', ?, '0')"));
-    lin.prepare(QStringLiteral("INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, mto_retenido, ind_importa)"
+    cab.prepare(QStringLiteral(
+        "INSERT INTO TMP_F0762RETCAB (casilla, tip_doc_ret, num_doc_ret, des_razon, des_ape_pat,"
+        " des_ape_mat, des_nombres, mto_total, ind_importa) VALUES ('106', 6, ?, ?, '', '', '', ?, "
+        "'0')"));
+    lin.prepare(QStringLiteral("INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, "
+                               "per_tri, mto_retenido, ind_importa)"
                                " VALUES ('106', 6, ?, '200501', ?, '0')"));
     for (int i = 0; i < filas; ++i) {
         const QString numero = QStringLiteral("20%1").arg(i, 9, 10, QLatin1Char('0'));
@@ -68,7 +71,8 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             QSqlQueryModel modelo;
-            modelo.setQuery(QStringLiteral("SELECT * FROM TMP_F0762RETCAB WHERE casilla = '106'"), gdbDatos);
+            modelo.setQuery(QStringLiteral("SELECT * FROM TMP_F0762RETCAB WHERE casilla = '106'"),
+                            gdbDatos);
             QTableView vista;
             vista.setModel(&modelo);
             vista.resize(760, 400);
@@ -92,9 +96,15 @@ int main(int argc, char **argv)
         }
     }
     const double d = mediana(desnudo), l = mediana(lista);
-    std::printf("annex list: %d agents of box 106 (one line each), %d runs, %d rows in the bare view\n", filas, vueltas,
-                vistas);
+    std::printf(
+        "annex list: %d agents of box 106 (one line each), %d runs, %d rows in the bare view\n",
+        filas,
+        vueltas,
+        vistas);
     std::printf("  bare QSqlQueryModel + QTableView        median %8.2f ms\n", d);
-    std::printf("  frmRet (load, count, total, scroll)     median %8.2f ms   ratio %.2f (target <= 1.5)\n", l, l / d);
+    std::printf(
+        "  frmRet (load, count, total, scroll)     median %8.2f ms   ratio %.2f (target <= 1.5)\n",
+        l,
+        l / d);
     return 0;
 }

@@ -45,7 +45,8 @@ QString guion(const QSqlDatabase &database, const DeclaracionAEliminar &d)
     return s + QStringLiteral("COMMIT;\n");
 }
 
-struct Medida {
+struct Medida
+{
     double programa = 0;     // EliminaDeclaracion on an open connection
     double shellInterno = 0; // the shell's own timer, all statements
     double shellProceso = 0; // the shell process, start to end
@@ -58,7 +59,10 @@ bool copia(const QString &de, const QString &a)
     return QFile::copy(de, a);
 }
 
-Medida mide(TestEnvironment &t, const QString &original, const QString &trabajo, const DeclaracionAEliminar &d,
+Medida mide(TestEnvironment &t,
+            const QString &original,
+            const QString &trabajo,
+            const DeclaracionAEliminar &d,
             int vuelta)
 {
     Medida m;
@@ -74,7 +78,10 @@ Medida mide(TestEnvironment &t, const QString &original, const QString &trabajo,
         m.programa = reloj.nsecsElapsed() / 1e6;
         m.filas = r.filas;
         if (!r.ok)
-            std::fprintf(stderr, "deletion failed: %s %s\n", qPrintable(r.tabla), qPrintable(r.error.text));
+            std::fprintf(stderr,
+                         "deletion failed: %s %s\n",
+                         qPrintable(r.tabla),
+                         qPrintable(r.error.text));
     }
     db::close(nombre);
 
@@ -120,7 +127,8 @@ void caso(const char *titulo, int filasPorAnexo, int filasOtra)
     o.filasPorAnexo = filasPorAnexo;
     prueba::Opciones o2;
     o2.filasPorAnexo = filasOtra;
-    if (!prueba::GrabaDeclaracion(gdbDatos, ruc, o, &error) || !prueba::GrabaDeclaracion(gdbDatos, otro, o2, &error)) {
+    if (!prueba::GrabaDeclaracion(gdbDatos, ruc, o, &error)
+        || !prueba::GrabaDeclaracion(gdbDatos, otro, o2, &error)) {
         std::fprintf(stderr, "fixture: %s\n", qPrintable(error));
         return;
     }
@@ -147,11 +155,16 @@ void caso(const char *titulo, int filasPorAnexo, int filasOtra)
         filas = m.filas;
     }
     const double p = mediana(programa), si = mediana(interno), sp = mediana(proceso);
-    std::printf("%s: %d annex rows of the return (%d rows deleted in all), %d runs\n", titulo, anexas, filas, vueltas);
+    std::printf("%s: %d annex rows of the return (%d rows deleted in all), %d runs\n",
+                titulo,
+                anexas,
+                filas,
+                vueltas);
     std::printf("  program  (EliminaDeclaracion)        median %8.2f ms\n", p);
     std::printf("  sqlite3  (statements, its own timer) median %8.2f ms\n", si);
     std::printf("  sqlite3  (whole process)             median %8.2f ms\n", sp);
-    std::printf("  ratio program / sqlite3 statements   %.2f (target <= 2)\n", si > 0 ? p / si : 0.0);
+    std::printf("  ratio program / sqlite3 statements   %.2f (target <= 2)\n",
+                si > 0 ? p / si : 0.0);
 }
 
 } // namespace

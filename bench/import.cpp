@@ -5,10 +5,10 @@
 // same run.  Target: at least half the shell's throughput (medians).  It also
 // reports the longest stretch without processing window events during the
 // load (the window's responsiveness).
-#include "bench/Medicion.h"
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/RegistroImportado.h"
 #include "annexes/payments/forms/frmSombra.h"
+#include "bench/Medicion.h"
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
@@ -32,10 +32,17 @@
 namespace {
 
 constexpr int kRegistros = 100000;
-const QStringList kTablas{"TMP_F0762PAGOS", "TMP_F0762DETRTA", "TMP_F0762RETDET", "TMP_F0762PAGCTA",
-                          "TMP_F0762RETCAB", "TMP_F0762IMPORTA"};
+const QStringList kTablas{"TMP_F0762PAGOS",
+                          "TMP_F0762DETRTA",
+                          "TMP_F0762RETDET",
+                          "TMP_F0762PAGCTA",
+                          "TMP_F0762RETCAB",
+                          "TMP_F0762IMPORTA"};
 
-QString dosDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString dosDigitos(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // 100,000 records spread over the eleven files, every key distinct.
 ArchivoDePrueba Archivo(const QString &ruc)
@@ -47,18 +54,30 @@ ArchivoDePrueba Archivo(const QString &ruc)
         for (int i = 0; i < n; ++i) {
             const QString periodo = QStringLiteral("2005") + dosDigitos(1 + i % 12);
             const QString fecha = periodo + QStringLiteral("15");
-            const QString monto = QStringLiteral("%1.%2").arg(100 + i % 9000).arg(dosDigitos(i % 100));
-            const QString pagador = vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(i / 12, 8, 10, QLatin1Char('0')));
+            const QString monto
+                = QStringLiteral("%1.%2").arg(100 + i % 9000).arg(dosDigitos(i % 100));
+            const QString pagador = vuk::rucWithCheckDigit(
+                QStringLiteral("20%1").arg(i / 12, 8, 10, QLatin1Char('0')));
             switch (personalizado::Archivos().at(k - 1).clase) {
             case personalizado::kPago:
-                x.fila(k, {periodo, k == 1 ? "8390" : "4819", QString::number(i + 1), fecha, monto, ""});
+                x.fila(k,
+                       {periodo, k == 1 ? "8390" : "4819", QString::number(i + 1), fecha, monto, ""});
                 break;
             case personalizado::kMontoPeriodo:
-                x.fila(k, {"06", pagador, "PAGADOR NUMERO " + QString::number(i / 12), periodo, monto});
+                x.fila(k,
+                       {"06", pagador, "PAGADOR NUMERO " + QString::number(i / 12), periodo, monto});
                 break;
             case personalizado::kRecibo:
-                x.fila(k, {"06", pagador, "PAGADOR NUMERO " + QString::number(i / 12), periodo, "02", "1",
-                           QString::number(i + 1), fecha, monto});
+                x.fila(k,
+                       {"06",
+                        pagador,
+                        "PAGADOR NUMERO " + QString::number(i / 12),
+                        periodo,
+                        "02",
+                        "1",
+                        QString::number(i + 1),
+                        fecha,
+                        monto});
                 break;
             case personalizado::kPagoCuenta:
                 x.fila(k, {periodo, "4819", QString::number(i + 1), fecha, "", "", "", monto, ""});
@@ -76,10 +95,13 @@ QStringList ArchivosParaShell(const ArchivoDePrueba &x, const QString &carpeta)
     QMap<QString, QByteArray> porTabla;
     for (const personalizado::ArchivoDeDatos &a : personalizado::Archivos())
         for (const QString &l : x.lineas().at(a.numero - 1)) {
-            const personalizado::FilaImportada f = personalizado::ArmaFila(a, personalizado::SeparaCampos(l));
+            const personalizado::FilaImportada f
+                = personalizado::ArmaFila(a, personalizado::SeparaCampos(l));
             QStringList campos;
             for (const personalizado::ValorImportado &v : f.valores)
-                campos << (v.tipo == personalizado::ValorImportado::Tipo::Numero ? QString::number(v.numero) : v.texto);
+                campos << (v.tipo == personalizado::ValorImportado::Tipo::Numero
+                               ? QString::number(v.numero)
+                               : v.texto);
             // Every column of the table, in table order.
             const tablas::Tabla *t = tablas::BuscaTabla(QString::fromLatin1(a.tabla));
             const QStringList &destino = personalizado::CamposDestino(a.clase);
@@ -169,7 +191,9 @@ int main(int argc, char **argv)
         const double ms = double(reloj.nsecsElapsed()) / 1e6;
         latido.stop();
         if (!dialogo.UltimaImportacion.ok) {
-            std::fprintf(stderr, "import failed: %s\n", qPrintable(dialogo.UltimaImportacion.mensaje));
+            std::fprintf(stderr,
+                         "import failed: %s\n",
+                         qPrintable(dialogo.UltimaImportacion.mensaje));
             return 1;
         }
         cargadas = Filas();
@@ -198,11 +222,17 @@ int main(int argc, char **argv)
         cargadasShell = Filas();
     }
     const double mi = mediana(tiempos), sh = mediana(tiemposShell);
-    std::printf("import dialog:  %.0f ms median (%lld rows stored), %.0f records/s\n", mi, cargadas, kRegistros / mi * 1000);
-    std::printf("sqlite3 .import: %.0f ms median (%lld rows stored), %.0f records/s\n", sh, cargadasShell,
+    std::printf("import dialog:  %.0f ms median (%lld rows stored), %.0f records/s\n",
+                mi,
+                cargadas,
+                kRegistros / mi * 1000);
+    std::printf("sqlite3 .import: %.0f ms median (%lld rows stored), %.0f records/s\n",
+                sh,
+                cargadasShell,
                 kRegistros / sh * 1000);
     std::printf("ratio import/shell throughput: %.2f (target >= 0.50)\n", sh / mi);
-    std::printf("longest stretch without event processing during the load: %.1f ms (median of runs)\n",
-                mediana(huecos));
+    std::printf(
+        "longest stretch without event processing during the load: %.1f ms (median of runs)\n",
+        mediana(huecos));
     return 0;
 }

@@ -19,8 +19,11 @@
 namespace {
 
 // Runs a program to its end; milliseconds, or -1 when it failed.
-double corre(const QString &program, const QStringList &args, const QProcessEnvironment &env,
-             const QString &entrada = {}, QByteArray *salida = nullptr)
+double corre(const QString &program,
+             const QStringList &args,
+             const QProcessEnvironment &env,
+             const QString &entrada = {},
+             QByteArray *salida = nullptr)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -71,7 +74,9 @@ int main(int argc, char **argv)
             // The installed database as the shell dumps it, loaded into an
             // empty file on the same file system.
             QByteArray texto;
-            if (msQuessa < 0 || corre(shell, {t.env().databaseFile, QStringLiteral(".dump")}, env, {}, &texto) < 0)
+            if (msQuessa < 0
+                || corre(shell, {t.env().databaseFile, QStringLiteral(".dump")}, env, {}, &texto)
+                       < 0)
                 return 1;
             dump = t.env().root + QStringLiteral("/install.sql");
             QFile f(dump);

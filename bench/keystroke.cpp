@@ -56,8 +56,15 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
-    const Qt::Key digitos[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
-                               Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
+    const Qt::Key digitos[] = {Qt::Key_1,
+                               Qt::Key_2,
+                               Qt::Key_3,
+                               Qt::Key_4,
+                               Qt::Key_5,
+                               Qt::Key_6,
+                               Qt::Key_7,
+                               Qt::Key_8,
+                               Qt::Key_9};
     QList<double> tiempos;
     tiempos.reserve(vueltas * 9);
     QElapsedTimer reloj;
@@ -72,9 +79,14 @@ int main(int argc, char **argv)
         }
     }
     const QString final = forma.TxtValor(120)->text();
-    std::printf("keystrokes: %lld (%d x 9 digits into box 105)\n", static_cast<long long>(tiempos.size()), vueltas);
-    std::printf("median: %.3f ms  p95: %.3f ms  max: %.3f ms per keystroke (target: median < 2 ms)\n",
-                percentil(tiempos, 0.5), percentil(tiempos, 0.95), percentil(tiempos, 1.0));
+    std::printf("keystrokes: %lld (%d x 9 digits into box 105)\n",
+                static_cast<long long>(tiempos.size()),
+                vueltas);
+    std::printf(
+        "median: %.3f ms  p95: %.3f ms  max: %.3f ms per keystroke (target: median < 2 ms)\n",
+        percentil(tiempos, 0.5),
+        percentil(tiempos, 0.95),
+        percentil(tiempos, 1.0));
     std::printf("box 105 = %s, tax (120) = %s\n", qPrintable(caja->text()), qPrintable(final));
     return caja->text() == QLatin1String("123456789") ? 0 : 1;
 }

@@ -22,8 +22,8 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -36,7 +36,8 @@ double cpuMs()
 
 QString literal(const QString &texto)
 {
-    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''"))
+           + QLatin1Char('\'');
 }
 
 } // namespace
@@ -75,7 +76,13 @@ int main(int argc, char **argv)
         for (auto it = casillas.cbegin(); it != casillas.cend(); ++it)
             for (int i = 0; i < filasPorAnexo; ++i) {
                 QString error;
-                if (!prueba::FilaListado(gdbDatos, gsRuc, it.key(), it.value().at(i % it.value().size()), i, {}, {},
+                if (!prueba::FilaListado(gdbDatos,
+                                         gsRuc,
+                                         it.key(),
+                                         it.value().at(i % it.value().size()),
+                                         i,
+                                         {},
+                                         {},
                                          &error)) {
                     std::fprintf(stderr, "fixture: %s\n", qPrintable(error));
                     return 1;
@@ -94,10 +101,16 @@ int main(int argc, char **argv)
         return 1;
     QByteArray sql = ".timer on\n.output /dev/null\n";
     for (const report::FilaReporte &f : listados) {
-        sql += QStringLiteral("SELECT * FROM %1 WHERE tip_doc_d = 6 AND doc_id_d = %2 AND periodo = %3"
-                              " AND formulario = %4%5;\n")
-                   .arg(f.tabla, literal(gsRuc), literal(gsPeriodo), literal(gsFormulario),
-                        f.casilla.isEmpty() ? QString() : QStringLiteral(" AND casilla = ") + literal(f.casilla))
+        sql += QStringLiteral(
+                   "SELECT * FROM %1 WHERE tip_doc_d = 6 AND doc_id_d = %2 AND periodo = %3"
+                   " AND formulario = %4%5;\n")
+                   .arg(f.tabla,
+                        literal(gsRuc),
+                        literal(gsPeriodo),
+                        literal(gsFormulario),
+                        f.casilla.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" AND casilla = ") + literal(f.casilla))
                    .toUtf8();
     }
     script.write(sql);
@@ -109,7 +122,8 @@ int main(int argc, char **argv)
 
     QList<double> reporte, shell, shellProceso, reporteCpu, shellCpu;
     int paginas = 0;
-    const QRegularExpression tiempo(QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
+    const QRegularExpression tiempo(
+        QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
     for (int v = 0; v < vueltas; ++v) {
         QElapsedTimer t;
         const double cpu0 = cpuMs();
@@ -143,7 +157,10 @@ int main(int argc, char **argv)
             ++sentencias;
         }
         if (sentencias != listados.size()) {
-            std::fprintf(stderr, "sqlite3 timed %d statements of %d\n", sentencias, int(listados.size()));
+            std::fprintf(stderr,
+                         "sqlite3 timed %d statements of %d\n",
+                         sentencias,
+                         int(listados.size()));
             return 1;
         }
         shell << suma;
@@ -151,12 +168,21 @@ int main(int argc, char **argv)
     }
 
     const double r = mediana(reporte), s = mediana(shell);
-    std::printf("rows %d in %d listings, report pages %d, runs %d\n", filas, int(listados.size()), paginas, vueltas);
+    std::printf("rows %d in %d listings, report pages %d, runs %d\n",
+                filas,
+                int(listados.size()),
+                paginas,
+                vueltas);
     std::printf("report job (spool row, file, every listing): median %.1f ms\n", r);
-    std::printf("sqlite3 shell, sum of its timers:              median %.1f ms (whole process %.1f ms)\n", s,
-                mediana(shellProceso));
+    std::printf(
+        "sqlite3 shell, sum of its timers:              median %.1f ms (whole process %.1f ms)\n",
+        s,
+        mediana(shellProceso));
     std::printf("ratio report / shell, wall: %.2f (target <= 2)\n", s > 0 ? r / s : 0.0);
     const double rc = mediana(reporteCpu), sc = mediana(shellCpu);
-    std::printf("CPU (user + sys): report %.1f ms, shell %.1f ms, ratio %.2f\n", rc, sc, sc > 0 ? rc / sc : 0.0);
+    std::printf("CPU (user + sys): report %.1f ms, shell %.1f ms, ratio %.2f\n",
+                rc,
+                sc,
+                sc > 0 ? rc / sc : 0.0);
     return 0;
 }

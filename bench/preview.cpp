@@ -46,8 +46,19 @@ bool escribeReporte(const QString &ruta)
         }
         for (int i = 0; i < 60; ++i) {
             const int y = 2000 + i * 220;
-            w.ImprimePos(300, y, QStringLiteral("Casilla %1 descripción de la renta del ejercicio").arg(100 + i), false, 8, hoja);
-            w.ImprimePos(9275, y, QStringLiteral("     %1").arg(1234567 + i * 17), i % 5 == 0, 8, hoja);
+            w.ImprimePos(300,
+                         y,
+                         QStringLiteral("Casilla %1 descripción de la renta del ejercicio")
+                             .arg(100 + i),
+                         false,
+                         8,
+                         hoja);
+            w.ImprimePos(9275,
+                         y,
+                         QStringLiteral("     %1").arg(1234567 + i * 17),
+                         i % 5 == 0,
+                         8,
+                         hoja);
             w.ImprimeCuadro(9200, y - 20, 11000, y + 200, hoja);
         }
     }
@@ -56,9 +67,13 @@ bool escribeReporte(const QString &ruta)
         if (r % kFilasPorHoja == 0)
             hoja = t.CabeceraHoja(150, r == 0 ? QStringLiteral("F0762RETDET") : QString());
         const int y = 2300 + (r % kFilasPorHoja) * 280;
-        const QStringList columnas{QString::number(r + 1), QStringLiteral("20100%1").arg(r, 6, 10, QLatin1Char('0')),
-                                   QStringLiteral("200512"), QStringLiteral("01"), QStringLiteral("0001"),
-                                   QStringLiteral("%1").arg(r * 7, 8, 10, QLatin1Char('0')), QStringLiteral("15/03/2005"),
+        const QStringList columnas{QString::number(r + 1),
+                                   QStringLiteral("20100%1").arg(r, 6, 10, QLatin1Char('0')),
+                                   QStringLiteral("200512"),
+                                   QStringLiteral("01"),
+                                   QStringLiteral("0001"),
+                                   QStringLiteral("%1").arg(r * 7, 8, 10, QLatin1Char('0')),
+                                   QStringLiteral("15/03/2005"),
                                    QStringLiteral("%1.00").arg(1000 + r, 12)};
         int x = 300;
         for (const QString &c : columnas) {
@@ -71,9 +86,12 @@ bool escribeReporte(const QString &ruta)
 
 // The bare program's page: the same texts and lines painted straight from
 // memory on a page-sized widget in a dialog of the preview's size.
-class PaginaDesnuda : public QWidget {
+class PaginaDesnuda : public QWidget
+{
 public:
-    PaginaDesnuda(QWidget *parent, const QList<report::Trazo> &trazos) : QWidget(parent), m_trazos(trazos)
+    PaginaDesnuda(QWidget *parent, const QList<report::Trazo> &trazos)
+        : QWidget(parent)
+        , m_trazos(trazos)
     {
         setFixedSize(17000 / 15, 30000 / 15);
     }
@@ -97,7 +115,9 @@ protected:
             f.setBold(t.negrita);
             p.setFont(f);
             p.setPen(Qt::black);
-            p.drawText(QRectF(t.x, t.y, 40000, 40000), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texto);
+            p.drawText(QRectF(t.x, t.y, 40000, 40000),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                       t.texto);
         }
         pintada = true;
     }
@@ -146,7 +166,9 @@ int main(int argc, char **argv)
             bool pintada = false;
             if (!forma.Form_Load())
                 return 1;
-            QObject::connect(forma.superficie(0), &SuperficiePrevia::pintada, [&] { pintada = true; });
+            QObject::connect(forma.superficie(0), &SuperficiePrevia::pintada, [&] {
+                pintada = true;
+            });
             forma.show();
             while (!pintada && reloj.elapsed() < 20000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -168,10 +190,15 @@ int main(int argc, char **argv)
         }
     }
     const double p = mediana(previa), d = mediana(desnuda);
-    std::printf("report: %d lines, %lld bytes, %d annex rows, first page %lld drawings\n", lineas,
-                static_cast<long long>(contenido.size()), kFilas, static_cast<long long>(primera.size()));
+    std::printf("report: %d lines, %lld bytes, %d annex rows, first page %lld drawings\n",
+                lineas,
+                static_cast<long long>(contenido.size()),
+                kFilas,
+                static_cast<long long>(primera.size()));
     std::printf("preview until first page painted: median %.1f ms\n", p);
     std::printf("bare Qt page painted:             median %.1f ms\n", d);
-    std::printf("ratio %.2f (target <= 2.00) %s\n", d > 0 ? p / d : 0, d > 0 && p / d <= 2.0 ? "OK" : "OVER");
+    std::printf("ratio %.2f (target <= 2.00) %s\n",
+                d > 0 ? p / d : 0,
+                d > 0 && p / d <= 2.0 ? "OK" : "OVER");
     return 0;
 }

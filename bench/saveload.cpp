@@ -22,7 +22,8 @@
 namespace {
 
 // The stored rows the save writes, read once from the working tables.
-struct Tabla {
+struct Tabla
+{
     QString nombre;
     int columnas = 0;
     QList<QVariantList> filas;
@@ -54,9 +55,12 @@ bool BorraAlmacenadas()
 {
     db::Transaction tx(gdbDatos);
     for (const GrupoAnexo &g : GruposAnexos())
-        if (!db::run(gdbDatos, QStringLiteral("DELETE FROM ") + g.almacenada
-                                   + QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
-                     {gsRuc, gsPeriodo, gsFormulario}))
+        if (!db::run(
+                gdbDatos,
+                QStringLiteral("DELETE FROM ") + g.almacenada
+                    + QStringLiteral(
+                        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?"),
+                {gsRuc, gsPeriodo, gsFormulario}))
             return false;
     return tx.commit();
 }
@@ -115,9 +119,10 @@ int main(int argc, char **argv)
         db::Transaction tx(gdbDatos);
         int i = 0;
         for (const GrupoAnexo &g : GruposAnexos()) {
-            int n = g.temporal == QLatin1String("TMP_F0762CONDOMI") ? condominos
-                                                                    : (total - condominos) / otras
-                                                                        + (i++ < (total - condominos) % otras ? 1 : 0);
+            int n = g.temporal == QLatin1String("TMP_F0762CONDOMI")
+                        ? condominos
+                        : (total - condominos) / otras
+                              + (i++ < (total - condominos) % otras ? 1 : 0);
             QString error;
             if (!anexos::LlenaTemporal(gdbDatos, g.temporal, n, 0, true, &error)) {
                 std::fprintf(stderr, "fixture: %s\n", qPrintable(error));
@@ -134,10 +139,17 @@ int main(int argc, char **argv)
     d.formapago = QStringLiteral("E");
     d.importe = QStringLiteral("1,500");
     d.fechaProceso = QStringLiteral("14/12/2026");
-    d.casillas = {{100, QStringLiteral("12,000")}, {107, QStringLiteral("30,000")}, {180, QStringLiteral("1,500")},
-                  {552, QStringLiteral("1")},      {554, QStringLiteral("0")},      {871, QStringLiteral("0")},
-                  {5, QStringLiteral("0")},        {559, QStringLiteral("1")},      {598, QStringLiteral("1,500")},
-                  {599, QStringLiteral("E")},      {28, QStringLiteral("4567890")}};
+    d.casillas = {{100, QStringLiteral("12,000")},
+                  {107, QStringLiteral("30,000")},
+                  {180, QStringLiteral("1,500")},
+                  {552, QStringLiteral("1")},
+                  {554, QStringLiteral("0")},
+                  {871, QStringLiteral("0")},
+                  {5, QStringLiteral("0")},
+                  {559, QStringLiteral("1")},
+                  {598, QStringLiteral("1,500")},
+                  {599, QStringLiteral("E")},
+                  {28, QStringLiteral("4567890")}};
     if (!GrabaDeclaracion(d, [] { return true; }).grabado) {
         std::fprintf(stderr, "first save failed\n");
         return 1;
@@ -158,8 +170,9 @@ int main(int argc, char **argv)
         t.start();
         forma->Cmdgeneral_Click(1); // Grabar
         grabar << ms(t);
-        ok = ok && db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM F0762PAGOS")).toInt()
-                       == filas.at(8).filas.size();
+        ok = ok
+             && db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM F0762PAGOS")).toInt()
+                    == filas.at(8).filas.size();
         ok = ok && env.messages.last().text.contains(QStringLiteral("grabada"));
 
         // Opening: a new form loads the return (as the lists open it).
@@ -173,8 +186,8 @@ int main(int argc, char **argv)
         reabrir << ms(c);
         reabrirConVentana << construida + ms(c);
         ok = ok && !nueva->AperturaFallida()
-            && db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762RETDET")).toInt()
-                == filas.at(10).filas.size();
+             && db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762RETDET")).toInt()
+                    == filas.at(10).filas.size();
         forma = std::move(nueva);
         if (!ok) {
             std::fprintf(stderr, "run %d failed\n", v + 1);
@@ -182,11 +195,20 @@ int main(int argc, char **argv)
         }
     }
 
-    const double s = mediana(simple), g = mediana(grabar), r = mediana(reabrir), rv = mediana(reabrirConVentana);
+    const double s = mediana(simple), g = mediana(grabar), r = mediana(reabrir),
+                 rv = mediana(reabrirConVentana);
     std::printf("save and reopen: %d working rows in 14 tables, %d runs\n", puestas, vueltas);
     std::printf("  plain prepared insert, one transaction   median %8.2f ms\n", s);
-    std::printf("  save (Grabar, whole return)              median %8.2f ms   ratio %.2f (target <= 2)\n", g, g / s);
-    std::printf("  reopen (Form_Load of a saved return)     median %8.2f ms   ratio %.2f (target <= 2)\n", r, r / s);
-    std::printf("  reopen with building the window          median %8.2f ms   ratio %.2f\n", rv, rv / s);
+    std::printf(
+        "  save (Grabar, whole return)              median %8.2f ms   ratio %.2f (target <= 2)\n",
+        g,
+        g / s);
+    std::printf(
+        "  reopen (Form_Load of a saved return)     median %8.2f ms   ratio %.2f (target <= 2)\n",
+        r,
+        r / s);
+    std::printf("  reopen with building the window          median %8.2f ms   ratio %.2f\n",
+                rv,
+                rv / s);
     return 0;
 }

@@ -57,7 +57,8 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("VUK_MESSAGES"), QStringLiteral("console"));
     const QString mirdal = QStringLiteral(BUILD_DIR "/mirdal");
     const QString bare = QStringLiteral(BUILD_DIR "/bench/bare_window");
-    const QString mirdalTitle = QStringLiteral("0762  Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
+    const QString mirdalTitle = QStringLiteral(
+        "0762  Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
 
     // One warm-up each, then alternate so both see the same machine state.
@@ -73,7 +74,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const double mm = mediana(m), bm = mediana(b);
-    std::printf("startup: mirdal median %.1f ms, bare Qt window median %.1f ms, ratio %.2f (target <= 1.5)\n", mm,
-                bm, mm / bm);
+    std::printf("startup: mirdal median %.1f ms, bare Qt window median %.1f ms, ratio %.2f (target "
+                "<= 1.5)\n",
+                mm,
+                bm,
+                mm / bm);
     return 0;
 }

@@ -30,7 +30,9 @@ bool VerificaEntorno(SingleInstance &instancia)
 {
     if (!CorreApp(kTituloAnfitrion)) {
         msg::show(QStringLiteral("Debe ejecutar este módulo desde el Coravel del VUK"),
-                  QStringLiteral("Error al ejecutar el módulo"), msg::Icon::Critical, msg::Buttons::Ok);
+                  QStringLiteral("Error al ejecutar el módulo"),
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         return false;
     }
     // One copy per database: the lock lives beside the database file, so the
@@ -45,15 +47,20 @@ bool VerificaEntorno(SingleInstance &instancia)
     case SingleInstance::Result::Acquired:
         return true;
     case SingleInstance::Result::Running:
-        msg::show(QStringLiteral("La Aplicación ya se encuentra en ejecución"), titulo, msg::Icon::Information,
+        msg::show(QStringLiteral("La Aplicación ya se encuentra en ejecución"),
+                  titulo,
+                  msg::Icon::Information,
                   msg::Buttons::Ok);
         return false;
     case SingleInstance::Result::Failed:
         break;
     }
-    msg::show(QStringLiteral("No se pudo crear el archivo de bloqueo ") + systemPath(instancia.lockPath())
-                  + QStringLiteral(" (") + instancia.errorString() + QStringLiteral(")."),
-              titulo, msg::Icon::Critical, msg::Buttons::Ok);
+    msg::show(QStringLiteral("No se pudo crear el archivo de bloqueo ")
+                  + systemPath(instancia.lockPath()) + QStringLiteral(" (")
+                  + instancia.errorString() + QStringLiteral(")."),
+              titulo,
+              msg::Icon::Critical,
+              msg::Buttons::Ok);
     return false;
 }
 
@@ -78,8 +85,8 @@ QString TextoErrorConexion(const db::Error &err)
 
 QString TextoConfiguracionIlegible(const QString &archivo, const QString &motivo)
 {
-    return QStringLiteral("No se puede leer el archivo de configuración ") + archivo + QStringLiteral(" (") + motivo
-           + QStringLiteral(").");
+    return QStringLiteral("No se puede leer el archivo de configuración ") + archivo
+           + QStringLiteral(" (") + motivo + QStringLiteral(").");
 }
 
 bool ConectaBase(db::Error *errOut)
@@ -91,7 +98,9 @@ bool ConectaBase(db::Error *errOut)
         if (errOut)
             *errOut = {db::ErrGeneral, motivo};
         msg::show(TextoConfiguracionIlegible(systemPath(profile::settingsFile()), motivo),
-                  QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);
+                  QStringLiteral("Error de Conección"),
+                  msg::Icon::None,
+                  msg::Buttons::Ok);
         return false;
     }
     const QString grupo = gsSysPath + QStringLiteral("KORDA.MDW");
@@ -104,7 +113,10 @@ bool ConectaBase(db::Error *errOut)
     if (errOut)
         *errOut = err;
     if (err.isError()) {
-        msg::show(TextoErrorConexion(err), QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);
+        msg::show(TextoErrorConexion(err),
+                  QStringLiteral("Error de Conección"),
+                  msg::Icon::None,
+                  msg::Buttons::Ok);
         return false;
     }
     return true;

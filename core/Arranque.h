@@ -11,7 +11,8 @@ class SingleInstance;
 // Title of the host program's window.
 inline const QString kTituloAnfitrion = QStringLiteral("Velorian");
 // The program's application title: the title of a box that has none of its own.
-inline const QString kTituloAplicacion = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
+inline const QString kTituloAplicacion = QStringLiteral(
+    "Declaración Pago Anual Impuesto a la Renta");
 
 // True when a visible top-level window has exactly the title sApp.
 bool CorreApp(const QString &sApp);

@@ -15,7 +15,8 @@ using nombres::kFrmModFor;
 
 constexpr std::nullopt_t _ = std::nullopt;
 
-struct Fila {
+struct Fila
+{
     Comando comando;
     ModoComando modo;
 };

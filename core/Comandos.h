@@ -20,18 +20,18 @@ inline const QString kFrmAcercade = QStringLiteral("frmAcercade");
 } // namespace nombres
 
 enum class Comando {
-    Nueva,              // Declaraciones > Nueva
-    BotonNueva,         // toolbar button 1
-    Modificar,          // Declaraciones > Modificar
-    BotonModificar,     // button 2
-    Eliminar,           // Declaraciones > Eliminar
-    BotonEliminar,      // button 3
-    Imprimir,           // Declaraciones > Imprimir
-    BotonImprimir,      // button 4
-    RegistrarOrden,     // Declaraciones Enviadas > Registrar número de orden
-    BotonNumeroOrden,   // button 7
-    EliminarEnviadas,   // Declaraciones Enviadas > Eliminar
-    ImprimirEnviadas,   // Declaraciones Enviadas > Imprimir
+    Nueva,            // Declaraciones > Nueva
+    BotonNueva,       // toolbar button 1
+    Modificar,        // Declaraciones > Modificar
+    BotonModificar,   // button 2
+    Eliminar,         // Declaraciones > Eliminar
+    BotonEliminar,    // button 3
+    Imprimir,         // Declaraciones > Imprimir
+    BotonImprimir,    // button 4
+    RegistrarOrden,   // Declaraciones Enviadas > Registrar número de orden
+    BotonNumeroOrden, // button 7
+    EliminarEnviadas, // Declaraciones Enviadas > Eliminar
+    ImprimirEnviadas, // Declaraciones Enviadas > Imprimir
     ConsultaProfesiones,
     ConsultaBancos,
     ConsultaUIT,
@@ -39,14 +39,15 @@ enum class Comando {
 };
 
 // A variable without a value is left as it is.
-struct ModoComando {
-    std::optional<int> opcion;            // giOpcion
-    std::optional<bool> enviadas;         // gbEnviadas
-    std::optional<bool> registraOrden;    // gbRegistraOrden
-    std::optional<bool> ordenCambiado;    // gbOrdenCambiado
-    std::optional<int> consulta;          // gbyConsulta
-    bool cierraFormularios = false;       // CierraFormularios runs first
-    QString formulario;                   // the window it opens
+struct ModoComando
+{
+    std::optional<int> opcion;         // giOpcion
+    std::optional<bool> enviadas;      // gbEnviadas
+    std::optional<bool> registraOrden; // gbRegistraOrden
+    std::optional<bool> ordenCambiado; // gbOrdenCambiado
+    std::optional<int> consulta;       // gbyConsulta
+    bool cierraFormularios = false;    // CierraFormularios runs first
+    QString formulario;                // the window it opens
 };
 
 const ModoComando &ModoDe(Comando comando);

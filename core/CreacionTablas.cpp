@@ -4,17 +4,24 @@ namespace tablas {
 
 namespace {
 
-QString entre(const QString &nombre) { return QLatin1Char('[') + nombre + QLatin1Char(']'); }
+QString entre(const QString &nombre)
+{
+    return QLatin1Char('[') + nombre + QLatin1Char(']');
+}
 
 } // namespace
 
 QString TipoDeclarado(const Campo &campo)
 {
     switch (campo.tipo) {
-    case tablas::TipoCampo::Byte: return QStringLiteral("Byte");
-    case tablas::TipoCampo::Long: return QStringLiteral("INTEGER");
-    case tablas::TipoCampo::Date: return QStringLiteral("DATE");
-    case tablas::TipoCampo::Text: return QStringLiteral("Text(%1)").arg(campo.tamano);
+    case tablas::TipoCampo::Byte:
+        return QStringLiteral("Byte");
+    case tablas::TipoCampo::Long:
+        return QStringLiteral("INTEGER");
+    case tablas::TipoCampo::Date:
+        return QStringLiteral("DATE");
+    case tablas::TipoCampo::Text:
+        return QStringLiteral("Text(%1)").arg(campo.tamano);
     }
     return {};
 }
@@ -36,10 +43,11 @@ QString SentenciaCreacion(const Tabla &tabla)
     QStringList clave;
     for (const QString &k : tabla.camposClave)
         clave << entre(k);
-    columnas << QStringLiteral("CONSTRAINT ") + entre(tabla.nombreClave) + QStringLiteral(" PRIMARY KEY (")
-                    + clave.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return QStringLiteral("CREATE TABLE ") + entre(tabla.nombre) + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
-        + QLatin1Char(')');
+    columnas << QStringLiteral("CONSTRAINT ") + entre(tabla.nombreClave)
+                    + QStringLiteral(" PRIMARY KEY (") + clave.join(QStringLiteral(", "))
+                    + QLatin1Char(')');
+    return QStringLiteral("CREATE TABLE ") + entre(tabla.nombre) + QStringLiteral(" (")
+           + columnas.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 } // namespace tablas

@@ -9,7 +9,9 @@ namespace {
 
 bool esCabeceraODetalle(const QString &tabla)
 {
-    static const QStringList nombres{QStringLiteral("CAB"), QStringLiteral("DET"), QStringLiteral("HCAB"),
+    static const QStringList nombres{QStringLiteral("CAB"),
+                                     QStringLiteral("DET"),
+                                     QStringLiteral("HCAB"),
                                      QStringLiteral("HDET")};
     return nombres.contains(tabla, Qt::CaseInsensitive);
 }
@@ -25,7 +27,9 @@ QString citado(const QString &tabla)
 QSet<QString> columnas(const QSqlDatabase &database, const QString &tabla)
 {
     QSet<QString> out;
-    QSqlQuery q = db::query(database, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla});
+    QSqlQuery q = db::query(database,
+                            QStringLiteral("SELECT name FROM pragma_table_info(?)"),
+                            {tabla});
     while (q.next())
         out.insert(q.value(0).toString().toUpper());
     return out;
@@ -53,7 +57,10 @@ QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada)
 
     const QString prefijo = enviada ? QStringLiteral("HF") : QStringLiteral("F");
     QStringList existentes;
-    QSqlQuery q = db::query(database, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    QSqlQuery q
+        = db::query(database,
+                    QStringLiteral(
+                        "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     while (q.next()) {
         const QString nombre = q.value(0).toString();
         if (nombre.startsWith(prefijo, Qt::CaseInsensitive))
@@ -88,10 +95,13 @@ QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada)
     return out;
 }
 
-QString SentenciaEliminacion(const QString &tabla, const DeclaracionAEliminar &d, QVariantList *valores)
+QString SentenciaEliminacion(const QString &tabla,
+                             const DeclaracionAEliminar &d,
+                             QVariantList *valores)
 {
     QString sql = QStringLiteral("DELETE FROM ") + citado(tabla)
-        + QStringLiteral(" WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND TIP_DOC_D = 6");
+                  + QStringLiteral(
+                      " WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND TIP_DOC_D = 6");
     QVariantList v{d.ruc, d.periodo, d.formulario};
     if (esCabeceraODetalle(tabla)) {
         sql += QStringLiteral(" AND SEMANA = ?");
@@ -136,10 +146,12 @@ ResultadoEliminacion EliminaDeclaracion(const QSqlDatabase &database, const Decl
 
 QString TextoFalloEliminacion(const ResultadoEliminacion &r)
 {
-    QString texto = r.tabla.isEmpty()
-        ? QStringLiteral("No se pudo eliminar la declaración.")
-        : QStringLiteral("No se pudo eliminar la declaración: falló la eliminación en la tabla ") + r.tabla
-            + QLatin1Char('.');
+    QString texto
+        = r.tabla.isEmpty()
+              ? QStringLiteral("No se pudo eliminar la declaración.")
+              : QStringLiteral(
+                    "No se pudo eliminar la declaración: falló la eliminación en la tabla ")
+                    + r.tabla + QLatin1Char('.');
     texto += QStringLiteral(" No se eliminó ningún registro.");
     if (!r.error.text.isEmpty())
         texto += QLatin1Char('\n') + r.error.text;

@@ -10,21 +10,23 @@
 #include <QStringList>
 
 // The return to delete, as the list row gives it.
-struct DeclaracionAEliminar {
-    QString ruc;         // DOC_ID_D as the row holds it
-    QString periodo;     // PERIODO
-    QString formulario;  // FORMULARIO of the row
-    int semana = 0;      // SEMANA of the header and box rows
+struct DeclaracionAEliminar
+{
+    QString ruc;          // DOC_ID_D as the row holds it
+    QString periodo;      // PERIODO
+    QString formulario;   // FORMULARIO of the row
+    int semana = 0;       // SEMANA of the header and box rows
     bool enviada = false; // a sent return: history tables, one CORREL
-    QString correl;      // CORREL of the sent return
+    QString correl;       // CORREL of the sent return
 };
 
-struct ResultadoEliminacion {
+struct ResultadoEliminacion
+{
     bool ok = false;
-    QString tabla;       // the table whose statement failed ("" when the
-                         // transaction itself could not start or end)
+    QString tabla; // the table whose statement failed ("" when the
+                   // transaction itself could not start or end)
     db::Error error;
-    int filas = 0;       // rows deleted, all tables together
+    int filas = 0; // rows deleted, all tables together
 };
 
 // The tables a deletion clears, in the order their statements run: the box
@@ -41,7 +43,9 @@ QStringList TablasDeDeclaracion(const QSqlDatabase &database, bool enviada);
 const QStringList &TablasAnexoConocidas();
 
 // The DELETE statement of one table for the return, with its bound values.
-QString SentenciaEliminacion(const QString &tabla, const DeclaracionAEliminar &d, QVariantList *valores);
+QString SentenciaEliminacion(const QString &tabla,
+                             const DeclaracionAEliminar &d,
+                             QVariantList *valores);
 
 // Deletes every row of the return in every table of TablasDeDeclaracion, in
 // one write transaction.  The first failing statement rolls everything back.

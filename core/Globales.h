@@ -19,12 +19,12 @@ inline QString gsControl;
 inline QString gsNombre;
 
 // Mode variables.
-inline int giOpcion = 0;           // 1 new, 2 modify (also order number), 3 delete
-inline bool gbEnviadas = false;    // work on sent returns
+inline int giOpcion = 0;        // 1 new, 2 modify (also order number), 3 delete
+inline bool gbEnviadas = false; // work on sent returns
 inline bool gbRegistraOrden = false;
 inline bool gbOrdenCambiado = false;
-inline int gbyConsulta = 0;        // 1 professions, 2 banks, 3 UIT
-inline QString gsAccion;           // "NUEVO" or "MODIFICA"
+inline int gbyConsulta = 0; // 1 professions, 2 banks, 3 UIT
+inline QString gsAccion;    // "NUEVO" or "MODIFICA"
 inline bool gbModificado = false;
 inline bool gbEditando = false;
 inline bool gbNuevaCabecera = false;

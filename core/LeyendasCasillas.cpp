@@ -6,7 +6,8 @@ namespace leyendas {
 
 namespace {
 
-struct Etiqueta {
+struct Etiqueta
+{
     int casilla;
     const char *lineas[3]; // the printed lines, unused ones null
 };
@@ -15,7 +16,9 @@ struct Etiqueta {
 // counts: the pages write these texts as they stand.
 constexpr Etiqueta kImpresas[] = {
     // Page 1: the taxable income.
-    {100, {"Información de rentas por predios o bienes muebles arrendados o subarrendados ", "declarados a ORVAL "}},
+    {100,
+     {"Información de rentas por predios o bienes muebles arrendados o subarrendados ",
+      "declarados a ORVAL "}},
     {102,
      {"Información adicional de predios o bienes muebles arrendados, subarrendados  ",
       "o cedidos (gratuitamente a precio no determinado) no declarados a ORVAL "}},
@@ -27,9 +30,12 @@ constexpr Etiqueta kImpresas[] = {
     {504, {"Total renta bruta                            Cas. 520  + Cas. 106"}},
     {505, {"Deducción                        (10% del monto calculado en la casilla 504)"}},
     {506, {"TOTAL RENTA DE SEGUNDA CATEGORIA                        Cas. 504 - Cas. 505"}},
-    {107, {"Renta bruta obtenida por el ejercicio individual ", "(Profesión, arte, ciencia u oficio)"}},
+    {107,
+     {"Renta bruta obtenida por el ejercicio individual ", "(Profesión, arte, ciencia u oficio)"}},
     {507, {"Deducción  (20% del monto consignado en la casilla 107- Máximo S/. 79,200)"}},
-    {508, {"Renta neta obtenida por ejercic. individual ", "(Profesión,arte,ciencia u oficio) Cas.107 - Cas.507"}},
+    {508,
+     {"Renta neta obtenida por ejercic. individual ",
+      "(Profesión,arte,ciencia u oficio) Cas.107 - Cas.507"}},
     {108, {"Otras rentas de cuarta categoría"}},
     {509, {"TOTAL RENTAS DE CUARTA CATEGORIA          (Cas. 508 + Cas. 108) - Cas. 110"}},
     {111, {"TOTAL RENTAS DE QUINTA CATEGORIA                "}},
@@ -69,7 +75,9 @@ constexpr Etiqueta kImpresas[] = {
     {140, {"1. Devolución", "2. Aplicación contra futuros", "pagos a cuenta y/o regularización"}},
     {141, {"A FAVOR DEL", "CONTRIBUYENTE"}},
     {142, {"A FAVOR DEL FISCO"}},
-    {144, {"Pagos contra el saldo a favor del fisco,realizados antes de la ", "presentación de este formulario"}},
+    {144,
+     {"Pagos contra el saldo a favor del fisco,realizados antes de la ",
+      "presentación de este formulario"}},
     {145, {"Interés moratorio"}},
     {146, {"Saldo de la deuda tributaria               (Cas. 142 - Cas. 144) + Cas. 145"}},
     {180, {"IMPORTE A PAGAR "}},
@@ -88,7 +96,9 @@ constexpr Etiqueta kImpresas[] = {
     {234, {"FECHA DE NACIMIENTO "}},
     {200, {"Total rentas exoneradas del Impuesto a la Renta percibidas en el ejercicio"}},
     {201, {"Total rentas inafectas del Impuesto a la Renta percibidas en el ejercicio"}},
-    {203, {"Result. por actividades generadoras de rentas de 3ra. categoría (Util. ", "neta antes de impuestos) "}},
+    {203,
+     {"Result. por actividades generadoras de rentas de 3ra. categoría (Util. ",
+      "neta antes de impuestos) "}},
     {118, {"Total Dividendos percibidos"}},
     {518, {"TOTAL ING. DEL EJERCICIO 2005  Cas.113+Cas.116+Cas 118+Cas.200+Cas.201+Cas.203"}},
 };
@@ -137,9 +147,13 @@ QStringList ImpresaBloque(Bloque bloque)
 {
     switch (bloque) {
     case Bloque::CreditoSinDevolucion:
-        return {QStringLiteral("CREDITO SIN"), QStringLiteral(" DERECHO A"), QStringLiteral(" DEVOLUCION")};
+        return {QStringLiteral("CREDITO SIN"),
+                QStringLiteral(" DERECHO A"),
+                QStringLiteral(" DEVOLUCION")};
     case Bloque::CreditoConDevolucion:
-        return {QStringLiteral("CREDITO CON"), QStringLiteral("DERECHO A"), QStringLiteral("DEVOLUCION")};
+        return {QStringLiteral("CREDITO CON"),
+                QStringLiteral("DERECHO A"),
+                QStringLiteral("DEVOLUCION")};
     case Bloque::SaldoPorRegularizar:
         return {QStringLiteral("SALDO POR"), QStringLiteral("REGULARIZAR")};
     }

@@ -10,7 +10,10 @@ namespace {
 
 const QString kPeriodoMostrado = QStringLiteral("mid(A.PERIODO,5,2) || mid(A.PERIODO,1,4)");
 
-ConsultaLista arma(QString sql, const QString &formulario, bool restringido, const QString &usuario,
+ConsultaLista arma(QString sql,
+                   const QString &formulario,
+                   bool restringido,
+                   const QString &usuario,
                    const QString &resto)
 {
     ConsultaLista c;
@@ -32,48 +35,71 @@ ConsultaLista ConsultaGrabadas(const QString &formulario, bool restringido, cons
                     + QStringLiteral(" AS PERIODO, A.FORMULARIO, A.estado, A.semana"
                                      " FROM CAB AS A, CONT AS B"
                                      " WHERE A.DOC_ID_D = B.DOC_ID_D"),
-                formulario, restringido, usuario,
+                formulario,
+                restringido,
+                usuario,
                 QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO DESC, A.FORMULARIO ASC"));
 }
 
 ConsultaLista ConsultaEnviadas(const QString &formulario, bool restringido, const QString &usuario)
 {
     return arma(QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.fec_env, ") + kPeriodoMostrado
-                    + QStringLiteral(" AS PERIODO, A.FORMULARIO, A.correl, A.norden, A.control, A.estado,"
-                                     " A.rectifica, A.semana"
-                                     " FROM HCAB AS A, CONT AS B"
-                                     " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
-                formulario, restringido, usuario, QStringLiteral(" AND A.estado = 1 ORDER BY A.DOC_ID_D ASC"));
+                    + QStringLiteral(
+                        " AS PERIODO, A.FORMULARIO, A.correl, A.norden, A.control, A.estado,"
+                        " A.rectifica, A.semana"
+                        " FROM HCAB AS A, CONT AS B"
+                        " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
+                formulario,
+                restringido,
+                usuario,
+                QStringLiteral(" AND A.estado = 1 ORDER BY A.DOC_ID_D ASC"));
 }
 
 ConsultaLista ConsultaOrden(const QString &formulario, bool restringido, const QString &usuario)
 {
-    return arma(QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV,"
-                               " A.CONTROL, A.CORREL, A.RECTIFICA, A.SEMANA, ")
+    return arma(QStringLiteral(
+                    "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.NORDEN, A.FEC_ENV,"
+                    " A.CONTROL, A.CORREL, A.RECTIFICA, A.SEMANA, ")
                     + kPeriodoMostrado
-                    + QStringLiteral(" AS PERIODOf"
-                                     " FROM HCAB AS A, CONT AS B"
-                                     " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
-                formulario, restringido, usuario, QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO"));
+                    + QStringLiteral(
+                        " AS PERIODOf"
+                        " FROM HCAB AS A, CONT AS B"
+                        " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
+                formulario,
+                restringido,
+                usuario,
+                QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO"));
 }
 
-ConsultaLista ConsultaImprimirGrabadas(const QString &formulario, bool restringido, const QString &usuario)
+ConsultaLista ConsultaImprimirGrabadas(const QString &formulario,
+                                       bool restringido,
+                                       const QString &usuario)
 {
     return arma(QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, ") + kPeriodoMostrado
-                    + QStringLiteral(" AS PERIODOf, A.FORMULARIO, A.estado, A.rectifica, A.semana"
-                                     " FROM CAB AS A, CONT AS B"
-                                     " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
-                formulario, restringido, usuario, QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO DESC"));
+                    + QStringLiteral(
+                        " AS PERIODOf, A.FORMULARIO, A.estado, A.rectifica, A.semana"
+                        " FROM CAB AS A, CONT AS B"
+                        " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
+                formulario,
+                restringido,
+                usuario,
+                QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.PERIODO DESC"));
 }
 
-ConsultaLista ConsultaImprimirEnviadas(const QString &formulario, bool restringido, const QString &usuario)
+ConsultaLista ConsultaImprimirEnviadas(const QString &formulario,
+                                       bool restringido,
+                                       const QString &usuario)
 {
     return arma(QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, ") + kPeriodoMostrado
-                    + QStringLiteral(" AS PERIODOf, A.FORMULARIO, A.estado, A.fec_env, A.correl, A.norden,"
-                                     " A.control, A.rectifica, A.semana"
-                                     " FROM HCAB AS A, CONT AS B"
-                                     " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
-                formulario, restringido, usuario, QStringLiteral(" AND A.estado = 1 ORDER BY A.DOC_ID_D ASC"));
+                    + QStringLiteral(
+                        " AS PERIODOf, A.FORMULARIO, A.estado, A.fec_env, A.correl, A.norden,"
+                        " A.control, A.rectifica, A.semana"
+                        " FROM HCAB AS A, CONT AS B"
+                        " WHERE A.DOC_ID_D = B.DOC_ID_D AND A.TIP_DOC_D = 6 AND B.TIP_DOC_D = 6"),
+                formulario,
+                restringido,
+                usuario,
+                QStringLiteral(" AND A.estado = 1 ORDER BY A.DOC_ID_D ASC"));
 }
 
 bool UsuarioRestringido()
@@ -85,10 +111,12 @@ bool UsuarioPuedeVer(const QString &ruc)
 {
     if (!UsuarioRestringido())
         return true;
-    return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM CONT WHERE DOC_ID_D = ? AND Usuario = ?"),
+    return db::scalar(gdbDatos,
+                      QStringLiteral(
+                          "SELECT count(*) FROM CONT WHERE DOC_ID_D = ? AND Usuario = ?"),
                       {ruc, gsUsuario})
                .toInt()
-        > 0;
+           > 0;
 }
 
 const QList<ColumnaLista> &ColumnasModFor()
@@ -173,9 +201,9 @@ QString TextoColumna(Presentacion p, const QVariant &valor)
 }
 
 ModeloDeclaraciones::ModeloDeclaraciones(const QList<ColumnaLista> &columnas, QObject *parent)
-    : QAbstractTableModel(parent), m_columnas(columnas)
-{
-}
+    : QAbstractTableModel(parent)
+    , m_columnas(columnas)
+{}
 
 db::Error ModeloDeclaraciones::Carga(const QSqlDatabase &database, const ConsultaLista &consulta)
 {
@@ -237,7 +265,8 @@ QVariant ModeloDeclaraciones::data(const QModelIndex &index, int role) const
 
 QVariant ModeloDeclaraciones::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columnas.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < m_columnas.size())
         return m_columnas.at(section).titulo;
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -13,7 +13,8 @@
 #include <QString>
 #include <QVariantList>
 
-struct ConsultaLista {
+struct ConsultaLista
+{
     QString sql;
     QVariantList valores;
 };
@@ -25,8 +26,12 @@ ConsultaLista ConsultaEnviadas(const QString &formulario, bool restringido, cons
 ConsultaLista ConsultaOrden(const QString &formulario, bool restringido, const QString &usuario);
 // The lists of the print selection: every saved return of the form, or the
 // sent ones (estado 1), with the fields of ColumnasImprimir().
-ConsultaLista ConsultaImprimirGrabadas(const QString &formulario, bool restringido, const QString &usuario);
-ConsultaLista ConsultaImprimirEnviadas(const QString &formulario, bool restringido, const QString &usuario);
+ConsultaLista ConsultaImprimirGrabadas(const QString &formulario,
+                                       bool restringido,
+                                       const QString &usuario);
+ConsultaLista ConsultaImprimirEnviadas(const QString &formulario,
+                                       bool restringido,
+                                       const QString &usuario);
 
 // True when gsUsuario sees only his own taxpayers (TipoUsuario() is not "0").
 bool UsuarioRestringido();
@@ -37,15 +42,16 @@ bool UsuarioPuedeVer(const QString &ruc);
 
 // How a column shows its field.
 enum class Presentacion {
-    Texto,        // as it stands
-    Fecha,        // "dd/mm/yyyy"
-    SiNo,         // "0" -> "NO", "1" -> "SI"
-    Semana2,      // "0" -> two blanks
-    Semana1,      // "0" -> one blank
-    Imagen,       // a picture chosen by the value (the window draws it)
+    Texto,   // as it stands
+    Fecha,   // "dd/mm/yyyy"
+    SiNo,    // "0" -> "NO", "1" -> "SI"
+    Semana2, // "0" -> two blanks
+    Semana1, // "0" -> one blank
+    Imagen,  // a picture chosen by the value (the window draws it)
 };
 
-struct ColumnaLista {
+struct ColumnaLista
+{
     QString titulo;
     QString campo;
     Presentacion presentacion = Presentacion::Texto;
@@ -62,7 +68,8 @@ QString TextoColumna(Presentacion p, const QVariant &valor);
 
 // The rows of one list, read at once from its statement.  A column whose field
 // the statement does not return shows nothing.
-class ModeloDeclaraciones : public QAbstractTableModel {
+class ModeloDeclaraciones : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit ModeloDeclaraciones(const QList<ColumnaLista> &columnas, QObject *parent = nullptr);
@@ -76,7 +83,9 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section,
+                        Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     // The field value under a column (an invalid value when the statement has
     // no such field or the row does not exist).

@@ -31,8 +31,11 @@ bool EjecutaSQL(const QString &sql, const QVariantList &binds, db::Error *err)
     if (err)
         *err = e;
     if (e.isError()) {
-        msg::show(QStringLiteral("Error Número : ") + QString::number(e.number) + QLatin1Char('\n') + e.text,
-                  QStringLiteral("Error al Ejecutar Sentencia SQL"), msg::Icon::Critical, msg::Buttons::Ok);
+        msg::show(QStringLiteral("Error Número : ") + QString::number(e.number) + QLatin1Char('\n')
+                      + e.text,
+                  QStringLiteral("Error al Ejecutar Sentencia SQL"),
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         return false;
     }
     return true;
@@ -40,7 +43,9 @@ bool EjecutaSQL(const QString &sql, const QVariantList &binds, db::Error *err)
 
 QString TipoUsuario()
 {
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT Tipo FROM CLAVES WHERE Usuario = ?"), {gsUsuario});
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT Tipo FROM CLAVES WHERE Usuario = ?"),
+                            {gsUsuario});
     if (q.next())
         return q.value(0).toString();
     return QStringLiteral("1");
@@ -48,7 +53,8 @@ QString TipoUsuario()
 
 QString LeeDescError(int codigo)
 {
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT DescError FROM ERROR WHERE CodError = ?"),
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT DescError FROM ERROR WHERE CodError = ?"),
                             {QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0'))});
     if (q.next())
         return q.value(0).toString();
@@ -60,7 +66,10 @@ QString LeeDescError(int codigo)
 namespace {
 
 // Positions (1-based) of a document type's attributes in its "044" Funcion.
-QString atributo(const QString &funcion, int posicion, int largo) { return funcion.mid(posicion - 1, largo); }
+QString atributo(const QString &funcion, int posicion, int largo)
+{
+    return funcion.mid(posicion - 1, largo);
+}
 constexpr int kPosLenDoc = 46;
 constexpr int kPosTipoDato = 128;
 constexpr int kPosTipoLongitud = 130;
@@ -86,8 +95,14 @@ QString PatronLike(const QString &patron)
     return like;
 }
 
-QList<ItemCombo> ItemsParam(const QString &numero, const QString &patron, int longitud, int desde,
-                            int anchoCodigo, bool ordenPorCodigo, const FiltroFuncion &filtro, db::Error *err)
+QList<ItemCombo> ItemsParam(const QString &numero,
+                            const QString &patron,
+                            int longitud,
+                            int desde,
+                            int anchoCodigo,
+                            bool ordenPorCodigo,
+                            const FiltroFuncion &filtro,
+                            db::Error *err)
 {
     QString sql = QStringLiteral("SELECT Argumento, mid(Funcion, ?, ?) AS Func FROM Param"
                                  " WHERE Numero = ? AND Argumento LIKE ? ESCAPE '\\'");
@@ -107,44 +122,58 @@ QList<ItemCombo> ItemsParam(const QString &numero, const QString &patron, int lo
     return items;
 }
 
-QList<ItemCombo> ItemsComboParamDesc(const QString &numero, const QString &patron, int longitud, int desde,
-                                     db::Error *err)
+QList<ItemCombo> ItemsComboParamDesc(
+    const QString &numero, const QString &patron, int longitud, int desde, db::Error *err)
 {
     return ItemsParam(numero, patron, longitud, desde, 12, false, {}, err);
 }
 
 QList<ItemCombo> ItemsComboTipoDoc(int iColumna, db::Error *err)
 {
-    QSqlQuery q = db::query(
-        gdbDatos,
-        QStringLiteral("SELECT trim(Par1.Argumento) AS Codigo, mid(Par1.Funcion,1,30) AS TipoDoc,"
-                       " mid(Par1.Funcion,46,2) AS LenDoc, mid(Par1.Funcion,128,1) AS TipoDato,"
-                       " mid(Par1.Funcion,130,1) AS TipoLongitud FROM Param AS Par1"
-                       " WHERE Par1.Numero = ? AND mid(Par1.Funcion, ?, 1) = ?"
-                       " ORDER BY mid(Par1.Funcion,56,2), Par1.Argumento"),
-        {kDocumentos, iColumna, QStringLiteral("1")}, err);
+    QSqlQuery q
+        = db::query(gdbDatos,
+                    QStringLiteral(
+                        "SELECT trim(Par1.Argumento) AS Codigo, mid(Par1.Funcion,1,30) AS TipoDoc,"
+                        " mid(Par1.Funcion,46,2) AS LenDoc, mid(Par1.Funcion,128,1) AS TipoDato,"
+                        " mid(Par1.Funcion,130,1) AS TipoLongitud FROM Param AS Par1"
+                        " WHERE Par1.Numero = ? AND mid(Par1.Funcion, ?, 1) = ?"
+                        " ORDER BY mid(Par1.Funcion,56,2), Par1.Argumento"),
+                    {kDocumentos, iColumna, QStringLiteral("1")},
+                    err);
     QList<ItemCombo> items;
     while (q.next())
-        items.append(ItemTipoDoc(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                 q.value(3).toString(), q.value(4).toString()));
+        items.append(ItemTipoDoc(q.value(0).toString(),
+                                 q.value(1).toString(),
+                                 q.value(2).toString(),
+                                 q.value(3).toString(),
+                                 q.value(4).toString()));
     return items;
 }
 
-ItemCombo ItemTipoDoc(const QString &codigo, const QString &nombre, const QString &lenDoc, const QString &tipoDato,
+ItemCombo ItemTipoDoc(const QString &codigo,
+                      const QString &nombre,
+                      const QString &lenDoc,
+                      const QString &tipoDato,
                       const QString &tipoLongitud)
 {
     // The code, "  -  " and the name padded to 60: the part the user sees.
     constexpr int kVisible = 2 + 5 + 60;
-    return {vb::Format(codigo, QStringLiteral("00")) + QStringLiteral("  -  ") + libreria().CompletaBlancos(nombre, 60)
-                + lenDoc.trimmed() + QLatin1Char(' ') + tipoDato.trimmed() + QLatin1Char(' ') + tipoLongitud.trimmed(),
-            codigo, kVisible};
+    return {vb::Format(codigo, QStringLiteral("00")) + QStringLiteral("  -  ")
+                + libreria().CompletaBlancos(nombre, 60) + lenDoc.trimmed() + QLatin1Char(' ')
+                + tipoDato.trimmed() + QLatin1Char(' ') + tipoLongitud.trimmed(),
+            codigo,
+            kVisible};
 }
 
-QString BuscaParam(const QString &numero, const QString &argumento, int longitud, int desde, db::Error *err)
+QString BuscaParam(
+    const QString &numero, const QString &argumento, int longitud, int desde, db::Error *err)
 {
-    QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT mid(Funcion, ?, ?) AS Func FROM Param WHERE Numero = ? AND Argumento = ?"),
-                            {desde, longitud, numero, argumento}, err);
+    QSqlQuery q = db::query(
+        gdbDatos,
+        QStringLiteral(
+            "SELECT mid(Funcion, ?, ?) AS Func FROM Param WHERE Numero = ? AND Argumento = ?"),
+        {desde, longitud, numero, argumento},
+        err);
     if (q.next())
         return q.value(0).toString();
     return QString();
@@ -153,8 +182,10 @@ QString BuscaParam(const QString &numero, const QString &argumento, int longitud
 int LongitudDocumento(const QString &tipo, db::Error *err)
 {
     QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT mid(Param.Funcion,46,2) AS LenDoc FROM Param WHERE Numero = ? AND Argumento = ?"),
-                            {kDocumentos, tipo.trimmed()}, err);
+                            QStringLiteral("SELECT mid(Param.Funcion,46,2) AS LenDoc FROM Param "
+                                           "WHERE Numero = ? AND Argumento = ?"),
+                            {kDocumentos, tipo.trimmed()},
+                            err);
     if (q.next())
         return int(vb::Val(q.value(0).toString()));
     return 8;
@@ -166,8 +197,11 @@ bool ValidaNumeroDoc(const QString &tipo, const QString &numero, db::Error *err)
         return false;
     // "06" and "6" name the same type.
     const QString clave = vb::NumberText(vb::Val(tipo));
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT Funcion FROM Param WHERE Numero = ? AND Argumento = ?"),
-                            {kDocumentos, clave}, err);
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral(
+                                "SELECT Funcion FROM Param WHERE Numero = ? AND Argumento = ?"),
+                            {kDocumentos, clave},
+                            err);
     if (!q.next())
         return false;
     const QString funcion = q.value(0).toString();
@@ -184,7 +218,9 @@ bool ValidaNumeroDoc(const QString &tipo, const QString &numero, db::Error *err)
 SentenciaSql SqlContribuyentes(const QString &formulario)
 {
     QString funcion;
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?"),
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral(
+                                "SELECT Funcion FROM PARAM WHERE Numero = ? AND Argumento = ?"),
                             {kDocumentos, QStringLiteral("6")});
     if (q.next()) {
         funcion = q.value(0).toString();

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QVariantList>
 
-
 // Runs one data-changing statement on gdbDatos with its bound values.  Rows the
 // statement cannot change (a duplicate key, an empty required field) are passed
 // over and the others changed.  A statement that cannot run at all shows
@@ -22,7 +21,8 @@ QString TipoUsuario();
 QString LeeDescError(int codigo);
 
 // A statement with its bound values, in the order of its '?' marks.
-struct SentenciaSql {
+struct SentenciaSql
+{
     QString sql;
     QVariantList valores;
 };
@@ -35,11 +35,19 @@ QString PatronLike(const QString &patron);
 // `patron` (and the filter), `longitud` characters of Funcion from `desde`,
 // codes made anchoCodigo wide, ordered by code or by description (ties by
 // code).  The code lists of ModGen00, ModGen01 and this module use it.
-QList<ItemCombo> ItemsParam(const QString &numero, const QString &patron, int longitud, int desde,
-                            int anchoCodigo, bool ordenPorCodigo, const FiltroFuncion &filtro = {},
+QList<ItemCombo> ItemsParam(const QString &numero,
+                            const QString &patron,
+                            int longitud,
+                            int desde,
+                            int anchoCodigo,
+                            bool ordenPorCodigo,
+                            const FiltroFuncion &filtro = {},
                             db::Error *err = nullptr);
 // The items of LlenaComboParamDesc: code 12 wide, ordered by description.
-QList<ItemCombo> ItemsComboParamDesc(const QString &numero, const QString &patron, int longitud, int desde,
+QList<ItemCombo> ItemsComboParamDesc(const QString &numero,
+                                     const QString &patron,
+                                     int longitud,
+                                     int desde,
                                      db::Error *err = nullptr);
 
 // The document types offered where the usage flag of column iColumna (59-97 of
@@ -50,12 +58,18 @@ QList<ItemCombo> ItemsComboParamDesc(const QString &numero, const QString &patro
 QList<ItemCombo> ItemsComboTipoDoc(int iColumna, db::Error *err = nullptr);
 // One item of that list from the row's fields; the user sees the code and the
 // name (positions 1-67).
-ItemCombo ItemTipoDoc(const QString &codigo, const QString &nombre, const QString &lenDoc, const QString &tipoDato,
+ItemCombo ItemTipoDoc(const QString &codigo,
+                      const QString &nombre,
+                      const QString &lenDoc,
+                      const QString &tipoDato,
                       const QString &tipoLongitud);
 
 // `longitud` characters of Funcion from `desde` of the row (numero, argumento),
 // untrimmed; "" when there is no row.
-QString BuscaParam(const QString &numero, const QString &argumento, int longitud, int desde,
+QString BuscaParam(const QString &numero,
+                   const QString &argumento,
+                   int longitud,
+                   int desde,
                    db::Error *err = nullptr);
 // The number length (LenDoc) of a document type ("6"); 8 when the type has no
 // row.

@@ -21,19 +21,26 @@ void MensajeInfo(const QString &mensaje, const QString &titulo)
 QString TextoErrorBaseDatos(const db::Error &err)
 {
     switch (err.number) {
-    case 3020: return QStringLiteral("Registro ha sido eliminado por otro usuario");
-    case 3022: return QStringLiteral("Registro ya existe lo ingresaron en ese momento");
-    case 3167: return QStringLiteral("Registro ha sido modificado o eliminado por otro usuario");
-    case 3186: return QStringLiteral("No puede grabarlo. Actualmente bloqueado");
-    case 3197: return QStringLiteral("La data ha cambiado");
-    case 3260: return QStringLiteral("Registro bloqueado. Intente luego");
-    default: break;
+    case 3020:
+        return QStringLiteral("Registro ha sido eliminado por otro usuario");
+    case 3022:
+        return QStringLiteral("Registro ya existe lo ingresaron en ese momento");
+    case 3167:
+        return QStringLiteral("Registro ha sido modificado o eliminado por otro usuario");
+    case 3186:
+        return QStringLiteral("No puede grabarlo. Actualmente bloqueado");
+    case 3197:
+        return QStringLiteral("La data ha cambiado");
+    case 3260:
+        return QStringLiteral("Registro bloqueado. Intente luego");
+    default:
+        break;
     }
     QString standard = err.text;
     if (standard.isEmpty())
         standard = db::standardText(err.number);
-    return QStringLiteral("Error tecnico: ") + vb::Str(err.number) + QLatin1Char('\n')
-        + standard + QLatin1Char('\n') + QStringLiteral("Intente nuevamente por favor.");
+    return QStringLiteral("Error tecnico: ") + vb::Str(err.number) + QLatin1Char('\n') + standard
+           + QLatin1Char('\n') + QStringLiteral("Intente nuevamente por favor.");
 }
 
 void ErrorBaseDatos(const db::Error &err, bool bEditando)
@@ -42,7 +49,10 @@ void ErrorBaseDatos(const db::Error &err, bool bEditando)
         return;
     if (bEditando)
         gbEditando = false;
-    msg::show(TextoErrorBaseDatos(err), QStringLiteral("Mensaje"), msg::Icon::Information, msg::Buttons::Ok);
+    msg::show(TextoErrorBaseDatos(err),
+              QStringLiteral("Mensaje"),
+              msg::Icon::Information,
+              msg::Buttons::Ok);
 }
 
 bool ValidaDigitos(QString &texto, int nEnteros, int &nDecimales, const QString &)
@@ -60,9 +70,12 @@ bool ValidaDigitos(QString &texto, int nEnteros, int &nDecimales, const QString 
     else
         ok = p <= nEnteros && texto.size() - p - 1 <= nDecimales;
     if (!ok)
-        msg::show(QStringLiteral("Registre como máximo ") + QString::number(nEnteros) + QStringLiteral(" enteros y ")
-                      + QString::number(nDecimales) + QStringLiteral(" decimales"),
-                  QStringLiteral("Validación"), msg::Icon::Critical, msg::Buttons::Ok);
+        msg::show(QStringLiteral("Registre como máximo ") + QString::number(nEnteros)
+                      + QStringLiteral(" enteros y ") + QString::number(nDecimales)
+                      + QStringLiteral(" decimales"),
+                  QStringLiteral("Validación"),
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
     return ok;
 }
 
@@ -114,11 +127,14 @@ QString dosDigitos(qsizetype n)
 
 QString BuscaValorAnual(const QString &numero, db::Error *err)
 {
-    QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT mid(ARGUMENTO,1,8) AS PER, mid(FUNCION,2,6) AS IGV FROM PARAM"
-                                           " WHERE NUMERO = ? AND mid(ARGUMENTO,1,4) <= ?"
-                                           " ORDER BY mid(ARGUMENTO,1,8)"),
-                            {numero, gsPeriodo}, err);
+    QSqlQuery q
+        = db::query(gdbDatos,
+                    QStringLiteral(
+                        "SELECT mid(ARGUMENTO,1,8) AS PER, mid(FUNCION,2,6) AS IGV FROM PARAM"
+                        " WHERE NUMERO = ? AND mid(ARGUMENTO,1,4) <= ?"
+                        " ORDER BY mid(ARGUMENTO,1,8)"),
+                    {numero, gsPeriodo},
+                    err);
     if (!q.next())
         return QStringLiteral("0");
     // Dates are compared as text with the four-character period: "2004..."
@@ -139,10 +155,12 @@ QString BuscaUIT(db::Error *err)
     // The latest effective date of the years up to the period; two rows of one
     // year are told apart by their whole date.
     QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT mid(ARGUMENTO,1,4) AS PER, trim(FUNCION) AS UIT FROM PARAM"
-                                           " WHERE NUMERO = ? AND mid(ARGUMENTO,1,4) <= ?"
-                                           " ORDER BY mid(ARGUMENTO,1,8) DESC, ARGUMENTO DESC LIMIT 1"),
-                            {QStringLiteral("404"), gsPeriodo}, err);
+                            QStringLiteral(
+                                "SELECT mid(ARGUMENTO,1,4) AS PER, trim(FUNCION) AS UIT FROM PARAM"
+                                " WHERE NUMERO = ? AND mid(ARGUMENTO,1,4) <= ?"
+                                " ORDER BY mid(ARGUMENTO,1,8) DESC, ARGUMENTO DESC LIMIT 1"),
+                            {QStringLiteral("404"), gsPeriodo},
+                            err);
     if (!q.next())
         return QString();
     return valorNumerico(q.value(1));
@@ -151,14 +169,17 @@ QString BuscaUIT(db::Error *err)
 QString TextoSinUIT()
 {
     return QStringLiteral("No se encontró el valor de la UIT del período ") + gsPeriodo.trimmed()
-        + QStringLiteral(". No se puede calcular el impuesto.");
+           + QStringLiteral(". No se puede calcular el impuesto.");
 }
 
 bool CargaTasas()
 {
     gsUIT = BuscaUIT();
     if (gsUIT.isEmpty()) {
-        msg::show(TextoSinUIT(), QStringLiteral("Mensaje"), msg::Icon::Exclamation, msg::Buttons::Ok);
+        msg::show(TextoSinUIT(),
+                  QStringLiteral("Mensaje"),
+                  msg::Icon::Exclamation,
+                  msg::Buttons::Ok);
         return false;
     }
     return true;
@@ -172,14 +193,16 @@ QString TextoItemParam(const QString &codigo, const QString &descripcion, int an
     return item;
 }
 
-QList<ItemCombo> ItemsComboParam(const QString &numero, const QString &patron, int longitud, int desde,
-                                 db::Error *err)
+QList<ItemCombo> ItemsComboParam(
+    const QString &numero, const QString &patron, int longitud, int desde, db::Error *err)
 {
     return ItemsParam(numero, patron, longitud, desde, 2, false, {}, err);
 }
 
-QString TextoItemContribuyente(const QString &numero, const QString &apellidoPaterno,
-                               const QString &apellidoMaterno, const QString &nombres)
+QString TextoItemContribuyente(const QString &numero,
+                               const QString &apellidoPaterno,
+                               const QString &apellidoMaterno,
+                               const QString &nombres)
 {
     // The identification tab takes the number from the first 11 characters
     // and the names from position 14, so the number always fills 13.
@@ -187,9 +210,9 @@ QString TextoItemContribuyente(const QString &numero, const QString &apellidoPat
     const QString p1 = apellidoPaterno.trimmed();
     const QString p2 = apellidoMaterno.trimmed();
     const QString p3 = nombres.trimmed();
-    return libreria().CompletaBlancos(prefijo, 11) + QStringLiteral("  ") + p1 + QLatin1Char(' ') + p2
-        + QLatin1Char(' ') + p3 + QString(100, QLatin1Char(' ')) + dosDigitos(p1.size()) + dosDigitos(p2.size())
-        + dosDigitos(p3.size());
+    return libreria().CompletaBlancos(prefijo, 11) + QStringLiteral("  ") + p1 + QLatin1Char(' ')
+           + p2 + QLatin1Char(' ') + p3 + QString(100, QLatin1Char(' ')) + dosDigitos(p1.size())
+           + dosDigitos(p2.size()) + dosDigitos(p3.size());
 }
 
 QList<ItemCombo> ItemsContribuyentes(db::Error *err)
@@ -201,7 +224,9 @@ QList<ItemCombo> ItemsContribuyentes(db::Error *err)
     // CONT by position: 1 the number, 4 to 6 the name parts.
     while (q.next()) {
         const QString numero = q.value(1).toString();
-        const QString texto = TextoItemContribuyente(numero, q.value(4).toString(), q.value(5).toString(),
+        const QString texto = TextoItemContribuyente(numero,
+                                                     q.value(4).toString(),
+                                                     q.value(5).toString(),
                                                      q.value(6).toString());
         // The number and the name; the 100 blanks and the lengths after them
         // are for the form.

@@ -28,7 +28,8 @@ QString FormateaMonto(QString &texto);
 // leading columns, and the code itself (kept as the item's data).  Where the
 // text ends in columns that the forms read but the user never sees, `visible`
 // is the number of its leading characters the user sees; -1: all of it.
-struct ItemCombo {
+struct ItemCombo
+{
     QString texto;
     QString codigo;
     int visible = -1;
@@ -38,7 +39,8 @@ struct ItemCombo {
 // An extra condition of a code list on one position of Funcion: the rows whose
 // Funcion holds `valor` from position `posicion` on (1-based).  A position of 0
 // means no condition.
-struct FiltroFuncion {
+struct FiltroFuncion
+{
     int posicion = 0;
     QString valor;
 };
@@ -63,7 +65,10 @@ QString TextoItemParam(const QString &codigo, const QString &descripcion, int an
 // The items of LlenaComboParam: group `numero`, codes matching the pattern
 // (the family's wildcards: "*" any text), `longitud` characters of Funcion from
 // `desde`, code 2 wide, ordered by description.
-QList<ItemCombo> ItemsComboParam(const QString &numero, const QString &patron, int longitud, int desde,
+QList<ItemCombo> ItemsComboParam(const QString &numero,
+                                 const QString &patron,
+                                 int longitud,
+                                 int desde,
                                  db::Error *err = nullptr);
 
 // A taxpayer list item.  Positions 1-11 hold the number (its first 8
@@ -71,8 +76,10 @@ QList<ItemCombo> ItemsComboParam(const QString &numero, const QString &patron, i
 // blank whatever the number's length; from 14 the three name parts trimmed and
 // joined by single blanks, 100 blanks, and the three parts' lengths as two
 // digits each.
-QString TextoItemContribuyente(const QString &numero, const QString &apellidoPaterno,
-                               const QString &apellidoMaterno, const QString &nombres);
+QString TextoItemContribuyente(const QString &numero,
+                               const QString &apellidoPaterno,
+                               const QString &apellidoMaterno,
+                               const QString &nombres);
 // The taxpayers the current user may see (SqlContribuyentes(gsFormulario)),
 // as items whose code is the trimmed number.  Sets gsSQL to the statement.
 QList<ItemCombo> ItemsContribuyentes(db::Error *err = nullptr);

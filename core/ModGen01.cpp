@@ -34,8 +34,12 @@ bool NoEsFechaFutura(const QString &fecha, const QDate &hoy)
     return dia <= hoy.day();
 }
 
-QList<ItemCombo> ItemsComboParamCod(const QString &numero, const QString &patron, int longitud, int desde,
-                                    const FiltroFuncion &filtro, db::Error *err)
+QList<ItemCombo> ItemsComboParamCod(const QString &numero,
+                                    const QString &patron,
+                                    int longitud,
+                                    int desde,
+                                    const FiltroFuncion &filtro,
+                                    db::Error *err)
 {
     return ItemsParam(numero, patron, longitud, desde, 12, true, filtro, err);
 }

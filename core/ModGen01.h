@@ -13,5 +13,9 @@ bool NoEsFechaFutura(const QString &fecha, const QDate &hoy = QDate::currentDate
 // The items of LlenaComboParamCod: group `numero`, codes matching the pattern,
 // `longitud` characters of Funcion from `desde`, code 12 wide, ordered by code;
 // with a filter, only the rows whose Funcion holds its value at its position.
-QList<ItemCombo> ItemsComboParamCod(const QString &numero, const QString &patron, int longitud, int desde,
-                                    const FiltroFuncion &filtro = {}, db::Error *err = nullptr);
+QList<ItemCombo> ItemsComboParamCod(const QString &numero,
+                                    const QString &patron,
+                                    int longitud,
+                                    int desde,
+                                    const FiltroFuncion &filtro = {},
+                                    db::Error *err = nullptr);

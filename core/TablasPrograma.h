@@ -18,19 +18,21 @@ namespace tablas {
 
 enum class TipoCampo { Byte, Long, Date, Text };
 
-struct Campo {
+struct Campo
+{
     QString nombre;
     TipoCampo tipo = TipoCampo::Text;
-    int tamano = 0;           // characters of a Text field
-    bool clave = false;       // part of the primary key
+    int tamano = 0;            // characters of a Text field
+    bool clave = false;        // part of the primary key
     bool permiteVacio = false; // a Text field that accepts the empty text
 };
 
-struct Tabla {
-    QString nombre;           // as it is created (upper case)
-    QList<Campo> campos;      // in table order
-    QString nombreClave;      // name of the primary-key constraint
-    QStringList camposClave;  // key fields, in key order
+struct Tabla
+{
+    QString nombre;          // as it is created (upper case)
+    QList<Campo> campos;     // in table order
+    QString nombreClave;     // name of the primary-key constraint
+    QStringList camposClave; // key fields, in key order
 };
 
 // The 44 tables in the order in which they are created.
@@ -60,7 +62,8 @@ inline const QString kCampoControl = QStringLiteral("cnumero");
 // tables, its annex fields (in table order; the same names in all three
 // tables, and the first fields of the working table) and the record-control
 // setting of its stored rows.
-struct GrupoAnexo {
+struct GrupoAnexo
+{
     QString almacenada;
     QString historica;
     QString temporal;

@@ -28,7 +28,10 @@ QString quitaBlancos(const QString &texto)
     return texto.mid(inicio, fin - inicio);
 }
 
-QString reduce(const QString &numero) { return quitaBlancos(numero.left(17)); }
+QString reduce(const QString &numero)
+{
+    return quitaBlancos(numero.left(17));
+}
 
 } // namespace
 
@@ -79,7 +82,8 @@ bool ValidaVerificador(const QString &control, const QString &orden, const QStri
 
 namespace {
 
-struct Campo {
+struct Campo
+{
     QString nombre;
     QVariant valor;
     bool columnaNumerica = false;
@@ -115,12 +119,18 @@ bool esNulo(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return true;
     switch (v.typeId()) {
-    case QMetaType::QString: return v.toString().isNull();
-    case QMetaType::QByteArray: return v.toByteArray().isNull();
-    case QMetaType::QDate: return !v.toDate().isValid();
-    case QMetaType::QDateTime: return !v.toDateTime().isValid();
-    case QMetaType::QTime: return !v.toTime().isValid();
-    default: return false;
+    case QMetaType::QString:
+        return v.toString().isNull();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull();
+    case QMetaType::QDate:
+        return !v.toDate().isValid();
+    case QMetaType::QDateTime:
+        return !v.toDateTime().isValid();
+    case QMetaType::QTime:
+        return !v.toTime().isValid();
+    default:
+        return false;
     }
 }
 

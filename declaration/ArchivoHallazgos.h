@@ -12,7 +12,8 @@
 
 #include <memory>
 
-class ArchivoHallazgos {
+class ArchivoHallazgos
+{
 public:
     ArchivoHallazgos() = default;
     ~ArchivoHallazgos();

@@ -38,8 +38,8 @@ const QList<int> &CasillasAmazonia()
 
 const QList<int> &CasillasCalculadas()
 {
-    static const QList<int> l = {501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 113, 514,
-                                 513, 528, 515, 518, 120, 516, 141, 142, 146};
+    static const QList<int> l = {501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512,
+                                 113, 514, 513, 528, 515, 518, 120, 516, 141, 142, 146};
     return l;
 }
 
@@ -58,7 +58,9 @@ void EntornoBasico::DesAmazonia()
 // ---------------------------------------------------------------------------
 
 Calculo0782::Calculo0782(Casillero &casillas, EntornoCalculo &entorno, QObject *parent)
-    : QObject(parent), m_casillas(casillas), m_entorno(entorno)
+    : QObject(parent)
+    , m_casillas(casillas)
+    , m_entorno(entorno)
 {
     connect(&m_casillas, &Casillero::cambio, this, &Calculo0782::Cambio);
 }
@@ -83,13 +85,13 @@ const QList<Calculo0782::Rutina> *Calculo0782::Fila(int casilla) const
     using C = Calculo0782;
     static const QHash<int, QList<Rutina>> tabla = [] {
         QHash<int, QList<Rutina>> t;
-        const QList<Rutina> primera = {&C::CalcularA, &C::CalcularB, &C::CalcularC, &C::Calcular113,
-                                       &C::Casilla114};
+        const QList<Rutina> primera
+            = {&C::CalcularA, &C::CalcularB, &C::CalcularC, &C::Calcular113, &C::Casilla114};
         const QList<Rutina> segunda = {&C::CalcularD, &C::CalcularE, &C::CalcularF, &C::Calcular113};
-        const QList<Rutina> cuarta108 = {&C::CalcularI, &C::CalcularJ, &C::CalcularK, &C::CalcularL,
-                                         &C::Calcular113};
-        const QList<Rutina> neta = {&C::Calcular514, &C::Calcular518, &C::Calcular513,
-                                    &C::Calcular528, &C::Calcular515};
+        const QList<Rutina> cuarta108
+            = {&C::CalcularI, &C::CalcularJ, &C::CalcularK, &C::CalcularL, &C::Calcular113};
+        const QList<Rutina> neta
+            = {&C::Calcular514, &C::Calcular518, &C::Calcular513, &C::Calcular528, &C::Calcular515};
         const QList<Rutina> perdidas = {&C::Calcular513, &C::Calcular528, &C::Calcular515};
         const QList<Rutina> extranjera = {&C::Calcular528, &C::Calcular515, &C::Calcular518};
         const QList<Rutina> impuesto = {&C::CalcularP, &C::Calcular141142};
@@ -100,8 +102,14 @@ const QList<Calculo0782::Rutina> *Calculo0782::Fila(int casilla) const
         t.insert(102, primera);
         for (int c : {105, 106, 520})
             t.insert(c, segunda);
-        t.insert(107, {&C::CalcularG, &C::CalcularH, &C::CalcularI, &C::CalcularJ, &C::CalcularK,
-                       &C::CalcularL, &C::Calcular113});
+        t.insert(107,
+                 {&C::CalcularG,
+                  &C::CalcularH,
+                  &C::CalcularI,
+                  &C::CalcularJ,
+                  &C::CalcularK,
+                  &C::CalcularL,
+                  &C::Calcular113});
         t.insert(108, cuarta108);
         t.insert(110, cuarta108);
         t.insert(111, {&C::CalcularJ, &C::CalcularK, &C::CalcularL, &C::Calcular113});
@@ -235,7 +243,10 @@ void Calculo0782::Escribe(int destino, std::initializer_list<int> entradas, doub
     Forma(destino);
 }
 
-void Calculo0782::EscribeSi(int destino, std::initializer_list<int> entradas, bool calculable, double valor)
+void Calculo0782::EscribeSi(int destino,
+                            std::initializer_list<int> entradas,
+                            bool calculable,
+                            double valor)
 {
     if (!calculable && !TodasVacias(entradas)) {
         // Without a UIT there is no cap and no scale to apply: the box stays
@@ -249,12 +260,30 @@ void Calculo0782::EscribeSi(int destino, std::initializer_list<int> entradas, bo
 // ---------------------------------------------------------------------------
 // The derived boxes.
 
-void Calculo0782::CalcularA() { Escribe(501, {100, 102}, V(100) + V(102)); }
-void Calculo0782::CalcularB() { Escribe(502, {501}, -(V(501) * 0.2)); }
-void Calculo0782::CalcularC() { Escribe(503, {501, 502}, V(501) - V(502)); }
-void Calculo0782::CalcularD() { Escribe(504, {520, 105, 106}, V(520) + V(105) + V(106)); }
-void Calculo0782::CalcularE() { Escribe(505, {504}, -(V(504) * 0.1)); }
-void Calculo0782::CalcularF() { Escribe(506, {504, 505}, V(504) - V(505)); }
+void Calculo0782::CalcularA()
+{
+    Escribe(501, {100, 102}, V(100) + V(102));
+}
+void Calculo0782::CalcularB()
+{
+    Escribe(502, {501}, -(V(501) * 0.2));
+}
+void Calculo0782::CalcularC()
+{
+    Escribe(503, {501, 502}, V(501) - V(502));
+}
+void Calculo0782::CalcularD()
+{
+    Escribe(504, {520, 105, 106}, V(520) + V(105) + V(106));
+}
+void Calculo0782::CalcularE()
+{
+    Escribe(505, {504}, -(V(504) * 0.1));
+}
+void Calculo0782::CalcularF()
+{
+    Escribe(506, {504, 505}, V(504) - V(505));
+}
 
 void Calculo0782::CalcularG()
 {
@@ -265,9 +294,18 @@ void Calculo0782::CalcularG()
     EscribeSi(507, {107}, ok, valor);
 }
 
-void Calculo0782::CalcularH() { Escribe(508, {107, 507}, V(107) - V(507)); }
-void Calculo0782::CalcularI() { Escribe(509, {508, 108, 110}, V(508) + V(108) - V(110)); }
-void Calculo0782::CalcularJ() { Escribe(510, {509, 111}, V(509) + V(111)); }
+void Calculo0782::CalcularH()
+{
+    Escribe(508, {107, 507}, V(107) - V(507));
+}
+void Calculo0782::CalcularI()
+{
+    Escribe(509, {508, 108, 110}, V(508) + V(108) - V(110));
+}
+void Calculo0782::CalcularJ()
+{
+    Escribe(510, {509, 111}, V(509) + V(111));
+}
 
 void Calculo0782::CalcularK()
 {
@@ -277,16 +315,35 @@ void Calculo0782::CalcularK()
     EscribeSi(511, {510}, ok, valor);
 }
 
-void Calculo0782::CalcularL() { Escribe(512, {510, 511}, V(510) - V(511)); }
-void Calculo0782::Calcular113() { Escribe(113, {503, 506, 512}, V(503) + V(506) + V(512)); }
-void Calculo0782::Calcular514() { Escribe(514, {113, 522, 519}, V(113) - (V(522) + V(519))); }
-void Calculo0782::Calcular513() { Escribe(513, {514, 114, 523}, V(514) - V(114) - V(523)); }
-void Calculo0782::Calcular528() { Escribe(528, {513, 116, 115}, V(513) + V(116) - V(115), Piso::Cero); }
-void Calculo0782::Calcular515() { Escribe(515, {528, 117}, V(528) - V(117)); }
+void Calculo0782::CalcularL()
+{
+    Escribe(512, {510, 511}, V(510) - V(511));
+}
+void Calculo0782::Calcular113()
+{
+    Escribe(113, {503, 506, 512}, V(503) + V(506) + V(512));
+}
+void Calculo0782::Calcular514()
+{
+    Escribe(514, {113, 522, 519}, V(113) - (V(522) + V(519)));
+}
+void Calculo0782::Calcular513()
+{
+    Escribe(513, {514, 114, 523}, V(514) - V(114) - V(523));
+}
+void Calculo0782::Calcular528()
+{
+    Escribe(528, {513, 116, 115}, V(513) + V(116) - V(115), Piso::Cero);
+}
+void Calculo0782::Calcular515()
+{
+    Escribe(515, {528, 117}, V(528) - V(117));
+}
 
 void Calculo0782::Calcular518()
 {
-    Escribe(518, {113, 116, 200, 201, 203, 118},
+    Escribe(518,
+            {113, 116, 200, 201, 203, 118},
             V(113) + V(116) + V(200) + V(201) + V(203) + V(118));
 }
 
@@ -297,7 +354,10 @@ void Calculo0782::Calcular120()
     EscribeSi(120, {515}, ok, Impuesto(V(515), u));
 }
 
-void Calculo0782::CalcularP() { Escribe(516, {120, 122, 124}, V(120) - V(122) - V(124), Piso::Cero); }
+void Calculo0782::CalcularP()
+{
+    Escribe(516, {120, 122, 124}, V(120) - V(122) - V(124), Piso::Cero);
+}
 
 void Calculo0782::Calcular141142()
 {
@@ -323,7 +383,10 @@ void Calculo0782::Calcular141142()
     Forma(142);
 }
 
-void Calculo0782::Calcular146() { Escribe(146, {142, 144}, V(142) - V(144) + V(145), Piso::Cero); }
+void Calculo0782::Calcular146()
+{
+    Escribe(146, {142, 144}, V(142) - V(144) + V(145), Piso::Cero);
+}
 
 void Calculo0782::CalcularImporteTotal()
 {
@@ -338,7 +401,8 @@ void Calculo0782::CalcularImporteTotal()
         return;
     }
     const double v = vb::ToNumber(leido);
-    m_entorno.FijaImporte(v < 0 ? vb::Format(std::fabs(v), kMontoNegativo) : vb::Format(leido.trimmed(), kMontoEntero));
+    m_entorno.FijaImporte(v < 0 ? vb::Format(std::fabs(v), kMontoNegativo)
+                                : vb::Format(leido.trimmed(), kMontoEntero));
 }
 
 // ---------------------------------------------------------------------------

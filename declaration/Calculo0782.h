@@ -23,13 +23,14 @@
 
 namespace colores {
 inline const QColor Blanco(255, 255, 255);
-inline const QColor FondoBoton(240, 240, 240);  // the face of buttons
+inline const QColor FondoBoton(240, 240, 240); // the face of buttons
 inline const QColor GrisClaro(192, 192, 192);
 inline const QColor Cian(0, 255, 255);
 } // namespace colores
 
 // What the chain asks of the form.
-class EntornoCalculo {
+class EntornoCalculo
+{
 public:
     virtual ~EntornoCalculo() = default;
     // One box: enabled, white and unlocked (the text stays); or emptied,
@@ -56,9 +57,12 @@ public:
 // The chain's needs served by a Casillero alone: the enabling writes the box
 // state, the payment amount and the total are plain texts, the flags members.
 // The form builds on it and adds its widgets.
-class EntornoBasico : public EntornoCalculo {
+class EntornoBasico : public EntornoCalculo
+{
 public:
-    explicit EntornoBasico(Casillero &casillas) : m_casillas(casillas) {}
+    explicit EntornoBasico(Casillero &casillas)
+        : m_casillas(casillas)
+    {}
 
     void Habcasilla(int casilla) override;
     void Descasilla(int casilla) override;
@@ -89,7 +93,8 @@ const QList<int> &CasillasAmazonia();
 // take no typing and the focus passes over them.
 const QList<int> &CasillasCalculadas();
 
-class Calculo0782 : public QObject {
+class Calculo0782 : public QObject
+{
     Q_OBJECT
 public:
     // Listens to the changes of the boxes from now on.
@@ -152,7 +157,10 @@ private:
     double Suma(const QList<int> &casillas) const;
     // The shape of every calculation: blank when all the inputs are blank,
     // else the value as plain text, the floor, then the display form.
-    void Escribe(int destino, std::initializer_list<int> entradas, double valor, Piso piso = Piso::Ninguno);
+    void Escribe(int destino,
+                 std::initializer_list<int> entradas,
+                 double valor,
+                 Piso piso = Piso::Ninguno);
     // The same, for a value that may not be computable (a missing UIT).
     void EscribeSi(int destino, std::initializer_list<int> entradas, bool calculable, double valor);
 

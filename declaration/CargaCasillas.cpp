@@ -9,24 +9,68 @@ DestinoCasilla DestinoDe(int casilla)
 {
     const auto entre = [casilla](int a, int b) { return casilla >= a && casilla <= b; };
     switch (casilla) {
-    case 2: return DestinoCasilla::Ruc;
-    case 5: case 12: return DestinoCasilla::NoSeCarga;
-    case 25: return DestinoCasilla::Profesion;
-    case 28: return DestinoCasilla::Telefono;
-    case 890: return DestinoCasilla::Texto;
-    case 891: return DestinoCasilla::Continuacion818;
-    case 892: return DestinoCasilla::Continuacion820;
-    case 301: case 235: return DestinoCasilla::TipoDocumento;
-    case 234: return DestinoCasilla::FechaNacimiento;
-    case 599: return DestinoCasilla::FormaPago;
-    case 553: case 721: case 722: case 7: case 15: case 598: return DestinoCasilla::NoSeCarga;
-    case 260: case 261: case 871: case 873: case 874: case 875: case 27: case 552: case 554: case 556:
-    case 559: case 560: case 561:
+    case 2:
+        return DestinoCasilla::Ruc;
+    case 5:
+    case 12:
+        return DestinoCasilla::NoSeCarga;
+    case 25:
+        return DestinoCasilla::Profesion;
+    case 28:
+        return DestinoCasilla::Telefono;
+    case 890:
+        return DestinoCasilla::Texto;
+    case 891:
+        return DestinoCasilla::Continuacion818;
+    case 892:
+        return DestinoCasilla::Continuacion820;
+    case 301:
+    case 235:
+        return DestinoCasilla::TipoDocumento;
+    case 234:
+        return DestinoCasilla::FechaNacimiento;
+    case 599:
+        return DestinoCasilla::FormaPago;
+    case 553:
+    case 721:
+    case 722:
+    case 7:
+    case 15:
+    case 598:
+        return DestinoCasilla::NoSeCarga;
+    case 260:
+    case 261:
+    case 871:
+    case 873:
+    case 874:
+    case 875:
+    case 27:
+    case 552:
+    case 554:
+    case 556:
+    case 559:
+    case 560:
+    case 561:
         return DestinoCasilla::Opcion;
-    case 302: case 236: case 208: case 209: case 211: case 229: case 230: case 215: case 217: case 218:
+    case 302:
+    case 236:
+    case 208:
+    case 209:
+    case 211:
+    case 229:
+    case 230:
+    case 215:
+    case 217:
+    case 218:
     case 219:
         return DestinoCasilla::Texto;
-    case 107: case 507: case 510: case 108: case 110: case 111: case 511:
+    case 107:
+    case 507:
+    case 510:
+    case 108:
+    case 110:
+    case 111:
+    case 511:
         return DestinoCasilla::CuartaCategoria;
     default:
         break;
@@ -53,7 +97,9 @@ QString FechaCargada(const QString &valor)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-void CargaCasillas(const QList<QPair<QString, QVariant>> &filas, Casillero &casillas, ReceptorCarga &receptor)
+void CargaCasillas(const QList<QPair<QString, QVariant>> &filas,
+                   Casillero &casillas,
+                   ReceptorCarga &receptor)
 {
     for (const auto &fila : filas) {
         const QString numero = fila.first;

@@ -32,7 +32,8 @@ enum class DestinoCasilla {
 DestinoCasilla DestinoDe(int casilla);
 
 // The form's side of the load.
-class ReceptorCarga {
+class ReceptorCarga
+{
 public:
     virtual ~ReceptorCarga() = default;
     virtual void Ruc(const QString &texto) = 0;
@@ -52,7 +53,9 @@ public:
 
 // Loads the rows (CASILLA, I_VALOR), in the order given, into the boxes and
 // the receiver.
-void CargaCasillas(const QList<QPair<QString, QVariant>> &filas, Casillero &casillas, ReceptorCarga &receptor);
+void CargaCasillas(const QList<QPair<QString, QVariant>> &filas,
+                   Casillero &casillas,
+                   ReceptorCarga &receptor);
 
 // The birth date as the form shows it: a date read from the saved text,
 // written back as dd/mm/yyyy; empty when the text is no date.

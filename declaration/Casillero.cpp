@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-Casillero::Casillero(QObject *parent) : QObject(parent) {}
+Casillero::Casillero(QObject *parent)
+    : QObject(parent)
+{}
 
 void Casillero::Define(int casilla)
 {
@@ -43,10 +45,30 @@ bool Casillero::Vacio(int casilla) const
 bool Casillero::EsDeduccion(int casilla)
 {
     switch (casilla) {
-    case 110: case 114: case 115: case 117: case 122: case 124: case 125:
-    case 127: case 128: case 129: case 130: case 131: case 132: case 133:
-    case 141: case 144: case 502: case 505: case 507: case 511: case 519:
-    case 522: case 523: case 529:
+    case 110:
+    case 114:
+    case 115:
+    case 117:
+    case 122:
+    case 124:
+    case 125:
+    case 127:
+    case 128:
+    case 129:
+    case 130:
+    case 131:
+    case 132:
+    case 133:
+    case 141:
+    case 144:
+    case 502:
+    case 505:
+    case 507:
+    case 511:
+    case 519:
+    case 522:
+    case 523:
+    case 529:
         return true;
     default:
         return false;

@@ -12,7 +12,8 @@
 #include <QObject>
 #include <QString>
 
-class Casillero : public QObject {
+class Casillero : public QObject
+{
     Q_OBJECT
 public:
     explicit Casillero(QObject *parent = nullptr);
@@ -53,7 +54,8 @@ Q_SIGNALS:
     void estadoCambiado(int casilla);
 
 private:
-    struct Caja {
+    struct Caja
+    {
         QString texto;
         bool habilitada = true;
         bool bloqueada = false;

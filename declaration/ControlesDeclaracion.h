@@ -10,11 +10,12 @@
 
 // An option pair holds the index of its selected item, or -1 when the
 // question is unanswered.
-struct ControlesDeclaracion {
-    int optInmueble = -1;    // 1 "Si", 2 "No"
-    int OptElabora = -1;     // 1 "Contribuyente", 2 "Representante Legal"
-    int optPor = -1;         // 1 "Personal", 2 "Soc. Conyugal"
-    int optExonera = -1;     // 0 "No", 1 "Si" (and the pairs below)
+struct ControlesDeclaracion
+{
+    int optInmueble = -1; // 1 "Si", 2 "No"
+    int OptElabora = -1;  // 1 "Contribuyente", 2 "Representante Legal"
+    int optPor = -1;      // 1 "Personal", 2 "Soc. Conyugal"
+    int optExonera = -1;  // 0 "No", 1 "Si" (and the pairs below)
     int optInafecta = -1;
     int optCondomino = -1;
     // Text of each document-type list (204-206, 224-227, 235, 301); a list

@@ -17,7 +17,8 @@ using sentencias::falla;
 // The condition on the current return's key in a stored (or history) table.
 QString condicionClave(bool porCorrel)
 {
-    QString sql = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
+    QString sql = QStringLiteral(
+        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
     if (porCorrel)
         sql += QStringLiteral(" AND Correl = ?");
     return sql;
@@ -33,23 +34,29 @@ QVariantList valoresClave(bool porCorrel)
 
 // A description field of a working table, filled from a PARAM group by the
 // value of a code field, on the rows that do not have it yet.
-struct Descripcion {
+struct Descripcion
+{
     const char *campo;
     const char *codigo;
     const char *grupo;
     int ancho;
 };
 
-bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripciones, db::Error *err)
+bool llenaDescripciones(const QString &tabla,
+                        const QList<Descripcion> &descripciones,
+                        db::Error *err)
 {
     for (const Descripcion &d : descripciones) {
         const QString campo = QString::fromLatin1(d.campo);
         const QString codigo = QString::fromLatin1(d.codigo);
         db::Error e;
         QSqlQuery valores = db::query(gdbDatos,
-                                      QStringLiteral("SELECT DISTINCT ") + citado(codigo) + QStringLiteral(" FROM ")
-                                          + tabla + QStringLiteral(" WHERE ") + citado(campo) + QStringLiteral(" IS NULL"),
-                                      {}, &e);
+                                      QStringLiteral("SELECT DISTINCT ") + citado(codigo)
+                                          + QStringLiteral(" FROM ") + tabla
+                                          + QStringLiteral(" WHERE ") + citado(campo)
+                                          + QStringLiteral(" IS NULL"),
+                                      {},
+                                      &e);
         if (e.isError()) {
             if (err)
                 *err = e;
@@ -60,8 +67,10 @@ bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripc
             codigos << valores.value(0);
         valores = QSqlQuery();
         for (const QVariant &v : codigos) {
-            const QString descripcion =
-                v.isNull() ? QString() : BuscaParam(QString::fromLatin1(d.grupo), v.toString(), d.ancho, 1, &e);
+            const QString descripcion
+                = v.isNull()
+                      ? QString()
+                      : BuscaParam(QString::fromLatin1(d.grupo), v.toString(), d.ancho, 1, &e);
             if (e.isError()) {
                 if (err)
                     *err = e;
@@ -72,9 +81,11 @@ bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripc
             if (descripcion.isEmpty())
                 continue;
             if (!ejecuta(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + citado(campo)
-                             + QStringLiteral(" = ? WHERE ") + citado(campo) + QStringLiteral(" IS NULL AND ")
-                             + citado(codigo) + QStringLiteral(" IS ?"),
-                         {descripcion, v}, err))
+                             + QStringLiteral(" = ? WHERE ") + citado(campo)
+                             + QStringLiteral(" IS NULL AND ") + citado(codigo)
+                             + QStringLiteral(" IS ?"),
+                         {descripcion, v},
+                         err))
                 return false;
         }
     }
@@ -84,12 +95,18 @@ bool llenaDescripciones(const QString &tabla, const QList<Descripcion> &descripc
 // A trust party's business name for a person: first surname, second surname
 // and given names, each trimmed, one blank between them; the business name
 // kept when the first surname is null or blank.
-QString nombreUnido(const QString &razon, const QString &paterno, const QString &materno, const QString &nombres)
+QString nombreUnido(const QString &razon,
+                    const QString &paterno,
+                    const QString &materno,
+                    const QString &nombres)
 {
-    const auto parte = [](const QString &c) { return QStringLiteral("trim(coalesce(") + c + QStringLiteral(", ''))"); };
-    return QStringLiteral("CASE WHEN ") + paterno + QStringLiteral(" IS NOT NULL AND trim(") + paterno
-        + QStringLiteral(") <> '' THEN ") + parte(paterno) + QStringLiteral(" || ' ' || ") + parte(materno)
-        + QStringLiteral(" || ' ' || ") + parte(nombres) + QStringLiteral(" ELSE ") + razon + QStringLiteral(" END");
+    const auto parte = [](const QString &c) {
+        return QStringLiteral("trim(coalesce(") + c + QStringLiteral(", ''))");
+    };
+    return QStringLiteral("CASE WHEN ") + paterno + QStringLiteral(" IS NOT NULL AND trim(")
+           + paterno + QStringLiteral(") <> '' THEN ") + parte(paterno)
+           + QStringLiteral(" || ' ' || ") + parte(materno) + QStringLiteral(" || ' ' || ")
+           + parte(nombres) + QStringLiteral(" ELSE ") + razon + QStringLiteral(" END");
 }
 
 } // namespace
@@ -137,17 +154,22 @@ bool CopiaATemporal(const GrupoAnexo &grupo, db::Error *err)
         // The settlor's and the beneficiary's business names, joined from
         // their names when they are persons.
         const auto e = [&](const char *campo) { return citado(QString::fromLatin1(campo)); };
-        expresion[QStringLiteral("des_razon_fde")] =
-            nombreUnido(e("des_razon_fde"), e("des_apepat_fde"), e("des_apemat_fde"), e("des_nombre_fde"));
-        expresion[QStringLiteral("des_razon_ben")] =
-            nombreUnido(e("des_razon_ben"), e("des_apepat_ben"), e("des_apemat_ben"), e("des_nombre_ben"));
+        expresion[QStringLiteral("des_razon_fde")] = nombreUnido(e("des_razon_fde"),
+                                                                 e("des_apepat_fde"),
+                                                                 e("des_apemat_fde"),
+                                                                 e("des_nombre_fde"));
+        expresion[QStringLiteral("des_razon_ben")] = nombreUnido(e("des_razon_ben"),
+                                                                 e("des_apepat_ben"),
+                                                                 e("des_apemat_ben"),
+                                                                 e("des_nombre_ben"));
     }
     QStringList expresiones;
     for (const QString &campo : grupo.camposAnexo)
         expresiones << expresion.value(campo);
-    const QString sql = QStringLiteral("INSERT INTO ") + tablaTmp + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
-        + QStringLiteral(") SELECT ") + expresiones.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + origen
-        + condicionClave(historica);
+    const QString sql = QStringLiteral("INSERT INTO ") + tablaTmp + QStringLiteral(" (")
+                        + columnas.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+                        + expresiones.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + origen
+                        + condicionClave(historica);
     if (!ejecuta(sql, valoresClave(historica), err))
         return false;
 
@@ -176,9 +198,11 @@ bool CargaTemporal(db::Error *err)
     if (gbRegistraOrden)
         return true;
     return ejecuta(QStringLiteral("INSERT INTO ") + kMarcaTemporal
-                       + QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario) SELECT 6, ?, ?, ? FROM ")
+                       + QStringLiteral(
+                           " (tip_doc_d, doc_id_d, periodo, formulario) SELECT 6, ?, ?, ? FROM ")
                        + kMarcaAlmacenada + condicionClave(false) + QStringLiteral(" LIMIT 1"),
-                   valoresClave(false) + valoresClave(false), err);
+                   valoresClave(false) + valoresClave(false),
+                   err);
 }
 
 bool Grabo_Importa(db::Error *err)
@@ -187,19 +211,24 @@ bool Grabo_Importa(db::Error *err)
         *err = {};
     if (gbRegistraOrden)
         return true;
-    if (!ejecuta(QStringLiteral("Delete From f0762importa") + condicionClave(false), valoresClave(false), err))
+    if (!ejecuta(QStringLiteral("Delete From f0762importa") + condicionClave(false),
+                 valoresClave(false),
+                 err))
         return false;
     // One marker per return, with the key of the return being saved, whatever
     // key the working rows hold.
-    return ejecuta(QStringLiteral("INSERT INTO f0762importa (tip_doc_d, doc_id_d, periodo, formulario)"
-                                  " SELECT 6, ?, ?, ? WHERE EXISTS (SELECT 1 FROM tmp_f0762importa)"),
-                   valoresClave(false), err);
+    return ejecuta(QStringLiteral(
+                       "INSERT INTO f0762importa (tip_doc_d, doc_id_d, periodo, formulario)"
+                       " SELECT 6, ?, ?, ? WHERE EXISTS (SELECT 1 FROM tmp_f0762importa)"),
+                   valoresClave(false),
+                   err);
 }
 
 QString HuellaCondominos()
 {
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT tip_doc_con, num_RUC FROM TMP_F0762CONDOMI"
-                                                     " ORDER BY tip_doc_con, num_RUC"));
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT tip_doc_con, num_RUC FROM TMP_F0762CONDOMI"
+                                           " ORDER BY tip_doc_con, num_RUC"));
     QStringList filas;
     while (q.next())
         filas << q.value(0).toString() + QLatin1Char('\x1f') + q.value(1).toString();
@@ -227,7 +256,8 @@ ResultadoApertura PreparaTablasDeTrabajo(bool existente)
     if (existente)
         for (const GrupoAnexo &g : GruposAnexos()) {
             if (!CopiaATemporal(g, &r.error)) {
-                r.paso = QStringLiteral("copiar el anexo ") + (gbRegistraOrden ? g.historica : g.almacenada);
+                r.paso = QStringLiteral("copiar el anexo ")
+                         + (gbRegistraOrden ? g.historica : g.almacenada);
                 return r;
             }
         }
@@ -242,7 +272,7 @@ ResultadoApertura PreparaTablasDeTrabajo(bool existente)
 
 QString MensajeFalloApertura(const ResultadoApertura &r)
 {
-    return QStringLiteral("No se pudo abrir la declaración: falló el paso \"") + r.paso + QStringLiteral("\".")
-        + QLatin1Char('\n') + QStringLiteral("Error Número : ") + QString::number(r.error.number) + QLatin1Char('\n')
-        + r.error.text;
+    return QStringLiteral("No se pudo abrir la declaración: falló el paso \"") + r.paso
+           + QStringLiteral("\".") + QLatin1Char('\n') + QStringLiteral("Error Número : ")
+           + QString::number(r.error.number) + QLatin1Char('\n') + r.error.text;
 }

@@ -55,7 +55,8 @@ QString HuellaCondominos();
 // transaction: the fifteen emptied, the import marker copied and, for an
 // existing return, the fourteen annex groups copied in.  On failure nothing
 // has changed, and `paso` names the step that failed.
-struct ResultadoApertura {
+struct ResultadoApertura
+{
     bool ok = false;
     QString paso;
     db::Error error;

@@ -18,14 +18,14 @@ const QList<int> &ListaCasillas();
 
 // Focus groups of the boxes.
 enum class Grupo {
-    Plano,        // plain amounts: 100, 102, 105-108, 111, 116, 145, 520
-    Parentesis,   // deductions and credits shown in parentheses
-    Indicador,    // 140, one character "1" or "2"
-    Pagar,        // 180, the amount to pay
-    Ruc,          // 229, 230
-    Documento,    // document numbers governed by a document-type list
-    Nombre,       // 811-825 (890-892 key like names but focus like other boxes)
-    Otra,         // every other box
+    Plano,      // plain amounts: 100, 102, 105-108, 111, 116, 145, 520
+    Parentesis, // deductions and credits shown in parentheses
+    Indicador,  // 140, one character "1" or "2"
+    Pagar,      // 180, the amount to pay
+    Ruc,        // 229, 230
+    Documento,  // document numbers governed by a document-type list
+    Nombre,     // 811-825 (890-892 key like names but focus like other boxes)
+    Otra,       // every other box
 };
 Grupo GrupoDeFoco(int casilla);
 
@@ -52,9 +52,9 @@ int ListaDeDocumento(int casilla);
 int DocumentoDeLista(int lista);
 
 // The boxes whose value is the sum of lines typed in a breakdown dialog.
-const QList<int> &LineasDe200();  // 535-539
-const QList<int> &LineasDe201();  // 530-534, 540
-const QList<int> &LineasDe115();  // 555, 525, 526, 527
+const QList<int> &LineasDe200();   // 535-539
+const QList<int> &LineasDe201();   // 530-534, 540
+const QList<int> &LineasDe115();   // 555, 525, 526, 527
 const QList<int> &Patrimoniales(); // 840-852 (853 is not part of the total)
 
 } // namespace entrada

@@ -14,8 +14,25 @@ bool CasillaSinValor(const QString &valor)
 bool CasillaComoTexto(int casilla)
 {
     switch (casilla) {
-    case 5: case 12: case 15: case 25: case 28: case 208: case 209: case 211: case 215: case 217:
-    case 218: case 219: case 229: case 230: case 234: case 236: case 302: case 721: case 871:
+    case 5:
+    case 12:
+    case 15:
+    case 25:
+    case 28:
+    case 208:
+    case 209:
+    case 211:
+    case 215:
+    case 217:
+    case 218:
+    case 219:
+    case 229:
+    case 230:
+    case 234:
+    case 236:
+    case 302:
+    case 721:
+    case 871:
         return true;
     default:
         break;
@@ -115,7 +132,9 @@ QList<CasillaGrabada> CasillasDeCondominos(const QList<CondominoGrabado> &condom
     return out;
 }
 
-PagoCabecera PagoDeCabecera(const QString &formapago, const QString &banco, const QString &numcheque,
+PagoCabecera PagoDeCabecera(const QString &formapago,
+                            const QString &banco,
+                            const QString &numcheque,
                             const QString &importe)
 {
     const QString blanco = QStringLiteral(" ");

@@ -29,15 +29,20 @@ QString IdCasilla(int casilla);
 QString TextoCasilla(int casilla);
 
 // One box row to write: the box and its value before formatting.
-struct CasillaGrabada {
+struct CasillaGrabada
+{
     int casilla = 0;
     QString valor;
-    bool operator==(const CasillaGrabada &o) const { return casilla == o.casilla && valor == o.valor; }
+    bool operator==(const CasillaGrabada &o) const
+    {
+        return casilla == o.casilla && valor == o.valor;
+    }
 };
 
 // Everything the save reads from the form for the box rows.  An option group
 // holds the index of its selected answer, -1 when none is selected.
-struct CapturaFormulario : ControlesDeclaracion {
+struct CapturaFormulario : ControlesDeclaracion
+{
     QMap<int, QString> txtValor; // TxtValor texts by box
     QString periodo;             // gsPeriodo
     QString telefono;            // TxtTelefono
@@ -56,7 +61,8 @@ QList<CasillaGrabada> CasillasDelFormulario(const CapturaFormulario &f);
 // The box pairs of the co-owners: box 400 + 2i the document type and 401 + 2i
 // the document number of co-owner i (from 0).
 inline constexpr int kMaximoCondominos = 50;
-struct CondominoGrabado {
+struct CondominoGrabado
+{
     QString tipoDoc;
     QString numero;
 };
@@ -64,12 +70,16 @@ QList<CasillaGrabada> CasillasDeCondominos(const QList<CondominoGrabado> &condom
 
 // The payment fields of the CAB row for a payment type ("C" cheque, "E" cash,
 // anything else none).
-struct PagoCabecera {
+struct PagoCabecera
+{
     QString bcolibrad, nrocheque, cheque, efectivo;
     bool operator==(const PagoCabecera &o) const
     {
-        return bcolibrad == o.bcolibrad && nrocheque == o.nrocheque && cheque == o.cheque && efectivo == o.efectivo;
+        return bcolibrad == o.bcolibrad && nrocheque == o.nrocheque && cheque == o.cheque
+               && efectivo == o.efectivo;
     }
 };
-PagoCabecera PagoDeCabecera(const QString &formapago, const QString &banco, const QString &numcheque,
+PagoCabecera PagoDeCabecera(const QString &formapago,
+                            const QString &banco,
+                            const QString &numcheque,
                             const QString &importe);

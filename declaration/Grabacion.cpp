@@ -45,13 +45,22 @@ bool prepara(QSqlQuery &q, const QString &sql, db::Error *err)
 // The key of the current return in the family tables CAB and DET.
 const QString kClaveFamilia = QStringLiteral(
     " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?");
-QVariantList valoresCabecera() { return {gsRuc, gsPeriodo, gsFormulario, giSemana}; }
-QVariantList valoresCasillas() { return {gsRuc.trimmed(), gsPeriodo.trimmed(), gsFormulario, giSemana}; }
+QVariantList valoresCabecera()
+{
+    return {gsRuc, gsPeriodo, gsFormulario, giSemana};
+}
+QVariantList valoresCasillas()
+{
+    return {gsRuc.trimmed(), gsPeriodo.trimmed(), gsFormulario, giSemana};
+}
 
 // Sets cNumero of the header row from the row as it now stands.
 bool sellaCabecera(db::Error *err)
 {
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT * FROM CAB") + kClaveFamilia, valoresCabecera(), err);
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT * FROM CAB") + kClaveFamilia,
+                            valoresCabecera(),
+                            err);
     if (err && err->isError())
         return false;
     if (!q.next())
@@ -62,34 +71,47 @@ bool sellaCabecera(db::Error *err)
         fila.setValue(i, leida.value(fila.fieldName(i)));
     q = QSqlQuery();
     return ejecuta(QStringLiteral("UPDATE CAB SET cNumero = ?") + kClaveFamilia,
-                   QVariantList{CalculaControl(fila, kControlCabecera)} + valoresCabecera(), err);
+                   QVariantList{CalculaControl(fila, kControlCabecera)} + valoresCabecera(),
+                   err);
 }
 
 bool grabaCabecera(const DeclaracionAGrabar &d, db::Error *err)
 {
-    const QVariant existe = db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM CAB") + kClaveFamilia,
-                                       valoresCabecera(), err);
+    const QVariant existe = db::scalar(gdbDatos,
+                                       QStringLiteral("SELECT count(*) FROM CAB") + kClaveFamilia,
+                                       valoresCabecera(),
+                                       err);
     if (err && err->isError())
         return false;
     const PagoCabecera pago = PagoDeCabecera(d.formapago, d.banco, d.numcheque, d.importe);
     const QString rectifica = d.rectificaNo ? QStringLiteral("0") : QStringLiteral("1");
-    const QVariantList campos{d.fechaProceso, pago.bcolibrad, pago.nrocheque, pago.cheque, pago.efectivo, rectifica};
+    const QVariantList campos{d.fechaProceso,
+                              pago.bcolibrad,
+                              pago.nrocheque,
+                              pago.cheque,
+                              pago.efectivo,
+                              rectifica};
     bool ok;
     if (existe.toInt() == 0)
-        ok = ejecuta(QStringLiteral("INSERT INTO CAB (Doc_id_d, periodo, Formulario, Semana, tip_doc_d,"
-                                    " fec_pro, bcolibrad, nrocheque, cheque, efectivo, rectifica)"
-                                    " VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?, ?, ?)"),
-                     QVariantList{gsRuc, gsPeriodo, gsFormulario, giSemana} + campos, err);
+        ok = ejecuta(QStringLiteral(
+                         "INSERT INTO CAB (Doc_id_d, periodo, Formulario, Semana, tip_doc_d,"
+                         " fec_pro, bcolibrad, nrocheque, cheque, efectivo, rectifica)"
+                         " VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?, ?, ?)"),
+                     QVariantList{gsRuc, gsPeriodo, gsFormulario, giSemana} + campos,
+                     err);
     else
-        ok = ejecuta(QStringLiteral("UPDATE CAB SET fec_pro = ?, bcolibrad = ?, nrocheque = ?, cheque = ?,"
-                                    " efectivo = ?, rectifica = ?")
+        ok = ejecuta(QStringLiteral(
+                         "UPDATE CAB SET fec_pro = ?, bcolibrad = ?, nrocheque = ?, cheque = ?,"
+                         " efectivo = ?, rectifica = ?")
                          + kClaveFamilia,
-                     campos + valoresCabecera(), err);
+                     campos + valoresCabecera(),
+                     err);
     return ok && sellaCabecera(err);
 }
 
 // Writes box rows through one prepared statement.
-class EscritorCasillas {
+class EscritorCasillas
+{
 public:
     bool prepara(db::Error *err)
     {
@@ -97,11 +119,13 @@ public:
         if (m_plantilla.isEmpty())
             return falla(err, db::ErrNoSuchTable, QStringLiteral("DET"));
         m_q = QSqlQuery(gdbDatos);
-        return ::prepara(m_q,
-                         QStringLiteral("INSERT OR REPLACE INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
-                                        " CASILLA, I_VALOR, idcasilla, estado, cNumero)"
-                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         err);
+        return ::prepara(
+            m_q,
+            QStringLiteral(
+                "INSERT OR REPLACE INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
+                " CASILLA, I_VALOR, idcasilla, estado, cNumero)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            err);
     }
 
     // False with no error when the value is not written.
@@ -120,14 +144,23 @@ public:
                                    ValorAlmacenado(casilla, valor),
                                    IdCasilla(casilla),
                                    0};
-        static const char *const nombres[] = {"TIP_DOC_D", "DOC_ID_D", "PERIODO", "FORMULARIO", "SEMANA",
-                                              "CASILLA", "I_VALOR", "idcasilla", "estado"};
+        static const char *const nombres[] = {"TIP_DOC_D",
+                                              "DOC_ID_D",
+                                              "PERIODO",
+                                              "FORMULARIO",
+                                              "SEMANA",
+                                              "CASILLA",
+                                              "I_VALOR",
+                                              "idcasilla",
+                                              "estado"};
         QSqlRecord fila = m_plantilla;
         for (int i = 0; i < fila.count(); ++i)
             fila.setValue(i, QVariant());
         for (int i = 0; i < valores.size(); ++i)
             fila.setValue(QString::fromLatin1(nombres[i]), valores.at(i));
-        return ejecutaPreparada(m_q, valores + QVariantList{CalculaControl(fila, kControlCasilla)}, err);
+        return ejecutaPreparada(m_q,
+                                valores + QVariantList{CalculaControl(fila, kControlCasilla)},
+                                err);
     }
 
 private:
@@ -156,10 +189,13 @@ bool grabaCasillas(const QList<CasillaGrabada> &casillas, db::Error *err)
 // the row, its fields typed as the table declares them.  The table is the one
 // of the ControlDeFilas alive while the statement runs; without one the
 // function gives null.
-class ControlDeFilas {
+class ControlDeFilas
+{
 public:
     ControlDeFilas(const QSqlRecord &plantilla, int indice, int posControl)
-        : m_fila(plantilla), m_indice(indice), m_posControl(posControl)
+        : m_fila(plantilla)
+        , m_indice(indice)
+        , m_posControl(posControl)
     {
         s_actual = this;
     }
@@ -175,8 +211,15 @@ public:
         sqlite3 *h = db::engineHandle(gdbDatos);
         if (!h)
             return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
-        const int rc = sqlite3_create_function_v2(h, "cnumero_fila", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                                  &ControlDeFilas::llama, nullptr, nullptr, nullptr);
+        const int rc = sqlite3_create_function_v2(h,
+                                                  "cnumero_fila",
+                                                  -1,
+                                                  SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                                  nullptr,
+                                                  &ControlDeFilas::llama,
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr);
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
         return true;
@@ -202,10 +245,12 @@ private:
                 v = sqlite3_value_double(a);
                 break;
             case SQLITE_TEXT:
-                v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(a)), sqlite3_value_bytes(a));
+                v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(a)),
+                                      sqlite3_value_bytes(a));
                 break;
             case SQLITE_BLOB:
-                v = QByteArray(static_cast<const char *>(sqlite3_value_blob(a)), sqlite3_value_bytes(a));
+                v = QByteArray(static_cast<const char *>(sqlite3_value_blob(a)),
+                               sqlite3_value_bytes(a));
                 break;
             default:
                 break;
@@ -225,7 +270,10 @@ private:
 // The co-owners of the working table, in the order it returns them.
 bool leeCondominos(QList<CondominoGrabado> *lista, db::Error *err)
 {
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT tip_doc_con, num_RUC FROM TMP_F0762CONDOMI"), {}, err);
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT tip_doc_con, num_RUC FROM TMP_F0762CONDOMI"),
+                            {},
+                            err);
     if (err && err->isError())
         return false;
     while (q.next())
@@ -252,9 +300,12 @@ bool Graba_Patrimonial(const GrupoAnexo &grupo, db::Error *err)
     if (grupo.camposAnexo.isEmpty())
         return falla(err, db::ErrTooFewParameters, sTemporal + QStringLiteral(" -> ") + sTabla);
 
-    if (!ejecuta(QStringLiteral("DELETE FROM ") + sTabla
-                     + QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
-                 {gsRuc, gsPeriodo, gsFormulario}, err))
+    if (!ejecuta(
+            QStringLiteral("DELETE FROM ") + sTabla
+                + QStringLiteral(
+                    " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
+            {gsRuc, gsPeriodo, gsFormulario},
+            err))
         return false;
 
     // Every field of the stored row, in table order: the declaration key, each
@@ -265,8 +316,9 @@ bool Graba_Patrimonial(const GrupoAnexo &grupo, db::Error *err)
     // A business name is stored only for a party without first surname: its
     // first 40 characters, trimmed.
     const auto razon = [](const QString &campo, const QString &paterno) {
-        return QStringLiteral("CASE WHEN ") + citado(paterno) + QStringLiteral(" IS NULL OR trim(") + citado(paterno)
-            + QStringLiteral(") = '' THEN trim(substr(") + citado(campo) + QStringLiteral(", 1, 40)) ELSE NULL END");
+        return QStringLiteral("CASE WHEN ") + citado(paterno) + QStringLiteral(" IS NULL OR trim(")
+               + citado(paterno) + QStringLiteral(") = '' THEN trim(substr(") + citado(campo)
+               + QStringLiteral(", 1, 40)) ELSE NULL END");
     };
     const QStringList &clave = tablas::CamposDeclaracion();
     QStringList columnas, valores, alias;
@@ -277,7 +329,9 @@ bool Graba_Patrimonial(const GrupoAnexo &grupo, db::Error *err)
         columnas << citado(nombre);
         alias << QStringLiteral("k%1").arg(i);
         QString v = QStringLiteral("NULL");
-        const auto esCampo = [&](const QString &c) { return nombre.compare(c, Qt::CaseInsensitive) == 0; };
+        const auto esCampo = [&](const QString &c) {
+            return nombre.compare(c, Qt::CaseInsensitive) == 0;
+        };
         if (esCampo(clave.at(0))) {
             v = QStringLiteral("6");
         } else if (esCampo(clave.at(1))) {
@@ -306,14 +360,18 @@ bool Graba_Patrimonial(const GrupoAnexo &grupo, db::Error *err)
     }
     QStringList salida = alias;
     if (posControl >= 0)
-        salida[posControl] = QStringLiteral("cnumero_fila(") + alias.join(QLatin1Char(',')) + QLatin1Char(')');
+        salida[posControl] = QStringLiteral("cnumero_fila(") + alias.join(QLatin1Char(','))
+                             + QLatin1Char(')');
     if (!ControlDeFilas::registra(err))
         return false;
     ControlDeFilas control(plantilla, grupo.control, posControl);
-    return ejecuta(QStringLiteral("INSERT INTO ") + sTabla + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
-                       + QStringLiteral(") SELECT ") + salida.join(QLatin1Char(',')) + QStringLiteral(" FROM (SELECT ")
-                       + valores.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sTemporal + QLatin1Char(')'),
-                   valoresClave, err);
+    return ejecuta(QStringLiteral("INSERT INTO ") + sTabla + QStringLiteral(" (")
+                       + columnas.join(QLatin1Char(',')) + QStringLiteral(") SELECT ")
+                       + salida.join(QLatin1Char(',')) + QStringLiteral(" FROM (SELECT ")
+                       + valores.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + sTemporal
+                       + QLatin1Char(')'),
+                   valoresClave,
+                   err);
 }
 
 bool Grabo_cas_condomino(db::Error *err, bool *demasiados)
@@ -333,7 +391,8 @@ bool Grabo_cas_condomino(db::Error *err, bool *demasiados)
     return grabaCasillas(CasillasDeCondominos(condominos), err);
 }
 
-ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d, const std::function<bool()> &validaSilencioso)
+ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d,
+                                    const std::function<bool()> &validaSilencioso)
 {
     ResultadoGrabacion r;
     db::Transaction tx(gdbDatos);
@@ -363,7 +422,8 @@ ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d, const std::func
     if (!Grabo_cas_condomino(&r.error, &demasiados)) {
         r.paso = QStringLiteral("casillas de los condóminos");
         if (demasiados)
-            r.motivo = QStringLiteral("Se pueden grabar como máximo %1 condóminos.").arg(kMaximoCondominos);
+            r.motivo = QStringLiteral("Se pueden grabar como máximo %1 condóminos.")
+                           .arg(kMaximoCondominos);
         return r;
     }
     if (!Grabo_Importa(&r.error)) {
@@ -372,7 +432,8 @@ ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d, const std::func
     }
     r.consistente = validaSilencioso ? validaSilencioso() : true;
     if (!ejecuta(QStringLiteral("UPDATE CAB SET estado = ?") + kClaveFamilia,
-                 QVariantList{r.consistente ? 0 : 9} + valoresCabecera(), &r.error)
+                 QVariantList{r.consistente ? 0 : 9} + valoresCabecera(),
+                 &r.error)
         || !sellaCabecera(&r.error)) {
         r.paso = QStringLiteral("estado de la declaración");
         return r;
@@ -388,13 +449,15 @@ ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d, const std::func
 
 QString MensajeFalloGrabacion(const ResultadoGrabacion &r)
 {
-    QString texto = QStringLiteral("La declaración no fue grabada: falló el paso \"") + r.paso + QStringLiteral("\".")
-        + QLatin1Char('\n');
+    QString texto = QStringLiteral("La declaración no fue grabada: falló el paso \"") + r.paso
+                    + QStringLiteral("\".") + QLatin1Char('\n');
     if (!r.motivo.isEmpty())
         texto += r.motivo;
     else
-        texto += QStringLiteral("Error Número : ") + QString::number(r.error.number) + QLatin1Char('\n') + r.error.text;
-    texto += QLatin1Char('\n') + QStringLiteral("No se grabó ningún dato; la información sigue en el formulario.");
+        texto += QStringLiteral("Error Número : ") + QString::number(r.error.number)
+                 + QLatin1Char('\n') + r.error.text;
+    texto += QLatin1Char('\n')
+             + QStringLiteral("No se grabó ningún dato; la información sigue en el formulario.");
     return texto;
 }
 
@@ -402,8 +465,9 @@ QString MensajeGrabacion(bool consistente)
 {
     if (consistente)
         return QStringLiteral("Toda la información del formulario fue grabada satisfactoriamente.");
-    return QStringLiteral("La información del formulario fue grabada con inconsistencias.") + QLatin1Char('\n')
-        + QStringLiteral("En estas condiciones no podrá ser enviado a ORVAL.");
+    return QStringLiteral("La información del formulario fue grabada con inconsistencias.")
+           + QLatin1Char('\n')
+           + QStringLiteral("En estas condiciones no podrá ser enviado a ORVAL.");
 }
 
 QList<QPair<QString, QVariant>> LeeCasillasGuardadas(db::Error *err)
@@ -414,16 +478,20 @@ QList<QPair<QString, QVariant>> LeeCasillasGuardadas(db::Error *err)
     // ascending box order.
     if (gbRegistraOrden)
         q = db::query(gdbDatos,
-                      QStringLiteral("SELECT CASILLA, I_VALOR FROM HDET WHERE DOC_ID_D = ? AND PERIODO = ?"
-                                     " AND FORMULARIO = ? AND SEMANA = ? AND Correl = ?"
-                                     " ORDER BY CAST(CASILLA AS INTEGER), CASILLA"),
-                      {gsRuc, gsPeriodo, gsFormulario, giSemana, gsCorrel}, err);
+                      QStringLiteral(
+                          "SELECT CASILLA, I_VALOR FROM HDET WHERE DOC_ID_D = ? AND PERIODO = ?"
+                          " AND FORMULARIO = ? AND SEMANA = ? AND Correl = ?"
+                          " ORDER BY CAST(CASILLA AS INTEGER), CASILLA"),
+                      {gsRuc, gsPeriodo, gsFormulario, giSemana, gsCorrel},
+                      err);
     else
         q = db::query(gdbDatos,
-                      QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D = ? AND PERIODO = ?"
-                                     " AND SEMANA = ? AND FORMULARIO = ?"
-                                     " ORDER BY CAST(CASILLA AS INTEGER), CASILLA"),
-                      {gsRuc, gsPeriodo, giSemana, gsFormulario}, err);
+                      QStringLiteral(
+                          "SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D = ? AND PERIODO = ?"
+                          " AND SEMANA = ? AND FORMULARIO = ?"
+                          " ORDER BY CAST(CASILLA AS INTEGER), CASILLA"),
+                      {gsRuc, gsPeriodo, giSemana, gsFormulario},
+                      err);
     while (q.next())
         out.append({q.value(0).toString(), q.value(1)});
     return out;
@@ -435,31 +503,43 @@ CabeceraGuardada LeeCabeceraGuardada(db::Error *err)
     db::Error e;
     QSqlQuery q;
     if (gbRegistraOrden)
-        q = db::query(gdbDatos,
-                      QStringLiteral("SELECT I_VALOR FROM HDET WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"
-                                     " AND SEMANA = ? AND Correl = ? AND CASILLA = '598'"),
-                      {gsRuc, gsPeriodo, gsFormulario, giSemana, gsCorrel}, &e);
+        q = db::query(
+            gdbDatos,
+            QStringLiteral(
+                "SELECT I_VALOR FROM HDET WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"
+                " AND SEMANA = ? AND Correl = ? AND CASILLA = '598'"),
+            {gsRuc, gsPeriodo, gsFormulario, giSemana, gsCorrel},
+            &e);
     else
-        q = db::query(gdbDatos,
-                      QStringLiteral("SELECT I_VALOR FROM DET WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"
-                                     " AND SEMANA = ? AND CASILLA = '598'"),
-                      {gsRuc, gsPeriodo, gsFormulario, giSemana}, &e);
+        q = db::query(
+            gdbDatos,
+            QStringLiteral(
+                "SELECT I_VALOR FROM DET WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"
+                " AND SEMANA = ? AND CASILLA = '598'"),
+            {gsRuc, gsPeriodo, gsFormulario, giSemana},
+            &e);
     if (!e.isError() && q.next()) {
         c.hayImporte = true;
         c.importe = q.value(0);
     }
     if (!e.isError()) {
         if (gbRegistraOrden)
-            q = db::query(gdbDatos,
-                          QStringLiteral("SELECT cheque, bcolibrad, nrocheque, norden FROM HCAB WHERE DOC_ID_D = ?"
-                                         " AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"
-                                         " AND CORREL = ?"),
-                          {gsRuc, gsPeriodo, gsFormulario, giSemana, gsCorrel}, &e);
+            q = db::query(
+                gdbDatos,
+                QStringLiteral(
+                    "SELECT cheque, bcolibrad, nrocheque, norden FROM HCAB WHERE DOC_ID_D = ?"
+                    " AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"
+                    " AND CORREL = ?"),
+                {gsRuc, gsPeriodo, gsFormulario, giSemana, gsCorrel},
+                &e);
         else
-            q = db::query(gdbDatos,
-                          QStringLiteral("SELECT cheque, bcolibrad, nrocheque, NULL FROM CAB WHERE DOC_ID_D = ?"
-                                         " AND TIP_DOC_D = 6 AND PERIODO = ? AND SEMANA = ? AND FORMULARIO = ?"),
-                          {gsRuc, gsPeriodo, giSemana, gsFormulario}, &e);
+            q = db::query(
+                gdbDatos,
+                QStringLiteral(
+                    "SELECT cheque, bcolibrad, nrocheque, NULL FROM CAB WHERE DOC_ID_D = ?"
+                    " AND TIP_DOC_D = 6 AND PERIODO = ? AND SEMANA = ? AND FORMULARIO = ?"),
+                {gsRuc, gsPeriodo, giSemana, gsFormulario},
+                &e);
         if (!e.isError() && q.next()) {
             c.hayCabecera = true;
             c.cheque = q.value(0);
@@ -476,9 +556,11 @@ CabeceraGuardada LeeCabeceraGuardada(db::Error *err)
 bool LeeNombreDeclarante(NombreDeclarante *n, db::Error *err)
 {
     QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT Apellido_p, Apellido_m, Nombre_1, nombre_2 FROM cont"
-                                           " WHERE Doc_id_d = ? AND tip_doc_d = 6"),
-                            {gsRuc}, err);
+                            QStringLiteral(
+                                "SELECT Apellido_p, Apellido_m, Nombre_1, nombre_2 FROM cont"
+                                " WHERE Doc_id_d = ? AND tip_doc_d = 6"),
+                            {gsRuc},
+                            err);
     if (!q.next())
         return false;
     n->apellidoP = q.value(0);

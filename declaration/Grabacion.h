@@ -35,17 +35,19 @@ bool Graba_Patrimonial(const tablas::GrupoAnexo &grupo, db::Error *err = nullptr
 bool Grabo_cas_condomino(db::Error *err = nullptr, bool *demasiados = nullptr);
 
 // What the save writes besides the working tables.
-struct DeclaracionAGrabar {
+struct DeclaracionAGrabar
+{
     QString formapago, banco, numcheque, importe; // the payment control
     bool rectificaNo = false;                     // OptRectifica(0) (No) selected
     QString fechaProceso;                         // fec_pro, dd/mm/yyyy
     QList<CasillaGrabada> casillas;               // CasillasDelFormulario()
 };
 
-struct ResultadoGrabacion {
+struct ResultadoGrabacion
+{
     bool grabado = false;
     bool consistente = false;
-    QString paso;   // the step that failed
+    QString paso; // the step that failed
     db::Error error;
     QString motivo; // why a step refused, when it is not a database error
 };
@@ -55,7 +57,8 @@ struct ResultadoGrabacion {
 // silent consistency check (called inside the transaction, so it reads what
 // is being saved) and the status 0 or 9.  Nothing is written unless every
 // step succeeds.
-ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d, const std::function<bool()> &validaSilencioso);
+ResultadoGrabacion GrabaDeclaracion(const DeclaracionAGrabar &d,
+                                    const std::function<bool()> &validaSilencioso);
 
 // The message of a save that failed.
 QString MensajeFalloGrabacion(const ResultadoGrabacion &r);
@@ -69,7 +72,8 @@ QString MensajeGrabacion(bool consistente);
 QList<QPair<QString, QVariant>> LeeCasillasGuardadas(db::Error *err = nullptr);
 
 // What the payment control gets back from a saved or sent return.
-struct CabeceraGuardada {
+struct CabeceraGuardada
+{
     bool hayImporte = false;  // a box row of box 598 exists
     QVariant importe;         // its I_VALOR
     bool hayCabecera = false; // the header row exists
@@ -78,7 +82,8 @@ struct CabeceraGuardada {
 CabeceraGuardada LeeCabeceraGuardada(db::Error *err = nullptr);
 
 // The declarant's name parts from CONT; false when there is no row.
-struct NombreDeclarante {
+struct NombreDeclarante
+{
     QVariant apellidoP, apellidoM, nombre1, nombre2;
 };
 bool LeeNombreDeclarante(NombreDeclarante *n, db::Error *err = nullptr);

@@ -18,7 +18,8 @@ bool HayFila(const QString &sql, const QVariantList &valores, db::Error *err)
 
 QString TextoDeclaracionExiste()
 {
-    return QStringLiteral("El formulario que desea ingresar ya existe, elija la opción Modificar formularios o elija otro RUC");
+    return QStringLiteral("El formulario que desea ingresar ya existe, elija la opción Modificar "
+                          "formularios o elija otro RUC");
 }
 
 QString RucDeItem(const QString &item)
@@ -38,10 +39,16 @@ QList<FallaIdent> ChequeosIdent(const DatosIdentificacion &d, bool soloLaPrimera
         && falla(1, QStringLiteral("Debe seleccionar un declarante"), true, FocoIdent::CmbRuc))
         return fallas;
     if (d.optPor != 1 && d.optPor != 2
-        && falla(2, QStringLiteral("Indique si la declaración es personal o sociedad conyugal "), true, FocoIdent::SinCambio))
+        && falla(2,
+                 QStringLiteral("Indique si la declaración es personal o sociedad conyugal "),
+                 true,
+                 FocoIdent::SinCambio))
         return fallas;
     if (d.optSom != 0 && d.optSom != 1
-        && falla(3, QStringLiteral("Indique si va usar el archivo personalizado "), true, FocoIdent::SinCambio))
+        && falla(3,
+                 QStringLiteral("Indique si va usar el archivo personalizado "),
+                 true,
+                 FocoIdent::SinCambio))
         return fallas;
     if (d.OptRectifica != 0 && d.OptRectifica != 1
         && falla(4, QStringLiteral("Indique si es rectificatoria"), true, FocoIdent::SinCambio))
@@ -50,46 +57,63 @@ QList<FallaIdent> ChequeosIdent(const DatosIdentificacion &d, bool soloLaPrimera
     const qsizetype largo = d.telefono.size();
     const bool celular = d.telefono.startsWith(QLatin1Char('9'));
     if (largo >= 1 && largo <= 5
-        && falla(5, QStringLiteral("Ingrese correctamente el teléfono"), false, FocoIdent::TxtTelefono))
+        && falla(5,
+                 QStringLiteral("Ingrese correctamente el teléfono"),
+                 false,
+                 FocoIdent::TxtTelefono))
         return fallas;
     if (!celular && largo == 8
         && falla(6,
-                 QStringLiteral("Identificación-Datos Generales : El número de teléfono ingresado debe ser de 7 dígitos, o un "
+                 QStringLiteral("Identificación-Datos Generales : El número de teléfono ingresado "
+                                "debe ser de 7 dígitos, o un "
                                 "celular de 8 ó 7 dígitos"),
-                 false, FocoIdent::TxtTelefono))
+                 false,
+                 FocoIdent::TxtTelefono))
         return fallas;
     bool fallo7 = false;
     if (celular && largo < 7) {
         fallo7 = true;
-        if (falla(7, QStringLiteral("Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos"), false,
+        if (falla(7,
+                  QStringLiteral(
+                      "Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos"),
+                  false,
                   FocoIdent::TxtTelefono))
             return fallas;
     }
     if (d.optSom == 1 && !Obliga(gsRuc, err))
         falla(8,
               fallo7 ? QStringLiteral("Debe importar el archivo")
-                     : QStringLiteral("Si indicó que utilizará la información proporcionada por ORVAL debe importar el "
+                     : QStringLiteral("Si indicó que utilizará la información proporcionada por "
+                                      "ORVAL debe importar el "
                                       "archivo personalizado"),
-              false, FocoIdent::SinCambio);
+              false,
+              FocoIdent::SinCambio);
     return fallas;
 }
 
 bool Obliga(const QString &sRuc, db::Error *err)
 {
-    return HayFila(QStringLiteral("SELECT 1 FROM tmp_f0762importa WHERE doc_id_d = ? AND periodo = ? AND formulario = ?"),
-                   {sRuc, gsPeriodo, gsFormulario}, err);
+    return HayFila(
+        QStringLiteral(
+            "SELECT 1 FROM tmp_f0762importa WHERE doc_id_d = ? AND periodo = ? AND formulario = ?"),
+        {sRuc, gsPeriodo, gsFormulario},
+        err);
 }
 
 bool ExisteDeclaracion(const QString &ruc, db::Error *err)
 {
-    return HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND TIP_DOC_D = 6"),
-                   {ruc, gsPeriodo, gsFormulario}, err);
+    return HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE DOC_ID_D = ? AND PERIODO = ? AND "
+                                  "FORMULARIO = ? AND TIP_DOC_D = 6"),
+                   {ruc, gsPeriodo, gsFormulario},
+                   err);
 }
 
 bool ExisteDeclaracionSemana(const QString &ruc, db::Error *err)
 {
-    return HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
-                   {ruc, gsPeriodo, gsFormulario, giSemana}, err);
+    return HayFila(QStringLiteral("SELECT 1 FROM CAB WHERE DOC_ID_D = ? AND PERIODO = ? AND "
+                                  "FORMULARIO = ? AND SEMANA = ?"),
+                   {ruc, gsPeriodo, gsFormulario, giSemana},
+                   err);
 }
 
 QString ItemRuc::Nombre() const

@@ -12,22 +12,24 @@
 
 // What the checks read of the identification tab.  An option pair holds the
 // index of its selected item, or -1 when the question is unanswered.
-struct DatosIdentificacion {
-    int opcion = 0;         // giOpcion: 1 new return, 2 existing
-    QString textoRuc;       // the text of CmbRuc
-    int optPor = -1;        // 1 "Personal", 2 "Soc. Conyugal"
-    int optSom = -1;        // 0 "No", 1 "Si"
-    int OptRectifica = -1;  // 0 "No", 1 "Si"
-    QString telefono;       // TxtTelefono
+struct DatosIdentificacion
+{
+    int opcion = 0;        // giOpcion: 1 new return, 2 existing
+    QString textoRuc;      // the text of CmbRuc
+    int optPor = -1;       // 1 "Personal", 2 "Soc. Conyugal"
+    int optSom = -1;       // 0 "No", 1 "Si"
+    int OptRectifica = -1; // 0 "No", 1 "Si"
+    QString telefono;      // TxtTelefono
 };
 
 // Where the focus goes when a check fails in message mode.
 enum class FocoIdent { SinCambio, CmbRuc, TxtTelefono };
 
-struct FallaIdent {
-    int chequeo = 0;            // 1 to 8
+struct FallaIdent
+{
+    int chequeo = 0; // 1 to 8
     QString texto;
-    bool muestraTab0 = false;   // brings the first tab forward in findings mode
+    bool muestraTab0 = false; // brings the first tab forward in findings mode
     FocoIdent foco = FocoIdent::SinCambio;
 };
 
@@ -41,7 +43,9 @@ QString RucDeItem(const QString &item);
 // The checks 1 to 8 in order: every failure, or only the first when
 // `soloLaPrimera` (message mode).  Check 8 asks Obliga(gsRuc).  `err` receives
 // a failed look-up of the import marker.
-QList<FallaIdent> ChequeosIdent(const DatosIdentificacion &datos, bool soloLaPrimera, db::Error *err = nullptr);
+QList<FallaIdent> ChequeosIdent(const DatosIdentificacion &datos,
+                                bool soloLaPrimera,
+                                db::Error *err = nullptr);
 
 // True when the working import marker holds a row for the RUC, gsPeriodo and
 // gsFormulario.
@@ -57,11 +61,12 @@ bool ExisteDeclaracionSemana(const QString &ruc, db::Error *err = nullptr);
 
 // A taxpayer-list item cut back into the number and the three name parts by
 // the two-digit lengths at its end.
-struct ItemRuc {
+struct ItemRuc
+{
     QString ruc;
-    QString paterno;   // box 801
-    QString materno;   // box 802
-    QString nombres;   // box 803
+    QString paterno; // box 801
+    QString materno; // box 802
+    QString nombres; // box 803
     // gsNombre: paterno, a blank, materno, ", ", nombres.
     QString Nombre() const;
 };

@@ -8,8 +8,9 @@
 
 namespace {
 
-const QString kClave = QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?"
-                                      " AND CORREL = ? AND SEMANA = ?");
+const QString kClave = QStringLiteral(
+    " WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?"
+    " AND CORREL = ? AND SEMANA = ?");
 
 QVariantList valoresClave()
 {
@@ -36,7 +37,10 @@ ResultadoOrden RegistraNumeroOrden(const QString &orden, const QString &verifica
     }
     QSqlRecord fila;
     {
-        QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT * FROM HCAB") + kClave, valoresClave(), &r.error);
+        QSqlQuery q = db::query(gdbDatos,
+                                QStringLiteral("SELECT * FROM HCAB") + kClave,
+                                valoresClave(),
+                                &r.error);
         if (r.error.isError())
             return r;
         if (!q.next()) {
@@ -49,7 +53,9 @@ ResultadoOrden RegistraNumeroOrden(const QString &orden, const QString &verifica
     const QString control = CalculaControl(fila, kControlCabeceraEnviada);
     QVariantList valores{orden, control};
     valores += valoresClave();
-    QSqlQuery u = db::query(gdbDatos, QStringLiteral("UPDATE HCAB SET NORDEN = ?, cNumero = ?") + kClave, valores,
+    QSqlQuery u = db::query(gdbDatos,
+                            QStringLiteral("UPDATE HCAB SET NORDEN = ?, cNumero = ?") + kClave,
+                            valores,
                             &r.error);
     if (r.error.isError())
         return r;
@@ -70,7 +76,8 @@ QString TextoResultadoOrden(const ResultadoOrden &r)
 {
     switch (r.estado) {
     case EstadoOrden::Grabado:
-        return QStringLiteral("El número de orden y el dígito verificador fueron grabados satisfactoriamente.");
+        return QStringLiteral(
+            "El número de orden y el dígito verificador fueron grabados satisfactoriamente.");
     case EstadoOrden::NumeroCorto:
         return QStringLiteral("     El número de orden no es válido");
     case EstadoOrden::VerificadorIncorrecto:

@@ -15,7 +15,8 @@ enum class EstadoOrden {
     ErrorBase,             // the row could not be read or written
 };
 
-struct ResultadoOrden {
+struct ResultadoOrden
+{
     EstadoOrden estado = EstadoOrden::ErrorBase;
     db::Error error;
 };

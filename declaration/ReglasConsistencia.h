@@ -22,21 +22,23 @@ class Casillero;
 
 // What the rules read of the form besides its boxes.  An option pair holds the
 // index of its selected item, or -1 when the question is unanswered.
-struct DatosConsistencia : ControlesDeclaracion {
+struct DatosConsistencia : ControlesDeclaracion
+{
     DatosConsistencia() { MkeFecNac = QStringLiteral("__/__/____"); }
 
     int OptGeneral = -1;
     int OptExtranjero = -1;
     int OptFideicomiso = -1;
     QString TxtTotal;                             // the patrimonial total
-    bool hayExtranjero = false;    // the list of investments abroad has rows
-    bool hayFideicomisos = false;  // the list of trust investments has rows
+    bool hayExtranjero = false;                   // the list of investments abroad has rows
+    bool hayFideicomisos = false;                 // the list of trust investments has rows
     QString numSuministros = QStringLiteral("0"); // co-owners, as NumSuministros gives it
     QDate hoy = QDate::currentDate();
 };
 
-struct Hallazgo {
-    int regla = 0;      // number of the rule in the catalogue
+struct Hallazgo
+{
+    int regla = 0; // number of the rule in the catalogue
     QString texto;
     QString sufijo;
     QString Linea() const { return texto + sufijo; }
@@ -50,7 +52,8 @@ extern const QString S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13;
 // Runs the rules in catalogue order.  Every failed rule is handed to
 // `alFallar`; when that answers false the run ends there (the silent check).
 // True when no rule failed.
-bool RevisaReglas(const Casillero &casillas, const DatosConsistencia &datos,
+bool RevisaReglas(const Casillero &casillas,
+                  const DatosConsistencia &datos,
                   const std::function<bool(const Hallazgo &)> &alFallar);
 // Every finding, in order.
 QList<Hallazgo> HallazgosDeReglas(const Casillero &casillas, const DatosConsistencia &datos);

@@ -18,13 +18,15 @@ QString TextoConyugeMenor()
 QString TextoArchivoNoCreado(const QString &ruta, const QString &motivo)
 {
     return QStringLiteral("No se pudo crear el archivo de inconsistencias ") + ruta
-        + QStringLiteral(" (") + motivo + QStringLiteral(").\nLa declaración no ha sido validada.");
+           + QStringLiteral(" (") + motivo
+           + QStringLiteral(").\nLa declaración no ha sido validada.");
 }
 
 QString TextoArchivoNoEscrito(const QString &ruta, const QString &motivo)
 {
     return QStringLiteral("No se pudo escribir el archivo de inconsistencias ") + ruta
-        + QStringLiteral(" (") + motivo + QStringLiteral(").\nLa declaración no ha sido validada.");
+           + QStringLiteral(" (") + motivo
+           + QStringLiteral(").\nLa declaración no ha sido validada.");
 }
 
 bool EjecutaValidaTodo(FormularioValidable &formulario, const QString &Tipo)
@@ -36,7 +38,9 @@ bool EjecutaValidaTodo(FormularioValidable &formulario, const QString &Tipo)
     // The notices come first, in both modes.
     {
         const Casillero &c = formulario.Casillas();
-        const QString aviso = SaldoaPagar(c.Texto(146), c.Texto(180), QStringLiteral("por impuesto a la renta "));
+        const QString aviso = SaldoaPagar(c.Texto(146),
+                                          c.Texto(180),
+                                          QStringLiteral("por impuesto a la renta "));
         if (!aviso.trimmed().isEmpty())
             msg::show(aviso, titulo, msg::Icon::Information, msg::Buttons::Ok);
         const DatosConsistencia datos = formulario.DatosParaReglas();
@@ -45,28 +49,37 @@ bool EjecutaValidaTodo(FormularioValidable &formulario, const QString &Tipo)
     }
 
     if (!interactivo) {
-        return RevisaReglas(formulario.Casillas(), formulario.DatosParaReglas(),
+        return RevisaReglas(formulario.Casillas(),
+                            formulario.DatosParaReglas(),
                             [](const Hallazgo &) { return false; });
     }
 
     gsRutaArchivo = gsSysPath + ArchivoHallazgos::Nombre();
     ArchivoHallazgos archivo;
     if (!archivo.Crea(gsRutaArchivo)) {
-        msg::show(TextoArchivoNoCreado(gsRutaArchivo, archivo.Error()), titulo, msg::Icon::Critical, msg::Buttons::Ok);
+        msg::show(TextoArchivoNoCreado(gsRutaArchivo, archivo.Error()),
+                  titulo,
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         return false;
     }
 
     if (!formulario.ValIdentHallazgos(archivo))
         resultado = false;
     // The identification checks may change gsRuc: the rules read the form now.
-    if (!RevisaReglas(formulario.Casillas(), formulario.DatosParaReglas(), [&archivo](const Hallazgo &h) {
-            archivo.Escribe(h.Linea());
-            return true;
-        }))
+    if (!RevisaReglas(formulario.Casillas(),
+                      formulario.DatosParaReglas(),
+                      [&archivo](const Hallazgo &h) {
+                          archivo.Escribe(h.Linea());
+                          return true;
+                      }))
         resultado = false;
 
     if (!archivo.Cierra()) {
-        msg::show(TextoArchivoNoEscrito(gsRutaArchivo, archivo.Error()), titulo, msg::Icon::Critical, msg::Buttons::Ok);
+        msg::show(TextoArchivoNoEscrito(gsRutaArchivo, archivo.Error()),
+                  titulo,
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         return false;
     }
     if (resultado)

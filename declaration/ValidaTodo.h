@@ -20,7 +20,8 @@ class ArchivoHallazgos;
 class Casillero;
 
 // What the check needs of the form that holds the return.
-class FormularioValidable {
+class FormularioValidable
+{
 public:
     virtual ~FormularioValidable() = default;
     virtual const Casillero &Casillas() const = 0;

@@ -1,8 +1,8 @@
 #include "installer/Instalador.h"
 
+#include "core/CreacionTablas.h"
 #include "installer/ListaEnvio.h"
 #include "installer/Parametros.h"
-#include "core/CreacionTablas.h"
 #include "platform/accounts.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -23,7 +23,8 @@ constexpr int kErrClaveExiste = 3283;
 
 QString textoError(const db::Error &err)
 {
-    return QStringLiteral("Error Número : ") + QString::number(err.number) + QLatin1Char('\n') + err.text;
+    return QStringLiteral("Error Número : ") + QString::number(err.number) + QLatin1Char('\n')
+           + err.text;
 }
 
 } // namespace
@@ -35,7 +36,11 @@ Instalador::~Instalador()
 
 QString Instalador::LeeSysPath()
 {
-    QString valor = profile::readString(profile::settingsFile(), kOpciones, QStringLiteral("SysPath"), QString(), 255);
+    QString valor = profile::readString(profile::settingsFile(),
+                                        kOpciones,
+                                        QStringLiteral("SysPath"),
+                                        QString(),
+                                        255);
     // The value ends at a NUL, as the profile call's buffer does.
     const qsizetype nul = valor.indexOf(QChar(0));
     if (nul >= 0)
@@ -48,7 +53,9 @@ Resultado Instalador::Main()
     m_fallas = 0;
     QString sysPath = LeeSysPath();
     if (sysPath.isEmpty()) {
-        msg::show(QStringLiteral("Debe instalar primero el VUK "), QStringLiteral("Mensaje"), msg::Icon::Information,
+        msg::show(QStringLiteral("Debe instalar primero el VUK "),
+                  QStringLiteral("Mensaje"),
+                  msg::Icon::Information,
                   msg::Buttons::Ok);
         return Resultado::Detenido;
     }
@@ -74,16 +81,22 @@ Resultado Instalador::Main()
 bool Instalador::ConectaBase(const QString &sysPath)
 {
     const QString ini = profile::settingsFile();
-    const QString dbName = profile::readString(ini, kOpciones, QStringLiteral("DBName"), QString(), 255);
+    const QString dbName
+        = profile::readString(ini, kOpciones, QStringLiteral("DBName"), QString(), 255);
     const QString grupo = sysPath + QStringLiteral("\\KORDA.MDW");
     const QString archivo = sysPath + dbName;
     db::Error err;
-    m_db = db::openFamily(kConexionQuessa, localPath(archivo), localPath(grupo), accounts::fromSettings(ini), &err);
+    m_db = db::openFamily(kConexionQuessa,
+                          localPath(archivo),
+                          localPath(grupo),
+                          accounts::fromSettings(ini),
+                          &err);
     if (err.isError()) {
         m_db = QSqlDatabase();
         const QString numero = vb::Str(err.number);
-        const QString texto = err.number == db::ErrCannotOpen ? numero + QStringLiteral("- La Base de datos esta bloqueda")
-                                                              : err.text + QLatin1Char('\n') + numero;
+        const QString texto = err.number == db::ErrCannotOpen
+                                  ? numero + QStringLiteral("- La Base de datos esta bloqueda")
+                                  : err.text + QLatin1Char('\n') + numero;
         msg::show(texto, QStringLiteral("Error de Conección"), msg::Icon::None, msg::Buttons::Ok);
         return false;
     }
@@ -161,11 +174,18 @@ void Instalador::reportaFalla(const db::Error &err)
 {
     ++m_fallas;
     if (err.number == db::ErrTableExists) {
-        msg::show(QStringLiteral("\nSe  detectado que ya existen las tablas del VUK GASTRELO Desea Sobreescribirlas?"),
-                  QStringLiteral("Mensaje"), msg::Icon::Question, msg::Buttons::YesNo, 1);
+        msg::show(QStringLiteral("\nSe  detectado que ya existen las tablas del VUK GASTRELO Desea "
+                                 "Sobreescribirlas?"),
+                  QStringLiteral("Mensaje"),
+                  msg::Icon::Question,
+                  msg::Buttons::YesNo,
+                  1);
         return;
     }
-    msg::show(textoError(err), QStringLiteral("Error al Ejecutar Sentencia SQL"), msg::Icon::Critical, msg::Buttons::Ok);
+    msg::show(textoError(err),
+              QStringLiteral("Error al Ejecutar Sentencia SQL"),
+              msg::Icon::Critical,
+              msg::Buttons::Ok);
 }
 
 void Instalador::detiene(const db::Error &err)
@@ -194,7 +214,8 @@ bool Instalador::ExisteTabla(const QString &nombre)
     // Only a name of the same length can match; its upper-cased form must then
     // equal the one asked for exactly.
     db::Error err;
-    const QString sql = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND length(name) = ?");
+    const QString sql = QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND length(name) = ?");
     if (!ejecuta(sql, {nombre.size()}, &err))
         detiene(err);
     QSqlQuery &q = m_sentencias[sql];
@@ -222,20 +243,26 @@ void Instalador::CreaTablas()
 
 bool Instalador::ExisteParametro(const QString &numero, const QString &argumento)
 {
-    return primerValor(QStringLiteral("SELECT 1 FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ? LIMIT 1"),
+    return primerValor(QStringLiteral(
+                           "SELECT 1 FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ? LIMIT 1"),
                        {numero, argumento})
         .isValid();
 }
 
-void Instalador::GrabaParametro(const QString &numero, const QString &argumento, const QString &funcion,
+void Instalador::GrabaParametro(const QString &numero,
+                                const QString &argumento,
+                                const QString &funcion,
                                 const QString &correl)
 {
     if (ExisteParametro(numero, argumento))
-        EjecutaSQL(QStringLiteral("UPDATE PARAM SET FUNCION = ?, Correl_param = ? WHERE NUMERO = ? AND ARGUMENTO = ?"),
+        EjecutaSQL(QStringLiteral("UPDATE PARAM SET FUNCION = ?, Correl_param = ? WHERE NUMERO = ? "
+                                  "AND ARGUMENTO = ?"),
                    {funcion, correl, numero, argumento});
     else
-        EjecutaSQL(QStringLiteral("INSERT INTO PARAM (NUMERO, ARGUMENTO, FUNCION, Correl_param) VALUES (?, ?, ?, ?)"),
-                   {numero, argumento, funcion, correl});
+        EjecutaSQL(
+            QStringLiteral(
+                "INSERT INTO PARAM (NUMERO, ARGUMENTO, FUNCION, Correl_param) VALUES (?, ?, ?, ?)"),
+            {numero, argumento, funcion, correl});
 }
 
 void Instalador::CargaParametros()
@@ -246,11 +273,13 @@ void Instalador::CargaParametros()
 
 void Instalador::CargaReportes()
 {
-    const struct {
+    const struct
+    {
         QString codigo, titulo;
     } reportes[] = {
         {QStringLiteral("RP0012"), QStringLiteral("Reporte del formulario 762")},
-        {QStringLiteral("RP0013"), QStringLiteral("Resumen de envío de información -  Formulario 762")},
+        {QStringLiteral("RP0013"),
+         QStringLiteral("Resumen de envío de información -  Formulario 762")},
     };
     for (const auto &r : reportes) {
         EjecutaSQL(QStringLiteral("DELETE FROM reportes WHERE codrep = ?"), {r.codigo});
@@ -260,7 +289,8 @@ void Instalador::CargaReportes()
 
 bool Instalador::ExisteEnvio(const QString &tabla)
 {
-    return primerValor(QStringLiteral("SELECT 1 FROM envio_t WHERE formulario = ? AND tabla_o = ? LIMIT 1"),
+    return primerValor(QStringLiteral(
+                           "SELECT 1 FROM envio_t WHERE formulario = ? AND tabla_o = ? LIMIT 1"),
                        {kFormulario, tabla})
         .isValid();
 }
@@ -272,8 +302,9 @@ void Instalador::CargaEnvio()
     const QString ruta = m_sysPath + QStringLiteral("tmp\\") + QStringLiteral("env762.txt");
     const LecturaEnvio lectura = LeeArchivoEnvio(localPath(ruta));
     if (!lectura.ok())
-        throw Detencion{QStringLiteral("No se cargó la lista de tablas de envío del archivo ") + ruta
-                        + QStringLiteral(":\n") + lectura.error + QStringLiteral("\nSe conserva la lista anterior.")};
+        throw Detencion{QStringLiteral("No se cargó la lista de tablas de envío del archivo ")
+                        + ruta + QStringLiteral(":\n") + lectura.error
+                        + QStringLiteral("\nSe conserva la lista anterior.")};
 
     // The list is replaced whole or not at all.
     db::Error err;
@@ -286,18 +317,45 @@ void Instalador::CargaEnvio()
             if (m_fallas != antes)
                 break;
             if (ExisteEnvio(f.tablaO))
-                EjecutaSQL(QStringLiteral("UPDATE envio_t SET tabla_d = ?, tabla_ext = ?, indice = ?, obliga = ?,"
-                                          " c_tip_doc_d = ?, c_doc_id_d = ?, c_Formulario = ?, c_periodo = ?,"
-                                          " c_estado = ?, c_envio = ?, c_semana = ?"
-                                          " WHERE formulario = ? AND tabla_o = ?"),
-                           {f.tablaD, f.tablaExt, f.indice, f.obliga, f.cTipDocD, f.cDocIdD, f.cFormulario, f.cPeriodo,
-                            f.cEstado, f.cEnvio, f.cSemana, kFormulario, f.tablaO});
+                EjecutaSQL(
+                    QStringLiteral(
+                        "UPDATE envio_t SET tabla_d = ?, tabla_ext = ?, indice = ?, obliga = ?,"
+                        " c_tip_doc_d = ?, c_doc_id_d = ?, c_Formulario = ?, c_periodo = ?,"
+                        " c_estado = ?, c_envio = ?, c_semana = ?"
+                        " WHERE formulario = ? AND tabla_o = ?"),
+                    {f.tablaD,
+                     f.tablaExt,
+                     f.indice,
+                     f.obliga,
+                     f.cTipDocD,
+                     f.cDocIdD,
+                     f.cFormulario,
+                     f.cPeriodo,
+                     f.cEstado,
+                     f.cEnvio,
+                     f.cSemana,
+                     kFormulario,
+                     f.tablaO});
             else
-                EjecutaSQL(QStringLiteral("INSERT INTO envio_t (formulario, tabla_o, tabla_d, tabla_ext, indice, obliga,"
-                                          " c_tip_doc_d, c_doc_id_d, c_Formulario, c_periodo, c_estado, c_envio,"
-                                          " c_semana) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {kFormulario, f.tablaO, f.tablaD, f.tablaExt, f.indice, f.obliga, f.cTipDocD, f.cDocIdD,
-                            f.cFormulario, f.cPeriodo, f.cEstado, f.cEnvio, f.cSemana});
+                EjecutaSQL(
+                    QStringLiteral(
+                        "INSERT INTO envio_t (formulario, tabla_o, tabla_d, tabla_ext, indice, "
+                        "obliga,"
+                        " c_tip_doc_d, c_doc_id_d, c_Formulario, c_periodo, c_estado, c_envio,"
+                        " c_semana) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {kFormulario,
+                     f.tablaO,
+                     f.tablaD,
+                     f.tablaExt,
+                     f.indice,
+                     f.obliga,
+                     f.cTipDocD,
+                     f.cDocIdD,
+                     f.cFormulario,
+                     f.cPeriodo,
+                     f.cEstado,
+                     f.cEnvio,
+                     f.cSemana});
         }
     } catch (const Detencion &) {
         db::run(m_db, QStringLiteral("ROLLBACK TO envio"));

@@ -25,11 +25,13 @@ enum class Resultado {
 
 // A failure that nothing traps: the install stops.  `texto` is shown unless
 // it is empty (the failure was reported already).
-struct Detencion {
+struct Detencion
+{
     QString texto;
 };
 
-class Instalador {
+class Instalador
+{
 public:
     Instalador() = default;
     ~Instalador();
@@ -58,7 +60,9 @@ public:
     void BorraTemporales();
     void CreaTablas();
     void CargaParametros();
-    void GrabaParametro(const QString &numero, const QString &argumento, const QString &funcion,
+    void GrabaParametro(const QString &numero,
+                        const QString &argumento,
+                        const QString &funcion,
                         const QString &correl);
     bool ExisteParametro(const QString &numero, const QString &argumento);
     void CargaReportes();

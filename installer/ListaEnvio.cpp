@@ -24,7 +24,8 @@ LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
 {
     LecturaEnvio r;
     QString texto = cp1252::decode(contenido);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lineas = texto.split(QLatin1Char('\n'));
     // A final line end closes the last line; it does not open a blank one.
     if (!lineas.isEmpty() && lineas.last().isEmpty())
@@ -46,7 +47,8 @@ LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
         }
         if (campos.size() < kCampos) {
             r.lineaError = numero;
-            r.error = enLinea(numero, QStringLiteral("no tiene los trece campos terminados en \"|\"."));
+            r.error = enLinea(numero,
+                              QStringLiteral("no tiene los trece campos terminados en \"|\"."));
             r.filas.clear();
             return r;
         }
@@ -56,18 +58,22 @@ LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
             valores[c] = vb::ToNumber(campos.at(c), &ok);
             if (!ok) {
                 r.lineaError = numero;
-                r.error = enLinea(numero, QStringLiteral("tiene en el campo %1 \"%2\", que no es un número.")
-                                              .arg(c)
-                                              .arg(campos.at(c)));
+                r.error = enLinea(numero,
+                                  QStringLiteral(
+                                      "tiene en el campo %1 \"%2\", que no es un número.")
+                                      .arg(c)
+                                      .arg(campos.at(c)));
                 r.filas.clear();
                 return r;
             }
             // Digits past what a number can hold would be stored as infinity.
             if (!std::isfinite(valores[c])) {
                 r.lineaError = numero;
-                r.error = enLinea(numero, QStringLiteral("tiene en el campo %1 \"%2\", un número demasiado grande.")
-                                              .arg(c)
-                                              .arg(campos.at(c)));
+                r.error = enLinea(numero,
+                                  QStringLiteral(
+                                      "tiene en el campo %1 \"%2\", un número demasiado grande.")
+                                      .arg(c)
+                                      .arg(campos.at(c)));
                 r.filas.clear();
                 return r;
             }
@@ -75,9 +81,11 @@ LecturaEnvio InterpretaEnvio(const QByteArray &contenido)
                 valores[c] = vb::RoundHalfEven(valores[c]);
                 if (valores[c] < 0 || valores[c] > 255) {
                     r.lineaError = numero;
-                    r.error = enLinea(numero, QStringLiteral("tiene en el campo %1 \"%2\", fuera de 0 a 255.")
-                                                  .arg(c)
-                                                  .arg(campos.at(c)));
+                    r.error = enLinea(numero,
+                                      QStringLiteral(
+                                          "tiene en el campo %1 \"%2\", fuera de 0 a 255.")
+                                          .arg(c)
+                                          .arg(campos.at(c)));
                     r.filas.clear();
                     return r;
                 }
@@ -107,7 +115,8 @@ LecturaEnvio LeeArchivoEnvio(const QString &rutaLocal)
     QFile archivo(rutaLocal);
     if (!archivo.open(QIODevice::ReadOnly)) {
         LecturaEnvio r;
-        r.error = archivo.exists() ? QStringLiteral("No se pudo leer el archivo.") : QStringLiteral("No existe el archivo.");
+        r.error = archivo.exists() ? QStringLiteral("No se pudo leer el archivo.")
+                                   : QStringLiteral("No existe el archivo.");
         return r;
     }
     const QByteArray contenido = archivo.readAll();

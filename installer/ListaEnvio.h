@@ -10,17 +10,19 @@
 
 namespace installer {
 
-struct FilaEnvio {
-    int linea = 0;     // 1-based line of the file
-    QString tablaO;    // field 1, trimmed
-    QString tablaD;    // field 2 as it stands, one blank when empty
-    QString tablaExt;  // field 3, trimmed
+struct FilaEnvio
+{
+    int linea = 0;                                     // 1-based line of the file
+    QString tablaO;                                    // field 1, trimmed
+    QString tablaD;                                    // field 2 as it stands, one blank when empty
+    QString tablaExt;                                  // field 3, trimmed
     int indice = 0, obliga = 0, cTipDocD = 0;          // fields 4 to 6, bytes
     double cDocIdD = 0, cFormulario = 0, cPeriodo = 0; // fields 7 to 9
     double cEstado = 0, cEnvio = 0, cSemana = 0;       // fields 10 to 12
 };
 
-struct LecturaEnvio {
+struct LecturaEnvio
+{
     QList<FilaEnvio> filas;
     int lineaError = 0; // the line at fault, 0 when the whole file is
     QString error;      // empty when the file was read and every line is sound

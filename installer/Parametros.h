@@ -10,7 +10,8 @@
 
 namespace installer {
 
-struct FilaParametro {
+struct FilaParametro
+{
     QString numero;
     QString argumento;
     QString funcion;

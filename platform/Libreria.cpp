@@ -11,8 +11,14 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 
-bool esDigito(int c) { return c >= '0' && c <= '9'; }
-bool esLetraAscii(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool esDigito(int c)
+{
+    return c >= '0' && c <= '9';
+}
+bool esLetraAscii(int c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool esLetraEspanola(int c)
 {
@@ -20,7 +26,10 @@ bool esLetraEspanola(int c)
     return c > 127 && c <= 0xFFFF && letras.contains(QChar(c));
 }
 
-bool esLetra(int c) { return esLetraAscii(c) || esLetraEspanola(c); }
+bool esLetra(int c)
+{
+    return esLetraAscii(c) || esLetraEspanola(c);
+}
 
 bool esCaracterNombre(int c, bool digitos)
 {
@@ -96,8 +105,10 @@ bool Libreria::EsRucValido(const QString &ruc) const
     for (const QChar c : ruc)
         if (!esDigito(c.unicode()))
             return false;
-    static const QStringList prefijos = {QStringLiteral("10"), QStringLiteral("15"),
-                                         QStringLiteral("16"), QStringLiteral("17"),
+    static const QStringList prefijos = {QStringLiteral("10"),
+                                         QStringLiteral("15"),
+                                         QStringLiteral("16"),
+                                         QStringLiteral("17"),
                                          QStringLiteral("20")};
     if (!prefijos.contains(QStringView(ruc).left(2)))
         return false;
@@ -223,23 +234,34 @@ int Libreria::TeclaMayuscula(int &tecla) const
     return tecla;
 }
 
-int Libreria::MuestraMensaje(const QString &mensaje, const QString &titulo, int tipo, int n1,
-                             int n2) const
+int Libreria::MuestraMensaje(
+    const QString &mensaje, const QString &titulo, int tipo, int n1, int n2) const
 {
     Q_UNUSED(n1);
     Q_UNUSED(n2);
     msg::Icon icono = msg::Icon::None;
     switch (tipo) {
-    case 1: icono = msg::Icon::Critical; break;
-    case 2: icono = msg::Icon::Exclamation; break;
-    case 3: icono = msg::Icon::Question; break;
-    case 4: icono = msg::Icon::Information; break;
-    default: break;
+    case 1:
+        icono = msg::Icon::Critical;
+        break;
+    case 2:
+        icono = msg::Icon::Exclamation;
+        break;
+    case 3:
+        icono = msg::Icon::Question;
+        break;
+    case 4:
+        icono = msg::Icon::Information;
+        break;
+    default:
+        break;
     }
     return int(msg::show(mensaje, titulo, icono, msg::Buttons::Ok));
 }
 
-bool Libreria::EsPeriodoValido(const QString &periodo, const QString &desde, const QDate &hasta) const
+bool Libreria::EsPeriodoValido(const QString &periodo,
+                               const QString &desde,
+                               const QDate &hasta) const
 {
     const QDate p = leePeriodo(periodo);
     const QDate d = leePeriodo(desde);
@@ -248,7 +270,9 @@ bool Libreria::EsPeriodoValido(const QString &periodo, const QString &desde, con
     return p >= d && p <= hasta;
 }
 
-bool Libreria::EsPeriodoValido(const QString &periodo, const QString &desde, const QString &hasta) const
+bool Libreria::EsPeriodoValido(const QString &periodo,
+                               const QString &desde,
+                               const QString &hasta) const
 {
     return EsPeriodoValido(periodo, desde, leeFecha(hasta));
 }

@@ -21,7 +21,8 @@
 #include <QDate>
 #include <QString>
 
-class Libreria {
+class Libreria
+{
 public:
     // True when the file exists (a folder does not count).  The path may use
     // the system's "\" separator.

@@ -13,7 +13,8 @@ namespace {
 
 QByteArray digest(const QByteArray &salt, const QString &password)
 {
-    return QCryptographicHash::hash(QByteArray(salt + password.toUtf8()), QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(QByteArray(salt + password.toUtf8()), QCryptographicHash::Sha256)
+        .toHex();
 }
 
 } // namespace
@@ -26,7 +27,8 @@ bool writeFile(const QString &localFile, const QList<Account> &list)
         for (char &c : salt)
             c = char(QRandomGenerator::system()->bounded(256));
         const QByteArray saltHex = salt.toHex();
-        out += QByteArray(a.user.toUtf8() + ':' + saltHex + ':' + digest(saltHex, a.password) + "\r\n");
+        out += QByteArray(a.user.toUtf8() + ':' + saltHex + ':' + digest(saltHex, a.password)
+                          + "\r\n");
     }
     return safefile::write(localFile, out);
 }
@@ -54,7 +56,9 @@ Check verify(const QString &localFile, const Account &account)
 Account fromSettings(const QString &settingsFile)
 {
     return {profile::readString(settingsFile, QStringLiteral("Database"), QStringLiteral("User")),
-            profile::readString(settingsFile, QStringLiteral("Database"), QStringLiteral("Password"))};
+            profile::readString(settingsFile,
+                                QStringLiteral("Database"),
+                                QStringLiteral("Password"))};
 }
 
 } // namespace accounts

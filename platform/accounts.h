@@ -10,7 +10,8 @@
 
 namespace accounts {
 
-struct Account {
+struct Account
+{
     QString user;
     QString password;
 };

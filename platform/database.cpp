@@ -17,7 +17,8 @@ namespace {
 
 int g_busyTimeout = 5000;
 
-struct Known {
+struct Known
+{
     int number;
     const char *text;
 };
@@ -25,12 +26,18 @@ struct Known {
 const Known kTexts[] = {
     {ErrTableExists, "La tabla ya existe."},
     {ErrRowDeleted, "Registro eliminado por otro usuario."},
-    {ErrDuplicateKey, "Los cambios solicitados no se realizaron correctamente porque crearían valores duplicados en el índice, clave principal o relación."},
+    {ErrDuplicateKey,
+     "Los cambios solicitados no se realizaron correctamente porque crearían valores duplicados en "
+     "el índice, clave principal o relación."},
     {ErrFileNotFound, "No se encuentra el archivo de base de datos."},
-    {ErrWorkgroupMissing, "No se puede iniciar la aplicación. Falta el archivo de información de grupo de trabajo o está abierto exclusivamente por otro usuario."},
+    {ErrWorkgroupMissing,
+     "No se puede iniciar la aplicación. Falta el archivo de información de grupo de trabajo o "
+     "está abierto exclusivamente por otro usuario."},
     {ErrBadAccount, "No es un nombre de cuenta o una contraseña válidos."},
     {ErrDamaged, "El archivo de base de datos está dañado; no se puede leer por completo."},
-    {ErrCannotOpen, "No se puede abrir el archivo. Está siendo utilizado por otro usuario o no tiene permiso para ver sus datos."},
+    {ErrCannotOpen,
+     "No se puede abrir el archivo. Está siendo utilizado por otro usuario o no tiene permiso para "
+     "ver sus datos."},
     {ErrSyntax, "Error de sintaxis en la expresión de consulta."},
     {ErrNoSuchTable, "El motor de base de datos no puede encontrar la tabla o consulta de entrada."},
     {ErrTooFewParameters, "Pocos parámetros o un campo que no existe."},
@@ -114,7 +121,10 @@ void resultText(sqlite3_context *ctx, const QString &s)
 // MID(text, start[, length]) with a 1-based start.
 void fnMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
     const QString s = textArg(argv[0]);
     const int start = qMax(1, sqlite3_value_int(argv[1]));
     if (argc > 2)
@@ -125,7 +135,10 @@ void fnMid(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 void fnLen(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
     sqlite3_result_int(ctx, int(textArg(argv[0]).size()));
 }
 
@@ -137,7 +150,8 @@ QString standardText(int number)
         if (k.number == number)
             return QString::fromUtf8(k.text);
     // No message ever shows a number without saying what it is.
-    return number == 0 ? QString() : QStringLiteral("Error no identificado del motor de base de datos.");
+    return number == 0 ? QString()
+                       : QStringLiteral("Error no identificado del motor de base de datos.");
 }
 
 Error failure(const Error &e)
@@ -157,11 +171,13 @@ Error fromSqlError(const QSqlError &error)
     if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE
         || lower.contains(QLatin1String("unique constraint")))
         number = ErrDuplicateKey;
-    else if (code == SQLITE_CONSTRAINT_NOTNULL || lower.contains(QLatin1String("not null constraint")))
+    else if (code == SQLITE_CONSTRAINT_NOTNULL
+             || lower.contains(QLatin1String("not null constraint")))
         number = ErrNullValue;
     else if (code == SQLITE_CONSTRAINT_CHECK || lower.contains(QLatin1String("check constraint")))
         number = ErrZeroLength;
-    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || lower.contains(QLatin1String("locked")))
+    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED
+             || lower.contains(QLatin1String("locked")))
         number = ErrLockedByUser;
     else if (primary == SQLITE_NOTADB)
         number = ErrNotDatabase;
@@ -201,11 +217,15 @@ bool inTransaction(const QSqlDatabase &database)
 
 Error engineError(sqlite3 *handle)
 {
-    return fromSqlError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+    return fromSqlError(QSqlError(QString(),
+                                  QString::fromUtf8(sqlite3_errmsg(handle)),
+                                  QSqlError::StatementError,
                                   QString::number(sqlite3_extended_errcode(handle))));
 }
 
-Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVariantList &binds,
+Error forEachRow(const QSqlDatabase &database,
+                 const QString &sql,
+                 const QVariantList &binds,
                  const std::function<void(const QVariantList &values)> &row)
 {
     sqlite3 *h = engineHandle(database);
@@ -263,14 +283,22 @@ Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVarian
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(raw, c)) {
-            case SQLITE_NULL: values[c] = QVariant(); break;
-            case SQLITE_INTEGER: values[c] = qlonglong(sqlite3_column_int64(raw, c)); break;
-            case SQLITE_FLOAT: values[c] = sqlite3_column_double(raw, c); break;
+            case SQLITE_NULL:
+                values[c] = QVariant();
+                break;
+            case SQLITE_INTEGER:
+                values[c] = qlonglong(sqlite3_column_int64(raw, c));
+                break;
+            case SQLITE_FLOAT:
+                values[c] = sqlite3_column_double(raw, c);
+                break;
             case SQLITE_BLOB:
-                values[c] = QByteArray(static_cast<const char *>(sqlite3_column_blob(raw, c)), sqlite3_column_bytes(raw, c));
+                values[c] = QByteArray(static_cast<const char *>(sqlite3_column_blob(raw, c)),
+                                       sqlite3_column_bytes(raw, c));
                 break;
             default:
-                values[c] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(raw, c)),
+                values[c] = QString::fromUtf8(reinterpret_cast<const char *>(
+                                                  sqlite3_column_text(raw, c)),
                                               sqlite3_column_bytes(raw, c));
             }
         }
@@ -281,8 +309,14 @@ Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVarian
     return {};
 }
 
-void setBusyTimeout(int ms) { g_busyTimeout = ms; }
-int busyTimeout() { return g_busyTimeout; }
+void setBusyTimeout(int ms)
+{
+    g_busyTimeout = ms;
+}
+int busyTimeout()
+{
+    return g_busyTimeout;
+}
 
 void registerFunctions(QSqlDatabase &database)
 {
@@ -297,8 +331,11 @@ void registerFunctions(QSqlDatabase &database)
     sqlite3_create_function(h, "len", 1, flags, nullptr, fnLen, nullptr, nullptr);
 }
 
-QSqlDatabase open(const QString &name, const QString &databaseFile, const QString &accountsFile,
-                  const accounts::Account &account, Error *err)
+QSqlDatabase open(const QString &name,
+                  const QString &databaseFile,
+                  const QString &accountsFile,
+                  const accounts::Account &account,
+                  Error *err)
 {
     auto fail = [&](int number, const QString &detail = QString()) {
         if (err) {
@@ -310,9 +347,12 @@ QSqlDatabase open(const QString &name, const QString &databaseFile, const QStrin
         return QSqlDatabase();
     };
     switch (accounts::verify(accountsFile, account)) {
-    case accounts::Check::MissingFile: return fail(ErrWorkgroupMissing, accountsFile);
-    case accounts::Check::BadAccount: return fail(ErrBadAccount);
-    case accounts::Check::Ok: break;
+    case accounts::Check::MissingFile:
+        return fail(ErrWorkgroupMissing, accountsFile);
+    case accounts::Check::BadAccount:
+        return fail(ErrBadAccount);
+    case accounts::Check::Ok:
+        break;
     }
     const QFileInfo info(databaseFile);
     if (databaseFile.isEmpty() || !info.exists() || info.isDir())
@@ -352,13 +392,24 @@ QSqlDatabase open(const QString &name, const QString &databaseFile, const QStrin
 
 QStringList familyTables()
 {
-    return {QStringLiteral("CAB"),   QStringLiteral("DET"),    QStringLiteral("HCAB"),  QStringLiteral("HDET"),
-            QStringLiteral("CONT"),  QStringLiteral("PARAM"),  QStringLiteral("CLAVES"), QStringLiteral("ERROR"),
-            QStringLiteral("SPOOL"), QStringLiteral("REPORTES"), QStringLiteral("ENVIO_T")};
+    return {QStringLiteral("CAB"),
+            QStringLiteral("DET"),
+            QStringLiteral("HCAB"),
+            QStringLiteral("HDET"),
+            QStringLiteral("CONT"),
+            QStringLiteral("PARAM"),
+            QStringLiteral("CLAVES"),
+            QStringLiteral("ERROR"),
+            QStringLiteral("SPOOL"),
+            QStringLiteral("REPORTES"),
+            QStringLiteral("ENVIO_T")};
 }
 
-QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const QString &accountsFile,
-                        const accounts::Account &account, Error *err)
+QSqlDatabase openFamily(const QString &name,
+                        const QString &databaseFile,
+                        const QString &accountsFile,
+                        const accounts::Account &account,
+                        Error *err)
 {
     QSqlDatabase database = open(name, databaseFile, accountsFile, account, err);
     if (!database.isValid())
@@ -381,7 +432,9 @@ QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const 
         if (err)
             *err = e.number == ErrDamaged || e.number == ErrNotDatabase
                        ? e
-                       : Error{ErrCannotOpen, standardText(ErrCannotOpen) + QStringLiteral(" (") + e.text + QLatin1Char(')')};
+                       : Error{ErrCannotOpen,
+                               standardText(ErrCannotOpen) + QStringLiteral(" (") + e.text
+                                   + QLatin1Char(')')};
         database = QSqlDatabase();
         close(name);
         return {};
@@ -395,8 +448,9 @@ QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const 
         if (!tableExists(database, tabla))
             faltan << tabla;
     if (!faltan.isEmpty())
-        return fail(ErrNotDatabase, QStringLiteral("No es una base de datos del VUK: le faltan las tablas ")
-                                        + faltan.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return fail(ErrNotDatabase,
+                    QStringLiteral("No es una base de datos del VUK: le faltan las tablas ")
+                        + faltan.join(QStringLiteral(", ")) + QLatin1Char('.'));
     return database;
 }
 
@@ -411,7 +465,10 @@ void close(const QString &name)
     QSqlDatabase::removeDatabase(name);
 }
 
-QSqlQuery query(const QSqlDatabase &database, const QString &sql, const QVariantList &binds, Error *err)
+QSqlQuery query(const QSqlDatabase &database,
+                const QString &sql,
+                const QVariantList &binds,
+                Error *err)
 {
     QSqlQuery q(database);
     q.setForwardOnly(true);
@@ -435,7 +492,10 @@ bool run(const QSqlDatabase &database, const QString &sql, const QVariantList &b
     return !e.isError();
 }
 
-QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariantList &binds, Error *err)
+QVariant scalar(const QSqlDatabase &database,
+                const QString &sql,
+                const QVariantList &binds,
+                Error *err)
 {
     QSqlQuery q = query(database, sql, binds, err);
     if (q.isActive() && q.next())
@@ -446,11 +506,15 @@ QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariant
 bool tableExists(const QSqlDatabase &database, const QString &table)
 {
     return scalar(database,
-                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
-                  {table}).toInt() > 0;
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = "
+                                 "? COLLATE NOCASE"),
+                  {table})
+               .toInt()
+           > 0;
 }
 
-Transaction::Transaction(const QSqlDatabase &database) : m_db(database)
+Transaction::Transaction(const QSqlDatabase &database)
+    : m_db(database)
 {
     m_active = run(m_db, QStringLiteral("BEGIN IMMEDIATE"), {}, &m_error);
 }

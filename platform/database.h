@@ -45,7 +45,8 @@ enum ErrorNumber : int {
 // numbers are the engine's above, or the run-time numbers of the report
 // writers, the spool and the summary (printing/ReportFile.h); every layer
 // reports its failures in this one form.
-struct Error {
+struct Error
+{
     int number = 0;
     QString text; // the standard text of the number, with the detail of the failure
     bool isError() const { return number != 0; }
@@ -77,14 +78,20 @@ int busyTimeout();
 // accounts file accepts the account.  On failure returns an invalid database
 // and fills err: 3028 accounts file missing, 3029 bad account, 3024 no database
 // file, 3051 the file is locked or cannot be opened, 3343 not a database.
-QSqlDatabase open(const QString &name, const QString &databaseFile, const QString &accountsFile,
-                  const accounts::Account &account, Error *err);
+QSqlDatabase open(const QString &name,
+                  const QString &databaseFile,
+                  const QString &accountsFile,
+                  const accounts::Account &account,
+                  Error *err);
 // open(), then the checks that the file is a sound database of the family:
 // its pages read back whole (a quick integrity check: 3049 damaged) and the
 // family's tables are there (3343, naming the missing ones).  A file that
 // fails is closed again untouched.
-QSqlDatabase openFamily(const QString &name, const QString &databaseFile, const QString &accountsFile,
-                        const accounts::Account &account, Error *err);
+QSqlDatabase openFamily(const QString &name,
+                        const QString &databaseFile,
+                        const QString &accountsFile,
+                        const accounts::Account &account,
+                        Error *err);
 // The family's tables, which every program of the family reads.
 QStringList familyTables();
 // Closes and removes connection `name`.
@@ -95,24 +102,33 @@ void close(const QString &name);
 void registerFunctions(QSqlDatabase &database);
 
 // Prepares and runs sql with its bound values (positional '?').
-QSqlQuery query(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
+QSqlQuery query(const QSqlDatabase &database,
+                const QString &sql,
+                const QVariantList &binds = {},
                 Error *err = nullptr);
-bool run(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
+bool run(const QSqlDatabase &database,
+         const QString &sql,
+         const QVariantList &binds = {},
          Error *err = nullptr);
 // First column of the first row; an invalid QVariant when there is no row.
-QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariantList &binds = {},
+QVariant scalar(const QSqlDatabase &database,
+                const QString &sql,
+                const QVariantList &binds = {},
                 Error *err = nullptr);
 bool tableExists(const QSqlDatabase &database, const QString &table);
 // Runs a reading statement with its bound values straight on the engine and
 // hands every row's values (null, integer, real or text, in column order) to
 // `row`, without the driver's row cache: for listings of thousands of rows.
 // An exception thrown by `row` ends the statement and passes on.
-Error forEachRow(const QSqlDatabase &database, const QString &sql, const QVariantList &binds,
+Error forEachRow(const QSqlDatabase &database,
+                 const QString &sql,
+                 const QVariantList &binds,
                  const std::function<void(const QVariantList &values)> &row);
 
 // A write transaction: BEGIN IMMEDIATE when constructed, rolled back unless
 // commit() succeeded.
-class Transaction {
+class Transaction
+{
 public:
     explicit Transaction(const QSqlDatabase &database);
     ~Transaction();

@@ -10,16 +10,29 @@ namespace {
 QString g_file;
 }
 
-void setHelpFile(const QString &systemPath) { g_file = systemPath; }
-QString helpFile() { return g_file; }
+void setHelpFile(const QString &systemPath)
+{
+    g_file = systemPath;
+}
+QString helpFile()
+{
+    return g_file;
+}
 
 QString pageFor(int context)
 {
-    return localPath(g_file) + QLatin1Char('/') + QString::number(context) + QStringLiteral(".html");
+    return localPath(g_file) + QLatin1Char('/') + QString::number(context)
+           + QStringLiteral(".html");
 }
 
-QString contentsPage() { return localPath(g_file) + QStringLiteral("/index.html"); }
+QString contentsPage()
+{
+    return localPath(g_file) + QStringLiteral("/index.html");
+}
 
-bool hasPage(const QString &page) { return !g_file.isEmpty() && QFileInfo::exists(page); }
+bool hasPage(const QString &page)
+{
+    return !g_file.isEmpty() && QFileInfo::exists(page);
+}
 
 } // namespace help

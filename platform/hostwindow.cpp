@@ -16,10 +16,11 @@ namespace host {
 
 namespace {
 
-struct FreeDeleter {
+struct FreeDeleter
+{
     void operator()(void *p) const { std::free(p); }
 };
-template <typename T>
+template<typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
@@ -62,7 +63,8 @@ QList<xcb_window_t> children(xcb_connection_t *c, xcb_window_t w)
     return out;
 }
 
-struct Atoms {
+struct Atoms
+{
     xcb_atom_t wmState, netWmName, utf8, clientList, netWmState, hidden;
 };
 
@@ -149,8 +151,12 @@ bool search(xcb_connection_t *c, int screenNumber, const QString &title)
         xcb_screen_next(&it);
     if (it.rem) {
         const xcb_window_t root = it.data->root;
-        const Atoms a{atom(c, "WM_STATE"), atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"),
-                      atom(c, "_NET_CLIENT_LIST"), atom(c, "_NET_WM_STATE"), atom(c, "_NET_WM_STATE_HIDDEN")};
+        const Atoms a{atom(c, "WM_STATE"),
+                      atom(c, "_NET_WM_NAME"),
+                      atom(c, "UTF8_STRING"),
+                      atom(c, "_NET_CLIENT_LIST"),
+                      atom(c, "_NET_WM_STATE"),
+                      atom(c, "_NET_WM_STATE_HIDDEN")};
         const QByteArray list = property(c, root, a.clientList, XCB_ATOM_WINDOW);
         if (!list.isEmpty()) {
             // A window manager keeps the list of top-level client windows.
@@ -169,7 +175,8 @@ bool search(xcb_connection_t *c, int screenNumber, const QString &title)
                 xcb_window_t client = clientOf(c, top, a);
                 if (client == XCB_WINDOW_NONE)
                     client = top;
-                if (titleOf(c, client, a) == title && (client == top || visible(c, client, a, false))) {
+                if (titleOf(c, client, a) == title
+                    && (client == top || visible(c, client, a, false))) {
                     found = true;
                     break;
                 }
@@ -180,7 +187,13 @@ bool search(xcb_connection_t *c, int screenNumber, const QString &title)
 }
 } // namespace
 
-WindowFinder *finder() { return g_finder; }
-void setFinder(WindowFinder *f) { g_finder = f ? f : &g_xcb; }
+WindowFinder *finder()
+{
+    return g_finder;
+}
+void setFinder(WindowFinder *f)
+{
+    g_finder = f ? f : &g_xcb;
+}
 
 } // namespace host

@@ -2,12 +2,13 @@
 // Whether the family's host program is running: a visible top-level window
 // whose title is exactly the given text.
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 namespace host {
 
-class WindowFinder {
+class WindowFinder
+{
 public:
     virtual ~WindowFinder() = default;
     virtual bool visibleTopLevelTitled(const QString &title) = 0;
@@ -16,7 +17,8 @@ public:
 // Asks the X server (xcb): the window manager's client list when there is one,
 // otherwise the root's children (descending into frames to the client window
 // that carries WM_STATE).  Without an X display nothing is found.
-class XcbWindowFinder : public WindowFinder {
+class XcbWindowFinder : public WindowFinder
+{
 public:
     bool visibleTopLevelTitled(const QString &title) override;
 };

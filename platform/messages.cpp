@@ -11,12 +11,18 @@ Answer defaultAnswer(const Box &box)
         return *(answers.begin() + i);
     };
     switch (box.buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::OkCancel: return pick({Answer::Ok, Answer::Cancel});
-    case Buttons::AbortRetryIgnore: return pick({Answer::Abort, Answer::Retry, Answer::Ignore});
-    case Buttons::YesNoCancel: return pick({Answer::Yes, Answer::No, Answer::Cancel});
-    case Buttons::YesNo: return pick({Answer::Yes, Answer::No});
-    case Buttons::RetryCancel: return pick({Answer::Retry, Answer::Cancel});
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return pick({Answer::Ok, Answer::Cancel});
+    case Buttons::AbortRetryIgnore:
+        return pick({Answer::Abort, Answer::Retry, Answer::Ignore});
+    case Buttons::YesNoCancel:
+        return pick({Answer::Yes, Answer::No, Answer::Cancel});
+    case Buttons::YesNo:
+        return pick({Answer::Yes, Answer::No});
+    case Buttons::RetryCancel:
+        return pick({Answer::Retry, Answer::Cancel});
     }
     return Answer::Ok;
 }
@@ -34,8 +40,14 @@ ConsolePresenter consolePresenter;
 Presenter *current = &consolePresenter;
 } // namespace
 
-Presenter *presenter() { return current; }
-void setPresenter(Presenter *p) { current = p ? p : &consolePresenter; }
+Presenter *presenter()
+{
+    return current;
+}
+void setPresenter(Presenter *p)
+{
+    current = p ? p : &consolePresenter;
+}
 
 Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons, int defaultButton)
 {

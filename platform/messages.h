@@ -12,7 +12,8 @@ enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCa
 // Answers keep the classic numeric values (1 OK ... 7 No).
 enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-struct Box {
+struct Box
+{
     QString text;
     QString title;
     Icon icon = Icon::None;
@@ -23,14 +24,16 @@ struct Box {
 // The answer a box gives when nobody can be asked: its default button.
 Answer defaultAnswer(const Box &box);
 
-class Presenter {
+class Presenter
+{
 public:
     virtual ~Presenter() = default;
     virtual Answer present(const Box &box) = 0;
 };
 
 // Writes "title: text" to standard error and takes the default answer.
-class ConsolePresenter : public Presenter {
+class ConsolePresenter : public Presenter
+{
 public:
     Answer present(const Box &box) override;
 };
@@ -40,7 +43,10 @@ Presenter *presenter();
 // Installs a presenter (not owned); nullptr restores the console one.
 void setPresenter(Presenter *p);
 
-Answer show(const QString &text, const QString &title, Icon icon = Icon::None,
-            Buttons buttons = Buttons::Ok, int defaultButton = 0);
+Answer show(const QString &text,
+            const QString &title,
+            Icon icon = Icon::None,
+            Buttons buttons = Buttons::Ok,
+            int defaultButton = 0);
 
 } // namespace msg

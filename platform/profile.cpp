@@ -19,7 +19,8 @@ QString windowsFolder()
     const QString dir = qEnvironmentVariable("WINDIR");
     if (!dir.isEmpty())
         return dir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vuk/windows");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/vuk/windows");
 }
 
 QString settingsFile()
@@ -33,7 +34,8 @@ const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // The file's text: Windows-1252, or UTF-8 when it starts with a byte-order
 // mark (an editor saved it so); the mark itself is kept apart.
-struct Contents {
+struct Contents
+{
     QByteArray bom;
     QByteArray body;
 };
@@ -55,8 +57,9 @@ QByteArray encode(const QString &text, bool utf8)
     return utf8 ? text.toUtf8() : cp1252::encode(text);
 }
 
-struct Line {
-    QByteArray raw;   // the line's bytes without its end
+struct Line
+{
+    QByteArray raw;    // the line's bytes without its end
     QByteArray ending; // "\r\n", "\n", "\r" or empty on the last line
 };
 
@@ -73,7 +76,10 @@ QList<Line> splitLines(const QByteArray &data)
             lines.append({data.mid(start), {}});
             break;
         }
-        const qsizetype next = data.at(end) == '\r' && end + 1 < data.size() && data.at(end + 1) == '\n' ? end + 2 : end + 1;
+        const qsizetype next = data.at(end) == '\r' && end + 1 < data.size()
+                                       && data.at(end + 1) == '\n'
+                                   ? end + 2
+                                   : end + 1;
         lines.append({data.mid(start, end - start), data.mid(end, next - end)});
         start = next;
     }
@@ -107,8 +113,11 @@ bool sameName(const QString &a, const QString &b)
 
 } // namespace
 
-QString readString(const QString &file, const QString &section, const QString &key,
-                   const QString &def, int bufferSize)
+QString readString(const QString &file,
+                   const QString &section,
+                   const QString &key,
+                   const QString &def,
+                   int bufferSize)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -126,8 +135,9 @@ QString readString(const QString &file, const QString &section, const QString &k
         }
         QString k, v;
         if (inSection && keyOf(text, &k, &v) && sameName(k, key)) {
-            if (v.size() >= 2 && ((v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-                                  || (v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))))
+            if (v.size() >= 2
+                && ((v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+                    || (v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))))
                 v = v.mid(1, v.size() - 2);
             if (bufferSize > 0 && v.size() > bufferSize - 1)
                 v.truncate(bufferSize - 1);
@@ -137,7 +147,10 @@ QString readString(const QString &file, const QString &section, const QString &k
     return def;
 }
 
-bool writeString(const QString &file, const QString &section, const QString &key, const QString &value,
+bool writeString(const QString &file,
+                 const QString &section,
+                 const QString &key,
+                 const QString &value,
                  QString *error)
 {
     QByteArray raw;
@@ -179,7 +192,8 @@ bool writeString(const QString &file, const QString &section, const QString &key
             continue;
         }
         QString k;
-        if (sectionStart >= 0 && sectionEnd < 0 && keyLine < 0 && keyOf(text, &k, nullptr) && sameName(k, key))
+        if (sectionStart >= 0 && sectionEnd < 0 && keyLine < 0 && keyOf(text, &k, nullptr)
+            && sameName(k, key))
             keyLine = i;
     }
     if (sectionStart >= 0 && sectionEnd < 0)

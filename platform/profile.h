@@ -18,11 +18,17 @@ QString settingsFile();
 
 // The value of key in section, at most bufferSize - 1 characters; def when the
 // file, the section or the key is missing.
-QString readString(const QString &file, const QString &section, const QString &key,
-                   const QString &def = QString(), int bufferSize = 255);
+QString readString(const QString &file,
+                   const QString &section,
+                   const QString &key,
+                   const QString &def = QString(),
+                   int bufferSize = 255);
 // Writes key=value into section, creating the file and the section as needed.
-bool writeString(const QString &file, const QString &section, const QString &key,
-                 const QString &value, QString *error = nullptr);
+bool writeString(const QString &file,
+                 const QString &section,
+                 const QString &key,
+                 const QString &value,
+                 QString *error = nullptr);
 
 // Why the settings file cannot be read (the system's reason); empty when it
 // can.

@@ -22,19 +22,29 @@ QString safefile::reason(int errnum)
 {
     switch (errnum) {
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("no queda espacio en el disco");
+    case EDQUOT:
+        return QStringLiteral("no queda espacio en el disco");
     case EACCES:
-    case EPERM: return QStringLiteral("permiso denegado");
-    case EROFS: return QStringLiteral("el disco es de solo lectura");
-    case EIO: return QStringLiteral("error de E/S en el dispositivo");
-    case ENOENT: return QStringLiteral("no existe");
-    case EISDIR: return QStringLiteral("es una carpeta");
-    case EINVAL: return QStringLiteral("no es un archivo");
+    case EPERM:
+        return QStringLiteral("permiso denegado");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    case EIO:
+        return QStringLiteral("error de E/S en el dispositivo");
+    case ENOENT:
+        return QStringLiteral("no existe");
+    case EISDIR:
+        return QStringLiteral("es una carpeta");
+    case EINVAL:
+        return QStringLiteral("no es un archivo");
     }
     return qt_error_string(errnum);
 }
 
-SafeFile::SafeFile(const QString &target, QObject *parent) : QIODevice(parent), m_target(target) {}
+SafeFile::SafeFile(const QString &target, QObject *parent)
+    : QIODevice(parent)
+    , m_target(target)
+{}
 
 SafeFile::~SafeFile()
 {
@@ -81,17 +91,20 @@ bool SafeFile::open(OpenMode mode)
         // Only a file (or a link, which is replaced itself) gives way to the
         // new one: never a folder, a device or a pipe.
         struct stat actual;
-        if (::lstat(QFile::encodeName(m_target).constData(), &actual) == 0 && !S_ISREG(actual.st_mode)
-            && !S_ISLNK(actual.st_mode))
+        if (::lstat(QFile::encodeName(m_target).constData(), &actual) == 0
+            && !S_ISREG(actual.st_mode) && !S_ISLNK(actual.st_mode))
             return fail(S_ISDIR(actual.st_mode) ? EISDIR : EINVAL);
         const QFileInfo info(m_target);
         const QString carpeta = info.absolutePath();
         for (int intento = 0; m_fd < 0; ++intento) {
-            const QString nombre = carpeta + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                                   + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+            const QString nombre = carpeta + QStringLiteral("/.") + info.fileName()
+                                   + QLatin1Char('.')
+                                   + QString::number(QRandomGenerator::global()->generate(), 36)
+                                   + QStringLiteral(".tmp");
             // O_EXCL: a fresh file of our own, never a link or another's file.
             m_fd = ::open(QFile::encodeName(nombre).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0666);
             if (m_fd >= 0) {
                 m_temp = nombre;
             } else if (errno != EEXIST || intento + 1 >= kIntentos) {
@@ -154,7 +167,8 @@ bool SafeFile::commit()
         QIODevice::close();
         return true;
     }
-    if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData())
+        != 0) {
         fail(errno);
         cancelWriting();
         return false;

@@ -15,7 +15,8 @@
 class QFileDevice;
 #include <QString>
 
-class SafeFile : public QIODevice {
+class SafeFile : public QIODevice
+{
 public:
     // target: a local path.
     explicit SafeFile(const QString &target, QObject *parent = nullptr);
@@ -58,7 +59,7 @@ private:
     void closeDescriptor();
 
     QString m_target;
-    QString m_temp;   // the new file, beside the target
+    QString m_temp; // the new file, beside the target
     int m_fd = -1;
     bool m_failed = false;
     bool m_finished = false;

@@ -20,14 +20,16 @@ void agregaUtf8(QByteArray &destino, QStringView texto)
     }
 }
 
-SentenciaPreparada::SentenciaPreparada(const QSqlDatabase &database, const QString &sql) : m_db(engineHandle(database))
+SentenciaPreparada::SentenciaPreparada(const QSqlDatabase &database, const QString &sql)
+    : m_db(engineHandle(database))
 {
     if (!m_db) {
         m_error = {ErrCannotOpen, standardText(ErrCannotOpen)};
         return;
     }
     const QByteArray texto = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, texto.constData(), int(texto.size()), &m_stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_db, texto.constData(), int(texto.size()), &m_stmt, nullptr)
+        != SQLITE_OK) {
         fallo();
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -104,7 +106,10 @@ void SentenciaPreparada::ligaUtf8(int posicion, QByteArrayView texto)
     reinicia();
     // An empty text is still a text: the engine reads a null pointer as NULL.
     static const char vacio = 0;
-    comprueba(sqlite3_bind_text(m_stmt, posicion + 1, texto.isEmpty() ? &vacio : texto.data(), int(texto.size()),
+    comprueba(sqlite3_bind_text(m_stmt,
+                                posicion + 1,
+                                texto.isEmpty() ? &vacio : texto.data(),
+                                int(texto.size()),
                                 SQLITE_STATIC));
 }
 

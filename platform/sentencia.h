@@ -24,7 +24,8 @@ namespace db {
 // The text appended to the buffer as UTF-8 (plain ASCII without a detour).
 void agregaUtf8(QByteArray &destino, QStringView texto);
 
-class SentenciaPreparada {
+class SentenciaPreparada
+{
 public:
     SentenciaPreparada(const QSqlDatabase &database, const QString &sql);
     ~SentenciaPreparada();

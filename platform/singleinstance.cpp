@@ -10,7 +10,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-SingleInstance::SingleInstance(const QString &key) : m_key(key) {}
+SingleInstance::SingleInstance(const QString &key)
+    : m_key(key)
+{}
 
 SingleInstance::~SingleInstance()
 {
@@ -22,9 +24,12 @@ SingleInstance::Result SingleInstance::acquire(const QString &databaseFile)
     release();
     m_error.clear();
     const QString canonica = QFileInfo(databaseFile).canonicalFilePath();
-    m_path = (canonica.isEmpty() ? databaseFile : canonica) + QLatin1Char('.') + m_key + QStringLiteral(".lock");
+    m_path = (canonica.isEmpty() ? databaseFile : canonica) + QLatin1Char('.') + m_key
+             + QStringLiteral(".lock");
     // Readable by every user (the lock needs no more); never through a link.
-    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    m_fd = ::open(QFile::encodeName(m_path).constData(),
+                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                  0666);
     if (m_fd < 0) {
         m_error = safefile::reason(errno);
         return Result::Failed;

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-class SingleInstance {
+class SingleInstance
+{
 public:
     // key names the program ("mirdal-0762"): the lock file is
     // "<database file>.<key>.lock".

@@ -13,7 +13,8 @@ namespace vb {
 namespace {
 
 // A decimal number as digit strings: |value| = intDigits.fracDigits.
-struct Decimal {
+struct Decimal
+{
     bool negative = false;
     QString intDigits;  // no leading zeros; empty when the integer part is 0
     QString fracDigits; // as many as needed, trailing zeros allowed
@@ -150,7 +151,10 @@ Decimal fromInteger(qlonglong v)
     return d;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The numeric-text grammar of IsNumeric.
 bool parseNumeric(const QString &text, Decimal *out)
@@ -199,12 +203,14 @@ bool parseNumeric(const QString &text, Decimal *out)
 
 // ---- numeric masks -------------------------------------------------------
 
-struct Token {
+struct Token
+{
     enum Kind { Digit, Literal, Comma } kind;
     QString text; // the literal, or "#"/"0" for a digit place
 };
 
-struct Section {
+struct Section
+{
     QList<Token> intTokens;
     QList<Token> fracTokens;
     bool hasPoint = false;
@@ -398,7 +404,8 @@ QString formatDecimal(const Decimal &value, const QString &mask)
         return value.plain();
     // A mask is parsed once: listings format thousands of amounts under the
     // same few masks.
-    struct Mascara {
+    struct Mascara
+    {
         QStringList sections;
         QList<Section> parsed;
     };
@@ -473,10 +480,8 @@ bool isDateMask(const QString &mask)
 QDate parseDateText(const QString &text)
 {
     const QString t = text.trimmed();
-    static const QRegularExpression dmy(
-        QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
-    static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([T ].*)?$"));
+    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([T ].*)?$"));
     QRegularExpressionMatch m = dmy.match(t);
     if (m.hasMatch())
         return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
@@ -486,7 +491,10 @@ QDate parseDateText(const QString &text)
     return {};
 }
 
-QString pad2(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString pad2(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -567,7 +575,8 @@ QString FormatValue(const QVariant &value, const QString &mask)
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-        return isDateMask(mask) ? value.toString() : formatDecimal(fromInteger(value.toLongLong()), mask);
+        return isDateMask(mask) ? value.toString()
+                                : formatDecimal(fromInteger(value.toLongLong()), mask);
     case QMetaType::Double:
     case QMetaType::Float:
         return isDateMask(mask) ? value.toString() : Format(value.toDouble(), mask);
@@ -624,7 +633,10 @@ double Val(const QString &text)
     return v == 0 ? 0.0 : v;
 }
 
-bool IsNumeric(const QString &text) { return parseNumeric(text, nullptr); }
+bool IsNumeric(const QString &text)
+{
+    return parseNumeric(text, nullptr);
+}
 
 double ToNumber(const QString &text, bool *ok)
 {
@@ -652,8 +664,14 @@ double roundTo(double value, int digits, bool halfEven)
 }
 } // namespace
 
-double RoundHalfAway(double value, int digits) { return roundTo(value, digits, false); }
-double RoundHalfEven(double value, int digits) { return roundTo(value, digits, true); }
+double RoundHalfAway(double value, int digits)
+{
+    return roundTo(value, digits, false);
+}
+double RoundHalfEven(double value, int digits)
+{
+    return roundTo(value, digits, true);
+}
 
 QString NumberText(double value)
 {

@@ -43,10 +43,13 @@ db::Error CargarCasillas(const QSqlDatabase &database, CamposCabecera *campos)
     BorraArray();
     *campos = {};
 
-    const QString clave = QStringLiteral(" WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?");
+    const QString clave = QStringLiteral(
+        " WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?");
     QVariantList valores{gsRuc, gsPeriodo, gsFormulario, giSemana};
-    QString detalle = QStringLiteral("SELECT CASILLA, I_VALOR FROM ") + (gbEnviadas ? QStringLiteral("HDET") : QStringLiteral("DET")) + clave;
-    QString cabecera = QStringLiteral("SELECT * FROM ") + (gbEnviadas ? QStringLiteral("HCAB") : QStringLiteral("CAB")) + clave
+    QString detalle = QStringLiteral("SELECT CASILLA, I_VALOR FROM ")
+                      + (gbEnviadas ? QStringLiteral("HDET") : QStringLiteral("DET")) + clave;
+    QString cabecera = QStringLiteral("SELECT * FROM ")
+                       + (gbEnviadas ? QStringLiteral("HCAB") : QStringLiteral("CAB")) + clave
                        + QStringLiteral(" AND TIP_DOC_D = 6");
     if (gbEnviadas) {
         detalle += QStringLiteral(" AND Correl = ?");

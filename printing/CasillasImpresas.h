@@ -19,7 +19,8 @@ inline std::array<QString, 200> aCasilla800;
 // Header fields of the return: bank and number of a cheque payment, and "1"
 // when the return rectifies an earlier one.  Loaded with the boxes, they go
 // with the report job that prints them.
-struct CamposCabecera {
+struct CamposCabecera
+{
     QString gsBancoCheque;
     QString gsNroCheque;
     QString gsRectifica;

@@ -20,7 +20,10 @@ QVariant primero(const QSqlDatabase &database, const QString &sql, const QVarian
     return q.next() ? q.value(0) : QVariant();
 }
 
-QString descripcionParam(const QSqlDatabase &database, const QString &numero, int desde, int largo,
+QString descripcionParam(const QSqlDatabase &database,
+                         const QString &numero,
+                         int desde,
+                         int largo,
                          const QString &codigo)
 {
     const QVariant v = primero(database,
@@ -46,12 +49,14 @@ QString DescProfesion(const QSqlDatabase &database, const QString &codigo)
 
 QString DescDocumento(const QSqlDatabase &database, const QString &tipo, int forma)
 {
-    const QVariant v = primero(database,
-                               forma == 1 ? QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 1, 30) FROM PARAM"
-                                                           " WHERE NUMERO = '044' AND ARGUMENTO = ?")
-                                          : QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 32, 11) FROM PARAM"
-                                                           " WHERE NUMERO = '044' AND ARGUMENTO = ?"),
-                               {tipo.trimmed()});
+    const QVariant v
+        = primero(database,
+                  forma == 1
+                      ? QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 1, 30) FROM PARAM"
+                                       " WHERE NUMERO = '044' AND ARGUMENTO = ?")
+                      : QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 32, 11) FROM PARAM"
+                                       " WHERE NUMERO = '044' AND ARGUMENTO = ?"),
+                  {tipo.trimmed()});
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
@@ -59,10 +64,12 @@ QString DescDocumento(const QSqlDatabase &database, const QString &tipo, int for
 // too keeps them significant.
 QString DescParam(const QSqlDatabase &database, const QString &numero, const QString &argumento)
 {
-    const QVariant v = primero(database,
-                               QStringLiteral("SELECT substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM"
-                                              " WHERE NUMERO = ? AND ARGUMENTO = ? AND length(ARGUMENTO) = length(?)"),
-                               {numero, argumento, argumento});
+    const QVariant v
+        = primero(database,
+                  QStringLiteral(
+                      "SELECT substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM"
+                      " WHERE NUMERO = ? AND ARGUMENTO = ? AND length(ARGUMENTO) = length(?)"),
+                  {numero, argumento, argumento});
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -70,14 +77,20 @@ namespace {
 
 // The agents' names of a box of the current return (of its sending for a
 // sent return), with the conditions added; every value bound.
-QSqlQuery consultaAgentes(const QSqlDatabase &database, const QString &columnas, const QString &casilla,
-                          const QString &mas, QVariantList masValores)
+QSqlQuery consultaAgentes(const QSqlDatabase &database,
+                          const QString &columnas,
+                          const QString &casilla,
+                          const QString &mas,
+                          QVariantList masValores)
 {
-    QString sql = QStringLiteral(
-        "SELECT ifnull(des_razon, '') || ifnull(des_ape_pat, '') || ' ' || ifnull(des_ape_mat, '') || ' '"
-        " || ifnull(des_nombres, '') AS describe%1 FROM %2"
-        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ? AND casilla = ?")
-                      .arg(columnas, gbEnviadas ? QStringLiteral("HF0762RETCAB") : QStringLiteral("F0762RETCAB"));
+    QString sql = QStringLiteral("SELECT ifnull(des_razon, '') || ifnull(des_ape_pat, '') || ' ' "
+                                 "|| ifnull(des_ape_mat, '') || ' '"
+                                 " || ifnull(des_nombres, '') AS describe%1 FROM %2"
+                                 " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
+                                 "formulario = ? AND casilla = ?")
+                      .arg(columnas,
+                           gbEnviadas ? QStringLiteral("HF0762RETCAB")
+                                      : QStringLiteral("F0762RETCAB"));
     QVariantList valores{gsRuc, gsPeriodo, gsFormulario, casilla};
     if (gbEnviadas) {
         sql += QStringLiteral(" AND Correl = ?");
@@ -94,16 +107,23 @@ QSqlQuery consultaAgentes(const QSqlDatabase &database, const QString &columnas,
 
 } // namespace
 
-QString NombreAgente(const QSqlDatabase &database, const QString &casilla, int tipDocRet, const QString &numDocRet)
+QString NombreAgente(const QSqlDatabase &database,
+                     const QString &casilla,
+                     int tipDocRet,
+                     const QString &numDocRet)
 {
-    QSqlQuery q = consultaAgentes(database, {}, casilla, QStringLiteral(" AND tip_doc_ret = ? AND num_doc_ret = ?"),
+    QSqlQuery q = consultaAgentes(database,
+                                  {},
+                                  casilla,
+                                  QStringLiteral(" AND tip_doc_ret = ? AND num_doc_ret = ?"),
                                   {tipDocRet, numDocRet});
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
 QHash<QString, QString> AgentesDeCasilla(const QSqlDatabase &database, const QString &casilla)
 {
-    QSqlQuery q = consultaAgentes(database, QStringLiteral(", tip_doc_ret, num_doc_ret"), casilla, {}, {});
+    QSqlQuery q
+        = consultaAgentes(database, QStringLiteral(", tip_doc_ret, num_doc_ret"), casilla, {}, {});
     QHash<QString, QString> agentes;
     while (q.next()) {
         const QString clave = ClaveAgente(q.value(1).toInt(), q.value(2).toString());
@@ -124,9 +144,12 @@ QString ClaveAgente(int tipDocRet, const QString &numDocRet)
 QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero)
 {
     db::Error e;
-    QSqlQuery q = db::query(database,
-                            QStringLiteral("SELECT ARGUMENTO, substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM WHERE NUMERO = ?"),
-                            {numero}, &e);
+    QSqlQuery q = db::query(
+        database,
+        QStringLiteral(
+            "SELECT ARGUMENTO, substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM WHERE NUMERO = ?"),
+        {numero},
+        &e);
     if (e.isError())
         throw e;
     QHash<QString, QString> filas;

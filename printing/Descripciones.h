@@ -25,7 +25,10 @@ QString DescParam(const QSqlDatabase &database, const QString &numero, const QSt
 // gsFormulario): business name and first surname joined, then the second
 // surname and the given names, trimmed.  A sent return (gbEnviadas) reads the
 // history table of its sending (gsCorrel).
-QString NombreAgente(const QSqlDatabase &database, const QString &casilla, int tipDocRet, const QString &numDocRet);
+QString NombreAgente(const QSqlDatabase &database,
+                     const QString &casilla,
+                     int tipDocRet,
+                     const QString &numDocRet);
 // Every agent of a box of the current return at once, as NombreAgente gives
 // them, by ClaveAgente(tip_doc_ret, num_doc_ret): for a listing that names
 // the agent of each of its rows.

@@ -39,8 +39,14 @@ inline constexpr int kTamano = 8;
 // The amount mask of every value on the form.
 inline const QString kMascaraValor = QStringLiteral("###,###,###,##0;(###,###,###,##0)");
 
-constexpr int Tope(int fila) { return kTopeGrilla + kAltoFila * fila; }
-constexpr int Y(int fila) { return Tope(fila) + kLineaTexto; }
+constexpr int Tope(int fila)
+{
+    return kTopeGrilla + kAltoFila * fila;
+}
+constexpr int Y(int fila)
+{
+    return Tope(fila) + kLineaTexto;
+}
 
 // The value text of a box: its stored text under the amount mask (a text that
 // is not a number as it stands), right-justified to 15 characters, 16 when
@@ -52,7 +58,8 @@ QString TextoValorCasilla(int casilla);
 QString NumeroCasilla(int casilla);
 
 // One piece of a page.
-struct Pieza {
+struct Pieza
+{
     enum class Tipo {
         Cuadro,    // rectangle (x, y)-(x2, y2)
         Texto,     // the fixed text

@@ -2,8 +2,8 @@
 
 #include "core/Globales.h"
 #include "platform/messages.h"
-#include "printing/Spool.h"
 #include "platform/vbformat.h"
+#include "printing/Spool.h"
 
 namespace report {
 
@@ -20,7 +20,8 @@ QString TextoErrorReporte(const Error &error)
     case ErrValorNoValido:
         return QStringLiteral("No Existe Información a Imprimir.Verifique.");
     }
-    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ") + error.text;
+    return QStringLiteral("Error Técnico : (") + vb::Str(error.number) + QStringLiteral(") ")
+           + error.text;
 }
 
 void MuestraErrorReporte(const Error &error)
@@ -30,12 +31,18 @@ void MuestraErrorReporte(const Error &error)
         msg::show(texto, QStringLiteral("Impresión"), msg::Icon::Critical, msg::Buttons::Ok);
 }
 
-ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion, const CamposCabecera &cabecera,
+ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion,
+                               const CamposCabecera &cabecera,
                                const QList<FilaReporte> &filas)
 {
     ResultadoReporte r;
     try {
-        SpoolRegistration registro(gdbDatos, gsRutaRpt, kReporteDeclaracion, 6, gsRuc.trimmed(), gsUsuario);
+        SpoolRegistration registro(gdbDatos,
+                                   gsRutaRpt,
+                                   kReporteDeclaracion,
+                                   6,
+                                   gsRuc.trimmed(),
+                                   gsUsuario);
         gsRutaArchivo = registro.ruta();
         ReportWriter w(&registro.file(), ReportWriter::kDeclaracion);
         w.giAnchoPagina = 104;

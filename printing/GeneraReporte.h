@@ -18,17 +18,19 @@ enum ErrorTrabajo : int {
     ErrImpresora = 482,
 };
 
-struct ResultadoReporte {
+struct ResultadoReporte
+{
     bool ok = false;
-    QString archivo;  // "00000043.PRN"
-    int paginas = 0;  // pages written (giPagina after the job)
+    QString archivo; // "00000043.PRN"
+    int paginas = 0; // pages written (giPagina after the job)
 };
 
 // The job for the current return (gsRuc, gsNombre, gsNOrden, gsControl, and
 // the box values and header fields already loaded), on gdbDatos, in the
 // report folder gsRutaRpt, for gsUsuario: the rows of the report table that
 // the selection asks for.  On success gsRutaArchivo names the committed file.
-ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion, const CamposCabecera &cabecera,
+ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion,
+                               const CamposCabecera &cabecera,
                                const QList<FilaReporte> &filas = TablaReporte());
 
 // The text of the job's message for an error; empty when the error shows

@@ -43,9 +43,12 @@ QString documento(const TrabajoReporte &t, int casilla)
 QString arrendador(int k)
 {
     switch (k) {
-    case 1: return Casilla(819) + Casilla(829);
-    case 2: return Casilla(820) + (Casilla(892).isEmpty() ? Casilla(830) : Casilla(892));
-    default: return Casilla(821) + Casilla(831);
+    case 1:
+        return Casilla(819) + Casilla(829);
+    case 2:
+        return Casilla(820) + (Casilla(892).isEmpty() ? Casilla(830) : Casilla(892));
+    default:
+        return Casilla(821) + Casilla(831);
     }
 }
 
@@ -53,14 +56,18 @@ Piezas filaAlquiler(int fila)
 {
     const int t = Tope(fila);
     const int b = t + kAltoFila;
-    return {Cuadro(kMarcoIzq, t, kMarcoDer, b), Cuadro(5550, t, 5950, b), Cuadro(kEleccionIzq, t, 6950, b),
+    return {Cuadro(kMarcoIzq, t, kMarcoDer, b),
+            Cuadro(5550, t, 5950, b),
+            Cuadro(kEleccionIzq, t, 6950, b),
             Cuadro(kCeldaIzq, t, kCeldaDer, b)};
 }
 
 Piezas valor(int fila, const QString &etiqueta, int casilla)
 {
     const int y = Y(fila);
-    return {Texto(kXEtiqueta, y, etiqueta), Texto(kXNumero, y, NumeroCasilla(casilla)), Valor(kXValor, y, casilla)};
+    return {Texto(kXEtiqueta, y, etiqueta),
+            Texto(kXNumero, y, NumeroCasilla(casilla)),
+            Valor(kXValor, y, casilla)};
 }
 
 Piezas entrada(int fila, const QString &etiqueta, int casilla, int x)
@@ -74,7 +81,9 @@ const Piezas &Pagina()
     static const Piezas piezas = [] {
         const auto s = [](const char *t) { return QString::fromUtf8(t); };
         // The labels of the boxes, as the declaration form shows them too.
-        const auto L = [](int casilla, int linea = 0) { return leyendas::Impresa(casilla).value(linea); };
+        const auto L = [](int casilla, int linea = 0) {
+            return leyendas::Impresa(casilla).value(linea);
+        };
         Piezas p;
         // The grid pass, rows 0 to 37.
         for (int f : {0, 1, 2, 3})
@@ -89,19 +98,21 @@ const Piezas &Pagina()
         for (int f : {23, 24, 25})
             p << FilaValor(f);
         p << FilaMarco(29) << FilaMarco(30);
-        p << Cuadro(kMarcoIzq, 11190, kEleccionIzq, 12270) << Cuadro(kEleccionIzq, 11190, kCeldaIzq, 12000)
-          << Cuadro(kEleccionIzq, 11190, kCeldaIzq, 12270) << Cuadro(kCeldaIzq, 11190, kMarcoDer, 12270);
+        p << Cuadro(kMarcoIzq, 11190, kEleccionIzq, 12270)
+          << Cuadro(kEleccionIzq, 11190, kCeldaIzq, 12000)
+          << Cuadro(kEleccionIzq, 11190, kCeldaIzq, 12270)
+          << Cuadro(kCeldaIzq, 11190, kMarcoDer, 12270);
         p << Cuadro(5550, 12000, kEleccionIzq, 12270);
         p << filaAlquiler(35) << filaAlquiler(36) << filaAlquiler(37);
 
         // Title band and the declarant band.
-        p << Texto(300, 2340, s("4.- INFORMACIÓN COMPLEMENTARIA"), true) << Cuadro(kMarcoIzq, 2280, kMarcoDer, 2550)
-          << Cuadro(kMarcoIzq, 2550, kMarcoDer, 2820) << Cuadro(kEleccionIzq, 2550, 6950, 2820)
-          << Cuadro(kCeldaIzq, 2550, kCeldaDer, 2820);
-        p << Texto(kXEtiqueta, 2640, s("DATOS DEL DECLARANTE")) << Texto(7050, 2640, s("Contribuyente"))
-          << Texto(kXValor, 2640, s("Rep. Legal ")) << Calculado(6600, 2640, [](const TrabajoReporte &) {
-                 return marca(556, "1");
-             }) << Calculado(kXNumero, 2640, [](const TrabajoReporte &) { return marca(556, "2"); });
+        p << Texto(300, 2340, s("4.- INFORMACIÓN COMPLEMENTARIA"), true)
+          << Cuadro(kMarcoIzq, 2280, kMarcoDer, 2550) << Cuadro(kMarcoIzq, 2550, kMarcoDer, 2820)
+          << Cuadro(kEleccionIzq, 2550, 6950, 2820) << Cuadro(kCeldaIzq, 2550, kCeldaDer, 2820);
+        p << Texto(kXEtiqueta, 2640, s("DATOS DEL DECLARANTE"))
+          << Texto(7050, 2640, s("Contribuyente")) << Texto(kXValor, 2640, s("Rep. Legal "))
+          << Calculado(6600, 2640, [](const TrabajoReporte &) { return marca(556, "1"); })
+          << Calculado(kXNumero, 2640, [](const TrabajoReporte &) { return marca(556, "2"); });
 
         // The legal representative and the spouse.
         p << Texto(kXNombre, Y(0), s("DATOS DEL CONTRIBUYENTE / REPRESENTANTE LEGAL"), true);
@@ -129,35 +140,44 @@ const Piezas &Pagina()
           << Calculado(kXRespuesta, Y(18), [](const TrabajoReporte &) { return respuesta(561); });
         p << valor(19, L(200), 200);
         p << valor(20, L(201), 201);
-        p << valor(21, L(203, 0), 203)
-          << Texto(kXEtiqueta, Y(22), L(203, 1));
+        p << valor(21, L(203, 0), 203) << Texto(kXEtiqueta, Y(22), L(203, 1));
         p << valor(23, L(118), 118);
         p << valor(24, L(518), 518);
-        p << Texto(kXEtiqueta, Y(25), s("¿La rentas declaradas de primera categoría, incluyen la obtenida en condominio? "))
+        p << Texto(
+            kXEtiqueta,
+            Y(25),
+            s("¿La rentas declaradas de primera categoría, incluyen la obtenida en condominio? "))
           << Calculado(kXRespuesta, Y(25), [](const TrabajoReporte &) { return respuesta(559); });
 
         // The rent table.
         p << Texto(kXTitulo, Y(29), s("INFORMACION COMPLEMENTARIA"), true);
-        p << Texto(kXEtiqueta, Y(30),
-                   s("A.Detalle de gastos por alq.de bienes muebles e inmuebles corres.al año 2005 pagados o no en "
+        p << Texto(kXEtiqueta,
+                   Y(30),
+                   s("A.Detalle de gastos por alq.de bienes muebles e inmuebles corres.al año 2005 "
+                     "pagados o no en "
                      "dicho año"),
                    true);
         p << Texto(250, 11520, s("Apellidos y nombres, denominación o razón social de la"))
           << Texto(250, 11790, s("persona que le alquila o sub-alquila el bien mueble "))
           << Texto(250, 12060, s("o inmueble")) << Texto(5580, 12060, s("Tipo Doc."))
-          << Texto(6600, 11250, s(" Doc. identidad de")) << Texto(6600, 11520, s(" la persona que le"))
-          << Texto(6600, 11790, s(" alquila el bien")) << Texto(6600, 12060, s(" Número de documento"))
-          << Texto(8825, 11250, s("  Monto anual del")) << Texto(8825, 11520, s("  alquiler (S/.)"));
+          << Texto(6600, 11250, s(" Doc. identidad de"))
+          << Texto(6600, 11520, s(" la persona que le"))
+          << Texto(6600, 11790, s(" alquila el bien"))
+          << Texto(6600, 12060, s(" Número de documento"))
+          << Texto(8825, 11250, s("  Monto anual del"))
+          << Texto(8825, 11520, s("  alquiler (S/.)"));
         using Dato = QString (*)(const TrabajoReporte &);
         const Dato nombres[] = {[](const TrabajoReporte &) { return arrendador(1); },
                                 [](const TrabajoReporte &) { return arrendador(2); },
                                 [](const TrabajoReporte &) { return arrendador(3); }};
-        const int tipos[] = {204, 205, 206}, numeros[] = {208, 209, 211}, montos[] = {212, 213, 214};
+        const int tipos[] = {204, 205, 206}, numeros[] = {208, 209, 211},
+                  montos[] = {212, 213, 214};
         for (int k = 0; k < 3; ++k) {
             const int y = Y(35 + k);
             p << Calculado(kXEtiqueta, y, nombres[k]) << Texto(5600, y, NumeroCasilla(tipos[k]))
-              << Entrada(6100, y, tipos[k]) << Texto(6600, y, NumeroCasilla(numeros[k])) << Entrada(7050, y, numeros[k])
-              << Texto(kXNumero, y, NumeroCasilla(montos[k])) << Valor(kXValor, y, montos[k]);
+              << Entrada(6100, y, tipos[k]) << Texto(6600, y, NumeroCasilla(numeros[k]))
+              << Entrada(7050, y, numeros[k]) << Texto(kXNumero, y, NumeroCasilla(montos[k]))
+              << Valor(kXValor, y, montos[k]);
         }
         return p;
     }();

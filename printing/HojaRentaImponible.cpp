@@ -12,15 +12,16 @@ namespace {
 using namespace formulario;
 
 enum class Clase {
-    Valor,     // label, box number, value
-    DosFilas,  // a two-line label: the row after it draws nothing
+    Valor,                   // label, box number, value
+    DosFilas,                // a two-line label: the row after it draws nothing
     DosFilasEtiquetaPrimero, // the same, with both label lines before the box number
-    Categoria, // framed title at x 3000, bold
-    Subtitulo, // framed sub-heading at x 250, bold
+    Categoria,               // framed title at x 3000, bold
+    Subtitulo,               // framed sub-heading at x 250, bold
     SubtituloSinMarco,
 };
 
-struct Fila {
+struct Fila
+{
     int fila;
     Clase clase;
     const char *titulo; // the text of a title row; a box row prints its box's label
@@ -80,12 +81,19 @@ const Piezas &Pagina()
         // The grid first, in one pass from the top.
         for (const Fila &f : kFilas) {
             switch (f.clase) {
-            case Clase::Valor: p << FilaValor(f.fila); break;
+            case Clase::Valor:
+                p << FilaValor(f.fila);
+                break;
             case Clase::DosFilas:
-            case Clase::DosFilasEtiquetaPrimero: p << FilaValor(f.fila, 2 * kAltoFila); break;
+            case Clase::DosFilasEtiquetaPrimero:
+                p << FilaValor(f.fila, 2 * kAltoFila);
+                break;
             case Clase::Categoria:
-            case Clase::Subtitulo: p << FilaMarco(f.fila); break;
-            case Clase::SubtituloSinMarco: break;
+            case Clase::Subtitulo:
+                p << FilaMarco(f.fila);
+                break;
+            case Clase::SubtituloSinMarco:
+                break;
             }
         }
         // The title band above it.
@@ -105,15 +113,21 @@ const Piezas &Pagina()
                 break;
             case Clase::DosFilas:
                 p << Texto(kXEtiqueta, y, etiqueta) << Texto(kXNumero, y, NumeroCasilla(f.casilla))
-                  << Valor(kXValor, y, f.casilla) << Texto(kXEtiqueta, y + kAltoFila, impresa.value(1));
+                  << Valor(kXValor, y, f.casilla)
+                  << Texto(kXEtiqueta, y + kAltoFila, impresa.value(1));
                 break;
             case Clase::DosFilasEtiquetaPrimero:
-                p << Texto(kXEtiqueta, y, etiqueta) << Texto(kXEtiqueta, y + kAltoFila, impresa.value(1))
+                p << Texto(kXEtiqueta, y, etiqueta)
+                  << Texto(kXEtiqueta, y + kAltoFila, impresa.value(1))
                   << Texto(kXNumero, y, NumeroCasilla(f.casilla)) << Valor(kXValor, y, f.casilla);
                 break;
-            case Clase::Categoria: p << Texto(kXCategoria, y, etiqueta, true); break;
+            case Clase::Categoria:
+                p << Texto(kXCategoria, y, etiqueta, true);
+                break;
             case Clase::Subtitulo:
-            case Clase::SubtituloSinMarco: p << Texto(kXEtiqueta, y, etiqueta, true); break;
+            case Clase::SubtituloSinMarco:
+                p << Texto(kXEtiqueta, y, etiqueta, true);
+                break;
             }
         }
         return p;

@@ -30,8 +30,8 @@ bool trazosDe(const ReportCommand &c, QList<Trazo> *out)
         }
         return true;
     case ReportCommand::Kind::Box:
-        *out << TrazoLinea(c.x, c.y, c.x, c.y2) << TrazoLinea(c.x2, c.y, c.x2, c.y2) << TrazoLinea(c.x, c.y, c.x2, c.y)
-             << TrazoLinea(c.x, c.y2, c.x2, c.y2);
+        *out << TrazoLinea(c.x, c.y, c.x, c.y2) << TrazoLinea(c.x2, c.y, c.x2, c.y2)
+             << TrazoLinea(c.x, c.y, c.x2, c.y) << TrazoLinea(c.x, c.y2, c.x2, c.y2);
         return true;
     default:
         return true;
@@ -65,9 +65,12 @@ bool enRango(const std::optional<RangoHojas> &rango, int pagina)
 
 // The lines of a report file, read at once and taken one by one without
 // their line ends.
-class Archivo {
+class Archivo
+{
 public:
-    explicit Archivo(const QString &ruta) : m_file(ruta) {}
+    explicit Archivo(const QString &ruta)
+        : m_file(ruta)
+    {}
     bool abre()
     {
         if (!m_file.open(QIODevice::ReadOnly))
@@ -109,7 +112,8 @@ Lectura malformada(int linea)
 }
 
 // What one reading feeds: the preview's surfaces or a printer.
-class Destino {
+class Destino
+{
 public:
     virtual ~Destino() = default;
     // The printer reads the orientation lines; the preview passes over them.
@@ -132,9 +136,13 @@ public:
 // a page after the newest surface's starts a new surface, except the first
 // page of a range that begins after page 1, which takes surface 0; a
 // drawing of an earlier page goes on the newest surface.
-class DestinoPrevia : public Destino {
+class DestinoPrevia : public Destino
+{
 public:
-    DestinoPrevia(VistaPrevia &vista, int primera) : m_vista(vista), m_primera(primera) {}
+    DestinoPrevia(VistaPrevia &vista, int primera)
+        : m_vista(vista)
+        , m_primera(primera)
+    {}
 
     void numeroDeHojas() override { m_nroHoja = 0; }
     void color(const QColor &fondo) override { m_vista.superficies.first().fondo = fondo; }
@@ -157,9 +165,12 @@ private:
 
 // The printer: its orientation, sheets and drawings; at the end (or when the
 // reading stops) it is back in portrait.
-class DestinoImpresora : public Destino {
+class DestinoImpresora : public Destino
+{
 public:
-    explicit DestinoImpresora(Impresora &impresora) : m_impresora(impresora) {}
+    explicit DestinoImpresora(Impresora &impresora)
+        : m_impresora(impresora)
+    {}
 
     bool leeOrientacion() const override { return true; }
     // A refused orientation (the sheet has drawings) is ignored.
@@ -226,7 +237,8 @@ Lectura lee(const QString &ruta, const std::optional<RangoHojas> &rango, Destino
                 return para(malformada(archivo.numero()));
             if (c.tag == QLatin1String("Color"))
                 destino.color(colorDe(c.value));
-            else if (c.tag == QLatin1String("Orientacion") && c.value.trimmed() == QLatin1String("H"))
+            else if (c.tag == QLatin1String("Orientacion")
+                     && c.value.trimmed() == QLatin1String("H"))
                 destino.horizontal();
             break;
         case ReportCommand::Kind::NewPage:
@@ -256,7 +268,12 @@ Lectura lee(const QString &ruta, const std::optional<RangoHojas> &rango, Destino
 
 Trazo TrazoTexto(int x, int y, const QString &texto, bool negrita, int tamano, const QString &fuente)
 {
-    return {.tipo = Trazo::Tipo::Texto, .x = x, .y = y, .texto = texto, .fuente = fuente, .negrita = negrita,
+    return {.tipo = Trazo::Tipo::Texto,
+            .x = x,
+            .y = y,
+            .texto = texto,
+            .fuente = fuente,
+            .negrita = negrita,
             .tamano = tamano};
 }
 
@@ -291,7 +308,9 @@ void PintaTrazo(QPainter &painter, const Trazo &t)
     f.setBold(t.negrita);
     painter.setFont(f);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(t.x, t.y, 40000, 40000), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texto);
+    painter.drawText(QRectF(t.x, t.y, 40000, 40000),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     t.texto);
 }
 
 bool Impresora::orientacion(bool horizontal)
@@ -352,7 +371,9 @@ Lectura LeePrevia(const QString &ruta, const std::optional<RangoHojas> &rango, V
     return lee(ruta, rango, destino);
 }
 
-Lectura LeeImpresion(const QString &ruta, const std::optional<RangoHojas> &rango, Impresora &impresora)
+Lectura LeeImpresion(const QString &ruta,
+                     const std::optional<RangoHojas> &rango,
+                     Impresora &impresora)
 {
     DestinoImpresora destino(impresora);
     return lee(ruta, rango, destino);
@@ -365,18 +386,23 @@ void MuestraFalloLectura(const Lectura &l)
     case Lectura::Estado::Completa:
         return;
     case Lectura::Estado::SinArchivo:
-        msg::show(QStringLiteral("Archivo Físico del Reporte no Existe"), titulo, msg::Icon::Critical);
+        msg::show(QStringLiteral("Archivo Físico del Reporte no Existe"),
+                  titulo,
+                  msg::Icon::Critical);
         return;
     case Lectura::Estado::Malformada:
         msg::show(QStringLiteral("El archivo del reporte tiene una línea no válida (línea %1).\n"
                                  "No se imprimió ni se mostró el reporte.")
                       .arg(l.linea),
-                  titulo, msg::Icon::Critical);
+                  titulo,
+                  msg::Icon::Critical);
         return;
     case Lectura::Estado::FalloImpresora:
-        msg::show(QStringLiteral("No se pudo imprimir el reporte") + (l.detalle.isEmpty() ? QString() : QStringLiteral(": ") + l.detalle)
+        msg::show(QStringLiteral("No se pudo imprimir el reporte")
+                      + (l.detalle.isEmpty() ? QString() : QStringLiteral(": ") + l.detalle)
                       + QStringLiteral(".\nSe canceló la impresión."),
-                  titulo, msg::Icon::Critical);
+                  titulo,
+                  msg::Icon::Critical);
         return;
     }
 }

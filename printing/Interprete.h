@@ -24,7 +24,8 @@ namespace report {
 // A page range: the first and last page, counted from 1, both included.  The
 // page-range dialog chooses it for a preview, and a print from the preview
 // takes the same; a direct print has none (every page).
-struct RangoHojas {
+struct RangoHojas
+{
     int desde = 1;
     int hasta = 1;
     bool operator==(const RangoHojas &) const = default;
@@ -33,7 +34,8 @@ struct RangoHojas {
 // One drawing command as the devices receive it: a text with its top-left
 // corner at (x, y), or a line from (x, y) to (x2, y2); twips from the page's
 // top-left corner.
-struct Trazo {
+struct Trazo
+{
     enum class Tipo { Texto, Linea };
     Tipo tipo = Tipo::Texto;
     int x = 0, y = 0, x2 = 0, y2 = 0;
@@ -46,7 +48,11 @@ struct Trazo {
 
 // The builders of the drawing commands: a text in a font (the report
 // files' texts are in Courier New), and a line.
-Trazo TrazoTexto(int x, int y, const QString &texto, bool negrita, int tamano,
+Trazo TrazoTexto(int x,
+                 int y,
+                 const QString &texto,
+                 bool negrita,
+                 int tamano,
                  const QString &fuente = QStringLiteral("Courier New"));
 Trazo TrazoLinea(int x1, int y1, int x2, int y2, const QString &fuente = QString());
 
@@ -62,15 +68,16 @@ void PreparaPagina(QPainter &painter, const QRect &dispositivo, const QSizeF &pa
 // breaks still pending at the end print no blank sheet.  The orientation can
 // change only while no sheet with drawings is current (before the first
 // drawing, or after a break).
-class Impresora {
+class Impresora
+{
 public:
     virtual ~Impresora() = default;
 
     bool orientacion(bool horizontal); // false when refused
     bool dibuja(const Trazo &trazo);
     void nuevaHoja();
-    bool termina();                    // ends the document (nothing when nothing was drawn)
-    void aborta();                     // abandons the document
+    bool termina(); // ends the document (nothing when nothing was drawn)
+    void aborta();  // abandons the document
     bool horizontal() const { return m_horizontal; }
     int hojas() const { return m_hojas; }
     // What went wrong, for the message.
@@ -95,11 +102,13 @@ private:
 };
 
 // The pages of a preview: one surface per page of the range.
-struct Superficie {
+struct Superficie
+{
     QColor fondo;
     QList<Trazo> trazos;
 };
-struct VistaPrevia {
+struct VistaPrevia
+{
     QList<Superficie> superficies;
 };
 
@@ -107,7 +116,8 @@ struct VistaPrevia {
 QColor ColorPrevia();
 
 // How a reading ended.
-struct Lectura {
+struct Lectura
+{
     enum class Estado { Completa, SinArchivo, Malformada, FalloImpresora };
     Estado estado = Estado::Completa;
     int linea = 0;   // the line that stopped it (from 1)
@@ -124,7 +134,9 @@ Lectura LeePrevia(const QString &ruta, const std::optional<RangoHojas> &rango, V
 // Reads the file and draws it on the printer, then ends the document and sets
 // the printer back to portrait.  A malformed line or a printer failure
 // abandons the document.
-Lectura LeeImpresion(const QString &ruta, const std::optional<RangoHojas> &rango, Impresora &impresora);
+Lectura LeeImpresion(const QString &ruta,
+                     const std::optional<RangoHojas> &rango,
+                     Impresora &impresora);
 
 // The message of a reading that did not complete (critical, "Error al
 // Imprimir"); none for a complete one.

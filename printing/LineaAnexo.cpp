@@ -22,13 +22,15 @@ enum class Regla {
 };
 
 // The column is drawn only when the field holds (or does not hold) the value.
-struct Condicion {
+struct Condicion
+{
     const char *campo = nullptr;
     int valor = 0;
     bool igual = true;
 };
 
-struct Columna {
+struct Columna
+{
     int x = 0;
     const char *campo = nullptr;
     Regla regla = Regla::Valor;
@@ -39,11 +41,12 @@ struct Columna {
     bool recorta = false;          // blanks removed at both ends first
     const char *mascara = nullptr; // Derecha: the amount's mask
     Condicion solo{};
-    double divisor = 0;            // the amount divided by it (bank movement)
-    bool codigoDosCifras = false;  // the code with "0" in front up to two characters
+    double divisor = 0;           // the amount divided by it (bank movement)
+    bool codigoDosCifras = false; // the code with "0" in front up to two characters
 };
 
-struct Diseno {
+struct Diseno
+{
     const char *tabla;
     const char *casilla; // nullptr: every other box
     QList<Columna> columnas;
@@ -56,7 +59,12 @@ constexpr const char *kDividendo = "###,###,###,##0";
 // Document type: the short name in characters 32 to 40 of its description.
 Columna TipoDoc(int x, const char *campo, int ancho, int largo = 15)
 {
-    return {.x = x, .campo = campo, .regla = Regla::Descripcion, .ancho = ancho, .grupo = "044", .desde = 32,
+    return {.x = x,
+            .campo = campo,
+            .regla = Regla::Descripcion,
+            .ancho = ancho,
+            .grupo = "044",
+            .desde = 32,
             .largo = largo};
 }
 Columna Valor(int x, const char *campo, int ancho = 0, bool recorta = false)
@@ -67,11 +75,19 @@ Columna Importe(int x, const char *campo, const char *mascara = kImporte)
 {
     return {.x = x, .campo = campo, .regla = Regla::Derecha, .mascara = mascara};
 }
-Columna Periodo(int x) { return {.x = x, .campo = "per_tri", .regla = Regla::Periodo}; }
+Columna Periodo(int x)
+{
+    return {.x = x, .campo = "per_tri", .regla = Regla::Periodo};
+}
 // The agent's name is cut to its column, so that it never runs into the next.
 Columna Agente(int x, const char *numero, int ancho)
 {
-    return {.x = x, .campo = numero, .regla = Regla::Agente, .ancho = ancho, .largo = ancho, .recorta = true};
+    return {.x = x,
+            .campo = numero,
+            .regla = Regla::Agente,
+            .ancho = ancho,
+            .largo = ancho,
+            .recorta = true};
 }
 
 const QList<Diseno> &Disenos()
@@ -81,64 +97,138 @@ const QList<Diseno> &Disenos()
         {"F0762CONDOMI", nullptr, {TipoDoc(300, "tip_doc_con", 10), Valor(2600, "num_RUC")}},
         {"F0762RETCAB",
          nullptr,
-         {TipoDoc(300, "tip_doc_ret", 10), Valor(1300, "num_doc_ret"), Agente(2800, "num_doc_ret", 40),
+         {TipoDoc(300, "tip_doc_ret", 10),
+          Valor(1300, "num_doc_ret"),
+          Agente(2800, "num_doc_ret", 40),
           Importe(8200, "mto_total")}},
         {"F0762DETRTA",
          "522",
-         {Valor(300, "num_RUC"), Agente(2100, "num_RUC", 40), Periodo(6450),
+         {Valor(300, "num_RUC"),
+          Agente(2100, "num_RUC", 40),
+          Periodo(6450),
           Importe(7400, "mto_retenido", kRetenido522),
-          {.x = 9500, .campo = "mto_retenido", .regla = Regla::Derecha, .ancho = 16, .mascara = kRetenido522,
+          {.x = 9500,
+           .campo = "mto_retenido",
+           .regla = Regla::Derecha,
+           .ancho = 16,
+           .mascara = kRetenido522,
            .divisor = 0.0008}}},
         {"F0762DETRTA",
          nullptr,
-         {TipoDoc(300, "tip_doc_ret", 5), Valor(1300, "num_RUC"), Agente(2800, "num_RUC", 40), Periodo(6750),
+         {TipoDoc(300, "tip_doc_ret", 5),
+          Valor(1300, "num_RUC"),
+          Agente(2800, "num_RUC", 40),
+          Periodo(6750),
           Importe(8200, "mto_retenido")}},
         {"F0762FEXT",
          nullptr,
-         {{.x = 300, .campo = "cod_pais", .regla = Regla::Descripcion, .ancho = 40, .grupo = "976", .recorta = true},
+         {{.x = 300,
+           .campo = "cod_pais",
+           .regla = Regla::Descripcion,
+           .ancho = 40,
+           .grupo = "976",
+           .recorta = true},
           Importe(8000, "mto_retenido")}},
         {"F0762NORMAS",
          nullptr,
-         {{.x = 300, .campo = "tip_nor", .regla = Regla::Descripcion, .ancho = 20, .grupo = "833", .recorta = true},
-          Valor(2000, "num_nor"), Valor(4000, "anno_nor"), Valor(5300, "art_nor"), Importe(7000, "mto_retenido")}},
+         {{.x = 300,
+           .campo = "tip_nor",
+           .regla = Regla::Descripcion,
+           .ancho = 20,
+           .grupo = "833",
+           .recorta = true},
+          Valor(2000, "num_nor"),
+          Valor(4000, "anno_nor"),
+          Valor(5300, "art_nor"),
+          Importe(7000, "mto_retenido")}},
         {"F0762PAGOS",
          "100",
-         {Periodo(300), Valor(1100, "num_for"), Valor(1700, "num_ord"), Valor(2900, "fec_pago"),
-          Importe(4500, "mto_trib"), Importe(6000, "mto_int"), Importe(7500, "mto_tot_pag"),
+         {Periodo(300),
+          Valor(1100, "num_for"),
+          Valor(1700, "num_ord"),
+          Valor(2900, "fec_pago"),
+          Importe(4500, "mto_trib"),
+          Importe(6000, "mto_int"),
+          Importe(7500, "mto_tot_pag"),
           Importe(9000, "mto_gravado")}},
         {"F0762PAGOS",
          nullptr,
-         {Periodo(300), Valor(1100, "num_for"), Valor(1700, "num_ord"), Valor(2900, "fec_pago"),
-          Importe(4500, "mto_trib"), Importe(7000, "mto_int"), Importe(9000, "mto_tot_pag")}},
+         {Periodo(300),
+          Valor(1100, "num_for"),
+          Valor(1700, "num_ord"),
+          Valor(2900, "fec_pago"),
+          Importe(4500, "mto_trib"),
+          Importe(7000, "mto_int"),
+          Importe(9000, "mto_tot_pag")}},
         {"F0762PAGCTA",
          nullptr,
-         {Periodo(300), Valor(1100, "num_for"), Valor(1600, "num_ord"), Valor(2500, "fec_pago"),
-          Importe(3000, "mto_sal"), Importe(4000, "mto_com"), Importe(5000, "mto_otr"), Importe(6000, "mto_sin_int"),
-          Importe(7400, "mto_trib"), Importe(8400, "mto_int"), Importe(9600, "mto_tot_pag")}},
+         {Periodo(300),
+          Valor(1100, "num_for"),
+          Valor(1600, "num_ord"),
+          Valor(2500, "fec_pago"),
+          Importe(3000, "mto_sal"),
+          Importe(4000, "mto_com"),
+          Importe(5000, "mto_otr"),
+          Importe(6000, "mto_sin_int"),
+          Importe(7400, "mto_trib"),
+          Importe(8400, "mto_int"),
+          Importe(9600, "mto_tot_pag")}},
         {"F0762RETDET",
          nullptr,
-         {TipoDoc(300, "tip_doc_ret", 10), Valor(1300, "num_doc_ret"), Agente(2600, "num_doc_ret", 22), Periodo(5000),
-          {.x = 5900, .campo = "tip_cp", .regla = Regla::Descripcion, .ancho = 20, .grupo = "233", .largo = 9,
-           .solo = conComprobante, .codigoDosCifras = true},
+         {TipoDoc(300, "tip_doc_ret", 10),
+          Valor(1300, "num_doc_ret"),
+          Agente(2600, "num_doc_ret", 22),
+          Periodo(5000),
+          {.x = 5900,
+           .campo = "tip_cp",
+           .regla = Regla::Descripcion,
+           .ancho = 20,
+           .grupo = "233",
+           .largo = 9,
+           .solo = conComprobante,
+           .codigoDosCifras = true},
           {.x = 7000, .campo = "num_serie_cp", .solo = conComprobante},
           {.x = 7600, .campo = "num_cp", .solo = conComprobante},
           {.x = 8500, .campo = "fec_emision_cp", .solo = conComprobante},
           Importe(9500, "mto_imp_cp")}},
         {"F0762FIDEI",
          nullptr,
-         {TipoDoc(300, "tip_doc_fiduciario", 7, 7), Valor(1100, "num_doc_fiduciario"),
-          TipoDoc(2400, "tip_doc_fideicomitente", 7, 7), Valor(3300, "num_doc_fideicomitente"),
-          {.x = 4700, .campo = "tip_patrimonio", .regla = Regla::Descripcion, .ancho = 10, .grupo = "678", .largo = 10},
-          {.x = 5300, .campo = "des_tip_patrimonio", .regla = Regla::Derecha, .ancho = 17, .largo = 17,
+         {TipoDoc(300, "tip_doc_fiduciario", 7, 7),
+          Valor(1100, "num_doc_fiduciario"),
+          TipoDoc(2400, "tip_doc_fideicomitente", 7, 7),
+          Valor(3300, "num_doc_fideicomitente"),
+          {.x = 4700,
+           .campo = "tip_patrimonio",
+           .regla = Regla::Descripcion,
+           .ancho = 10,
+           .grupo = "678",
+           .largo = 10},
+          {.x = 5300,
+           .campo = "des_tip_patrimonio",
+           .regla = Regla::Derecha,
+           .ancho = 17,
+           .largo = 17,
            .solo = {"tip_patrimonio", 7}},
-          {.x = 7200, .campo = "tip_fideicomiso", .regla = Regla::Descripcion, .ancho = 10, .grupo = "679", .largo = 10},
-          {.x = 7800, .campo = "des_tip_fideicomiso", .regla = Regla::Derecha, .ancho = 16, .largo = 16,
+          {.x = 7200,
+           .campo = "tip_fideicomiso",
+           .regla = Regla::Descripcion,
+           .ancho = 10,
+           .grupo = "679",
+           .largo = 10},
+          {.x = 7800,
+           .campo = "des_tip_fideicomiso",
+           .regla = Regla::Derecha,
+           .ancho = 16,
+           .largo = 16,
            .solo = {"tip_fideicomiso", 7}},
           Importe(9500, "mto_saldo")}},
         {"F0772DIVIDEND",
          nullptr,
-         {Valor(300, "num_RUC", 15), Valor(1250, "des_entpagadora", 0, true), Valor(5550, "fec_retenida", 0, true),
-          Importe(7550, "mto_distribuido", kDividendo), Importe(9770, "mto_retenido", kDividendo)}},
+         {Valor(300, "num_RUC", 15),
+          Valor(1250, "des_entpagadora", 0, true),
+          Valor(5550, "fec_retenida", 0, true),
+          Importe(7550, "mto_distribuido", kDividendo),
+          Importe(9770, "mto_retenido", kDividendo)}},
     };
     return disenos;
 }
@@ -157,7 +247,9 @@ const tablas::Campo &CampoDe(const QString &tabla, const char *nombre)
     const tablas::Tabla *t = tablas::BuscaTabla(tabla);
     if (const tablas::Campo *c = t ? tablas::BuscaCampo(*t, QLatin1String(nombre)) : nullptr)
         return *c;
-    throw Error{ErrTypeMismatch, QStringLiteral("El listado de %1 no conoce el campo %2").arg(tabla, QLatin1String(nombre))};
+    throw Error{ErrTypeMismatch,
+                QStringLiteral("El listado de %1 no conoce el campo %2")
+                    .arg(tabla, QLatin1String(nombre))};
 }
 
 int AnchoDe(const tablas::Campo &c)
@@ -186,11 +278,13 @@ QString Texto(const tablas::Campo &c, const QVariant &v)
                         return false;
                 return true;
             };
-            if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && cifras({0, 1, 2, 3, 5, 6, 8, 9})
+            if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-'
+                && cifras({0, 1, 2, 3, 5, 6, 8, 9})
                 && (t.size() == 10 || t.at(10) == u'T' || t.at(10) == u' ')) {
                 const QDate d(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
                 if (d.isValid())
-                    return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+                    return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/')
+                           + t.left(4);
             }
         }
         return vb::FormatValue(v, QStringLiteral("dd/mm/yyyy"));
@@ -201,8 +295,12 @@ QString Texto(const tablas::Campo &c, const QVariant &v)
     return v.toString();
 }
 
-QString TextoColumna(const Columna &col, const tablas::Campo &campo, const QString &valor, int tipoDoc,
-                     const QString &casilla, ConsultasListado &consultas)
+QString TextoColumna(const Columna &col,
+                     const tablas::Campo &campo,
+                     const QString &valor,
+                     int tipoDoc,
+                     const QString &casilla,
+                     ConsultasListado &consultas)
 {
     QString texto;
     switch (col.regla) {
@@ -211,9 +309,11 @@ QString TextoColumna(const Columna &col, const tablas::Campo &campo, const QStri
         texto = valor;
         break;
     case Regla::Descripcion:
-        texto = consultas.Descripcion(QLatin1String(col.grupo),
-                                      col.codigoDosCifras ? libreria().RellenaIzquierda(valor, 2, QStringLiteral("0"))
-                                                          : valor);
+        texto
+            = consultas.Descripcion(QLatin1String(col.grupo),
+                                    col.codigoDosCifras
+                                        ? libreria().RellenaIzquierda(valor, 2, QStringLiteral("0"))
+                                        : valor);
         break;
     case Regla::Agente:
         texto = consultas.Agente(casilla, tipoDoc, valor);
@@ -260,7 +360,8 @@ QString ConsultasListado::Agente(const QString &casilla, int tipo, const QString
 }
 
 // A column with the place of its fields in the row.
-struct ColumnaResuelta {
+struct ColumnaResuelta
+{
     const Columna *columna;
     const tablas::Campo *campo;
     int valor;     // the field's place in the row
@@ -268,11 +369,13 @@ struct ColumnaResuelta {
     int condicion; // the place of the condition's field; -1 none
 };
 
-struct LineaAnexo::Columnas {
+struct LineaAnexo::Columnas
+{
     QList<ColumnaResuelta> lista;
 };
 
-LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla) : m_casilla(casilla)
+LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
+    : m_casilla(casilla)
 {
     auto columnas = std::make_shared<Columnas>();
     if (const Diseno *d = BuscaDiseno(tabla, casilla)) {
@@ -297,8 +400,8 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla) : m_casilla
     m_columnas = std::move(columnas);
 }
 
-void LineaAnexo::Imprime(TrabajoReporte &t, int hoja, int y, const QVariantList &fila,
-                         ConsultasListado &consultas) const
+void LineaAnexo::Imprime(
+    TrabajoReporte &t, int hoja, int y, const QVariantList &fila, ConsultasListado &consultas) const
 {
     for (const ColumnaResuelta &r : m_columnas->lista) {
         const Columna &col = *r.columna;
@@ -309,9 +412,17 @@ void LineaAnexo::Imprime(TrabajoReporte &t, int hoja, int y, const QVariantList 
                 continue;
         }
         const QString valor = Texto(*r.campo, fila.at(r.valor));
-        t.w.ImprimePos(col.x, y, TextoColumna(col, *r.campo, valor, r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0,
-                                              m_casilla, consultas),
-                       false, t.giTamanoListado, hoja);
+        t.w.ImprimePos(col.x,
+                       y,
+                       TextoColumna(col,
+                                    *r.campo,
+                                    valor,
+                                    r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0,
+                                    m_casilla,
+                                    consultas),
+                       false,
+                       t.giTamanoListado,
+                       hoja);
     }
 }
 

@@ -30,21 +30,25 @@ namespace report {
 
 // The look-ups of one listing: PARAM descriptions, read once per group, and
 // agents' names, read once per box.
-class ConsultasListado {
+class ConsultasListado
+{
 public:
-    explicit ConsultasListado(const QSqlDatabase &database) : m_db(database) {}
+    explicit ConsultasListado(const QSqlDatabase &database)
+        : m_db(database)
+    {}
     QString Descripcion(const QString &grupo, const QString &codigo);
     QString Agente(const QString &casilla, int tipo, const QString &numero);
 
 private:
     QSqlDatabase m_db;
     QHash<QString, QHash<QString, QString>> m_descripciones; // by group
-    QHash<QString, QHash<QString, QString>> m_agentes; // by box
+    QHash<QString, QHash<QString, QString>> m_agentes;       // by box
 };
 
 // The line of one listing (table and box): its columns resolved once
 // against the table description.  A table without a layout prints nothing.
-class LineaAnexo {
+class LineaAnexo
+{
 public:
     // Throws Error when the layout names a field the description lacks.
     LineaAnexo(const QString &tabla, const QString &casilla);
@@ -55,7 +59,10 @@ public:
 
     // Draws the line of one row (its values in the order of campos()) at y,
     // in the text size of the job's listing.
-    void Imprime(TrabajoReporte &trabajo, int hoja, int y, const QVariantList &fila,
+    void Imprime(TrabajoReporte &trabajo,
+                 int hoja,
+                 int y,
+                 const QVariantList &fila,
                  ConsultasListado &consultas) const;
 
     struct Columnas;

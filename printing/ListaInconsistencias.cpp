@@ -1,7 +1,7 @@
 #include "printing/ListaInconsistencias.h"
 
-#include "printing/GeneraReporte.h"
 #include "platform/vbformat.h"
+#include "printing/GeneraReporte.h"
 
 #include <QFile>
 
@@ -15,11 +15,15 @@ constexpr int kLargoFila = 89;
 const QString kCourier = QStringLiteral("Courier new");
 
 // A failure of the printer, raised out of the printout.
-struct FalloImpresora {};
+struct FalloImpresora
+{};
 
-class Listado {
+class Listado
+{
 public:
-    explicit Listado(Impresora &impresora) : imp(impresora) {}
+    explicit Listado(Impresora &impresora)
+        : imp(impresora)
+    {}
 
     // A text in Courier at (x, y).
     void Texto(int x, int y, const QString &texto, bool negrita, int tamano)
@@ -71,7 +75,6 @@ QStringList Lineas(const QByteArray &bytes)
     return lineas;
 }
 
-
 QString SinBlancosFinales(const QString &texto)
 {
     qsizetype fin = texto.size();
@@ -108,8 +111,12 @@ Error ImprimeInconsistencias(const QString &archivo, Impresora &impresora, const
             if (texto.size() <= 90) {
                 l.Texto(400, l.Fila(), vb::Str(n) + QStringLiteral(". ") + texto, false, 8);
             } else {
-                l.Texto(400, l.Fila(), vb::Str(n) + QStringLiteral(". ") + texto.left(kLargoFila) + QLatin1Char('-'),
-                        false, 8);
+                l.Texto(400,
+                        l.Fila(),
+                        vb::Str(n) + QStringLiteral(". ") + texto.left(kLargoFila)
+                            + QLatin1Char('-'),
+                        false,
+                        8);
                 // The rest in rows of at most 89 characters; a finding of up
                 // to 178 takes two rows on the same page, a longer one goes
                 // on to the next page when this one is full.
@@ -117,9 +124,12 @@ Error ImprimeInconsistencias(const QString &archivo, Impresora &impresora, const
                     if (desde > kLargoFila && l.r >= kFilasPorHoja)
                         l.NuevaHoja();
                     const bool sigue = desde + kLargoFila < texto.size();
-                    l.Texto(400, l.Fila(),
-                            QStringLiteral("    ") + texto.mid(desde, kLargoFila) + (sigue ? QStringLiteral("-") : QString()),
-                            false, 8);
+                    l.Texto(400,
+                            l.Fila(),
+                            QStringLiteral("    ") + texto.mid(desde, kLargoFila)
+                                + (sigue ? QStringLiteral("-") : QString()),
+                            false,
+                            8);
                 }
             }
             if (l.r >= kFilasPorHoja)

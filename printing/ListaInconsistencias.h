@@ -19,8 +19,8 @@
 namespace report {
 
 // The title line of the header.
-inline const QString kTituloListaInconsistencias =
-    QStringLiteral("Declaración Pago Anual Impuesto a la Renta 2005 - Versión 1.0");
+inline const QString kTituloListaInconsistencias = QStringLiteral(
+    "Declaración Pago Anual Impuesto a la Renta 2005 - Versión 1.0");
 
 // Prints the findings file (a local path) on the printer, the header dated
 // `ahora`.  Returns Error{0} when the document was ended; on any failure

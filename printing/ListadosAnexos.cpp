@@ -16,28 +16,61 @@ namespace {
 
 // Column headings of a listing page, by box (by table for a whole-table
 // listing); every heading at y 2600, bold, size 8.
-struct Titulo {
+struct Titulo
+{
     int x;
     const char *texto;
 };
-struct TitulosDe {
+struct TitulosDe
+{
     const char *clave; // a box, or the table of a whole-table listing
     QList<Titulo> titulos;
 };
 
 const QList<TitulosDe> &Titulos()
 {
-    static const char *normas = "Tipo           Número              Año       Artículo                    Monto ";
+    static const char *normas
+        = "Tipo           Número              Año       Artículo                    Monto ";
     static const QList<TitulosDe> t{
-        {"100", {{300, "Período"}, {1100, "Form."}, {1700, "Nro Ord Ope"}, {2900, "Fecha de pago"},
-                 {5000, "Pag.sin Int."}, {6600, "Intereses"}, {8000, "Pago Total"}, {9400, "Ing. Grav. Decl."}}},
-        {"529", {{300, "Período"}, {1100, "Form."}, {1700, "N.Ord.Ope."}, {3000, "Fec.Pago"},
-                 {4400, "Pago Sin Interés"}, {7800, "Interés"}, {9600, "Pago Total"}}},
-        {"127", {{300, "Período"}, {1100, "Form."}, {1700, "N. Ord."}, {2700, "Fec.Pago"}, {4000, "Saldo"},
-                 {5000, "Comp"}, {5700, "Otr.Créd."}, {6700, "P.Sin Int"}, {8400, "Total"}, {9500, "Int."},
-                 {10400, "Pag.Tot."}}},
-        {"107", {{300, "Tipo   "}, {1300, "Num. Docum."}, {2600, "Apelli.,Nom./Raz. Soc."}, {5000, "Período"},
-                 {5900, "Tipo"}, {7000, "Serie"}, {7700, "Número"}, {8700, "Fecha"}, {9700, "Ing. Atribuido"}}},
+        {"100",
+         {{300, "Período"},
+          {1100, "Form."},
+          {1700, "Nro Ord Ope"},
+          {2900, "Fecha de pago"},
+          {5000, "Pag.sin Int."},
+          {6600, "Intereses"},
+          {8000, "Pago Total"},
+          {9400, "Ing. Grav. Decl."}}},
+        {"529",
+         {{300, "Período"},
+          {1100, "Form."},
+          {1700, "N.Ord.Ope."},
+          {3000, "Fec.Pago"},
+          {4400, "Pago Sin Interés"},
+          {7800, "Interés"},
+          {9600, "Pago Total"}}},
+        {"127",
+         {{300, "Período"},
+          {1100, "Form."},
+          {1700, "N. Ord."},
+          {2700, "Fec.Pago"},
+          {4000, "Saldo"},
+          {5000, "Comp"},
+          {5700, "Otr.Créd."},
+          {6700, "P.Sin Int"},
+          {8400, "Total"},
+          {9500, "Int."},
+          {10400, "Pag.Tot."}}},
+        {"107",
+         {{300, "Tipo   "},
+          {1300, "Num. Docum."},
+          {2600, "Apelli.,Nom./Raz. Soc."},
+          {5000, "Período"},
+          {5900, "Tipo"},
+          {7000, "Serie"},
+          {7700, "Número"},
+          {8700, "Fecha"},
+          {9700, "Ing. Atribuido"}}},
         // The withholding listings: one line, TituloRetenciones().
         {"106", {{300, nullptr}}},
         {"108", {{300, nullptr}}},
@@ -45,16 +78,26 @@ const QList<TitulosDe> &Titulos()
         {"129", {{300, nullptr}}},
         {"130", {{300, nullptr}}},
         {"131", {{300, nullptr}}},
-        {"522", {{300, "Número de RUC    Razón Social                              Período   Monto Retenido"
-                       " Movimiento Bancario"}}},
-        {"117", {{300, "Tipo      Num. Docum.   Apellidos,Nombres/Razón Social                      Monto Invertido"}}},
+        {"522",
+         {{300,
+           "Número de RUC    Razón Social                              Período   Monto Retenido"
+           " Movimiento Bancario"}}},
+        {"117",
+         {{300,
+           "Tipo      Num. Docum.   Apellidos,Nombres/Razón Social                      Monto "
+           "Invertido"}}},
         {"124", {{300, normas}}},
         {"132", {{300, normas}}},
         {"539", {{300, normas}}},
-        {"122", {{300, "País                                                                         Monto del Impuesto"}}},
+        {"122",
+         {{300,
+           "País                                                                         Monto del "
+           "Impuesto"}}},
         {"F0762CONDOMI", {{300, "Tipo Documento       Número de Documento"}}},
-        {"F0762FIDEI", {{300, "Fiduciario            Fideicomitente      Tipo de Patrimonio      Tipo de Fideicomiso"
-                              "  Saldo 31/12/2005"}}},
+        {"F0762FIDEI",
+         {{300,
+           "Fiduciario            Fideicomitente      Tipo de Patrimonio      Tipo de Fideicomiso"
+           "  Saldo 31/12/2005"}}},
     };
     return t;
 }
@@ -62,8 +105,8 @@ const QList<TitulosDe> &Titulos()
 // The one heading line of the withholding listings, by box.
 QString TituloRetenciones(const QString &casilla)
 {
-    const QString base =
-        QStringLiteral("Tipo      Num. Docum.   Apellidos,Nombres/Razón Social       Período      ");
+    const QString base = QStringLiteral(
+        "Tipo      Num. Docum.   Apellidos,Nombres/Razón Social       Período      ");
     if (casilla == QLatin1String("106") || casilla == QLatin1String("108"))
         return base + QStringLiteral("Ingreso atribuido");
     if (casilla == QLatin1String("111"))
@@ -72,7 +115,8 @@ QString TituloRetenciones(const QString &casilla)
 }
 
 // The total on the closing line of a listing, by table and box.
-struct Total {
+struct Total
+{
     const char *tabla;
     QStringList casillas;
     int xEtiqueta;
@@ -86,14 +130,37 @@ const QList<Total> &Totales()
 {
     static const QList<Total> t{
         {"F0762FEXT", {"122"}, 5550, "Total Impuestos :", "mto_retenido", "###,###,###,##0.#0", 8000},
-        {"F0762NORMAS", {"124", "132", "539"}, 5000, "Total crédito :", "mto_retenido", "##,###,###,##0.#0", 7000},
+        {"F0762NORMAS",
+         {"124", "132", "539"},
+         5000,
+         "Total crédito :",
+         "mto_retenido",
+         "##,###,###,##0.#0",
+         7000},
         {"F0762PAGOS", {"100"}, 6000, "Total :", "mto_gravado", "##,###,###,##0.#0", 9000},
         {"F0762PAGOS", {"529"}, 6000, "Total :", "mto_trib", "##,###,###,##0.#0", 9000},
         {"F0762PAGCTA", {"127"}, 5550, "Totales :", "mto_trib", "###,###,###,##0.#0", 7400},
-        {"F0762DETRTA", {"111"}, 5500, "Total Remuneración :", "mto_retenido", "##,###,###,##0.#0", 8200},
-        {"F0762DETRTA", {"522"}, 4000, "Tot. Mto. retenido al 31/12/2005:", "mto_retenido", "##,###,###,##0.#0", 7400},
-        {"F0762DETRTA", {"106", "108", "129", "130", "131"}, 5500, "Total Monto atribuido :", "mto_retenido",
-         "##,###,###,##0.#0", 8200},
+        {"F0762DETRTA",
+         {"111"},
+         5500,
+         "Total Remuneración :",
+         "mto_retenido",
+         "##,###,###,##0.#0",
+         8200},
+        {"F0762DETRTA",
+         {"522"},
+         4000,
+         "Tot. Mto. retenido al 31/12/2005:",
+         "mto_retenido",
+         "##,###,###,##0.#0",
+         7400},
+        {"F0762DETRTA",
+         {"106", "108", "129", "130", "131"},
+         5500,
+         "Total Monto atribuido :",
+         "mto_retenido",
+         "##,###,###,##0.#0",
+         8200},
         {"F0762RETDET", {"107"}, 6000, "Ingreso atribuido :", "mto_imp_cp", "##,###,###,##0.#0", 9500},
     };
     return t;
@@ -101,7 +168,8 @@ const QList<Total> &Totales()
 
 // The table a listing reads (the history table of a sent return) and the
 // condition of the return's rows, every value bound.
-struct Seleccion {
+struct Seleccion
+{
     QString tabla;
     QString donde;
     QVariantList valores;
@@ -115,7 +183,8 @@ Seleccion SeleccionDe(const QString &almacenada, const QString &casilla)
         throw Error{ErrTypeMismatch, QStringLiteral("No hay listado de la tabla ") + almacenada};
     Seleccion s;
     s.tabla = gbEnviadas ? g->historica : t->nombre;
-    s.donde = QStringLiteral(" WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
+    s.donde = QStringLiteral(
+        " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND formulario = ?");
     s.valores = {gsRuc, gsPeriodo, gsFormulario};
     if (gbEnviadas) {
         s.donde += QStringLiteral(" AND ") + tablas::kCampoCorrel + QStringLiteral(" = ?");
@@ -135,12 +204,15 @@ void Falla(const db::Error &e)
 }
 
 // The listing being written: its page, position and row count.
-class Listado {
+class Listado
+{
 public:
     Listado(TrabajoReporte &t, const FilaReporte &f, int derecha, int tamanoTitulo)
-        : t(t), f(f), derecha(derecha), tamanoTitulo(tamanoTitulo)
-    {
-    }
+        : t(t)
+        , f(f)
+        , derecha(derecha)
+        , tamanoTitulo(tamanoTitulo)
+    {}
 
     void Cuadro(int x1, int y1, int x2, int y2) { t.w.ImprimeCuadro(x1, y1, x2, y2, hoja); }
     void Texto(int x, int y, const QString &texto, bool negrita, int tamano)
@@ -152,7 +224,11 @@ public:
     void LineaCantidad(int y)
     {
         Cuadro(290, y, derecha, y + 270);
-        Texto(300, y, QStringLiteral("Cantidad total de registros  : ") + QString::number(n), false, t.giTamanoListado);
+        Texto(300,
+              y,
+              QStringLiteral("Cantidad total de registros  : ") + QString::number(n),
+              false,
+              t.giTamanoListado);
     }
 
     TrabajoReporte &t;
@@ -172,7 +248,11 @@ void TitulosAnexo(Listado &l)
         if (clave != QLatin1String(d.clave))
             continue;
         for (const Titulo &ti : d.titulos)
-            l.Texto(ti.x, 2600, ti.texto ? QString::fromUtf8(ti.texto) : TituloRetenciones(casilla), true, 8);
+            l.Texto(ti.x,
+                    2600,
+                    ti.texto ? QString::fromUtf8(ti.texto) : TituloRetenciones(casilla),
+                    true,
+                    8);
         return;
     }
 }
@@ -191,15 +271,17 @@ void TitulosDividendos(Listado &l, int y)
 
 // Runs the selection of the listing and hands each row, its values in the
 // order of the line's fields, to `fila`.
-template <typename PorFila>
+template<typename PorFila>
 void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
 {
     if (linea.campos().isEmpty())
         return;
     const Seleccion s = SeleccionDe(l.f.tabla, l.f.casilla);
-    Falla(db::forEachRow(l.t.db, QStringLiteral("SELECT ") + linea.campos().join(QStringLiteral(", "))
-                                     + QStringLiteral(" FROM ") + s.tabla + s.donde,
-                         s.valores, [&](const QVariantList &valores) {
+    Falla(db::forEachRow(l.t.db,
+                         QStringLiteral("SELECT ") + linea.campos().join(QStringLiteral(", "))
+                             + QStringLiteral(" FROM ") + s.tabla + s.donde,
+                         s.valores,
+                         [&](const QVariantList &valores) {
                              ++l.n;
                              fila(valores);
                          }));
@@ -209,7 +291,8 @@ void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
 // (and the whole-table listings), 3000 for the others.
 int XTitulo(const QString &casilla)
 {
-    return QStringLiteral("122-127-124-529-129-130-131-132").contains(casilla.trimmed()) ? 2000 : 3000;
+    return QStringLiteral("122-127-124-529-129-130-131-132").contains(casilla.trimmed()) ? 2000
+                                                                                         : 3000;
 }
 
 QString TotalFormateado(const QString &suma, const char *mascara)
@@ -219,7 +302,10 @@ QString TotalFormateado(const QString &suma, const char *mascara)
 
 } // namespace
 
-QString SumaCampo(const QSqlDatabase &database, const QString &tabla, const QString &campo, const QString &casilla)
+QString SumaCampo(const QSqlDatabase &database,
+                  const QString &tabla,
+                  const QString &campo,
+                  const QString &casilla)
 {
     const Seleccion s = SeleccionDe(tabla, casilla);
     const tablas::Tabla *t = tablas::BuscaTabla(s.tabla);
@@ -228,9 +314,11 @@ QString SumaCampo(const QSqlDatabase &database, const QString &tabla, const QStr
     if (nombre.isEmpty())
         throw Error{ErrTypeMismatch, QStringLiteral("No hay campo %1 en %2").arg(campo, tabla)};
     db::Error e;
-    const QVariant v = db::scalar(database, QStringLiteral("SELECT sum(") + nombre + QStringLiteral(" * 1) FROM ")
-                                                + s.tabla + s.donde,
-                                  s.valores, &e);
+    const QVariant v = db::scalar(database,
+                                  QStringLiteral("SELECT sum(") + nombre
+                                      + QStringLiteral(" * 1) FROM ") + s.tabla + s.donde,
+                                  s.valores,
+                                  &e);
     Falla(e);
     if (v.isNull() || !v.isValid())
         return QStringLiteral("0");
@@ -290,9 +378,12 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
             if (f.tabla != QLatin1String(total.tabla) || !total.casillas.contains(casilla))
                 continue;
             l.Texto(total.xEtiqueta, l.y, QString::fromUtf8(total.etiqueta), false, 8);
-            l.Texto(total.xImporte, l.y,
-                    TotalFormateado(SumaCampo(t.db, f.tabla, QLatin1String(total.campo), f.casilla), total.mascara),
-                    false, 8);
+            l.Texto(total.xImporte,
+                    l.y,
+                    TotalFormateado(SumaCampo(t.db, f.tabla, QLatin1String(total.campo), f.casilla),
+                                    total.mascara),
+                    false,
+                    8);
             break;
         }
     }
@@ -351,9 +442,16 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
         l.LineaCantidad(l.y);
         // Both totals stand under their columns, inside the page frame.
         l.Texto(5550, l.y, QStringLiteral("Totales :"), false, t.giTamanoListado);
-        l.Texto(7550, l.y, TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_distribuido")), mascara), false,
+        l.Texto(7550,
+                l.y,
+                TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_distribuido")),
+                                mascara),
+                false,
                 t.giTamanoListado);
-        l.Texto(9770, l.y, TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_retenido")), mascara), false,
+        l.Texto(9770,
+                l.y,
+                TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_retenido")), mascara),
+                false,
                 t.giTamanoListado);
         l.y += respuesta ? 540 : 810;
     } else {

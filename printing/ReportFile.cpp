@@ -3,9 +3,9 @@
 #include "platform/cp1252.h"
 #include "platform/safefile.h"
 
+#include "platform/vbformat.h"
 #include <QFileDevice>
 #include <QIODevice>
-#include "platform/vbformat.h"
 
 #include <QStringList>
 
@@ -55,15 +55,24 @@ void campo16(QByteArray &linea, int valor)
 QString standardText(int number)
 {
     switch (number) {
-    case ErrInvalidArgument: return QStringLiteral("Llamada a procedimiento o argumento no válido");
-    case ErrOverflow: return QStringLiteral("Desbordamiento");
-    case ErrSubscript: return QStringLiteral("Subíndice fuera del intervalo");
-    case ErrTypeMismatch: return QStringLiteral("No coinciden los tipos");
-    case ErrBadFileNumber: return QStringLiteral("Nombre o número de archivo incorrecto");
-    case ErrDeviceIo: return QStringLiteral("Error de E/S en el dispositivo");
-    case ErrPathAccess: return QStringLiteral("Error de acceso a la ruta o el archivo");
-    case ErrPathNotFound: return QStringLiteral("No se ha encontrado la ruta de acceso");
-    case ErrInvalidNull: return QStringLiteral("Uso no válido de Null");
+    case ErrInvalidArgument:
+        return QStringLiteral("Llamada a procedimiento o argumento no válido");
+    case ErrOverflow:
+        return QStringLiteral("Desbordamiento");
+    case ErrSubscript:
+        return QStringLiteral("Subíndice fuera del intervalo");
+    case ErrTypeMismatch:
+        return QStringLiteral("No coinciden los tipos");
+    case ErrBadFileNumber:
+        return QStringLiteral("Nombre o número de archivo incorrecto");
+    case ErrDeviceIo:
+        return QStringLiteral("Error de E/S en el dispositivo");
+    case ErrPathAccess:
+        return QStringLiteral("Error de acceso a la ruta o el archivo");
+    case ErrPathNotFound:
+        return QStringLiteral("No se ha encontrado la ruta de acceso");
+    case ErrInvalidNull:
+        return QStringLiteral("Uso no válido de Null");
     }
     return QStringLiteral("Error definido por la aplicación o por el objeto");
 }
@@ -89,8 +98,9 @@ HeadLine HeadLine::nHojas(int paginas)
 
 HeadLine HeadLine::orientacion(Orientacion o)
 {
-    return HeadLine(o == Orientacion::Vertical ? QStringLiteral("<!Orientacion!>V<!/Orientacion!>")
-                                               : QStringLiteral("<!Orientacion!>H<!/Orientacion!>"));
+    return HeadLine(o == Orientacion::Vertical
+                        ? QStringLiteral("<!Orientacion!>V<!/Orientacion!>")
+                        : QStringLiteral("<!Orientacion!>H<!/Orientacion!>"));
 }
 
 HeadLine HeadLine::colorFormulario()
@@ -153,9 +163,9 @@ QString textoSeguro(const QString &texto)
 }
 
 ReportWriter::ReportWriter(QIODevice *archivo, PageLength paginas)
-    : m_archivo(archivo), m_paginas(paginas)
-{
-}
+    : m_archivo(archivo)
+    , m_paginas(paginas)
+{}
 
 int ReportWriter::lineasPorPagina() const
 {
@@ -226,8 +236,8 @@ void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, 
     escribeLinea();
 }
 
-void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, const QString &tamano,
-                              int hoja)
+void ReportWriter::ImprimePos(
+    int x, int y, const QString &texto, bool negrita, const QString &tamano, int hoja)
 {
     bool ok = false;
     const int n = tamano.trimmed().toInt(&ok);
@@ -304,9 +314,12 @@ double numeroCampo(QByteArrayView campo)
     return negativo ? -v : v;
 }
 
-class Lector {
+class Lector
+{
 public:
-    explicit Lector(QByteArrayView linea) : m_linea(linea) {}
+    explicit Lector(QByteArrayView linea)
+        : m_linea(linea)
+    {}
 
     // The command word: read up to the first "|" (dropped), "!>" or "aHoja"
     // (kept); false when no word ends on the line.
@@ -321,7 +334,8 @@ public:
                 return true;
             }
             if ((c == '>' && q >= 1 && d[q - 1] == '!')
-                || (c == 'a' && q >= 4 && d[q - 4] == 'a' && d[q - 3] == 'H' && d[q - 2] == 'o' && d[q - 1] == 'j')) {
+                || (c == 'a' && q >= 4 && d[q - 4] == 'a' && d[q - 3] == 'H' && d[q - 2] == 'o'
+                    && d[q - 1] == 'j')) {
                 *out = recorta(m_linea.first(q + 1));
                 m_pos = q + 1;
                 return true;
@@ -433,13 +447,14 @@ ReportLine readReportLine(QByteArrayView line, bool textos)
     }
     bool ok = false;
     if (es(palabra, "pPos") || es(palabra, "pPosVerti")) {
-        c.kind = es(palabra, "pPos") ? ReportCommand::Kind::Text : ReportCommand::Kind::VerticalText;
-        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.texto(&c.text, textos) && lector.negrita(&c.bold)
-             && lector.entero(&c.size) && lector.entero(&c.page);
+        c.kind = es(palabra, "pPos") ? ReportCommand::Kind::Text
+                                     : ReportCommand::Kind::VerticalText;
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.texto(&c.text, textos)
+             && lector.negrita(&c.bold) && lector.entero(&c.size) && lector.entero(&c.page);
     } else if (es(palabra, "pCuadro")) {
         c.kind = ReportCommand::Kind::Box;
-        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.entero(&c.x2) && lector.entero(&c.y2)
-             && lector.entero(&c.page);
+        ok = lector.entero(&c.x) && lector.entero(&c.y) && lector.entero(&c.x2)
+             && lector.entero(&c.y2) && lector.entero(&c.page);
     } else {
         r.status = ReportLine::Status::Skipped;
         return r;

@@ -56,20 +56,23 @@ Error ErrorEstandar(int number, const QString &detalle = QString());
 inline constexpr char16_t kBarReplacement = u'\u00A6'; // broken bar
 
 // One head line, built only from the writer's own constants.
-class HeadLine {
+class HeadLine
+{
 public:
     enum class Orientacion { Vertical, Horizontal };
 
-    static HeadLine font();                       // <!font!>Courier New<!/font!>
-    static HeadLine nHojas(int paginas);          // <!nHojas!>n<!/nHojas!>
+    static HeadLine font();              // <!font!>Courier New<!/font!>
+    static HeadLine nHojas(int paginas); // <!nHojas!>n<!/nHojas!>
     static HeadLine orientacion(Orientacion o = Orientacion::Vertical);
-    static HeadLine colorFormulario();            // light cyan of the form pages
-    static HeadLine colorVentana();               // the window background colour
+    static HeadLine colorFormulario(); // light cyan of the form pages
+    static HeadLine colorVentana();    // the window background colour
 
     const QString &text() const { return m_text; }
 
 private:
-    explicit HeadLine(QString text) : m_text(std::move(text)) {}
+    explicit HeadLine(QString text)
+        : m_text(std::move(text))
+    {}
     QString m_text;
 };
 
@@ -88,11 +91,13 @@ QString textoSeguro(const QString &texto);
 // The line writers over one open report file, with the state the report job
 // shares with them.  Every failure (a file that is not open or cannot be
 // written, an arithmetic overflow) is thrown as report::Error to the job.
-class ReportWriter {
+class ReportWriter
+{
 public:
     // Lines per page of ImprimeLinea: `narrow` when the page is narrower than
     // 83 characters, `wide` otherwise.
-    struct PageLength {
+    struct PageLength
+    {
         int narrow;
         int wide;
     };
@@ -112,7 +117,8 @@ public:
     // A text at a position; counts nothing.
     void ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja);
     // The same with the size as decimal text ("8"); other text throws Error{13}.
-    void ImprimePos(int x, int y, const QString &texto, bool negrita, const QString &tamano, int hoja);
+    void ImprimePos(
+        int x, int y, const QString &texto, bool negrita, const QString &tamano, int hoja);
     // A head line through the positioned writer: written only while giPagina
     // is 1 or less, never counted.
     void ImprimePos(const HeadLine &cabecera);
@@ -138,12 +144,13 @@ private:
 };
 
 // One line of a report file, as a reader takes it.
-struct ReportCommand {
+struct ReportCommand
+{
     enum class Kind { Head, Text, VerticalText, Box, NewPage };
     Kind kind = Kind::NewPage;
-    QString tag;          // Head: font, nHojas, Orientacion or Color
-    QString value;        // Head: the value between the tags
-    bool closed = true;   // Head: the closing tag was found after the value
+    QString tag;        // Head: font, nHojas, Orientacion or Color
+    QString value;      // Head: the value between the tags
+    bool closed = true; // Head: the closing tag was found after the value
     int x = 0, y = 0, x2 = 0, y2 = 0;
     QString text;
     bool bold = false;
@@ -162,7 +169,8 @@ struct ReportCommand {
 // false).  A head line's value runs to its closing tag; without it the value
 // is the rest of the line and `closed` is false (malformed wherever the value
 // is used).
-struct ReportLine {
+struct ReportLine
+{
     enum class Status { Command, Skipped, Malformed };
     Status status = Status::Malformed;
     ReportCommand command;

@@ -10,7 +10,11 @@ namespace {
 
 FilaReporte lista(int entrada, const char *tabla, const char *titulo, const char *casilla)
 {
-    return {entrada, ListaAnexo, QString::fromUtf8(tabla), QString::fromUtf8(titulo), QString::fromUtf8(casilla)};
+    return {entrada,
+            ListaAnexo,
+            QString::fromUtf8(tabla),
+            QString::fromUtf8(titulo),
+            QString::fromUtf8(casilla)};
 }
 
 FilaReporte hoja(int entrada, void (*escritor)(TrabajoReporte &, const FilaReporte &))
@@ -46,16 +50,24 @@ const QList<FilaReporte> &TablaReporte()
         lista(5, "F0762NORMAS", "Otras rentas exoneradas - Casilla 539", "539"),
         lista(6, "F0762CONDOMI", "Información complementaria - Condóminos", ""),
         lista(7, "F0762FIDEI", "Información complementaria - Fideicomisos", ""),
-        {8, ListaDividendos, QStringLiteral("F0772DIVIDEND"), QStringLiteral("DIVIDENDOS PERCIBIDO"), {}},
+        {8,
+         ListaDividendos,
+         QStringLiteral("F0772DIVIDEND"),
+         QStringLiteral("DIVIDENDOS PERCIBIDO"),
+         {}},
     };
     return filas;
 }
 
-TrabajoReporte::TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &sel, const QSqlDatabase &database,
+TrabajoReporte::TrabajoReporte(ReportWriter &writer,
+                               const SeleccionImpresion &sel,
+                               const QSqlDatabase &database,
                                const CamposCabecera &campos)
-    : w(writer), seleccion(sel), db(database), cabecera(campos)
-{
-}
+    : w(writer)
+    , seleccion(sel)
+    , db(database)
+    , cabecera(campos)
+{}
 
 int TrabajoReporte::CabeceraHoja(int xo, const QString &tabla)
 {
@@ -70,7 +82,9 @@ int TrabajoReporte::CabeceraHoja(int xo, const QString &tabla)
     const auto texto = [&](int x, int y, const QString &t, bool negrita, int tamano) {
         w.ImprimePos(xo + x, y, t, negrita, tamano, p);
     };
-    const auto cuadro = [&](int x1, int y1, int x2, int y2) { w.ImprimeCuadro(xo + x1, y1, xo + x2, y2, p); };
+    const auto cuadro = [&](int x1, int y1, int x2, int y2) {
+        w.ImprimeCuadro(xo + x1, y1, xo + x2, y2, p);
+    };
 
     texto(300, 350, QStringLiteral("ORVAL"), true, 16);
     texto(300, 750, QStringLiteral("DECLARACION"), false, 8);
@@ -114,8 +128,9 @@ void ReporteDeclaracion(TrabajoReporte &t, const QList<FilaReporte> &filas)
     t.w.giLinea = 0;
     t.w.giPagina = 1;
     for (const FilaReporte &fila : filas) {
-        const bool pedida =
-            fila.entrada == FilaReporte::kFormulario ? t.seleccion.formulario : t.seleccion.anexos.at(size_t(fila.entrada));
+        const bool pedida = fila.entrada == FilaReporte::kFormulario
+                                ? t.seleccion.formulario
+                                : t.seleccion.anexos.at(size_t(fila.entrada));
         if (pedida)
             fila.escritor(t, fila);
     }

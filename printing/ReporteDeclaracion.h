@@ -36,7 +36,8 @@ namespace report {
 
 // What the print selection asks for: the form pages ("Declaración" or
 // "Declaración y anexo") and the annex check boxes 0 to 8.
-struct SeleccionImpresion {
+struct SeleccionImpresion
+{
     bool formulario = true;
     std::array<bool, 9> anexos{};
 };
@@ -47,11 +48,12 @@ struct FilaReporte;
 // The writer of a row's pages.
 using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
 
-struct FilaReporte {
+struct FilaReporte
+{
     static constexpr int kFormulario = -1;
-    int entrada;     // kFormulario, or the annex check box 0..8
+    int entrada; // kFormulario, or the annex check box 0..8
     EscritorPaginas escritor;
-    QString tabla;   // a listing's stored table (a sent return's listings read its history table); "" for a form page
+    QString tabla; // a listing's stored table (a sent return's listings read its history table); "" for a form page
     QString titulo;
     QString casilla; // the box the listing is limited to; "" for every row
 };
@@ -60,9 +62,12 @@ struct FilaReporte {
 const QList<FilaReporte> &TablaReporte();
 
 // The running job, handed to every writer.
-class TrabajoReporte {
+class TrabajoReporte
+{
 public:
-    TrabajoReporte(ReportWriter &writer, const SeleccionImpresion &seleccion, const QSqlDatabase &database,
+    TrabajoReporte(ReportWriter &writer,
+                   const SeleccionImpresion &seleccion,
+                   const QSqlDatabase &database,
                    const CamposCabecera &cabecera = {});
 
     // Starts a page: the page break and orientation line before every page
@@ -72,12 +77,12 @@ public:
     // index that every command of the page carries.
     int CabeceraHoja(int xo, const QString &tabla);
 
-    ReportWriter &w;                    // the line writers over the report file
+    ReportWriter &w; // the line writers over the report file
     const SeleccionImpresion seleccion;
-    QSqlDatabase db;                    // for the look-ups
-    const CamposCabecera cabecera;      // the return's header fields
-    qint16 giHoja = -1;                 // index of the page being written
-    int giTamanoListado = 8;            // text size of the listing being written
+    QSqlDatabase db;               // for the look-ups
+    const CamposCabecera cabecera; // the return's header fields
+    qint16 giHoja = -1;            // index of the page being written
+    int giTamanoListado = 8;       // text size of the listing being written
 };
 
 // Writes the report: every row of the table that the selection asks for.

@@ -44,10 +44,15 @@ QString conCeros(qint64 n, int ancho)
 
 } // namespace
 
-SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt,
-                                     const QString &codRep, int tipDoc, const QString &numDoc,
-                                     const QString &usuario, const QDateTime &fecha)
-    : m_db(database), m_carpeta(carpetaRpt)
+SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
+                                     const QString &carpetaRpt,
+                                     const QString &codRep,
+                                     int tipDoc,
+                                     const QString &numDoc,
+                                     const QString &usuario,
+                                     const QDateTime &fecha)
+    : m_db(database)
+    , m_carpeta(carpetaRpt)
 {
     m_transaction = std::make_unique<db::Transaction>(m_db);
     if (!m_transaction->isActive())
@@ -55,14 +60,20 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString
 
     db::Error err;
     const QVariant secTipo = db::scalar(
-        m_db, QStringLiteral("SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ? COLLATE NOCASE"),
-        {codRep}, &err);
+        m_db,
+        QStringLiteral(
+            "SELECT max(Secuencia) AS SecTipo FROM SPOOL WHERE CodRep = ? COLLATE NOCASE"),
+        {codRep},
+        &err);
     if (err.isError())
         lanzaDb(err);
     const qint64 secuencia = comoEntero(secTipo) + 1;
 
-    const QVariant secRep =
-        db::scalar(m_db, QStringLiteral("SELECT max(substr(Archivo, 1, 8)) AS SecRep FROM SPOOL"), {}, &err);
+    const QVariant secRep
+        = db::scalar(m_db,
+                     QStringLiteral("SELECT max(substr(Archivo, 1, 8)) AS SecRep FROM SPOOL"),
+                     {},
+                     &err);
     if (err.isError())
         lanzaDb(err);
     qint64 numero = comoEntero(secRep) + 1;
@@ -92,10 +103,13 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database, const QString
     }
     m_secuencia = conCeros(secuencia, 6);
 
-    if (!db::run(m_db,
-                 QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d, Doc_id_d) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {codRep, m_secuencia, m_archivo, fecha.toString(Qt::ISODate), usuario, tipDoc, numDoc}, &err)) {
+    if (!db::run(
+            m_db,
+            QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, "
+                           "tip_doc_d, Doc_id_d) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {codRep, m_secuencia, m_archivo, fecha.toString(Qt::ISODate), usuario, tipDoc, numDoc},
+            &err)) {
         discard();
         lanzaDb(err);
     }

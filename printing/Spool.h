@@ -34,10 +34,15 @@ inline const QString kReporteResumen = QStringLiteral("RP0013");
 // report's name (a killed program may leave its hidden fresh file beside it).  A stop between the commit
 // and the rename leaves the row naming a missing report, never a report
 // without its row.
-class SpoolRegistration {
+class SpoolRegistration
+{
 public:
-    SpoolRegistration(const QSqlDatabase &database, const QString &carpetaRpt, const QString &codRep,
-                      int tipDoc, const QString &numDoc, const QString &usuario,
+    SpoolRegistration(const QSqlDatabase &database,
+                      const QString &carpetaRpt,
+                      const QString &codRep,
+                      int tipDoc,
+                      const QString &numDoc,
+                      const QString &usuario,
                       const QDateTime &fecha = QDateTime::currentDateTime());
     ~SpoolRegistration();
     SpoolRegistration(const SpoolRegistration &) = delete;

@@ -93,10 +93,12 @@ void CabeceraPrn(report::ReportWriter &w, const DatosResumen &d, const QDateTime
     w.ImprimeLinea(QString());
     w.ImprimeLinea(M + QStringLiteral("DOCUMENTO        : RUC ") + d.gsRuc);
     w.ImprimeLinea(M + QStringLiteral("RAZON SOCIAL     : ") + d.gsNombre);
-    w.ImprimeLinea(M + QStringLiteral("FORMULARIO       : ") + d.gsFormulario + QStringLiteral("-VUK Fendalo"));
+    w.ImprimeLinea(M + QStringLiteral("FORMULARIO       : ") + d.gsFormulario
+                   + QStringLiteral("-VUK Fendalo"));
     w.ImprimeLinea(M + QStringLiteral("PERIODO          : ") + d.gsPeriodo.left(4));
     w.ImprimeLinea(M + QStringLiteral("RECTIFICATORIA   : ")
-                   + (esRectificatoria(d.aCasilla800.value(871)) ? QStringLiteral("SI") : QStringLiteral("NO")));
+                   + (esRectificatoria(d.aCasilla800.value(871)) ? QStringLiteral("SI")
+                                                                 : QStringLiteral("NO")));
     w.ImprimeLinea(M + QStringLiteral("FORMA DE PAGO    : ")
                    + (d.gbEfectivo ? QStringLiteral("EFECTIVO") : QStringLiteral("CHEQUE")));
     if (!d.gbEfectivo) {
@@ -118,8 +120,8 @@ void CuerpoPrn(report::ReportWriter &w, const DatosResumen &d, const QDateTime &
     montoCasilla(gsLinea, d.aCasilla.value(598), QStringLiteral("#,###,###,###,##0"), 14);
     w.ImprimeLinea(gsLinea);
     w.ImprimeLinea(QString());
-    w.ImprimeLinea(M + QStringLiteral("NC ") + d.gsNumeroNC + blancos(8) + QStringLiteral("Fec.Generación: ")
-                   + fecha(ahora));
+    w.ImprimeLinea(M + QStringLiteral("NC ") + d.gsNumeroNC + blancos(8)
+                   + QStringLiteral("Fec.Generación: ") + fecha(ahora));
     for (int i = 0; i < 3; ++i)
         w.ImprimeLinea(QString());
 }
@@ -129,10 +131,12 @@ void CabeceraTexto(TextWriter &w, const DatosResumen &d)
     w.giLinea = 1;
     w.ImprimeLineaTexto(QStringLiteral("DOCUMENTO      : RUC ") + d.gsRuc);
     w.ImprimeLineaTexto(QStringLiteral("RAZON SOCIAL   : ") + d.gsNombre.left(20));
-    w.ImprimeLineaTexto(QStringLiteral("FORMULARIO     : ") + d.gsFormulario + QStringLiteral("-VUK Fendalo"));
+    w.ImprimeLineaTexto(QStringLiteral("FORMULARIO     : ") + d.gsFormulario
+                        + QStringLiteral("-VUK Fendalo"));
     w.ImprimeLineaTexto(QStringLiteral("PERIODO        : ") + d.gsPeriodo.left(4));
     w.ImprimeLineaTexto(QStringLiteral("RECTIFICATORIA : ")
-                        + (esRectificatoria(d.aCasilla800.value(871)) ? QStringLiteral("SI") : QStringLiteral("NO")));
+                        + (esRectificatoria(d.aCasilla800.value(871)) ? QStringLiteral("SI")
+                                                                      : QStringLiteral("NO")));
     w.ImprimeLineaTexto(QStringLiteral("FORMA DE PAGO  : ")
                         + (d.gbEfectivo ? QStringLiteral("EFECTIVO") : QStringLiteral("CHEQUE")));
     if (!d.gbEfectivo) {
@@ -156,8 +160,8 @@ void CuerpoTexto(TextWriter &w, const DatosResumen &d, const QDateTime &ahora)
     montoCasilla(gsLinea, c598, mascaraTexto(c598, QStringLiteral("######,###,##0")), 13);
     w.ImprimeLineaTexto(gsLinea);
     w.ImprimeLineaTexto(QString());
-    w.ImprimeLineaTexto(QStringLiteral("NC ") + d.gsNumeroNC + blancos(2) + QStringLiteral("Fec.Generación: ")
-                        + fecha(ahora));
+    w.ImprimeLineaTexto(QStringLiteral("NC ") + d.gsNumeroNC + blancos(2)
+                        + QStringLiteral("Fec.Generación: ") + fecha(ahora));
 }
 
 } // namespace summary

@@ -14,24 +14,28 @@ class QIODevice;
 namespace summary {
 
 // The values of one run that the layouts print.
-struct DatosResumen {
-    QString gsRuc;        // as on the command line, trailing blanks included
-    QString gsNombre;     // the taxpayer's name (CONT)
+struct DatosResumen
+{
+    QString gsRuc;    // as on the command line, trailing blanks included
+    QString gsNombre; // the taxpayer's name (CONT)
     QString gsFormulario;
     QString gsPeriodo;
     QString gsNumeroNC;
     bool gbEfectivo = false;
     QString gsNroCheque;
     QString gsBanco;
-    QVector<QString> aCasilla = QVector<QString>(701);    // boxes 1..700
+    QVector<QString> aCasilla = QVector<QString>(701);     // boxes 1..700
     QVector<QString> aCasilla800 = QVector<QString>(1000); // boxes 800..999
 };
 
 // Writer of the plain text file: Windows-1252, CR LF, a blank line written as
 // one blank, a page mark (character 15) when a page is full.
-class TextWriter {
+class TextWriter
+{
 public:
-    explicit TextWriter(QIODevice *archivo) : m_archivo(archivo) {}
+    explicit TextWriter(QIODevice *archivo)
+        : m_archivo(archivo)
+    {}
 
     void ImprimeLineaTexto(const QString &texto);
     int lineasPorPagina() const { return giAnchoPagina < 83 ? 80 : 44; }

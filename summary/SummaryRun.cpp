@@ -49,7 +49,8 @@ bool soloLetrasYDigitos(const QString &s)
 {
     for (QChar c : s) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+        const bool ok = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z')
+                        || (u >= u'a' && u <= u'z');
         if (!ok)
             return false;
     }
@@ -67,9 +68,12 @@ bool soloLetrasYDigitos(const QString &s)
 
 // One run of the summary generator.  Files it creates are removed again unless
 // the run completes.
-class Corrida {
+class Corrida
+{
 public:
-    Corrida(const LineaComandos &lc, const Opciones &o) : m_lc(lc), m_opciones(o)
+    Corrida(const LineaComandos &lc, const Opciones &o)
+        : m_lc(lc)
+        , m_opciones(o)
     {
         m_settings = o.settingsFile.isEmpty() ? profile::settingsFile() : o.settingsFile;
         m_ahora = o.reloj();
@@ -97,7 +101,8 @@ public:
     void LeeConfiguracion()
     {
         m_rutaDatos = profile::readString(m_settings, kSeccion, QStringLiteral("DBPath")).trimmed();
-        m_rutaBase = m_rutaDatos + profile::readString(m_settings, kSeccion, QStringLiteral("DBName")).trimmed();
+        m_rutaBase = m_rutaDatos
+                     + profile::readString(m_settings, kSeccion, QStringLiteral("DBName")).trimmed();
         m_usuario = profile::readString(m_settings, kSeccion, QStringLiteral("SysUser")).trimmed();
         m_rutaRpt = m_rutaDatos + QStringLiteral("RPT");
         m_rutaTmp = m_rutaDatos + QStringLiteral("TMP");
@@ -106,7 +111,9 @@ public:
     // Opens the database; on failure shows its own message and returns false.
     bool ConectaBase()
     {
-        profile::writeString(m_settings, kSeccion, QStringLiteral("SystemDB"),
+        profile::writeString(m_settings,
+                             kSeccion,
+                             QStringLiteral("SystemDB"),
                              m_rutaDatos + QLatin1Char('\\') + QStringLiteral("KORDA.MDW"));
         db::Error err;
         if (m_rutaDatos.isEmpty()) {
@@ -115,8 +122,11 @@ public:
             const QString grupo = m_rutaDatos.endsWith(QLatin1Char('\\'))
                                       ? m_rutaDatos + QStringLiteral("KORDA.MDW")
                                       : m_rutaDatos + QStringLiteral("\\KORDA.MDW");
-            m_db = db::openFamily(m_opciones.conexion, localPath(m_rutaBase), localPath(grupo),
-                            accounts::fromSettings(m_settings), &err);
+            m_db = db::openFamily(m_opciones.conexion,
+                                  localPath(m_rutaBase),
+                                  localPath(grupo),
+                                  accounts::fromSettings(m_settings),
+                                  &err);
         }
         if (!m_db.isValid()) {
             msg::show(MensajeConexion(err.text), QStringLiteral("Mensaje"), msg::Icon::Critical);
@@ -128,10 +138,12 @@ public:
     void LeeCabecera()
     {
         db::Error err;
-        QSqlQuery q = db::query(m_db,
-                                QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = 6"
-                                               " AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
-                                {m_lc.gsRuc, m_lc.gsPeriodo, m_lc.gsFormulario, m_lc.gsSemana.toInt()}, &err);
+        QSqlQuery q
+            = db::query(m_db,
+                        QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = 6"
+                                       " AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
+                        {m_lc.gsRuc, m_lc.gsPeriodo, m_lc.gsFormulario, m_lc.gsSemana.toInt()},
+                        &err);
         if (err.isError())
             lanzaDb(err);
         if (!q.next())
@@ -140,7 +152,8 @@ public:
         m_datos.gsNroCheque = cheque.isNull() ? QString() : cheque.toString().trimmed();
         if (!m_datos.gsNroCheque.isEmpty()) {
             m_datos.gbEfectivo = false;
-            m_datos.gsBanco = NombreBanco(textoNoNulo(q.value(QStringLiteral("bcolibrad")), QStringLiteral("bcolibrad")));
+            m_datos.gsBanco = NombreBanco(
+                textoNoNulo(q.value(QStringLiteral("bcolibrad")), QStringLiteral("bcolibrad")));
         } else {
             m_datos.gbEfectivo = true;
         }
@@ -149,10 +162,13 @@ public:
     QString NombreBanco(const QString &codigo)
     {
         db::Error err;
-        QSqlQuery q = db::query(m_db,
-                                QStringLiteral("SELECT mid(ARGUMENTO, 1, 2) AS codigo, mid(FUNCION, 1, 36) AS descrip "
-                                               "FROM PARAM WHERE NUMERO = '004' AND trim(ARGUMENTO) = ?"),
-                                {codigo}, &err);
+        QSqlQuery q
+            = db::query(m_db,
+                        QStringLiteral(
+                            "SELECT mid(ARGUMENTO, 1, 2) AS codigo, mid(FUNCION, 1, 36) AS descrip "
+                            "FROM PARAM WHERE NUMERO = '004' AND trim(ARGUMENTO) = ?"),
+                        {codigo},
+                        &err);
         if (err.isError())
             lanzaDb(err);
         if (!q.next())
@@ -163,10 +179,12 @@ public:
     void LeeCasillas()
     {
         db::Error err;
-        QSqlQuery q = db::query(m_db,
-                                QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D = ?"
-                                               " AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
-                                {m_lc.gsRuc, m_lc.gsPeriodo, m_lc.gsFormulario, m_lc.gsSemana.toInt()}, &err);
+        QSqlQuery q
+            = db::query(m_db,
+                        QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D = ?"
+                                       " AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?"),
+                        {m_lc.gsRuc, m_lc.gsPeriodo, m_lc.gsFormulario, m_lc.gsSemana.toInt()},
+                        &err);
         if (err.isError())
             lanzaDb(err);
         while (q.next()) {
@@ -193,8 +211,11 @@ public:
     bool LeeNombre()
     {
         db::Error err;
-        QSqlQuery q = db::query(m_db, QStringLiteral("SELECT nombre FROM CONT WHERE doc_id_d = ? AND tip_doc_d = 6"),
-                                {m_lc.gsRuc}, &err);
+        QSqlQuery q = db::query(m_db,
+                                QStringLiteral(
+                                    "SELECT nombre FROM CONT WHERE doc_id_d = ? AND tip_doc_d = 6"),
+                                {m_lc.gsRuc},
+                                &err);
         if (err.isError())
             lanzaDb(err);
         if (!q.next()) {
@@ -210,7 +231,8 @@ public:
     {
         QFile file;
         for (int intento = 0;; ++intento) {
-            const QString nombre = QString::number(QRandomGenerator::global()->bounded(10000000, 100000000));
+            const QString nombre = QString::number(
+                QRandomGenerator::global()->bounded(10000000, 100000000));
             const QString ruta = m_rutaTmp + QLatin1Char('\\') + nombre;
             file.setFileName(localPath(ruta));
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -237,8 +259,13 @@ public:
     // until the whole run is complete.
     void GeneraPrn()
     {
-        m_registro = std::make_unique<report::SpoolRegistration>(m_db, m_rutaRpt, report::kReporteResumen, 6,
-                                                                 m_lc.gsRuc.trimmed(), m_usuario, m_ahora);
+        m_registro = std::make_unique<report::SpoolRegistration>(m_db,
+                                                                 m_rutaRpt,
+                                                                 report::kReporteResumen,
+                                                                 6,
+                                                                 m_lc.gsRuc.trimmed(),
+                                                                 m_usuario,
+                                                                 m_ahora);
         m_rutaArchivo = m_registro->ruta();
         report::ReportWriter w(&m_registro->file(), report::ReportWriter::kResumen);
         w.giAnchoPagina = kAnchoPagina;
@@ -254,8 +281,10 @@ public:
     // replaced, never followed.
     void Copias()
     {
-        const QString prn = localPath(m_rutaRpt + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".PRN"));
-        const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase + QStringLiteral(".txt"));
+        const QString prn = localPath(m_rutaRpt + QLatin1Char('\\') + m_lc.gsNombreBase
+                                      + QStringLiteral(".PRN"));
+        const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase
+                                      + QStringLiteral(".txt"));
         SafeFile copiaPrn(prn);
         SafeFile copiaTxt(txt);
         escribeCopia(copiaPrn, m_registro->escrito()); // the report takes its name at the commit
@@ -291,7 +320,8 @@ private:
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             lanzaArchivo(origen, safefile::reason(file));
-        if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size() || !destino.finish())
+        if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size()
+            || !destino.finish())
             lanzaArchivo(destino.fileName(), destino.errorString());
     }
 
@@ -329,10 +359,13 @@ QString TextoArgumentos(const QStringList &arguments)
 
 void ValidaLineaComandos(const LineaComandos &lc)
 {
-    if (lc.gsSemana.size() != 1 || !lc.gsSemana.at(0).isDigit() || lc.gsSemana.at(0).unicode() > u'9')
-        lanza(report::ErrInvalidArgument, QStringLiteral("semana \"") + lc.gsSemana + QLatin1Char('"'));
+    if (lc.gsSemana.size() != 1 || !lc.gsSemana.at(0).isDigit()
+        || lc.gsSemana.at(0).unicode() > u'9')
+        lanza(report::ErrInvalidArgument,
+              QStringLiteral("semana \"") + lc.gsSemana + QLatin1Char('"'));
     if (!soloLetrasYDigitos(lc.gsNombreBase))
-        lanza(report::ErrInvalidArgument, QStringLiteral("nombre de archivo \"") + lc.gsNombreBase + QLatin1Char('"'));
+        lanza(report::ErrInvalidArgument,
+              QStringLiteral("nombre de archivo \"") + lc.gsNombreBase + QLatin1Char('"'));
 }
 
 QString MensajeSinDatos()
@@ -347,14 +380,16 @@ QString MensajeConexion(const QString &descripcion)
 
 QString MensajeTecnico(int number, const QString &descripcion)
 {
-    return QStringLiteral("Error tecnico: ") + QStringLiteral(" ") + QString::number(number) + QStringLiteral("\n")
-           + descripcion + QStringLiteral("\n") + kIntente;
+    return QStringLiteral("Error tecnico: ") + QStringLiteral(" ") + QString::number(number)
+           + QStringLiteral("\n") + descripcion + QStringLiteral("\n") + kIntente;
 }
 
 int Main(const QString &lineaComandos, const Opciones &opciones)
 {
     auto tecnico = [](int number, const QString &descripcion) {
-        msg::show(MensajeTecnico(number, descripcion), QStringLiteral("Mensaje"), msg::Icon::Critical);
+        msg::show(MensajeTecnico(number, descripcion),
+                  QStringLiteral("Mensaje"),
+                  msg::Icon::Critical);
         return 1;
     };
     try {
@@ -382,7 +417,9 @@ int Main(const QString &lineaComandos, const Opciones &opciones)
     } catch (const Error &e) {
         return tecnico(e.number, e.text);
     } catch (const std::exception &e) {
-        return tecnico(51, QStringLiteral("Error interno (") + QString::fromLocal8Bit(e.what()) + QLatin1Char(')'));
+        return tecnico(51,
+                       QStringLiteral("Error interno (") + QString::fromLocal8Bit(e.what())
+                           + QLatin1Char(')'));
     }
 }
 

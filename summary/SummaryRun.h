@@ -22,7 +22,8 @@
 namespace summary {
 
 // The command line cut into its fields.
-struct LineaComandos {
+struct LineaComandos
+{
     QString gsRuc;
     QString gsFormulario;
     QString gsPeriodo;
@@ -45,11 +46,12 @@ using db::Error;
 void ValidaLineaComandos(const LineaComandos &lc);
 
 // The texts of the three message boxes of the run.
-QString MensajeSinDatos();                                    // taxpayer missing
-QString MensajeConexion(const QString &descripcion);          // connection failed
+QString MensajeSinDatos();                                      // taxpayer missing
+QString MensajeConexion(const QString &descripcion);            // connection failed
 QString MensajeTecnico(int number, const QString &descripcion); // any other failure
 
-struct Opciones {
+struct Opciones
+{
     // KORDA.INI; empty: the one in the Windows folder.
     QString settingsFile;
     // The clock of the dates and times printed.

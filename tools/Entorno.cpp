@@ -20,32 +20,41 @@ namespace {
 const char *const kFamilyTables[] = {
     // Saved returns: one header row and one row per filled box.
     "CREATE TABLE CAB ("
-    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE NOCASE NOT NULL,"
+    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE "
+    "NOCASE NOT NULL,"
     " FORMULARIO TEXT COLLATE NOCASE NOT NULL, SEMANA INTEGER NOT NULL DEFAULT 0,"
     " fec_pro TEXT, bcolibrad TEXT, nrocheque TEXT, cheque TEXT, efectivo TEXT, RECTIFICA TEXT,"
     " estado INTEGER, cNumero TEXT,"
     " PRIMARY KEY (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA))",
     "CREATE TABLE DET ("
-    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE NOCASE NOT NULL,"
+    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE "
+    "NOCASE NOT NULL,"
     " FORMULARIO TEXT COLLATE NOCASE NOT NULL, SEMANA INTEGER NOT NULL DEFAULT 0,"
-    " CASILLA TEXT COLLATE NOCASE NOT NULL, I_VALOR TEXT, idcasilla TEXT, estado INTEGER, cNumero TEXT,"
+    " CASILLA TEXT COLLATE NOCASE NOT NULL, I_VALOR TEXT, idcasilla TEXT, estado INTEGER, cNumero "
+    "TEXT,"
     " PRIMARY KEY (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA))",
     // Sent returns, one set of rows per sending (CORREL).
     "CREATE TABLE HCAB ("
-    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE NOCASE NOT NULL,"
-    " FORMULARIO TEXT COLLATE NOCASE NOT NULL, SEMANA INTEGER NOT NULL DEFAULT 0, CORREL TEXT COLLATE NOCASE NOT NULL,"
+    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE "
+    "NOCASE NOT NULL,"
+    " FORMULARIO TEXT COLLATE NOCASE NOT NULL, SEMANA INTEGER NOT NULL DEFAULT 0, CORREL TEXT "
+    "COLLATE NOCASE NOT NULL,"
     " fec_pro TEXT, bcolibrad TEXT, nrocheque TEXT, cheque TEXT, efectivo TEXT, RECTIFICA TEXT,"
     " estado INTEGER, NORDEN TEXT, CONTROL TEXT, FEC_ENV TEXT, cNumero TEXT,"
     " PRIMARY KEY (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CORREL))",
     "CREATE TABLE HDET ("
-    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE NOCASE NOT NULL,"
-    " FORMULARIO TEXT COLLATE NOCASE NOT NULL, SEMANA INTEGER NOT NULL DEFAULT 0, CORREL TEXT COLLATE NOCASE NOT NULL,"
-    " CASILLA TEXT COLLATE NOCASE NOT NULL, I_VALOR TEXT, idcasilla TEXT, estado INTEGER, cNumero TEXT,"
+    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, PERIODO TEXT COLLATE "
+    "NOCASE NOT NULL,"
+    " FORMULARIO TEXT COLLATE NOCASE NOT NULL, SEMANA INTEGER NOT NULL DEFAULT 0, CORREL TEXT "
+    "COLLATE NOCASE NOT NULL,"
+    " CASILLA TEXT COLLATE NOCASE NOT NULL, I_VALOR TEXT, idcasilla TEXT, estado INTEGER, cNumero "
+    "TEXT,"
     " PRIMARY KEY (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CORREL, CASILLA))",
     // The taxpayer register; the field order is the family's (position 1 the
     // number, 4 to 6 the name parts).
     "CREATE TABLE CONT ("
-    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, NOMBRE TEXT, Usuario TEXT COLLATE NOCASE,"
+    " TIP_DOC_D INTEGER NOT NULL, DOC_ID_D TEXT COLLATE NOCASE NOT NULL, NOMBRE TEXT, Usuario TEXT "
+    "COLLATE NOCASE,"
     " Apellido_p TEXT, Apellido_m TEXT, Nombre_1 TEXT, nombre_2 TEXT, Tipo_Ingreso INTEGER,"
     " PRIMARY KEY (TIP_DOC_D, DOC_ID_D))",
     "CREATE TABLE PARAM ("
@@ -55,16 +64,21 @@ const char *const kFamilyTables[] = {
     "CREATE TABLE ERROR (CodError TEXT NOT NULL PRIMARY KEY, DescError TEXT)",
     // The report spool and the family's report and submission registers.
     "CREATE TABLE SPOOL ("
-    " CodRep TEXT COLLATE NOCASE NOT NULL, Secuencia TEXT NOT NULL, Archivo TEXT NOT NULL UNIQUE, Fecha TEXT,"
+    " CodRep TEXT COLLATE NOCASE NOT NULL, Secuencia TEXT NOT NULL, Archivo TEXT NOT NULL UNIQUE, "
+    "Fecha TEXT,"
     " Usuario TEXT, tip_doc_d INTEGER, Doc_id_d TEXT, PRIMARY KEY (CodRep, Secuencia))",
-    "CREATE TABLE REPORTES (codrep TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, desrep TEXT, estado INTEGER)",
+    "CREATE TABLE REPORTES (codrep TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, desrep TEXT, estado "
+    "INTEGER)",
     "CREATE TABLE ENVIO_T ("
-    " formulario TEXT COLLATE NOCASE NOT NULL, tabla_o TEXT COLLATE NOCASE NOT NULL, tabla_d TEXT, tabla_ext TEXT,"
-    " indice INTEGER, obliga INTEGER, c_tip_doc_d INTEGER, c_doc_id_d REAL, c_Formulario REAL, c_periodo REAL,"
+    " formulario TEXT COLLATE NOCASE NOT NULL, tabla_o TEXT COLLATE NOCASE NOT NULL, tabla_d TEXT, "
+    "tabla_ext TEXT,"
+    " indice INTEGER, obliga INTEGER, c_tip_doc_d INTEGER, c_doc_id_d REAL, c_Formulario REAL, "
+    "c_periodo REAL,"
     " c_estado REAL, c_envio REAL, c_semana REAL, PRIMARY KEY (formulario, tabla_o))",
 };
 
-struct ParamRow {
+struct ParamRow
+{
     const char *numero;
     const char *argumento;
     const char *funcion;
@@ -92,7 +106,8 @@ const ParamRow kFamilyParams[] = {
     {"927", "02", "SOCIEDAD TITULIZADORA"},
 };
 
-struct ErrorRow {
+struct ErrorRow
+{
     const char *codigo;
     const char *texto;
 };
@@ -135,21 +150,55 @@ QString rucWithCheckDigit(const QString &tenDigits)
 QList<SampleTaxpayer> sampleTaxpayers()
 {
     return {
-        {rucWithCheckDigit(QStringLiteral("1007654321")), QStringLiteral("QUISPE MAMANI JUAN CARLOS"),
-         QStringLiteral("ADMIN"), QStringLiteral("QUISPE"), QStringLiteral("MAMANI"), QStringLiteral("JUAN"),
-         QStringLiteral("CARLOS"), 2},
-        {rucWithCheckDigit(QStringLiteral("1040123456")), QStringLiteral("NÚÑEZ ROSA"), QStringLiteral("ADMIN"),
-         QStringLiteral("NÚÑEZ"), QString(), QStringLiteral("ROSA"), QString(), 2},
-        {rucWithCheckDigit(QStringLiteral("1009876543")), QStringLiteral("TORRES VEGA LUIS"),
-         QStringLiteral("ADMIN"), QStringLiteral("TORRES"), QStringLiteral("VEGA"), QStringLiteral("LUIS"), QString(), 2},
-        {rucWithCheckDigit(QStringLiteral("1041234567")), QStringLiteral("GARCÍA LÓPEZ MARÍA ELENA"),
-         QStringLiteral("USUARIO1"), QStringLiteral("GARCÍA"), QStringLiteral("LÓPEZ"), QStringLiteral("MARÍA"),
-         QStringLiteral("ELENA"), 2},
-        {rucWithCheckDigit(QStringLiteral("1042345678")), QStringLiteral("ROJAS DIAZ PEDRO"),
-         QStringLiteral("USUARIO1"), QStringLiteral("ROJAS"), QStringLiteral("DIAZ"), QStringLiteral("PEDRO"), QString(), 2},
+        {rucWithCheckDigit(QStringLiteral("1007654321")),
+         QStringLiteral("QUISPE MAMANI JUAN CARLOS"),
+         QStringLiteral("ADMIN"),
+         QStringLiteral("QUISPE"),
+         QStringLiteral("MAMANI"),
+         QStringLiteral("JUAN"),
+         QStringLiteral("CARLOS"),
+         2},
+        {rucWithCheckDigit(QStringLiteral("1040123456")),
+         QStringLiteral("NÚÑEZ ROSA"),
+         QStringLiteral("ADMIN"),
+         QStringLiteral("NÚÑEZ"),
+         QString(),
+         QStringLiteral("ROSA"),
+         QString(),
+         2},
+        {rucWithCheckDigit(QStringLiteral("1009876543")),
+         QStringLiteral("TORRES VEGA LUIS"),
+         QStringLiteral("ADMIN"),
+         QStringLiteral("TORRES"),
+         QStringLiteral("VEGA"),
+         QStringLiteral("LUIS"),
+         QString(),
+         2},
+        {rucWithCheckDigit(QStringLiteral("1041234567")),
+         QStringLiteral("GARCÍA LÓPEZ MARÍA ELENA"),
+         QStringLiteral("USUARIO1"),
+         QStringLiteral("GARCÍA"),
+         QStringLiteral("LÓPEZ"),
+         QStringLiteral("MARÍA"),
+         QStringLiteral("ELENA"),
+         2},
+        {rucWithCheckDigit(QStringLiteral("1042345678")),
+         QStringLiteral("ROJAS DIAZ PEDRO"),
+         QStringLiteral("USUARIO1"),
+         QStringLiteral("ROJAS"),
+         QStringLiteral("DIAZ"),
+         QStringLiteral("PEDRO"),
+         QString(),
+         2},
         // A taxpayer of another kind of income: never listed by this form.
-        {rucWithCheckDigit(QStringLiteral("1043456789")), QStringLiteral("SALAS PAZ ANA"), QStringLiteral("ADMIN"),
-         QStringLiteral("SALAS"), QStringLiteral("PAZ"), QStringLiteral("ANA"), QString(), 1},
+        {rucWithCheckDigit(QStringLiteral("1043456789")),
+         QStringLiteral("SALAS PAZ ANA"),
+         QStringLiteral("ADMIN"),
+         QStringLiteral("SALAS"),
+         QStringLiteral("PAZ"),
+         QStringLiteral("ANA"),
+         QString(),
+         1},
     };
 }
 
@@ -182,11 +231,15 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
     e.sysPath = systemPath(e.sysDir);
     e.databaseFile = e.sysDir + QStringLiteral("VUKDATOS.MDB");
     e.accountsFile = e.sysDir + QStringLiteral("KORDA.MDW");
-    e.account = {QStringLiteral("vuk"), QString::number(QRandomGenerator::system()->generate64(), 36)};
+    e.account = {QStringLiteral("vuk"),
+                 QString::number(QRandomGenerator::system()->generate64(), 36)};
 
     QDir root;
-    for (const QString &sub : {e.windir, e.sysDir + QStringLiteral("RPT"), e.sysDir + QStringLiteral("TMP"),
-                               e.sysDir + QStringLiteral("tmp"), e.sysDir + QStringLiteral("0762/Mirdal")})
+    for (const QString &sub : {e.windir,
+                               e.sysDir + QStringLiteral("RPT"),
+                               e.sysDir + QStringLiteral("TMP"),
+                               e.sysDir + QStringLiteral("tmp"),
+                               e.sysDir + QStringLiteral("0762/Mirdal")})
         if (!root.mkpath(sub))
             return fail(error, QStringLiteral("No se pudo crear la carpeta ") + sub);
     if (QFile::exists(e.databaseFile) && !QFile::remove(e.databaseFile))
@@ -196,13 +249,22 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
     QFile::remove(ini);
     const QString opt = QStringLiteral("Options");
     bool ok = profile::writeString(ini, opt, QStringLiteral("SysPath"), e.sysPath)
-        && profile::writeString(ini, opt, QStringLiteral("DBPath"), e.sysPath)
-        && profile::writeString(ini, opt, QStringLiteral("DBName"), QStringLiteral("VUKDATOS.MDB"))
-        && profile::writeString(ini, opt, QStringLiteral("SysUser"), options.sysUser)
-        && profile::writeString(ini, opt, QStringLiteral("SysVersion"), QStringLiteral("1.0"))
-        && profile::writeString(ini, opt, QStringLiteral("SysMenu"), QStringLiteral("1"))
-        && profile::writeString(ini, QStringLiteral("Database"), QStringLiteral("User"), e.account.user)
-        && profile::writeString(ini, QStringLiteral("Database"), QStringLiteral("Password"), e.account.password);
+              && profile::writeString(ini, opt, QStringLiteral("DBPath"), e.sysPath)
+              && profile::writeString(ini,
+                                      opt,
+                                      QStringLiteral("DBName"),
+                                      QStringLiteral("VUKDATOS.MDB"))
+              && profile::writeString(ini, opt, QStringLiteral("SysUser"), options.sysUser)
+              && profile::writeString(ini, opt, QStringLiteral("SysVersion"), QStringLiteral("1.0"))
+              && profile::writeString(ini, opt, QStringLiteral("SysMenu"), QStringLiteral("1"))
+              && profile::writeString(ini,
+                                      QStringLiteral("Database"),
+                                      QStringLiteral("User"),
+                                      e.account.user)
+              && profile::writeString(ini,
+                                      QStringLiteral("Database"),
+                                      QStringLiteral("Password"),
+                                      e.account.password);
     if (!ok)
         return fail(error, QStringLiteral("No se pudo escribir ") + ini);
     QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -226,7 +288,8 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
         if (!create.open(QIODevice::WriteOnly))
             return fail(error, QStringLiteral("No se pudo crear ") + e.databaseFile);
     }
-    const QString name = QStringLiteral("vuk-init-") + QString::number(QRandomGenerator::global()->generate());
+    const QString name = QStringLiteral("vuk-init-")
+                         + QString::number(QRandomGenerator::global()->generate());
     {
         QSqlDatabase database = openDatabase(e, name, error);
         if (!database.isValid())
@@ -237,26 +300,45 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
             if (!ok)
                 break;
             db::Error err;
-            ok = db::run(database, QStringLiteral("INSERT INTO PARAM (NUMERO, ARGUMENTO, FUNCION, Correl_param) VALUES (?, ?, ?, '')"),
-                         {QString::fromUtf8(p.numero), QString::fromUtf8(p.argumento), QString::fromUtf8(p.funcion)}, &err);
+            ok = db::run(database,
+                         QStringLiteral("INSERT INTO PARAM (NUMERO, ARGUMENTO, FUNCION, "
+                                        "Correl_param) VALUES (?, ?, ?, '')"),
+                         {QString::fromUtf8(p.numero),
+                          QString::fromUtf8(p.argumento),
+                          QString::fromUtf8(p.funcion)},
+                         &err);
             if (!ok && error)
                 *error = err.text;
         }
         for (const ErrorRow &r : kFamilyErrors) {
             if (!ok)
                 break;
-            ok = db::run(database, QStringLiteral("INSERT INTO ERROR (CodError, DescError) VALUES (?, ?)"),
+            ok = db::run(database,
+                         QStringLiteral("INSERT INTO ERROR (CodError, DescError) VALUES (?, ?)"),
                          {QString::fromUtf8(r.codigo), QString::fromUtf8(r.texto)});
         }
         if (ok && options.taxpayers) {
-            ok = db::run(database, QStringLiteral("INSERT INTO CLAVES (Usuario, Tipo) VALUES ('ADMIN', '0'), ('USUARIO1', '1')"));
+            ok = db::run(
+                database,
+                QStringLiteral(
+                    "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('ADMIN', '0'), ('USUARIO1', '1')"));
             for (const SampleTaxpayer &t : sampleTaxpayers()) {
                 if (!ok)
                     break;
-                ok = db::run(database,
-                             QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario, Apellido_p, Apellido_m,"
-                                            " Nombre_1, nombre_2, Tipo_Ingreso) VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {t.ruc, t.nombre, t.usuario, t.apellidoP, t.apellidoM, t.nombre1, t.nombre2, t.tipoIngreso});
+                ok = db::run(
+                    database,
+                    QStringLiteral(
+                        "INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario, Apellido_p, "
+                        "Apellido_m,"
+                        " Nombre_1, nombre_2, Tipo_Ingreso) VALUES (6, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {t.ruc,
+                     t.nombre,
+                     t.usuario,
+                     t.apellidoP,
+                     t.apellidoM,
+                     t.nombre1,
+                     t.nombre2,
+                     t.tipoIngreso});
             }
         }
         if (ok)
@@ -266,7 +348,10 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
     }
     db::close(name);
     if (!ok)
-        return fail(error, error && !error->isEmpty() ? *error : QStringLiteral("No se pudo crear la base de datos"));
+        return fail(error,
+                    error && !error->isEmpty()
+                        ? *error
+                        : QStringLiteral("No se pudo crear la base de datos"));
     if (env)
         *env = e;
     return true;
@@ -275,7 +360,8 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
 QString sendReturn(QSqlDatabase &database, const QString &ruc, QString *error)
 {
     const QVariantList key{ruc, QStringLiteral("2005"), QStringLiteral("0762")};
-    const QString where = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+    const QString where = QStringLiteral(
+        " WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
     db::Transaction tx(database);
     if (!tx.isActive()) {
         fail(error, tx.error().text);
@@ -285,14 +371,20 @@ QString sendReturn(QSqlDatabase &database, const QString &ruc, QString *error)
         fail(error, QStringLiteral("No hay una declaración grabada del RUC ") + ruc);
         return {};
     }
-    const int last = db::scalar(database, QStringLiteral("SELECT max(CAST(CORREL AS INTEGER)) FROM HCAB") + where, key).toInt();
+    const int last = db::scalar(database,
+                                QStringLiteral("SELECT max(CAST(CORREL AS INTEGER)) FROM HCAB")
+                                    + where,
+                                key)
+                         .toInt();
     const QString correl = QStringLiteral("%1").arg(last + 1, 3, 10, QLatin1Char('0'));
     const QString control = controlNumber();
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     // Copies every row of `from` for the return into `to`, adding CORREL and
     // the given extra columns, and a fresh control code.
-    auto copy = [&](const QString &from, const QString &to, const QList<QPair<QString, QVariant>> &extra) {
+    auto copy = [&](const QString &from,
+                    const QString &to,
+                    const QList<QPair<QString, QVariant>> &extra) {
         QSqlQuery src = db::query(database, QStringLiteral("SELECT * FROM ") + from + where, key);
         QSqlRecord target = database.record(to);
         while (src.next()) {
@@ -331,9 +423,12 @@ QString sendReturn(QSqlDatabase &database, const QString &ruc, QString *error)
                 values << CalculaControl(row, 0);
             }
             db::Error err;
-            if (!db::run(database, QStringLiteral("INSERT INTO ") + to + QStringLiteral(" (") + names.join(QLatin1Char(','))
-                                       + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                         values, &err)) {
+            if (!db::run(database,
+                         QStringLiteral("INSERT INTO ") + to + QStringLiteral(" (")
+                             + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                             + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                         values,
+                         &err)) {
                 fail(error, to + QStringLiteral(": ") + err.text);
                 return false;
             }
@@ -341,13 +436,19 @@ QString sendReturn(QSqlDatabase &database, const QString &ruc, QString *error)
         return true;
     };
 
-    if (!copy(QStringLiteral("CAB"), QStringLiteral("HCAB"),
-              {{QStringLiteral("estado"), 1}, {QStringLiteral("NORDEN"), QString()},
-               {QStringLiteral("CONTROL"), control}, {QStringLiteral("FEC_ENV"), today}})
+    if (!copy(QStringLiteral("CAB"),
+              QStringLiteral("HCAB"),
+              {{QStringLiteral("estado"), 1},
+               {QStringLiteral("NORDEN"), QString()},
+               {QStringLiteral("CONTROL"), control},
+               {QStringLiteral("FEC_ENV"), today}})
         || !copy(QStringLiteral("DET"), QStringLiteral("HDET"), {}))
         return {};
     // Every stored annex table that has a history twin.
-    QSqlQuery tables = db::query(database, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'F%' ORDER BY name"));
+    QSqlQuery tables = db::query(
+        database,
+        QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'F%' ORDER BY name"));
     QStringList stored;
     while (tables.next())
         stored << tables.value(0).toString();

@@ -11,25 +11,29 @@
 
 namespace vuk {
 
-struct Options {
+struct Options
+{
     QString sysUser = QStringLiteral("ADMIN"); // SysUser of the settings file
     bool taxpayers = true;                     // the sample users and taxpayers
 };
 
-struct Environment {
-    QString root;          // local folder holding everything
-    QString windir;        // local folder standing for the Windows folder
-    QString settingsFile;  // local path of KORDA.INI
-    QString sysDir;        // local family folder, with a final '/'
-    QString sysPath;       // the same as the settings hold it ("\...\VUK\")
-    QString databaseFile;  // local path of the shared database
-    QString accountsFile;  // local path of KORDA.MDW
+struct Environment
+{
+    QString root;         // local folder holding everything
+    QString windir;       // local folder standing for the Windows folder
+    QString settingsFile; // local path of KORDA.INI
+    QString sysDir;       // local family folder, with a final '/'
+    QString sysPath;      // the same as the settings hold it ("\...\VUK\")
+    QString databaseFile; // local path of the shared database
+    QString accountsFile; // local path of KORDA.MDW
     accounts::Account account;
 };
 
 // Creates the environment below dir (which may exist).  Returns false and sets
 // error when something cannot be written.
-bool createEnvironment(const QString &dir, Environment *env, const Options &options = {},
+bool createEnvironment(const QString &dir,
+                       Environment *env,
+                       const Options &options = {},
                        QString *error = nullptr);
 
 // Opens the environment's database as connection `name` (for tools and tests).
@@ -42,7 +46,8 @@ bool createFamilyTables(QSqlDatabase &database, QString *error = nullptr);
 QString rucWithCheckDigit(const QString &tenDigits);
 
 // A sample taxpayer of the environment.
-struct SampleTaxpayer {
+struct SampleTaxpayer
+{
     QString ruc, nombre, usuario, apellidoP, apellidoM, nombre1, nombre2;
     int tipoIngreso;
 };

@@ -12,7 +12,9 @@
 
 namespace vuk {
 
-bool escribeZip(const QString &ruta, const QList<QPair<QString, QByteArray>> &entradas, QString *error)
+bool escribeZip(const QString &ruta,
+                const QList<QPair<QString, QByteArray>> &entradas,
+                QString *error)
 {
     QFile::remove(ruta);
     int codigo = 0;
@@ -27,19 +29,27 @@ bool escribeZip(const QString &ruta, const QList<QPair<QString, QByteArray>> &en
     for (const auto &e : entradas)
         datos << e.second;
     for (int i = 0; i < entradas.size(); ++i) {
-        zip_source_t *s = zip_source_buffer(z, datos.at(i).constData(), zip_uint64_t(datos.at(i).size()), 0);
-        if (!s || zip_file_add(z, entradas.at(i).first.toUtf8().constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_t *s
+            = zip_source_buffer(z, datos.at(i).constData(), zip_uint64_t(datos.at(i).size()), 0);
+        if (!s
+            || zip_file_add(z,
+                            entradas.at(i).first.toUtf8().constData(),
+                            s,
+                            ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                   < 0) {
             if (s)
                 zip_source_free(s);
             if (error)
-                *error = QStringLiteral("cannot add %1: %2").arg(entradas.at(i).first, QString::fromUtf8(zip_strerror(z)));
+                *error = QStringLiteral("cannot add %1: %2")
+                             .arg(entradas.at(i).first, QString::fromUtf8(zip_strerror(z)));
             zip_discard(z);
             return false;
         }
     }
     if (zip_close(z) != 0) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(ruta, QString::fromUtf8(zip_strerror(z)));
+            *error = QStringLiteral("cannot write %1: %2")
+                         .arg(ruta, QString::fromUtf8(zip_strerror(z)));
         zip_discard(z);
         return false;
     }
@@ -64,7 +74,9 @@ QString lineaRegistro(const QStringList &campos)
     return out;
 }
 
-QString escribeArchivoPersonalizado(const QString &carpeta, const QString &ruc, const QList<QStringList> &lineas,
+QString escribeArchivoPersonalizado(const QString &carpeta,
+                                    const QString &ruc,
+                                    const QList<QStringList> &lineas,
                                     QString *error)
 {
     const QString base = personalizado::KeyNombreArchivo(ruc, Libreria());
@@ -110,9 +122,28 @@ QList<QStringList> datosPersonalizadosDeMuestra(const QString &ruc)
     add(10, {"06", pagadorB, "CONSULTORA DEL SUR S.A.C.", "200504", "80.00"});
     add(11, {"06", pagadorB, "CONSULTORA DEL SUR S.A.C.", "200501", "160.00"});
     // 03 fee receipts (one credit note), 08 payments on account.
-    add(3, {"06", pagadorA, "INVERSIONES ANDINAS S.A.", "200505", "02", "1", "123", "20050510", "2000.00"});
-    add(3, {"06", pagadorA, "INVERSIONES ANDINAS S.A.", "200506", "02", "1", "150", "20050602", "1800.00"});
-    add(3, {"06", pagadorA, "INVERSIONES ANDINAS S.A.", "200506", "07", "1", "9", "20050615", "200.00"});
+    add(3,
+        {"06",
+         pagadorA,
+         "INVERSIONES ANDINAS S.A.",
+         "200505",
+         "02",
+         "1",
+         "123",
+         "20050510",
+         "2000.00"});
+    add(3,
+        {"06",
+         pagadorA,
+         "INVERSIONES ANDINAS S.A.",
+         "200506",
+         "02",
+         "1",
+         "150",
+         "20050602",
+         "1800.00"});
+    add(3,
+        {"06", pagadorA, "INVERSIONES ANDINAS S.A.", "200506", "07", "1", "9", "20050615", "200.00"});
     add(8, {"200505", "4819", "55501", "20050612", "", "", "", "300.00", ""});
     add(8, {"200506", "0948", "55502", "20050712", "50.00", "", "", "", ""});
     return l;

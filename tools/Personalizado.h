@@ -12,7 +12,9 @@
 namespace vuk {
 
 // Writes a zip archive holding the entries (name in the archive, content).
-bool escribeZip(const QString &ruta, const QList<QPair<QString, QByteArray>> &entradas, QString *error = nullptr);
+bool escribeZip(const QString &ruta,
+                const QList<QPair<QString, QByteArray>> &entradas,
+                QString *error = nullptr);
 
 // The text of one file: each line followed by CR LF, in Windows-1252.
 QByteArray textoArchivo(const QStringList &lineas);
@@ -23,7 +25,9 @@ QString lineaRegistro(const QStringList &campos);
 // Writes the archive of the RUC into the local folder: lineas[k - 1] are the
 // lines of file k (missing entries are empty files).  Returns the archive's
 // path, or an empty text with error set.
-QString escribeArchivoPersonalizado(const QString &carpeta, const QString &ruc, const QList<QStringList> &lineas,
+QString escribeArchivoPersonalizado(const QString &carpeta,
+                                    const QString &ruc,
+                                    const QList<QStringList> &lineas,
                                     QString *error = nullptr);
 
 // Sample records of every kind for a taxpayer (the demo's archive).

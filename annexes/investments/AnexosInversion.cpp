@@ -11,7 +11,9 @@ namespace inversiones {
 
 anexos::TablaAnexo TablaNormas(const QString &casilla)
 {
-    return anexos::TablaAnexo(QStringLiteral("TMP_F0762NORMAS"), QStringLiteral("mto_retenido"), casilla);
+    return anexos::TablaAnexo(QStringLiteral("TMP_F0762NORMAS"),
+                              QStringLiteral("mto_retenido"),
+                              casilla);
 }
 
 TextosNorma TextosDeNorma(const QString &casilla)
@@ -19,13 +21,21 @@ TextosNorma TextosDeNorma(const QString &casilla)
     if (casilla == QLatin1String("132"))
         return {QStringLiteral("Casilla 132 - Otros Créditos con derecho a devolución "),
                 QStringLiteral("Otros Créditos con derecho a devolución "),
-                QStringLiteral("Detalle de la Casilla 132 - Otros Créditos con derecho a devolución"), 1043, 1043};
+                QStringLiteral(
+                    "Detalle de la Casilla 132 - Otros Créditos con derecho a devolución"),
+                1043,
+                1043};
     if (casilla == QLatin1String("539"))
-        return {QStringLiteral("Casilla - Otras rentas exoneradas "), QStringLiteral("Otras rentas exoneradas "),
-                QStringLiteral("Detalle de la Casilla de Otras Rentas Exoneradas"), 1008, 1008};
+        return {QStringLiteral("Casilla - Otras rentas exoneradas "),
+                QStringLiteral("Otras rentas exoneradas "),
+                QStringLiteral("Detalle de la Casilla de Otras Rentas Exoneradas"),
+                1008,
+                1008};
     return {QStringLiteral("Casilla 124 - Otros Créditos sin derecho a devolución"),
             QStringLiteral("Otros Créditos sin derecho a devolución"),
-            QStringLiteral("Detalle de la Casilla 124 - Otros Créditos sin derecho a devolución"), 1043, 1043};
+            QStringLiteral("Detalle de la Casilla 124 - Otros Créditos sin derecho a devolución"),
+            1043,
+            1043};
 }
 
 QString ChequeoAnnoNorma(const QString &anno, const QString &periodo)
@@ -41,16 +51,20 @@ QString ChequeoAnnoNorma(const QString &anno, const QString &periodo)
 
 anexos::TablaAnexo TablaCreditoExterior()
 {
-    return anexos::TablaAnexo(QStringLiteral("TMP_F0762FEXT"), QStringLiteral("mto_retenido"), QStringLiteral("122"));
+    return anexos::TablaAnexo(QStringLiteral("TMP_F0762FEXT"),
+                              QStringLiteral("mto_retenido"),
+                              QStringLiteral("122"));
 }
 
 QList<ItemCombo> PaisesExtranjeros(db::Error *err)
 {
     QList<ItemCombo> items;
     QSqlQuery q = db::query(gdbDatos,
-                            QStringLiteral("SELECT Argumento, substr(Funcion, 1, 60) AS Func FROM PARAM"
-                                           " WHERE Numero = ? ORDER BY 2"),
-                            {QStringLiteral("976")}, err);
+                            QStringLiteral(
+                                "SELECT Argumento, substr(Funcion, 1, 60) AS Func FROM PARAM"
+                                " WHERE Numero = ? ORDER BY 2"),
+                            {QStringLiteral("976")},
+                            err);
     while (q.next()) {
         const QString codigo = q.value(0).toString();
         if (codigo == QLatin1String(kPaisPropio))
@@ -67,17 +81,23 @@ QList<ItemCombo> PaisesExtranjeros(db::Error *err)
 
 anexos::TablaAnexo TablaAmazonia()
 {
-    return anexos::TablaAnexo(QStringLiteral("TMP_F0762RETCAB"), QStringLiteral("mto_total"), QStringLiteral("117"));
+    return anexos::TablaAnexo(QStringLiteral("TMP_F0762RETCAB"),
+                              QStringLiteral("mto_total"),
+                              QStringLiteral("117"));
 }
 
 anexos::Sentencia SentenciaAmazonia()
 {
     const anexos::TablaAnexo t = TablaAmazonia();
-    anexos::Sentencia s = t.Seleccion(
-        {QStringLiteral("num_doc_ret"), QStringLiteral("des_razon"), QStringLiteral("mto_total"),
-         QStringLiteral("des_ape_pat"), QStringLiteral("des_ape_mat"), QStringLiteral("des_nombres"),
-         QStringLiteral("tip_doc_ret"), QStringLiteral("casilla")},
-        {{QStringLiteral("tip_doc_ret"), 6}});
+    anexos::Sentencia s = t.Seleccion({QStringLiteral("num_doc_ret"),
+                                       QStringLiteral("des_razon"),
+                                       QStringLiteral("mto_total"),
+                                       QStringLiteral("des_ape_pat"),
+                                       QStringLiteral("des_ape_mat"),
+                                       QStringLiteral("des_nombres"),
+                                       QStringLiteral("tip_doc_ret"),
+                                       QStringLiteral("casilla")},
+                                      {{QStringLiteral("tip_doc_ret"), 6}});
     return s;
 }
 

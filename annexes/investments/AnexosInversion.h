@@ -5,8 +5,8 @@
 // TMP_F0762RETCAB marked 117), and the checks of their detail windows that
 // need no widget.
 
-#include "core/anexos/TablaAnexo.h"
 #include "core/ModGen00.h"
+#include "core/anexos/TablaAnexo.h"
 
 #include <QList>
 
@@ -14,7 +14,8 @@ namespace inversiones {
 
 // ---- Legal norms
 anexos::TablaAnexo TablaNormas(const QString &casilla);
-struct TextosNorma {
+struct TextosNorma
+{
     QString lista, marco, detalle;
     int ayudaLista = 0, ayudaDetalle = 0;
 };

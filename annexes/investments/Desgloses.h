@@ -14,7 +14,8 @@ namespace desgloses {
 
 // One line of a breakdown: its index in the dialog's line array, the box that
 // holds it, its text (or, for the losses, the year).
-struct Linea {
+struct Linea
+{
     int indice;
     int casilla;
     QString texto;
@@ -23,7 +24,8 @@ struct Linea {
 // The calculations of the declaration form that follow an Aceptar.
 enum class Calculo { C115, C200, C201, C513, C515, C518, C528 };
 
-struct Desglose {
+struct Desglose
+{
     QString nombre;       // object name of the dialog
     QString titulo;       // its caption
     int casilla = 0;      // the box it breaks down
@@ -64,7 +66,8 @@ double ValeGanancia(const QString &texto, int indice);
 // plain number text.
 QString TotalGanancia(const QString &venta, const QString &costo);
 // What Aceptar writes, or the message that refuses it.
-struct Ganancia {
+struct Ganancia
+{
     QString error; // "Debe ingresar la casilla 550" / "... 551", empty when accepted
     QString c550, c551, c520, c523;
 };

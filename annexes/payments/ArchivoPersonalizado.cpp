@@ -3,13 +3,15 @@
 #include "platform/Libreria.h"
 #include "platform/cp1252.h"
 
-
 namespace personalizado {
 
 namespace {
 
 // The blanks the family's text files pad with.
-bool esBlanco(QChar c) { return c == QLatin1Char(' '); }
+bool esBlanco(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
 
 QStringView recorta(QStringView texto)
 {
@@ -34,11 +36,16 @@ bool esBlancaOVacia(QStringView linea)
 const QList<ArchivoDeDatos> &Archivos()
 {
     static const QList<ArchivoDeDatos> archivos{
-        {1, kPago, "TMP_F0762PAGOS", "100", 6},          {2, kMontoPeriodo, "TMP_F0762DETRTA", "106", 5},
-        {3, kRecibo, "TMP_F0762RETDET", "107", 9},       {4, kMontoPeriodo, "TMP_F0762DETRTA", "108", 5},
-        {5, kMontoPeriodo, "TMP_F0762DETRTA", "111", 5}, {6, kMontoPeriodo, "TMP_F0762DETRTA", "522", 5},
-        {7, kPago, "TMP_F0762PAGOS", "529", 6},          {8, kPagoCuenta, "TMP_F0762PAGCTA", "127", 9},
-        {9, kMontoPeriodo, "TMP_F0762DETRTA", "129", 5}, {10, kMontoPeriodo, "TMP_F0762DETRTA", "130", 5},
+        {1, kPago, "TMP_F0762PAGOS", "100", 6},
+        {2, kMontoPeriodo, "TMP_F0762DETRTA", "106", 5},
+        {3, kRecibo, "TMP_F0762RETDET", "107", 9},
+        {4, kMontoPeriodo, "TMP_F0762DETRTA", "108", 5},
+        {5, kMontoPeriodo, "TMP_F0762DETRTA", "111", 5},
+        {6, kMontoPeriodo, "TMP_F0762DETRTA", "522", 5},
+        {7, kPago, "TMP_F0762PAGOS", "529", 6},
+        {8, kPagoCuenta, "TMP_F0762PAGCTA", "127", 9},
+        {9, kMontoPeriodo, "TMP_F0762DETRTA", "129", 5},
+        {10, kMontoPeriodo, "TMP_F0762DETRTA", "130", 5},
         {11, kMontoPeriodo, "TMP_F0762DETRTA", "131", 5},
     };
     return archivos;

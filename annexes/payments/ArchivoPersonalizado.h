@@ -17,12 +17,13 @@ namespace personalizado {
 // Record kinds.
 enum Clase : int { kPago = 1, kMontoPeriodo = 2, kRecibo = 3, kPagoCuenta = 4 };
 
-struct ArchivoDeDatos {
+struct ArchivoDeDatos
+{
     int numero;        // 1 to 11
     int clase;         // record kind
     const char *tabla; // working table
     const char *casilla;
-    int separadores;   // "|" per line
+    int separadores; // "|" per line
 };
 
 constexpr int kArchivos = 11;
@@ -47,7 +48,8 @@ QStringList NombresArchivos(const QString &base);
 // carriage return, optionally followed by a line feed; the first empty or
 // blank line ends the file.  The lines are read in place, as views of the
 // file's text.
-class LineasArchivo {
+class LineasArchivo
+{
 public:
     LineasArchivo() = default;
     // Lines already split (each one a record).
@@ -55,7 +57,10 @@ public:
 
     qsizetype size() const { return m_inicio.size(); }
     bool isEmpty() const { return m_inicio.isEmpty(); }
-    QStringView at(qsizetype i) const { return QStringView(m_texto).mid(m_inicio.at(i), m_largo.at(i)); }
+    QStringView at(qsizetype i) const
+    {
+        return QStringView(m_texto).mid(m_inicio.at(i), m_largo.at(i));
+    }
 
 private:
     friend LineasArchivo Lineas(const QByteArray &contenido);

@@ -41,7 +41,9 @@ QString campoDe(const tablas::Tabla &t, const QString &nombre)
 
 // "[a], [b], ..." of the fields, spelled by the description; empty when one is
 // missing.
-QString listaCampos(const QString &tabla, const QStringList &nombres, const tablas::Tabla **salida = nullptr)
+QString listaCampos(const QString &tabla,
+                    const QStringList &nombres,
+                    const tablas::Tabla **salida = nullptr)
 {
     const tablas::Tabla *t = tablas::BuscaTabla(tabla);
     if (!t)
@@ -58,7 +60,9 @@ QString listaCampos(const QString &tabla, const QStringList &nombres, const tabl
     return out.join(QStringLiteral(", "));
 }
 
-QString insercion(const QString &tabla, const QStringList &campos, const QString &modo = QStringLiteral("OR IGNORE"))
+QString insercion(const QString &tabla,
+                  const QStringList &campos,
+                  const QString &modo = QStringLiteral("OR IGNORE"))
 {
     const QString lista = listaCampos(tabla, campos);
     if (lista.isEmpty())
@@ -88,14 +92,21 @@ void liga(db::SentenciaPreparada &q, const LoteRegistros &lote, const RegistroLo
     for (int i = 0; i < fila.cuenta; ++i) {
         const ValorLote &v = lote.valores.at(fila.primerValor + i);
         switch (v.tipo) {
-        case ValorImportado::Tipo::Nulo: q.ligaNulo(i); break;
-        case ValorImportado::Tipo::Numero: q.liga(i, v.numero); break;
-        case ValorImportado::Tipo::Texto: q.ligaUtf8(i, lote.texto(v)); break;
+        case ValorImportado::Tipo::Nulo:
+            q.ligaNulo(i);
+            break;
+        case ValorImportado::Tipo::Numero:
+            q.liga(i, v.numero);
+            break;
+        case ValorImportado::Tipo::Texto:
+            q.ligaUtf8(i, lote.texto(v));
+            break;
         }
     }
 }
 
-struct Agente {
+struct Agente
+{
     QString casilla;
     int tipo = 0;
     QString numero;
@@ -103,8 +114,11 @@ struct Agente {
     qint64 monto = 0;
 };
 
-ResultadoTransferencia falla(ResultadoTransferencia r, const QString &mensaje, const QString &archivo = QString(),
-                             int linea = 0, const QString &titulo = QStringLiteral("Importar"))
+ResultadoTransferencia falla(ResultadoTransferencia r,
+                             const QString &mensaje,
+                             const QString &archivo = QString(),
+                             int linea = 0,
+                             const QString &titulo = QStringLiteral("Importar"))
 {
     r.ok = false;
     r.archivo = archivo;
@@ -113,11 +127,14 @@ ResultadoTransferencia falla(ResultadoTransferencia r, const QString &mensaje, c
     r.mensaje = mensaje;
     if (!archivo.isEmpty())
         r.mensaje += QStringLiteral("\nArchivo: %1").arg(archivo)
-            + (linea > 0 ? QStringLiteral(", línea %1").arg(linea) : QString());
+                     + (linea > 0 ? QStringLiteral(", línea %1").arg(linea) : QString());
     return r;
 }
 
-QString textoError(const db::Error &e) { return QStringLiteral("Error Número : %1\n%2").arg(e.number).arg(e.text); }
+QString textoError(const db::Error &e)
+{
+    return QStringLiteral("Error Número : %1\n%2").arg(e.number).arg(e.text);
+}
 
 } // namespace
 
@@ -126,13 +143,26 @@ qint64 TotalesImportacion::Centimos(int k) const
     return suma[k].isEmpty() ? 0 : personalizado::Centimos(MontoGrabado(suma[k]));
 }
 
-void TotalesImportacion::Suma(int k, qint64 centimos) { suma[k] = TextoCentimos(Centimos(k) + centimos); }
+void TotalesImportacion::Suma(int k, qint64 centimos)
+{
+    suma[k] = TextoCentimos(Centimos(k) + centimos);
+}
 
-QString MensajeFaltanArchivos() { return QStringLiteral("No se encontraron los archivos"); }
-QString MensajeArchivoDanado() { return QStringLiteral("El Archivo esta dañado"); }
+QString MensajeFaltanArchivos()
+{
+    return QStringLiteral("No se encontraron los archivos");
+}
+QString MensajeArchivoDanado()
+{
+    return QStringLiteral("El Archivo esta dañado");
+}
 
-ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base, const ClaveImportacion &clave,
-                                     const ContextoValidacion &ctx, TotalesImportacion &totales, const Avance &avance)
+ResultadoTransferencia Transferencia(QSqlDatabase database,
+                                     const QString &base,
+                                     const ClaveImportacion &clave,
+                                     const ContextoValidacion &ctx,
+                                     TotalesImportacion &totales,
+                                     const Avance &avance)
 {
     ResultadoTransferencia r;
     const QList<ArchivoDeDatos> &archivos = Archivos();
@@ -140,7 +170,9 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
     // 1. All eleven files are there.
     for (const ArchivoDeDatos &a : archivos)
         if (!QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'))).isFile())
-            return falla(r, MensajeFaltanArchivos(), QFileInfo(NombreArchivo(base.chopped(2), a.numero)).fileName());
+            return falla(r,
+                         MensajeFaltanArchivos(),
+                         QFileInfo(NombreArchivo(base.chopped(2), a.numero)).fileName());
 
     // 2. Every file is well formed before anything is loaded.
     QList<LineasArchivo> contenido;
@@ -167,7 +199,9 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
     db::run(database, QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
     db::Transaction transaccion(database);
     if (!transaccion.isActive())
-        return falla(r, QStringLiteral("No se pudo iniciar la importación.\n") + transaccion.error().text);
+        return falla(r,
+                     QStringLiteral("No se pudo iniciar la importación.\n")
+                         + transaccion.error().text);
 
     // One prepared insert per record kind, run over the engine's own interface.
     std::map<int, std::unique_ptr<db::SentenciaPreparada>> inserciones;
@@ -190,15 +224,20 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
     bool hayLote = preparacion.siguiente(lote);
     for (const ArchivoDeDatos &a : archivos) {
         const int lineas = int(contenido.at(a.numero - 1).size());
-        const QString nombre = QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'))).fileName();
+        const QString nombre
+            = QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0')))
+                  .fileName();
         if (avance)
             avance(a.numero, 0, lineas);
         if (!inserciones.count(a.clase)) {
             const QString sql = insercion(QString::fromLatin1(a.tabla), CamposDestino(a.clase));
             auto q = std::make_unique<db::SentenciaPreparada>(database, sql);
             if (sql.isEmpty() || !q->valida())
-                return falla(r, QStringLiteral("No se pudo preparar la carga de ") + QString::fromLatin1(a.tabla)
-                                    + (sql.isEmpty() ? QString() : QStringLiteral("\n") + textoError(q->error())),
+                return falla(r,
+                             QStringLiteral("No se pudo preparar la carga de ")
+                                 + QString::fromLatin1(a.tabla)
+                                 + (sql.isEmpty() ? QString()
+                                                  : QStringLiteral("\n") + textoError(q->error())),
                              nombre);
             inserciones[a.clase] = std::move(q);
         }
@@ -208,7 +247,8 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
             for (int k = 0; k < lote.registros.size(); ++k) {
                 const int i = lote.primeraLinea + k;
                 // The window repaints and answers every few hundredths of a second.
-                if (avance && (i & (kLineasPorVistazo - 1)) == 0 && reloj.elapsed() >= kMsEntreAvances) {
+                if (avance && (i & (kLineasPorVistazo - 1)) == 0
+                    && reloj.elapsed() >= kMsEntreAvances) {
                     avance(a.numero, i, lineas);
                     reloj.restart();
                 }
@@ -219,8 +259,11 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
                 }
                 liga(q, lote, fila);
                 if (!q.corre())
-                    return falla(r, QStringLiteral("No se pudo cargar el registro.\n") + textoError(q.error()),
-                                 nombre, i + 1);
+                    return falla(r,
+                                 QStringLiteral("No se pudo cargar el registro.\n")
+                                     + textoError(q.error()),
+                                 nombre,
+                                 i + 1);
                 if (q.cambios() <= 0) {
                     // The same key is already in the working table.
                     ++r.rechazadas[a.numero];
@@ -238,8 +281,11 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
                     auto it = indiceAgente.constFind(llave);
                     if (it == indiceAgente.cend()) {
                         indiceAgente.insert(llave, int(agentes.size()));
-                        agentes.append({casilla, fila.tipoAgente, QString::fromUtf8(lote.texto(fila.numeroAgente)),
-                                        QString::fromUtf8(lote.texto(fila.nombreAgente)), fila.importe});
+                        agentes.append({casilla,
+                                        fila.tipoAgente,
+                                        QString::fromUtf8(lote.texto(fila.numeroAgente)),
+                                        QString::fromUtf8(lote.texto(fila.nombreAgente)),
+                                        fila.importe});
                     } else {
                         agentes[*it].monto += fila.importe;
                     }
@@ -258,29 +304,44 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
             return falla(r, QStringLiteral("No se encuentra la tabla ") + kAgentes);
         const QString total = campoDe(*t, QStringLiteral("mto_total"));
         const QString donde = QStringLiteral(" WHERE [%1] = ? AND [%2] = ? AND [%3] = ?")
-                                  .arg(campoDe(*t, QStringLiteral("casilla")), campoDe(*t, QStringLiteral("tip_doc_ret")),
+                                  .arg(campoDe(*t, QStringLiteral("casilla")),
+                                       campoDe(*t, QStringLiteral("tip_doc_ret")),
                                        campoDe(*t, QStringLiteral("num_doc_ret")));
-        db::SentenciaPreparada lee(database, QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes) + donde);
-        db::SentenciaPreparada sube(database, QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total) + donde);
+        db::SentenciaPreparada lee(database,
+                                   QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes)
+                                       + donde);
+        db::SentenciaPreparada sube(database,
+                                    QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total)
+                                        + donde);
         const QString sqlNuevo = insercion(kAgentes,
-                                           {"casilla", "tip_doc_ret", "num_doc_ret", "des_razon", "des_ape_pat",
-                                            "des_ape_mat", "des_nombres", "mto_total", "ind_importa"},
+                                           {"casilla",
+                                            "tip_doc_ret",
+                                            "num_doc_ret",
+                                            "des_razon",
+                                            "des_ape_pat",
+                                            "des_ape_mat",
+                                            "des_nombres",
+                                            "mto_total",
+                                            "ind_importa"},
                                            QString());
         db::SentenciaPreparada nuevo(database, sqlNuevo);
         for (const db::SentenciaPreparada *q : {&lee, &sube, &nuevo})
             if (sqlNuevo.isEmpty() || !q->valida())
-                return falla(r, QStringLiteral("No se pudo preparar la carga de los agentes.\n")
-                                    + textoError(q->error()));
+                return falla(r,
+                             QStringLiteral("No se pudo preparar la carga de los agentes.\n")
+                                 + textoError(q->error()));
         for (const Agente &ag : std::as_const(agentes)) {
             lee.liga(0, ag.casilla);
             lee.liga(1, ag.tipo);
             lee.liga(2, ag.numero);
             if (!lee.corre())
-                return falla(r, QStringLiteral("No se pudo leer el agente ") + ag.numero + QLatin1Char('\n')
-                                    + textoError(lee.error()));
+                return falla(r,
+                             QStringLiteral("No se pudo leer el agente ") + ag.numero
+                                 + QLatin1Char('\n') + textoError(lee.error()));
             db::SentenciaPreparada *q = &nuevo;
             if (lee.hayFila()) {
-                const qint64 antes = Centimos(vb::Format(vb::Val(lee.texto(0)), QString::fromLatin1(kMascaraMonto)));
+                const qint64 antes = Centimos(
+                    vb::Format(vb::Val(lee.texto(0)), QString::fromLatin1(kMascaraMonto)));
                 lee.reinicia();
                 q = &sube;
                 sube.liga(0, TextoCentimos(antes + ag.monto));
@@ -298,27 +359,35 @@ ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base,
                 nuevo.liga(8, QStringView(u"1"));
             }
             if (!q->corre())
-                return falla(r, QStringLiteral("No se pudo grabar el agente ") + ag.numero + QLatin1Char('\n')
-                                    + textoError(q->error()));
+                return falla(r,
+                             QStringLiteral("No se pudo grabar el agente ") + ag.numero
+                                 + QLatin1Char('\n') + textoError(q->error()));
         }
     }
 
     // 5. The marker of the imported return; one already there is kept.
     {
-        db::SentenciaPreparada marca(database, insercion(kMarcas, {"tip_doc_d", "doc_id_d", "periodo", "formulario"}));
+        db::SentenciaPreparada marca(database,
+                                     insercion(kMarcas,
+                                               {"tip_doc_d", "doc_id_d", "periodo", "formulario"}));
         if (!marca.valida())
-            return falla(r, QStringLiteral("No se pudo preparar la marca de importación.\n")
-                                + textoError(marca.error()));
+            return falla(r,
+                         QStringLiteral("No se pudo preparar la marca de importación.\n")
+                             + textoError(marca.error()));
         marca.liga(0, 6);
         marca.liga(1, clave.ruc);
         marca.liga(2, clave.periodo);
         marca.liga(3, clave.formulario);
         if (!marca.corre())
-            return falla(r, QStringLiteral("No se pudo grabar la marca de importación.\n") + textoError(marca.error()));
+            return falla(r,
+                         QStringLiteral("No se pudo grabar la marca de importación.\n")
+                             + textoError(marca.error()));
     }
 
     if (!transaccion.commit())
-        return falla(r, QStringLiteral("No se pudo completar la importación.\n") + transaccion.error().text);
+        return falla(r,
+                     QStringLiteral("No se pudo completar la importación.\n")
+                         + transaccion.error().text);
     for (int k = 1; k <= 12; ++k)
         if (conRegistros[k])
             nuevos.Suma(k, sumas[k]);

@@ -20,7 +20,8 @@ namespace personalizado {
 // the box of file k and the running total of its stored amounts, entry 12 the
 // running total of the tax paid of file 01 (box 133).  A total is decimal text,
 // empty until a record of its file is stored.
-struct TotalesImportacion {
+struct TotalesImportacion
+{
     std::array<QString, 13> casilla;
     std::array<QString, 13> suma;
     // Adds cents to entry k.
@@ -30,19 +31,21 @@ struct TotalesImportacion {
 };
 
 // The declaration key the import marker row holds.
-struct ClaveImportacion {
+struct ClaveImportacion
+{
     QString ruc;
     QString periodo;
     QString formulario;
 };
 
-struct ResultadoTransferencia {
+struct ResultadoTransferencia
+{
     bool ok = false;
-    QString mensaje;  // the message for the user when it failed
-    QString titulo;   // the title of that message ("" the program's)
-    QString archivo;  // the file that failed, when one did
-    int linea = 0;    // its line (from 1), when one did
-    std::array<int, 12> filas{};     // rows stored per file (index k)
+    QString mensaje;                  // the message for the user when it failed
+    QString titulo;                   // the title of that message ("" the program's)
+    QString archivo;                  // the file that failed, when one did
+    int linea = 0;                    // its line (from 1), when one did
+    std::array<int, 12> filas{};      // rows stored per file (index k)
     std::array<int, 12> rechazadas{}; // records refused per file (checks or keys)
 };
 
@@ -54,8 +57,11 @@ using Avance = std::function<void(int archivo, int linea, int lineas)>;
 // Loads the files "<base>01" to "<base>11" (base a local path ending in ".0").
 // On success the totals grow by what was stored; on failure they are left as
 // they were.
-ResultadoTransferencia Transferencia(QSqlDatabase database, const QString &base, const ClaveImportacion &clave,
-                                     const ContextoValidacion &ctx, TotalesImportacion &totales,
+ResultadoTransferencia Transferencia(QSqlDatabase database,
+                                     const QString &base,
+                                     const ClaveImportacion &clave,
+                                     const ContextoValidacion &ctx,
+                                     TotalesImportacion &totales,
                                      const Avance &avance = {});
 
 // The messages of the import.

@@ -14,10 +14,12 @@ namespace personalizado {
 
 namespace {
 
-struct CierraZip {
+struct CierraZip
+{
     void operator()(zip_t *z) const { zip_discard(z); }
 };
-struct CierraEntrada {
+struct CierraEntrada
+{
     void operator()(zip_file_t *f) const { zip_fclose(f); }
 };
 
@@ -38,7 +40,9 @@ QString ultimoComponente(const QString &nombre)
     return n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-ResultadoDescompresion falla(const QString &carpeta, const QStringList &nombres, const QString &motivo)
+ResultadoDescompresion falla(const QString &carpeta,
+                             const QStringList &nombres,
+                             const QString &motivo)
 {
     BorraArchivos(carpeta, nombres);
     ResultadoDescompresion r;
@@ -59,18 +63,22 @@ void BorraArchivos(const QString &carpeta, const QStringList &nombres)
     }
 }
 
-ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpeta, const QStringList &nombres,
+ResultadoDescompresion Descomprime(const QString &archivo,
+                                   const QString &carpeta,
+                                   const QStringList &nombres,
                                    const LimitesDescompresion &limites)
 {
     BorraArchivos(carpeta, nombres);
     int error = 0;
-    std::unique_ptr<zip_t, CierraZip> z(zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &error));
+    std::unique_ptr<zip_t, CierraZip> z(
+        zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &error));
     if (!z)
         return falla(carpeta, nombres, QStringLiteral("El archivo no es un archivo zip válido."));
 
     const zip_int64_t entradas = zip_get_num_entries(z.get(), 0);
     // Every entry is checked before anything is written.
-    struct Extraccion {
+    struct Extraccion
+    {
         zip_uint64_t indice;
         QString nombre;
     };
@@ -90,13 +98,17 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
         if (propio.isEmpty())
             continue;
         if (esEnlace(z.get(), zip_uint64_t(i)))
-            return falla(carpeta, nombres, QStringLiteral("El archivo contiene un enlace: ") + nombre);
+            return falla(carpeta,
+                         nombres,
+                         QStringLiteral("El archivo contiene un enlace: ") + nombre);
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return falla(carpeta, nombres, QStringLiteral("No se puede leer la entrada ") + nombre);
         if (qint64(st.size) > limites.porEntrada || st.size > zip_uint64_t(limites.porEntrada))
-            return falla(carpeta, nombres, QStringLiteral("La entrada excede el tamaño permitido: ") + nombre);
+            return falla(carpeta,
+                         nombres,
+                         QStringLiteral("La entrada excede el tamaño permitido: ") + nombre);
         declarado += qint64(st.size);
         if (declarado > limites.total)
             return falla(carpeta, nombres, QStringLiteral("El archivo excede el tamaño permitido."));
@@ -110,7 +122,9 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
     for (const Extraccion &e : plan) {
         std::unique_ptr<zip_file_t, CierraEntrada> f(zip_fopen_index(z.get(), e.indice, 0));
         if (!f)
-            return falla(carpeta, nombres, QStringLiteral("No se puede leer la entrada ") + e.nombre);
+            return falla(carpeta,
+                         nombres,
+                         QStringLiteral("No se puede leer la entrada ") + e.nombre);
         const QString ruta = dir.filePath(e.nombre);
         QFile::remove(ruta); // a later entry of the same name replaces the earlier one
         QFile salida(ruta);
@@ -121,16 +135,22 @@ ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpet
         for (;;) {
             const zip_int64_t n = zip_fread(f.get(), buffer, sizeof buffer);
             if (n < 0)
-                return falla(carpeta, nombres, QStringLiteral("La entrada está dañada: ") + e.nombre);
+                return falla(carpeta,
+                             nombres,
+                             QStringLiteral("La entrada está dañada: ") + e.nombre);
             if (n == 0)
                 break;
             deEntrada += n;
             escrito += n;
             // The sizes the archive declares are not trusted.
             if (deEntrada > limites.porEntrada)
-                return falla(carpeta, nombres, QStringLiteral("La entrada excede el tamaño permitido: ") + e.nombre);
+                return falla(carpeta,
+                             nombres,
+                             QStringLiteral("La entrada excede el tamaño permitido: ") + e.nombre);
             if (escrito > limites.total)
-                return falla(carpeta, nombres, QStringLiteral("El archivo excede el tamaño permitido."));
+                return falla(carpeta,
+                             nombres,
+                             QStringLiteral("El archivo excede el tamaño permitido."));
             if (salida.write(buffer, n) != n)
                 return falla(carpeta, nombres, QStringLiteral("No se puede escribir ") + ruta);
         }

@@ -13,21 +13,25 @@
 
 namespace personalizado {
 
-struct LimitesDescompresion {
-    qint64 porEntrada = 64LL * 1024 * 1024;  // bytes of one extracted file
-    qint64 total = 256LL * 1024 * 1024;      // bytes of all extracted files
+struct LimitesDescompresion
+{
+    qint64 porEntrada = 64LL * 1024 * 1024; // bytes of one extracted file
+    qint64 total = 256LL * 1024 * 1024;     // bytes of all extracted files
 };
 
-struct ResultadoDescompresion {
+struct ResultadoDescompresion
+{
     bool ok = false;
-    QString motivo;      // why it failed (for the user, in Spanish)
+    QString motivo;       // why it failed (for the user, in Spanish)
     QStringList escritos; // local paths written
 };
 
 // Extracts the entries of `archivo` whose last path component is one of
 // `nombres` into the local folder `carpeta`; a later entry of the same name
 // replaces an earlier one.
-ResultadoDescompresion Descomprime(const QString &archivo, const QString &carpeta, const QStringList &nombres,
+ResultadoDescompresion Descomprime(const QString &archivo,
+                                   const QString &carpeta,
+                                   const QStringList &nombres,
                                    const LimitesDescompresion &limites = {});
 
 // Removes the named files from the folder (links themselves, never what they

@@ -46,7 +46,9 @@ Agente AgenteDe(const anexos::Fila &contexto)
     return a;
 }
 
-anexos::Fila ClaveConAgente(anexos::Fila clave, const anexos::TablaAnexo &tabla, const Agente &agente)
+anexos::Fila ClaveConAgente(anexos::Fila clave,
+                            const anexos::TablaAnexo &tabla,
+                            const Agente &agente)
 {
     const QString tipo = tabla.campo(QStringLiteral("tip_doc_ret"));
     QString numero = tabla.campo(QStringLiteral("num_doc_ret"));
@@ -82,7 +84,8 @@ QDate FechaDeCaja(const QString &texto)
     if (t.size() != 10 || t.at(2) != QLatin1Char('/') || t.at(5) != QLatin1Char('/'))
         return {};
     bool okDia, okMes, okAnio;
-    const int dia = t.left(2).toInt(&okDia), mes = t.mid(3, 2).toInt(&okMes), anio = t.right(4).toInt(&okAnio);
+    const int dia = t.left(2).toInt(&okDia), mes = t.mid(3, 2).toInt(&okMes),
+              anio = t.right(4).toInt(&okAnio);
     if (!okDia || !okMes || !okAnio)
         return {};
     return QDate(anio, mes, dia);
@@ -101,14 +104,17 @@ bool FechaPosteriorAlPeriodo(const QString &fecha, const QString &periodo)
 QList<ItemCombo> TiposComprobante(db::Error *err)
 {
     QList<ItemCombo> items;
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT Argumento, Funcion FROM Param WHERE Numero = ?"),
-                            {QStringLiteral("233")}, err);
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT Argumento, Funcion FROM Param WHERE Numero = ?"),
+                            {QStringLiteral("233")},
+                            err);
     while (q.next()) {
         const QString funcion = q.value(1).toString();
         if (funcion.mid(67, 1) != QLatin1String("1"))
             continue;
         const QString codigo = libreria().CompletaBlancos(q.value(0).toString(), 2);
-        const QString descripcion = funcion.left(15).trimmed().isEmpty() ? QString() : funcion.left(40);
+        const QString descripcion = funcion.left(15).trimmed().isEmpty() ? QString()
+                                                                         : funcion.left(40);
         items.append({codigo + QString(5, QLatin1Char(' ')) + descripcion, codigo});
     }
     return items;
@@ -135,7 +141,8 @@ int TeclaImporte(const QString &texto, int tecla, bool notaCredito)
 bool ImporteCabe(const QString &texto, bool notaCredito)
 {
     QString t = texto;
-    return vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("###########0.#0")).size() <= (notaCredito ? 14 : 15);
+    return vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("###########0.#0")).size()
+           <= (notaCredito ? 14 : 15);
 }
 
 QString MovimientoBancario(const QString &monto)
@@ -143,7 +150,8 @@ QString MovimientoBancario(const QString &monto)
     if (monto.trimmed().isEmpty())
         return {};
     QString t = monto;
-    const double v = vb::Val(vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("##############0.#0")));
+    const double v = vb::Val(
+        vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("##############0.#0")));
     return vb::Format(v / 0.0008, QStringLiteral("###,###,###,##0.#0"));
 }
 
@@ -157,32 +165,75 @@ TextosPeriodo TextosDePeriodo(const QString &casilla, const Agente &agente)
     switch (casilla.trimmed().toInt()) {
     case 106:
         return {QStringLiteral("Detalle de la Casilla 106 - Otras Rentas de Segunda Categoría"),
-                QStringLiteral("Número de documento"), nombreSegun, QStringLiteral("Ingreso atribuido"),
-                QStringLiteral("Detalle de otras rentas de segunda categoría"), {}, true, 1067};
+                QStringLiteral("Número de documento"),
+                nombreSegun,
+                QStringLiteral("Ingreso atribuido"),
+                QStringLiteral("Detalle de otras rentas de segunda categoría"),
+                {},
+                true,
+                1067};
     case 108:
         // The design caption names the second category; this box is the fourth.
-        return {QStringLiteral("Detalle de la casilla 108 - Otras rentas de cuarta categoría"), {}, nombreSegun,
-                QStringLiteral("Ingreso atribuido"), QStringLiteral("Detalle de otras rentas de cuarta categoría"), {},
-                true, 1065};
+        return {QStringLiteral("Detalle de la casilla 108 - Otras rentas de cuarta categoría"),
+                {},
+                nombreSegun,
+                QStringLiteral("Ingreso atribuido"),
+                QStringLiteral("Detalle de otras rentas de cuarta categoría"),
+                {},
+                true,
+                1065};
     case 111:
-        return {QStringLiteral("Detalle de la Casilla 111 - Total Rentas de Quinta Categoría"), ruc, razonSocial,
-                QStringLiteral("Remuneración Mensual."), QStringLiteral("Detalle de rentas de quinta categoría"), {},
-                true, 1065};
+        return {QStringLiteral("Detalle de la Casilla 111 - Total Rentas de Quinta Categoría"),
+                ruc,
+                razonSocial,
+                QStringLiteral("Remuneración Mensual."),
+                QStringLiteral("Detalle de rentas de quinta categoría"),
+                {},
+                true,
+                1065};
     case 129:
-        return {QStringLiteral("Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría"), ruc,
-                razonSocial, retenido, {}, agenteRet, true, 1043};
+        return {
+            QStringLiteral(
+                "Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría"),
+            ruc,
+            razonSocial,
+            retenido,
+            {},
+            agenteRet,
+            true,
+            1043};
     case 130:
-        return {QStringLiteral("Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría"), ruc,
-                razonSocial, retenido,
-                QStringLiteral("Detalle de Impuesto Retenido sobre rentas de cuarta categoría"), {}, false, 1043};
+        return {
+            QStringLiteral(
+                "Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría"),
+            ruc,
+            razonSocial,
+            retenido,
+            QStringLiteral("Detalle de Impuesto Retenido sobre rentas de cuarta categoría"),
+            {},
+            false,
+            1043};
     case 131:
-        return {QStringLiteral("Detalle de la Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría"), ruc,
-                razonSocial, retenido,
-                QStringLiteral("Detalle de Impuesto Retenido sobre rentas de quinta categoría"), {}, false, 1043};
+        return {
+            QStringLiteral(
+                "Detalle de la Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría"),
+            ruc,
+            razonSocial,
+            retenido,
+            QStringLiteral("Detalle de Impuesto Retenido sobre rentas de quinta categoría"),
+            {},
+            false,
+            1043};
     default:
-        return {QStringLiteral("Detalle de la Casilla 522 - ITF (Impuesto a las Transacciones Financieras)"), ruc,
-                QStringLiteral("Razón Social"), retenido, QStringLiteral("Detalle de la Entidad Bancaria/Financiera"),
-                {}, false, 1064};
+        return {QStringLiteral(
+                    "Detalle de la Casilla 522 - ITF (Impuesto a las Transacciones Financieras)"),
+                ruc,
+                QStringLiteral("Razón Social"),
+                retenido,
+                QStringLiteral("Detalle de la Entidad Bancaria/Financiera"),
+                {},
+                false,
+                1064};
     }
 }
 

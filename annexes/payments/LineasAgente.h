@@ -5,8 +5,8 @@
 // movement of box 522, the agent as the line windows show it, and the texts of
 // the period-amount window by box.
 
-#include "core/anexos/AperturaAnexo.h"
 #include "core/ModGen00.h"
+#include "core/anexos/AperturaAnexo.h"
 
 #include <QString>
 
@@ -15,7 +15,8 @@ namespace lineasagente {
 // The agent a line belongs to, as the agent editor hands it to the line
 // window: its document type code, its number ("0" for type 99), the type as
 // its list shows it and its names.
-struct Agente {
+struct Agente
+{
     int tipo = -1;
     QString numero;
     QString tipoTexto;
@@ -32,7 +33,9 @@ Agente AgenteDe(const anexos::Fila &contexto);
 // num_doc_ret of a receipt, num_RUC of a period amount) where the key lacks
 // them: a new line belongs to the agent of the editor that opened its window,
 // a changed one keeps the key it was opened with.
-anexos::Fila ClaveConAgente(anexos::Fila clave, const anexos::TablaAnexo &tabla, const Agente &agente);
+anexos::Fila ClaveConAgente(anexos::Fila clave,
+                            const anexos::TablaAnexo &tabla,
+                            const Agente &agente);
 
 // The period box ("mm/2005") as stored ("2005mm"), and back from a stored
 // period (yyyymm) or a listed one (mmyyyy, the agent editor's column).
@@ -64,13 +67,14 @@ bool ImporteCabe(const QString &texto, bool notaCredito);
 QString MovimientoBancario(const QString &monto);
 
 // The texts of the period-amount window for a box.
-struct TextosPeriodo {
+struct TextosPeriodo
+{
     QString ventana;
-    QString etiquetaNumero;   // empty: the design text stays
-    QString etiquetaNombre;   // empty: the design text stays
-    QString etiquetaMonto;    // also the amount's name in its message
-    QString marcoDetalle;     // caption of the whole frame; empty: design
-    QString marcoAgente;      // caption of the agent's frame; empty: design
+    QString etiquetaNumero; // empty: the design text stays
+    QString etiquetaNombre; // empty: the design text stays
+    QString etiquetaMonto;  // also the amount's name in its message
+    QString marcoDetalle;   // caption of the whole frame; empty: design
+    QString marcoAgente;    // caption of the agent's frame; empty: design
     bool muestraTipo = true;
     int ayuda = 0;
 };

@@ -17,17 +17,23 @@ anexos::Sentencia SentenciaLista(const anexos::TablaAnexo &tabla, const QStringL
     // The period first: the list shows it as month/year.
     const QString periodo = QStringLiteral("substr(%1, 5, 2) || substr(%1, 1, 4) AS periodo")
                                 .arg(tabla.campo(QStringLiteral("per_tri")));
-    return tabla.Seleccion(campos + QStringList{QStringLiteral("casilla"), QStringLiteral("per_tri")}, {}, {}, {periodo});
+    return tabla.Seleccion(campos
+                               + QStringList{QStringLiteral("casilla"), QStringLiteral("per_tri")},
+                           {},
+                           {},
+                           {periodo});
 }
 
 } // namespace
 
 const QStringList &FormulariosAceptados(const QString &casilla)
 {
-    static const QStringList c100{"8390", "4819", "7149", "5294", "7436", "4307", "6378", "5941", "8057"};
-    static const QStringList c529{"4819", "7149", "8057", "5294", "7436", "4307", "6378", "6805", "0931"};
-    static const QStringList c127{"0948", "0985", "4819", "8057", "5294", "7436",
-                                  "4307", "6378", "6805", "0931", "7149"};
+    static const QStringList
+        c100{"8390", "4819", "7149", "5294", "7436", "4307", "6378", "5941", "8057"};
+    static const QStringList
+        c529{"4819", "7149", "8057", "5294", "7436", "4307", "6378", "6805", "0931"};
+    static const QStringList
+        c127{"0948", "0985", "4819", "8057", "5294", "7436", "4307", "6378", "6805", "0931", "7149"};
     static const QStringList ninguno;
     const QString c = casilla.trimmed();
     if (c == QLatin1String("100"))
@@ -50,14 +56,18 @@ bool FormularioConCreditos(const QString &numero)
     return con.contains(numero.trimmed());
 }
 
-QString PeriodoGuardado(const QString &periodo) { return periodo.right(4) + periodo.left(2); }
+QString PeriodoGuardado(const QString &periodo)
+{
+    return periodo.right(4) + periodo.left(2);
+}
 
 QString PeriodoMostrado(const QString &periodo, bool desdeLista)
 {
     const QString p = periodo.trimmed();
     if (p.size() != 6)
         return {};
-    return desdeLista ? p.left(2) + QLatin1Char('/') + p.mid(2) : p.mid(4, 2) + QLatin1Char('/') + p.left(4);
+    return desdeLista ? p.left(2) + QLatin1Char('/') + p.mid(2)
+                      : p.mid(4, 2) + QLatin1Char('/') + p.left(4);
 }
 
 QString MontoGuardado(const QString &texto)
@@ -105,8 +115,9 @@ QString Retencion(const QString &distribuido, double tasa)
 anexos::TablaAnexo TablaPagos(const QString &casilla)
 {
     return anexos::TablaAnexo(kPagos,
-                              casilla.trimmed() == QLatin1String("100") ? QStringLiteral("mto_gravado")
-                                                                        : QStringLiteral("mto_trib"),
+                              casilla.trimmed() == QLatin1String("100")
+                                  ? QStringLiteral("mto_gravado")
+                                  : QStringLiteral("mto_trib"),
                               casilla);
 }
 
@@ -120,22 +131,35 @@ anexos::TablaAnexo TablaPagosCuenta(const QString &casilla)
     return anexos::TablaAnexo(kPagosCuenta, QStringLiteral("mto_trib"), casilla);
 }
 
-anexos::TablaAnexo TablaDividendos() { return anexos::TablaAnexo(kDividendos); }
+anexos::TablaAnexo TablaDividendos()
+{
+    return anexos::TablaAnexo(kDividendos);
+}
 
 anexos::Sentencia SentenciaPagos(const QString &casilla)
 {
     return SentenciaLista(TablaPagos(casilla),
-                          {QStringLiteral("num_for"), QStringLiteral("num_ord"), QStringLiteral("fec_pago"),
-                           QStringLiteral("mto_trib"), QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"),
+                          {QStringLiteral("num_for"),
+                           QStringLiteral("num_ord"),
+                           QStringLiteral("fec_pago"),
+                           QStringLiteral("mto_trib"),
+                           QStringLiteral("mto_int"),
+                           QStringLiteral("mto_tot_pag"),
                            QStringLiteral("mto_gravado")});
 }
 
 anexos::Sentencia SentenciaPagosCuenta(const QString &casilla)
 {
     return SentenciaLista(TablaPagosCuenta(casilla),
-                          {QStringLiteral("num_for"), QStringLiteral("num_ord"), QStringLiteral("fec_pago"),
-                           QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
-                           QStringLiteral("mto_sin_int"), QStringLiteral("mto_trib"), QStringLiteral("mto_int"),
+                          {QStringLiteral("num_for"),
+                           QStringLiteral("num_ord"),
+                           QStringLiteral("fec_pago"),
+                           QStringLiteral("mto_sal"),
+                           QStringLiteral("mto_com"),
+                           QStringLiteral("mto_otr"),
+                           QStringLiteral("mto_sin_int"),
+                           QStringLiteral("mto_trib"),
+                           QStringLiteral("mto_int"),
                            QStringLiteral("mto_tot_pag")});
 }
 

@@ -25,10 +25,12 @@ void LoteRegistros::vacia()
     textos.resize(0);
 }
 
-PreparaRegistros::PreparaRegistros(const QList<LineasArchivo> &contenido, const ContextoValidacion &ctx)
-    : m_contenido(contenido), m_ctx(ctx), m_hilo([this] { prepara(); })
-{
-}
+PreparaRegistros::PreparaRegistros(const QList<LineasArchivo> &contenido,
+                                   const ContextoValidacion &ctx)
+    : m_contenido(contenido)
+    , m_ctx(ctx)
+    , m_hilo([this] { prepara(); })
+{}
 
 PreparaRegistros::~PreparaRegistros()
 {

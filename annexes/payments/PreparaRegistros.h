@@ -22,7 +22,8 @@
 namespace personalizado {
 
 // A value of a prepared row: NULL, a number, or a text of the batch's buffer.
-struct ValorLote {
+struct ValorLote
+{
     ValorImportado::Tipo tipo = ValorImportado::Tipo::Nulo;
     qint64 numero = 0;
     qsizetype inicio = 0;
@@ -30,31 +31,37 @@ struct ValorLote {
 };
 
 // A record as prepared: refused by the checks, or a row to insert.
-struct RegistroLote {
+struct RegistroLote
+{
     bool aceptado = false;
-    qint64 importe = 0;       // as FilaImportada
+    qint64 importe = 0; // as FilaImportada
     qint64 tributo = 0;
     bool agente = false;
     int tipoAgente = 0;
-    ValorLote numeroAgente;   // texts of the batch's buffer
+    ValorLote numeroAgente; // texts of the batch's buffer
     ValorLote nombreAgente;
     qsizetype primerValor = 0; // its values: valores[primerValor, + cuenta)
     int cuenta = 0;
 };
 
-struct LoteRegistros {
+struct LoteRegistros
+{
     int archivo = 0;      // index in Archivos()
     int primeraLinea = 0; // line (from 0) of registros[0] in its file
     QList<RegistroLote> registros;
     QList<ValorLote> valores;
     QByteArray textos;
 
-    QByteArrayView texto(const ValorLote &v) const { return QByteArrayView(textos.constData() + v.inicio, v.largo); }
+    QByteArrayView texto(const ValorLote &v) const
+    {
+        return QByteArrayView(textos.constData() + v.inicio, v.largo);
+    }
     // Empty, keeping its memory.
     void vacia();
 };
 
-class PreparaRegistros {
+class PreparaRegistros
+{
 public:
     // Starts preparing the files' lines (index numero - 1 of Archivos()).
     // The lines and the context must outlive the object.

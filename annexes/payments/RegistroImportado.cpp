@@ -7,7 +7,10 @@ namespace personalizado {
 
 namespace {
 
-QString mascara() { return QString::fromLatin1(kMascaraMonto); }
+QString mascara()
+{
+    return QString::fromLatin1(kMascaraMonto);
+}
 
 // The texts below are written into the value's own buffer: resize(0) keeps its
 // memory, so a row reused from record to record allocates nothing.
@@ -111,20 +114,57 @@ qint64 ponMonto(ValorImportado &v, const QString &texto)
 
 const QStringList &CamposDestino(int clase)
 {
-    static const QStringList pago{"casilla", "per_tri", "num_for", "num_ord", "fec_pago", "mto_trib",
-                                  "mto_int", "mto_tot_pag", "mto_gravado", "ind_importa"};
-    static const QStringList monto{"casilla", "tip_doc_ret", "num_RUC", "per_tri", "mto_retenido", "ind_importa"};
-    static const QStringList recibo{"casilla", "tip_doc_ret", "num_doc_ret", "per_tri", "tip_cp",
-                                    "num_serie_cp", "num_cp", "fec_emision_cp", "mto_imp_cp", "ind_importa"};
-    static const QStringList cuenta{"casilla", "per_tri", "num_for", "num_ord", "fec_pago", "mto_sal", "mto_com",
-                                    "mto_otr", "mto_sin_int", "mto_trib", "mto_int", "mto_tot_pag", "ind_importa"};
+    static const QStringList pago{"casilla",
+                                  "per_tri",
+                                  "num_for",
+                                  "num_ord",
+                                  "fec_pago",
+                                  "mto_trib",
+                                  "mto_int",
+                                  "mto_tot_pag",
+                                  "mto_gravado",
+                                  "ind_importa"};
+    static const QStringList monto{"casilla",
+                                   "tip_doc_ret",
+                                   "num_RUC",
+                                   "per_tri",
+                                   "mto_retenido",
+                                   "ind_importa"};
+    static const QStringList recibo{"casilla",
+                                    "tip_doc_ret",
+                                    "num_doc_ret",
+                                    "per_tri",
+                                    "tip_cp",
+                                    "num_serie_cp",
+                                    "num_cp",
+                                    "fec_emision_cp",
+                                    "mto_imp_cp",
+                                    "ind_importa"};
+    static const QStringList cuenta{"casilla",
+                                    "per_tri",
+                                    "num_for",
+                                    "num_ord",
+                                    "fec_pago",
+                                    "mto_sal",
+                                    "mto_com",
+                                    "mto_otr",
+                                    "mto_sin_int",
+                                    "mto_trib",
+                                    "mto_int",
+                                    "mto_tot_pag",
+                                    "ind_importa"};
     static const QStringList ninguno;
     switch (clase) {
-    case kPago: return pago;
-    case kMontoPeriodo: return monto;
-    case kRecibo: return recibo;
-    case kPagoCuenta: return cuenta;
-    default: return ninguno;
+    case kPago:
+        return pago;
+    case kMontoPeriodo:
+        return monto;
+    case kRecibo:
+        return recibo;
+    case kPagoCuenta:
+        return cuenta;
+    default:
+        return ninguno;
     }
 }
 

@@ -6,9 +6,9 @@
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "core/anexos/Centimos.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 namespace personalizado {
 
@@ -16,14 +16,16 @@ namespace personalizado {
 inline constexpr const char *kMascaraMonto = "#########0.#0";
 
 // One stored value: NULL, a number or a text (an empty text is not NULL).
-struct ValorImportado {
+struct ValorImportado
+{
     enum class Tipo { Nulo, Numero, Texto };
     Tipo tipo = Tipo::Nulo;
     qint64 numero = 0;
     QString texto;
 };
 
-struct FilaImportada {
+struct FilaImportada
+{
     QList<ValorImportado> valores; // in the order of CamposDestino(clase)
     qint64 importe = 0;            // cents added to the file's total
     qint64 tributo = 0;            // cents of tax paid (file 01, the twelfth total)

@@ -5,8 +5,8 @@
 // TMP_F0762RETDET, the period amounts of the other boxes in TMP_F0762DETRTA).
 // An agent of document type 99 (consolidated, no document) has the number "0".
 
-#include "core/anexos/TablaAnexo.h"
 #include "core/ModGen00.h"
+#include "core/anexos/TablaAnexo.h"
 
 #include <QList>
 
@@ -41,22 +41,29 @@ anexos::Sentencia SentenciaLineas(const QString &casilla, int tipo, const QStrin
 
 long CuentaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err = nullptr);
 // The sum of the agent's lines in cents; no value when it has none.
-std::optional<qint64> SumaLineas(const QString &casilla, int tipo, const QString &numero, db::Error *err = nullptr);
+std::optional<qint64> SumaLineas(const QString &casilla,
+                                 int tipo,
+                                 const QString &numero,
+                                 db::Error *err = nullptr);
 
 // The agent as the editor saves it.
-struct Agente {
+struct Agente
+{
     QString casilla;
     int tipo = 0;
     QString numero;
-    QString razon;                      // types 06 and 00
-    QString apePat, apeMat, nombres;    // the other types
+    QString razon;                   // types 06 and 00
+    QString apePat, apeMat, nombres; // the other types
 };
 // Inserts or updates the agent row with mto_total the sum of its lines
 // ("###########0.#0") and ind_importa "0", in one transaction.
 bool GrabaAgente(const Agente &agente, db::Error *err = nullptr);
 // Deletes the agent row of the box and every line of it, in one transaction:
 // both or neither.
-bool EliminaAgente(const QString &casilla, int tipo, const QString &numero, db::Error *err = nullptr);
+bool EliminaAgente(const QString &casilla,
+                   int tipo,
+                   const QString &numero,
+                   db::Error *err = nullptr);
 // Deletes one line by its full key, as the lines statement gives its row.
 bool EliminaLinea(const QString &casilla, const anexos::Fila &linea, db::Error *err = nullptr);
 

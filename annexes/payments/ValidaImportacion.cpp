@@ -45,7 +45,8 @@ bool periodoValido(const QString &p, const ContextoValidacion &ctx)
     if (p.size() != 6 || !soloDigitos(p))
         return false;
     const QStringView v(p);
-    return ctx.libreria.EsPeriodoValido(une({v.right(2), u"/", v.left(4)}), QStringLiteral("01/2005"),
+    return ctx.libreria.EsPeriodoValido(une({v.right(2), u"/", v.left(4)}),
+                                        QStringLiteral("01/2005"),
                                         QDate(2005, 12, 31));
 }
 
@@ -56,7 +57,8 @@ bool fechaValida(const QString &f, const ContextoValidacion &ctx)
         return false;
     const QStringView v(f);
     return ctx.libreria.EsFechaValida(une({v.mid(6, 2), u"/", v.mid(4, 2), u"/", v.left(4)}),
-                                      QStringLiteral("01/01/1900"), ctx.hasta);
+                                      QStringLiteral("01/01/1900"),
+                                      ctx.hasta);
 }
 
 bool numeroOrdenValido(const QString &o)
@@ -96,7 +98,9 @@ bool FormularioPermitido(int clase, const QString &casilla, const QString &formu
     if (clase == kPagoCuenta)
         return pagos::FormularioAceptado(QStringLiteral("127"), formulario);
     // A direct payment of any box other than 100 is taken as one of box 529.
-    return pagos::FormularioAceptado(casilla == QLatin1String("100") ? casilla : QStringLiteral("529"), formulario);
+    return pagos::FormularioAceptado(casilla == QLatin1String("100") ? casilla
+                                                                     : QStringLiteral("529"),
+                                     formulario);
 }
 
 bool Valida_Decimal_S(QString &monto, int enteros, int decimales)
@@ -113,7 +117,8 @@ bool Valida_Decimal_S(QString &monto, int enteros, int decimales)
     return monto.size() <= enteros;
 }
 
-bool NumValor(QStringList &campos, int n, bool blancoPermitido, bool ceroPermitido, const Libreria &libreria)
+bool NumValor(
+    QStringList &campos, int n, bool blancoPermitido, bool ceroPermitido, const Libreria &libreria)
 {
     if (n < 1 || n > campos.size())
         return false;

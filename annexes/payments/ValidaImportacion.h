@@ -12,11 +12,14 @@ class Libreria;
 
 namespace personalizado {
 
-struct ContextoValidacion {
+struct ContextoValidacion
+{
     ContextoValidacion(const Libreria &lib, QString ruc, const QDate &dia = QDate::currentDate())
-        : libreria(lib), rucDeclarante(std::move(ruc)), hoy(dia), hasta(dia.toString(QStringLiteral("dd/MM/yyyy")))
-    {
-    }
+        : libreria(lib)
+        , rucDeclarante(std::move(ruc))
+        , hoy(dia)
+        , hasta(dia.toString(QStringLiteral("dd/MM/yyyy")))
+    {}
     const Libreria &libreria;
     QString rucDeclarante; // the declarant's RUC (gsRuc)
     QDate hoy;             // the last date a record may carry
@@ -25,11 +28,18 @@ struct ContextoValidacion {
 
 // True when every rule of the record kind holds for the fields; the fields may
 // be rewritten as described above.  `casilla` is the box of the record's file.
-bool ValImporta(int clase, const QString &casilla, QStringList &campos, const ContextoValidacion &ctx);
+bool ValImporta(int clase,
+                const QString &casilla,
+                QStringList &campos,
+                const ContextoValidacion &ctx);
 
 // The amount rule of one field (from 1): optional blank, optional zero, digits
 // with one decimal point, at most 10 integer digits and 2 decimals.
-bool NumValor(QStringList &campos, int campo, bool blancoPermitido, bool ceroPermitido, const Libreria &libreria);
+bool NumValor(QStringList &campos,
+              int campo,
+              bool blancoPermitido,
+              bool ceroPermitido,
+              const Libreria &libreria);
 
 // Digit limits of an amount text; decimales 0 means 2.  An empty text becomes
 // "0.00" and passes.

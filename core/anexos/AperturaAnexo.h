@@ -18,13 +18,17 @@ enum class Modo { Nuevo, Modifica };
 using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
 
 // The text the classic mode variable gsAccion holds for a mode.
-inline QString TextoModo(Modo m) { return m == Modo::Nuevo ? QStringLiteral("NUEVO") : QStringLiteral("MODIFICA"); }
+inline QString TextoModo(Modo m)
+{
+    return m == Modo::Nuevo ? QStringLiteral("NUEVO") : QStringLiteral("MODIFICA");
+}
 
-struct Apertura {
+struct Apertura
+{
     Modo modo = Modo::Nuevo;
     QString casilla;
-    Fila fila;             // the selected row (field -> value); empty for Nuevo
-    Fila contexto;         // what the opener adds of its own
+    Fila fila;     // the selected row (field -> value); empty for Nuevo
+    Fila contexto; // what the opener adds of its own
     bool soloLectura = false;
     std::function<void()> recarga; // the opener's list reloads
 };

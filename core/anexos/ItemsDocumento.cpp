@@ -7,10 +7,22 @@
 
 namespace anexos {
 
-QString CodigoDocumento(const QString &item) { return item.trimmed().left(2).trimmed(); }
-QString NombreDocumento(const QString &item) { return item.mid(6, 40).trimmed(); }
-int LargoDocumento(const QString &item) { return int(vb::Val(item.mid(67, 2))); }
-QString TipoDatoDocumento(const QString &item) { return item.mid(70, 1).trimmed(); }
+QString CodigoDocumento(const QString &item)
+{
+    return item.trimmed().left(2).trimmed();
+}
+QString NombreDocumento(const QString &item)
+{
+    return item.mid(6, 40).trimmed();
+}
+int LargoDocumento(const QString &item)
+{
+    return int(vb::Val(item.mid(67, 2)));
+}
+QString TipoDatoDocumento(const QString &item)
+{
+    return item.mid(70, 1).trimmed();
+}
 
 bool NumeroDocumentoValido(const QString &tipo, const QString &numero)
 {

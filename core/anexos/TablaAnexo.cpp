@@ -1,7 +1,7 @@
 #include "core/anexos/TablaAnexo.h"
 
-#include "core/anexos/Centimos.h"
 #include "core/Globales.h"
+#include "core/anexos/Centimos.h"
 #include "platform/vbformat.h"
 
 #include <QDateTime>
@@ -49,7 +49,8 @@ db::Error ErrorNombre(const QString &nombre)
 
 db::Error ErrorClaveIncompleta(const QString &campo)
 {
-    return {db::ErrTooFewParameters, QStringLiteral("Pocos parámetros. Se esperaba: %1.").arg(campo)};
+    return {db::ErrTooFewParameters,
+            QStringLiteral("Pocos parámetros. Se esperaba: %1.").arg(campo)};
 }
 
 namespace {
@@ -60,13 +61,20 @@ void fija(db::Error *err, const db::Error &e)
         *err = e;
 }
 
-bool esCasilla(const QString &n) { return n.compare(QLatin1String("casilla"), Qt::CaseInsensitive) == 0; }
+bool esCasilla(const QString &n)
+{
+    return n.compare(QLatin1String("casilla"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
-TablaAnexo::TablaAnexo(const QString &nombre, const QString &campoTotal, const QString &casilla,
+TablaAnexo::TablaAnexo(const QString &nombre,
+                       const QString &campoTotal,
+                       const QString &casilla,
                        const QSqlDatabase &base)
-    : m_totalPedido(campoTotal), m_casilla(casilla), m_base(base)
+    : m_totalPedido(campoTotal)
+    , m_casilla(casilla)
+    , m_base(base)
 {
     for (const QList<tablas::Tabla> *lista : {&tablas::TablasPrograma(), &tablas::TablasDeTrabajo()})
         for (const tablas::Tabla &t : *lista)
@@ -76,9 +84,15 @@ TablaAnexo::TablaAnexo(const QString &nombre, const QString &campoTotal, const Q
     m_campoCasilla = campo(QStringLiteral("casilla"));
 }
 
-QString TablaAnexo::nombre() const { return m_tabla ? m_tabla->nombre : QString(); }
+QString TablaAnexo::nombre() const
+{
+    return m_tabla ? m_tabla->nombre : QString();
+}
 
-QSqlDatabase TablaAnexo::base() const { return m_base.isValid() ? m_base : gdbDatos; }
+QSqlDatabase TablaAnexo::base() const
+{
+    return m_base.isValid() ? m_base : gdbDatos;
+}
 
 const tablas::Campo *TablaAnexo::campoDescrito(const QString &nombre) const
 {
@@ -93,7 +107,10 @@ QString TablaAnexo::campo(const QString &nombre) const
     return c ? c->nombre : QString();
 }
 
-QStringList TablaAnexo::camposClave() const { return m_tabla ? m_tabla->camposClave : QStringList(); }
+QStringList TablaAnexo::camposClave() const
+{
+    return m_tabla ? m_tabla->camposClave : QStringList();
+}
 
 QStringList TablaAnexo::camposClavePropios() const
 {
@@ -139,16 +156,23 @@ const tablas::Campo *TablaAnexo::CampoNombrado(const QString &nombre, db::Error 
     return c;
 }
 
-bool TablaAnexo::ValorGuardado(const tablas::Campo &c, const QVariant &dato, QVariant &valor, db::Error *err) const
+bool TablaAnexo::ValorGuardado(const tablas::Campo &c,
+                               const QVariant &dato,
+                               QVariant &valor,
+                               db::Error *err) const
 {
     bool ok = true;
     valor = ValorDeCampo(c, dato, &ok);
     if (!ok)
-        fija(err, {db::ErrGeneral, QStringLiteral("La fecha no es válida: %1").arg(dato.toString())});
+        fija(err,
+             {db::ErrGeneral, QStringLiteral("La fecha no es válida: %1").arg(dato.toString())});
     return ok;
 }
 
-bool TablaAnexo::Condicion(const Fila &filtro, QString &condicion, QVariantList &valores, db::Error *err,
+bool TablaAnexo::Condicion(const Fila &filtro,
+                           QString &condicion,
+                           QVariantList &valores,
+                           db::Error *err,
                            const QStringList &exigidos) const
 {
     QStringList partes;
@@ -183,7 +207,8 @@ bool TablaAnexo::Condicion(const Fila &filtro, QString &condicion, QVariantList 
             partes << c->nombre + QStringLiteral(" = ?");
         valores << v;
     }
-    condicion = partes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+    condicion = partes.isEmpty() ? QString()
+                                 : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
     return true;
 }
 
@@ -198,7 +223,8 @@ long TablaAnexo::Cuenta(const Fila &filtro, db::Error *err) const
     QVariantList v;
     if (!Condicion(filtro, w, v, err))
         return 0;
-    const QVariant n = db::scalar(base(), QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
+    const QVariant n
+        = db::scalar(base(), QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
     return n.isValid() ? long(n.toLongLong()) : 0;
 }
 
@@ -215,9 +241,11 @@ std::optional<qint64> TablaAnexo::Suma(const Fila &filtro, db::Error *err) const
         return std::nullopt;
     // Each amount becomes whole cents before it is added: the sum is exact.
     const QVariant s = db::scalar(base(),
-                                  QStringLiteral("SELECT sum(CAST(round(") + m_total + QStringLiteral("*100) AS INTEGER)) FROM ")
-                                      + m_tabla->nombre + w,
-                                  v, err);
+                                  QStringLiteral("SELECT sum(CAST(round(") + m_total
+                                      + QStringLiteral("*100) AS INTEGER)) FROM ") + m_tabla->nombre
+                                      + w,
+                                  v,
+                                  err);
     if (!s.isValid() || s.isNull())
         return std::nullopt;
     return s.toLongLong();
@@ -238,7 +266,8 @@ bool TablaAnexo::Existe(const Fila &clave, db::Error *err) const
     QVariantList v;
     if (!Condicion(clave, w, v, err, camposClave()))
         return false;
-    const QVariant n = db::scalar(base(), QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
+    const QVariant n
+        = db::scalar(base(), QStringLiteral("SELECT count(*) FROM ") + m_tabla->nombre + w, v, err);
     return n.isValid() && n.toLongLong() > 0;
 }
 
@@ -270,9 +299,11 @@ bool TablaAnexo::Inserta(const Fila &valores, db::Error *err) const
         v << valor;
     }
     return db::run(base(),
-                   QStringLiteral("INSERT INTO ") + m_tabla->nombre + QStringLiteral(" (") + campos.join(QStringLiteral(", "))
-                       + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                   v, err);
+                   QStringLiteral("INSERT INTO ") + m_tabla->nombre + QStringLiteral(" (")
+                       + campos.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                       + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                   v,
+                   err);
 }
 
 bool TablaAnexo::Actualiza(const Fila &clave, const Fila &valores, db::Error *err) const
@@ -305,7 +336,8 @@ bool TablaAnexo::Actualiza(const Fila &clave, const Fila &valores, db::Error *er
     QSqlQuery q = db::query(base(),
                             QStringLiteral("UPDATE ") + m_tabla->nombre + QStringLiteral(" SET ")
                                 + sets.join(QStringLiteral(", ")) + w,
-                            v + vw, err);
+                            v + vw,
+                            err);
     if (err && err->isError())
         return false;
     if (q.numRowsAffected() < 1) {
@@ -378,7 +410,9 @@ int TablaAnexo::EliminaDonde(const Fila &filtro, db::Error *err) const
     return e.isError() ? -1 : q.numRowsAffected();
 }
 
-Sentencia TablaAnexo::Seleccion(const QStringList &campos, const Fila &filtro, const QStringList &expresiones,
+Sentencia TablaAnexo::Seleccion(const QStringList &campos,
+                                const Fila &filtro,
+                                const QStringList &expresiones,
                                 const QStringList &delante) const
 {
     Sentencia s;
@@ -400,7 +434,8 @@ Sentencia TablaAnexo::Seleccion(const QStringList &campos, const Fila &filtro, c
     QString w;
     if (!Condicion(filtro, w, s.valores, nullptr))
         return {};
-    s.sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + m_tabla->nombre + w;
+    s.sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+            + m_tabla->nombre + w;
     return s;
 }
 

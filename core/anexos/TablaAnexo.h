@@ -36,7 +36,8 @@ Fila::const_iterator BuscaEnFila(const Fila &fila, const QString &campo);
 QVariant ValorDeFila(const Fila &fila, const QString &campo);
 
 // A statement and its bound values, in the order of its '?' marks.
-struct Sentencia {
+struct Sentencia
+{
     QString sql;
     QVariantList valores;
 };
@@ -50,14 +51,17 @@ QDate FechaDeValor(const QVariant &valor);
 db::Error ErrorNombre(const QString &nombre);
 db::Error ErrorClaveIncompleta(const QString &campo);
 
-class TablaAnexo {
+class TablaAnexo
+{
 public:
     TablaAnexo() = default;
     // The working table `nombre`; `campoTotal` the amount field its total
     // adds up ("" none); `casilla` the box whose rows it serves when the table
     // has a casilla field ("" every row); `base` the connection (the
     // program's when it is not valid).
-    explicit TablaAnexo(const QString &nombre, const QString &campoTotal = {}, const QString &casilla = {},
+    explicit TablaAnexo(const QString &nombre,
+                        const QString &campoTotal = {},
+                        const QString &casilla = {},
                         const QSqlDatabase &base = {});
 
     // The table's description; null when the name is not described.
@@ -104,17 +108,24 @@ public:
     // false, of every row of the box matching it), for a caller that runs it
     // through the shared statement executor; an empty statement (err set)
     // when a name is unknown or a key field is missing.
-    Sentencia SentenciaElimina(const Fila &clave, bool claveCompleta = true, db::Error *err = nullptr) const;
+    Sentencia SentenciaElimina(const Fila &clave,
+                               bool claveCompleta = true,
+                               db::Error *err = nullptr) const;
 
     // SELECT of the extra expressions in front (built by the caller from
     // campo() names), the given fields (every described field when empty) and
     // the extra expressions behind, of the box's rows matching the filter.
-    Sentencia Seleccion(const QStringList &campos = {}, const Fila &filtro = {},
-                        const QStringList &expresiones = {}, const QStringList &delante = {}) const;
+    Sentencia Seleccion(const QStringList &campos = {},
+                        const Fila &filtro = {},
+                        const QStringList &expresiones = {},
+                        const QStringList &delante = {}) const;
 
     // The condition "casilla = ? AND f1 = ? ..." of the box and the filter;
     // false (err set) when a name is unknown or a value cannot be a date.
-    bool Condicion(const Fila &filtro, QString &condicion, QVariantList &valores, db::Error *err,
+    bool Condicion(const Fila &filtro,
+                   QString &condicion,
+                   QVariantList &valores,
+                   db::Error *err,
                    const QStringList &exigidos = {}) const;
     // A value as its field stores it (whole numbers, ISO dates, text).
     QVariant ValorDeCampo(const tablas::Campo &c, const QVariant &v, bool *ok = nullptr) const;
@@ -124,7 +135,10 @@ private:
     const tablas::Campo *CampoNombrado(const QString &nombre, db::Error *err) const;
     // The value as the field stores it; false (err set) when it cannot be a
     // date the field needs.
-    bool ValorGuardado(const tablas::Campo &c, const QVariant &dato, QVariant &valor, db::Error *err) const;
+    bool ValorGuardado(const tablas::Campo &c,
+                       const QVariant &dato,
+                       QVariant &valor,
+                       db::Error *err) const;
 
     const tablas::Tabla *m_tabla = nullptr;
     QString m_total, m_totalPedido, m_casilla, m_campoCasilla;

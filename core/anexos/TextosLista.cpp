@@ -24,12 +24,17 @@ QString TextoTotal(const TablaAnexo &tabla, const QString &mascara, const QStrin
 QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err, int ancho)
 {
     QList<QPair<double, QPair<int, QString>>> filas;
-    QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT funcion, argumento FROM param WHERE numero = ?"), {numero}, err);
+    QSqlQuery q = db::query(gdbDatos,
+                            QStringLiteral("SELECT funcion, argumento FROM param WHERE numero = ?"),
+                            {numero},
+                            err);
     while (q.next()) {
         const double v = vb::Val(q.value(1).toString());
         filas.append({v, {int(v), q.value(0).toString().left(ancho)}});
     }
-    std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(filas.begin(), filas.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
     QList<QPair<int, QString>> out;
     for (const auto &f : filas)
         out << f.second;
@@ -38,8 +43,8 @@ QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err,
 
 QString TextoError(const db::Error &e)
 {
-    return QStringLiteral("Error : ") + QString::number(e.number) + QStringLiteral(" Descripción : ") + e.text
-        + QLatin1Char(' ');
+    return QStringLiteral("Error : ") + QString::number(e.number)
+           + QStringLiteral(" Descripción : ") + e.text + QLatin1Char(' ');
 }
 
 long CuentaFilas(const TablaAnexo &tabla)

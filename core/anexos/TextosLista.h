@@ -18,7 +18,9 @@ QString TextoCuenta(long filas, const QString &formato);
 QString TextoTotal(const TablaAnexo &tabla, const QString &mascara, const QString &vacio);
 // The value items of a PARAM group: (numeric value of Argumento, the first
 // `ancho` characters of Funcion), ordered by that numeric value.
-QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero, db::Error *err = nullptr, int ancho = 20);
+QList<QPair<int, QString>> ValoresDeGrupo(const QString &numero,
+                                          db::Error *err = nullptr,
+                                          int ancho = 20);
 // "Error : n Descripción : text " (the message of a failed count or deletion).
 QString TextoError(const db::Error &e);
 // The rows of the table (of its box); 0 after that message (information

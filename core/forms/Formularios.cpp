@@ -20,9 +20,15 @@ void registra(const QString &nombre, Abridor abridor)
         registro().remove(nombre);
 }
 
-void quita(const QString &nombre) { registro().remove(nombre); }
+void quita(const QString &nombre)
+{
+    registro().remove(nombre);
+}
 
-bool estaRegistrado(const QString &nombre) { return registro().contains(nombre); }
+bool estaRegistrado(const QString &nombre)
+{
+    return registro().contains(nombre);
+}
 
 bool abre(const QString &nombre, QWidget *principal)
 {

@@ -2,9 +2,9 @@
 
 #include "core/Globales.h"
 #include "platform/cp1252.h"
+#include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/paths.h"
-#include "platform/forms/Medidas.h"
 #include "platform/twips.h"
 
 #include <QFile>
@@ -30,14 +30,17 @@ FrmConsist::Impresion &impresion()
 
 } // namespace
 
-FrmConsist::FrmConsist(QWidget *parent) : QDialog(parent)
+FrmConsist::FrmConsist(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
     ventana::PreparaModal(this, [this] { CmdGrabar_Click(); });
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    Label1 = new QLabel(QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"), this);
+    Label1 = new QLabel(QStringLiteral(
+                            "En su declaración se han detectado las siguientes inconsistencias :"),
+                        this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     TxtPreliminar = new QPlainTextEdit(this);
@@ -101,8 +104,10 @@ void FrmConsist::AjustaALineas()
     for (const QString &l : lineas)
         ancho = qMax(ancho, fm.horizontalAdvance(l));
     const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TxtPreliminar);
-    const int margen = 2 * int(std::ceil(TxtPreliminar->document()->documentMargin())) + 2 * TxtPreliminar->frameWidth();
-    const QSize caja(ancho + margen + barra + 2, int(lineas.size()) * fm.lineSpacing() + margen + barra + 2);
+    const int margen = 2 * int(std::ceil(TxtPreliminar->document()->documentMargin()))
+                       + 2 * TxtPreliminar->frameWidth();
+    const QSize caja(ancho + margen + barra + 2,
+                     int(lineas.size()) * fm.lineSpacing() + margen + barra + 2);
     // The window around the list: what the layout gives the rest.
     layout()->activate();
     const QSize fuera = size() - TxtPreliminar->geometry().size();

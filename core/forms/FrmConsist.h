@@ -13,7 +13,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class FrmConsist : public QDialog {
+class FrmConsist : public QDialog
+{
     Q_OBJECT
 public:
     explicit FrmConsist(QWidget *parent = nullptr);

@@ -21,7 +21,9 @@ enum class ColumnasGrilla {
 // Makes the grid a list grid.
 void PreparaGrilla(QTableView *grilla, ColumnasGrilla columnas = ColumnasGrilla::AlMostrar);
 // A new list grid named `nombre`.
-QTableView *NuevaGrilla(const QString &nombre, QWidget *padre, ColumnasGrilla columnas = ColumnasGrilla::AlMostrar);
+QTableView *NuevaGrilla(const QString &nombre,
+                        QWidget *padre,
+                        ColumnasGrilla columnas = ColumnasGrilla::AlMostrar);
 // Makes the row at the remembered position current again, or the nearest row
 // left (the last) when the list is shorter now; nothing when the list is
 // empty or no row was remembered (-1).

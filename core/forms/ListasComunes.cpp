@@ -7,8 +7,8 @@
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmModFor.h"
 #include "platform/forms/BarradeEstadoVUK.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/forms/Medidas.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -39,10 +39,20 @@ QIcon iconoEstado(int estado)
     QColor color;
     QString letra;
     switch (estado) {
-    case 0: color = QColor(0, 128, 0); letra = QStringLiteral("G"); break;
-    case 1: color = QColor(0, 0, 192); letra = QStringLiteral("E"); break;
-    case 9: color = QColor(192, 96, 0); letra = QStringLiteral("!"); break;
-    default: return {};
+    case 0:
+        color = QColor(0, 128, 0);
+        letra = QStringLiteral("G");
+        break;
+    case 1:
+        color = QColor(0, 0, 192);
+        letra = QStringLiteral("E");
+        break;
+    case 9:
+        color = QColor(192, 96, 0);
+        letra = QStringLiteral("!");
+        break;
+    default:
+        return {};
     }
     QPixmap p(14, 14);
     p.fill(Qt::transparent);
@@ -63,7 +73,8 @@ QIcon iconoEstado(int estado)
     return icono;
 }
 
-class DelegadoImagen : public QStyledItemDelegate {
+class DelegadoImagen : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -85,7 +96,9 @@ protected:
 
 } // namespace
 
-VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString &nombreDatos,
+VentanaLista::VentanaLista(QWidget *parent,
+                           const QString &nombre,
+                           const QString &nombreDatos,
                            const QList<ColumnaLista> &columnas)
     : QDialog(parent ? parent : mainWindow())
 {
@@ -105,8 +118,9 @@ VentanaLista::VentanaLista(QWidget *parent, const QString &nombre, const QString
     for (int c = 0; c < columnas.size(); ++c)
         if (columnas.at(c).presentacion == Presentacion::Imagen)
             m_grid->setItemDelegateForColumn(c, new DelegadoImagen(m_grid));
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { grdContrib_RowColChange(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        grdContrib_RowColChange();
+    });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { grdContrib_DblClick(); });
     connect(m_datos, &QAbstractItemModel::modelReset, this, [this] {
         if (isVisible())
@@ -198,7 +212,8 @@ bool VentanaLista::event(QEvent *e)
     return QDialog::event(e);
 }
 
-VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent, const Textos &textos,
+VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent,
+                                                     const Textos &textos,
                                                      const QList<ColumnaLista> &columnas)
     : VentanaLista(parent, textos.nombre, textos.nombreDatos, columnas)
 {
@@ -228,7 +243,9 @@ VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent, const Text
     todo->addLayout(botones);
 }
 
-void EscribeBarraLista(const QString &numdoc, const QString &razonsocial, const QString &formulario,
+void EscribeBarraLista(const QString &numdoc,
+                       const QString &razonsocial,
+                       const QString &formulario,
                        const QString &periodo)
 {
     BarradeEstadoVUK *barra = mainWindow() ? mainWindow()->barraEstado() : nullptr;
@@ -258,14 +275,19 @@ void CentraEnPrincipal(QWidget *w)
 
 void MuestraErrorLista(const db::Error &e)
 {
-    msg::show(e.text + QLatin1Char('\n') + vb::Str(e.number), QStringLiteral("Error"),
-              msg::Icon::None, msg::Buttons::Ok);
+    msg::show(e.text + QLatin1Char('\n') + vb::Str(e.number),
+              QStringLiteral("Error"),
+              msg::Icon::None,
+              msg::Buttons::Ok);
 }
 
 void AvisaSinAcceso(QWidget *ventana, const QString &ruc)
 {
-    msg::show(QStringLiteral("El usuario no tiene acceso a las declaraciones del RUC ") + ruc.trimmed(),
-              ventana ? ventana->windowTitle() : QString(), msg::Icon::Critical, msg::Buttons::Ok);
+    msg::show(QStringLiteral("El usuario no tiene acceso a las declaraciones del RUC ")
+                  + ruc.trimmed(),
+              ventana ? ventana->windowTitle() : QString(),
+              msg::Icon::Critical,
+              msg::Buttons::Ok);
 }
 
 void AbreDeclaracion()

@@ -22,7 +22,8 @@ class QWidget;
 // asks for it); the window closes through its own Salir only (its close
 // button does the same); each activation reruns Form_Activate.  The layout (frames and
 // buttons) is the window's own: it places grid() where it wants it.
-class VentanaLista : public QDialog {
+class VentanaLista : public QDialog
+{
     Q_OBJECT
 public:
     // Handlers, callable by tests as the events call them.
@@ -39,7 +40,9 @@ public:
 
 protected:
     // nombre: the window's objectName; nombreDatos: the model's.
-    VentanaLista(QWidget *parent, const QString &nombre, const QString &nombreDatos,
+    VentanaLista(QWidget *parent,
+                 const QString &nombre,
+                 const QString &nombreDatos,
                  const QList<ColumnaLista> &columnas);
 
     // The window's first command (what a double click runs).
@@ -75,24 +78,28 @@ protected:
 // The window of a list of returns in the layout the two lists share: a frame
 // holding a label and the grid, and below it the two buttons CmdOpciones_0
 // (the list's own command) and CmdOpciones_1 (Salir).
-class VentanaListaDeclaraciones : public VentanaLista {
+class VentanaListaDeclaraciones : public VentanaLista
+{
     Q_OBJECT
 public:
     // The names and captions one list gives its window.
-    struct Textos {
-        QString nombre;       // the window's objectName
-        QString titulo;       // its caption
-        QString marco;        // the frame's caption
-        QString nombreMarco;  // the frame's objectName
-        QString etiqueta;     // the label's text
-        QString nombreDatos;  // the model's objectName
-        QString boton0;       // the caption of CmdOpciones_0
+    struct Textos
+    {
+        QString nombre;      // the window's objectName
+        QString titulo;      // its caption
+        QString marco;       // the frame's caption
+        QString nombreMarco; // the frame's objectName
+        QString etiqueta;    // the label's text
+        QString nombreDatos; // the model's objectName
+        QString boton0;      // the caption of CmdOpciones_0
     };
 
     virtual void CmdOpciones_Click(int) {}
 
 protected:
-    VentanaListaDeclaraciones(QWidget *parent, const Textos &textos, const QList<ColumnaLista> &columnas);
+    VentanaListaDeclaraciones(QWidget *parent,
+                              const Textos &textos,
+                              const QList<ColumnaLista> &columnas);
 
     void PrimerComando() override { CmdOpciones_Click(0); }
     void Salir() override { CmdOpciones_Click(1); }
@@ -103,7 +110,9 @@ protected:
 };
 
 // Writes the four fields of the main window's status bar, when there is one.
-void EscribeBarraLista(const QString &numdoc, const QString &razonsocial, const QString &formulario,
+void EscribeBarraLista(const QString &numdoc,
+                       const QString &razonsocial,
+                       const QString &formulario,
                        const QString &periodo);
 // Fixed size in twips.
 void FijaTamano(QWidget *w, int alto, int ancho);

@@ -7,16 +7,16 @@
 #include "core/forms/UbicaFormulario.h"
 #include "core/forms/frmAcercade.h"
 #include "core/forms/frmBancos.h"
-#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/help.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -28,9 +28,13 @@ MDIFrm *g_main = nullptr;
 constexpr int kAyudaPrincipal = 1039;
 } // namespace
 
-MDIFrm *mainWindow() { return g_main; }
+MDIFrm *mainWindow()
+{
+    return g_main;
+}
 
-MDIFrm::MDIFrm(QWidget *parent, bool diferirVentana) : QMainWindow(parent)
+MDIFrm::MDIFrm(QWidget *parent, bool diferirVentana)
+    : QMainWindow(parent)
 {
     g_main = this;
     setObjectName(QStringLiteral("MDIFrm"));
@@ -78,7 +82,10 @@ MDIFrm::~MDIFrm()
         g_main = nullptr;
 }
 
-QAction *MDIFrm::agregaComando(QMenu *menu, const QString &nombre, const QString &texto, Comando comando)
+QAction *MDIFrm::agregaComando(QMenu *menu,
+                               const QString &nombre,
+                               const QString &texto,
+                               Comando comando)
 {
     QAction *accion = menu->addAction(texto);
     accion->setObjectName(nombre);
@@ -92,11 +99,23 @@ void MDIFrm::creaMenus()
 
     QMenu *declaraciones = barra->addMenu(QStringLiteral("&Declaraciones"));
     declaraciones->setObjectName(QStringLiteral("mnuDeclaraciones"));
-    agregaComando(declaraciones, QStringLiteral("mnuNueva"), QStringLiteral("&Nueva"), Comando::Nueva);
-    agregaComando(declaraciones, QStringLiteral("mnuModificar"), QStringLiteral("&Modificar"), Comando::Modificar);
-    agregaComando(declaraciones, QStringLiteral("mnuEliminar"), QStringLiteral("&Eliminar"), Comando::Eliminar);
+    agregaComando(declaraciones,
+                  QStringLiteral("mnuNueva"),
+                  QStringLiteral("&Nueva"),
+                  Comando::Nueva);
+    agregaComando(declaraciones,
+                  QStringLiteral("mnuModificar"),
+                  QStringLiteral("&Modificar"),
+                  Comando::Modificar);
+    agregaComando(declaraciones,
+                  QStringLiteral("mnuEliminar"),
+                  QStringLiteral("&Eliminar"),
+                  Comando::Eliminar);
     declaraciones->addSeparator();
-    agregaComando(declaraciones, QStringLiteral("mnuImprimir"), QStringLiteral("&Imprimir"), Comando::Imprimir);
+    agregaComando(declaraciones,
+                  QStringLiteral("mnuImprimir"),
+                  QStringLiteral("&Imprimir"),
+                  Comando::Imprimir);
     declaraciones->addSeparator();
     QAction *salir = declaraciones->addAction(QStringLiteral("&Salir"));
     salir->setObjectName(QStringLiteral("mnuSalir"));
@@ -104,20 +123,34 @@ void MDIFrm::creaMenus()
 
     QMenu *enviadas = barra->addMenu(QStringLiteral("Declaraciones &Enviadas"));
     enviadas->setObjectName(QStringLiteral("mnuEnviadas"));
-    agregaComando(enviadas, QStringLiteral("mnuRegistrarOrden"), QStringLiteral("&Registrar número de orden"),
+    agregaComando(enviadas,
+                  QStringLiteral("mnuRegistrarOrden"),
+                  QStringLiteral("&Registrar número de orden"),
                   Comando::RegistrarOrden);
-    agregaComando(enviadas, QStringLiteral("mnuEliminarEnviada"), QStringLiteral("&Eliminar"),
+    agregaComando(enviadas,
+                  QStringLiteral("mnuEliminarEnviada"),
+                  QStringLiteral("&Eliminar"),
                   Comando::EliminarEnviadas);
     enviadas->addSeparator();
-    agregaComando(enviadas, QStringLiteral("mnuImprimirEnviada"), QStringLiteral("&Imprimir"),
+    agregaComando(enviadas,
+                  QStringLiteral("mnuImprimirEnviada"),
+                  QStringLiteral("&Imprimir"),
                   Comando::ImprimirEnviadas);
 
     QMenu *consultas = barra->addMenu(QStringLiteral("&Consultas"));
     consultas->setObjectName(QStringLiteral("mnuConsultas"));
-    agregaComando(consultas, QStringLiteral("mnuProfesiones"), QStringLiteral("&Codigos de profesión"),
+    agregaComando(consultas,
+                  QStringLiteral("mnuProfesiones"),
+                  QStringLiteral("&Codigos de profesión"),
                   Comando::ConsultaProfesiones);
-    agregaComando(consultas, QStringLiteral("mnuBancos"), QStringLiteral("&Bancos"), Comando::ConsultaBancos);
-    agregaComando(consultas, QStringLiteral("mnuUIT"), QStringLiteral("&Consulta de UIT"), Comando::ConsultaUIT);
+    agregaComando(consultas,
+                  QStringLiteral("mnuBancos"),
+                  QStringLiteral("&Bancos"),
+                  Comando::ConsultaBancos);
+    agregaComando(consultas,
+                  QStringLiteral("mnuUIT"),
+                  QStringLiteral("&Consulta de UIT"),
+                  Comando::ConsultaUIT);
 
     QMenu *ayuda = barra->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
@@ -125,7 +158,10 @@ void MDIFrm::creaMenus()
     contenido->setObjectName(QStringLiteral("mnuContenido"));
     connect(contenido, &QAction::triggered, this, &MDIFrm::AyudaContenido);
     ayuda->addSeparator();
-    agregaComando(ayuda, QStringLiteral("mnuAcercade"), QStringLiteral("&Acerca de ..."), Comando::AcercaDe);
+    agregaComando(ayuda,
+                  QStringLiteral("mnuAcercade"),
+                  QStringLiteral("&Acerca de ..."),
+                  Comando::AcercaDe);
 }
 
 void MDIFrm::creaBarra()
@@ -136,7 +172,8 @@ void MDIFrm::creaBarra()
     m_toolbar->setFloatable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    struct Boton {
+    struct Boton
+    {
         QStyle::StandardPixmap icono;
         const char *texto;
         const char *ayuda;
@@ -161,7 +198,8 @@ void MDIFrm::creaBarra()
         if (!b.texto) {
             accion = m_toolbar->addSeparator();
         } else {
-            accion = m_toolbar->addAction(style()->standardIcon(b.icono), QString::fromUtf8(b.texto));
+            accion = m_toolbar->addAction(style()->standardIcon(b.icono),
+                                          QString::fromUtf8(b.texto));
             accion->setToolTip(QString::fromUtf8(b.ayuda));
         }
         accion->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
@@ -172,14 +210,29 @@ void MDIFrm::creaBarra()
 void MDIFrm::Toolbar1_ButtonClick(int indice)
 {
     switch (indice) {
-    case 1: EjecutaComando(Comando::BotonNueva); break;
-    case 2: EjecutaComando(Comando::BotonModificar); break;
-    case 3: EjecutaComando(Comando::BotonEliminar); break;
-    case 4: EjecutaComando(Comando::BotonImprimir); break;
-    case 5: Salir(); break;
-    case 7: EjecutaComando(Comando::BotonNumeroOrden); break;
-    case 10: AyudaContenido(); break;
-    default: break;
+    case 1:
+        EjecutaComando(Comando::BotonNueva);
+        break;
+    case 2:
+        EjecutaComando(Comando::BotonModificar);
+        break;
+    case 3:
+        EjecutaComando(Comando::BotonEliminar);
+        break;
+    case 4:
+        EjecutaComando(Comando::BotonImprimir);
+        break;
+    case 5:
+        Salir();
+        break;
+    case 7:
+        EjecutaComando(Comando::BotonNumeroOrden);
+        break;
+    case 10:
+        AyudaContenido();
+        break;
+    default:
+        break;
     }
 }
 
@@ -190,11 +243,15 @@ void MDIFrm::EjecutaComando(Comando comando)
         CierraFormularios();
     AplicaModo(modo);
 
-    const bool esperaAntes = comando == Comando::RegistrarOrden || comando == Comando::BotonNumeroOrden
-        || comando == Comando::ConsultaProfesiones || comando == Comando::ConsultaBancos
-        || comando == Comando::ConsultaUIT;
-    const bool normalDespues = esperaAntes || comando == Comando::Nueva || comando == Comando::Imprimir
-        || comando == Comando::ImprimirEnviadas || comando == Comando::BotonImprimir;
+    const bool esperaAntes = comando == Comando::RegistrarOrden
+                             || comando == Comando::BotonNumeroOrden
+                             || comando == Comando::ConsultaProfesiones
+                             || comando == Comando::ConsultaBancos
+                             || comando == Comando::ConsultaUIT;
+    const bool normalDespues = esperaAntes || comando == Comando::Nueva
+                               || comando == Comando::Imprimir
+                               || comando == Comando::ImprimirEnviadas
+                               || comando == Comando::BotonImprimir;
 
     if (comando == Comando::BotonNueva) {
         PunteroEspera();
@@ -239,7 +296,8 @@ void MDIFrm::CierraFormularios()
         QWidget *hija = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             const Qt::WindowType tipo = w->windowType();
-            if (w->parentWidget() == this && w->isVisible() && (tipo == Qt::Window || tipo == Qt::Dialog)) {
+            if (w->parentWidget() == this && w->isVisible()
+                && (tipo == Qt::Window || tipo == Qt::Dialog)) {
                 hija = w;
                 break;
             }
@@ -257,7 +315,10 @@ void MDIFrm::Salir()
     QCoreApplication::quit();
 }
 
-void MDIFrm::pCuadra() { UbicaFormulario(this, -60, -60, 7320, 9720); }
+void MDIFrm::pCuadra()
+{
+    UbicaFormulario(this, -60, -60, 7320, 9720);
+}
 
 void MDIFrm::AyudaContenido()
 {
@@ -268,8 +329,8 @@ void MDIFrm::AyudaContenido()
 bool MDIFrm::Load()
 {
     UbicaFormulario(this, 0, 0, 7320, 9555);
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                    | Qt::WindowCloseButtonHint)
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     // The window shows first, still empty; its menus, toolbar and status bar
     // follow once it is on the screen.
@@ -298,4 +359,3 @@ bool MDIFrm::event(QEvent *event)
         pCuadra();
     return QMainWindow::event(event);
 }
-

@@ -12,7 +12,8 @@ class QAction;
 class QMenu;
 class QToolBar;
 
-class MDIFrm : public QMainWindow {
+class MDIFrm : public QMainWindow
+{
     Q_OBJECT
 public:
     // With diferirVentana the menus, toolbar and status bar are built by Load()
@@ -53,7 +54,10 @@ private:
     void construyeVentana();
     void creaMenus();
     void creaBarra();
-    QAction *agregaComando(QMenu *menu, const QString &nombre, const QString &texto, Comando comando);
+    QAction *agregaComando(QMenu *menu,
+                           const QString &nombre,
+                           const QString &texto,
+                           Comando comando);
     // Closes and releases a window left open under that name.
     void cierraInstancia(const QString &nombre);
     void abre(const QString &nombre);

@@ -19,5 +19,6 @@ void PunteroNormal()
 
 bool PunteroEnEspera()
 {
-    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    return QApplication::overrideCursor()
+           && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }

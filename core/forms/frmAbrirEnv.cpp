@@ -12,13 +12,17 @@
 #include <QTableView>
 
 frmAbrirEnv::frmAbrirEnv(QWidget *parent)
-    : VentanaListaDeclaraciones(parent,
-                                {QStringLiteral("frmAbrirEnv"), QStringLiteral("Registrar número de orden"),
-                                 QStringLiteral("Declaraciones Enviadas"), QStringLiteral("Frame1"),
-                                 QStringLiteral("Seleccione la Declaración en la que  desea registrar el numero de orden "
-                                                "asignado por ORVAL :"),
-                                 QStringLiteral("DtaNew"), QStringLiteral("&Registrar")},
-                                ColumnasAbrirEnv())
+    : VentanaListaDeclaraciones(
+        parent,
+        {QStringLiteral("frmAbrirEnv"),
+         QStringLiteral("Registrar número de orden"),
+         QStringLiteral("Declaraciones Enviadas"),
+         QStringLiteral("Frame1"),
+         QStringLiteral("Seleccione la Declaración en la que  desea registrar el numero de orden "
+                        "asignado por ORVAL :"),
+         QStringLiteral("DtaNew"),
+         QStringLiteral("&Registrar")},
+        ColumnasAbrirEnv())
 {
     m_label->setWordWrap(true);
     Form_Load();
@@ -63,7 +67,10 @@ void frmAbrirEnv::grdContrib_RowColChange()
     const int f = FilaActual();
     if (f < 0)
         return;
-    EscribeBarraLista(m_datos->Texto(f, 0).trimmed(), m_datos->Texto(f, 1).trimmed(), gsFormulario, gsPeriodo);
+    EscribeBarraLista(m_datos->Texto(f, 0).trimmed(),
+                      m_datos->Texto(f, 1).trimmed(),
+                      gsFormulario,
+                      gsPeriodo);
 }
 
 void frmAbrirEnv::AsignaVariables()

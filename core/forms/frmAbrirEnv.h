@@ -5,7 +5,8 @@
 
 #include "core/forms/ListasComunes.h"
 
-class frmAbrirEnv : public VentanaListaDeclaraciones {
+class frmAbrirEnv : public VentanaListaDeclaraciones
+{
     Q_OBJECT
 public:
     explicit frmAbrirEnv(QWidget *parent = nullptr);

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-frmAcercade::frmAcercade(QWidget *parent) : QDialog(parent)
+frmAcercade::frmAcercade(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAcercade"));
     setWindowTitle(QStringLiteral("Acerca de Velorian "));
@@ -27,9 +28,11 @@ frmAcercade::frmAcercade(QWidget *parent) : QDialog(parent)
     grande.setBold(true);
     titulo->setFont(grande);
 
-    auto *producto = new QLabel(QStringLiteral("Formulario 0762 - Declaración Pago Anual del Impuesto a la Renta\n"
-                                               "Persona Natural - Otras Rentas - Ejercicio 2005"),
-                                this);
+    auto *producto
+        = new QLabel(QStringLiteral(
+                         "Formulario 0762 - Declaración Pago Anual del Impuesto a la Renta\n"
+                         "Persona Natural - Otras Rentas - Ejercicio 2005"),
+                     this);
     producto->setObjectName(QStringLiteral("lblProducto"));
 
     m_version = new QLineEdit(this);
@@ -55,4 +58,7 @@ frmAcercade::frmAcercade(QWidget *parent) : QDialog(parent)
     PunteroNormal();
 }
 
-void frmAcercade::cmdAceptar_Click() { accept(); }
+void frmAcercade::cmdAceptar_Click()
+{
+    accept();
+}

@@ -5,7 +5,8 @@
 
 class QLineEdit;
 
-class frmAcercade : public QDialog {
+class frmAcercade : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmAcercade(QWidget *parent = nullptr);

@@ -4,8 +4,8 @@
 #include "core/ModGen00.h"
 #include "core/forms/Grilla.h"
 #include "core/forms/Puntero.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/forms/Medidas.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 
@@ -28,12 +28,14 @@ void ModeloConsulta::setFormato(int columna, Formato formato)
 QVariant ModeloConsulta::data(const QModelIndex &index, int role) const
 {
     const QVariant valor = QSqlQueryModel::data(index, role);
-    if (role == Qt::DisplayRole && index.column() < m_formatos.size() && m_formatos.at(index.column()))
+    if (role == Qt::DisplayRole && index.column() < m_formatos.size()
+        && m_formatos.at(index.column()))
         return m_formatos.at(index.column())(valor);
     return valor;
 }
 
-frmBancos::frmBancos(QWidget *parent) : QDialog(parent)
+frmBancos::frmBancos(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBancos"));
     setWindowTitle(QStringLiteral("Consultas"));
@@ -69,8 +71,9 @@ void frmBancos::Form_Load()
     QVariantList valores;
     // The code and the name of each row but "00": a profession's name is 60
     // characters long, a bank's 36.
-    const QString lista = QStringLiteral("SELECT mid(ARGUMENTO,1,2) AS codigo, mid(FUNCION,1,?) AS descrip FROM PARAM"
-                                         " WHERE NUMERO = ? AND trim(ARGUMENTO) <> ? ORDER BY ARGUMENTO");
+    const QString lista = QStringLiteral(
+        "SELECT mid(ARGUMENTO,1,2) AS codigo, mid(FUNCION,1,?) AS descrip FROM PARAM"
+        " WHERE NUMERO = ? AND trim(ARGUMENTO) <> ? ORDER BY ARGUMENTO");
     switch (gbyConsulta) {
     case 1:
         setWindowTitle(QStringLiteral("Consulta de Profesiones"));
@@ -88,8 +91,9 @@ void frmBancos::Form_Load()
         descripcion = QStringLiteral("Valor");
         // The start date yyyymmdd turned into ddmmyyyy, newest first; the
         // amount is the number the text spells.
-        m_sql = QStringLiteral("SELECT mid(ARGUMENTO,7,2) || mid(ARGUMENTO,5,2) || mid(ARGUMENTO,1,4) AS codigo,"
-                               " trim(FUNCION) AS Descrip FROM PARAM WHERE NUMERO = ? ORDER BY ARGUMENTO DESC");
+        m_sql = QStringLiteral(
+            "SELECT mid(ARGUMENTO,7,2) || mid(ARGUMENTO,5,2) || mid(ARGUMENTO,1,4) AS codigo,"
+            " trim(FUNCION) AS Descrip FROM PARAM WHERE NUMERO = ? ORDER BY ARGUMENTO DESC");
         valores = {QStringLiteral("404")};
         m_datos->setFormato(0, [](const QVariant &v) {
             return vb::Format(v.toString(), QStringLiteral("0#/0#/####"));

@@ -12,11 +12,14 @@ class QPushButton;
 class QTableView;
 
 // The rows of the query, with each column shown through its own format.
-class ModeloConsulta : public QSqlQueryModel {
+class ModeloConsulta : public QSqlQueryModel
+{
     Q_OBJECT
 public:
     using Formato = std::function<QString(const QVariant &)>;
-    explicit ModeloConsulta(QObject *parent = nullptr) : QSqlQueryModel(parent) {}
+    explicit ModeloConsulta(QObject *parent = nullptr)
+        : QSqlQueryModel(parent)
+    {}
     void setFormato(int columna, Formato formato);
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -24,7 +27,8 @@ private:
     QList<Formato> m_formatos;
 };
 
-class frmBancos : public QDialog {
+class frmBancos : public QDialog
+{
     Q_OBJECT
 public:
     explicit frmBancos(QWidget *parent = nullptr);

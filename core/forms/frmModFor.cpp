@@ -17,10 +17,13 @@
 
 frmModFor::frmModFor(QWidget *parent)
     : VentanaListaDeclaraciones(parent,
-                                {QStringLiteral("frmModFor"), QStringLiteral("Modificar Formulario"),
-                                 QStringLiteral("Declaraciones Registradas"), QStringLiteral("fradecreg"),
+                                {QStringLiteral("frmModFor"),
+                                 QStringLiteral("Modificar Formulario"),
+                                 QStringLiteral("Declaraciones Registradas"),
+                                 QStringLiteral("fradecreg"),
                                  QStringLiteral("Seleccione la Declaración  que desea modificar :"),
-                                 QStringLiteral("Dta1"), QStringLiteral("&Aceptar")},
+                                 QStringLiteral("Dta1"),
+                                 QStringLiteral("&Aceptar")},
                                 ColumnasModFor())
 {
     EnterEsPrimerComando();
@@ -144,13 +147,19 @@ void frmModFor::Modificar()
 void frmModFor::Eliminar()
 {
     if (msg::show(QStringLiteral("Se eliminarán todos los registros de la declaración "),
-                  QStringLiteral("Eliminar Formulario"), msg::Icon::Exclamation, msg::Buttons::OkCancel, 1)
+                  QStringLiteral("Eliminar Formulario"),
+                  msg::Icon::Exclamation,
+                  msg::Buttons::OkCancel,
+                  1)
         != msg::Answer::Ok) {
         m_grid->setFocus();
         return;
     }
-    if (msg::show(QStringLiteral("¿Confirma que va a eliminar la declaración?"), windowTitle(), msg::Icon::Question,
-                  msg::Buttons::YesNo, 1)
+    if (msg::show(QStringLiteral("¿Confirma que va a eliminar la declaración?"),
+                  windowTitle(),
+                  msg::Icon::Question,
+                  msg::Buttons::YesNo,
+                  1)
         != msg::Answer::Yes) {
         m_grid->setFocus();
         return;

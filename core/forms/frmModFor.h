@@ -5,7 +5,8 @@
 
 #include "core/forms/ListasComunes.h"
 
-class frmModFor : public VentanaListaDeclaraciones {
+class frmModFor : public VentanaListaDeclaraciones
+{
     Q_OBJECT
 public:
     explicit frmModFor(QWidget *parent = nullptr);

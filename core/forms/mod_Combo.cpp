@@ -3,6 +3,7 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
-#include <QAbstractItemDelegate>
 #include <QWidget>
 
 #include <cmath>
@@ -28,12 +28,18 @@ void vaciaConBlanco(QComboBox *combo, bool bBlanco)
         combo->addItem(kItemBlanco, QString());
 }
 
-void ajustaLista(QComboBox *combo, int ancho) { combo->view()->setMinimumWidth(qMax(0, ancho)); }
+void ajustaLista(QComboBox *combo, int ancho)
+{
+    combo->view()->setMinimumWidth(qMax(0, ancho));
+}
 
 // The items as the user sees them: the visible part is their display text.
-class ModeloVisible : public QIdentityProxyModel {
+class ModeloVisible : public QIdentityProxyModel
+{
 public:
-    explicit ModeloVisible(QComboBox *combo) : QIdentityProxyModel(combo), m_combo(combo)
+    explicit ModeloVisible(QComboBox *combo)
+        : QIdentityProxyModel(combo)
+        , m_combo(combo)
     {
         setSourceModel(combo->model());
     }
@@ -51,14 +57,18 @@ private:
 
 // The drop-down list paints and measures each item through the combo's own
 // delegate, which reads the visible part as the item's text.
-class DelegadoVisible : public QAbstractItemDelegate {
+class DelegadoVisible : public QAbstractItemDelegate
+{
 public:
     DelegadoVisible(QComboBox *combo, QAbstractItemDelegate *propio)
-        : QAbstractItemDelegate(combo), m_propio(propio), m_modelo(new ModeloVisible(combo))
-    {
-    }
+        : QAbstractItemDelegate(combo)
+        , m_propio(propio)
+        , m_modelo(new ModeloVisible(combo))
+    {}
 
-    void paint(QPainter *pintor, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    void paint(QPainter *pintor,
+               const QStyleOptionViewItem &opcion,
+               const QModelIndex &indice) const override
     {
         if (m_propio)
             m_propio->paint(pintor, opcion, m_modelo->mapFromSource(indice));
@@ -94,11 +104,16 @@ QString CodigoDeLista(const QComboBox *combo, int indice)
 // The closed box paints the visible part of the chosen item; a code-list
 // item whose text does not fit the box shows its code alone (its description
 // stands in the box beside it), never a cut piece of the description.
-class EstiloParteVisible : public QProxyStyle {
+class EstiloParteVisible : public QProxyStyle
+{
 public:
-    EstiloParteVisible() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    EstiloParteVisible()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {}
 
-    void drawControl(ControlElement elemento, const QStyleOption *opcion, QPainter *pintor,
+    void drawControl(ControlElement elemento,
+                     const QStyleOption *opcion,
+                     QPainter *pintor,
                      const QWidget *widget) const override
     {
         const auto *combo = qobject_cast<const QComboBox *>(widget);
@@ -137,9 +152,13 @@ QStyle *estiloParteVisible()
 
 // Keeps the drop-down list of a combo with visible parts as wide as those
 // parts need, not as their whole texts.
-class AnchoParteVisible : public QObject {
+class AnchoParteVisible : public QObject
+{
 public:
-    AnchoParteVisible(QComboBox *combo, QWidget *lista) : QObject(combo), m_combo(combo), m_lista(lista)
+    AnchoParteVisible(QComboBox *combo, QWidget *lista)
+        : QObject(combo)
+        , m_combo(combo)
+        , m_lista(lista)
     {
         setObjectName(QStringLiteral("AnchoParteVisible"));
         lista->installEventFilter(this);
@@ -157,7 +176,8 @@ private:
     void Ajusta()
     {
         QAbstractItemView *vista = m_combo->view();
-        int ancho = static_cast<QAbstractItemView *>(vista)->sizeHintForColumn(m_combo->modelColumn());
+        int ancho = static_cast<QAbstractItemView *>(vista)->sizeHintForColumn(
+            m_combo->modelColumn());
         if (auto *v = qobject_cast<QFrame *>(vista))
             ancho += 2 * v->frameWidth();
         if (auto *marco = qobject_cast<QFrame *>(m_lista.data()))
@@ -207,7 +227,8 @@ QString TextoVisible(const QComboBox *combo, int indice)
 
 void MuestraParteVisible(QComboBox *combo)
 {
-    if (!combo->findChild<AnchoParteVisible *>(QStringLiteral("AnchoParteVisible"), Qt::FindDirectChildrenOnly)) {
+    if (!combo->findChild<AnchoParteVisible *>(QStringLiteral("AnchoParteVisible"),
+                                               Qt::FindDirectChildrenOnly)) {
         // The style first: the combo picks its delegate for the style.
         combo->setStyle(estiloParteVisible());
         combo->setItemDelegate(new DelegadoVisible(combo, combo->itemDelegate()));
@@ -220,25 +241,41 @@ void MuestraParteVisible(QComboBox *combo)
         mayor = qMax(mayor, int(std::ceil(fm.horizontalAdvance(TextoVisible(combo, i)))));
     const qreal letra = fm.horizontalAdvance(QLatin1Char('X'));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(qMax(combo->minimumContentsLength(), int(std::ceil(mayor / letra))));
+    combo->setMinimumContentsLength(
+        qMax(combo->minimumContentsLength(), int(std::ceil(mayor / letra))));
 }
 
-void LlenaComboParam(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
+void LlenaComboParam(QComboBox *combo,
+                     const QString &numero,
+                     const QString &patron,
+                     int longitud,
+                     int desde,
                      db::Error *err)
 {
     combo->addItem(QString(), QString());
     AgregaItems(combo, ItemsComboParam(numero, patron, longitud, desde, err));
 }
 
-void LlenaComboParamCod(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
-                        bool bBlanco, const FiltroFuncion &filtro, db::Error *err)
+void LlenaComboParamCod(QComboBox *combo,
+                        const QString &numero,
+                        const QString &patron,
+                        int longitud,
+                        int desde,
+                        bool bBlanco,
+                        const FiltroFuncion &filtro,
+                        db::Error *err)
 {
     vaciaConBlanco(combo, bBlanco);
     AgregaItems(combo, ItemsComboParamCod(numero, patron, longitud, desde, filtro, err));
 }
 
-void LlenaComboParamDesc(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
-                         bool bBlanco, db::Error *err)
+void LlenaComboParamDesc(QComboBox *combo,
+                         const QString &numero,
+                         const QString &patron,
+                         int longitud,
+                         int desde,
+                         bool bBlanco,
+                         db::Error *err)
 {
     vaciaConBlanco(combo, bBlanco);
     AgregaItems(combo, ItemsComboParamDesc(numero, patron, longitud, desde, err));
@@ -284,7 +321,8 @@ void SeleccionaCombo(QComboBox *combo, const QString &valor, int longitud)
 
 int AnchoCaracter(const QWidget *form)
 {
-    static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    static const QString letras = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return QFontMetrics(form->font()).horizontalAdvance(letras) / int(letras.size());
 }
 

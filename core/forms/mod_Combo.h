@@ -40,15 +40,30 @@ void MuestraParteVisible(QComboBox *combo);
 
 // Adds an empty item, then the items of the group (code 2 wide, by
 // description).  The combo is not emptied first.
-void LlenaComboParam(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
+void LlenaComboParam(QComboBox *combo,
+                     const QString &numero,
+                     const QString &patron,
+                     int longitud,
+                     int desde,
                      db::Error *err = nullptr);
 // Empties the combo, adds the blank item when asked, then the items of the
 // group (code 12 wide, by code), only those that pass the filter when given.
-void LlenaComboParamCod(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
-                        bool bBlanco, const FiltroFuncion &filtro = {}, db::Error *err = nullptr);
+void LlenaComboParamCod(QComboBox *combo,
+                        const QString &numero,
+                        const QString &patron,
+                        int longitud,
+                        int desde,
+                        bool bBlanco,
+                        const FiltroFuncion &filtro = {},
+                        db::Error *err = nullptr);
 // As LlenaComboParamCod, ordered by description.
-void LlenaComboParamDesc(QComboBox *combo, const QString &numero, const QString &patron, int longitud, int desde,
-                         bool bBlanco, db::Error *err = nullptr);
+void LlenaComboParamDesc(QComboBox *combo,
+                         const QString &numero,
+                         const QString &patron,
+                         int longitud,
+                         int desde,
+                         bool bBlanco,
+                         db::Error *err = nullptr);
 // Empties the combo, adds the blank item when asked, then the document types
 // offered in usage column iColumna.
 void LlenaComboTipoDoc(QComboBox *combo, int iColumna, bool bBlanco, db::Error *err = nullptr);

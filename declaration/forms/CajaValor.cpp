@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 
 CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
-    : QLineEdit(parent), m_casilla(casilla), m_manejador(manejador)
+    : QLineEdit(parent)
+    , m_casilla(casilla)
+    , m_manejador(manejador)
 {
     setObjectName(QStringLiteral("TxtValor_%1").arg(casilla));
     // Dropping text is another way of pasting: boxes take only typed keys.

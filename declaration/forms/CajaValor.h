@@ -10,7 +10,8 @@
 class CajaValor;
 
 // What a box asks of its form.
-class ManejadorCaja {
+class ManejadorCaja
+{
 public:
     virtual ~ManejadorCaja() = default;
     // KeyDown: true when the key is consumed here.
@@ -23,7 +24,8 @@ public:
     virtual void CajaSale(CajaValor *caja) = 0;
 };
 
-class CajaValor : public QLineEdit {
+class CajaValor : public QLineEdit
+{
     Q_OBJECT
 public:
     CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent = nullptr);

@@ -42,7 +42,10 @@ QString Frm0782::Titulo()
     return QStringLiteral("0762 VUK Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
 }
 
-Frm0782 *Frm0782::Actual() { return g_actual.data(); }
+Frm0782 *Frm0782::Actual()
+{
+    return g_actual.data();
+}
 
 void Frm0782::Abrir(QWidget *parent)
 {
@@ -52,7 +55,9 @@ void Frm0782::Abrir(QWidget *parent)
         forma.exec();
 }
 
-Frm0782::Frm0782(QWidget *parent) : QDialog(parent), EntornoBasico(m_casillas)
+Frm0782::Frm0782(QWidget *parent)
+    : QDialog(parent)
+    , EntornoBasico(m_casillas)
 {
     setObjectName(QStringLiteral("Frm0782"));
     setWindowTitle(Titulo());
@@ -90,7 +95,7 @@ CajaValor *Frm0782::NuevaCaja(int casilla, QWidget *padre)
 {
     auto *caja = new CajaValor(casilla, this, padre);
     const bool texto = entrada::EsNombre(casilla) || (casilla >= 801 && casilla <= 835)
-        || entrada::GrupoDeFoco(casilla) == entrada::Grupo::Documento;
+                       || entrada::GrupoDeFoco(casilla) == entrada::Grupo::Documento;
     caja->setMinimumWidth(90);
     caja->setMaximumWidth(texto ? 260 : 130);
     if (texto || casilla == 229 || casilla == 230)
@@ -144,11 +149,26 @@ void Frm0782::MuestraEstado(int casilla)
     caja->setFocusPolicy(bloqueada ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-QString Frm0782::Importe() const { return FormaDePagoVUK1->importe(); }
-void Frm0782::FijaImporte(const QString &importe) { FormaDePagoVUK1->setImporte(importe); }
-QString Frm0782::TotalPatrimonial() const { return TxtTotal->text(); }
-void Frm0782::FijaTotalPatrimonial(const QString &total) { TxtTotal->setText(total); }
-bool Frm0782::EstaCargando() const { return gbCargando; }
+QString Frm0782::Importe() const
+{
+    return FormaDePagoVUK1->importe();
+}
+void Frm0782::FijaImporte(const QString &importe)
+{
+    FormaDePagoVUK1->setImporte(importe);
+}
+QString Frm0782::TotalPatrimonial() const
+{
+    return TxtTotal->text();
+}
+void Frm0782::FijaTotalPatrimonial(const QString &total)
+{
+    TxtTotal->setText(total);
+}
+bool Frm0782::EstaCargando() const
+{
+    return gbCargando;
+}
 void Frm0782::Selecciona(const QMap<int, QRadioButton *> &par, int indice)
 {
     if (indice < 0) {
@@ -221,7 +241,8 @@ void Frm0782::CargaBancos()
 {
     // The banks of a cheque payment: the family's group "004" ("00" is not a bank).
     QList<QPair<QString, QString>> bancos;
-    const QList<ItemCombo> items = ItemsParam(QStringLiteral("004"), QStringLiteral("*"), 36, 1, 2, true);
+    const QList<ItemCombo> items
+        = ItemsParam(QStringLiteral("004"), QStringLiteral("*"), 36, 1, 2, true);
     for (const ItemCombo &item : items) {
         if (item.codigo.trimmed() == QLatin1String("00"))
             continue;
@@ -336,7 +357,8 @@ void Frm0782::Form_Load()
         HabCuarta();
     else
         DesCuarta();
-    const bool condominio = Vale(100) > 0 || Vale(102) > 0 || NumSuministros() != QLatin1String("0");
+    const bool condominio = Vale(100) > 0 || Vale(102) > 0
+                            || NumSuministros() != QLatin1String("0");
     fraCondominios->setEnabled(condominio);
     optCondomino.value(0)->setEnabled(condominio);
     optCondomino.value(1)->setEnabled(condominio);

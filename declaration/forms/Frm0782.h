@@ -20,11 +20,11 @@
 #include "declaration/ReglasConsistencia.h"
 #include "declaration/forms/CajaValor.h"
 
+#include <functional>
 #include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <functional>
 
 class ArchivoHallazgos;
 class FormaDePagoVUK;
@@ -41,8 +41,8 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
-
-class Frm0782 : public QDialog, private EntornoBasico, private ManejadorCaja {
+class Frm0782 : public QDialog, private EntornoBasico, private ManejadorCaja
+{
     Q_OBJECT
 public:
     explicit Frm0782(QWidget *parent = nullptr);
@@ -224,7 +224,8 @@ public:
     QGroupBox *fraPatrimonial2 = nullptr;
     QScrollBar *VScroll_Patrimonial = nullptr;
     QLineEdit *TxtTotal = nullptr;
-    QMap<int, QPushButton *> Cmdgeneral, CmdDividendos, cmdFideicomisos, CmdExtranjero, cmdCondominio;
+    QMap<int, QPushButton *> Cmdgeneral, CmdDividendos, cmdFideicomisos, CmdExtranjero,
+        cmdCondominio;
     QTableView *Grid_Dividendos = nullptr;
     QTableView *TDBGrid1 = nullptr;
     QTableView *dbGridCon = nullptr;
@@ -319,8 +320,10 @@ private:
     QWidget *PaginaComplementaria();
     QWidget *PaginaAdicional();
     QWidget *CajasOcultas();
-    QMap<int, QRadioButton *> NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
-                                       QWidget *padre, void (Frm0782::*manejador)(int));
+    QMap<int, QRadioButton *> NuevoPar(const QString &nombre,
+                                       const QList<QPair<int, QString>> &botones,
+                                       QWidget *padre,
+                                       void (Frm0782::*manejador)(int));
     QComboBox *NuevaListaDocumento(int indice, QWidget *padre);
     // The field of a box, bound to it (Frm0782.cpp).
     CajaValor *NuevaCaja(int casilla, QWidget *padre);
@@ -361,7 +364,9 @@ private:
     void Cuenta_y_Suma_Dividendos();
     void Cuenta_y_Suma_Fideicomiso0762();
     void Cuenta_condomino();
-    QString Suma_Retencion(const QString &sTemporal, const QString &sCampoSuma, int iCasilla = 0) const;
+    QString Suma_Retencion(const QString &sTemporal,
+                           const QString &sCampoSuma,
+                           int iCasilla = 0) const;
 
     // Identification (Frm0782Identificacion.cpp).
     void AyudaDePestana();

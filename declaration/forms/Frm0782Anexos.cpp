@@ -4,13 +4,13 @@
 // the value lists that show names for codes.
 #include "declaration/forms/Frm0782.h"
 
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
-#include "core/Globales.h"
-#include "core/ModFuncionesGenerales.h"
-#include "core/ModGen00.h"
 #include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
@@ -32,7 +32,9 @@ const QString kFrmCondominio = QStringLiteral("frmCondominio");
 
 // Opens an entry window of the form's lists with its mode and the selected
 // row; the window reloads the list through the form's binder.
-anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::function<void()> recarga)
+anexos::AbreDetalleFila abridor(Frm0782 *forma,
+                                const QString &ventana,
+                                std::function<void()> recarga)
 {
     return [forma, ventana, recarga](anexos::Modo modo, const anexos::Fila &fila) {
         gsAccion = anexos::TextoModo(modo);
@@ -47,7 +49,9 @@ anexos::AbreDetalleFila abridor(Frm0782 *forma, const QString &ventana, std::fun
 
 // Asks, then deletes the selected row of a list by its full key and reloads
 // the list; a deletion marks the return changed.
-bool EliminaSeleccionada(QTableView *grilla, const QString &tabla, const std::function<void()> &recarga)
+bool EliminaSeleccionada(QTableView *grilla,
+                         const QString &tabla,
+                         const std::function<void()> &recarga)
 {
     const anexos::Fila fila = anexos::FilaComoRegistro(grilla, anexos::FilaSeleccionada(grilla));
     return anexos::EliminaConfirmando(
@@ -72,7 +76,9 @@ void Frm0782::ConectaListasAnexos()
     for (int i = 0; i <= 1; ++i)
         if (QPushButton *b = cmdCondominio.value(i))
             connect(b, &QPushButton::clicked, this, [this, i] { cmdCondominio_Click(i); });
-    connect(Grid_Dividendos, &QTableView::doubleClicked, this, [this] { Grid_Dividendos_DblClick(); });
+    connect(Grid_Dividendos, &QTableView::doubleClicked, this, [this] {
+        Grid_Dividendos_DblClick();
+    });
     connect(TDBGrid1, &QTableView::doubleClicked, this, [this] { TDBGrid1_DblClick(); });
 
     // Captions and display formats of the three grids.
@@ -82,19 +88,29 @@ void Frm0782::ConectaListasAnexos()
         TDBGrid1->setModel(Dta_fideicomisos);
     if (!dbGridCon->model())
         dbGridCon->setModel(dtaSum);
-    anexos::FijaTitulos(Grid_Dividendos, {QStringLiteral("RUC"), QStringLiteral("Razón social"),
-                              QStringLiteral("Fecha de Pago\ndel Dividendo"), QStringLiteral("Dividendo Percibido"),
-                              QStringLiteral("Retención")});
+    anexos::FijaTitulos(Grid_Dividendos,
+                        {QStringLiteral("RUC"),
+                         QStringLiteral("Razón social"),
+                         QStringLiteral("Fecha de Pago\ndel Dividendo"),
+                         QStringLiteral("Dividendo Percibido"),
+                         QStringLiteral("Retención")});
     anexos::FijaMascara(Grid_Dividendos, 2, QStringLiteral("dd/mm/yyyy"));
     anexos::FijaMascara(Grid_Dividendos, 3, QStringLiteral("###,###,###,##0"));
     anexos::FijaMascara(Grid_Dividendos, 4, QStringLiteral("###,###,###,##0"));
-    anexos::FijaTitulos(TDBGrid1, {QStringLiteral("Tipo Doc. Fiduciario"), QStringLiteral("Num. Doc. Fiduciario"),
-                       QStringLiteral("Tipo de doc. del Fideicomitente"), QStringLiteral("Número de Doc. Fideicomitente"),
-                       QStringLiteral("Tipo de Patrimonio"), QStringLiteral("Descripción Patrimonio  Fideicometido"),
-                       QStringLiteral("Tipo de Fideicomiso"), QStringLiteral("Descripción tipo de fideicomiso"),
-                       QStringLiteral("Saldo al 31/12/2005")});
+    anexos::FijaTitulos(TDBGrid1,
+                        {QStringLiteral("Tipo Doc. Fiduciario"),
+                         QStringLiteral("Num. Doc. Fiduciario"),
+                         QStringLiteral("Tipo de doc. del Fideicomitente"),
+                         QStringLiteral("Número de Doc. Fideicomitente"),
+                         QStringLiteral("Tipo de Patrimonio"),
+                         QStringLiteral("Descripción Patrimonio  Fideicometido"),
+                         QStringLiteral("Tipo de Fideicomiso"),
+                         QStringLiteral("Descripción tipo de fideicomiso"),
+                         QStringLiteral("Saldo al 31/12/2005")});
     anexos::FijaMascara(TDBGrid1, 8, QStringLiteral("###,###,##0.#0"));
-    anexos::FijaTitulos(dbGridCon, {QStringLiteral("Tipo de Documento"), QStringLiteral("Número de Documento")});
+    anexos::FijaTitulos(dbGridCon,
+                        {QStringLiteral("Tipo de Documento"),
+                         QStringLiteral("Número de Documento")});
 }
 
 void Frm0782::CargarDesFid()
@@ -111,7 +127,9 @@ void Frm0782::CargarDesFid()
 
 void Frm0782::CmdDividendos_Click(int index)
 {
-    const anexos::AbreDetalleFila abre = abridor(this, kFrmRetenciones, [this] { Get_Dividendos(); });
+    const anexos::AbreDetalleFila abre = abridor(this, kFrmRetenciones, [this] {
+        Get_Dividendos();
+    });
     switch (index) {
     case 0:
         if (anexos::AccionNuevo(abre))
@@ -122,7 +140,9 @@ void Frm0782::CmdDividendos_Click(int index)
             Modificado = true;
         break;
     case 2:
-        anexos::AccionEliminar(Grid_Dividendos, Titulo(), CmdDividendos.value(0),
+        anexos::AccionEliminar(Grid_Dividendos,
+                               Titulo(),
+                               CmdDividendos.value(0),
                                [this](const anexos::Fila &) { Eliminar_Dividendos(); });
         break;
     default:
@@ -130,7 +150,10 @@ void Frm0782::CmdDividendos_Click(int index)
     }
     // Box 118 carries the total distributed, as bare digits.
     const QString total = lblTotal_Distribuido->text();
-    m_casillas.FijaTexto(118, total.trimmed().isEmpty() ? QString() : vb::Format(total, QStringLiteral("##########")));
+    m_casillas.FijaTexto(118,
+                         total.trimmed().isEmpty()
+                             ? QString()
+                             : vb::Format(total, QStringLiteral("##########")));
 }
 
 void Frm0782::cmdFideicomisos_Click(int index)
@@ -146,7 +169,9 @@ void Frm0782::cmdFideicomisos_Click(int index)
             Modificado = true;
         break;
     case 5:
-        anexos::AccionEliminar(TDBGrid1, Titulo(), nullptr, [this](const anexos::Fila &) { Eliminar_Fideicomiso(); });
+        anexos::AccionEliminar(TDBGrid1, Titulo(), nullptr, [this](const anexos::Fila &) {
+            Eliminar_Fideicomiso();
+        });
         break;
     default:
         break;
@@ -179,8 +204,9 @@ void Frm0782::Eliminar_Fideicomiso()
 
 bool Frm0782::eliminar_sum(int iTipDoc, const QString &NumSum)
 {
-    const anexos::Sentencia s = anexos::TablaAnexo(kCondominos).SentenciaElimina(
-        {{QStringLiteral("tip_doc_con"), iTipDoc}, {QStringLiteral("num_ruc"), NumSum}});
+    const anexos::Sentencia s = anexos::TablaAnexo(kCondominos)
+                                    .SentenciaElimina({{QStringLiteral("tip_doc_con"), iTipDoc},
+                                                       {QStringLiteral("num_ruc"), NumSum}});
     EjecutaSQL(s.sql, s.valores);
     return true;
 }
@@ -189,7 +215,11 @@ void Frm0782::cmdCondominio_Click(int index)
 {
     if (index == 0) {
         if (NumSuministros() == QLatin1String("50")) {
-            libreria().MuestraMensaje(QStringLiteral("¡No puede ingresar más condóminos!"), Titulo(), 1, 0, 0);
+            libreria().MuestraMensaje(QStringLiteral("¡No puede ingresar más condóminos!"),
+                                      Titulo(),
+                                      1,
+                                      0,
+                                      0);
             return;
         }
         // The entry reloads the list and its count after each co-owner saved.
@@ -206,16 +236,27 @@ void Frm0782::cmdCondominio_Click(int index)
     const int fila = anexos::FilaSeleccionada(dbGridCon);
     const QString tipo = anexos::Celda(dbGridCon, fila, 0).toString();
     if (tipo.trimmed().isEmpty()) {
-        libreria().MuestraMensaje(QStringLiteral("Tiene que Seleccionar un registro"), Titulo(), 1, 0, 0);
+        libreria().MuestraMensaje(QStringLiteral("Tiene que Seleccionar un registro"),
+                                  Titulo(),
+                                  1,
+                                  0,
+                                  0);
         return;
     }
     if (dtaSum->rowCount() == 0) {
-        libreria().MuestraMensaje(QStringLiteral("No existen registros para eliminar"), Titulo(), 1, 0, 0);
+        libreria().MuestraMensaje(QStringLiteral("No existen registros para eliminar"),
+                                  Titulo(),
+                                  1,
+                                  0,
+                                  0);
         refrescargrid();
         return;
     }
     if (msg::show(QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"),
-                  QStringLiteral("Eliminar condómino"), msg::Icon::Exclamation, msg::Buttons::YesNo, 1)
+                  QStringLiteral("Eliminar condómino"),
+                  msg::Icon::Exclamation,
+                  msg::Buttons::YesNo,
+                  1)
         != msg::Answer::Yes) {
         dbGridCon->setFocus();
         return;

@@ -23,9 +23,12 @@
 namespace {
 
 // The form's side of the load of the saved boxes.
-class ReceptorFormulario : public ReceptorCarga {
+class ReceptorFormulario : public ReceptorCarga
+{
 public:
-    explicit ReceptorFormulario(Frm0782 &f) : m_f(f) {}
+    explicit ReceptorFormulario(Frm0782 &f)
+        : m_f(f)
+    {}
 
     void Ruc(const QString &texto) override { m_f.TxtNumRUC->setText(texto); }
     void Profesion(const QString &codigo) override { SeleccionaCombo(m_f.cboProfesion, codigo, 2); }
@@ -36,8 +39,14 @@ public:
             SeleccionaCombo(lista, codigo, 2);
     }
     void FechaNacimiento(const QString &fecha) override { m_f.MkeFecNac->FijaText(fecha); }
-    void FormaPago(const QString &formapago) override { m_f.FormaDePagoVUK1->setFormapago(formapago); }
-    void Opcion(const QString &casilla, const QString &valor) override { m_f.ActivaBotonesForm(casilla, valor); }
+    void FormaPago(const QString &formapago) override
+    {
+        m_f.FormaDePagoVUK1->setFormapago(formapago);
+    }
+    void Opcion(const QString &casilla, const QString &valor) override
+    {
+        m_f.ActivaBotonesForm(casilla, valor);
+    }
     void Forma(int casilla) override { m_f.Forma(casilla); }
     void CalculaCuartaCategoria() override
     {
@@ -54,7 +63,10 @@ private:
     Frm0782 &m_f;
 };
 
-QString Texto(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+QString Texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 } // namespace
 

@@ -67,19 +67,28 @@ void Frm0782::Salir()
             Cierra();
             return;
         }
-        const msg::Answer r = msg::show(QStringLiteral(" El número de orden ha cambiado. ¿Desea guardar los cambios?"),
-                                        Titulo(), msg::Icon::Question, msg::Buttons::YesNo, 0);
+        const msg::Answer r
+            = msg::show(QStringLiteral(
+                            " El número de orden ha cambiado. ¿Desea guardar los cambios?"),
+                        Titulo(),
+                        msg::Icon::Question,
+                        msg::Buttons::YesNo,
+                        0);
         if (r != msg::Answer::Yes) {
             Cierra();
             return;
         }
         if (txtOrden->text().size() < 8) {
-            msg::show(QStringLiteral("El número de orden es incorrecto"), Titulo(), msg::Icon::Critical,
+            msg::show(QStringLiteral("El número de orden es incorrecto"),
+                      Titulo(),
+                      msg::Icon::Critical,
                       msg::Buttons::Ok);
             return;
         }
         if (!ValidaVerificador(gsControl, txtOrden->text(), txtVerifica->text())) {
-            msg::show(QStringLiteral("Dígito verificador incorrecto"), Titulo(), msg::Icon::Critical,
+            msg::show(QStringLiteral("Dígito verificador incorrecto"),
+                      Titulo(),
+                      msg::Icon::Critical,
                       msg::Buttons::Ok);
             return;
         }
@@ -92,8 +101,12 @@ void Frm0782::Salir()
         Cierra();
         return;
     }
-    const msg::Answer r = msg::show(QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?"),
-                                    Titulo(), msg::Icon::Question, msg::Buttons::YesNoCancel, 0);
+    const msg::Answer r
+        = msg::show(QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?"),
+                    Titulo(),
+                    msg::Icon::Question,
+                    msg::Buttons::YesNoCancel,
+                    0);
     if (r == msg::Answer::Cancel)
         return;
     if (r == msg::Answer::No) {
@@ -125,9 +138,11 @@ void Frm0782::SumaImportados(const QList<QPair<int, QString>> &totales, const QS
             continue;
         const double valor = vb::Val(suma) + Vale(casilla);
         m_casillas.FijaTexto(casilla, vb::NumberText(valor));
-        m_casillas.FijaTexto(casilla, vb::Format(valor, Casillero::EsDeduccion(casilla)
-                                                            ? QStringLiteral("(###,###,###,##0)")
-                                                            : QStringLiteral("###,###,###,##0")));
+        m_casillas.FijaTexto(casilla,
+                             vb::Format(valor,
+                                        Casillero::EsDeduccion(casilla)
+                                            ? QStringLiteral("(###,###,###,##0)")
+                                            : QStringLiteral("###,###,###,##0")));
         // The first-category rents may be held in condominium.
         if (casilla == 100) {
             if (fraCondominios)

@@ -55,7 +55,8 @@ QLabel *NumeroDe(int casilla, QWidget *padre)
 // A scroll area that asks for room for all of its content: the form opens
 // with every box of a tab in view, and scrolls (with the wheel too) only when
 // the user makes the window smaller.
-class AreaDesplazable : public QScrollArea {
+class AreaDesplazable : public QScrollArea
+{
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override
@@ -94,7 +95,10 @@ QTableView *GrillaDeLista(const QString &nombre, QWidget *padre)
     return g;
 }
 
-QPushButton *NuevoBoton(const QString &nombre, int indice, const QString &texto, QWidget *padre,
+QPushButton *NuevoBoton(const QString &nombre,
+                        int indice,
+                        const QString &texto,
+                        QWidget *padre,
                         QMap<int, QPushButton *> &arreglo)
 {
     auto *b = new QPushButton(texto, padre);
@@ -104,7 +108,10 @@ QPushButton *NuevoBoton(const QString &nombre, int indice, const QString &texto,
     return b;
 }
 // Rows of boxes: caption, box number and box, one box a row.
-void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWidget *padre,
+void FilasDeCasillas(QGridLayout *g,
+                     int &fila,
+                     const QList<int> &casillas,
+                     QWidget *padre,
                      const std::function<CajaValor *(int, QWidget *)> &nueva)
 {
     for (int c : casillas) {
@@ -117,8 +124,10 @@ void FilasDeCasillas(QGridLayout *g, int &fila, const QList<int> &casillas, QWid
 
 } // namespace
 
-QMap<int, QRadioButton *> Frm0782::NuevoPar(const QString &nombre, const QList<QPair<int, QString>> &botones,
-                                            QWidget *padre, void (Frm0782::*manejador)(int))
+QMap<int, QRadioButton *> Frm0782::NuevoPar(const QString &nombre,
+                                            const QList<QPair<int, QString>> &botones,
+                                            QWidget *padre,
+                                            void (Frm0782::*manejador)(int))
 {
     QMap<int, QRadioButton *> par;
     auto *grupo = new QButtonGroup(padre);
@@ -167,10 +176,13 @@ void Frm0782::ConstruyeFormulario()
 
     auto *barra = new QHBoxLayout;
     barra->addStretch(1);
-    const QStringList textos = {QStringLiteral("V&alidar"), QStringLiteral("&Grabar"),
-                                QStringLiteral("&Salir"), QStringLiteral("I&mportar")};
+    const QStringList textos = {QStringLiteral("V&alidar"),
+                                QStringLiteral("&Grabar"),
+                                QStringLiteral("&Salir"),
+                                QStringLiteral("I&mportar")};
     for (int i = 0; i < textos.size(); ++i)
-        barra->addWidget(NuevoBoton(QStringLiteral("Cmdgeneral"), i, textos.at(i), this, Cmdgeneral));
+        barra->addWidget(
+            NuevoBoton(QStringLiteral("Cmdgeneral"), i, textos.at(i), this, Cmdgeneral));
     Cmdgeneral.value(3)->setEnabled(false);
     principal->addLayout(barra);
 
@@ -208,14 +220,16 @@ QWidget *Frm0782::PaginaIdentificacion()
 
     g->addWidget(Etiqueta(QStringLiteral("La presente declaración es:"), pagina), f, 0);
     optPor = NuevoPar(QStringLiteral("optPor"),
-                      {{1, QStringLiteral("Personal")}, {2, QStringLiteral("Soc. Conyugal")}}, pagina,
+                      {{1, QStringLiteral("Personal")}, {2, QStringLiteral("Soc. Conyugal")}},
+                      pagina,
                       &Frm0782::optPor_Click);
     g->addWidget(optPor.value(1), f, 1);
     g->addWidget(optPor.value(2), f, 2);
     // The spouse's RUC, which goes into the spouse's document number (236).
     auto *conyuge = new QHBoxLayout;
     conyuge->setSpacing(6);
-    conyuge->addWidget(Etiqueta(QStringLiteral("RUC del cónyuge"), pagina, QStringLiteral("lblRucConyugue")));
+    conyuge->addWidget(
+        Etiqueta(QStringLiteral("RUC del cónyuge"), pagina, QStringLiteral("lblRucConyugue")));
     txtRucConyugue = new QLineEdit(pagina);
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
     txtRucConyugue->setMaxLength(11);
@@ -227,22 +241,30 @@ QWidget *Frm0782::PaginaIdentificacion()
     Frame5 = new QGroupBox(pagina);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto *f5 = new QHBoxLayout(Frame5);
-    auto *preguntaSom = Etiqueta(QStringLiteral("¿Utilizará información proporcionada por la ORVAL para llenar su "
-                                                "declaración (archivo personalizado)?"),
-                                 Frame5);
+    auto *preguntaSom
+        = Etiqueta(QStringLiteral(
+                       "¿Utilizará información proporcionada por la ORVAL para llenar su "
+                       "declaración (archivo personalizado)?"),
+                   Frame5);
     preguntaSom->setWordWrap(true);
     f5->addWidget(preguntaSom, 1);
-    optSom = NuevoPar(QStringLiteral("optSom"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, Frame5,
+    optSom = NuevoPar(QStringLiteral("optSom"),
+                      {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                      Frame5,
                       &Frm0782::optSom_Click);
     f5->addWidget(optSom.value(1));
     f5->addWidget(optSom.value(0));
     g->addWidget(Frame5, f++, 0, 1, 4);
 
     auto *rect = new QHBoxLayout;
-    auto *preguntaRect = Etiqueta(QStringLiteral("¿La presente declaración rectifica o sustituye a otra?"), pagina);
+    auto *preguntaRect = Etiqueta(QStringLiteral(
+                                      "¿La presente declaración rectifica o sustituye a otra?"),
+                                  pagina);
     rect->addWidget(preguntaRect, 1);
-    OptRectifica = NuevoPar(QStringLiteral("OptRectifica"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
-                            pagina, &Frm0782::OptRectifica_Click);
+    OptRectifica = NuevoPar(QStringLiteral("OptRectifica"),
+                            {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                            pagina,
+                            &Frm0782::OptRectifica_Click);
     rect->addWidget(OptRectifica.value(1));
     rect->addWidget(OptRectifica.value(0));
     g->addLayout(rect, f++, 0, 1, 4);
@@ -316,13 +338,16 @@ QWidget *Frm0782::PaginaRenta()
     auto [cuarta, gc] = hoja({107, 507, 508, 108, 110, 509, 111, 510, 511, 512},
                              QStringLiteral("Cuarta y Quinta categoría"));
     {
-        auto *pagadores = new QGroupBox(QStringLiteral("Principales pagadores de cuarta categoría"), cuarta);
+        auto *pagadores = new QGroupBox(QStringLiteral("Principales pagadores de cuarta categoría"),
+                                        cuarta);
         pagadores->setObjectName(QStringLiteral("fraPagadores"));
         auto *gp = new QGridLayout(pagadores);
         gp->setVerticalSpacing(2);
         gp->addWidget(Etiqueta(QStringLiteral("Tipo doc."), pagadores), 0, 0);
         gp->addWidget(Etiqueta(QStringLiteral("Número"), pagadores), 0, 1);
-        gp->addWidget(Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores), 0, 2);
+        gp->addWidget(Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores),
+                      0,
+                      2);
         gp->addWidget(Etiqueta(QStringLiteral("Renta bruta"), pagadores), 0, 3);
         const int listas[] = {224, 225, 226, 227};
         const int documentos[] = {215, 217, 218, 219};
@@ -379,7 +404,8 @@ QWidget *Frm0782::PaginaDeuda()
     auto *columna = new QVBoxLayout(marcos);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(4);
-    const QList<QList<int>> grupos = {{120, 122, 124, 516}, {125, 127, 128, 129, 130, 131, 132, 133, 529},
+    const QList<QList<int>> grupos = {{120, 122, 124, 516},
+                                      {125, 127, 128, 129, 130, 131, 132, 133, 529},
                                       {140, 141, 142, 144, 145, 146, 180}};
     for (int i = 0; i < grupos.size(); ++i) {
         auto *fr = new QGroupBox(marcos);
@@ -422,7 +448,9 @@ QWidget *Frm0782::PaginaComplementaria()
         auto *quien = new QHBoxLayout;
         quien->addWidget(Etiqueta(QStringLiteral("Declaración elaborada por:"), w));
         OptElabora = NuevoPar(QStringLiteral("OptElabora"),
-                              {{1, QStringLiteral("Contribuyente")}, {2, QStringLiteral("Representante Legal")}}, w,
+                              {{1, QStringLiteral("Contribuyente")},
+                               {2, QStringLiteral("Representante Legal")}},
+                              w,
                               nullptr);
         quien->addWidget(OptElabora.value(1));
         quien->addWidget(OptElabora.value(2));
@@ -466,7 +494,8 @@ QWidget *Frm0782::PaginaComplementaria()
         gy->setColumnStretch(2, 1);
         g->addWidget(conyuge, 2, 0, 1, 3);
         g->setRowStretch(3, 1);
-        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3),
+                       QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
     }
 
     // 1: other income.
@@ -477,19 +506,28 @@ QWidget *Frm0782::PaginaComplementaria()
         int f = 0;
         // The two questions, then the totals they open: boxes 200 and 201
         // stand under their question, as on the printed form.
-        auto pregunta = [&](const QString &texto, QMap<int, QRadioButton *> &par, const QString &nombre,
+        auto pregunta = [&](const QString &texto,
+                            QMap<int, QRadioButton *> &par,
+                            const QString &nombre,
                             void (Frm0782::*manejador)(int)) {
             g->addWidget(Etiqueta(texto, w), f, 0);
-            par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
+            par = NuevoPar(nombre,
+                           {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                           w,
+                           manejador);
             auto *h = new QHBoxLayout;
             h->addWidget(par.value(1));
             h->addWidget(par.value(0));
             h->addStretch(1);
             g->addLayout(h, f++, 1, 1, 2);
         };
-        pregunta(QStringLiteral("¿Tiene rentas exoneradas? "), optExonera, QStringLiteral("optExonera"),
+        pregunta(QStringLiteral("¿Tiene rentas exoneradas? "),
+                 optExonera,
+                 QStringLiteral("optExonera"),
                  &Frm0782::optExonera_Click);
-        pregunta(QStringLiteral("¿Tiene rentas inafectas? "), optInafecta, QStringLiteral("optInafecta"),
+        pregunta(QStringLiteral("¿Tiene rentas inafectas? "),
+                 optInafecta,
+                 QStringLiteral("optInafecta"),
                  &Frm0782::optInafecta_Click);
         FilasDeCasillas(g, f, {200, 201, 203, 518}, w, nueva);
         g->setColumnStretch(0, 1);
@@ -503,13 +541,17 @@ QWidget *Frm0782::PaginaComplementaria()
         auto *g = new QGridLayout(w);
         g->setVerticalSpacing(2);
         auto *preg = new QHBoxLayout;
-        auto *texto = Etiqueta(QStringLiteral("¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el "
-                                              "ejercicio?"),
-                               w);
+        auto *texto
+            = Etiqueta(QStringLiteral(
+                           "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el "
+                           "ejercicio?"),
+                       w);
         texto->setWordWrap(true);
         preg->addWidget(texto, 1);
-        optInmueble = NuevoPar(QStringLiteral("optInmueble"), {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
-                               w, &Frm0782::optInmueble_Click);
+        optInmueble = NuevoPar(QStringLiteral("optInmueble"),
+                               {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
+                               w,
+                               &Frm0782::optInmueble_Click);
         preg->addWidget(optInmueble.value(1));
         preg->addWidget(optInmueble.value(2));
         g->addLayout(preg, 0, 0, 1, 4);
@@ -532,20 +574,32 @@ QWidget *Frm0782::PaginaComplementaria()
         fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
         fraCondominios->setObjectName(QStringLiteral("fraCondominios"));
         auto *gc = new QGridLayout(fraCondominios);
-        auto *pc = Etiqueta(QStringLiteral(" ¿La rentas declaradas de primera categoría, incluyen la obtenida en "
-                                           "condominio?"),
-                            fraCondominios);
+        auto *pc
+            = Etiqueta(QStringLiteral(
+                           " ¿La rentas declaradas de primera categoría, incluyen la obtenida en "
+                           "condominio?"),
+                       fraCondominios);
         pc->setWordWrap(true);
         gc->addWidget(pc, 0, 0, 1, 2);
-        optCondomino = NuevoPar(QStringLiteral("optCondomino"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
-                                fraCondominios, &Frm0782::optCondomino_Click);
+        optCondomino = NuevoPar(QStringLiteral("optCondomino"),
+                                {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                                fraCondominios,
+                                &Frm0782::optCondomino_Click);
         gc->addWidget(optCondomino.value(1), 0, 2);
         gc->addWidget(optCondomino.value(0), 0, 3);
         fraDoc = new QGroupBox(fraCondominios);
         fraDoc->setObjectName(QStringLiteral("fraDoc"));
         auto *gd = new QHBoxLayout(fraDoc);
-        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 0, QStringLiteral("Nuevo"), fraDoc, cmdCondominio));
-        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"), 1, QStringLiteral("Eliminar"), fraDoc, cmdCondominio));
+        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"),
+                                 0,
+                                 QStringLiteral("Nuevo"),
+                                 fraDoc,
+                                 cmdCondominio));
+        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"),
+                                 1,
+                                 QStringLiteral("Eliminar"),
+                                 fraDoc,
+                                 cmdCondominio));
         gd->addStretch(1);
         gc->addWidget(fraDoc, 1, 0, 1, 4);
         dbGridCon = GrillaDeLista(QStringLiteral("dbGridCon"), fraCondominios);
@@ -554,7 +608,8 @@ QWidget *Frm0782::PaginaComplementaria()
         gc->addWidget(lblNumSum, 3, 0, 1, 4);
         g->addWidget(fraCondominios, 5, 0, 1, 4);
         g->setRowStretch(6, 1);
-        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("Alquileres pagados / Condóminos"));
+        SSTab3->addTab(ConDesplazamiento(w, SSTab3),
+                       QStringLiteral("Alquileres pagados / Condóminos"));
     }
 
     // 3: trust investments.
@@ -572,9 +627,21 @@ QWidget *Frm0782::PaginaComplementaria()
         LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
         gf->addWidget(LblTotalFid, 1, 3);
         auto *botones = new QHBoxLayout;
-        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 3, QStringLiteral("&Nuevo"), fr, cmdFideicomisos));
-        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 4, QStringLiteral("&Modificar"), fr, cmdFideicomisos));
-        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"), 5, QStringLiteral("&Eliminar"), fr, cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"),
+                                      3,
+                                      QStringLiteral("&Nuevo"),
+                                      fr,
+                                      cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"),
+                                      4,
+                                      QStringLiteral("&Modificar"),
+                                      fr,
+                                      cmdFideicomisos));
+        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"),
+                                      5,
+                                      QStringLiteral("&Eliminar"),
+                                      fr,
+                                      cmdFideicomisos));
         botones->addStretch(1);
         gf->addLayout(botones, 2, 0, 1, 4);
         g->addWidget(fr);
@@ -600,9 +667,21 @@ QWidget *Frm0782::PaginaComplementaria()
         LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
         gf->addWidget(LblTotal_Retencion, 2, 3);
         auto *botones = new QHBoxLayout;
-        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 0, QStringLiteral("&Nuevo"), fr, CmdDividendos));
-        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 1, QStringLiteral("&Modificar"), fr, CmdDividendos));
-        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"), 2, QStringLiteral("&Eliminar"), fr, CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"),
+                                      0,
+                                      QStringLiteral("&Nuevo"),
+                                      fr,
+                                      CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"),
+                                      1,
+                                      QStringLiteral("&Modificar"),
+                                      fr,
+                                      CmdDividendos));
+        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"),
+                                      2,
+                                      QStringLiteral("&Eliminar"),
+                                      fr,
+                                      CmdDividendos));
         botones->addStretch(1);
         auto *num = Etiqueta(QStringLiteral("118"), fr);
         num->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -630,7 +709,9 @@ QWidget *Frm0782::PaginaAdicional()
         auto *g = new QGridLayout(w);
         auto *preg = new QHBoxLayout;
         preg->addWidget(Etiqueta(QStringLiteral("¿Tiene información general que declarar?"), w), 1);
-        OptGeneral = NuevoPar(QStringLiteral("OptGeneral"), {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w,
+        OptGeneral = NuevoPar(QStringLiteral("OptGeneral"),
+                              {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                              w,
                               &Frm0782::OptGeneral_Click);
         preg->addWidget(OptGeneral.value(1));
         preg->addWidget(OptGeneral.value(0));
@@ -639,7 +720,8 @@ QWidget *Frm0782::PaginaAdicional()
         fraPatrimonial1->setObjectName(QStringLiteral("fraPatrimonial1"));
         fraPatrimonial2 = new QGroupBox(w);
         fraPatrimonial2->setObjectName(QStringLiteral("fraPatrimonial2"));
-        for (auto [fr, desde, hasta] : {std::tuple{fraPatrimonial1, 840, 846}, std::tuple{fraPatrimonial2, 847, 853}}) {
+        for (auto [fr, desde, hasta] :
+             {std::tuple{fraPatrimonial1, 840, 846}, std::tuple{fraPatrimonial2, 847, 853}}) {
             auto *gf = new QGridLayout(fr);
             int f = 0;
             QList<int> cs;
@@ -654,7 +736,9 @@ QWidget *Frm0782::PaginaAdicional()
         VScroll_Patrimonial->setRange(1, 2);
         VScroll_Patrimonial->setPageStep(1);
         VScroll_Patrimonial->setValue(1);
-        connect(VScroll_Patrimonial, &QScrollBar::valueChanged, this, [this] { VScroll_Patrimonial_Change(); });
+        connect(VScroll_Patrimonial, &QScrollBar::valueChanged, this, [this] {
+            VScroll_Patrimonial_Change();
+        });
         g->addWidget(VScroll_Patrimonial, 1, 1);
         auto *total = new QHBoxLayout;
         total->addWidget(Etiqueta(QStringLiteral("Total"), w));
@@ -666,31 +750,50 @@ QWidget *Frm0782::PaginaAdicional()
         g->addLayout(total, 2, 0);
         SSTab5->addTab(w, QStringLiteral("&Información General"));
     }
-    auto lista = [&](const QString &titulo, QMap<int, QRadioButton *> &par, const QString &nombrePar,
-                     QTableView *&grilla, const QString &nombreGrilla, QMap<int, QPushButton *> &botones,
+    auto lista = [&](const QString &titulo,
+                     QMap<int, QRadioButton *> &par,
+                     const QString &nombrePar,
+                     QTableView *&grilla,
+                     const QString &nombreGrilla,
+                     QMap<int, QPushButton *> &botones,
                      const QString &nombreBotones) {
         auto *w = new QWidget;
         auto *g = new QVBoxLayout(w);
         auto *preg = new QHBoxLayout;
         preg->addStretch(1);
-        par = NuevoPar(nombrePar, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, nullptr);
+        par = NuevoPar(nombrePar,
+                       {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                       w,
+                       nullptr);
         preg->addWidget(par.value(1));
         preg->addWidget(par.value(0));
         g->addLayout(preg);
         grilla = GrillaDeLista(nombreGrilla, w);
         g->addWidget(grilla);
         auto *h = new QHBoxLayout;
-        const QStringList textos = {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")};
+        const QStringList textos = {QStringLiteral("&Nuevo"),
+                                    QStringLiteral("&Modificar"),
+                                    QStringLiteral("&Eliminar")};
         for (int i = 0; i < 3; ++i)
             h->addWidget(NuevoBoton(nombreBotones, i, textos.at(i), w, botones));
         h->addStretch(1);
         g->addLayout(h);
         SSTab5->addTab(w, titulo);
     };
-    lista(QStringLiteral("Inversiones en el Extranjero"), OptExtranjero, QStringLiteral("OptExtranjero"),
-          Grid_Extranjero, QStringLiteral("Grid_Extranjero"), CmdExtranjero, QStringLiteral("CmdExtranjero"));
-    lista(QStringLiteral("Inversiones en Fideicomisos"), OptFideicomiso, QStringLiteral("OptFideicomiso"),
-          Grid_Fideicomisos, QStringLiteral("Grid_Fideicomisos"), cmdFideicomisos, QStringLiteral("cmdFideicomisos"));
+    lista(QStringLiteral("Inversiones en el Extranjero"),
+          OptExtranjero,
+          QStringLiteral("OptExtranjero"),
+          Grid_Extranjero,
+          QStringLiteral("Grid_Extranjero"),
+          CmdExtranjero,
+          QStringLiteral("CmdExtranjero"));
+    lista(QStringLiteral("Inversiones en Fideicomisos"),
+          OptFideicomiso,
+          QStringLiteral("OptFideicomiso"),
+          Grid_Fideicomisos,
+          QStringLiteral("Grid_Fideicomisos"),
+          cmdFideicomisos,
+          QStringLiteral("cmdFideicomisos"));
 
     Dta_Dividendos = new QSqlQueryModel(this);
     Dta_Dividendos->setObjectName(QStringLiteral("Dta_Dividendos"));

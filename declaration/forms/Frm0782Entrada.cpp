@@ -28,7 +28,10 @@ QHash<int, Frm0782::Asistente> &Asistentes()
     return tabla;
 }
 
-bool EsDigito(int codigo) { return codigo >= '0' && codigo <= '9'; }
+bool EsDigito(int codigo)
+{
+    return codigo >= '0' && codigo <= '9';
+}
 
 } // namespace
 
@@ -145,8 +148,14 @@ void Frm0782::CajaRatonAbajo(CajaValor *, QMouseEvent *e)
         VaciaPortapapeles();
 }
 
-void Frm0782::CajaEntra(CajaValor *caja) { TxtValor_GotFocus(caja->casilla()); }
-void Frm0782::CajaSale(CajaValor *caja) { TxtValor_LostFocus(caja->casilla()); }
+void Frm0782::CajaEntra(CajaValor *caja)
+{
+    TxtValor_GotFocus(caja->casilla());
+}
+void Frm0782::CajaSale(CajaValor *caja)
+{
+    TxtValor_LostFocus(caja->casilla());
+}
 
 // ---------------------------------------------------------------------------
 // Focus.
@@ -230,7 +239,9 @@ void Frm0782::TxtValor_LostFocus(int n)
     if (!m_casillas.Habilitada(n)) {
         caja->FijaLimite(14);
         if (!gbRegistraOrden)
-            m_casillas.FijaTexto(n, vb::Format(texto, QStringLiteral("##,###,###,##0;(##,###,###,##0)")));
+            m_casillas.FijaTexto(n,
+                                 vb::Format(texto,
+                                            QStringLiteral("##,###,###,##0;(##,###,###,##0)")));
         return;
     }
     const bool lleno = !texto.trimmed().isEmpty();
@@ -238,7 +249,9 @@ void Frm0782::TxtValor_LostFocus(int n)
     case entrada::Grupo::Plano:
         caja->FijaLimite(17);
         if (lleno)
-            m_casillas.FijaTexto(n, vb::Format(std::fabs(vb::Val(texto)), QStringLiteral("#,###,###,##0")));
+            m_casillas.FijaTexto(n,
+                                 vb::Format(std::fabs(vb::Val(texto)),
+                                            QStringLiteral("#,###,###,##0")));
         if (n == 107 || n == 108) {
             if (Vale(107) > 0 || Vale(108) > 0)
                 HabCuarta();

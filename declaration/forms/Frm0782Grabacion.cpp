@@ -59,7 +59,9 @@ void Frm0782::GrabarForm()
     d.rectificaNo = f.rectifica == 0;
     d.fechaProceso = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     d.casillas = CasillasDelFormulario(f);
-    const ResultadoGrabacion r = GrabaDeclaracion(d, [this] { return ValidaTodo(QStringLiteral("2")); });
+    const ResultadoGrabacion r = GrabaDeclaracion(d, [this] {
+        return ValidaTodo(QStringLiteral("2"));
+    });
     QApplication::restoreOverrideCursor();
 
     if (!r.grabado) {

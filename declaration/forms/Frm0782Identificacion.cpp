@@ -12,15 +12,13 @@
 #include "declaration/ArchivoHallazgos.h"
 #include "declaration/Entrada0782.h"
 #include "platform/Libreria.h"
-#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -36,10 +36,16 @@
 namespace {
 
 // Hands the events of one object to a function; true from it consumes them.
-class FiltroEventos : public QObject {
+class FiltroEventos : public QObject
+{
 public:
     using Funcion = std::function<bool(QEvent *)>;
-    FiltroEventos(QObject *objeto, Funcion f) : QObject(objeto), m_f(std::move(f)) { objeto->installEventFilter(this); }
+    FiltroEventos(QObject *objeto, Funcion f)
+        : QObject(objeto)
+        , m_f(std::move(f))
+    {
+        objeto->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *e) override { return m_f(e); }
 
 private:
@@ -53,8 +59,10 @@ int AnchoParaTexto(const QComboBox *lista, const QString &texto, int minimo)
     QStyleOptionComboBox opcion;
     opcion.initFrom(lista);
     opcion.editable = lista->isEditable();
-    const QSize contenido(lista->fontMetrics().horizontalAdvance(texto) + 4, lista->fontMetrics().height());
-    const QSize total = lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, lista);
+    const QSize contenido(lista->fontMetrics().horizontalAdvance(texto) + 4,
+                          lista->fontMetrics().height());
+    const QSize total
+        = lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, lista);
     return qMax(minimo, total.width());
 }
 
@@ -97,7 +105,9 @@ void Frm0782::ConectaIdentificacion()
     connect(cboProfesion, &QComboBox::activated, this, [this] { cboProfesion_Click(); });
     for (auto it = cmbtipdoc.cbegin(); it != cmbtipdoc.cend(); ++it) {
         const int indice = it.key();
-        connect(it.value(), &QComboBox::activated, this, [this, indice] { cmbtipdoc_Click(indice); });
+        connect(it.value(), &QComboBox::activated, this, [this, indice] {
+            cmbtipdoc_Click(indice);
+        });
     }
     for (auto it = OptElabora.cbegin(); it != OptElabora.cend(); ++it) {
         const int indice = it.key();
@@ -141,10 +151,14 @@ void Frm0782::ConectaIdentificacion()
             tab0795_GotFocus();
         return false;
     });
-    const QList<QPair<QTabWidget *, void (Frm0782::*)()>> subpestanas = {
-        {SSTab2, &Frm0782::SSTab2_Click}, {SSTab3, &Frm0782::SSTab3_Click}, {SSTab5, &Frm0782::SSTab5_Click}};
+    const QList<QPair<QTabWidget *, void (Frm0782::*)()>> subpestanas
+        = {{SSTab2, &Frm0782::SSTab2_Click},
+           {SSTab3, &Frm0782::SSTab3_Click},
+           {SSTab5, &Frm0782::SSTab5_Click}};
     for (const auto &[pestana, manejador] : subpestanas) {
-        connect(pestana, &QTabWidget::currentChanged, this, [this, manejador = manejador] { (this->*manejador)(); });
+        connect(pestana, &QTabWidget::currentChanged, this, [this, manejador = manejador] {
+            (this->*manejador)();
+        });
         new FiltroEventos(pestana->tabBar(), [this, manejador = manejador](QEvent *e) {
             if (e->type() == QEvent::FocusIn)
                 (this->*manejador)();
@@ -168,8 +182,8 @@ void Frm0782::CmbRuc_Click()
         m_casillas.FijaTexto(801, r.paterno);
         m_casillas.FijaTexto(802, r.materno);
         m_casillas.FijaTexto(803, r.nombres);
-        gsNombre = m_casillas.Texto(801) + QLatin1Char(' ') + m_casillas.Texto(802) + QStringLiteral(", ")
-            + m_casillas.Texto(803);
+        gsNombre = m_casillas.Texto(801) + QLatin1Char(' ') + m_casillas.Texto(802)
+                   + QStringLiteral(", ") + m_casillas.Texto(803);
         if (BarradeEstadoVUK *b = Barra()) {
             b->setNumdoc(r.ruc);
             b->setRazonsocial(gsNombre.trimmed());
@@ -177,8 +191,10 @@ void Frm0782::CmbRuc_Click()
         gsRuc = r.ruc;
     }
     // The list narrows to the chosen number, shown whole.
-    CmbRuc->setFixedWidth(AnchoParaTexto(CmbRuc, gsRuc.trimmed().isEmpty() ? QString(11, QLatin1Char('0')) : gsRuc.trimmed(),
-                                         twipsToPixels(1340)));
+    CmbRuc->setFixedWidth(
+        AnchoParaTexto(CmbRuc,
+                       gsRuc.trimmed().isEmpty() ? QString(11, QLatin1Char('0')) : gsRuc.trimmed(),
+                       twipsToPixels(1340)));
     if (giOpcion == 1) {
         db::Error err;
         const bool existe = ExisteDeclaracionSemana(RucDeItem(item), &err);
@@ -379,15 +395,24 @@ void Frm0782::AyudaDePestana()
 {
     int tema = 0;
     switch (tab0795->currentIndex()) {
-    case 0: tema = 1051; break;
-    case 1: tema = AyudaSSTab2(SSTab2->currentIndex()); break;
-    case 2: tema = 1043; break;
+    case 0:
+        tema = 1051;
+        break;
+    case 1:
+        tema = AyudaSSTab2(SSTab2->currentIndex());
+        break;
+    case 2:
+        tema = 1043;
+        break;
     case 3:
         help::setTopic(this, 1068);
         tema = AyudaSSTab3(SSTab3->currentIndex());
         break;
-    case 4: tema = 1053; break;
-    default: break;
+    case 4:
+        tema = 1053;
+        break;
+    default:
+        break;
     }
     if (tema)
         help::setTopic(this, tema);

@@ -3,10 +3,10 @@
 // and totals.
 #include "declaration/forms/Frm0782.h"
 
-#include "core/anexos/TextosLista.h"
-#include "core/anexos/forms/GrillaAnexo.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/TextosLista.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 #include "platform/vbformat.h"
 
 #include <QLabel>
@@ -22,9 +22,13 @@ void Enlaza(QSqlQueryModel *modelo, QTableView *grilla, const QString &tabla)
 
 } // namespace
 
-QString Frm0782::Suma_Retencion(const QString &sTemporal, const QString &sCampoSuma, int iCasilla) const
+QString Frm0782::Suma_Retencion(const QString &sTemporal,
+                                const QString &sCampoSuma,
+                                int iCasilla) const
 {
-    const QString casilla = iCasilla != 0 ? QStringLiteral("%1").arg(iCasilla, 3, 10, QLatin1Char('0')) : QString();
+    const QString casilla = iCasilla != 0
+                                ? QStringLiteral("%1").arg(iCasilla, 3, 10, QLatin1Char('0'))
+                                : QString();
     return anexos::TablaAnexo(sTemporal, sCampoSuma, casilla).SumaTexto();
 }
 
@@ -36,12 +40,18 @@ void Frm0782::Get_Dividendos()
 
 void Frm0782::Cuenta_y_Suma_Dividendos()
 {
-    LblCtd_Retenciones->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kDividendos)), QStringLiteral("Cantidad de Retenciones: %1")));
+    LblCtd_Retenciones->setText(
+        anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kDividendos)),
+                            QStringLiteral("Cantidad de Retenciones: %1")));
     const QString mascara = QStringLiteral("###,###,###,##0");
     lblTotal_Distribuido->setText(
-        anexos::TextoTotal(anexos::TablaAnexo(kDividendos, QStringLiteral("mto_distribuido")), mascara, QStringLiteral("0")));
+        anexos::TextoTotal(anexos::TablaAnexo(kDividendos, QStringLiteral("mto_distribuido")),
+                           mascara,
+                           QStringLiteral("0")));
     LblTotal_Retencion->setText(
-        anexos::TextoTotal(anexos::TablaAnexo(kDividendos, QStringLiteral("mto_retenido")), mascara, QStringLiteral("0")));
+        anexos::TextoTotal(anexos::TablaAnexo(kDividendos, QStringLiteral("mto_retenido")),
+                           mascara,
+                           QStringLiteral("0")));
 }
 
 void Frm0782::Get_Fideicomiso()
@@ -52,9 +62,12 @@ void Frm0782::Get_Fideicomiso()
 
 void Frm0782::Cuenta_y_Suma_Fideicomiso0762()
 {
-    Label18->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kFideicomisos)), QStringLiteral("Cantidad de registros: %1")));
-    LblTotalFid->setText(anexos::TextoTotal(anexos::TablaAnexo(kFideicomisos, QStringLiteral("mto_saldo")),
-                                            QStringLiteral("###,###,###,##0.#0"), QStringLiteral("0.00")));
+    Label18->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kFideicomisos)),
+                                         QStringLiteral("Cantidad de registros: %1")));
+    LblTotalFid->setText(
+        anexos::TextoTotal(anexos::TablaAnexo(kFideicomisos, QStringLiteral("mto_saldo")),
+                           QStringLiteral("###,###,###,##0.#0"),
+                           QStringLiteral("0.00")));
 }
 
 void Frm0782::Get_Condominos()
@@ -65,10 +78,14 @@ void Frm0782::Get_Condominos()
 
 void Frm0782::Cuenta_condomino()
 {
-    lblNumSum->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kCondominos)), QStringLiteral("%1 Registro(s)")));
+    lblNumSum->setText(anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kCondominos)),
+                                           QStringLiteral("%1 Registro(s)")));
 }
 
-void Frm0782::refrescargrid() { Enlaza(dtaSum, dbGridCon, kCondominos); }
+void Frm0782::refrescargrid()
+{
+    Enlaza(dtaSum, dbGridCon, kCondominos);
+}
 
 QString Frm0782::NumSuministros() const
 {

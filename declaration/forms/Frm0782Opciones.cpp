@@ -17,14 +17,23 @@
 #include <QRadioButton>
 
 namespace {
-QColor FondoVentana() { return QApplication::palette().color(QPalette::Base); }
+QColor FondoVentana()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
 // One box and the groups.
 
-void Frm0782::Habcasilla(int casilla) { EntornoBasico::Habcasilla(casilla); }
-void Frm0782::Descasilla(int casilla) { EntornoBasico::Descasilla(casilla); }
+void Frm0782::Habcasilla(int casilla)
+{
+    EntornoBasico::Habcasilla(casilla);
+}
+void Frm0782::Descasilla(int casilla)
+{
+    EntornoBasico::Descasilla(casilla);
+}
 
 void Frm0782::HabAmazonia()
 {
@@ -105,10 +114,13 @@ void Frm0782::optExonera_Click(int indice)
     if (indice != 0 || !FormularioCargado)
         return;
     if (!Vacio(200)) {
-        const msg::Answer r = msg::show(
-            QStringLiteral("Ya ha registrado datos en el asistente de la casilla 200. Si cambia se borrará esta "
-                           "información. ¿Esta seguro?"),
-            Titulo(), msg::Icon::Critical, msg::Buttons::YesNo, 1);
+        const msg::Answer r = msg::show(QStringLiteral("Ya ha registrado datos en el asistente de "
+                                                       "la casilla 200. Si cambia se borrará esta "
+                                                       "información. ¿Esta seguro?"),
+                                        Titulo(),
+                                        msg::Icon::Critical,
+                                        msg::Buttons::YesNo,
+                                        1);
         if (r != msg::Answer::Yes) {
             Selecciona(optExonera, 1);
             return;
@@ -132,10 +144,13 @@ void Frm0782::optInafecta_Click(int indice)
     if (indice != 0 || !FormularioCargado)
         return;
     if (!Vacio(201)) {
-        const msg::Answer r = msg::show(
-            QStringLiteral("Ya ha registrado datos en el asistente de la casilla 201. Si cambia se borrará esta "
-                           "información. ¿Esta seguro?"),
-            Titulo(), msg::Icon::Critical, msg::Buttons::YesNo, 1);
+        const msg::Answer r = msg::show(QStringLiteral("Ya ha registrado datos en el asistente de "
+                                                       "la casilla 201. Si cambia se borrará esta "
+                                                       "información. ¿Esta seguro?"),
+                                        Titulo(),
+                                        msg::Icon::Critical,
+                                        msg::Buttons::YesNo,
+                                        1);
         if (r != msg::Answer::Yes) {
             Selecciona(optInafecta, 1);
             return;
@@ -164,10 +179,15 @@ void Frm0782::OptGeneral_Click(int indice)
     const double total = texto.trimmed().isEmpty() ? 0 : vb::ToNumber(texto);
     bool borra = true;
     if (total > 0) {
-        const msg::Answer r = msg::show(QStringLiteral("¿Existen Datos en información general. ")
-                                            + QStringLiteral("Si selecciona NO estas serán eliminadas. ")
-                                            + QStringLiteral("¿Confirma que va a eliminar los datos de información general?"),
-                                        Titulo(), msg::Icon::Question, msg::Buttons::YesNo, 1);
+        const msg::Answer r
+            = msg::show(QStringLiteral("¿Existen Datos en información general. ")
+                            + QStringLiteral("Si selecciona NO estas serán eliminadas. ")
+                            + QStringLiteral(
+                                "¿Confirma que va a eliminar los datos de información general?"),
+                        Titulo(),
+                        msg::Icon::Question,
+                        msg::Buttons::YesNo,
+                        1);
         borra = r == msg::Answer::Yes;
     }
     if (borra) {
@@ -194,9 +214,13 @@ void Frm0782::OptRectifica_Click(int indice)
 {
     Modificado = true;
     if (indice == 1 && !gbCargando)
-        msg::show(QStringLiteral("Recuerde que debe consignar información en todas las casillas inclusive aquellas "
-                                 "que no está rectificando."),
-                  Titulo(), msg::Icon::Exclamation, msg::Buttons::Ok);
+        msg::show(
+            QStringLiteral(
+                "Recuerde que debe consignar información en todas las casillas inclusive aquellas "
+                "que no está rectificando."),
+            Titulo(),
+            msg::Icon::Exclamation,
+            msg::Buttons::Ok);
 }
 
 void Frm0782::optSom_Click(int indice)
@@ -216,8 +240,12 @@ void Frm0782::optCondomino_Click(int indice)
     if (si || !FormularioCargado || NumSuministros().toInt() < 1)
         return;
     const msg::Answer r = msg::show(
-        QStringLiteral("Ya ha registrado condóminos. Si cambia se borrará esta información. ¿Esta seguro?"), Titulo(),
-        msg::Icon::Critical, msg::Buttons::YesNo, 1);
+        QStringLiteral(
+            "Ya ha registrado condóminos. Si cambia se borrará esta información. ¿Esta seguro?"),
+        Titulo(),
+        msg::Icon::Critical,
+        msg::Buttons::YesNo,
+        1);
     if (r != msg::Answer::Yes) {
         Selecciona(optCondomino, 1);
         return;
@@ -230,5 +258,6 @@ void Frm0782::optCondomino_Click(int indice)
 
 void Frm0782::BorraAsis539()
 {
-    EjecutaSQL(QStringLiteral("DELETE FROM TMP_F0762NORMAS WHERE CASILLA = ?"), {QStringLiteral("539")});
+    EjecutaSQL(QStringLiteral("DELETE FROM TMP_F0762NORMAS WHERE CASILLA = ?"),
+               {QStringLiteral("539")});
 }

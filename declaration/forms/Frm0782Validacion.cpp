@@ -15,9 +15,12 @@
 namespace {
 
 // The check's view of the form.
-class FormularioDeclaracion : public FormularioValidable {
+class FormularioDeclaracion : public FormularioValidable
+{
 public:
-    explicit FormularioDeclaracion(Frm0782 &f) : m_f(f) {}
+    explicit FormularioDeclaracion(Frm0782 &f)
+        : m_f(f)
+    {}
 
     const Casillero &Casillas() const override { return m_f.Casillas(); }
     DatosConsistencia DatosParaReglas() const override { return m_f.DatosParaReglas(); }
@@ -68,8 +71,11 @@ DatosConsistencia Frm0782::DatosParaReglas() const
     d.TxtTotal = TxtTotal->text();
     // The lists of investments abroad and in trusts show their working tables;
     // they are read only when their question is answered "Si".
-    d.hayExtranjero = d.OptExtranjero == 1 && anexos::CuentaFilas(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA"))) > 0;
-    d.hayFideicomisos = d.OptFideicomiso == 1 && anexos::CuentaFilas(anexos::TablaAnexo(kFideicomisos)) > 0;
+    d.hayExtranjero = d.OptExtranjero == 1
+                      && anexos::CuentaFilas(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA")))
+                             > 0;
+    d.hayFideicomisos = d.OptFideicomiso == 1
+                        && anexos::CuentaFilas(anexos::TablaAnexo(kFideicomisos)) > 0;
     d.numSuministros = NumSuministros();
     return d;
 }

@@ -18,13 +18,17 @@ const char *const kAtajo = "AtajoAyuda";
 bool Muestra(const QString &pagina)
 {
     if (!hasPage(pagina)) {
-        msg::show(QStringLiteral("No hay ayuda disponible para este tema."), QStringLiteral("Ayuda"),
-                  msg::Icon::Information, msg::Buttons::Ok);
+        msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
+                  QStringLiteral("Ayuda"),
+                  msg::Icon::Information,
+                  msg::Buttons::Ok);
         return false;
     }
     if (!showInViewer(pagina)) {
-        msg::show(QStringLiteral("No se pudo abrir la página de ayuda ") + pagina, QStringLiteral("Ayuda"),
-                  msg::Icon::Information, msg::Buttons::Ok);
+        msg::show(QStringLiteral("No se pudo abrir la página de ayuda ") + pagina,
+                  QStringLiteral("Ayuda"),
+                  msg::Icon::Information,
+                  msg::Buttons::Ok);
         return false;
     }
     return true;
@@ -43,11 +47,20 @@ void setTopic(QWidget *window, int context)
     QObject::connect(f1, &QShortcut::activated, window, [window] { showTopic(window); });
 }
 
-int topic(const QWidget *window) { return window ? window->property(kPropiedad).toInt() : 0; }
+int topic(const QWidget *window)
+{
+    return window ? window->property(kPropiedad).toInt() : 0;
+}
 
-bool showTopic(const QWidget *window) { return showHelp(topic(window)); }
+bool showTopic(const QWidget *window)
+{
+    return showHelp(topic(window));
+}
 
-bool showHelp(int context) { return Muestra(pageFor(context)); }
+bool showHelp(int context)
+{
+    return Muestra(pageFor(context));
+}
 
 bool showContents(int context)
 {

@@ -14,7 +14,8 @@ QLabel *panel(QWidget *parent, const char *name, int minWidth)
 }
 } // namespace
 
-BarradeEstadoVUK::BarradeEstadoVUK(QWidget *parent) : QWidget(parent)
+BarradeEstadoVUK::BarradeEstadoVUK(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("BarradeEstadoVUK1"));
     auto *lay = new QHBoxLayout(this);

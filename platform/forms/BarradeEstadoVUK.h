@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
-class BarradeEstadoVUK : public QWidget {
+class BarradeEstadoVUK : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(int esruc READ esruc WRITE setEsruc)
     Q_PROPERTY(QString numdoc READ numdoc WRITE setNumdoc)

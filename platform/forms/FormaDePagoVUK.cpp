@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-FormaDePagoVUK::FormaDePagoVUK(QWidget *parent) : QWidget(parent)
+FormaDePagoVUK::FormaDePagoVUK(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormaDePagoVUK1"));
     auto *grid = new QGridLayout(this);
@@ -79,9 +80,18 @@ QString FormaDePagoVUK::banco() const
     return code.isEmpty() ? QStringLiteral("XX") : code;
 }
 
-QString FormaDePagoVUK::numcheque() const { return m_numcheque->text(); }
-QString FormaDePagoVUK::importe() const { return m_importe->text(); }
-QString FormaDePagoVUK::habilitado() const { return m_habilitado ? QStringLiteral("True") : QStringLiteral("False"); }
+QString FormaDePagoVUK::numcheque() const
+{
+    return m_numcheque->text();
+}
+QString FormaDePagoVUK::importe() const
+{
+    return m_importe->text();
+}
+QString FormaDePagoVUK::habilitado() const
+{
+    return m_habilitado ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 void FormaDePagoVUK::setFormapago(const QString &v)
 {
@@ -108,8 +118,14 @@ void FormaDePagoVUK::setBanco(const QString &v)
     m_banco->setCurrentIndex(i);
 }
 
-void FormaDePagoVUK::setNumcheque(const QString &v) { m_numcheque->setText(v); }
-void FormaDePagoVUK::setImporte(const QString &v) { m_importe->setText(v); }
+void FormaDePagoVUK::setNumcheque(const QString &v)
+{
+    m_numcheque->setText(v);
+}
+void FormaDePagoVUK::setImporte(const QString &v)
+{
+    m_importe->setText(v);
+}
 
 void FormaDePagoVUK::setHabilitado(const QString &v)
 {

@@ -12,7 +12,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-class FormaDePagoVUK : public QWidget {
+class FormaDePagoVUK : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(QString formapago READ formapago WRITE setFormapago NOTIFY changed)
     Q_PROPERTY(QString banco READ banco WRITE setBanco NOTIFY changed)

@@ -31,7 +31,9 @@ QStyleOptionFrame OpcionesCaja(const QLineEdit *caja)
     QStyleOptionFrame o;
     o.initFrom(caja);
     o.rect = caja->contentsRect();
-    o.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja) : 0;
+    o.lineWidth = caja->hasFrame()
+                      ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, caja)
+                      : 0;
     o.midLineWidth = 0;
     o.state |= QStyle::State_Sunken;
     if (caja->isReadOnly())
@@ -54,7 +56,8 @@ QRect Pantalla(const QWidget *w)
     return s ? s->availableGeometry() : QRect();
 }
 
-class FiltroTitulos : public QObject {
+class FiltroTitulos : public QObject
+{
 public:
     using QObject::QObject;
 
@@ -121,7 +124,8 @@ int AnchoGrilla(const QTableView *grid)
             // stretched one needs only its contents.
             const QHeaderView::ResizeMode modo = cabecera->sectionResizeMode(c);
             const bool propia = modo == QHeaderView::Interactive || modo == QHeaderView::Fixed;
-            ancho += propia ? qMax(cabecera->sectionSize(c), AnchoColumna(grid, c)) : AnchoColumna(grid, c);
+            ancho += propia ? qMax(cabecera->sectionSize(c), AnchoColumna(grid, c))
+                            : AnchoColumna(grid, c);
         }
     }
     const QHeaderView *filas = grid->verticalHeader();
@@ -173,8 +177,9 @@ void Crece(QWidget *ventana, const QSize &tamano)
     QSize nuevo = ventana->size().expandedTo(tamano);
     const QRect pantalla = Pantalla(ventana);
     if (pantalla.isValid())
-        nuevo = nuevo.boundedTo(QSize(pantalla.width() - 2 * kMarcoVentana,
-                                      pantalla.height() - kMarcoVentana - kBarraTitulo))
+        nuevo = nuevo
+                    .boundedTo(QSize(pantalla.width() - 2 * kMarcoVentana,
+                                     pantalla.height() - kMarcoVentana - kBarraTitulo))
                     .expandedTo(ventana->size());
     if (nuevo == ventana->size())
         return;
@@ -196,8 +201,12 @@ void Crece(QWidget *ventana, const QSize &tamano)
     QRect r(QPoint(), nuevo);
     r.moveCenter(centro);
     if (pantalla.isValid()) {
-        r.moveLeft(qBound(pantalla.left() + kMarcoVentana, r.left(), pantalla.right() - kMarcoVentana - r.width()));
-        r.moveTop(qBound(pantalla.top() + kBarraTitulo, r.top(), pantalla.bottom() - kMarcoVentana - r.height()));
+        r.moveLeft(qBound(pantalla.left() + kMarcoVentana,
+                          r.left(),
+                          pantalla.right() - kMarcoVentana - r.width()));
+        r.moveTop(qBound(pantalla.top() + kBarraTitulo,
+                         r.top(),
+                         pantalla.bottom() - kMarcoVentana - r.height()));
     }
     ventana->move(r.topLeft());
 }

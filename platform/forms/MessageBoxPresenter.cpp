@@ -1,7 +1,7 @@
 #include "platform/forms/MessageBoxPresenter.h"
 
-#include "platform/forms/VentanaModal.h"
 #include "platform/forms/Medidas.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -23,13 +23,24 @@ msg::Answer MessageBoxPresenter::present(const msg::Box &box)
     mb.setWindowTitle(box.title);
     mb.setText(box.text);
     switch (box.icon) {
-    case msg::Icon::None: mb.setIcon(QMessageBox::NoIcon); break;
-    case msg::Icon::Critical: mb.setIcon(QMessageBox::Critical); break;
-    case msg::Icon::Question: mb.setIcon(QMessageBox::Question); break;
-    case msg::Icon::Exclamation: mb.setIcon(QMessageBox::Warning); break;
-    case msg::Icon::Information: mb.setIcon(QMessageBox::Information); break;
+    case msg::Icon::None:
+        mb.setIcon(QMessageBox::NoIcon);
+        break;
+    case msg::Icon::Critical:
+        mb.setIcon(QMessageBox::Critical);
+        break;
+    case msg::Icon::Question:
+        mb.setIcon(QMessageBox::Question);
+        break;
+    case msg::Icon::Exclamation:
+        mb.setIcon(QMessageBox::Warning);
+        break;
+    case msg::Icon::Information:
+        mb.setIcon(QMessageBox::Information);
+        break;
     }
-    struct Choice {
+    struct Choice
+    {
         QMessageBox::StandardButton button;
         msg::Answer answer;
         const char *caption;
@@ -40,7 +51,8 @@ msg::Answer MessageBoxPresenter::present(const msg::Box &box)
         choices = {{QMessageBox::Ok, msg::Answer::Ok, "Aceptar"}};
         break;
     case msg::Buttons::OkCancel:
-        choices = {{QMessageBox::Ok, msg::Answer::Ok, "Aceptar"}, {QMessageBox::Cancel, msg::Answer::Cancel, "Cancelar"}};
+        choices = {{QMessageBox::Ok, msg::Answer::Ok, "Aceptar"},
+                   {QMessageBox::Cancel, msg::Answer::Cancel, "Cancelar"}};
         break;
     case msg::Buttons::AbortRetryIgnore:
         choices = {{QMessageBox::Abort, msg::Answer::Abort, "Anular"},
@@ -48,11 +60,13 @@ msg::Answer MessageBoxPresenter::present(const msg::Box &box)
                    {QMessageBox::Ignore, msg::Answer::Ignore, "Omitir"}};
         break;
     case msg::Buttons::YesNoCancel:
-        choices = {{QMessageBox::Yes, msg::Answer::Yes, "Sí"}, {QMessageBox::No, msg::Answer::No, "No"},
+        choices = {{QMessageBox::Yes, msg::Answer::Yes, "Sí"},
+                   {QMessageBox::No, msg::Answer::No, "No"},
                    {QMessageBox::Cancel, msg::Answer::Cancel, "Cancelar"}};
         break;
     case msg::Buttons::YesNo:
-        choices = {{QMessageBox::Yes, msg::Answer::Yes, "Sí"}, {QMessageBox::No, msg::Answer::No, "No"}};
+        choices = {{QMessageBox::Yes, msg::Answer::Yes, "Sí"},
+                   {QMessageBox::No, msg::Answer::No, "No"}};
         break;
     case msg::Buttons::RetryCancel:
         choices = {{QMessageBox::Retry, msg::Answer::Retry, "Reintentar"},
@@ -67,8 +81,8 @@ msg::Answer MessageBoxPresenter::present(const msg::Box &box)
         mb.button(c.button)->setText(QString::fromUtf8(c.caption));
     const int def = qBound(0, box.defaultButton, int(choices.size()) - 1);
     mb.setDefaultButton(choices[def].button);
-    if (choices.size() == 1 || box.buttons == msg::Buttons::OkCancel || box.buttons == msg::Buttons::YesNoCancel
-        || box.buttons == msg::Buttons::RetryCancel)
+    if (choices.size() == 1 || box.buttons == msg::Buttons::OkCancel
+        || box.buttons == msg::Buttons::YesNoCancel || box.buttons == msg::Buttons::RetryCancel)
         mb.setEscapeButton(choices.last().button);
     // The box sizes itself when it is shown, from its contents: its buttons'
     // row asks for the width the whole title needs in the title bar.

@@ -5,7 +5,8 @@
 
 #include "platform/messages.h"
 
-class MessageBoxPresenter : public msg::Presenter {
+class MessageBoxPresenter : public msg::Presenter
+{
 public:
     msg::Answer present(const msg::Box &box) override;
 };

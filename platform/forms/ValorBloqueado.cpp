@@ -5,7 +5,10 @@
 
 namespace bloqueo {
 
-QColor ColorBloqueado() { return QColor(192, 192, 192); }
+QColor ColorBloqueado()
+{
+    return QColor(192, 192, 192);
+}
 
 void PintaBloqueado(QWidget *control, const QColor &fondo)
 {

@@ -21,10 +21,13 @@ namespace {
 
 // Watches one dialog: its close, its Enter on buttons, its opening and its
 // closing.
-class ComportamientoModal : public QObject {
+class ComportamientoModal : public QObject
+{
 public:
     ComportamientoModal(QDialog *dialogo, std::function<void()> alCerrar)
-        : QObject(dialogo), m_dialogo(dialogo), m_alCerrar(std::move(alCerrar))
+        : QObject(dialogo)
+        , m_dialogo(dialogo)
+        , m_alCerrar(std::move(alCerrar))
     {
         dialogo->installEventFilter(this);
     }
@@ -56,8 +59,10 @@ protected:
             // whatever the window asks (openbox does) gets the window back at
             // once: minimised, it would take its owners with it and leave
             // nothing on the screen to bring them back.
-            if (m_dialogo->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-                QMetaObject::invokeMethod(this, [this] { Restaura(); }, Qt::QueuedConnection);
+            if (m_dialogo->windowState()
+                & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+                QMetaObject::invokeMethod(
+                    this, [this] { Restaura(); }, Qt::QueuedConnection);
             break;
         case QEvent::Show:
             if (!evento->spontaneous())
@@ -90,9 +95,11 @@ private:
     void Restaura()
     {
         const Qt::WindowStates estado = m_dialogo->windowState();
-        if (!(estado & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) || !m_dialogo->isVisible())
+        if (!(estado & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+            || !m_dialogo->isVisible())
             return;
-        m_dialogo->setWindowState(estado & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        m_dialogo->setWindowState(
+            estado & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         m_dialogo->raise();
         m_dialogo->activateWindow();
     }
@@ -128,9 +135,13 @@ private:
     QPointer<QWidget> m_anterior;
 };
 
-class SeleccionAlClic : public QObject {
+class SeleccionAlClic : public QObject
+{
 public:
-    SeleccionAlClic(QLineEdit *caja, bool seleccionaTodo) : QObject(caja), m_caja(caja), m_seleccionaTodo(seleccionaTodo)
+    SeleccionAlClic(QLineEdit *caja, bool seleccionaTodo)
+        : QObject(caja)
+        , m_caja(caja)
+        , m_seleccionaTodo(seleccionaTodo)
     {
         caja->installEventFilter(this);
     }
@@ -146,7 +157,8 @@ protected:
             // this event, Tab, or the program moving on to the box), the
             // first click leaves what entering selected.
             m_recienEntrada = true;
-            if (m_seleccionaTodo && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
+            if (m_seleccionaTodo
+                && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
                 m_caja->selectAll();
             break;
         case QEvent::FocusOut:
@@ -159,7 +171,8 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const bool recien = std::exchange(m_recienEntrada, false);
-            if (recien && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton && m_caja->hasSelectedText()) {
+            if (recien && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton
+                && m_caja->hasSelectedText()) {
                 // Neither this press nor the drag that may follow move the
                 // cursor out of the selection.
                 m_tragando = true;
@@ -192,17 +205,19 @@ private:
 
 void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar)
 {
-    dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowCloseButtonHint);
     new ComportamientoModal(dialogo, std::move(alCerrar));
 }
 
 QWidget *PrimerCampo(const QWidget *ventana)
 {
     for (QWidget *w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain()) {
-        if (w->window() != ventana || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+        if (w->window() != ventana || !w->isVisible() || !w->isEnabled()
+            || !(w->focusPolicy() & Qt::TabFocus))
             continue;
-        if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w) || qobject_cast<QScrollArea *>(w)
-            || qobject_cast<QLabel *>(w))
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)
+            || qobject_cast<QScrollArea *>(w) || qobject_cast<QLabel *>(w))
             continue;
         if (w->property("readOnly").toBool())
             continue;
@@ -211,8 +226,14 @@ QWidget *PrimerCampo(const QWidget *ventana)
     return nullptr;
 }
 
-void ConservaSeleccionAlClic(QLineEdit *caja) { new SeleccionAlClic(caja, false); }
+void ConservaSeleccionAlClic(QLineEdit *caja)
+{
+    new SeleccionAlClic(caja, false);
+}
 
-void SeleccionaAlEntrar(QLineEdit *caja) { new SeleccionAlClic(caja, true); }
+void SeleccionaAlEntrar(QLineEdit *caja)
+{
+    new SeleccionAlClic(caja, true);
+}
 
 } // namespace ventana

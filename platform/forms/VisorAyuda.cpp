@@ -31,7 +31,8 @@ QDialog *NuevoVisor()
     pagina->setOpenLinks(true);
     pagina->setOpenExternalLinks(false);
     auto *botones = new QDialogButtonBox(d);
-    QPushButton *cerrar = botones->addButton(QStringLiteral("&Cerrar"), QDialogButtonBox::RejectRole);
+    QPushButton *cerrar = botones->addButton(QStringLiteral("&Cerrar"),
+                                             QDialogButtonBox::RejectRole);
     cerrar->setObjectName(QStringLiteral("cmdCerrar"));
     QObject::connect(cerrar, &QPushButton::clicked, d, &QDialog::reject);
     auto *todo = new QVBoxLayout(d);
@@ -60,6 +61,9 @@ bool showInViewer(const QString &page)
     return true;
 }
 
-QDialog *viewer() { return g_visor; }
+QDialog *viewer()
+{
+    return g_visor;
+}
 
 } // namespace help

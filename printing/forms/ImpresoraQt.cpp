@@ -80,7 +80,8 @@ void ImpresoraQt::preparaHoja()
         papel = m_printer->paperRect(QPrinter::DevicePixel);
         pulgadas = m_printer->paperRect(QPrinter::Inch);
     }
-    report::PreparaPagina(m_painter, QRect(0, 0, qRound(papel.width()), qRound(papel.height())),
+    report::PreparaPagina(m_painter,
+                          QRect(0, 0, qRound(papel.width()), qRound(papel.height())),
                           QSizeF(pulgadas.width() * 1440, pulgadas.height() * 1440));
 }
 
@@ -103,7 +104,8 @@ bool ImpresoraQt::abre()
 bool ImpresoraQt::hojaNueva()
 {
     if (!dispositivo().newPage()) {
-        m_error = QStringLiteral("la impresora ") + destino() + QStringLiteral(" no aceptó una hoja nueva");
+        m_error = QStringLiteral("la impresora ") + destino()
+                  + QStringLiteral(" no aceptó una hoja nueva");
         return false;
     }
     preparaHoja();
@@ -113,7 +115,8 @@ bool ImpresoraQt::hojaNueva()
 bool ImpresoraQt::pinta(const report::Trazo &trazo)
 {
     if (!m_painter.isActive()) {
-        m_error = QStringLiteral("la impresora ") + destino() + QStringLiteral(" dejó de recibir el reporte");
+        m_error = QStringLiteral("la impresora ") + destino()
+                  + QStringLiteral(" dejó de recibir el reporte");
         return false;
     }
     report::PintaTrazo(m_painter, trazo);
@@ -123,7 +126,8 @@ bool ImpresoraQt::pinta(const report::Trazo &trazo)
 bool ImpresoraQt::cierra()
 {
     if (!m_painter.end()) {
-        m_error = QStringLiteral("la impresora ") + destino() + QStringLiteral(" no terminó el documento");
+        m_error = QStringLiteral("la impresora ") + destino()
+                  + QStringLiteral(" no terminó el documento");
         return false;
     }
     if (!m_pdf)
@@ -135,8 +139,8 @@ bool ImpresoraQt::cierra()
     m_datosPdf.setData(QByteArray());
     QString razon;
     if (!safefile::write(m_archivoPdf, datos, &razon)) {
-        m_error = QStringLiteral("no se pudo escribir el archivo ") + m_archivoPdf + QStringLiteral(" (") + razon
-                  + QLatin1Char(')');
+        m_error = QStringLiteral("no se pudo escribir el archivo ") + m_archivoPdf
+                  + QStringLiteral(" (") + razon + QLatin1Char(')');
         return false;
     }
     return true;
@@ -155,7 +159,8 @@ void ImpresoraQt::cancela()
 
 bool ImpresoraQt::fijaOrientacion(bool horizontal)
 {
-    return dispositivo().setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return dispositivo().setPageOrientation(horizontal ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait);
 }
 
 std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)
@@ -171,7 +176,8 @@ std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)
     if (!cola.isNull())
         return ImpresoraQt::Cola(cola.printerName());
     const QFileInfo reporte(rutaReporte);
-    return ImpresoraQt::Pdf(reporte.dir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf")));
+    return ImpresoraQt::Pdf(
+        reporte.dir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf")));
 }
 
 void FijaFabricaImpresora(FabricaImpresora f)

@@ -18,7 +18,8 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
-class ImpresoraQt : public report::Impresora {
+class ImpresoraQt : public report::Impresora
+{
 public:
     // A named print queue.
     static std::unique_ptr<ImpresoraQt> Cola(const QString &nombre);
@@ -53,7 +54,8 @@ private:
 
 // The printer for a report file (a local path): the machine's CUPS printer,
 // else a PDF file of the report's name with the extension ".pdf".
-using FabricaImpresora = std::function<std::unique_ptr<report::Impresora>(const QString &rutaReporte)>;
+using FabricaImpresora
+    = std::function<std::unique_ptr<report::Impresora>(const QString &rutaReporte)>;
 std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte);
 // Replaces the factory (tests record what is printed); an empty one restores it.
 void FijaFabricaImpresora(FabricaImpresora fabrica);

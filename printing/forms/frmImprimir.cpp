@@ -42,8 +42,8 @@ void coloca(QWidget *w, int x, int y, int ancho, int alto)
 } // namespace
 
 frmImprimir::frmImprimir(QWidget *parent, QList<report::FilaReporte> filas)
-    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir()),
-      m_filas(std::move(filas))
+    : VentanaLista(parent, QStringLiteral("frmImprimir"), QStringLiteral("Dta1"), ColumnasImprimir())
+    , m_filas(std::move(filas))
 {
     setFixedSize(twipsToPixels(8685), twipsToPixels(5610));
 
@@ -57,7 +57,8 @@ frmImprimir::frmImprimir(QWidget *parent, QList<report::FilaReporte> filas)
     auto *opciones = new QGroupBox(QStringLiteral("Opciones"), this);
     opciones->setObjectName(QStringLiteral("Frame4"));
     coloca(opciones, 120, 2760, 3135, 2055);
-    const struct {
+    const struct
+    {
         int indice;
         const char *texto;
         int y;
@@ -91,14 +92,19 @@ frmImprimir::frmImprimir(QWidget *parent, QList<report::FilaReporte> filas)
         if (i < 5)
             m_anexos[i]->setGeometry(xIzquierda, twipsToPixels(240 + 360 * i), anchoIzquierda, alto);
         else
-            m_anexos[i]->setGeometry(xDerecha, twipsToPixels(240 + 420 * (i - 5)), anchoDerecha, alto);
+            m_anexos[i]->setGeometry(xDerecha,
+                                     twipsToPixels(240 + 420 * (i - 5)),
+                                     anchoDerecha,
+                                     alto);
     }
     anexos->setGeometry(twipsToPixels(3480), twipsToPixels(2760), anchoMarco, twipsToPixels(2055));
     setFixedSize(twipsToPixels(8685) + extra, twipsToPixels(5610));
     m_marcoLista->resize(m_marcoLista->width() + extra, m_marcoLista->height());
     m_grid->resize(m_grid->width() + extra, m_grid->height());
 
-    const QStringList textos{QStringLiteral("&Preliminar"), QStringLiteral("&Imprimir"), QStringLiteral("&Salir")};
+    const QStringList textos{QStringLiteral("&Preliminar"),
+                             QStringLiteral("&Imprimir"),
+                             QStringLiteral("&Salir")};
     for (int i = 0; i < 3; ++i) {
         m_cmd[i] = new QPushButton(textos.at(i), this);
         m_cmd[i]->setObjectName(QStringLiteral("CmdImprimir_%1").arg(i));
@@ -113,9 +119,12 @@ frmImprimir::frmImprimir(QWidget *parent, QList<report::FilaReporte> filas)
 QRadioButton *frmImprimir::OptImp(int indice) const
 {
     switch (indice) {
-    case 5: return m_opt[0];
-    case 4: return m_opt[1];
-    case 3: return m_opt[2];
+    case 5:
+        return m_opt[0];
+    case 4:
+        return m_opt[1];
+    case 3:
+        return m_opt[2];
     }
     return nullptr;
 }
@@ -148,8 +157,11 @@ void frmImprimir::Form_Load()
         if (c != 1 && !m_grid->isColumnHidden(c))
             otras += m_grid->columnWidth(c);
     // A sent return's list scrolls sideways; its name keeps 3300 twips.
-    m_grid->setColumnWidth(1, gbEnviadas ? twipsToPixels(3300)
-                                         : qBound(twipsToPixels(2500), m_grid->width() - otras, twipsToPixels(4000)));
+    m_grid->setColumnWidth(1,
+                           gbEnviadas ? twipsToPixels(3300)
+                                      : qBound(twipsToPixels(2500),
+                                               m_grid->width() - otras,
+                                               twipsToPixels(4000)));
     PunteroNormal();
     TrasCargar(e);
 
@@ -178,7 +190,10 @@ void frmImprimir::EscribeBarra()
 {
     const int f = FilaActual();
     if (f >= 0)
-        EscribeBarraLista(m_datos->Texto(f, 0), m_datos->Texto(f, 1), m_datos->Texto(f, 4), gsPeriodo);
+        EscribeBarraLista(m_datos->Texto(f, 0),
+                          m_datos->Texto(f, 1),
+                          m_datos->Texto(f, 4),
+                          gsPeriodo);
 }
 
 void frmImprimir::grdContrib_RowColChange()
@@ -237,7 +252,11 @@ void frmImprimir::CmdImprimir_Click(int indice)
         alguno = alguno || m_anexos[i]->isChecked();
     }
     if (!OptImp(5)->isChecked() && !alguno) {
-        libreria().MuestraMensaje(QStringLiteral("Debe seleccionar algún anexo"), QStringLiteral("Error"), 1, 1, 1);
+        libreria().MuestraMensaje(QStringLiteral("Debe seleccionar algún anexo"),
+                                  QStringLiteral("Error"),
+                                  1,
+                                  1,
+                                  1);
         return;
     }
     const int recordada = FilaActual();

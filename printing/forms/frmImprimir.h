@@ -12,12 +12,14 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-class frmImprimir : public VentanaLista {
+class frmImprimir : public VentanaLista
+{
     Q_OBJECT
 public:
     // filas: the report table its commands write (the program's own unless
     // a test gives another).
-    explicit frmImprimir(QWidget *parent = nullptr, QList<report::FilaReporte> filas = report::TablaReporte());
+    explicit frmImprimir(QWidget *parent = nullptr,
+                         QList<report::FilaReporte> filas = report::TablaReporte());
 
     // Handlers, callable by tests as the events call them.
     void Form_Load();

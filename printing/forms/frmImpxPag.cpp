@@ -57,7 +57,8 @@ void sinBorde(QWidget *w)
 } // namespace
 
 frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
-    : QDialog(parent ? parent : mainWindow()), m_tag(archivo)
+    : QDialog(parent ? parent : mainWindow())
+    , m_tag(archivo)
 {
     setObjectName(QStringLiteral("frmImpxPag"));
     ventana::PreparaModal(this, [this] { cmdAccion_Click(1); });
@@ -68,7 +69,10 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
 
     m_texto = new QPlainTextEdit(this);
     m_texto->setObjectName(QStringLiteral("Text1"));
-    m_texto->setGeometry(twipsToPixels(240), twipsToPixels(120), twipsToPixels(4875), twipsToPixels(1695));
+    m_texto->setGeometry(twipsToPixels(240),
+                         twipsToPixels(120),
+                         twipsToPixels(4875),
+                         twipsToPixels(1695));
     m_texto->setFrameShape(QFrame::NoFrame);
     m_texto->setReadOnly(true);
     m_texto->setFocusPolicy(Qt::NoFocus);
@@ -100,25 +104,36 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     setFixedSize(width() + extra, height());
     m_texto->resize(m_texto->width() + extra, m_texto->height());
     const int hueco = fm.horizontalAdvance(QStringLiteral("El   reporte   generado   contiene "));
-    m_total->setGeometry(m_texto->x() + margen + hueco, m_texto->y() + margen,
-                         fm.horizontalAdvance(QString(16, QLatin1Char(' '))), fm.height());
+    m_total->setGeometry(m_texto->x() + margen + hueco,
+                         m_texto->y() + margen,
+                         fm.horizontalAdvance(QString(16, QLatin1Char(' '))),
+                         fm.height());
 
     auto *marco = new QGroupBox(QStringLiteral("Imprimir"), this);
     marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(twipsToPixels(300), twipsToPixels(1920), twipsToPixels(4875) + extra, twipsToPixels(915));
+    marco->setGeometry(twipsToPixels(300),
+                       twipsToPixels(1920),
+                       twipsToPixels(4875) + extra,
+                       twipsToPixels(915));
     auto *l2 = new QLabel(QStringLiteral("&Desde :"), marco);
     l2->setObjectName(QStringLiteral("Label2"));
     l2->setGeometry(twipsToPixels(660), twipsToPixels(405), twipsToPixels(675), twipsToPixels(315));
     m_desde = new QLineEdit(QStringLiteral("1"), marco);
     m_desde->setObjectName(QStringLiteral("txtPagDesde"));
-    m_desde->setGeometry(twipsToPixels(1440), twipsToPixels(360), twipsToPixels(615), twipsToPixels(315));
+    m_desde->setGeometry(twipsToPixels(1440),
+                         twipsToPixels(360),
+                         twipsToPixels(615),
+                         twipsToPixels(315));
     l2->setBuddy(m_desde);
     auto *l1 = new QLabel(QStringLiteral("&Hasta :"), marco);
     l1->setObjectName(QStringLiteral("Label1"));
     l1->setGeometry(twipsToPixels(2640), twipsToPixels(405), twipsToPixels(615), twipsToPixels(315));
     m_hasta = new QLineEdit(QStringLiteral("1"), marco);
     m_hasta->setObjectName(QStringLiteral("txtPagHasta"));
-    m_hasta->setGeometry(twipsToPixels(3360), twipsToPixels(360), twipsToPixels(615), twipsToPixels(315));
+    m_hasta->setGeometry(twipsToPixels(3360),
+                         twipsToPixels(360),
+                         twipsToPixels(615),
+                         twipsToPixels(315));
     l1->setBuddy(m_hasta);
     for (QLineEdit *caja : {m_desde, m_hasta})
         caja->installEventFilter(this);
@@ -127,8 +142,10 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         m_accion[i] = new QPushButton(textos.at(i), this);
         m_accion[i]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
-        m_accion[i]->setGeometry(twipsToPixels(i == 0 ? 1680 : 3555) + extra, twipsToPixels(3000),
-                                 twipsToPixels(1620), twipsToPixels(375));
+        m_accion[i]->setGeometry(twipsToPixels(i == 0 ? 1680 : 3555) + extra,
+                                 twipsToPixels(3000),
+                                 twipsToPixels(1620),
+                                 twipsToPixels(375));
         connect(m_accion[i], &QPushButton::clicked, this, [this, i] { cmdAccion_Click(i); });
     }
     m_accion[0]->setDefault(true);
@@ -146,8 +163,8 @@ bool frmImpxPag::eventFilter(QObject *watched, QEvent *e)
         const QString t = k->text();
         if (!t.isEmpty() && t.at(0).isPrint()) {
             const QChar c = t.at(0);
-            const bool vale = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
-                              || c == QLatin1Char(' ');
+            const bool vale = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                              || c == QLatin1Char('.') || c == QLatin1Char(' ');
             if (!vale)
                 return true; // discarded
         }
@@ -170,7 +187,9 @@ bool frmImpxPag::ValidaRango(report::RangoHojas *rango)
     if (d <= 0)
         return error(QStringLiteral("Página inicial debe ser a partir de 1"), m_desde);
     if (total < d)
-        return error(QStringLiteral("Página inicial no debe ser mayor a total de páginas del reporte"), m_desde);
+        return error(QStringLiteral(
+                         "Página inicial no debe ser mayor a total de páginas del reporte"),
+                     m_desde);
     if (m_hasta->text().trimmed().isEmpty())
         return error(QStringLiteral("Ingrese página de Fin"), m_hasta);
     const double h = numeroDe(m_hasta);

@@ -12,7 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmImpxPag : public QDialog {
+class frmImpxPag : public QDialog
+{
     Q_OBJECT
 public:
     // paginas: the page total of the report; archivo: its file name.

@@ -8,10 +8,10 @@
 #include "printing/forms/ImpresoraQt.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QScreen>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,7 +47,8 @@ bool imprime(const QString &archivo, const std::optional<report::RangoHojas> &ra
 } // namespace
 
 SuperficiePrevia::SuperficiePrevia(QWidget *parent, report::Superficie superficie)
-    : QWidget(parent), m_superficie(std::move(superficie))
+    : QWidget(parent)
+    , m_superficie(std::move(superficie))
 {
     setFixedSize(twipsToPixels(kAnchoSuperficie), twipsToPixels(kAltoSuperficie));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,8 +66,12 @@ void SuperficiePrevia::paintEvent(QPaintEvent *)
     Q_EMIT pintada();
 }
 
-frmPreview::frmPreview(const QString &sRut, const std::optional<report::RangoHojas> &rango, QWidget *parent)
-    : QDialog(parent ? parent : mainWindow()), m_sRut(sRut), m_rango(rango)
+frmPreview::frmPreview(const QString &sRut,
+                       const std::optional<report::RangoHojas> &rango,
+                       QWidget *parent)
+    : QDialog(parent ? parent : mainWindow())
+    , m_sRut(sRut)
+    , m_rango(rango)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
@@ -99,7 +104,9 @@ frmPreview::frmPreview(const QString &sRut, const std::optional<report::RangoHoj
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("tlbPrevia"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const QStringList textos{QStringLiteral("Pag Anterior"), QStringLiteral("Pag Sgt"), QStringLiteral("Imprimir"),
+    const QStringList textos{QStringLiteral("Pag Anterior"),
+                             QStringLiteral("Pag Sgt"),
+                             QStringLiteral("Imprimir"),
                              QStringLiteral("Salir")};
     for (int i = 0; i < textos.size(); ++i) {
         QAction *a = m_toolbar->addAction(textos.at(i));
@@ -166,7 +173,8 @@ bool frmPreview::Form_Load()
 void frmPreview::colocaSuperficie()
 {
     if (SuperficiePrevia *s = m_superficies.value(m_nroHoja))
-        s->move(-twipsToPixels(100) - twipsToPixels(m_horizontal->value()), -twipsToPixels(m_vertical->value()));
+        s->move(-twipsToPixels(100) - twipsToPixels(m_horizontal->value()),
+                -twipsToPixels(m_vertical->value()));
 }
 
 void frmPreview::pMostrar(int nroHoja)
@@ -213,7 +221,9 @@ void frmPreview::reject()
     // Escape does not close the window: Salir (or its close button) does.
 }
 
-bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo, const std::optional<report::RangoHojas> &rango)
+bool MuestraReporte(const QString &sNombreArchivo,
+                    const QString &sTipo,
+                    const std::optional<report::RangoHojas> &rango)
 {
     if (sTipo == QLatin1String("Vprevia")) {
         frmPreview previa(sNombreArchivo, rango);

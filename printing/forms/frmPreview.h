@@ -15,7 +15,8 @@ class QToolBar;
 
 // One page of the preview: a page-sized surface that paints its drawings
 // through the same routine as the printer.
-class SuperficiePrevia : public QWidget {
+class SuperficiePrevia : public QWidget
+{
     Q_OBJECT
 public:
     SuperficiePrevia(QWidget *parent, report::Superficie superficie);
@@ -31,12 +32,14 @@ private:
     report::Superficie m_superficie;
 };
 
-class frmPreview : public QDialog {
+class frmPreview : public QDialog
+{
     Q_OBJECT
 public:
     // sRut: the report file's name inside the report folder; rango: the
     // pages it shows and prints (every page without one).
-    explicit frmPreview(const QString &sRut, const std::optional<report::RangoHojas> &rango = std::nullopt,
+    explicit frmPreview(const QString &sRut,
+                        const std::optional<report::RangoHojas> &rango = std::nullopt,
                         QWidget *parent = nullptr);
 
     // Reads the file for the preview and shows the first surface.  False when
@@ -75,5 +78,6 @@ private:
 // Shows ("Vprevia") or prints (any other sTipo) the pages of the range of a
 // report file of the report folder (every page without a range).  The reader
 // reports its own failures; true when the file was shown or printed whole.
-bool MuestraReporte(const QString &sNombreArchivo, const QString &sTipo,
+bool MuestraReporte(const QString &sNombreArchivo,
+                    const QString &sTipo,
                     const std::optional<report::RangoHojas> &rango = std::nullopt);

@@ -10,9 +10,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     switch (installer::Instalador().Main()) {
-    case installer::Resultado::Completo: return 0;
-    case installer::Resultado::ConFallas: return 1;
-    case installer::Resultado::Detenido: return 2;
+    case installer::Resultado::Completo:
+        return 0;
+    case installer::Resultado::ConFallas:
+        return 1;
+    case installer::Resultado::Detenido:
+        return 2;
     }
     return 2;
 }

@@ -22,7 +22,9 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: vuk init DIR [--user NAME] | vuk host | vuk send RUC | vuk personal RUC [DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: vuk init DIR [--user NAME] | vuk host | vuk send RUC | vuk personal RUC [DIR]\n");
     return 2;
 }
 
@@ -44,8 +46,11 @@ int init(const QStringList &args)
     // The tax office's delivery for the first sample taxpayer, ready to import.
     if (options.taxpayers) {
         const QString ruc = vuk::sampleTaxpayers().first().ruc;
-        const QString zip = vuk::escribeArchivoPersonalizado(env.root + QStringLiteral("/PERSONALIZADO"), ruc,
-                                                             vuk::datosPersonalizadosDeMuestra(ruc), &error);
+        const QString zip = vuk::escribeArchivoPersonalizado(env.root
+                                                                 + QStringLiteral("/PERSONALIZADO"),
+                                                             ruc,
+                                                             vuk::datosPersonalizadosDeMuestra(ruc),
+                                                             &error);
         if (zip.isEmpty()) {
             std::fprintf(stderr, "vuk: %s\n", qPrintable(error));
             return 1;
@@ -62,7 +67,10 @@ int personal(const QStringList &args)
     const QString ruc = args.at(2).trimmed();
     const QString dir = args.size() > 3 ? args.at(3) : QDir::currentPath();
     QString error;
-    const QString zip = vuk::escribeArchivoPersonalizado(dir, ruc, vuk::datosPersonalizadosDeMuestra(ruc), &error);
+    const QString zip = vuk::escribeArchivoPersonalizado(dir,
+                                                         ruc,
+                                                         vuk::datosPersonalizadosDeMuestra(ruc),
+                                                         &error);
     if (zip.isEmpty()) {
         std::fprintf(stderr, "vuk: %s\n", qPrintable(error));
         return 1;

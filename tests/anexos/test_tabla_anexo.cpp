@@ -1,21 +1,22 @@
 // The working-table logic under every annex list: counts and totals per box,
 // the key test, and row writes by the full key, on the installed tables.
+#include "core/Globales.h"
 #include "core/anexos/TablaAnexo.h"
 #include "core/anexos/TextosLista.h"
-#include "core/Globales.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 using anexos::Fila;
 using anexos::TablaAnexo;
 
 namespace {
 
-class TablaAnexoTest : public ::testing::Test {
+class TablaAnexoTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -23,20 +24,30 @@ protected:
         ASSERT_TRUE(env.connect());
         ASSERT_TRUE(env.install());
     }
-    void Linea(const QString &casilla, int tipo, const QString &ruc, const QString &periodo, const QString &monto)
+    void Linea(const QString &casilla,
+               int tipo,
+               const QString &ruc,
+               const QString &periodo,
+               const QString &monto)
     {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, mto_retenido,"
-                            " ind_importa) VALUES (?, ?, ?, ?, ?, '0')",
-                            {casilla, tipo, ruc, periodo, monto}));
+        ASSERT_TRUE(db::run(
+            gdbDatos,
+            "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, mto_retenido,"
+            " ind_importa) VALUES (?, ?, ?, ?, ?, '0')",
+            {casilla, tipo, ruc, periodo, monto}));
     }
-    void Recibo(int tipoCp, const QString &serie, const QString &numero, const QString &fecha, const QString &monto)
+    void Recibo(int tipoCp,
+                const QString &serie,
+                const QString &numero,
+                const QString &fecha,
+                const QString &monto)
     {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            "INSERT INTO TMP_F0762RETDET (casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp,"
-                            " num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp, ind_importa)"
-                            " VALUES ('107', 99, '0', '200503', ?, ?, ?, ?, ?, '0')",
-                            {tipoCp, serie, numero, fecha, monto}));
+        ASSERT_TRUE(db::run(
+            gdbDatos,
+            "INSERT INTO TMP_F0762RETDET (casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp,"
+            " num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp, ind_importa)"
+            " VALUES ('107', 99, '0', '200503', ?, ?, ?, ?, ?, '0')",
+            {tipoCp, serie, numero, fecha, monto}));
     }
     QStringList Filas(const QString &sql)
     {
@@ -61,15 +72,19 @@ TEST_F(TablaAnexoTest, CountsAndTotalsOnlyTheRowsOfItsBox)
     Linea("108", 6, "20100070970", "200501", "999.00");
     Linea("131", 6, "20331061655", "200501", "-5.00");
 
-    struct Caso {
+    struct Caso
+    {
         const char *casilla;
         long cuenta;
         const char *suma;
     };
     // A negative total reads "0", as does a box without rows; an empty box
     // name means every row of the table.
-    for (const Caso &c : {Caso{"106", 2, "80.25"}, Caso{"108", 1, "999"}, Caso{"131", 1, "0"},
-                          Caso{"129", 0, "0"}, Caso{"", 4, "1074.25"}}) {
+    for (const Caso &c : {Caso{"106", 2, "80.25"},
+                          Caso{"108", 1, "999"},
+                          Caso{"131", 1, "0"},
+                          Caso{"129", 0, "0"},
+                          Caso{"", 4, "1074.25"}}) {
         const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", c.casilla);
         ASSERT_TRUE(anexos::TablaValida("TMP_F0762DETRTA", "mto_retenido"));
         db::Error e;
@@ -80,7 +95,9 @@ TEST_F(TablaAnexoTest, CountsAndTotalsOnlyTheRowsOfItsBox)
     const TablaAnexo vacia("TMP_F0762DETRTA", "mto_retenido", "129");
     EXPECT_FALSE(vacia.Suma().has_value());
     // A filter narrows the box to one agent.
-    EXPECT_EQ(TablaAnexo("TMP_F0762DETRTA", "mto_retenido", "106").Cuenta({{"num_ruc", "20100070970"}}), 2);
+    EXPECT_EQ(TablaAnexo("TMP_F0762DETRTA", "mto_retenido", "106")
+                  .Cuenta({{"num_ruc", "20100070970"}}),
+              2);
 }
 
 // What the lists show of a table: a box without rows counts 0 and totals
@@ -88,7 +105,9 @@ TEST_F(TablaAnexoTest, CountsAndTotalsOnlyTheRowsOfItsBox)
 // and counts 0.
 TEST_F(TablaAnexoTest, ACountTellsItsFailureAndATotalReadsZeroWhenThereIsNoneOrItIsNegative)
 {
-    const auto t = [](const char *casilla) { return TablaAnexo("TMP_F0762DETRTA", "mto_retenido", casilla); };
+    const auto t = [](const char *casilla) {
+        return TablaAnexo("TMP_F0762DETRTA", "mto_retenido", casilla);
+    };
     EXPECT_EQ(anexos::CuentaFilas(t("")), 0);
     EXPECT_EQ(t("").SumaTexto(), "0");
     Linea("107", 6, "20100070970", "200501", "100.50");
@@ -112,10 +131,12 @@ TEST_F(TablaAnexoTest, ACountTellsItsFailureAndATotalReadsZeroWhenThereIsNoneOrI
 // binary fractions they came to 999,999,999,899.919.
 TEST_F(TablaAnexoTest, AmountsAreAddedInWholeCents)
 {
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, mto_retenido, ind_importa)"
-                        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
-                        " SELECT '106', 6, printf('%011d', i), '200501', '99999999.99', '0' FROM n"));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, "
+                "mto_retenido, ind_importa)"
+                " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+                " SELECT '106', 6, printf('%011d', i), '200501', '99999999.99', '0' FROM n"));
     const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", "106");
     EXPECT_EQ(t.Suma(), std::optional<qint64>(99999999990000));
     EXPECT_EQ(t.SumaTexto(), "999999999900");
@@ -128,18 +149,37 @@ TEST_F(TablaAnexoTest, NamesOutsideTheDescriptionAreRefusedWithTheEngineError)
     EXPECT_TRUE(anexos::TablaValida("tmp_f0762detrta", "MTO_RETENIDO")); // names match without case
 
     const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", "106");
-    struct Caso {
+    struct Caso
+    {
         const char *que;
         std::function<bool(db::Error *)> hace;
         int error;
     };
     const QList<Caso> casos{
-        {"filter", [&](db::Error *e) { t.Cuenta({{"1=1 OR casilla", "x"}}, e); return true; }, 3265},
-        {"insert", [&](db::Error *e) { return t.Inserta({{"num_RUC) VALUES (1); --", "x"}}, e); }, 3265},
-        {"update", [&](db::Error *e) { return t.Actualiza({{"tip_doc_ret", 6}, {"num_RUC", "1"}, {"per_tri", "200501"}},
-                                                          {{"nada", "1"}}, e); }, 3265},
+        {"filter",
+         [&](db::Error *e) {
+             t.Cuenta({{"1=1 OR casilla", "x"}}, e);
+             return true;
+         },
+         3265},
+        {"insert",
+         [&](db::Error *e) {
+             return t.Inserta({{"num_RUC) VALUES (1); --", "x"}}, e);
+         },
+         3265},
+        {"update",
+         [&](db::Error *e) {
+             return t.Actualiza({{"tip_doc_ret", 6}, {"num_RUC", "1"}, {"per_tri", "200501"}},
+                                {{"nada", "1"}},
+                                e);
+         },
+         3265},
         // A deletion names the whole key or deletes nothing.
-        {"partial key", [&](db::Error *e) { return t.Elimina({{"tip_doc_ret", 6}, {"num_RUC", "1"}}, e); }, 3061},
+        {"partial key",
+         [&](db::Error *e) {
+             return t.Elimina({{"tip_doc_ret", 6}, {"num_RUC", "1"}}, e);
+         },
+         3061},
     };
     Linea("106", 6, "1", "200501", "5.00");
     for (const Caso &c : casos) {
@@ -168,8 +208,10 @@ TEST_F(TablaAnexoTest, WritesBindEveryValueAndKeepTheKeyUnique)
 
     datos["mto_total"] = "25.50";
     ASSERT_TRUE(t.Actualiza(clave, datos, &e));
-    EXPECT_EQ(Filas("SELECT casilla, tip_doc_ret, num_doc_ret, des_razon, mto_total FROM TMP_F0762RETCAB"),
-              QStringList{"107|6|20'10 OR ''='|O'HIGGINS S.A.|25.50"});
+    EXPECT_EQ(
+        Filas(
+            "SELECT casilla, tip_doc_ret, num_doc_ret, des_razon, mto_total FROM TMP_F0762RETCAB"),
+        QStringList{"107|6|20'10 OR ''='|O'HIGGINS S.A.|25.50"});
     EXPECT_EQ(anexos::LeeFila(t, clave).value("des_razon").toString(), "O'HIGGINS S.A.");
 
     const Fila otra{{"tip_doc_ret", 6}, {"num_doc_ret", "20100070970"}};
@@ -192,10 +234,16 @@ TEST_F(TablaAnexoTest, ADeletionByTheFullKeyTakesOneReceiptAndDatesCompareAsDate
     Recibo(2, "E001", "1", "2005-12-01", "300.00");
     const TablaAnexo t("TMP_F0762RETDET", "mto_imp_cp", "107");
     auto clave = [](const char *cp, const char *serie, const char *numero, const QVariant &fecha) {
-        return Fila{{"tip_doc_ret", 99}, {"num_doc_ret", "0"}, {"per_tri", "200503"}, {"tip_cp", cp},
-                    {"num_serie_cp", serie}, {"num_cp", numero}, {"fec_emision_cp", fecha}};
+        return Fila{{"tip_doc_ret", 99},
+                    {"num_doc_ret", "0"},
+                    {"per_tri", "200503"},
+                    {"tip_cp", cp},
+                    {"num_serie_cp", serie},
+                    {"num_cp", numero},
+                    {"fec_emision_cp", fecha}};
     };
-    struct Caso {
+    struct Caso
+    {
         Fila clave;
         bool existe;
     };
@@ -209,7 +257,8 @@ TEST_F(TablaAnexoTest, ADeletionByTheFullKeyTakesOneReceiptAndDatesCompareAsDate
         {clave("2", "E001", "1", "12/01/2005"), false},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(t.Existe(c.clave), c.existe) << c.clave.value("fec_emision_cp").toString().toStdString();
+        EXPECT_EQ(t.Existe(c.clave), c.existe)
+            << c.clave.value("fec_emision_cp").toString().toStdString();
 
     db::Error e;
     EXPECT_FALSE(t.Existe(clave("99", "0", "1", "31/02/2005"), &e));
@@ -222,8 +271,14 @@ TEST_F(TablaAnexoTest, ADeletionByTheFullKeyTakesOneReceiptAndDatesCompareAsDate
     // A list's row names its columns as its statement does, in any case, and
     // carries columns besides the key: the key is read from it without regard
     // to case, the rest ignored.
-    Fila fila{{"TIP_DOC_RET", 6}, {"Num_Doc_Ret", "0"}, {"PER_TRI", "200503"}, {"tip_cp", "2"},
-              {"NUM_SERIE_CP", "E001"}, {"num_cp", "1"}, {"Fec_Emision_Cp", "01/12/2005"}, {"periodo", "032005"}};
+    Fila fila{{"TIP_DOC_RET", 6},
+              {"Num_Doc_Ret", "0"},
+              {"PER_TRI", "200503"},
+              {"tip_cp", "2"},
+              {"NUM_SERIE_CP", "E001"},
+              {"num_cp", "1"},
+              {"Fec_Emision_Cp", "01/12/2005"},
+              {"periodo", "032005"}};
     EXPECT_EQ(anexos::ValorDeFila(fila, "num_serie_cp").toString(), "E001");
     EXPECT_FALSE(anexos::ValorDeFila(fila, "mto_imp_cp").isValid());
     t.EliminaFila(fila, &e); // another agent's receipt: not this one
@@ -231,7 +286,8 @@ TEST_F(TablaAnexoTest, ADeletionByTheFullKeyTakesOneReceiptAndDatesCompareAsDate
               (QStringList{"2|1", "99|1"}));
     fila.insert("TIP_DOC_RET", 99);
     ASSERT_TRUE(t.EliminaFila(fila, &e)) << e.text.toStdString();
-    EXPECT_EQ(Filas("SELECT tip_cp, num_cp FROM TMP_F0762RETDET ORDER BY tip_cp, num_cp"), QStringList{"99|1"});
+    EXPECT_EQ(Filas("SELECT tip_cp, num_cp FROM TMP_F0762RETDET ORDER BY tip_cp, num_cp"),
+              QStringList{"99|1"});
 }
 
 TEST_F(TablaAnexoTest, LinesOfOneAgentGoTogetherAndAFailedStepUndoesTheTransaction)
@@ -241,14 +297,18 @@ TEST_F(TablaAnexoTest, LinesOfOneAgentGoTogetherAndAFailedStepUndoesTheTransacti
     Linea("106", 6, "20331061655", "200501", "3.00");
     Linea("108", 6, "20100070970", "200501", "4.00");
     const TablaAnexo t("TMP_F0762DETRTA", "mto_retenido", "106");
-    const QStringList antes = Filas("SELECT * FROM TMP_F0762DETRTA ORDER BY casilla, num_RUC, per_tri");
+    const QStringList antes = Filas(
+        "SELECT * FROM TMP_F0762DETRTA ORDER BY casilla, num_RUC, per_tri");
     {
         db::Transaction tr(gdbDatos);
         ASSERT_TRUE(tr.isActive());
         EXPECT_EQ(t.EliminaDonde({{"tip_doc_ret", 6}, {"num_ruc", "20100070970"}}), 2);
         db::Error e;
-        EXPECT_FALSE(t.Inserta({{"tip_doc_ret", 6}, {"num_RUC", "20331061655"}, {"per_tri", "200501"},
-                                {"mto_retenido", "9"}, {"ind_importa", "0"}},
+        EXPECT_FALSE(t.Inserta({{"tip_doc_ret", 6},
+                                {"num_RUC", "20331061655"},
+                                {"per_tri", "200501"},
+                                {"mto_retenido", "9"},
+                                {"ind_importa", "0"}},
                                &e));
         EXPECT_EQ(e.number, db::ErrDuplicateKey);
         // not committed: rolled back when the transaction ends

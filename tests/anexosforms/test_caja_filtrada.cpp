@@ -3,26 +3,27 @@
 // pasting, dropping or composing, into any box of the kind (text, masked,
 // amount).  And a detail check that tells the user itself adds no second
 // message.
+#include "core/Globales.h"
 #include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
-#include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextoSinTeclas.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace anexos;
 
 namespace {
 
 // A window with the box under test and another box to move on to.
-class CajaFiltradaTest : public ::testing::Test {
+class CajaFiltradaTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +35,8 @@ protected:
         QApplication::setActiveWindow(&ventana);
     }
     // Puts the box in the window, with the focus.
-    template <class Caja> Caja *Pon(Caja *caja)
+    template<class Caja>
+    Caja *Pon(Caja *caja)
     {
         static_cast<QVBoxLayout *>(ventana.layout())->insertWidget(0, caja);
         caja->show();
@@ -49,14 +51,20 @@ protected:
 
 TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesOn)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         CajaFiltrada::Filtro filtro;
         bool mayusculas;
         const char *teclas, *texto, *trasRetroceso;
     };
     const QList<Caso> casos{
-        {"letters and digits in upper case", FiltroAlfanumerico(true, false), true, "ab-1%c", "AB-1C", "AB-1"},
+        {"letters and digits in upper case",
+         FiltroAlfanumerico(true, false),
+         true,
+         "ab-1%c",
+         "AB-1C",
+         "AB-1"},
         {"digits", [](int k) { return QChar(k).isDigit() ? k : 0; }, false, "1a2-3", "123", "12"},
     };
     for (const Caso &c : casos) {
@@ -111,13 +119,17 @@ TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
 // shows that the drop and the composed text would arrive.
 TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         std::function<QLineEdit *()> crea;
         const char *teclas, *texto;
     };
     const QList<Caso> casos{
-        {"text", [] { return new CajaFiltrada(FiltroAlfanumerico(true, false), true); }, "ab1", "AB1"},
+        {"text",
+         [] { return new CajaFiltrada(FiltroAlfanumerico(true, false), true); },
+         "ab1",
+         "AB1"},
         {"digits", [] { return new CajaFiltrada(FiltroDigitos(), false); }, "123", "123"},
         {"period", [] { return new CajaMascara(kMascaraPeriodo); }, "04", "04/2005"},
         {"date", [] { return new CajaMascara(kMascaraFecha); }, "01022005", "01/02/2005"},
@@ -125,7 +137,8 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
     };
     const QList<QPair<const char *, std::function<void(QLineEdit *)>>> pegados{
         {"Ctrl+V", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Shift+Insert",
+         [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"menu key", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Menu); }},
         {"right click", [](QLineEdit *c) { QTest::mouseClick(c, Qt::RightButton); }},
     };
@@ -156,8 +169,11 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
 TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
 {
     auto *caja = Pon(new CajaFiltrada(FiltroAlfanumerico(true, false), true));
-    for (const auto &[texto, valido] : {std::pair{"AB-12", true}, std::pair{"ab 12", true},
-                                        std::pair{"", true}, std::pair{"12'3", false}, std::pair{"A%B", false}}) {
+    for (const auto &[texto, valido] : {std::pair{"AB-12", true},
+                                        std::pair{"ab 12", true},
+                                        std::pair{"", true},
+                                        std::pair{"12'3", false},
+                                        std::pair{"A%B", false}}) {
         caja->setText(texto);
         EXPECT_EQ(caja->ContenidoValido(), valido) << texto;
     }
@@ -175,7 +191,8 @@ TEST(DetalleAnexoChequeos, ACheckThatToldTheUserItselfShowsNoSecondMessage)
                          msg::show("dicho", "propio", msg::Icon::Critical, msg::Buttons::Ok);
                          return true;
                      },
-                     QString(), nullptr});
+                     QString(),
+                     nullptr});
     EXPECT_FALSE(d.Valida_Datos());
     EXPECT_EQ(env.messages.texts(), QStringList{"dicho"});
 }

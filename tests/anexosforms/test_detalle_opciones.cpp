@@ -1,25 +1,26 @@
 // What a detail window may choose of the base: checks that tell the user
 // themselves, its own closing question, staying open after a Yes that saved a
 // new row, and an amount box that moves on only from a non-zero amount.
-#include "core/anexos/forms/CajaMonto.h"
-#include "core/anexos/forms/DetalleAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace anexos;
 using msg::Answer;
 
 namespace {
 
-class DetallePropio : public DetalleAnexo {
+class DetallePropio : public DetalleAnexo
+{
 public:
     explicit DetallePropio(const Apertura &a)
         : DetalleAnexo(TablaAnexo("TMP_F0762FEXT", "mto_retenido", a.casilla), a)
@@ -37,7 +38,9 @@ public:
                            MensajeError(QStringLiteral("Falta el país"), windowTitle());
                            return true;
                        },
-                       {}, pais, true});
+                       {},
+                       pais,
+                       true});
         connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
         preguntaAlSalir = true;
         textoPreguntaSalir = QStringLiteral("¿Guardar?");

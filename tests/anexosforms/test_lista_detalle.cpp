@@ -1,16 +1,17 @@
 // The list and detail windows every annex builds on, driven with clicks and
 // keys over a small annex of our own on a real working table (TMP_F0762FEXT:
 // box, country code as key, one amount).
+#include "core/Globales.h"
+#include "core/ModGen00.h"
 #include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
-#include "core/Globales.h"
-#include "core/ModGen00.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -19,7 +20,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -31,7 +31,8 @@ namespace {
 
 const QString kDetalle = QStringLiteral("frmPruebaDet");
 
-class DetallePrueba : public DetalleAnexo {
+class DetallePrueba : public DetalleAnexo
+{
 public:
     DetallePrueba(const Apertura &a, QWidget *padre)
         : DetalleAnexo(TablaAnexo("TMP_F0762FEXT", "mto_retenido", a.casilla), a, padre)
@@ -45,8 +46,12 @@ public:
         monto->move(10, 40);
         AgregaTexto("cod_pais", pais, true);
         AgregaMonto("mto_retenido", monto);
-        AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); }, "Debe ingresar el país", pais, true});
-        AgregaChequeo({[this] { return vb::Val(monto->Valor()) == 0; }, "Debe ingresar el monto", monto});
+        AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); },
+                       "Debe ingresar el país",
+                       pais,
+                       true});
+        AgregaChequeo(
+            {[this] { return vb::Val(monto->Valor()) == 0; }, "Debe ingresar el monto", monto});
         connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
         preguntaAlSalir = true;
         Form_Load();
@@ -55,7 +60,8 @@ public:
     CajaMonto *monto;
 };
 
-class ListaDetalleTest : public ::testing::Test {
+class ListaDetalleTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -70,11 +76,11 @@ protected:
             if (guion)
                 guion(d);
         });
-        lista = std::make_unique<ListaAnexo>(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"), kDetalle);
+        lista = std::make_unique<ListaAnexo>(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"),
+                                             kDetalle);
         lista->setWindowTitle("Lista de prueba");
-        lista->FijaEscritor([this](int limite, const QString &t) {
-            escrito << QString::number(limite) + ":" + t;
-        });
+        lista->FijaEscritor(
+            [this](int limite, const QString &t) { escrito << QString::number(limite) + ":" + t; });
         lista->Get_RET();
         lista->show();
         env.messages.clear();
@@ -83,14 +89,18 @@ protected:
 
     void Fila(const QString &pais, const QString &monto, const QString &casilla = "122")
     {
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES (?, ?, ?)", {casilla, pais, monto}));
+        ASSERT_TRUE(
+            db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES (?, ?, ?)", {casilla, pais, monto}));
     }
     QStringList Tabla()
     {
         QStringList out;
-        QSqlQuery q = db::query(gdbDatos, "SELECT casilla, cod_pais, mto_retenido FROM TMP_F0762FEXT ORDER BY 1, 2");
+        QSqlQuery q
+            = db::query(gdbDatos,
+                        "SELECT casilla, cod_pais, mto_retenido FROM TMP_F0762FEXT ORDER BY 1, 2");
         while (q.next())
-            out << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+            out << q.value(0).toString() + "|" + q.value(1).toString() + "|"
+                       + q.value(2).toString();
         return out;
     }
     void Pulsa(int boton) { QTest::mouseClick(lista->boton(boton), Qt::LeftButton); }
@@ -116,7 +126,8 @@ TEST_F(ListaDetalleTest, AnEmptyListSaysSoAndSalirEmptiesTheBox)
     Pulsa(1);
     Pulsa(2);
     EXPECT_EQ(env.messages.texts(),
-              (QStringList{"No existen registros para modificar", "No existen registros para eliminar"}));
+              (QStringList{"No existen registros para modificar",
+                           "No existen registros para eliminar"}));
     EXPECT_EQ(env.messages.last().title, "Lista de prueba");
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
     EXPECT_TRUE(aperturas.isEmpty());
@@ -142,8 +153,8 @@ TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRo
         EXPECT_EQ(d.focusWidget(), d.pais);
         Escribe(d.pais, "0002");
         QTest::mouseClick(d.boton(0), Qt::LeftButton); // saved
-        enCadaPaso << d.pais->text() + "/" + d.monto->text() + "/" + lista->lblCuenta()->text() + "/"
-                          + lista->lblTotal()->text();
+        enCadaPaso << d.pais->text() + "/" + d.monto->text() + "/" + lista->lblCuenta()->text()
+                          + "/" + lista->lblTotal()->text();
         EXPECT_TRUE(d.isVisible()); // stays for the next row
         EXPECT_FALSE(gbModificado);
         QTest::mouseClick(d.boton(1), Qt::LeftButton);
@@ -151,7 +162,8 @@ TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRo
     };
     Pulsa(0);
     EXPECT_EQ(env.messages.texts(),
-              (QStringList{"Debe ingresar el país", "Debe ingresar el monto",
+              (QStringList{"Debe ingresar el país",
+                           "Debe ingresar el monto",
                            "Los datos que desea registrar ya fueron ingresados. ",
                            "La información fue grabada satisfactoriamente. "}));
     EXPECT_EQ(env.messages.boxes.at(2).title, "Detalle de prueba");
@@ -200,7 +212,8 @@ TEST_F(ListaDetalleTest, EliminarAsksFirstAndDeletesTheSelectedRowOnly)
     gbModificado = false;
     env.messages.answer({Answer::No});
     Pulsa(2);
-    EXPECT_EQ(env.messages.last().text, "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada");
+    EXPECT_EQ(env.messages.last().text,
+              "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada");
     EXPECT_EQ(env.messages.last().title, "Eliminar Registro");
     EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNo);
     EXPECT_EQ(env.messages.last().defaultButton, 0);
@@ -217,14 +230,16 @@ TEST_F(ListaDetalleTest, EliminarAsksFirstAndDeletesTheSelectedRowOnly)
 
 TEST_F(ListaDetalleTest, SalirRefusesATotalTooLargeForTheBox)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *monto;
         bool cabe;
         const char *casilla;
     };
     // Twelve integer digits fit; thirteen do not.  Rows that sum to zero
     // leave the box empty under its mask.
-    for (const Caso &c : {Caso{"9999999999.00", true, "18:9,999,999,999"}, Caso{"0.00", true, "18:"}}) {
+    for (const Caso &c :
+         {Caso{"9999999999.00", true, "18:9,999,999,999"}, Caso{"0.00", true, "18:"}}) {
         db::run(gdbDatos, "DELETE FROM TMP_F0762FEXT");
         Fila("0001", c.monto);
         escrito.clear();
@@ -234,14 +249,16 @@ TEST_F(ListaDetalleTest, SalirRefusesATotalTooLargeForTheBox)
         EXPECT_EQ(escrito, QStringList{c.casilla});
     }
     db::run(gdbDatos, "DELETE FROM TMP_F0762FEXT");
-    for (const char *p : {"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011"})
+    for (const char *p :
+         {"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011"})
         Fila(p, "99999999999.00");
     escrito.clear();
     env.messages.clear();
     lista->Get_RET();
     lista->show();
     Pulsa(3);
-    EXPECT_EQ(env.messages.texts(), QStringList{"El total es demasiado grande. Debe modificar alguno de los montos. "});
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{"El total es demasiado grande. Debe modificar alguno de los montos. "});
     EXPECT_TRUE(escrito.isEmpty());
     EXPECT_TRUE(lista->isVisible());
 }
@@ -249,8 +266,9 @@ TEST_F(ListaDetalleTest, SalirRefusesATotalTooLargeForTheBox)
 TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
 {
     Fila("0001", "10.00");
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762FEXT"
-                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762FEXT"
+                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     const QStringList antes = Tabla();
     guion = [&](DetallePrueba &d) {
         Escribe(d.pais, "0003");
@@ -284,7 +302,8 @@ TEST_F(ListaDetalleTest, TheClosingQuestionKeepsTheWindowOnCancelAndOnAFailedChe
         QTest::mouseClick(d.boton(1), Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(env.messages.last().title, "Confirma Salir");
-        EXPECT_EQ(env.messages.last().text, "La información ha sido modificada. ¿Desea guardar los cambios?");
+        EXPECT_EQ(env.messages.last().text,
+                  "La información ha sido modificada. ¿Desea guardar los cambios?");
         EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNoCancel);
         env.messages.answer({Answer::Yes}); // the amount check fails
         QTest::mouseClick(d.boton(1), Qt::LeftButton);
@@ -303,7 +322,8 @@ TEST_F(ListaDetalleTest, TheClosingQuestionKeepsTheWindowOnCancelAndOnAFailedChe
 // Salir (after the box, and not when the total is refused), hidden columns
 // that survive each rebinding, a check that tells its own failure, and its
 // own duplicate message.
-class ListaConOtra : public ListaAnexo {
+class ListaConOtra : public ListaAnexo
+{
 public:
     using ListaAnexo::ListaAnexo;
     QStringList *escrito = nullptr;
@@ -327,7 +347,8 @@ TEST_F(ListaDetalleTest, AWindowOfItsOwnAddsBoxesColumnsChecksAndMessages)
     EXPECT_EQ(escrito, (QStringList{"caja:10", "otra"}));
 
     escrito.clear();
-    for (const char *p : {"0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011", "0012"})
+    for (const char *p :
+         {"0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "0010", "0011", "0012"})
         Fila(p, "99999999999.00");
     propia.Get_RET();
     propia.show();
@@ -342,7 +363,8 @@ TEST_F(ListaDetalleTest, AWindowOfItsOwnAddsBoxesColumnsChecksAndMessages)
                              MensajeError("dicho por el chequeo", "Propio");
                              return true;
                          },
-                         QString(), d.monto});
+                         QString(),
+                         d.monto});
         Escribe(d.pais, "0001");
         Escribe(d.monto, "5");
         QTest::mouseClick(d.boton(0), Qt::LeftButton);

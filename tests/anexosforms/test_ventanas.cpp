@@ -5,12 +5,12 @@
 // clicked into takes what is typed (amounts whole, masks from their start); a
 // message box shows over the program's modal window and gives it the focus
 // back; a topic without a help page is told.
+#include "core/Globales.h"
+#include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
-#include "core/Globales.h"
-#include "core/anexos/forms/CajaMascara.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/VisorAyuda.h"
@@ -18,17 +18,17 @@
 #include "platform/vbformat.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -39,7 +39,8 @@ namespace {
 
 const QString kDetalle = QStringLiteral("frmVentanaDet");
 
-class DetalleVentana : public DetalleAnexo {
+class DetalleVentana : public DetalleAnexo
+{
 public:
     DetalleVentana(const Apertura &a, QWidget *padre)
         : DetalleAnexo(TablaAnexo("TMP_F0762FEXT", "mto_retenido", a.casilla), a, padre)
@@ -54,7 +55,10 @@ public:
         campos->addWidget(monto);
         AgregaTexto("cod_pais", pais, true);
         AgregaMonto("mto_retenido", monto);
-        AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); }, "Debe ingresar el país", pais, true});
+        AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); },
+                       "Debe ingresar el país",
+                       pais,
+                       true});
         connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
         preguntaAlSalir = true;
         Form_Load();
@@ -78,7 +82,8 @@ void CierraComoElGestor(QWidget *w)
     QApplication::processEvents();
 }
 
-class VentanasTest : public ::testing::Test {
+class VentanasTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -86,10 +91,13 @@ protected:
         ASSERT_TRUE(env.connect());
         ASSERT_TRUE(env.install());
         gbRegistraOrden = false;
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES ('122', '9105', '1500.00')"));
-        lista = std::make_unique<ListaAnexo>(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"), kDetalle);
+        ASSERT_TRUE(
+            db::run(gdbDatos, "INSERT INTO TMP_F0762FEXT VALUES ('122', '9105', '1500.00')"));
+        lista = std::make_unique<ListaAnexo>(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"),
+                                             kDetalle);
         lista->setWindowTitle("Lista de prueba");
-        lista->FijaEscritor([this](int limite, const QString &t) { escrito << QString::number(limite) + ":" + t; });
+        lista->FijaEscritor(
+            [this](int limite, const QString &t) { escrito << QString::number(limite) + ":" + t; });
         lista->Get_RET();
         env.messages.clear();
     }
@@ -129,7 +137,8 @@ TEST_F(VentanasTest, TheCloseButtonDoesWhatSalirDoes)
     EXPECT_TRUE(d->isVisible());
     CierraComoElGestor(d.get());
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(env.messages.texts(), QStringList(2, "La información ha sido modificada. ¿Desea guardar los cambios?"));
+    EXPECT_EQ(env.messages.texts(),
+              QStringList(2, "La información ha sido modificada. ¿Desea guardar los cambios?"));
     // Escape still closes nothing.
     auto otra = Detalle(Modo::Nuevo);
     QTest::keyClick(otra->pais, Qt::Key_Escape);
@@ -141,7 +150,8 @@ TEST_F(VentanasTest, AModalWindowHasOnlyACloseButtonAndComesBackWhenMinimised)
     auto d = Detalle(Modo::Nuevo);
     for (QWidget *w : std::initializer_list<QWidget *>{lista.get(), d.get()}) {
         EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint) << w->windowTitle().toStdString();
-        EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(w->windowFlags()
+                     & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     }
     // A window manager that draws the buttons anyway: the window returns.
     d->showMinimized();
@@ -201,24 +211,31 @@ TEST_F(VentanasTest, AnAmountBoxClickedIntoTakesTheAmountTyped)
 {
     QDialog ventana;
     auto *todo = new QVBoxLayout(&ventana);
-    auto *unMonto = new CajaMonto(&ventana);          // empty shows "0.00"
+    auto *unMonto = new CajaMonto(&ventana);             // empty shows "0.00"
     auto *variosMontos = new CajaMonto(&ventana, false); // empty stays empty
     auto *otra = new QLineEdit(&ventana);
     for (QWidget *w : std::initializer_list<QWidget *>{unMonto, variosMontos, otra})
         todo->addWidget(w);
     ventana.resize(300, 120);
     Activa(&ventana);
-    struct Caso {
+    struct Caso
+    {
         CajaMonto *caja;
         const char *antes;
         double donde; // where the click falls, as a part of the width
     };
-    for (const Caso &c : {Caso{unMonto, "", 0.05}, Caso{unMonto, "", 0.95}, Caso{unMonto, "1,234.50", 0.5},
-                          Caso{variosMontos, "", 0.5}, Caso{variosMontos, "1,234.50", 0.05},
+    for (const Caso &c : {Caso{unMonto, "", 0.05},
+                          Caso{unMonto, "", 0.95},
+                          Caso{unMonto, "1,234.50", 0.5},
+                          Caso{variosMontos, "", 0.5},
+                          Caso{variosMontos, "1,234.50", 0.05},
                           Caso{variosMontos, "1,234.50", 0.95}}) {
         otra->setFocus();
         c.caja->Muestra(c.antes);
-        QTest::mouseClick(c.caja, Qt::LeftButton, {}, QPoint(int(c.caja->width() * c.donde), c.caja->height() / 2));
+        QTest::mouseClick(c.caja,
+                          Qt::LeftButton,
+                          {},
+                          QPoint(int(c.caja->width() * c.donde), c.caja->height() / 2));
         ASSERT_TRUE(c.caja->hasFocus());
         QTest::keyClicks(c.caja, "200");
         EXPECT_EQ(c.caja->text(), "200") << c.antes << " " << c.donde;
@@ -245,14 +262,20 @@ TEST_F(VentanasTest, AMaskClickedIntoFillsFromItsFirstFreePosition)
     todo->addWidget(fecha);
     ventana.resize(200, 80);
     Activa(&ventana);
-    struct Caso {
+    struct Caso
+    {
         CajaMascara *caja;
         const char *antes, *teclas, *despues;
     };
-    for (const Caso &c : {Caso{periodo, "", "04", "04/2005"}, Caso{periodo, "1", "2", "12/2005"},
-                          Caso{fecha, "", "01022005", "01/02/2005"}, Caso{fecha, "3112", "2004", "31/12/2004"}}) {
+    for (const Caso &c : {Caso{periodo, "", "04", "04/2005"},
+                          Caso{periodo, "1", "2", "12/2005"},
+                          Caso{fecha, "", "01022005", "01/02/2005"},
+                          Caso{fecha, "3112", "2004", "31/12/2004"}}) {
         c.caja->setText(c.antes);
-        QTest::mouseClick(c.caja, Qt::LeftButton, {}, QPoint(c.caja->width() - 4, c.caja->height() / 2));
+        QTest::mouseClick(c.caja,
+                          Qt::LeftButton,
+                          {},
+                          QPoint(c.caja->width() - 4, c.caja->height() / 2));
         QTest::keyClicks(c.caja, c.teclas);
         EXPECT_EQ(c.caja->Text(), c.despues) << c.antes;
     }
@@ -278,7 +301,8 @@ TEST_F(VentanasTest, AMessageShowsOverTheModalWindowAndGivesItTheFocusBack)
         caja->defaultButton()->click();
     });
     MessageBoxPresenter presenter;
-    EXPECT_EQ(presenter.present({"Dígito verificador incorrecto", "Prueba", msg::Icon::Critical}), msg::Answer::Ok);
+    EXPECT_EQ(presenter.present({"Dígito verificador incorrecto", "Prueba", msg::Icon::Critical}),
+              msg::Answer::Ok);
     EXPECT_EQ(duenio, d.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
 }

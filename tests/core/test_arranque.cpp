@@ -11,17 +11,22 @@
 #include "tests/support/DiscoLleno.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-#include <gtest/gtest.h>
 
 namespace {
 
-class FakeFinder : public host::WindowFinder {
+class FakeFinder : public host::WindowFinder
+{
 public:
-    explicit FakeFinder(bool present) : m_present(present) { host::setFinder(this); }
+    explicit FakeFinder(bool present)
+        : m_present(present)
+    {
+        host::setFinder(this);
+    }
     ~FakeFinder() override { host::setFinder(nullptr); }
     bool visibleTopLevelTitled(const QString &title) override
     {
@@ -79,23 +84,38 @@ TEST(Arranque, ConnectsAndWritesTheWorkgroupPath)
 
 TEST(Arranque, ConnectionFailuresEndStartUpWithTheirMessage)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(const vuk::Environment &)> spoil;
         int number;
     };
     const Case cases[] = {
-        {"empty DBName", [](const vuk::Environment &) { setOption("DBName", ""); }, db::ErrFileNotFound},
+        {"empty DBName",
+         [](const vuk::Environment &) { setOption("DBName", ""); },
+         db::ErrFileNotFound},
         {"empty DBPath and DBName",
-         [](const vuk::Environment &) { setOption("DBPath", ""); setOption("DBName", ""); }, db::ErrFileNotFound},
-        {"missing database", [](const vuk::Environment &e) { QFile::remove(e.databaseFile); }, db::ErrFileNotFound},
-        {"missing accounts file", [](const vuk::Environment &e) { QFile::remove(e.accountsFile); },
+         [](const vuk::Environment &) {
+             setOption("DBPath", "");
+             setOption("DBName", "");
+         },
+         db::ErrFileNotFound},
+        {"missing database",
+         [](const vuk::Environment &e) { QFile::remove(e.databaseFile); },
+         db::ErrFileNotFound},
+        {"missing accounts file",
+         [](const vuk::Environment &e) { QFile::remove(e.accountsFile); },
          db::ErrWorkgroupMissing},
         {"wrong account",
-         [](const vuk::Environment &) { profile::writeString(profile::settingsFile(), "Database", "Password", "x"); },
+         [](const vuk::Environment &) {
+             profile::writeString(profile::settingsFile(), "Database", "Password", "x");
+         },
          db::ErrBadAccount},
         {"empty settings file",
-         [](const vuk::Environment &e) { QFile f(e.settingsFile); f.open(QIODevice::WriteOnly); },
+         [](const vuk::Environment &e) {
+             QFile f(e.settingsFile);
+             f.open(QIODevice::WriteOnly);
+         },
          db::ErrWorkgroupMissing},
     };
     for (const Case &c : cases) {
@@ -145,14 +165,20 @@ TEST(Arranque, StartOnAFullDiskKeepsTheSettingsFile)
 // byte-order mark is read and the connection goes through.
 TEST(Arranque, SettingsFileThatCannotBeReadIsNamed)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(const QString &)> spoil;
         QString reason;
     };
     const Case cases[] = {
         {"missing", [](const QString &f) { QFile::remove(f); }, QStringLiteral("no existe")},
-        {"a folder", [](const QString &f) { QFile::remove(f); QDir().mkdir(f); }, QStringLiteral("es una carpeta")},
+        {"a folder",
+         [](const QString &f) {
+             QFile::remove(f);
+             QDir().mkdir(f);
+         },
+         QStringLiteral("es una carpeta")},
     };
     for (const Case &c : cases) {
         TestEnvironment t;
@@ -160,8 +186,9 @@ TEST(Arranque, SettingsFileThatCannotBeReadIsNamed)
         LeeConfiguracion();
         EXPECT_FALSE(ConectaBase()) << c.name;
         ASSERT_EQ(t.messages.boxes.size(), 1) << c.name;
-        EXPECT_EQ(t.messages.last().text, QStringLiteral("No se puede leer el archivo de configuración ")
-                                              + systemPath(t.env().settingsFile) + " (" + c.reason + ").")
+        EXPECT_EQ(t.messages.last().text,
+                  QStringLiteral("No se puede leer el archivo de configuración ")
+                      + systemPath(t.env().settingsFile) + " (" + c.reason + ").")
             << c.name;
         EXPECT_EQ(t.messages.last().title, QStringLiteral("Error de Conección"));
         EXPECT_FALSE(gdbDatos.isOpen()) << c.name;
@@ -198,7 +225,8 @@ TEST(Arranque, DamagedOrForeignDatabaseIsNamedSoAndLeftAsItIs)
         EXPECT_FALSE(ConectaBase(&err)) << c.nombre;
         EXPECT_EQ(err.number, c.numero) << c.nombre << " " << err.text.toStdString();
         ASSERT_EQ(t.messages.boxes.size(), 1) << c.nombre;
-        EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(c.dice))) << t.messages.last().text.toStdString();
+        EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(c.dice)))
+            << t.messages.last().text.toStdString();
         EXPECT_TRUE(t.messages.last().text.endsWith("\n " + QString::number(c.numero))) << c.nombre;
         EXPECT_FALSE(gdbDatos.isOpen()) << c.nombre;
         EXPECT_EQ(base_danada::bytes(t.env().databaseFile), antes) << c.nombre;
@@ -229,7 +257,8 @@ TEST(Arranque, HostAndSecondCopyChecks)
         EXPECT_FALSE(VerificaEntorno(first));
         EXPECT_EQ(noHost.asked, QStringList{"Velorian"});
         ASSERT_EQ(t.messages.boxes.size(), 1);
-        EXPECT_EQ(t.messages.last().text, QStringLiteral("Debe ejecutar este módulo desde el Coravel del VUK"));
+        EXPECT_EQ(t.messages.last().text,
+                  QStringLiteral("Debe ejecutar este módulo desde el Coravel del VUK"));
         EXPECT_EQ(t.messages.last().title, QStringLiteral("Error al ejecutar el módulo"));
         EXPECT_EQ(t.messages.last().icon, msg::Icon::Critical);
     }
@@ -240,7 +269,8 @@ TEST(Arranque, HostAndSecondCopyChecks)
     EXPECT_TRUE(t.messages.boxes.isEmpty());
     // The lock lives beside the database the settings name, not in the
     // user's own folders: every copy on this database sees it.
-    EXPECT_EQ(first.lockPath(), QFileInfo(t.env().databaseFile).canonicalFilePath() + ".mirdal-0762.lock");
+    EXPECT_EQ(first.lockPath(),
+              QFileInfo(t.env().databaseFile).canonicalFilePath() + ".mirdal-0762.lock");
     SingleInstance second(key);
     EXPECT_FALSE(VerificaEntorno(second));
     ASSERT_EQ(t.messages.boxes.size(), 1);
@@ -261,7 +291,8 @@ TEST(Arranque, HostAndSecondCopyChecks)
     qputenv("WINDIR", t.env().windir.toLocal8Bit());
     EXPECT_FALSE(VerificaEntorno(fourth));
     ASSERT_EQ(other.messages.boxes.size(), 1);
-    EXPECT_TRUE(other.messages.last().text.startsWith(QStringLiteral("No se pudo crear el archivo de bloqueo ")))
+    EXPECT_TRUE(other.messages.last().text.startsWith(
+        QStringLiteral("No se pudo crear el archivo de bloqueo ")))
         << other.messages.last().text.toStdString();
 }
 
@@ -269,14 +300,15 @@ TEST(Arranque, UserTypeComesFromClavesWithTheNameBound)
 {
     TestEnvironment t;
     ASSERT_TRUE(t.connect());
-    const struct {
+    const struct
+    {
         const char *user;
         const char *type;
     } cases[] = {
         {"ADMIN", "0"},
         {"USUARIO1", "1"},
-        {"SINFILA", "1"},               // no CLAVES row: type "1"
-        {"x' OR Tipo='0", "1"},         // typed text never becomes SQL
+        {"SINFILA", "1"},       // no CLAVES row: type "1"
+        {"x' OR Tipo='0", "1"}, // typed text never becomes SQL
         {"' OR '1'='1", "1"},
     };
     for (const auto &c : cases) {

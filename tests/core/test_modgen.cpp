@@ -11,7 +11,8 @@
 TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
 {
     RecordingPresenter messages;
-    const struct {
+    const struct
+    {
         int number;
         const char *text;
     } cases[] = {
@@ -36,7 +37,8 @@ TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
     ErrorBaseDatos({94, "Uso no válido de Null"}, false);
     EXPECT_TRUE(gbEditando); // the flag passed was clear
     EXPECT_EQ(messages.last().text,
-              QStringLiteral("Error tecnico:  94\nUso no válido de Null\nIntente nuevamente por favor."));
+              QStringLiteral(
+                  "Error tecnico:  94\nUso no válido de Null\nIntente nuevamente por favor."));
     // Number 0: nothing at all.
     const qsizetype shown = messages.boxes.size();
     ErrorBaseDatos({}, true);
@@ -49,7 +51,8 @@ TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
 TEST(ModGen, ErrorBaseDatosNeverShowsAnEmptyDescription)
 {
     RecordingPresenter messages;
-    for (int numero : {94, 3010, 3024, 3028, 3029, 3051, 3061, 3075, 3078, 3146, 3314, 3315, 3343, 99999}) {
+    for (int numero :
+         {94, 3010, 3024, 3028, 3029, 3051, 3061, 3075, 3078, 3146, 3314, 3315, 3343, 99999}) {
         SCOPED_TRACE(numero);
         ErrorBaseDatos({numero, {}}, false);
         const QStringList lineas = messages.last().text.split(QLatin1Char('\n'));
@@ -63,19 +66,25 @@ TEST(ModGen, ErrorBaseDatosNeverShowsAnEmptyDescription)
 TEST(ModGen, ValidaDigitos)
 {
     RecordingPresenter messages;
-    const struct {
+    const struct
+    {
         const char *text;
         int enteros, decimales;
         bool ok;
-        const char *after;       // the text afterwards
-        const char *message;     // the message shown, if any
+        const char *after;   // the text afterwards
+        const char *message; // the message shown, if any
     } cases[] = {
         {"", 10, 2, true, "0.00", nullptr},
         {"12345678901", 10, 2, false, "12345678901", "Registre como máximo 10 enteros y 2 decimales"},
         {"123.456", 10, 0, false, "123.456", "Registre como máximo 10 enteros y 2 decimales"},
         {"1.2.3", 10, 2, false, "1.2.3", "Registre como máximo 10 enteros y 2 decimales"},
         {"1234567890.12", 10, 2, true, "1234567890.12", nullptr},
-        {"12345678901.1", 10, 2, false, "12345678901.1", "Registre como máximo 10 enteros y 2 decimales"},
+        {"12345678901.1",
+         10,
+         2,
+         false,
+         "12345678901.1",
+         "Registre como máximo 10 enteros y 2 decimales"},
         {"-123456789", 10, 2, true, "-123456789", nullptr}, // the sign counts as a digit
     };
     for (const auto &c : cases) {
@@ -99,7 +108,8 @@ TEST(ModGen, ValidaDigitos)
 
 TEST(ModGen, CommasAndAmountTexts)
 {
-    const struct {
+    const struct
+    {
         const char *in, *formatted, *variable;
     } cases[] = {
         {"1,234.50", "1234.50", "1234.50"},
@@ -124,12 +134,17 @@ TEST(ModGen, CommasAndAmountTexts)
 TEST(ModGen, NoEsFechaFutura)
 {
     const QDate hoy(2026, 12, 14);
-    const struct {
+    const struct
+    {
         const char *date;
         bool ok;
     } cases[] = {
-        {"14/12/2026", true},  {"15/12/2026", false}, {"14/12/2027", false},
-        {"31/12/2025", true},  {"01/01/2027", false}, {"30/11/2026", true},
+        {"14/12/2026", true},
+        {"15/12/2026", false},
+        {"14/12/2027", false},
+        {"31/12/2025", true},
+        {"01/01/2027", false},
+        {"30/11/2026", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NoEsFechaFutura(QString::fromUtf8(c.date), hoy), c.ok) << c.date;
@@ -144,7 +159,8 @@ TEST(ModGen, EjecutaSQLReportsAndTellsTheCaller)
     EXPECT_TRUE(EjecutaSQL("INSERT INTO CLAVES (Usuario, Tipo) SELECT Usuario, 'Z' FROM CONT"));
     EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM CLAVES").toInt(), 2);
     EXPECT_TRUE(EjecutaSQL("INSERT INTO CLAVES (Usuario, Tipo) VALUES (?, ?)", {"NUEVO", "1"}));
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT Tipo FROM CLAVES WHERE Usuario = 'NUEVO'").toString(), QStringLiteral("1"));
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT Tipo FROM CLAVES WHERE Usuario = 'NUEVO'").toString(),
+              QStringLiteral("1"));
     EXPECT_TRUE(t.messages.boxes.isEmpty());
 
     db::Error err;

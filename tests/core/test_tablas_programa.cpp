@@ -9,7 +9,8 @@
 
 namespace {
 
-struct GrupoEsperado {
+struct GrupoEsperado
+{
     const char *almacenada;
     const char *historica;
     const char *temporal;
@@ -69,7 +70,8 @@ TEST(TablasPrograma, AnnexGroupsInCopyOrderWithTheirControlAndFieldPlaces)
         EXPECT_EQ(nombres(*f, 4, g.campos()), g.camposAnexo);
         EXPECT_EQ(f->campos.size(), 4 + g.campos() + 1);
         EXPECT_EQ(f->campos.last().nombre, tablas::kCampoControl);
-        EXPECT_EQ(nombres(*h, 0, 5), tablas::CamposDeclaracion() + QStringList{tablas::kCampoCorrel});
+        EXPECT_EQ(nombres(*h, 0, 5),
+                  tablas::CamposDeclaracion() + QStringList{tablas::kCampoCorrel});
         EXPECT_EQ(nombres(*h, 5, g.campos()), g.camposAnexo);
         EXPECT_EQ(h->campos.last().nombre, tablas::kCampoControl);
         EXPECT_EQ(nombres(*tmp, 0, g.campos()), g.camposAnexo);

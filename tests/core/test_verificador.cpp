@@ -18,13 +18,18 @@ namespace {
 
 // ---- check digit and verifier ------------------------------------------------
 
-struct DigitoCase {
+struct DigitoCase
+{
     const char *numero;
     const char *esperado;
 };
-void PrintTo(const DigitoCase &c, std::ostream *os) { *os << '"' << c.numero << "\" gives \"" << c.esperado << '"'; }
+void PrintTo(const DigitoCase &c, std::ostream *os)
+{
+    *os << '"' << c.numero << "\" gives \"" << c.esperado << '"';
+}
 
-class DigitoVerificadorTest : public ::testing::TestWithParam<DigitoCase> {};
+class DigitoVerificadorTest : public ::testing::TestWithParam<DigitoCase>
+{};
 
 TEST_P(DigitoVerificadorTest, Case)
 {
@@ -33,28 +38,35 @@ TEST_P(DigitoVerificadorTest, Case)
         << "'" << GetParam().numero << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DigitoVerificadorTest, ::testing::Values(
-    DigitoCase{"12345678", "123456785"},              // S = 138, 138 mod 11 = 6
-    DigitoCase{"  12345678  ", "123456785"},          // blanks around do not count
-    DigitoCase{"123456789012345678", "123456789012345673"}, // only 17 characters count
-    DigitoCase{"12345678901234567X", "123456789012345673"},
-    DigitoCase{"abc", "abc1"},                        // S = 0 gives 11, so 1
-    DigitoCase{"12 34", "12 341"},                    // an inner blank weighs but counts 0
-    DigitoCase{"1234", "12343"},
-    DigitoCase{"", ""},
-    DigitoCase{"   ", ""}), prueba::NombreDeCaso());
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    DigitoVerificadorTest,
+    ::testing::Values(DigitoCase{"12345678", "123456785"},     // S = 138, 138 mod 11 = 6
+                      DigitoCase{"  12345678  ", "123456785"}, // blanks around do not count
+                      DigitoCase{"123456789012345678",
+                                 "123456789012345673"}, // only 17 characters count
+                      DigitoCase{"12345678901234567X", "123456789012345673"},
+                      DigitoCase{"abc", "abc1"},     // S = 0 gives 11, so 1
+                      DigitoCase{"12 34", "12 341"}, // an inner blank weighs but counts 0
+                      DigitoCase{"1234", "12343"},
+                      DigitoCase{"", ""},
+                      DigitoCase{"   ", ""}),
+    prueba::NombreDeCaso());
 
-struct VerificadorCase {
+struct VerificadorCase
+{
     const char *control;
     const char *orden;
     const char *esperado;
 };
 void PrintTo(const VerificadorCase &c, std::ostream *os)
 {
-    *os << "control \"" << c.control << "\" order \"" << c.orden << "\" gives \"" << c.esperado << '"';
+    *os << "control \"" << c.control << "\" order \"" << c.orden << "\" gives \"" << c.esperado
+        << '"';
 }
 
-class CalculaVerificadorTest : public ::testing::TestWithParam<VerificadorCase> {};
+class CalculaVerificadorTest : public ::testing::TestWithParam<VerificadorCase>
+{};
 
 TEST_P(CalculaVerificadorTest, Case)
 {
@@ -66,17 +78,21 @@ TEST_P(CalculaVerificadorTest, Case)
     EXPECT_TRUE(ValidaVerificador(control, orden, esperado));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CalculaVerificadorTest, ::testing::Values(
-    VerificadorCase{"12345678", "87654321", "57"},
-    VerificadorCase{" 12345678 ", "87654321", "57"},
-    VerificadorCase{"1234567", "87654321", "4"},      // short control: one character
-    VerificadorCase{"123456789", "55", "93"},         // long control: its own 9th character
-    VerificadorCase{"12345678", "123456789", "54"},   // nine order digits fill the 17
-    VerificadorCase{"12345678", "1234567890", "54"},  // the tenth is cut off
-    VerificadorCase{"12345678", "1234567899", "54"},
-    VerificadorCase{"12345678", "", "50"},
-    VerificadorCase{"", "123", "6"},
-    VerificadorCase{"", "", ""}), prueba::NombreDeCaso());
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    CalculaVerificadorTest,
+    ::testing::Values(
+        VerificadorCase{"12345678", "87654321", "57"},
+        VerificadorCase{" 12345678 ", "87654321", "57"},
+        VerificadorCase{"1234567", "87654321", "4"},     // short control: one character
+        VerificadorCase{"123456789", "55", "93"},        // long control: its own 9th character
+        VerificadorCase{"12345678", "123456789", "54"},  // nine order digits fill the 17
+        VerificadorCase{"12345678", "1234567890", "54"}, // the tenth is cut off
+        VerificadorCase{"12345678", "1234567899", "54"},
+        VerificadorCase{"12345678", "", "50"},
+        VerificadorCase{"", "123", "6"},
+        VerificadorCase{"", "", ""}),
+    prueba::NombreDeCaso());
 
 TEST(ValidaVerificador, ComparesExactly)
 {
@@ -84,7 +100,8 @@ TEST(ValidaVerificador, ComparesExactly)
     const QString orden = QStringLiteral("87654321");
     EXPECT_TRUE(ValidaVerificador(control, orden, QStringLiteral("57")));
     for (const char *typed : {"75", " 57", "57 ", "5", "", "58"})
-        EXPECT_FALSE(ValidaVerificador(control, orden, QString::fromUtf8(typed))) << "'" << typed << "'";
+        EXPECT_FALSE(ValidaVerificador(control, orden, QString::fromUtf8(typed)))
+            << "'" << typed << "'";
     // A seven-character control gives a one-character verifier, which no typed
     // pair of characters can match.
     EXPECT_FALSE(ValidaVerificador(QStringLiteral("1234567"), orden, QStringLiteral("4 ")));
@@ -111,7 +128,9 @@ QSqlRecord filaCab()
     r.append(campo(QStringLiteral("estado"), QMetaType::QString, QStringLiteral("0")));
     r.append(campo(QStringLiteral("importe"), QMetaType::Double, 1234.5));
     r.append(campo(QStringLiteral("nombre"), QMetaType::QString, QStringLiteral("PEÑA GÜEMES")));
-    r.append(campo(QStringLiteral("fec_env"), QMetaType::QString, QVariant(QMetaType(QMetaType::QString))));
+    r.append(campo(QStringLiteral("fec_env"),
+                   QMetaType::QString,
+                   QVariant(QMetaType(QMetaType::QString))));
     r.append(campo(QStringLiteral("cNumero"), QMetaType::QString, QStringLiteral("999999")));
     return r;
 }
@@ -167,7 +186,8 @@ TEST(CalculaControl, EveryFieldButCNumeroCounts)
         if (base.fieldName(i) == QLatin1String("cNumero"))
             EXPECT_EQ(CalculaControl(otra, 1), codigo) << "cNumero must not count";
         else
-            EXPECT_NE(CalculaControl(otra, 1), codigo) << "field " << base.fieldName(i).toStdString();
+            EXPECT_NE(CalculaControl(otra, 1), codigo)
+                << "field " << base.fieldName(i).toStdString();
     }
 }
 
@@ -201,10 +221,14 @@ TEST(CalculaControl, ValuesAreReadByKind)
     EXPECT_EQ(uno(QMetaType::Int, 6), uno(QMetaType::Int, qlonglong(6)));
     EXPECT_EQ(uno(QMetaType::Double, 0.1), uno(QMetaType::Double, QStringLiteral("0.1")));
     // A text column keeps its text: "6.0" and "06" are not "6".
-    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("6")), uno(QMetaType::QString, QStringLiteral("6.0")));
-    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("6")), uno(QMetaType::QString, QStringLiteral("06")));
-    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("AB")), uno(QMetaType::QString, QStringLiteral("AB ")));
-    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("ab")), uno(QMetaType::QString, QStringLiteral("AB")));
+    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("6")),
+              uno(QMetaType::QString, QStringLiteral("6.0")));
+    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("6")),
+              uno(QMetaType::QString, QStringLiteral("06")));
+    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("AB")),
+              uno(QMetaType::QString, QStringLiteral("AB ")));
+    EXPECT_NE(uno(QMetaType::QString, QStringLiteral("ab")),
+              uno(QMetaType::QString, QStringLiteral("AB")));
     // Null and empty differ, in both kinds of column.
     EXPECT_NE(uno(QMetaType::QString, QVariant()), uno(QMetaType::QString, QStringLiteral("")));
     // A null QString is written as NULL, so it must count as null.
@@ -239,9 +263,10 @@ TEST(CalculaControl, RowReadBackKeepsItsCode)
         db.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral(
-            "CREATE TABLE CAB (tip_doc_d INTEGER, doc_id_d TEXT(15), periodo TEXT(6), semana SMALLINT, "
-            "importe REAL, fec_env DATETIME, nombre TEXT, vacio TEXT, nulo TEXT, cNumero TEXT(6))")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE CAB (tip_doc_d INTEGER, doc_id_d TEXT(15), "
+                                          "periodo TEXT(6), semana SMALLINT, "
+                                          "importe REAL, fec_env DATETIME, nombre TEXT, vacio "
+                                          "TEXT, nulo TEXT, cNumero TEXT(6))")));
 
         QSqlRecord r = db.record(QStringLiteral("CAB"));
         r.setValue(QStringLiteral("tip_doc_d"), QStringLiteral("6"));

@@ -6,17 +6,18 @@
 #include "tests/support/Recortes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
 
-class Combos : public ::testing::Test {
+class Combos : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,11 +56,19 @@ TEST_F(Combos, FillersAddTheItemsAndTheBlankItem)
     ASSERT_EQ(combo->count(), 7);
     EXPECT_EQ(combo->itemText(0), QString(75, ' '));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("1                Ley "));
-    LlenaComboParamCod(combo, QStringLiteral("678"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
+    LlenaComboParamCod(combo,
+                       QStringLiteral("678"),
+                       QStringLiteral("*"),
+                       65,
+                       1,
+                       false,
+                       FiltroFuncion{70, QStringLiteral("1")});
     EXPECT_EQ(combo->count(), 7);
     LlenaComboParamDesc(combo, QStringLiteral("679"), QStringLiteral("*"), 50, 1, false);
-    EXPECT_EQ(textos(combo), (QStringList{QStringLiteral("1                BANCARIO"), QStringLiteral("7                OTROS"),
-                                          QStringLiteral("2                TITULIZACION")}));
+    EXPECT_EQ(textos(combo),
+              (QStringList{QStringLiteral("1                BANCARIO"),
+                           QStringLiteral("7                OTROS"),
+                           QStringLiteral("2                TITULIZACION")}));
     LlenaComboTipoDoc(combo, 96, true);
     ASSERT_EQ(combo->count(), 5);
     EXPECT_EQ(combo->itemText(0), kItemBlanco);
@@ -75,7 +84,8 @@ TEST_F(Combos, FillersAddTheItemsAndTheBlankItem)
     EXPECT_EQ(combo->itemText(4).left(11), combo->itemData(4).toString());
 }
 
-struct Seleccion {
+struct Seleccion
+{
     int indice;
     QList<int> pasados; // items announced as chosen, in order
 };
@@ -178,7 +188,8 @@ QList<QImage> filasDeLista(QComboBox *c, int ancho)
 // as did a closed box wide enough.  The user sees the code and the name only.
 TEST_F(Combos, ListsWithHiddenColumnsShowOnlyWhatTheUserReads)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         std::function<void(QComboBox *)> llena;
         int fija;
@@ -241,7 +252,9 @@ TEST_F(Combos, ListsWithHiddenColumnsShowOnlyWhatTheUserReads)
         EXPECT_LT(desplegada->width(), mayorTexto);
         // (The current row's highlight ends in a rounded edge at the list's
         // right side: compare short of it.)
-        const int ancho = qMin(lista->view()->viewport()->width(), leida->view()->viewport()->width()) - 8;
+        const int ancho = qMin(lista->view()->viewport()->width(),
+                               leida->view()->viewport()->width())
+                          - 8;
         EXPECT_EQ(filasDeLista(lista, ancho), filasDeLista(leida, ancho));
         lista->hidePopup();
         leida->hidePopup();

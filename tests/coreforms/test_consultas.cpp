@@ -7,16 +7,17 @@
 #include "tests/support/Recortes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 namespace {
 
-class Consultas : public ::testing::Test {
+class Consultas : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -30,7 +31,8 @@ protected:
     {
         const QAbstractItemModel *m = f.grdBancos()->model();
         QList<QStringList> out;
-        out << QStringList{m->headerData(0, Qt::Horizontal).toString(), m->headerData(1, Qt::Horizontal).toString()};
+        out << QStringList{m->headerData(0, Qt::Horizontal).toString(),
+                           m->headerData(1, Qt::Horizontal).toString()};
         for (int r = 0; r < m->rowCount(); ++r)
             out << QStringList{m->index(r, 0).data().toString(), m->index(r, 1).data().toString()};
         return out;
@@ -56,7 +58,8 @@ TEST_F(Consultas, UitNewestFirstAsDateAndAmount)
 
 TEST_F(Consultas, ProfessionsAndBanksLeaveOutCode00)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO PARAM VALUES ('979', ' 00 ', 'NINGUNA', '')")));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("INSERT INTO PARAM VALUES ('979', ' 00 ', 'NINGUNA', '')")));
     gbyConsulta = 1;
     frmBancos profesiones;
     EXPECT_EQ(profesiones.windowTitle(), QStringLiteral("Consulta de Profesiones"));
@@ -68,7 +71,8 @@ TEST_F(Consultas, ProfessionsAndBanksLeaveOutCode00)
     // "ADMINISTRADOR DE EMPRESAS (PROFESIONAL)"; and the window shows it whole.
     EXPECT_EQ(grid[3][1], QStringLiteral("ADMINISTRADOR DE EMPRESAS (PROFESIONAL)"));
     EXPECT_EQ(grid[20][1], QStringLiteral("DECORADOR,DIBUJ,PUBLICISTA,DISEN.DE PUB."));
-    EXPECT_EQ(grid.last(), (QStringList{"99", QStringLiteral("PROFESION U OCUPACION NO ESPECIFICADA")}));
+    EXPECT_EQ(grid.last(),
+              (QStringList{"99", QStringLiteral("PROFESION U OCUPACION NO ESPECIFICADA")}));
     profesiones.show();
     EXPECT_EQ(prueba::Recortes(profesiones.grdBancos()).join("; ").toStdString(), "");
 
@@ -112,9 +116,10 @@ TEST_F(Consultas, AFailedQueryIsToldAndLeavesTheGridDisabled)
         EXPECT_FALSE(f.grdBancos()->isEnabled());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         ASSERT_EQ(t.messages.texts().size(), 1);
-        EXPECT_TRUE(t.messages.texts().first().startsWith(QStringLiteral("Error tecnico:  %1\n%2")
-                                                               .arg(db::ErrNoSuchTable)
-                                                               .arg(db::standardText(db::ErrNoSuchTable))))
+        EXPECT_TRUE(
+            t.messages.texts().first().startsWith(QStringLiteral("Error tecnico:  %1\n%2")
+                                                      .arg(db::ErrNoSuchTable)
+                                                      .arg(db::standardText(db::ErrNoSuchTable))))
             << t.messages.texts().first().toStdString();
     }
 }

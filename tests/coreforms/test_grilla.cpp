@@ -8,10 +8,10 @@
 #include "core/forms/frmModFor.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -34,7 +34,9 @@ TEST(Grillas, EveryListShowsWholeRowsOneAtATimeReadOnlyAndOfOneHeight)
     frmAbrirEnv enviadas;
     frmBancos consulta;
     anexos::GrillaAnexo anexo;
-    QTableView *formulario = NuevaGrilla(QStringLiteral("Grid_Dividendos"), nullptr, ColumnasGrilla::AlContenido);
+    QTableView *formulario = NuevaGrilla(QStringLiteral("Grid_Dividendos"),
+                                         nullptr,
+                                         ColumnasGrilla::AlContenido);
     std::unique_ptr<QTableView> borra(formulario);
 
     const QList<QPair<const char *, QTableView *>> grillas = {{"frmModFor", grabadas.grid()},
@@ -63,7 +65,8 @@ TEST(Grillas, EveryListShowsWholeRowsOneAtATimeReadOnlyAndOfOneHeight)
 // rows went away it is the nearest one left, never none while rows remain.
 TEST(Grillas, BackToTheNearestRowOnceTheListIsReadAgain)
 {
-    struct Caso {
+    struct Caso
+    {
         int antes, filas, recordada, fila;
     } casos[] = {{2, 5, 2, 2}, {4, 3, 4, 2}, {4, 5, 4, 4}, {0, 4, -1, -1}, {1, 0, 1, -1}};
     for (const Caso &c : casos) {

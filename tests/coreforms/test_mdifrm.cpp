@@ -11,6 +11,7 @@
 #include "platform/help.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,14 +24,14 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
 
 // The mode variables as a window sees them when it opens.
-struct Modo {
+struct Modo
+{
     int opcion;
     bool enviadas, registraOrden, ordenCambiado;
     int consulta;
@@ -41,12 +42,14 @@ struct Modo {
 
 std::ostream &operator<<(std::ostream &os, const Modo &m)
 {
-    return os << "{opcion " << m.opcion << ", enviadas " << m.enviadas << ", registraOrden " << m.registraOrden
-              << ", ordenCambiado " << m.ordenCambiado << ", consulta " << m.consulta << ", hija abierta "
-              << m.hijaAbierta << ", " << m.ventana.toStdString() << "}";
+    return os << "{opcion " << m.opcion << ", enviadas " << m.enviadas << ", registraOrden "
+              << m.registraOrden << ", ordenCambiado " << m.ordenCambiado << ", consulta "
+              << m.consulta << ", hija abierta " << m.hijaAbierta << ", " << m.ventana.toStdString()
+              << "}";
 }
 
-class Principal : public ::testing::Test {
+class Principal : public ::testing::Test
+{
 public:
     void SetUp() override
     {
@@ -54,7 +57,8 @@ public:
         ASSERT_TRUE(t.install());
         ASSERT_TRUE(t.connect());
         ventana = std::make_unique<MDIFrm>();
-        for (const QString &nombre : {nombres::kFrm0782, nombres::kFrmModFor, nombres::kFrmAbrirEnv, nombres::kFrmImprimir})
+        for (const QString &nombre :
+             {nombres::kFrm0782, nombres::kFrmModFor, nombres::kFrmAbrirEnv, nombres::kFrmImprimir})
             formularios::registra(nombre, [this, nombre](QWidget *principal) {
                 EXPECT_EQ(principal, ventana.get());
                 abiertas << actual(nombre);
@@ -62,7 +66,8 @@ public:
     }
     void TearDown() override
     {
-        for (const QString &nombre : {nombres::kFrm0782, nombres::kFrmModFor, nombres::kFrmAbrirEnv, nombres::kFrmImprimir})
+        for (const QString &nombre :
+             {nombres::kFrm0782, nombres::kFrmModFor, nombres::kFrmAbrirEnv, nombres::kFrmImprimir})
             formularios::quita(nombre);
         ventana.reset();
         PunteroNormal();
@@ -70,8 +75,13 @@ public:
 
     Modo actual(const QString &nombre) const
     {
-        return {giOpcion, gbEnviadas, gbRegistraOrden, gbOrdenCambiado, gbyConsulta,
-                hija && hija->isVisible(), nombre};
+        return {giOpcion,
+                gbEnviadas,
+                gbRegistraOrden,
+                gbOrdenCambiado,
+                gbyConsulta,
+                hija && hija->isVisible(),
+                nombre};
     }
 
     // Runs an action that opens a modal window of the main window itself;
@@ -88,7 +98,10 @@ public:
         accion();
     }
 
-    QAction *accion(const char *nombre) { return ventana->findChild<QAction *>(QString::fromUtf8(nombre)); }
+    QAction *accion(const char *nombre)
+    {
+        return ventana->findChild<QAction *>(QString::fromUtf8(nombre));
+    }
 
     TestEnvironment t;
     std::unique_ptr<MDIFrm> ventana;
@@ -107,26 +120,40 @@ QStringList textosDe(const QMenu *menu)
 
 TEST_F(Principal, MenusAndToolbarAsTheyStand)
 {
-    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("0762  Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0"));
+    EXPECT_EQ(ventana->windowTitle(),
+              QStringLiteral("0762  Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0"));
     const QList<QAction *> menus = ventana->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&Declaraciones"));
-    EXPECT_EQ(textosDe(menus[0]->menu()), (QStringList{"&Nueva", "&Modificar", "&Eliminar", "-", "&Imprimir", "-", "&Salir"}));
+    EXPECT_EQ(textosDe(menus[0]->menu()),
+              (QStringList{"&Nueva", "&Modificar", "&Eliminar", "-", "&Imprimir", "-", "&Salir"}));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("Declaraciones &Enviadas"));
     EXPECT_EQ(textosDe(menus[1]->menu()),
-              (QStringList{QStringLiteral("&Registrar número de orden"), "&Eliminar", "-", "&Imprimir"}));
+              (QStringList{QStringLiteral("&Registrar número de orden"),
+                           "&Eliminar",
+                           "-",
+                           "&Imprimir"}));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Consultas"));
     EXPECT_EQ(textosDe(menus[2]->menu()),
               (QStringList{QStringLiteral("&Codigos de profesión"), "&Bancos", "&Consulta de UIT"}));
     EXPECT_EQ(menus[3]->text(), QStringLiteral("&Ayuda"));
-    EXPECT_EQ(textosDe(menus[3]->menu()), (QStringList{"&Contenido de la Ayuda", "-", "&Acerca de ..."}));
+    EXPECT_EQ(textosDe(menus[3]->menu()),
+              (QStringList{"&Contenido de la Ayuda", "-", "&Acerca de ..."}));
 
     QToolBar *barra = ventana->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
     ASSERT_EQ(barra, ventana->Toolbar1());
     const QList<QAction *> botones = barra->actions();
     ASSERT_EQ(botones.size(), 10);
-    const char *textos[] = {"Nueva", "Modifcar", "Eliminar", "Imprimir", "Salir", nullptr, "Numero de orden",
-                            nullptr, nullptr, ""};
+    const char *textos[] = {"Nueva",
+                            "Modifcar",
+                            "Eliminar",
+                            "Imprimir",
+                            "Salir",
+                            nullptr,
+                            "Numero de orden",
+                            nullptr,
+                            nullptr,
+                            ""};
     for (int i = 0; i < 10; ++i) {
         if (textos[i]) {
             EXPECT_EQ(botones[i]->text(), QString::fromUtf8(textos[i])) << "button " << i + 1;
@@ -142,31 +169,161 @@ TEST_F(Principal, MenusAndToolbarAsTheyStand)
 TEST_F(Principal, EveryCommandSetsItsModeVariablesBeforeItsWindowOpens)
 {
     constexpr int _ = -1;
-    const struct {
+    const struct
+    {
         const char *nombre;
         std::function<void(Principal *)> ejecuta;
         int opcion, enviadas, registraOrden, ordenCambiado, consulta;
         bool cierra;
         QString ventana;
     } comandos[] = {
-        {"Declaraciones > Nueva", [](Principal *p) { p->accion("mnuNueva")->trigger(); }, 1, _, _, _, _, false, nombres::kFrm0782},
-        {"button 1", [](Principal *p) { p->ventana->Toolbar1()->actions()[0]->trigger(); }, 1, _, _, _, _, false, nombres::kFrm0782},
-        {"Declaraciones > Modificar", [](Principal *p) { p->accion("mnuModificar")->trigger(); }, 2, 0, 0, 0, _, true, nombres::kFrmModFor},
-        {"button 2", [](Principal *p) { p->ventana->Toolbar1()->actions()[1]->trigger(); }, 2, 0, _, _, _, true, nombres::kFrmModFor},
-        {"Declaraciones > Eliminar", [](Principal *p) { p->accion("mnuEliminar")->trigger(); }, 3, 0, 0, 0, _, false, nombres::kFrmModFor},
-        {"button 3", [](Principal *p) { p->ventana->Toolbar1()->actions()[2]->trigger(); }, 3, 0, 0, 0, _, true, nombres::kFrmModFor},
-        {"Declaraciones > Imprimir", [](Principal *p) { p->accion("mnuImprimir")->trigger(); }, _, 0, 0, _, _, false, nombres::kFrmImprimir},
-        {"button 4", [](Principal *p) { p->ventana->Toolbar1()->actions()[3]->trigger(); }, _, 0, _, _, _, false, nombres::kFrmImprimir},
-        {"Registrar número de orden", [](Principal *p) { p->accion("mnuRegistrarOrden")->trigger(); }, 2, _, 1, 0, _, false, nombres::kFrmAbrirEnv},
-        {"button 7", [](Principal *p) { p->ventana->Toolbar1()->actions()[6]->trigger(); }, 2, _, 1, 0, _, false, nombres::kFrmAbrirEnv},
-        {"Enviadas > Eliminar", [](Principal *p) { p->accion("mnuEliminarEnviada")->trigger(); }, 3, 1, 0, _, _, true, nombres::kFrmModFor},
-        {"Enviadas > Imprimir", [](Principal *p) { p->accion("mnuImprimirEnviada")->trigger(); }, _, 1, 0, _, _, false, nombres::kFrmImprimir},
-        {"Codigos de profesión", [](Principal *p) { p->registraModal([p] { p->accion("mnuProfesiones")->trigger(); }); }, _, _, _, _, 1, true, nombres::kFrmBancos},
-        {"Bancos", [](Principal *p) { p->registraModal([p] { p->accion("mnuBancos")->trigger(); }); }, _, _, _, _, 2, true, nombres::kFrmBancos},
-        {"Consulta de UIT", [](Principal *p) { p->registraModal([p] { p->accion("mnuUIT")->trigger(); }); }, _, _, _, _, 3, true, nombres::kFrmBancos},
-        {"Acerca de ...", [](Principal *p) { p->registraModal([p] { p->accion("mnuAcercade")->trigger(); }); }, _, _, _, _, _, false, nombres::kFrmAcercade},
+        {"Declaraciones > Nueva",
+         [](Principal *p) { p->accion("mnuNueva")->trigger(); },
+         1,
+         _,
+         _,
+         _,
+         _,
+         false,
+         nombres::kFrm0782},
+        {"button 1",
+         [](Principal *p) { p->ventana->Toolbar1()->actions()[0]->trigger(); },
+         1,
+         _,
+         _,
+         _,
+         _,
+         false,
+         nombres::kFrm0782},
+        {"Declaraciones > Modificar",
+         [](Principal *p) { p->accion("mnuModificar")->trigger(); },
+         2,
+         0,
+         0,
+         0,
+         _,
+         true,
+         nombres::kFrmModFor},
+        {"button 2",
+         [](Principal *p) { p->ventana->Toolbar1()->actions()[1]->trigger(); },
+         2,
+         0,
+         _,
+         _,
+         _,
+         true,
+         nombres::kFrmModFor},
+        {"Declaraciones > Eliminar",
+         [](Principal *p) { p->accion("mnuEliminar")->trigger(); },
+         3,
+         0,
+         0,
+         0,
+         _,
+         false,
+         nombres::kFrmModFor},
+        {"button 3",
+         [](Principal *p) { p->ventana->Toolbar1()->actions()[2]->trigger(); },
+         3,
+         0,
+         0,
+         0,
+         _,
+         true,
+         nombres::kFrmModFor},
+        {"Declaraciones > Imprimir",
+         [](Principal *p) { p->accion("mnuImprimir")->trigger(); },
+         _,
+         0,
+         0,
+         _,
+         _,
+         false,
+         nombres::kFrmImprimir},
+        {"button 4",
+         [](Principal *p) { p->ventana->Toolbar1()->actions()[3]->trigger(); },
+         _,
+         0,
+         _,
+         _,
+         _,
+         false,
+         nombres::kFrmImprimir},
+        {"Registrar número de orden",
+         [](Principal *p) { p->accion("mnuRegistrarOrden")->trigger(); },
+         2,
+         _,
+         1,
+         0,
+         _,
+         false,
+         nombres::kFrmAbrirEnv},
+        {"button 7",
+         [](Principal *p) { p->ventana->Toolbar1()->actions()[6]->trigger(); },
+         2,
+         _,
+         1,
+         0,
+         _,
+         false,
+         nombres::kFrmAbrirEnv},
+        {"Enviadas > Eliminar",
+         [](Principal *p) { p->accion("mnuEliminarEnviada")->trigger(); },
+         3,
+         1,
+         0,
+         _,
+         _,
+         true,
+         nombres::kFrmModFor},
+        {"Enviadas > Imprimir",
+         [](Principal *p) { p->accion("mnuImprimirEnviada")->trigger(); },
+         _,
+         1,
+         0,
+         _,
+         _,
+         false,
+         nombres::kFrmImprimir},
+        {"Codigos de profesión",
+         [](Principal *p) { p->registraModal([p] { p->accion("mnuProfesiones")->trigger(); }); },
+         _,
+         _,
+         _,
+         _,
+         1,
+         true,
+         nombres::kFrmBancos},
+        {"Bancos",
+         [](Principal *p) { p->registraModal([p] { p->accion("mnuBancos")->trigger(); }); },
+         _,
+         _,
+         _,
+         _,
+         2,
+         true,
+         nombres::kFrmBancos},
+        {"Consulta de UIT",
+         [](Principal *p) { p->registraModal([p] { p->accion("mnuUIT")->trigger(); }); },
+         _,
+         _,
+         _,
+         _,
+         3,
+         true,
+         nombres::kFrmBancos},
+        {"Acerca de ...",
+         [](Principal *p) { p->registraModal([p] { p->accion("mnuAcercade")->trigger(); }); },
+         _,
+         _,
+         _,
+         _,
+         _,
+         false,
+         nombres::kFrmAcercade},
     };
-    const Modo inicios[] = {{7, true, true, true, 9, true, {}}, {8, false, false, false, 8, true, {}}};
+    const Modo inicios[] = {{7, true, true, true, 9, true, {}},
+                            {8, false, false, false, 8, true, {}}};
     for (const auto &c : comandos) {
         for (const Modo &inicio : inicios) {
             giOpcion = inicio.opcion;
@@ -195,7 +352,8 @@ TEST_F(Principal, EveryCommandSetsItsModeVariablesBeforeItsWindowOpens)
             hija = nullptr;
         }
     }
-    EXPECT_EQ(titulos.mid(0, 2), (QStringList{"Consulta de Profesiones", "Consulta de Profesiones"}));
+    EXPECT_EQ(titulos.mid(0, 2),
+              (QStringList{"Consulta de Profesiones", "Consulta de Profesiones"}));
     EXPECT_EQ(titulos.mid(4, 2), (QStringList{"Consulta de UIT", "Consulta de UIT"}));
     EXPECT_EQ(titulos.last(), QStringLiteral("Acerca de Velorian "));
 }
@@ -225,14 +383,16 @@ TEST_F(Principal, APreviousInstanceIsClosedBeforeTheWindowOpens)
     vieja->show();
     QPointer<QWidget> guardia(vieja);
     bool abiertaAlAbrir = true;
-    formularios::registra(nombres::kFrmModFor, [&](QWidget *) { abiertaAlAbrir = guardia && guardia->isVisible(); });
+    formularios::registra(nombres::kFrmModFor,
+                          [&](QWidget *) { abiertaAlAbrir = guardia && guardia->isVisible(); });
     accion("mnuEliminar")->trigger();
     EXPECT_FALSE(abiertaAlAbrir);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guardia.isNull());
 }
 
-class Terca : public QWidget {
+class Terca : public QWidget
+{
 public:
     using QWidget::QWidget;
     int intentos = 0;
@@ -268,8 +428,8 @@ TEST_F(Principal, ActivationPutsTheWindowBackInPlace)
     ventana->resize(300, 200);
     QEvent activa(QEvent::WindowActivate);
     QApplication::sendEvent(ventana.get(), &activa);
-    EXPECT_EQ(ventana->pos(), QPoint(-4, -4));        // -60 twips
-    EXPECT_EQ(ventana->size(), QSize(648, 488));      // 9720 x 7320 twips
+    EXPECT_EQ(ventana->pos(), QPoint(-4, -4));   // -60 twips
+    EXPECT_EQ(ventana->size(), QSize(648, 488)); // 9720 x 7320 twips
 }
 
 // Runs the event loop until the program ends (or a guard gives up).
@@ -308,7 +468,8 @@ TEST_F(Principal, HelpContentsOpensTheContentsPage)
     ASSERT_TRUE(ventana->Load());
     auto paginaAbierta = [] {
         QDialog *visor = help::viewer();
-        auto *pagina = visor ? visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda")) : nullptr;
+        auto *pagina = visor ? visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda"))
+                             : nullptr;
         return pagina && visor->isVisible() ? pagina->source().toLocalFile() : QString();
     };
     accion("mnuContenido")->trigger();
@@ -326,4 +487,3 @@ TEST_F(Principal, HelpContentsOpensTheContentsPage)
 }
 
 } // namespace
-

@@ -7,19 +7,20 @@
 #include "platform/forms/MessageBoxPresenter.h"
 #include "tests/support/Recortes.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
-const QString kLargo = QStringLiteral("Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría");
+const QString kLargo = QStringLiteral(
+    "Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría");
 
 TEST(Titulos, AWindowGrowsToItsTitleWhenShownOrRetitled)
 {
@@ -78,7 +79,8 @@ TEST(Titulos, AMessageBoxIsAsWideAsItsTitle)
 TEST(Columnas, GrowToTheirHeadingsAndValuesAndTheGridAsksForThemAll)
 {
     QStandardItemModel modelo(2, 3);
-    modelo.setHorizontalHeaderLabels({QStringLiteral("Número de Documento"), QStringLiteral("Tipo"),
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Número de Documento"),
+                                      QStringLiteral("Tipo"),
                                       QStringLiteral("Monto Retenido al 31/12/2005")});
     modelo.setItem(0, 0, new QStandardItem(QStringLiteral("20100070970")));
     modelo.setItem(0, 1, new QStandardItem(QStringLiteral("REG. UNICO DE CONTRIBUYENTES")));

@@ -25,7 +25,8 @@ namespace {
 
 using msg::Answer;
 
-class Listas : public ::testing::Test {
+class Listas : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,9 +39,12 @@ protected:
         QString error;
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucA, {}, &error)) << qPrintable(error);
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucB, {}, &error)) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("001")) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("002")) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucB, &error), QStringLiteral("001")) << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("001"))
+            << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("002"))
+            << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucB, &error), QStringLiteral("001"))
+            << qPrintable(error);
         env.messages.clear();
         gsUsuario = QStringLiteral("ADMIN");
         gsPeriodo = QStringLiteral("2005");
@@ -67,11 +71,14 @@ protected:
         return out;
     }
 
-    static int filaDe(const ModeloDeclaraciones *m, const QString &ruc, int colCorrel = -1,
+    static int filaDe(const ModeloDeclaraciones *m,
+                      const QString &ruc,
+                      int colCorrel = -1,
                       const QString &correl = QString())
     {
         for (int f = 0; f < m->rowCount(); ++f)
-            if (m->Texto(f, 0) == ruc && (colCorrel < 0 || m->Texto(f, colCorrel).trimmed() == correl))
+            if (m->Texto(f, 0) == ruc
+                && (colCorrel < 0 || m->Texto(f, colCorrel).trimmed() == correl))
                 return f;
         return -1;
     }
@@ -80,7 +87,8 @@ protected:
     QString rucA, rucB;
 };
 
-struct CasoUsuario {
+struct CasoUsuario
+{
     const char *usuario;
     QStringList grabadas; // which of "A"/"B" the saved list shows, in order
     QStringList enviadas; // the sent list to delete (estado 1 only)
@@ -91,14 +99,16 @@ TEST_F(Listas, EachListShowsWhatTheUserRuleAllows)
 {
     // A second sending of A that the environment marked otherwise: the
     // order-number list shows it, the deletion list does not.
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET estado = 2 WHERE DOC_ID_D = ? AND CORREL = '002'"),
-                        {rucA}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral("UPDATE HCAB SET estado = 2 WHERE DOC_ID_D = ? AND CORREL = '002'"),
+                {rucA}));
     const QList<CasoUsuario> casos{
         {"ADMIN", {"A", "B"}, {"A", "B"}, {"A", "A", "B"}},
         {"USUARIO1", {"B"}, {"B"}, {"B"}},
-        {"usuario1", {"B"}, {"B"}, {"B"}},  // names compare like every text of the family
-        {"SINCLAVE", {}, {}, {}},           // no CLAVES row: type "1", no taxpayers
-        {"X' OR '1'='1", {}, {}, {}},       // a name is a value, never SQL
+        {"usuario1", {"B"}, {"B"}, {"B"}}, // names compare like every text of the family
+        {"SINCLAVE", {}, {}, {}},          // no CLAVES row: type "1", no taxpayers
+        {"X' OR '1'='1", {}, {}, {}},      // a name is a value, never SQL
     };
     auto nombres = [&](const QStringList &rucs) {
         QStringList out;
@@ -127,19 +137,24 @@ TEST_F(Listas, EachListShowsWhatTheUserRuleAllows)
             EXPECT_EQ(nombres(columna(lista.datos(), 0)), c.orden);
         }
     }
-    EXPECT_TRUE(env.messages.boxes.isEmpty()) << qPrintable(env.messages.texts().join(QLatin1Char('|')));
+    EXPECT_TRUE(env.messages.boxes.isEmpty())
+        << qPrintable(env.messages.texts().join(QLatin1Char('|')));
 }
 
 TEST_F(Listas, WindowsAndColumnsFollowTheMode)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET RECTIFICA = '1', FEC_ENV = '2006-03-20' WHERE DOC_ID_D = ?"),
-                        {rucB}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral(
+                    "UPDATE HCAB SET RECTIFICA = '1', FEC_ENV = '2006-03-20' WHERE DOC_ID_D = ?"),
+                {rucB}));
     giOpcion = 2;
     gbEnviadas = false;
     {
         frmModFor lista;
         EXPECT_EQ(lista.windowTitle(), QStringLiteral("Modificar Formulario"));
-        EXPECT_EQ(lista.findChild<QPushButton *>(QStringLiteral("CmdOpciones_0"))->text(), QStringLiteral("&Modificar"));
+        EXPECT_EQ(lista.findChild<QPushButton *>(QStringLiteral("CmdOpciones_0"))->text(),
+                  QStringLiteral("&Modificar"));
         EXPECT_EQ(lista.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                   QStringLiteral("Seleccione la Declaración  que desea modificar :"));
         for (int c = 0; c < 12; ++c)
@@ -155,10 +170,13 @@ TEST_F(Listas, WindowsAndColumnsFollowTheMode)
     {
         frmModFor lista;
         EXPECT_EQ(lista.windowTitle(), QStringLiteral("Eliminar Formularios"));
-        EXPECT_EQ(lista.findChild<QPushButton *>(QStringLiteral("CmdOpciones_0"))->text(), QStringLiteral("&Eliminar"));
+        EXPECT_EQ(lista.findChild<QPushButton *>(QStringLiteral("CmdOpciones_0"))->text(),
+                  QStringLiteral("&Eliminar"));
         EXPECT_EQ(lista.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                   QStringLiteral("Seleccione la Declaración que desea eliminar :"));
-        EXPECT_EQ(lista.findChild<QWidget *>(QStringLiteral("fradecreg"))->property("title").toString(),
+        EXPECT_EQ(lista.findChild<QWidget *>(QStringLiteral("fradecreg"))
+                      ->property("title")
+                      .toString(),
                   QStringLiteral("Declaraciones Enviadas"));
         for (int c = 0; c < 12; ++c)
             EXPECT_EQ(lista.grid()->isColumnHidden(c), c == 4 || c == 10) << c;
@@ -168,16 +186,18 @@ TEST_F(Listas, WindowsAndColumnsFollowTheMode)
         EXPECT_EQ(lista.datos()->Texto(a, 9), QStringLiteral("NO"));
         EXPECT_EQ(lista.datos()->Texto(b, 9), QStringLiteral("SI"));
         EXPECT_EQ(lista.datos()->Texto(b, 6), QStringLiteral("20/03/2006"));
-        EXPECT_EQ(lista.datos()->Texto(a, 6), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(lista.datos()->Texto(a, 6),
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     }
     {
         frmAbrirEnv lista;
         EXPECT_EQ(lista.windowTitle(), QStringLiteral("Registrar número de orden"));
-        EXPECT_EQ(lista.findChild<QPushButton *>(QStringLiteral("CmdOpciones_0"))->text(), QStringLiteral("&Registrar"));
+        EXPECT_EQ(lista.findChild<QPushButton *>(QStringLiteral("CmdOpciones_0"))->text(),
+                  QStringLiteral("&Registrar"));
         const int b = filaDe(lista.datos(), rucB);
         EXPECT_EQ(lista.datos()->Texto(b, 2), QStringLiteral("2005"));
         EXPECT_EQ(lista.datos()->Texto(b, 8), QStringLiteral("1")); // as stored
-        EXPECT_EQ(lista.datos()->Texto(b, 9), QStringLiteral(" "));  // week 0
+        EXPECT_EQ(lista.datos()->Texto(b, 9), QStringLiteral(" ")); // week 0
     }
 }
 
@@ -195,7 +215,8 @@ TEST_F(Listas, DeletingASavedReturnRemovesEveryRowOfItAndNothingElse)
     env.messages.answer({Answer::Ok, Answer::Yes});
     lista.CmdOpciones_Click(0);
 
-    EXPECT_EQ(env.messages.boxes.size(), 2) << qPrintable(env.messages.texts().join(QLatin1Char('|')));
+    EXPECT_EQ(env.messages.boxes.size(), 2)
+        << qPrintable(env.messages.texts().join(QLatin1Char('|')));
     const QMap<QString, int> despues = conteos(rucA, false);
     for (auto it = despues.cbegin(); it != despues.cend(); ++it)
         EXPECT_EQ(it.value(), 0) << qPrintable(it.key());
@@ -228,7 +249,8 @@ TEST_F(Listas, DeletingOneSentCorrelativeLeavesTheOthers)
     EXPECT_EQ(lista.datos()->rowCount(), 2);
 }
 
-struct CasoPregunta {
+struct CasoPregunta
+{
     const char *nombre;
     QList<Answer> respuestas;
     int cajas;
@@ -254,7 +276,8 @@ TEST_F(Listas, TheTwoQuestionsBeforeADeletion)
         lista.CmdOpciones_Click(0);
         ASSERT_EQ(env.messages.boxes.size(), c.cajas);
         const msg::Box &primera = env.messages.boxes.at(0);
-        EXPECT_EQ(primera.text, QStringLiteral("Se eliminarán todos los registros de la declaración "));
+        EXPECT_EQ(primera.text,
+                  QStringLiteral("Se eliminarán todos los registros de la declaración "));
         EXPECT_EQ(primera.title, QStringLiteral("Eliminar Formulario"));
         EXPECT_EQ(primera.icon, msg::Icon::Exclamation);
         EXPECT_EQ(primera.buttons, msg::Buttons::OkCancel);
@@ -275,8 +298,9 @@ TEST_F(Listas, TheTwoQuestionsBeforeADeletion)
 TEST_F(Listas, ADeletionThatFailsHalfwayLeavesEverything)
 {
     // A table past the middle of the deletion refuses to lose rows.
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("CREATE TRIGGER no_borra BEFORE DELETE ON F0762PAGOS"
-                                                 " BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("CREATE TRIGGER no_borra BEFORE DELETE ON F0762PAGOS"
+                                       " BEGIN SELECT RAISE(ABORT, 'bloqueada'); END")));
     const QMap<QString, int> antes = conteos(rucA, false);
     giOpcion = 3;
     gbEnviadas = false;
@@ -319,7 +343,9 @@ TEST_F(Listas, TheUserRuleIsAskedAgainBeforeADeletionOrAnOpening)
     ASSERT_EQ(columna(orden.datos(), 0), QStringList{rucB});
 
     // The taxpayer passes to another user while the lists are open.
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE CONT SET Usuario = 'ADMIN' WHERE DOC_ID_D = ?"), {rucB}));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("UPDATE CONT SET Usuario = 'ADMIN' WHERE DOC_ID_D = ?"),
+                        {rucB}));
     const QMap<QString, int> antes = conteos(rucB, false);
 
     giOpcion = 3;
@@ -336,7 +362,9 @@ TEST_F(Listas, TheUserRuleIsAskedAgainBeforeADeletionOrAnOpening)
     EXPECT_EQ(env.messages.boxes.size(), 5);
 
     // The same checks with the taxpayer his own again let everything through.
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE CONT SET Usuario = 'USUARIO1' WHERE DOC_ID_D = ?"), {rucB}));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("UPDATE CONT SET Usuario = 'USUARIO1' WHERE DOC_ID_D = ?"),
+                        {rucB}));
     modificar.CmdOpciones_Click(0);
     orden.CmdOpciones_Click(0);
     EXPECT_EQ(abiertas, 2);
@@ -345,7 +373,9 @@ TEST_F(Listas, TheUserRuleIsAskedAgainBeforeADeletionOrAnOpening)
 TEST_F(Listas, ADocumentNumberWithAnyCharactersIsDeletedByValue)
 {
     const QString raro = QStringLiteral("20'1 OR 1=1--");
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario) VALUES (6, ?, 'RARO', 'ADMIN')"),
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario) "
+                                       "VALUES (6, ?, 'RARO', 'ADMIN')"),
                         {raro}));
     QString error;
     ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, raro, {}, &error)) << qPrintable(error);
@@ -367,7 +397,8 @@ TEST_F(Listas, ADocumentNumberWithAnyCharactersIsDeletedByValue)
 
 TEST_F(Listas, ModifyOpensTheFormAndComesBackToTheSameOrNearestRow)
 {
-    struct Visto {
+    struct Visto
+    {
         int opcion;
         QString ruc, periodo, nombre;
         int semana;
@@ -446,18 +477,27 @@ TEST_F(Listas, StatusBarFollowsTheRowsAndIsEmptiedOnLeaving)
 
 TEST_F(Listas, RegisterSetsTheSentReturnAndSalirEndsTheMode)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET NORDEN = '12345678' WHERE DOC_ID_D = ? AND CORREL = '002'"),
-                        {rucA}));
-    const QString control = db::scalar(gdbDatos, QStringLiteral("SELECT CONTROL FROM HCAB WHERE DOC_ID_D = ? AND CORREL = '002'"),
-                                       {rucA}).toString();
-    struct Visto {
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral(
+                    "UPDATE HCAB SET NORDEN = '12345678' WHERE DOC_ID_D = ? AND CORREL = '002'"),
+                {rucA}));
+    const QString control
+        = db::scalar(gdbDatos,
+                     QStringLiteral(
+                         "SELECT CONTROL FROM HCAB WHERE DOC_ID_D = ? AND CORREL = '002'"),
+                     {rucA})
+              .toString();
+    struct Visto
+    {
         bool registra, cambiado;
         QString ruc, correl, control, orden;
         int opcion;
     };
     QList<Visto> vistos;
     formularios::registra(nombres::kFrm0782, [&](QWidget *) {
-        vistos.append({gbRegistraOrden, gbOrdenCambiado, gsRuc, gsCorrel, gsControl, gsNOrden, giOpcion});
+        vistos.append(
+            {gbRegistraOrden, gbOrdenCambiado, gsRuc, gsCorrel, gsControl, gsNOrden, giOpcion});
     });
     giOpcion = 2;
     gbRegistraOrden = true;
@@ -506,7 +546,8 @@ TEST_F(Listas, AListThatCannotBeReadSaysSo)
     frmModFor lista;
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Error"));
-    EXPECT_TRUE(env.messages.last().text.endsWith(QStringLiteral("\n ") + QString::number(db::ErrNoSuchTable)));
+    EXPECT_TRUE(env.messages.last().text.endsWith(QStringLiteral("\n ")
+                                                  + QString::number(db::ErrNoSuchTable)));
     EXPECT_FALSE(lista.grid()->isEnabled());
 }
 
@@ -520,7 +561,8 @@ TEST_F(Listas, CommandsOpenFreshListsThatCloseWithSalir)
             QWidget *w = QApplication::activeModalWidget();
             ASSERT_NE(w, nullptr);
             vista = w->objectName();
-            QMetaObject::invokeMethod(w->findChild<QPushButton *>(QStringLiteral("CmdOpciones_1")), "click");
+            QMetaObject::invokeMethod(w->findChild<QPushButton *>(QStringLiteral("CmdOpciones_1")),
+                                      "click");
         });
         giOpcion = 2;
         gbEnviadas = false;
@@ -537,10 +579,15 @@ TEST_F(Listas, CommandsOpenFreshListsThatCloseWithSalir)
 TEST_F(Listas, DeletionCoversEveryTableOfTheInstaller)
 {
     for (const char *t : {"F0762AJENA", "HF0762AJENA", "HF0762IMPORTA"})
-        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("CREATE TABLE %1 (TIP_DOC_D INTEGER, DOC_ID_D TEXT, PERIODO TEXT,"
-                                                     " FORMULARIO TEXT, CORREL TEXT)")
-                                          .arg(QString::fromLatin1(t))));
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO F0762AJENA VALUES (6, ?, '2005', '0762', NULL)"), {rucA}));
+        ASSERT_TRUE(db::run(gdbDatos,
+                            QStringLiteral(
+                                "CREATE TABLE %1 (TIP_DOC_D INTEGER, DOC_ID_D TEXT, PERIODO TEXT,"
+                                " FORMULARIO TEXT, CORREL TEXT)")
+                                .arg(QString::fromLatin1(t))));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral("INSERT INTO F0762AJENA VALUES (6, ?, '2005', '0762', NULL)"),
+                {rucA}));
     const QStringList grabadas = TablasDeDeclaracion(gdbDatos, false);
     EXPECT_EQ(grabadas.mid(0, 2), (QStringList{QStringLiteral("DET"), QStringLiteral("CAB")}));
     for (const QString &t : prueba::TablasAlmacen())
@@ -565,7 +612,8 @@ TEST_F(Listas, DeletionCoversEveryTableOfTheInstaller)
 
 TEST(FilaCercana, GoesToTheNearestRowThatIsLeft)
 {
-    struct {
+    struct
+    {
         int recordada, filas, esperada;
     } casos[] = {{2, 5, 2}, {4, 5, 4}, {5, 5, 4}, {9, 3, 2}, {0, 0, -1}, {-1, 4, -1}};
     for (const auto &c : casos)

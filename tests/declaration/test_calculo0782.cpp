@@ -5,12 +5,13 @@
 #include "declaration/Calculo0782.h"
 #include "declaration/Entrada0782.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace {
 
-struct Cadena : ::testing::Test {
+struct Cadena : ::testing::Test
+{
     Casillero cajas;
     EntornoBasico entorno{cajas};
     std::unique_ptr<Calculo0782> calculo;
@@ -58,17 +59,18 @@ TEST_F(Cadena, SecondCategoryRunsDownToTheTaxAndTheBalance)
 
 TEST_F(Cadena, TaxScaleBracketsAndTheirBounds)
 {
-    const struct {
+    const struct
+    {
         double renta;
         double impuesto;
     } casos[] = {
         {0, 0},
         {1030, 154.5},
-        {89100, 13365},                          // 27 UIT: still 15 %
-        {89101, 13365 + 0.21},                   // just above: 21 %
-        {178200, 13365 + 89100 * 0.21},          // 54 UIT: still 21 %
-        {178201, 13365 + 18711 + 0.30},          // just above: 30 %
-        {-1000, -150},                           // no floor: first bracket
+        {89100, 13365},                 // 27 UIT: still 15 %
+        {89101, 13365 + 0.21},          // just above: 21 %
+        {178200, 13365 + 89100 * 0.21}, // 54 UIT: still 21 %
+        {178201, 13365 + 18711 + 0.30}, // just above: 30 %
+        {-1000, -150},                  // no floor: first bracket
     };
     for (const auto &c : casos)
         EXPECT_NEAR(Calculo0782::Impuesto(c.renta, 3300), c.impuesto, 1e-6) << c.renta;
@@ -76,10 +78,15 @@ TEST_F(Cadena, TaxScaleBracketsAndTheirBounds)
 
 TEST_F(Cadena, TaxIsRoundedHalfAwayFromZero)
 {
-    const struct {
+    const struct
+    {
         const char *renta;
         const char *impuesto;
-    } casos[] = {{"1030", "155"}, {"1010", "152"}, {"1020", "153"}, {"89100", "13,365"}, {"89101", "13,365"},
+    } casos[] = {{"1030", "155"},
+                 {"1010", "152"},
+                 {"1020", "153"},
+                 {"89100", "13,365"},
+                 {"89101", "13,365"},
                  {"89103", "13,366"}};
     for (const auto &c : casos) {
         F(116, c.renta);
@@ -90,14 +97,15 @@ TEST_F(Cadena, TaxIsRoundedHalfAwayFromZero)
 TEST_F(Cadena, DeductionOfIndividualWorkIsCappedAt24Uit)
 {
     // 24 UIT = 79,200: 20 % of 396,000 is exactly the cap.
-    const struct {
+    const struct
+    {
         const char *b107;
         const char *b507;
         const char *b508;
     } casos[] = {
-        {"395995", "(79,199)", "316,796"},  // 79,199 exactly
+        {"395995", "(79,199)", "316,796"}, // 79,199 exactly
         {"396000", "(79,200)", "316,800"},
-        {"396005", "(79,200)", "316,805"},  // 79,201 would exceed the cap
+        {"396005", "(79,200)", "316,805"}, // 79,201 would exceed the cap
         {"5", "(1)", "4"},
         {"1", "(0)", "1"},
     };
@@ -111,7 +119,8 @@ TEST_F(Cadena, DeductionOfIndividualWorkIsCappedAt24Uit)
 TEST_F(Cadena, SevenUitDeductionAndItsBounds)
 {
     // 7 UIT = 23,100.
-    const struct {
+    const struct
+    {
         const char *b111;
         const char *b110;
         const char *b511;
@@ -120,7 +129,7 @@ TEST_F(Cadena, SevenUitDeductionAndItsBounds)
         {"23099", "", "(23,099)", "0"},
         {"23100", "", "(23,100)", "0"},
         {"23101", "", "(23,100)", "1"},
-        {"", "500", "500", "(1,000)"},   // a negative 510 gives a positive 511
+        {"", "500", "500", "(1,000)"}, // a negative 510 gives a positive 511
     };
     for (const auto &c : casos) {
         F(110, c.b110);
@@ -132,8 +141,8 @@ TEST_F(Cadena, SevenUitDeductionAndItsBounds)
 
 TEST_F(Cadena, FloorsOf528And516And146)
 {
-    F(105, "1000");          // 113 = 900
-    F(523, "2000");          // 513 = -1,100
+    F(105, "1000"); // 113 = 900
+    F(523, "2000"); // 513 = -1,100
     EXPECT_EQ(T(513), "(1,100)");
     EXPECT_EQ(T(528), "0");
     EXPECT_EQ(T(515), "0");
@@ -146,7 +155,7 @@ TEST_F(Cadena, FloorsOf528And516And146)
     F(117, "");
     F(144, "1000");
     EXPECT_EQ(T(146), "0");
-    F(145, "800");            // 135 - 1,000 + 800
+    F(145, "800"); // 135 - 1,000 + 800
     EXPECT_EQ(T(146), "0");
     F(145, "900");
     EXPECT_EQ(T(146), "35");
@@ -154,24 +163,24 @@ TEST_F(Cadena, FloorsOf528And516And146)
 
 TEST_F(Cadena, BalanceInFavourAndAgainstEnablesBox140)
 {
-    F(116, "10000");         // tax 1,500
+    F(116, "10000"); // tax 1,500
     EXPECT_EQ(T(142), "1,500");
     EXPECT_FALSE(cajas.Habilitada(140));
 
-    F(125, "1500");          // credits equal to the tax: both 0
+    F(125, "1500"); // credits equal to the tax: both 0
     EXPECT_EQ(T(141), "0");
     EXPECT_EQ(T(142), "0");
     EXPECT_FALSE(cajas.Habilitada(140));
     EXPECT_FALSE(cajas.Habilitada(145));
 
-    F(128, "700");           // in the taxpayer's favour
+    F(128, "700"); // in the taxpayer's favour
     EXPECT_EQ(T(141), "(700)");
     EXPECT_EQ(T(142), "0");
     EXPECT_TRUE(cajas.Habilitada(140));
     EXPECT_FALSE(cajas.Habilitada(145));
 
     F(128, "");
-    F(125, "1000");          // owed again: 140 cleared and disabled, 145 open
+    F(125, "1000"); // owed again: 140 cleared and disabled, 145 open
     EXPECT_EQ(T(142), "500");
     EXPECT_FALSE(cajas.Habilitada(140));
     EXPECT_TRUE(cajas.Habilitada(145));
@@ -276,15 +285,25 @@ TEST_F(Cadena, WithoutUitNoCapNoScaleIsComputed)
 
 TEST(Forma, DisplayFormOfAComputedAmount)
 {
-    const struct {
+    const struct
+    {
         int box;
         const char *in;
         const char *out;
     } casos[] = {
-        {501, "", ""},          {501, "abc", ""},       {501, "-5", "(5)"},       {501, "1234.5", "1,235"},
-        {501, "-0.2", "(0)"},   {501, "0", "0"},        {501, "(1,234)", "(1,234)"}, {501, "1,234", "1,234"},
-        {501, "-2.5", "(3)"},   {501, "2.5", "3"},      {876, "abc", "abc"},
+        {501, "", ""},
+        {501, "abc", ""},
+        {501, "-5", "(5)"},
+        {501, "1234.5", "1,235"},
+        {501, "-0.2", "(0)"},
+        {501, "0", "0"},
+        {501, "(1,234)", "(1,234)"},
+        {501, "1,234", "1,234"},
+        {501, "-2.5", "(3)"},
+        {501, "2.5", "3"},
+        {876, "abc", "abc"},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(Calculo0782::TextoForma(c.box, QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(Calculo0782::TextoForma(c.box, QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in;
 }

@@ -1,8 +1,8 @@
 // The box texts: change notification and the whole value of a box.
 #include "declaration/Casillero.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 TEST(Casillero, ChangeFiresOnlyOnRealChanges)
 {
@@ -22,7 +22,8 @@ TEST(Casillero, ChangeFiresOnlyOnRealChanges)
 
 TEST(Casillero, ValeReadsTheWholeAmount)
 {
-    const struct {
+    const struct
+    {
         int box;
         const char *text;
         double value;
@@ -30,16 +31,17 @@ TEST(Casillero, ValeReadsTheWholeAmount)
         {105, "", 0},
         {105, "   ", 0},
         {105, "1,234,567", 1234567},
-        {105, "(1,234)", -1234},     // parentheses read negative
-        {110, "(1,234)", 1234},      // a deduction box: absolute value
+        {105, "(1,234)", -1234}, // parentheses read negative
+        {110, "(1,234)", 1234},  // a deduction box: absolute value
         {110, "-50", 50},
-        {105, "2.5", 3},             // halves away from zero
+        {105, "2.5", 3}, // halves away from zero
         {105, "-2.5", -3},
         {105, "2.4999", 2},
-        {105, "12abc", 12},          // not a number: its leading digits
+        {105, "12abc", 12}, // not a number: its leading digits
         {105, "abc", 0},
         {105, "999999999999999", 999999999999999.0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Casillero::ValorDeTexto(c.box, QString::fromUtf8(c.text)), c.value) << c.box << " " << c.text;
+        EXPECT_EQ(Casillero::ValorDeTexto(c.box, QString::fromUtf8(c.text)), c.value)
+            << c.box << " " << c.text;
 }

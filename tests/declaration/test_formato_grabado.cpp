@@ -10,27 +10,28 @@
 
 TEST(FormatoGrabado, StoredValueOfEveryKindOfBox)
 {
-    const struct {
+    const struct
+    {
         int box;
         const char *typed;
         const char *stored;
     } cases[] = {
         {100, "1,234", "1234"},
-        {110, "(1,234)", "-1234"},          // a deduction in parentheses
+        {110, "(1,234)", "-1234"}, // a deduction in parentheses
         {100, "-50", "-50"},
         {100, "0", "0"},
-        {100, "1,234.5", "1235"},           // halves away from zero
+        {100, "1,234.5", "1235"}, // halves away from zero
         {100, "1,234.49", "1234"},
-        {204, "06", "6"},                   // document-type code
-        {400, "06", "6"},                   // co-owner's document type
-        {801, "PEREZ", "PEREZ"},            // a name is not a number: unchanged
-        {801, "0012", "12"},                // ... but a numeric name is
+        {204, "06", "6"},        // document-type code
+        {400, "06", "6"},        // co-owner's document type
+        {801, "PEREZ", "PEREZ"}, // a name is not a number: unchanged
+        {801, "0012", "12"},     // ... but a numeric name is
         {599, "C", "C"},
-        {25, "01", "01"},                   // profession code kept as typed
-        {208, "00123456", "00123456"},      // landlord's document keeps its zeros
-        {401, "00123456", "00123456"},      // so does a co-owner's document
+        {25, "01", "01"},              // profession code kept as typed
+        {208, "00123456", "00123456"}, // landlord's document keeps its zeros
+        {401, "00123456", "00123456"}, // so does a co-owner's document
         {499, "00999", "00999"},
-        {28, "0123456", "0123456"},         // the telephone too
+        {28, "0123456", "0123456"}, // the telephone too
         {234, "15/03/1970", "15/03/1970"},
         {721, "1.0", "1.0"},
         {871, "1", "1"},
@@ -89,8 +90,8 @@ TEST(FormatoGrabado, BoxRowsOfTheForm)
     f.txtValor[110] = "(300)";
     f.txtValor[811] = " KEEP BLANKS ";
     f.txtValor[817] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"; // 36 characters
-    f.txtValor[818] = "BETA COMPANY AND SONS";                 // continues in 891
-    f.txtValor[820] = "SHORT";                                 // no continuation
+    f.txtValor[818] = "BETA COMPANY AND SONS";                // continues in 891
+    f.txtValor[820] = "SHORT";                                // no continuation
     f.ruc = "20100000001";
     f.periodo = "2005";
     f.telefono = "0123456";
@@ -177,15 +178,22 @@ TEST(FormatoGrabado, CoOwnerPairs)
 namespace {
 
 // Records what the load hands to the form.
-class Receptor : public ReceptorCarga {
+class Receptor : public ReceptorCarga
+{
 public:
     void Ruc(const QString &t) override { log << "ruc " + t; }
     void Profesion(const QString &c) override { log << "profesion " + c; }
     void Telefono(const QString &t) override { log << "telefono " + t; }
-    void TipoDocumento(int casilla, const QString &c) override { log << QStringLiteral("tipodoc %1 ").arg(casilla) + c; }
+    void TipoDocumento(int casilla, const QString &c) override
+    {
+        log << QStringLiteral("tipodoc %1 ").arg(casilla) + c;
+    }
     void FechaNacimiento(const QString &f) override { log << "fecha " + f; }
     void FormaPago(const QString &f) override { log << "formapago " + f; }
-    void Opcion(const QString &casilla, const QString &v) override { log << "opcion " + casilla + " " + v; }
+    void Opcion(const QString &casilla, const QString &v) override
+    {
+        log << "opcion " + casilla + " " + v;
+    }
     void Forma(int casilla) override { log << QStringLiteral("forma %1").arg(casilla); }
     void CalculaCuartaCategoria() override { log << "cuarta"; }
     QStringList log;
@@ -201,17 +209,18 @@ TEST(CargaCasillas, EveryRowGoesToItsPlace)
     c.FijaTexto(818, "OLD TEXT LONGER THAN FIFTEEN");
     Receptor r;
     const QList<QPair<QString, QVariant>> filas{
-        {"002", "20100000001"}, {"005", "1"},       {"025", "7"},      {"027", "2"},
-        {"028", "0123456"},     {"100", "1500"},    {"107", "-20"},    {"110", QVariant()},
-        {"204", "1"},           {"208", "00123"},   {"234", "05/01/1970"}, {"400", "1"},
-        {"401", "0099"},        {"553", "2000"},    {"598", "1500"},   {"599", "E"},
-        {"801", "PEREZ"},       {"817", "ABCDEFGHIJKLMNO"}, {"827", "PQR"},
-        {"891", "XYZ"},         {"892", "TAIL"},
+        {"002", "20100000001"}, {"005", "1"},          {"025", "7"},
+        {"027", "2"},           {"028", "0123456"},    {"100", "1500"},
+        {"107", "-20"},         {"110", QVariant()},   {"204", "1"},
+        {"208", "00123"},       {"234", "05/01/1970"}, {"400", "1"},
+        {"401", "0099"},        {"553", "2000"},       {"598", "1500"},
+        {"599", "E"},           {"801", "PEREZ"},      {"817", "ABCDEFGHIJKLMNO"},
+        {"827", "PQR"},         {"891", "XYZ"},        {"892", "TAIL"},
     };
     CargaCasillas(filas, c, r);
     EXPECT_EQ(c.Texto(100), "1500"); // the form's Forma shows it as 1,500
     EXPECT_EQ(c.Texto(107), "-20");
-    EXPECT_EQ(c.Texto(110), "");    // a row without a value changes nothing
+    EXPECT_EQ(c.Texto(110), ""); // a row without a value changes nothing
     EXPECT_EQ(c.Texto(208), "00123");
     EXPECT_EQ(c.Texto(801), "PEREZ");
     EXPECT_EQ(c.Texto(817), "ABCDEFGHIJKLMNOPQR");
@@ -221,9 +230,17 @@ TEST(CargaCasillas, EveryRowGoesToItsPlace)
     EXPECT_EQ(c.Texto(401), "");
     EXPECT_EQ(c.Texto(553), "");
     EXPECT_EQ(c.Texto(598), "");
-    EXPECT_EQ(r.log, (QStringList{"ruc 20100000001", "profesion 07", "opcion 027 2", "telefono 0123456",
-                                  "forma 100", "forma 107", "cuarta", "tipodoc 204 01", "fecha 05/01/1970",
-                                  "formapago E"}));
+    EXPECT_EQ(r.log,
+              (QStringList{"ruc 20100000001",
+                           "profesion 07",
+                           "opcion 027 2",
+                           "telefono 0123456",
+                           "forma 100",
+                           "forma 107",
+                           "cuarta",
+                           "tipodoc 204 01",
+                           "fecha 05/01/1970",
+                           "formapago E"}));
 }
 
 TEST(CargaCasillas, BirthDateIsReadAsADate)

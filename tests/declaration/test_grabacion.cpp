@@ -9,14 +9,15 @@
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/EntornoDeclarante.h"
 
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 namespace {
 
-class GrabacionTest : public EntornoDeclarante {
+class GrabacionTest : public EntornoDeclarante
+{
 protected:
     void SetUp() override
     {
@@ -79,13 +80,16 @@ protected:
     // against the row it seals.
     static QStringList AnexoGuardado(const GrupoAnexo &g)
     {
-        QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT * FROM ") + g.almacenada
-                                              + QStringLiteral(" WHERE ") + CondicionClave(), Clave());
+        QSqlQuery q = db::query(gdbDatos,
+                                QStringLiteral("SELECT * FROM ") + g.almacenada
+                                    + QStringLiteral(" WHERE ") + CondicionClave(),
+                                Clave());
         QStringList out;
         while (q.next()) {
             const QSqlRecord r = q.record();
             EXPECT_EQ(r.fieldName(r.count() - 1).toLower(), "cnumero");
-            EXPECT_EQ(r.value(r.count() - 1).toString(), CalculaControl(r, g.control)) << g.almacenada.toStdString();
+            EXPECT_EQ(r.value(r.count() - 1).toString(), CalculaControl(r, g.control))
+                << g.almacenada.toStdString();
             QStringList campos;
             for (int i = 0; i < r.count() - 1; ++i)
                 campos << (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
@@ -144,29 +148,42 @@ TEST_F(GrabacionTest, EveryWorkingTableIsCopiedBackAndInAgain)
 
 TEST_F(GrabacionTest, TrustNamesAndDescriptionsOfTheSiblingTables)
 {
-    for (const auto &p : QList<QPair<QString, QString>>{
-             {"976", "PE"}, {"913", "01"}, {"919", "02"}, {"927", "03"}, {"044", "6"}, {"044", "1"}, {"926", "04"}})
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES (?, ?, ?)",
-                            {p.first, p.second,
-                             QStringLiteral("DESC %1-%2 ").arg(p.first, p.second) + QString(80, QLatin1Char('x'))}));
+    for (const auto &p : QList<QPair<QString, QString>>{{"976", "PE"},
+                                                        {"913", "01"},
+                                                        {"919", "02"},
+                                                        {"927", "03"},
+                                                        {"044", "6"},
+                                                        {"044", "1"},
+                                                        {"926", "04"}})
+        ASSERT_TRUE(
+            db::run(gdbDatos,
+                    "INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES (?, ?, ?)",
+                    {p.first,
+                     p.second,
+                     QStringLiteral("DESC %1-%2 ").arg(p.first, p.second)
+                         + QString(80, QLatin1Char('x'))}));
     // Settlor with a surname (blanks around the parts), beneficiary without.
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "INSERT INTO F0772FIDEICOM VALUES (6, ?, '2005', '0762', 6, '111', 'CCC', 'AAA', ' BBB ',"
-                        " 'OLD NAME', '03', 'FIDU', 1, '222', 'X', '  ', 'Y', 'BENEFICIARY COMPANY', '04', '10.00',"
-                        " '000000')",
-                        {gsRuc}));
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "INSERT INTO F0772EXTRANJ VALUES (6, ?, '2005', '0762', 'ACME', 'PE', '01', '02', '5.00',"
-                        " '000000')",
-                        {gsRuc}));
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "INSERT INTO F0772EXTRANJ VALUES (6, ?, '2005', '0762', 'OTHER', 'ZZ', '01', '02', '5.00',"
-                        " '000000')",
-                        {gsRuc}));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO F0772FIDEICOM VALUES (6, ?, '2005', '0762', 6, '111', 'CCC', 'AAA', ' BBB ',"
+        " 'OLD NAME', '03', 'FIDU', 1, '222', 'X', '  ', 'Y', 'BENEFICIARY COMPANY', '04', '10.00',"
+        " '000000')",
+        {gsRuc}));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO F0772EXTRANJ VALUES (6, ?, '2005', '0762', 'ACME', 'PE', '01', '02', '5.00',"
+        " '000000')",
+        {gsRuc}));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO F0772EXTRANJ VALUES (6, ?, '2005', '0762', 'OTHER', 'ZZ', '01', '02', '5.00',"
+        " '000000')",
+        {gsRuc}));
     ASSERT_TRUE(PreparaTablasDeTrabajo(true).ok);
 
-    QSqlQuery q = db::query(gdbDatos, "SELECT des_razon_fde, des_razon_ben, des_empre_fdu2, des_doc_ben,"
-                                      " des_patri_fdei, des_doc_fde FROM TMP_F0772FIDEI");
+    QSqlQuery q = db::query(gdbDatos,
+                            "SELECT des_razon_fde, des_razon_ben, des_empre_fdu2, des_doc_ben,"
+                            " des_patri_fdei, des_doc_fde FROM TMP_F0772FIDEI");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "AAA BBB CCC");
     EXPECT_EQ(q.value(1).toString(), "BENEFICIARY COMPANY"); // blank surname keeps the name
@@ -176,16 +193,19 @@ TEST_F(GrabacionTest, TrustNamesAndDescriptionsOfTheSiblingTables)
     EXPECT_EQ(q.value(5).toString(), ("DESC 044-6 " + QString(80, 'x')).left(30));
     QStringList paises = anexos::Filas(gdbDatos, "TMP_F0772EXTRA");
     ASSERT_EQ(paises.size(), 2);
-    EXPECT_EQ(paises.at(0), "ACME|PE|01|02|5.00|" + ("DESC 976-PE " + QString(80, 'x')).left(60) + "|"
-                                + ("DESC 913-01 " + QString(80, 'x')).left(30) + "|"
-                                + ("DESC 919-02 " + QString(80, 'x')).left(50));
-    EXPECT_TRUE(paises.at(1).startsWith("OTHER|ZZ|01|02|5.00|<null>|DESC 913-01")) << paises.at(1).toStdString();
+    EXPECT_EQ(paises.at(0),
+              "ACME|PE|01|02|5.00|" + ("DESC 976-PE " + QString(80, 'x')).left(60) + "|"
+                  + ("DESC 913-01 " + QString(80, 'x')).left(30) + "|"
+                  + ("DESC 919-02 " + QString(80, 'x')).left(50));
+    EXPECT_TRUE(paises.at(1).startsWith("OTHER|ZZ|01|02|5.00|<null>|DESC 913-01"))
+        << paises.at(1).toStdString();
 
     // Saving back: the joined settlor name is not stored, the beneficiary's
     // business name is (its blank surname counts as none).
     const ResultadoGrabacion r = GrabaDeclaracion(Basica(), [] { return true; });
     ASSERT_TRUE(r.grabado) << r.paso.toStdString() << " " << r.error.text.toStdString();
-    q = db::query(gdbDatos, "SELECT des_razon_fde, des_razon_ben, des_apemat_fde FROM F0772FIDEICOM");
+    q = db::query(gdbDatos,
+                  "SELECT des_razon_fde, des_razon_ben, des_apemat_fde FROM F0772FIDEICOM");
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.isNull(0));
     EXPECT_EQ(q.value(1).toString(), "BENEFICIARY COMPANY");
@@ -201,11 +221,20 @@ TEST_F(GrabacionTest, HeaderAndBoxRowsInTheirStoredFormats)
     d.numcheque = QStringLiteral("00012345");
     d.importe = QStringLiteral("1,500");
     d.fechaProceso = QStringLiteral("14/12/2026");
-    d.casillas = {{100, QStringLiteral("1,500")}, {110, QStringLiteral("(1,234)")}, {180, QStringLiteral("2,000")},
-                  {204, QStringLiteral("06")},   {208, QStringLiteral("00123")},  {25, QStringLiteral("01")},
-                  {28, QStringLiteral("0123456")}, {801, QStringLiteral("QUISPE")}, {802, QString()},
-                  {234, QStringLiteral("__/__/____")}, {15, QStringLiteral("11")}, {12, QStringLiteral("00012345")}};
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00099'), (6, '20100000001')"));
+    d.casillas = {{100, QStringLiteral("1,500")},
+                  {110, QStringLiteral("(1,234)")},
+                  {180, QStringLiteral("2,000")},
+                  {204, QStringLiteral("06")},
+                  {208, QStringLiteral("00123")},
+                  {25, QStringLiteral("01")},
+                  {28, QStringLiteral("0123456")},
+                  {801, QStringLiteral("QUISPE")},
+                  {802, QString()},
+                  {234, QStringLiteral("__/__/____")},
+                  {15, QStringLiteral("11")},
+                  {12, QStringLiteral("00012345")}};
+    ASSERT_TRUE(
+        db::run(gdbDatos, "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00099'), (6, '20100000001')"));
     const ResultadoGrabacion r = GrabaDeclaracion(d, [] { return false; });
     ASSERT_TRUE(r.grabado) << r.paso.toStdString();
     EXPECT_FALSE(r.consistente);
@@ -216,19 +245,33 @@ TEST_F(GrabacionTest, HeaderAndBoxRowsInTheirStoredFormats)
     while (q.next()) {
         const QSqlRecord rec = q.record();
         EXPECT_EQ(rec.value("cNumero").toString(), CalculaControl(rec, kControlCasilla));
-        det << QStringList{rec.value("TIP_DOC_D").toString(), rec.value("DOC_ID_D").toString(),
-                           rec.value("PERIODO").toString(), rec.value("FORMULARIO").toString(),
-                           rec.value("SEMANA").toString(), rec.value("CASILLA").toString(),
-                           rec.value("I_VALOR").toString(), rec.value("idcasilla").toString(),
+        det << QStringList{rec.value("TIP_DOC_D").toString(),
+                           rec.value("DOC_ID_D").toString(),
+                           rec.value("PERIODO").toString(),
+                           rec.value("FORMULARIO").toString(),
+                           rec.value("SEMANA").toString(),
+                           rec.value("CASILLA").toString(),
+                           rec.value("I_VALOR").toString(),
+                           rec.value("idcasilla").toString(),
                            rec.value("estado").toString()}
                    .join('|');
     }
     const QString k = "6|" + ruc + "|2005|0762|0|";
-    EXPECT_EQ(det, (QStringList{k + "012|00012345|01|0", k + "015|11|01|0", k + "025|01|01|0",
-                                k + "028|0123456|01|0", k + "100|1500|01|0", k + "110|-1234|01|0",
-                                k + "180|2000|05|0", k + "204|6|01|0", k + "208|00123|01|0",
-                                k + "400|1|01|0", k + "401|00099|01|0", k + "402|6|01|0",
-                                k + "403|20100000001|01|0", k + "801|QUISPE|01|0"}));
+    EXPECT_EQ(det,
+              (QStringList{k + "012|00012345|01|0",
+                           k + "015|11|01|0",
+                           k + "025|01|01|0",
+                           k + "028|0123456|01|0",
+                           k + "100|1500|01|0",
+                           k + "110|-1234|01|0",
+                           k + "180|2000|05|0",
+                           k + "204|6|01|0",
+                           k + "208|00123|01|0",
+                           k + "400|1|01|0",
+                           k + "401|00099|01|0",
+                           k + "402|6|01|0",
+                           k + "403|20100000001|01|0",
+                           k + "801|QUISPE|01|0"}));
 
     q = db::query(gdbDatos, "SELECT * FROM CAB");
     ASSERT_TRUE(q.next());
@@ -256,8 +299,9 @@ TEST_F(GrabacionTest, HeaderAndBoxRowsInTheirStoredFormats)
 TEST_F(GrabacionTest, OneImportMarkerPerReturnWithTheSavedKey)
 {
     // The import was run for another RUC first, then for this one.
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, '10999999999', '2005', '0762'),"
-                                  " (6, ?, '2005', '0762')",
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "INSERT INTO TMP_F0762IMPORTA VALUES (6, '10999999999', '2005', '0762'),"
+                        " (6, ?, '2005', '0762')",
                         {gsRuc}));
     ASSERT_TRUE(GrabaDeclaracion(Basica(), [] { return true; }).grabado);
     EXPECT_EQ(anexos::Filas(gdbDatos, "F0762IMPORTA"), QStringList{"6|" + gsRuc + "|2005|0762"});
@@ -278,17 +322,21 @@ TEST_F(GrabacionTest, OneImportMarkerPerReturnWithTheSavedKey)
 TEST_F(GrabacionTest, AFailedSaveLeavesTheDatabaseAsItWas)
 {
     LlenaTodas();
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')", {gsRuc}));
+    ASSERT_TRUE(
+        db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')", {gsRuc}));
     ASSERT_TRUE(GrabaDeclaracion(Basica(), [] { return true; }).grabado);
 
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         const char *paso;
         int error;
         std::function<void()> prepara;
     };
     const QList<Caso> casos{
-        {"a stored receipt of another period collides halfway", "anexo F0762RETDET", db::ErrDuplicateKey,
+        {"a stored receipt of another period collides halfway",
+         "anexo F0762RETDET",
+         db::ErrDuplicateKey,
          [] {
              // The stored receipts' key leaves out the period and the form.
              const QStringList fila = anexos::Filas(gdbDatos, "TMP_F0762RETDET").first().split('|');
@@ -296,25 +344,37 @@ TEST_F(GrabacionTest, AFailedSaveLeavesTheDatabaseAsItWas)
              for (int i = 0; i < 10; ++i)
                  v << fila.at(i);
              db::Error e;
-             ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO F0762RETDET VALUES (6, ?, '2004', '0762', ?, ?, ?, ?, ?, ?,"
-                                           " ?, ?, ?, ?, '000000')",
-                                 v, &e))
+             ASSERT_TRUE(
+                 db::run(gdbDatos,
+                         "INSERT INTO F0762RETDET VALUES (6, ?, '2004', '0762', ?, ?, ?, ?, ?, ?,"
+                         " ?, ?, ?, ?, '000000')",
+                         v,
+                         &e))
                  << e.text.toStdString();
          }},
-        {"the last table refuses its rows", "anexo F0762FIDEI", db::ErrGeneral,
+        {"the last table refuses its rows",
+         "anexo F0762FIDEI",
+         db::ErrGeneral,
          [] {
-             ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER rechaza BEFORE INSERT ON F0762FIDEI"
-                                           " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+             ASSERT_TRUE(db::run(gdbDatos,
+                                 "CREATE TRIGGER rechaza BEFORE INSERT ON F0762FIDEI"
+                                 " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
          }},
-        {"more than fifty co-owners", "casillas de los condóminos", 0,
+        {"more than fifty co-owners",
+         "casillas de los condóminos",
+         0,
          [] {
              QString error;
-             ASSERT_TRUE(anexos::LlenaTemporal(gdbDatos, "TMP_F0762CONDOMI", 49, 1000, false, &error));
+             ASSERT_TRUE(
+                 anexos::LlenaTemporal(gdbDatos, "TMP_F0762CONDOMI", 49, 1000, false, &error));
          }},
-        {"the status cannot be written", "estado de la declaración", db::ErrGeneral,
+        {"the status cannot be written",
+         "estado de la declaración",
+         db::ErrGeneral,
          [] {
-             ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER rechaza BEFORE UPDATE OF estado ON CAB"
-                                           " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+             ASSERT_TRUE(db::run(gdbDatos,
+                                 "CREATE TRIGGER rechaza BEFORE UPDATE OF estado ON CAB"
+                                 " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
          }},
     };
     for (const Caso &c : casos) {
@@ -345,8 +405,9 @@ TEST_F(GrabacionTest, AnOpeningThatCannotEmptyItsWorkingTablesChangesNothing)
 {
     LlenaTodas(500, 2); // rows of another return
     ASSERT_TRUE(GrabaDeclaracion(Basica(), [] { return true; }).grabado);
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER guarda BEFORE DELETE ON TMP_F0762PAGOS"
-                                  " BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER guarda BEFORE DELETE ON TMP_F0762PAGOS"
+                        " BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     const QString antes = anexos::Instantanea(gdbDatos).join('\n');
     const ResultadoApertura a = PreparaTablasDeTrabajo(true);
     EXPECT_FALSE(a.ok);
@@ -358,7 +419,8 @@ TEST_F(GrabacionTest, AnOpeningThatCannotEmptyItsWorkingTablesChangesNothing)
 TEST_F(GrabacionTest, ASentReturnIsCopiedFromItsOwnSending)
 {
     LlenaTodas(0, 2);
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')", {gsRuc}));
+    ASSERT_TRUE(
+        db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')", {gsRuc}));
     ASSERT_TRUE(GrabaDeclaracion(Basica(), [] { return true; }).grabado);
     QMap<QString, QStringList> primero;
     for (const GrupoAnexo &g : GruposAnexos())
@@ -366,7 +428,8 @@ TEST_F(GrabacionTest, ASentReturnIsCopiedFromItsOwnSending)
     ASSERT_EQ(vuk::sendReturn(gdbDatos, gsRuc), "001");
     VaciaTodas();
     LlenaTodas(50, 1);
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')", {gsRuc}));
+    ASSERT_TRUE(
+        db::run(gdbDatos, "INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')", {gsRuc}));
     ASSERT_TRUE(GrabaDeclaracion(Basica(), [] { return true; }).grabado);
     ASSERT_EQ(vuk::sendReturn(gdbDatos, gsRuc), "002");
 
@@ -387,9 +450,11 @@ TEST_F(GrabacionTest, ASentReturnIsCopiedFromItsOwnSending)
 TEST_F(GrabacionTest, SavedBoxesAreReadInBoxOrder)
 {
     for (const char *casilla : {"892", "820", "827", "817", "100", "002"})
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA,"
-                                      " I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, 'x')",
-                            {gsRuc, casilla}));
+        ASSERT_TRUE(
+            db::run(gdbDatos,
+                    "INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA,"
+                    " I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, 'x')",
+                    {gsRuc, casilla}));
     QStringList orden;
     for (const auto &f : LeeCasillasGuardadas())
         orden << f.first;

@@ -27,16 +27,18 @@ QList<int> Numeros(const QList<FallaIdent> &f)
     return out;
 }
 
-class Ident : public Entorno {};
+class Ident : public Entorno
+{};
 
 } // namespace
 
 TEST_F(Ident, TelephoneRules)
 {
-    const struct {
+    const struct
+    {
         const char *telefono;
-        QList<int> hallazgos;  // findings mode
-        QList<int> mensaje;    // message mode
+        QList<int> hallazgos; // findings mode
+        QList<int> mensaje;   // message mode
     } casos[] = {
         {"", {}, {}},
         {"123456", {}, {}},
@@ -61,13 +63,16 @@ TEST_F(Ident, TelephoneRules)
     DatosIdentificacion d = Completos();
     d.telefono = QStringLiteral("12345678");
     EXPECT_EQ(ChequeosIdent(d, true).at(0).texto,
-              QStringLiteral("Identificación-Datos Generales : El número de teléfono ingresado debe ser de 7 dígitos, o un "
+              QStringLiteral("Identificación-Datos Generales : El número de teléfono ingresado "
+                             "debe ser de 7 dígitos, o un "
                              "celular de 8 ó 7 dígitos"));
     d.telefono = QStringLiteral("912345");
     EXPECT_EQ(ChequeosIdent(d, true).at(0).texto,
-              QStringLiteral("Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos"));
+              QStringLiteral(
+                  "Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos"));
     d.telefono = QStringLiteral("1");
-    EXPECT_EQ(ChequeosIdent(d, true).at(0).texto, QStringLiteral("Ingrese correctamente el teléfono"));
+    EXPECT_EQ(ChequeosIdent(d, true).at(0).texto,
+              QStringLiteral("Ingrese correctamente el teléfono"));
 }
 
 TEST_F(Ident, EveryCheckInBothModes)
@@ -78,7 +83,8 @@ TEST_F(Ident, EveryCheckInBothModes)
     const QList<FallaIdent> todas = ChequeosIdent(d, false);
     ASSERT_EQ(Numeros(todas), (QList<int>{1, 2, 3, 4}));
     const QStringList textos = {QStringLiteral("Debe seleccionar un declarante"),
-                                QStringLiteral("Indique si la declaración es personal o sociedad conyugal "),
+                                QStringLiteral(
+                                    "Indique si la declaración es personal o sociedad conyugal "),
                                 QStringLiteral("Indique si va usar el archivo personalizado "),
                                 QStringLiteral("Indique si es rectificatoria")};
     for (int i = 0; i < 4; ++i) {
@@ -102,8 +108,9 @@ TEST_F(Ident, ImportOfThePersonalisedFile)
 {
     DatosIdentificacion d = Completos();
     d.optSom = 1;
-    const QString largo = QStringLiteral("Si indicó que utilizará la información proporcionada por ORVAL debe importar el "
-                                         "archivo personalizado");
+    const QString largo = QStringLiteral(
+        "Si indicó que utilizará la información proporcionada por ORVAL debe importar el "
+        "archivo personalizado");
     QList<FallaIdent> f = ChequeosIdent(d, false);
     ASSERT_EQ(Numeros(f), QList<int>{8});
     EXPECT_EQ(f[0].texto, largo);
@@ -116,9 +123,15 @@ TEST_F(Ident, ImportOfThePersonalisedFile)
     EXPECT_EQ(f[2].texto, QStringLiteral("Debe importar el archivo"));
 
     // With the marker of this return the check passes; another period does not count.
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2004', '0762')"), {gsRuc}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral("INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2004', '0762')"),
+                {gsRuc}));
     EXPECT_FALSE(Obliga(gsRuc));
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')"), {gsRuc}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral("INSERT INTO TMP_F0762IMPORTA VALUES (6, ?, '2005', '0762')"),
+                {gsRuc}));
     EXPECT_TRUE(Obliga(gsRuc));
     d.telefono.clear();
     EXPECT_TRUE(ChequeosIdent(d, false).isEmpty());
@@ -129,10 +142,12 @@ TEST_F(Ident, ExistingReturnLookUps)
 {
     const QString ruc = RucDeclarante();
     EXPECT_FALSE(ExisteDeclaracion(ruc));
-    ASSERT_TRUE(db::run(gdbDatos,
-                        QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, estado)"
-                                       " VALUES (6, ?, '2005', '0762', 0, 0)"),
-                        {ruc}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral(
+                    "INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, estado)"
+                    " VALUES (6, ?, '2005', '0762', 0, 0)"),
+                {ruc}));
     EXPECT_TRUE(ExisteDeclaracion(ruc));
     EXPECT_TRUE(ExisteDeclaracionSemana(ruc));
     giSemana = 3;
@@ -152,7 +167,8 @@ TEST_F(Ident, ExistingReturnLookUps)
 TEST(ItemRuc, NamesCutByTheirLengths)
 {
     const QString relleno(100, QLatin1Char(' '));
-    ItemRuc r = DescomponeItemRuc(QStringLiteral("10076543210  QUISPE MAMANI JUAN CARLOS") + relleno + QStringLiteral("060611"));
+    ItemRuc r = DescomponeItemRuc(QStringLiteral("10076543210  QUISPE MAMANI JUAN CARLOS") + relleno
+                                  + QStringLiteral("060611"));
     EXPECT_EQ(r.ruc, QStringLiteral("10076543210"));
     EXPECT_EQ(r.paterno, QStringLiteral("QUISPE"));
     EXPECT_EQ(r.materno, QStringLiteral("MAMANI"));
@@ -160,14 +176,16 @@ TEST(ItemRuc, NamesCutByTheirLengths)
     EXPECT_EQ(r.Nombre(), QStringLiteral("QUISPE MAMANI, JUAN CARLOS"));
 
     // An empty maternal surname keeps its blank and its length 00.
-    r = DescomponeItemRuc(QStringLiteral("10401234561  NÚÑEZ  ROSA") + relleno + QStringLiteral("050004"));
+    r = DescomponeItemRuc(QStringLiteral("10401234561  NÚÑEZ  ROSA") + relleno
+                          + QStringLiteral("050004"));
     EXPECT_EQ(r.paterno, QStringLiteral("NÚÑEZ"));
     EXPECT_EQ(r.materno, QString());
     EXPECT_EQ(r.nombres, QStringLiteral("ROSA"));
     EXPECT_EQ(r.Nombre(), QStringLiteral("NÚÑEZ , ROSA"));
 
     // An 8-character number with 5 blanks.
-    r = DescomponeItemRuc(QStringLiteral("12345678     PAZ LUZ ANA") + relleno + QStringLiteral("030303"));
+    r = DescomponeItemRuc(QStringLiteral("12345678     PAZ LUZ ANA") + relleno
+                          + QStringLiteral("030303"));
     EXPECT_EQ(r.ruc, QStringLiteral("12345678"));
     EXPECT_EQ(r.nombres, QStringLiteral("ANA"));
 }

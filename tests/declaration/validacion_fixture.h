@@ -8,15 +8,18 @@
 #include "tests/support/TestEnvironment.h"
 #include "tools/Entorno.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <gtest/gtest.h>
 
 namespace validacion {
 
 // The declarant of the fixtures: a valid RUC.
-inline QString RucDeclarante() { return vuk::rucWithCheckDigit(QStringLiteral("1007654321")); }
+inline QString RucDeclarante()
+{
+    return vuk::rucWithCheckDigit(QStringLiteral("1007654321"));
+}
 // A RUC of the right form whose check digit is wrong.
 inline QString RucInvalido()
 {
@@ -25,11 +28,21 @@ inline QString RucInvalido()
 }
 
 // Items of the document-type lists as the form's lists show them.
-inline QString ItemDni() { return QStringLiteral("01  -  DOC. NACIONAL DE IDENTIDAD"); }
-inline QString ItemRucLista() { return QStringLiteral("06  -  REG. UNICO DE CONTRIBUYENTES"); }
-inline QString ItemPasaporte() { return QStringLiteral("07  -  PASAPORTE"); }
+inline QString ItemDni()
+{
+    return QStringLiteral("01  -  DOC. NACIONAL DE IDENTIDAD");
+}
+inline QString ItemRucLista()
+{
+    return QStringLiteral("06  -  REG. UNICO DE CONTRIBUYENTES");
+}
+inline QString ItemPasaporte()
+{
+    return QStringLiteral("07  -  PASAPORTE");
+}
 
-class Entorno : public ::testing::Test {
+class Entorno : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -7,6 +7,7 @@
 #include "declaration/forms/Frm0782.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -27,10 +27,12 @@ inline void Elige(QComboBox *lista, const QString &codigo)
             lista->setCurrentIndex(i);
             return;
         }
-    ADD_FAILURE() << "no item " << codigo.toStdString() << " in " << lista->objectName().toStdString();
+    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
+                  << lista->objectName().toStdString();
 }
 
-class FormularioDePrueba : public ::testing::Test {
+class FormularioDePrueba : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -99,7 +101,8 @@ protected:
     void Asistente(int casilla, const QString &total)
     {
         asistentes << casilla;
-        Frm0782::RegistraAsistente(casilla, [total](Frm0782 &f, int c) { f.TxtValor(c)->setText(total); });
+        Frm0782::RegistraAsistente(casilla,
+                                   [total](Frm0782 &f, int c) { f.TxtValor(c)->setText(total); });
     }
     // Opens the assistant of a box by pressing Enter in it, then leaves.
     void AbreCon(int casilla, const QString &total)

@@ -15,24 +15,26 @@
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 // Everything the form shows of a return, as text.
-struct VistaFormulario {
+struct VistaFormulario
+{
     QMap<int, QString> casillas;
     QMap<QString, QString> controles;
     QMap<QString, QStringList> tablas;
 };
 
-class Frm0782GrabacionTest : public ::testing::Test {
+class Frm0782GrabacionTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -85,7 +87,8 @@ protected:
                 lista->setCurrentIndex(i);
                 return;
             }
-        ADD_FAILURE() << "no item " << codigo.toStdString() << " in " << lista->objectName().toStdString();
+        ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
+                      << lista->objectName().toStdString();
     }
 
     // A new return with every kind of box, list, option and payment, and rows
@@ -143,7 +146,7 @@ protected:
         Escribe(f, 212, "6000");
         EligeLista(f.cmbtipdoc.value(205), "06");
         Escribe(f, 209, "20456789012");
-        Escribe(f, 820, "SEGUNDO ARRENDADOR S.A.");          // continues in 892
+        Escribe(f, 820, "SEGUNDO ARRENDADOR S.A."); // continues in 892
         Escribe(f, 213, "4000");
 
         // A main payer.
@@ -160,19 +163,25 @@ protected:
             if (g.temporal == QLatin1String("TMP_F0762CONDOMI"))
                 continue;
             QString error;
-            ASSERT_TRUE(anexos::LlenaTemporal(gdbDatos, g.temporal, 3, 0, false, &error)) << error.toStdString();
+            ASSERT_TRUE(anexos::LlenaTemporal(gdbDatos, g.temporal, 3, 0, false, &error))
+                << error.toStdString();
         }
         // A trust party with a surname shows its joined name, as the copy-in
         // makes it; descriptions come from the reference rows.
+        ASSERT_TRUE(db::run(
+            gdbDatos,
+            "UPDATE TMP_F0772FIDEI SET"
+            " des_razon_fde = des_apepat_fde || ' ' || des_apemat_fde || ' ' || des_nombre_fde,"
+            " des_razon_ben = des_apepat_ben || ' ' || des_apemat_ben || ' ' || des_nombre_ben,"
+            " des_empre_fdu2 = NULL, des_doc_ben = NULL, des_patri_fdei = NULL, des_doc_fde = "
+            "NULL"));
         ASSERT_TRUE(db::run(gdbDatos,
-                            "UPDATE TMP_F0772FIDEI SET"
-                            " des_razon_fde = des_apepat_fde || ' ' || des_apemat_fde || ' ' || des_nombre_fde,"
-                            " des_razon_ben = des_apepat_ben || ' ' || des_apemat_ben || ' ' || des_nombre_ben,"
-                            " des_empre_fdu2 = NULL, des_doc_ben = NULL, des_patri_fdei = NULL, des_doc_fde = NULL"));
-        ASSERT_TRUE(db::run(gdbDatos, "UPDATE TMP_F0772EXTRA SET des_pais = NULL, des_cargo = NULL,"
-                                      " des_operacion = NULL"));
+                            "UPDATE TMP_F0772EXTRA SET des_pais = NULL, des_cargo = NULL,"
+                            " des_operacion = NULL"));
         // Co-owners whose numbers begin with zeros.
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00012345'), (6, '20100000001')"));
+        ASSERT_TRUE(
+            db::run(gdbDatos,
+                    "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00012345'), (6, '20100000001')"));
         Frm0782::Selecciona(f.optCondomino, 1);
         f.Get_Dividendos();
         f.Get_Condominos();
@@ -197,11 +206,19 @@ protected:
         v.controles["MkeFecNac"] = f.MkeFecNac->Text();
         for (auto it = f.cmbtipdoc.cbegin(); it != f.cmbtipdoc.cend(); ++it)
             // The blank item and no choice look and save alike.
-            v.controles[QStringLiteral("cmbtipdoc_%1").arg(it.key())] = it.value()->currentText().trimmed();
-        const QList<QPair<QString, QMap<int, QRadioButton *>>> pares{
-            {"optPor", f.optPor},           {"optSom", f.optSom},           {"OptRectifica", f.OptRectifica},
-            {"OptElabora", f.OptElabora},   {"optInmueble", f.optInmueble}, {"optCondomino", f.optCondomino},
-            {"optExonera", f.optExonera},   {"optInafecta", f.optInafecta}, {"OptGeneral", f.OptGeneral}};
+            v.controles[QStringLiteral("cmbtipdoc_%1").arg(it.key())]
+                = it.value()->currentText().trimmed();
+        const QList<QPair<QString, QMap<int, QRadioButton *>>> pares{{"optPor", f.optPor},
+                                                                     {"optSom", f.optSom},
+                                                                     {"OptRectifica",
+                                                                      f.OptRectifica},
+                                                                     {"OptElabora", f.OptElabora},
+                                                                     {"optInmueble", f.optInmueble},
+                                                                     {"optCondomino",
+                                                                      f.optCondomino},
+                                                                     {"optExonera", f.optExonera},
+                                                                     {"optInafecta", f.optInafecta},
+                                                                     {"OptGeneral", f.OptGeneral}};
         for (const auto &p : pares)
             v.controles[p.first] = QString::number(Frm0782::Elegido(p.second));
         v.controles["formapago"] = f.FormaDePagoVUK1->formapago();
@@ -216,7 +233,8 @@ protected:
         // The descriptions of the sibling tables come from the reference rows
         // when the return opens; only the annex fields are the return's.
         for (const GrupoAnexo &g : GruposAnexos()) {
-            if (g.temporal != QLatin1String("TMP_F0772EXTRA") && g.temporal != QLatin1String("TMP_F0772FIDEI"))
+            if (g.temporal != QLatin1String("TMP_F0772EXTRA")
+                && g.temporal != QLatin1String("TMP_F0772FIDEI"))
                 continue;
             QStringList filas;
             for (const QString &fila : v.tablas[g.temporal])
@@ -230,11 +248,14 @@ protected:
     static void Iguales(const VistaFormulario &a, const VistaFormulario &b)
     {
         for (auto it = a.casillas.cbegin(); it != a.casillas.cend(); ++it)
-            EXPECT_EQ(b.casillas.value(it.key()).toStdString(), it.value().toStdString()) << "box " << it.key();
+            EXPECT_EQ(b.casillas.value(it.key()).toStdString(), it.value().toStdString())
+                << "box " << it.key();
         for (auto it = a.controles.cbegin(); it != a.controles.cend(); ++it)
-            EXPECT_EQ(b.controles.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+            EXPECT_EQ(b.controles.value(it.key()).toStdString(), it.value().toStdString())
+                << it.key().toStdString();
         for (auto it = a.tablas.cbegin(); it != a.tablas.cend(); ++it)
-            EXPECT_EQ(b.tablas.value(it.key()).join('\n').toStdString(), it.value().join('\n').toStdString())
+            EXPECT_EQ(b.tablas.value(it.key()).join('\n').toStdString(),
+                      it.value().join('\n').toStdString())
                 << it.key().toStdString();
     }
 
@@ -245,7 +266,8 @@ protected:
         while (q.next()) {
             const QSqlRecord r = q.record();
             EXPECT_EQ(r.value("cNumero").toString(), CalculaControl(r, kControlCasilla));
-            EXPECT_EQ(r.value("idcasilla").toString(), r.value("CASILLA").toString() == "180" ? "05" : "01");
+            EXPECT_EQ(r.value("idcasilla").toString(),
+                      r.value("CASILLA").toString() == "180" ? "05" : "01");
             EXPECT_EQ(r.value("estado").toInt(), 0);
             out.insert(r.value("CASILLA").toString(), r.value("I_VALOR").toString());
         }
@@ -255,4 +277,3 @@ protected:
     TestEnvironment env;
     QString ruc;
 };
-

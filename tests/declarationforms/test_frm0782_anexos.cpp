@@ -15,7 +15,8 @@ namespace {
 
 using msg::Answer;
 
-class ListasDelFormulario : public FormularioDePrueba {
+class ListasDelFormulario : public FormularioDePrueba
+{
 protected:
     void TearDown() override
     {
@@ -24,23 +25,33 @@ protected:
         FormularioDePrueba::TearDown();
     }
 
-    void Dividendo(const QString &ruc, const QString &fecha, const QString &distribuido, const QString &retenido)
+    void Dividendo(const QString &ruc,
+                   const QString &fecha,
+                   const QString &distribuido,
+                   const QString &retenido)
     {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            QStringLiteral("INSERT INTO TMP_F0772DIVID (num_RUC, des_entpagadora, fec_retenida,"
-                                           " mto_distribuido, mto_retenido) VALUES (?, 'PAGADORA', ?, ?, ?)"),
-                            {ruc, fecha, distribuido, retenido}));
+        ASSERT_TRUE(
+            db::run(gdbDatos,
+                    QStringLiteral(
+                        "INSERT INTO TMP_F0772DIVID (num_RUC, des_entpagadora, fec_retenida,"
+                        " mto_distribuido, mto_retenido) VALUES (?, 'PAGADORA', ?, ?, ?)"),
+                    {ruc, fecha, distribuido, retenido}));
     }
     void Fideicomiso(int tipo, const QString &numero, int patrimonio, int clase, const QString &saldo)
     {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            QStringLiteral("INSERT INTO TMP_F0762FIDEI VALUES (?, ?, 6, '20100070970', ?, 'D', ?, 'E', ?)"),
-                            {tipo, numero, patrimonio, clase, saldo}));
+        ASSERT_TRUE(db::run(
+            gdbDatos,
+            QStringLiteral(
+                "INSERT INTO TMP_F0762FIDEI VALUES (?, ?, 6, '20100070970', ?, 'D', ?, 'E', ?)"),
+            {tipo, numero, patrimonio, clase, saldo}));
     }
     void Condomino(int tipo, const QString &numero)
     {
-        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (?, ?)"),
-                            {tipo, numero}));
+        ASSERT_TRUE(
+            db::run(gdbDatos,
+                    QStringLiteral(
+                        "INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (?, ?)"),
+                    {tipo, numero}));
     }
     int Filas(const QString &tabla)
     {
@@ -56,7 +67,9 @@ protected:
     }
     QString Param(const char *numero, const char *argumento)
     {
-        return db::scalar(gdbDatos, QStringLiteral("SELECT FUNCION FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ?"),
+        return db::scalar(gdbDatos,
+                          QStringLiteral(
+                              "SELECT FUNCION FROM PARAM WHERE NUMERO = ? AND ARGUMENTO = ?"),
                           {QString::fromLatin1(numero), QString::fromLatin1(argumento)})
             .toString()
             .left(20);
@@ -66,12 +79,19 @@ protected:
 TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
 {
     QStringList acciones;
-    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"), [&](QWidget *, const anexos::Apertura &) {
-        acciones << gsAccion;
-        forma->Get_Dividendos(); // as the entry window does after each save
-    });
-    Dividendo(QStringLiteral("20100070970"), QStringLiteral("2005-03-15"), QStringLiteral("1500"), QStringLiteral("62"));
-    Dividendo(QStringLiteral("20331061655"), QStringLiteral("2005-07-01"), QStringLiteral("2500"), QStringLiteral("103"));
+    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"),
+                            [&](QWidget *, const anexos::Apertura &) {
+                                acciones << gsAccion;
+                                forma->Get_Dividendos(); // as the entry window does after each save
+                            });
+    Dividendo(QStringLiteral("20100070970"),
+              QStringLiteral("2005-03-15"),
+              QStringLiteral("1500"),
+              QStringLiteral("62"));
+    Dividendo(QStringLiteral("20331061655"),
+              QStringLiteral("2005-07-01"),
+              QStringLiteral("2500"),
+              QStringLiteral("103"));
     forma->Get_Dividendos();
     forma->Grid_Dividendos->selectRow(1);
 
@@ -94,9 +114,14 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
 {
     // A stored time part and a quote in the number: the row is found by its
     // day and by the number's value.
-    Dividendo(QStringLiteral("2010'007097"), QStringLiteral("2005-03-15T10:30:00"), QStringLiteral("1500"),
+    Dividendo(QStringLiteral("2010'007097"),
+              QStringLiteral("2005-03-15T10:30:00"),
+              QStringLiteral("1500"),
               QStringLiteral("62"));
-    Dividendo(QStringLiteral("20331061655"), QStringLiteral("2005-07-01"), QStringLiteral("2500"), QStringLiteral("103"));
+    Dividendo(QStringLiteral("20331061655"),
+              QStringLiteral("2005-07-01"),
+              QStringLiteral("2500"),
+              QStringLiteral("103"));
     forma->Get_Dividendos();
     forma->Grid_Dividendos->selectRow(0);
 
@@ -104,7 +129,8 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
     forma->CmdDividendos_Click(2);
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_EQ(env.messages.last().text,
-              QStringLiteral("¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"));
+              QStringLiteral(
+                  "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"));
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Eliminar Registro"));
     EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNo);
     EXPECT_EQ(env.messages.last().defaultButton, 0);
@@ -134,7 +160,8 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
 
 TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
 {
-    struct Caso {
+    struct Caso
+    {
         std::function<void()> pulsa;
         const char *texto;
     };
@@ -160,7 +187,8 @@ TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
 TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("FrmFide762"), [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    anexos::RegistraAbridor(QStringLiteral("FrmFide762"),
+                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(6, QStringLiteral("20100070970"), 3, 2, QStringLiteral("234"));
     forma->Get_Fideicomiso();
@@ -181,7 +209,9 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
     env.messages.answer({Answer::Yes});
     forma->cmdFideicomisos_Click(5);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762FIDEI")), 1);
-    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT tip_patrimonio FROM TMP_F0762FIDEI")).toInt(), 2);
+    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT tip_patrimonio FROM TMP_F0762FIDEI"))
+                  .toInt(),
+              2);
     EXPECT_EQ(forma->Label18->text(), QStringLiteral("Cantidad de registros: 1"));
     EXPECT_TRUE(forma->Modificado);
 }
@@ -189,7 +219,8 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 TEST_F(ListasDelFormulario, DeletingCoOwners)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("frmCondominio"), [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    anexos::RegistraAbridor(QStringLiteral("frmCondominio"),
+                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
     forma->fraCondominios->setEnabled(true);
     Frm0782::Selecciona(forma->optCondomino, 1);
     env.messages.clear();
@@ -207,7 +238,8 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
     env.messages.clear();
     env.messages.answer({Answer::No});
     forma->cmdCondominio_Click(1);
-    EXPECT_EQ(env.messages.last().text, QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"));
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Eliminar condómino"));
     EXPECT_EQ(env.messages.last().defaultButton, 1);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762CONDOMI")), 2);

@@ -1,34 +1,70 @@
 // Opening a new return on the declaration form.
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "platform/database.h"
 #include "declaration/forms/Frm0782.h"
+#include "platform/database.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
 TEST(Frm0782Apertura, EveryBoxAndNamedControlIsThere)
 {
     Frm0782 f;
-    for (int c : {100, 102, 105, 107, 113, 115, 120, 140, 141, 142, 180, 200, 201, 518, 525, 535, 811, 825, 827,
-                  840, 853, 890, 892})
+    for (int c : {100, 102, 105, 107, 113, 115, 120, 140, 141, 142, 180, 200,
+                  201, 518, 525, 535, 811, 825, 827, 840, 853, 890, 892})
         EXPECT_NE(f.findChild<QLineEdit *>(QStringLiteral("TxtValor_%1").arg(c)), nullptr) << c;
-    for (const char *nombre : {"tab0795", "SSTab2", "SSTab3", "SSTab5", "CmbRuc", "TxtNumRUC", "TxtTelefono",
-                               "cboProfesion", "cmbtipdoc_204", "cmbtipdoc_301", "optSom_1", "optPor_2",
-                               "optInmueble_2", "OptRectifica_0", "optExonera_1", "optInafecta_0", "OptGeneral_1",
-                               "optCondomino_0", "OptElabora_2", "fraDeuda_3", "hsDeuda", "FormaDePagoVUK1",
-                               "fraAmazonia", "fraCondominios", "fraDoc", "Cmdgeneral_3", "CmdDividendos_2",
-                               "cmdFideicomisos_5", "cmdFideicomisos_0", "Grid_Dividendos", "TDBGrid1", "dbGridCon",
-                               "TxtTotal", "MkeFecNac", "txtOrden", "txtVerifica", "frmOrden", "Frame5", "FraLegal",
-                               "VScroll_Patrimonial", "fraPatrimonial1", "LblTotalFid", "lblNumSum"})
+    for (const char *nombre : {"tab0795",
+                               "SSTab2",
+                               "SSTab3",
+                               "SSTab5",
+                               "CmbRuc",
+                               "TxtNumRUC",
+                               "TxtTelefono",
+                               "cboProfesion",
+                               "cmbtipdoc_204",
+                               "cmbtipdoc_301",
+                               "optSom_1",
+                               "optPor_2",
+                               "optInmueble_2",
+                               "OptRectifica_0",
+                               "optExonera_1",
+                               "optInafecta_0",
+                               "OptGeneral_1",
+                               "optCondomino_0",
+                               "OptElabora_2",
+                               "fraDeuda_3",
+                               "hsDeuda",
+                               "FormaDePagoVUK1",
+                               "fraAmazonia",
+                               "fraCondominios",
+                               "fraDoc",
+                               "Cmdgeneral_3",
+                               "CmdDividendos_2",
+                               "cmdFideicomisos_5",
+                               "cmdFideicomisos_0",
+                               "Grid_Dividendos",
+                               "TDBGrid1",
+                               "dbGridCon",
+                               "TxtTotal",
+                               "MkeFecNac",
+                               "txtOrden",
+                               "txtVerifica",
+                               "frmOrden",
+                               "Frame5",
+                               "FraLegal",
+                               "VScroll_Patrimonial",
+                               "fraPatrimonial1",
+                               "LblTotalFid",
+                               "lblNumSum"})
         EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(nombre)), nullptr) << nombre;
 }
 
 namespace {
-struct AperturaNueva : ::testing::Test {
+struct AperturaNueva : ::testing::Test
+{
     TestEnvironment env;
     void SetUp() override
     {
@@ -42,16 +78,34 @@ struct AperturaNueva : ::testing::Test {
 
 TEST_F(AperturaNueva, EmptiesEveryWorkingTableAndShowsTheTaxpayerList)
 {
-    static const char *const tablas[] = {
-        "TMP_F0772DIVID", "TMP_F0772EXTRA", "TMP_F0772FIDEI", "TMP_F0782ITF", "TMP_F0782RET",
-        "TMP_F0762DETRTA", "TMP_F0762FEXT", "TMP_F0762NORMAS", "TMP_F0762PAGOS", "TMP_F0762RETCAB",
-        "TMP_F0762RETDET", "TMP_F0762PAGCTA", "TMP_F0762CONDOMI", "TMP_F0762FIDEI", "tmp_f0762importa"};
+    static const char *const tablas[] = {"TMP_F0772DIVID",
+                                         "TMP_F0772EXTRA",
+                                         "TMP_F0772FIDEI",
+                                         "TMP_F0782ITF",
+                                         "TMP_F0782RET",
+                                         "TMP_F0762DETRTA",
+                                         "TMP_F0762FEXT",
+                                         "TMP_F0762NORMAS",
+                                         "TMP_F0762PAGOS",
+                                         "TMP_F0762RETCAB",
+                                         "TMP_F0762RETDET",
+                                         "TMP_F0762PAGCTA",
+                                         "TMP_F0762CONDOMI",
+                                         "TMP_F0762FIDEI",
+                                         "tmp_f0762importa"};
     // Rows left in a working table by an earlier return.
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '1')")));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral(
+                    "INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '1')")));
     Frm0782 f;
     f.Form_Load();
     for (const char *t : tablas)
-        EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))).toInt(), 0) << t;
+        EXPECT_EQ(db::scalar(gdbDatos,
+                             QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t)))
+                      .toInt(),
+                  0)
+            << t;
     EXPECT_EQ(gsRuc, "");
     EXPECT_EQ(gsPeriodo, "2005");
     EXPECT_EQ(gsUIT, "3300");

@@ -12,10 +12,20 @@ TEST_F(Calculo, TypingBox105RunsTheWholeChain)
 {
     Teclea(105, QStringLiteral("100000"));
     EXPECT_EQ(T(105), "100,000");
-    const QList<QPair<int, const char *>> esperado = {
-        {504, "100,000"}, {505, "(10,000)"}, {506, "90,000"}, {113, "90,000"}, {514, "90,000"},
-        {518, "90,000"},  {513, "90,000"},   {528, "90,000"}, {515, "90,000"}, {120, "13,554"},
-        {516, "13,554"},  {141, "0"},        {142, "13,554"}, {146, "13,554"}};
+    const QList<QPair<int, const char *>> esperado = {{504, "100,000"},
+                                                      {505, "(10,000)"},
+                                                      {506, "90,000"},
+                                                      {113, "90,000"},
+                                                      {514, "90,000"},
+                                                      {518, "90,000"},
+                                                      {513, "90,000"},
+                                                      {528, "90,000"},
+                                                      {515, "90,000"},
+                                                      {120, "13,554"},
+                                                      {516, "13,554"},
+                                                      {141, "0"},
+                                                      {142, "13,554"},
+                                                      {146, "13,554"}};
     for (const auto &[c, t] : esperado)
         EXPECT_EQ(T(c), QString::fromUtf8(t)) << c;
     EXPECT_TRUE(forma->Modificado);
@@ -25,15 +35,16 @@ TEST_F(Calculo, UitBracketsAtTheirExactBounds)
 {
     // Box 116 alone makes the taxable income (515).  UIT 3,300: 27 UIT is
     // 89,100 and 54 UIT 178,200; each bound belongs to the lower bracket.
-    const struct {
+    const struct
+    {
         const char *renta;
         const char *impuesto;
     } casos[] = {
-        {"89099", "13,365"},   // 13,364.85
-        {"89100", "13,365"},   // 15 % of the bound
-        {"89110", "13,367"},   // 13,365 + 10 x 21 % = 13,367.1
-        {"178200", "32,076"},  // 13,365 + 18,711
-        {"178210", "32,079"},  // + 10 x 30 %
+        {"89099", "13,365"},  // 13,364.85
+        {"89100", "13,365"},  // 15 % of the bound
+        {"89110", "13,367"},  // 13,365 + 10 x 21 % = 13,367.1
+        {"178200", "32,076"}, // 13,365 + 18,711
+        {"178210", "32,079"}, // + 10 x 30 %
         {"1000000", "278,616"},
     };
     for (const auto &c : casos) {
@@ -45,7 +56,8 @@ TEST_F(Calculo, UitBracketsAtTheirExactBounds)
 TEST_F(Calculo, CapsAtAndAroundTheirLimits)
 {
     // 24 UIT = 79,200 caps the deduction of box 507 (20 % of box 107).
-    const struct {
+    const struct
+    {
         const char *total107;
         const char *b507;
         const char *b508;
@@ -59,11 +71,14 @@ TEST_F(Calculo, CapsAtAndAroundTheirLimits)
     }
     AbreCon(107, QString());
     // 7 UIT = 23,100 caps box 511.
-    const struct {
+    const struct
+    {
         const char *total111;
         const char *b511;
         const char *b512;
-    } casos511[] = {{"23099", "(23,099)", "0"}, {"23100", "(23,100)", "0"}, {"23101", "(23,100)", "1"}};
+    } casos511[] = {{"23099", "(23,099)", "0"},
+                    {"23100", "(23,100)", "0"},
+                    {"23101", "(23,100)", "1"}};
     for (const auto &c : casos511) {
         AbreCon(111, QString::fromLatin1(c.total111));
         EXPECT_EQ(T(511), QString::fromUtf8(c.b511)) << c.total111;
@@ -95,20 +110,20 @@ TEST_F(Calculo, BalanceAgainstAndInTheTaxpayersFavour)
     EXPECT_EQ(T(141), "0");
     EXPECT_FALSE(Habilitada(140));
 
-    Teclea(125, QStringLiteral("1500"));  // credits equal to the tax
+    Teclea(125, QStringLiteral("1500")); // credits equal to the tax
     EXPECT_EQ(T(125), "(1,500)");
     EXPECT_EQ(T(141), "0");
     EXPECT_EQ(T(142), "0");
     EXPECT_FALSE(Habilitada(140));
 
-    Teclea(133, QStringLiteral("700"));   // now in the taxpayer's favour
+    Teclea(133, QStringLiteral("700")); // now in the taxpayer's favour
     EXPECT_EQ(T(141), "(700)");
     EXPECT_EQ(T(142), "0");
     EXPECT_TRUE(Habilitada(140));
     EXPECT_FALSE(Habilitada(145));
 
     Teclea(133, QString());
-    Teclea(125, QStringLiteral("1000"));  // owed again
+    Teclea(125, QStringLiteral("1000")); // owed again
     EXPECT_EQ(T(142), "500");
     EXPECT_FALSE(Habilitada(140));
     EXPECT_TRUE(Habilitada(145));
@@ -122,14 +137,14 @@ TEST_F(Calculo, BalanceAgainstAndInTheTaxpayersFavour)
 
 TEST_F(Calculo, Floors)
 {
-    Teclea(105, QStringLiteral("1000"));  // 113 = 900
+    Teclea(105, QStringLiteral("1000")); // 113 = 900
     Teclea(523, QStringLiteral("2000"));
     EXPECT_EQ(T(513), "(1,100)");
-    EXPECT_EQ(T(528), "0");                // 528 never below 0
+    EXPECT_EQ(T(528), "0"); // 528 never below 0
     Teclea(144, QStringLiteral("9000"));
-    EXPECT_EQ(T(146), "0");                // nor 146
+    EXPECT_EQ(T(146), "0"); // nor 146
     AbreCon(122, QStringLiteral("500"));
-    EXPECT_EQ(T(516), "0");                // nor 516
+    EXPECT_EQ(T(516), "0"); // nor 516
 }
 
 TEST_F(Calculo, Guard200And201RestoreTheirTotalsFromTheLines)

@@ -5,28 +5,29 @@
 #include "declaration/Calculo0782.h"
 
 #include <QClipboard>
-#include <QDialog>
-#include <QTimer>
 #include <QComboBox>
+#include <QDialog>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 using Entrada = FormularioDePrueba;
 
 TEST_F(Entrada, KeyFiltersByKindOfBox)
 {
-    const struct {
+    const struct
+    {
         int box;
         const char *keys;
         const char *shown; // while the box keeps the focus
     } casos[] = {
-        {811, "a", "A"},          // names: upper-cased
-        {811, "Ab-1", "AB-"},     // name characters only
-        {116, "a1", "1"},         // amounts: digits only
-        {105, "12.5", "125"},     // no decimal point
-        {140, "3129", "1"},       // 1 or 2, one character
-        {229, "2a0", "20"},       // a RUC: digits
-        {208, "x7", "7"},         // a document number without a type: digits
+        {811, "a", "A"},      // names: upper-cased
+        {811, "Ab-1", "AB-"}, // name characters only
+        {116, "a1", "1"},     // amounts: digits only
+        {105, "12.5", "125"}, // no decimal point
+        {140, "3129", "1"},   // 1 or 2, one character
+        {229, "2a0", "20"},   // a RUC: digits
+        {208, "x7", "7"},     // a document number without a type: digits
     };
     for (const auto &c : casos) {
         if (c.box == 208)
@@ -48,7 +49,8 @@ TEST_F(Entrada, AlphanumericDocumentTypeLetsLettersIn)
     forma->optInmueble.value(1)->click();
     QComboBox *tipos = forma->cmbtipdoc.value(204);
     // An item whose TipoDato (character 71) is "0": an alphanumeric number.
-    QString item = QStringLiteral("07  -  ") + QString(60, QLatin1Char(' ')) + QStringLiteral("12 0 1");
+    QString item = QStringLiteral("07  -  ") + QString(60, QLatin1Char(' '))
+                   + QStringLiteral("12 0 1");
     ASSERT_EQ(item.at(70), QLatin1Char('0'));
     tipos->addItem(item);
     tipos->setCurrentIndex(tipos->count() - 1);
@@ -128,12 +130,13 @@ TEST_F(Entrada, EnterMovesToTheNextField)
 
 TEST_F(Entrada, FocusDisplayOfAmounts)
 {
-    const struct {
+    const struct
+    {
         int box;
-        const char *before;  // written by code, without the focus
+        const char *before; // written by code, without the focus
         const char *focused;
         const char *after;
-        bool edited;         // DeduccionEditada after leaving
+        bool edited; // DeduccionEditada after leaving
     } casos[] = {
         {105, "1,234", "1234", "1,234", false},
         {116, "0", "0", "0", false},
@@ -169,7 +172,7 @@ TEST_F(Entrada, LengthLimitRefusesTypingButNeverCutsText)
 {
     CajaValor *caja = Enfoca(105);
     QTest::keyClicks(caja, QStringLiteral("1234567890123"));
-    EXPECT_EQ(caja->text(), "123456789012");   // 12 while focused
+    EXPECT_EQ(caja->text(), "123456789012"); // 12 while focused
     Sale();
     EXPECT_EQ(caja->text(), "123,456,789,012"); // formatted beyond it
     forma->TxtValor(203)->setText(QStringLiteral("99999999999999999999"));
@@ -179,15 +182,23 @@ TEST_F(Entrada, LengthLimitRefusesTypingButNeverCutsText)
 TEST_F(Entrada, PasteGuards)
 {
     QClipboard *cb = QGuiApplication::clipboard();
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         std::function<void(CajaValor *)> accion;
-        bool vacia;   // the clipboard is emptied
+        bool vacia; // the clipboard is emptied
     };
     const Caso casos[] = {
-        {"Shift+Insert", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, true},
+        {"Shift+Insert",
+         [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); },
+         true},
         {"context-menu key", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Menu); }, true},
-        {"right button", [](CajaValor *c) { QTest::mousePress(c, Qt::RightButton); QTest::mouseRelease(c, Qt::RightButton); }, true},
+        {"right button",
+         [](CajaValor *c) {
+             QTest::mousePress(c, Qt::RightButton);
+             QTest::mouseRelease(c, Qt::RightButton);
+         },
+         true},
         {"Ctrl+V", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, false},
     };
     for (int box : {105, 811}) {
@@ -256,7 +267,8 @@ TEST_F(Entrada, ComputedBoxesRefuseTypingAndTheFocusPassesOverThem)
 // cursor where the click puts it.
 TEST_F(Entrada, ABoxEnteredByAClickOrTabTakesTheAmountTyped)
 {
-    const struct {
+    const struct
+    {
         int box;
         const char *before, *typed, *after;
     } casos[] = {
@@ -301,5 +313,7 @@ TEST_F(Entrada, TheCloseButtonOfTheFormAsksAsSalirDoes)
     QApplication::processEvents();
     EXPECT_FALSE(forma->isVisible());
     EXPECT_EQ(env.messages.texts(),
-              QStringList(2, QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?")));
+              QStringList(2,
+                          QStringLiteral(
+                              "¿El formulario ha sido modificado, desea guardar los cambios?")));
 }

@@ -12,6 +12,7 @@
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,7 +24,6 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -31,7 +31,8 @@ namespace {
 
 using msg::Answer;
 
-class DeclaracionEnviada : public ::testing::Test {
+class DeclaracionEnviada : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -41,9 +42,13 @@ protected:
         ruc = vuk::sampleTaxpayers().at(0).ruc;
         QString error;
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("001")) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("002")) << qPrintable(error);
-        control = db::scalar(gdbDatos, QStringLiteral("SELECT CONTROL FROM HCAB WHERE CORREL = '002'")).toString();
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("001"))
+            << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("002"))
+            << qPrintable(error);
+        control = db::scalar(gdbDatos,
+                             QStringLiteral("SELECT CONTROL FROM HCAB WHERE CORREL = '002'"))
+                      .toString();
         ASSERT_EQ(control.size(), 8);
         // What the list of sent returns sets before it opens the form.
         giOpcion = 2;
@@ -74,7 +79,9 @@ protected:
     }
     QSqlRecord Cabecera(const QString &correl)
     {
-        QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT * FROM HCAB WHERE CORREL = ?"), {correl});
+        QSqlQuery q = db::query(gdbDatos,
+                                QStringLiteral("SELECT * FROM HCAB WHERE CORREL = ?"),
+                                {correl});
         return q.next() ? q.record() : QSqlRecord();
     }
     void Graba(const QString &orden, const QString &verificador)
@@ -103,8 +110,14 @@ TEST_F(DeclaracionEnviada, OpensLockedWithOnlyTheOrderNumberOpen)
     EXPECT_FALSE(forma->cboProfesion->isEnabled());
     EXPECT_FALSE(forma->MkeFecNac->isEnabled());
     EXPECT_FALSE(forma->TxtTelefono->isEnabled());
-    for (const auto *par : {&forma->optInmueble, &forma->OptRectifica, &forma->optCondomino, &forma->optSom,
-                            &forma->optExonera, &forma->optInafecta, &forma->OptElabora, &forma->optPor})
+    for (const auto *par : {&forma->optInmueble,
+                            &forma->OptRectifica,
+                            &forma->optCondomino,
+                            &forma->optSom,
+                            &forma->optExonera,
+                            &forma->optInafecta,
+                            &forma->OptElabora,
+                            &forma->optPor})
         for (QRadioButton *o : *par)
             EXPECT_FALSE(o->isEnabled()) << qPrintable(o->objectName());
     EXPECT_FALSE(forma->Cmdgeneral.value(0)->isEnabled());
@@ -125,7 +138,8 @@ TEST_F(DeclaracionEnviada, OpensLockedWithOnlyTheOrderNumberOpen)
     EXPECT_EQ(forma->txtOrden->text(), QStringLiteral("0")); // no order number yet
     EXPECT_EQ(forma->txtVerifica->text(), QString());
     // The sent rows of that sending fill the working tables.
-    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762PAGOS")).toInt(), 2);
+    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762PAGOS")).toInt(),
+              2);
 }
 
 TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
@@ -138,19 +152,26 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
     if (forma->cboProfesion->count() > 1)
         forma->cboProfesion->setCurrentIndex(1);
     const QColor gris(192, 192, 192);
-    QList<QWidget *> valores = {forma->TxtNumRUC,    forma->TxtValor(801), forma->TxtValor(802),
-                                forma->TxtValor(803), forma->TxtTelefono,  forma->TxtValor(100),
-                                forma->TxtValor(102), forma->TxtValor(180)};
+    QList<QWidget *> valores = {forma->TxtNumRUC,
+                                forma->TxtValor(801),
+                                forma->TxtValor(802),
+                                forma->TxtValor(803),
+                                forma->TxtTelefono,
+                                forma->TxtValor(100),
+                                forma->TxtValor(102),
+                                forma->TxtValor(180)};
     if (forma->cboProfesion->currentIndex() >= 0)
         valores << forma->cboProfesion;
     for (QWidget *w : valores) {
         const QString nombre = w->objectName();
         const auto *caja = qobject_cast<QLineEdit *>(w);
-        ASSERT_FALSE(caja ? caja->text().isEmpty() : static_cast<QComboBox *>(w)->currentText().isEmpty())
+        ASSERT_FALSE(caja ? caja->text().isEmpty()
+                          : static_cast<QComboBox *>(w)->currentText().isEmpty())
             << qPrintable(nombre);
         EXPECT_FALSE(w->isEnabled()) << qPrintable(nombre);
         EXPECT_EQ(prueba::FondoDeValor(w), gris) << qPrintable(nombre);
-        EXPECT_TRUE(prueba::ValorLegible(w)) << qPrintable(nombre) << " contrast " << prueba::ContrasteDelValor(w);
+        EXPECT_TRUE(prueba::ValorLegible(w))
+            << qPrintable(nombre) << " contrast " << prueba::ContrasteDelValor(w);
     }
     // The spouse's RUC beside the declaration's kind is locked like the rest.
     EXPECT_FALSE(forma->txtRucConyugue->isEnabled());
@@ -168,7 +189,8 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
         auto *w = pago->findChild<QWidget *>(QString::fromLatin1(nombre));
         ASSERT_NE(w, nullptr) << nombre;
         EXPECT_FALSE(w->isEnabled()) << nombre;
-        EXPECT_TRUE(prueba::ValorLegible(w)) << nombre << " contrast " << prueba::ContrasteDelValor(w);
+        EXPECT_TRUE(prueba::ValorLegible(w))
+            << nombre << " contrast " << prueba::ContrasteDelValor(w);
     }
 }
 
@@ -204,18 +226,21 @@ TEST_F(DeclaracionEnviada, AnOrderNumberTypedAfterAClickReplacesTheZero)
 
 TEST_F(DeclaracionEnviada, ARecordedOrderNumberShowsItsVerifier)
 {
-    struct {
+    struct
+    {
         const char *orden;
         bool verificador;
     } casos[] = {{"12345678", true}, {"1234567890", true}, {"1234567", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.orden);
-        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET NORDEN = ? WHERE CORREL = '002'"),
+        ASSERT_TRUE(db::run(gdbDatos,
+                            QStringLiteral("UPDATE HCAB SET NORDEN = ? WHERE CORREL = '002'"),
                             {QString::fromLatin1(c.orden)}));
         gsNOrden = QString::fromLatin1(c.orden);
         Abre();
         EXPECT_EQ(forma->txtOrden->text(), gsNOrden);
-        EXPECT_EQ(forma->txtVerifica->text(), c.verificador ? CalculaVerificador(control, gsNOrden) : QString());
+        EXPECT_EQ(forma->txtVerifica->text(),
+                  c.verificador ? CalculaVerificador(control, gsNOrden) : QString());
         forma.reset();
     }
 }
@@ -225,11 +250,13 @@ TEST_F(DeclaracionEnviada, TheOrderNumberIsRecordedOnlyWithItsVerifier)
     Abre();
     const QString orden = QStringLiteral("87654321");
     const QString bueno = CalculaVerificador(control, orden);
-    const QString malo = QString::number((bueno.toInt() + 1) % 100).rightJustified(2, QLatin1Char('0'));
+    const QString malo
+        = QString::number((bueno.toInt() + 1) % 100).rightJustified(2, QLatin1Char('0'));
     const QSqlRecord antes = Cabecera(QStringLiteral("002"));
     const QStringList base = anexos::Instantanea(gdbDatos);
 
-    struct Caso {
+    struct Caso
+    {
         QString orden, verificador, mensaje;
     };
     const QList<Caso> rechazos{
@@ -252,13 +279,16 @@ TEST_F(DeclaracionEnviada, TheOrderNumberIsRecordedOnlyWithItsVerifier)
     env.messages.clear();
     Graba(orden, bueno);
     ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_EQ(env.messages.last().text,
-              QStringLiteral("El número de orden y el dígito verificador fueron grabados satisfactoriamente."));
+    EXPECT_EQ(
+        env.messages.last().text,
+        QStringLiteral(
+            "El número de orden y el dígito verificador fueron grabados satisfactoriamente."));
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
     const QSqlRecord despues = Cabecera(QStringLiteral("002"));
     EXPECT_EQ(despues.value(QStringLiteral("NORDEN")).toString(), orden);
     EXPECT_NE(despues.value(QStringLiteral("cNumero")), antes.value(QStringLiteral("cNumero")));
-    EXPECT_EQ(despues.value(QStringLiteral("cNumero")).toString(), CalculaControl(despues, kControlCabeceraEnviada));
+    EXPECT_EQ(despues.value(QStringLiteral("cNumero")).toString(),
+              CalculaControl(despues, kControlCabeceraEnviada));
     // Only that row changed: the other sending and every other table are as
     // they were.
     QStringList ahora = anexos::Instantanea(gdbDatos);
@@ -281,10 +311,15 @@ TEST_F(DeclaracionEnviada, AMissingSentRowIsReportedNotClaimed)
     const QString orden = QStringLiteral("87654321");
     Graba(orden, CalculaVerificador(control, orden));
     ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("No se encontró la declaración enviada")))
+    EXPECT_TRUE(env.messages.last().text.startsWith(
+        QStringLiteral("No se encontró la declaración enviada")))
         << qPrintable(env.messages.last().text);
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
-    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM HCAB WHERE NORDEN = ?"), {orden}).toInt(), 0);
+    EXPECT_EQ(db::scalar(gdbDatos,
+                         QStringLiteral("SELECT count(*) FROM HCAB WHERE NORDEN = ?"),
+                         {orden})
+                  .toInt(),
+              0);
 }
 
 // Salir's save of the number that fails leaves the form open; a later Grabar
@@ -292,7 +327,9 @@ TEST_F(DeclaracionEnviada, AMissingSentRowIsReportedNotClaimed)
 TEST_F(DeclaracionEnviada, AfterSalirFailedToSaveTheNumberGrabarKeepsTheFormOpen)
 {
     Abre();
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("CREATE TABLE guarda AS SELECT * FROM HCAB WHERE CORREL = '002'")));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral("CREATE TABLE guarda AS SELECT * FROM HCAB WHERE CORREL = '002'")));
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM HCAB WHERE CORREL = '002'")));
     const QString orden = QStringLiteral("87654321");
     forma->txtOrden->setText(orden);
@@ -301,14 +338,17 @@ TEST_F(DeclaracionEnviada, AfterSalirFailedToSaveTheNumberGrabarKeepsTheFormOpen
     env.messages.answer({Answer::Yes});
     forma->Cmdgeneral.value(2)->click();
     ASSERT_EQ(env.messages.boxes.size(), 2);
-    EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("No se encontró la declaración enviada")));
+    EXPECT_TRUE(env.messages.last().text.startsWith(
+        QStringLiteral("No se encontró la declaración enviada")));
     EXPECT_TRUE(forma->isVisible());
 
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO HCAB SELECT * FROM guarda")));
     env.messages.clear();
     forma->Cmdgeneral.value(1)->click();
-    EXPECT_EQ(env.messages.last().text,
-              QStringLiteral("El número de orden y el dígito verificador fueron grabados satisfactoriamente."));
+    EXPECT_EQ(
+        env.messages.last().text,
+        QStringLiteral(
+            "El número de orden y el dígito verificador fueron grabados satisfactoriamente."));
     EXPECT_EQ(Cabecera(QStringLiteral("002")).value(QStringLiteral("NORDEN")).toString(), orden);
     EXPECT_TRUE(forma->isVisible());
 }
@@ -329,11 +369,14 @@ TEST_F(DeclaracionEnviada, SalirStoresAChangedOrderNumberAndCloses)
 TEST_F(DeclaracionEnviada, ListDoubleClicksDoNothing)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"), [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO HF0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario,"
-                                                 " Correl, num_RUC, des_entpagadora, fec_retenida, mto_distribuido,"
-                                                 " mto_retenido, cnumero) VALUES (6, ?, '2005', '0762', '002',"
-                                                 " '20100070970', 'X', '2005-02-01', '100', '4', '000000')"),
+    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"),
+                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral(
+                            "INSERT INTO HF0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario,"
+                            " Correl, num_RUC, des_entpagadora, fec_retenida, mto_distribuido,"
+                            " mto_retenido, cnumero) VALUES (6, ?, '2005', '0762', '002',"
+                            " '20100070970', 'X', '2005-02-01', '100', '4', '000000')"),
                         {ruc}));
     Abre();
     ASSERT_GT(forma->Dta_Dividendos->rowCount(), 0);

@@ -9,9 +9,9 @@
 #include "core/Verificador.h"
 #include "declaration/Grabacion.h"
 
+#include <gtest/gtest.h>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 TEST_F(Frm0782GrabacionTest, ASavedReturnReopensExactlyAsItWasTyped)
 {
@@ -26,7 +26,8 @@ TEST_F(Frm0782GrabacionTest, ASavedReturnReopensExactlyAsItWasTyped)
     f->Cmdgeneral_Click(1); // Grabar
     ASSERT_FALSE(env.messages.boxes.isEmpty());
     const QString aviso = env.messages.last().text;
-    EXPECT_TRUE(aviso.startsWith("Toda la información") || aviso.startsWith("La información del formulario fue grabada"))
+    EXPECT_TRUE(aviso.startsWith("Toda la información")
+                || aviso.startsWith("La información del formulario fue grabada"))
         << aviso.toStdString();
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(giOpcion, 2);
@@ -42,20 +43,58 @@ TEST_F(Frm0782GrabacionTest, ASavedReturnReopensExactlyAsItWasTyped)
 
     // The stored formats.
     const QMap<QString, QString> det = FilasDet();
-    const QList<QPair<const char *, const char *>> esperadas{
-        {"002", ""}, {"007", "2005"}, {"721", "1.0"}, {"028", "0123456"}, {"025", "06"},
-        {"100", "12000"}, {"110", "-300"}, {"127", "-1200"}, {"200", "5000"}, {"535", "5000"},
-        {"204", "1"}, {"205", "6"}, {"224", "6"}, {"301", "1"}, {"235", "1"},
-        {"208", "00123456"}, {"302", "00123456"}, {"236", "00654321"}, {"229", "20100000001"},
-        {"234", "15/03/1970"},
-        {"817", "AMAZONIA BENEFI"}, {"827", "CIARIO UNO SAC"}, {"818", "SEGUNDO BENEFIC"}, {"891", "IARIO X"},
-        {"819", "ARRENDADOR DE N"}, {"829", "OMBRE LARGO SAC"}, {"820", "SEGUNDO ARRENDA"}, {"892", "DOR S.A."},
-        {"811", "REPRESENTANTE"}, {"815", "MARIA"}, {"822", "PAGADOR UNO"},
-        {"871", "1"}, {"005", "1"}, {"027", "1"}, {"552", "2"}, {"554", "0"}, {"556", "2"}, {"559", "1"},
-        {"560", "1"}, {"561", "0"}, {"599", "C"}, {"015", "11"}, {"012", "00012345"},
-        {"400", "1"}, {"401", "00012345"}, {"402", "6"}, {"403", "20100000001"},
-        // The declarant as the taxpayer list gives it (its first given name).
-        {"801", "QUISPE"}, {"802", "MAMANI"}, {"803", "JUAN"}};
+    const QList<QPair<const char *, const char *>>
+        esperadas{{"002", ""},
+                  {"007", "2005"},
+                  {"721", "1.0"},
+                  {"028", "0123456"},
+                  {"025", "06"},
+                  {"100", "12000"},
+                  {"110", "-300"},
+                  {"127", "-1200"},
+                  {"200", "5000"},
+                  {"535", "5000"},
+                  {"204", "1"},
+                  {"205", "6"},
+                  {"224", "6"},
+                  {"301", "1"},
+                  {"235", "1"},
+                  {"208", "00123456"},
+                  {"302", "00123456"},
+                  {"236", "00654321"},
+                  {"229", "20100000001"},
+                  {"234", "15/03/1970"},
+                  {"817", "AMAZONIA BENEFI"},
+                  {"827", "CIARIO UNO SAC"},
+                  {"818", "SEGUNDO BENEFIC"},
+                  {"891", "IARIO X"},
+                  {"819", "ARRENDADOR DE N"},
+                  {"829", "OMBRE LARGO SAC"},
+                  {"820", "SEGUNDO ARRENDA"},
+                  {"892", "DOR S.A."},
+                  {"811", "REPRESENTANTE"},
+                  {"815", "MARIA"},
+                  {"822", "PAGADOR UNO"},
+                  {"871", "1"},
+                  {"005", "1"},
+                  {"027", "1"},
+                  {"552", "2"},
+                  {"554", "0"},
+                  {"556", "2"},
+                  {"559", "1"},
+                  {"560", "1"},
+                  {"561", "0"},
+                  {"599", "C"},
+                  {"015", "11"},
+                  {"012", "00012345"},
+                  {"400", "1"},
+                  {"401", "00012345"},
+                  {"402", "6"},
+                  {"403", "20100000001"},
+                  // The declarant as the taxpayer list gives it (its first given name).
+                  {"801", "QUISPE"},
+                  {"802", "MAMANI"},
+                  {"803", "JUAN"}};
     for (const auto &e : esperadas) {
         const QString casilla = QString::fromLatin1(e.first);
         ASSERT_TRUE(det.contains(casilla)) << e.first;
@@ -108,7 +147,9 @@ TEST_F(Frm0782GrabacionTest, ASavedReturnReopensExactlyAsItWasTyped)
     f->FormaDePagoVUK1->setFormapago("E");
     f->Cmdgeneral_Click(1);
     EXPECT_EQ(anexos::Filas(gdbDatos, "CAB").size(), 1);
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT bcolibrad || '|' || nrocheque || '|' || cheque FROM CAB").toString(), " | | ");
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT bcolibrad || '|' || nrocheque || '|' || cheque FROM CAB")
+                  .toString(),
+              " | | ");
     f.reset();
     f = Abre(2);
     EXPECT_EQ(f->FormaDePagoVUK1->formapago(), "E");
@@ -128,8 +169,9 @@ TEST_F(Frm0782GrabacionTest, AFailedSaveKeepsTheFormAndTheDatabaseAsTheyWere)
     Escribe(*f, 105, "9999");
     ASSERT_TRUE(db::run(gdbDatos, "DELETE FROM TMP_F0762FIDEI"));
     ASSERT_TRUE(anexos::LlenaTemporal(gdbDatos, "TMP_F0762FIDEI", 2, 50));
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER rechaza BEFORE INSERT ON F0762FIDEI"
-                                  " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER rechaza BEFORE INSERT ON F0762FIDEI"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const QString baseAntes = anexos::Instantanea(gdbDatos).join('\n');
     const VistaFormulario formaAntes = Mira(*f);
     env.messages.clear();
@@ -137,7 +179,8 @@ TEST_F(Frm0782GrabacionTest, AFailedSaveKeepsTheFormAndTheDatabaseAsTheyWere)
 
     f->Cmdgeneral_Click(2);
     ASSERT_EQ(env.messages.boxes.size(), 2);
-    EXPECT_EQ(env.messages.boxes.first().text, "¿El formulario ha sido modificado, desea guardar los cambios?");
+    EXPECT_EQ(env.messages.boxes.first().text,
+              "¿El formulario ha sido modificado, desea guardar los cambios?");
     const msg::Box &fallo = env.messages.last();
     EXPECT_TRUE(fallo.text.contains("F0762FIDEI")) << fallo.text.toStdString();
     EXPECT_EQ(fallo.icon, msg::Icon::Critical);
@@ -152,7 +195,8 @@ TEST_F(Frm0782GrabacionTest, AFailedSaveKeepsTheFormAndTheDatabaseAsTheyWere)
     ASSERT_TRUE(db::run(gdbDatos, "DROP TRIGGER rechaza"));
     f->Cmdgeneral_Click(1);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT I_VALOR FROM DET WHERE CASILLA = '105'").toString(), "9999");
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT I_VALOR FROM DET WHERE CASILLA = '105'").toString(),
+              "9999");
     EXPECT_EQ(anexos::Filas(gdbDatos, "F0762FIDEI").size(), 2);
 }
 
@@ -171,8 +215,9 @@ TEST_F(Frm0782GrabacionTest, SalirAsksOnlyWhenSomethingWouldBeLost)
     env.messages.clear();
     env.messages.answer({msg::Answer::Yes});
     f->Cmdgeneral_Click(2);
-    EXPECT_EQ(env.messages.texts(), (QStringList{"¿El formulario ha sido modificado, desea guardar los cambios?",
-                                                 "Debe seleccionar un declarante"}));
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"¿El formulario ha sido modificado, desea guardar los cambios?",
+                           "Debe seleccionar un declarante"}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Casillas().Texto(100), "1,500");
 
@@ -199,7 +244,8 @@ TEST_F(Frm0782GrabacionTest, SalirAsksOnlyWhenSomethingWouldBeLost)
     ASSERT_FALSE(HasFailure());
     env.messages.clear();
     f->Cmdgeneral_Click(1);
-    EXPECT_TRUE(env.messages.last().text.contains("grabada")) << env.messages.last().text.toStdString();
+    EXPECT_TRUE(env.messages.last().text.contains("grabada"))
+        << env.messages.last().text.toStdString();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(anexos::Filas(gdbDatos, "CAB").size(), 1);
 }
@@ -222,14 +268,17 @@ TEST_F(Frm0782GrabacionTest, AddingOrDeletingACoOwnerCountsAsAChange)
         env.messages.answer({msg::Answer::Yes});
         f->Cmdgeneral_Click(2);
         ASSERT_GE(env.messages.boxes.size(), 2); // the question, ..., the save's notice
-        EXPECT_EQ(env.messages.boxes.first().text, "¿El formulario ha sido modificado, desea guardar los cambios?");
-        EXPECT_TRUE(env.messages.last().text.contains("grabada")) << env.messages.last().text.toStdString();
+        EXPECT_EQ(env.messages.boxes.first().text,
+                  "¿El formulario ha sido modificado, desea guardar los cambios?");
+        EXPECT_TRUE(env.messages.last().text.contains("grabada"))
+            << env.messages.last().text.toStdString();
         EXPECT_FALSE(f->isVisible());
         f.reset();
     }
     // Both changes were saved: the co-owner boxes follow the working table.
     const QMap<QString, QString> det = FilasDet();
-    const QStringList pares{det.value("400") + "/" + det.value("401"), det.value("402") + "/" + det.value("403")};
+    const QStringList pares{det.value("400") + "/" + det.value("401"),
+                            det.value("402") + "/" + det.value("403")};
     EXPECT_TRUE(pares.contains("6/20100000001")) << pares.join(' ').toStdString();
     EXPECT_TRUE(pares.contains("1/00077777")) << pares.join(' ').toStdString();
     EXPECT_FALSE(det.contains("404"));
@@ -262,8 +311,9 @@ TEST_F(Frm0782GrabacionTest, ImportarOpensOnlyForAReturnNotSavedYet)
 TEST_F(Frm0782GrabacionTest, AnOpeningThatCannotEmptyItsWorkingTablesDoesNotOpen)
 {
     ASSERT_TRUE(anexos::LlenaTemporal(gdbDatos, "TMP_F0762PAGOS", 2, 0));
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER guarda BEFORE DELETE ON TMP_F0762PAGOS"
-                                  " BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER guarda BEFORE DELETE ON TMP_F0762PAGOS"
+                        " BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     giOpcion = 1;
     Frm0782 f;
     f.Form_Load();

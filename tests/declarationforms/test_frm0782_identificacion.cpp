@@ -5,16 +5,14 @@
 #include "core/forms/FrmConsist.h"
 #include "core/forms/mod_Combo.h"
 #include "declaration/forms/Frm0782.h"
-#include "platform/forms/FormaDePagoVUK.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/FormaDePagoVUK.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextoSinTeclas.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -23,18 +21,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-const QString kTitulo = QStringLiteral("0762 VUK Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
+const QString kTitulo = QStringLiteral(
+    "0762 VUK Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
 
-class Identificacion : public ::testing::Test {
+class Identificacion : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -83,10 +84,12 @@ protected:
     }
     void GuardaDeclaracion(const QString &ruc)
     {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, estado)"
-                                           " VALUES (6, ?, '2005', '0762', 0, 0)"),
-                            {ruc}));
+        ASSERT_TRUE(
+            db::run(gdbDatos,
+                    QStringLiteral(
+                        "INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, estado)"
+                        " VALUES (6, ?, '2005', '0762', 0, 0)"),
+                    {ruc}));
     }
 
     TestEnvironment env;
@@ -95,7 +98,8 @@ protected:
 
 // Closes every list of inconsistencies that shows, keeping the last text and
 // counting them.
-struct CierraLista {
+struct CierraLista
+{
     CierraLista()
     {
         timer.setInterval(10);
@@ -146,8 +150,10 @@ TEST_F(Identificacion, PickedRucIsShownWhole)
     QStyleOptionComboBox opcion;
     opcion.initFrom(lista);
     opcion.rect = QRect(QPoint(0, 0), lista->size());
-    const QRect campo =
-        lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
+    const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox,
+                                                       &opcion,
+                                                       QStyle::SC_ComboBoxEditField,
+                                                       lista);
     EXPECT_GE(campo.width(), lista->fontMetrics().horizontalAdvance(Ruc(0)));
     EXPECT_TRUE(lista->currentText().startsWith(Ruc(0)));
 }
@@ -166,14 +172,17 @@ TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
     EligeRuc(Ruc(0));
     env.messages.clear();
     EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
-    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{
+                  QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
 
     Responde();
     forma->TxtTelefono->setText(QStringLiteral("912345"));
     env.messages.clear();
     EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
     EXPECT_EQ(env.messages.texts(),
-              QStringList{QStringLiteral("Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos")});
+              QStringList{QStringLiteral(
+                  "Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos")});
 
     forma->TxtTelefono->setText(QStringLiteral("9123456"));
     gsPeriodo = QStringLiteral("2004");
@@ -189,7 +198,9 @@ TEST_F(Identificacion, LeavingTheFirstTabChecksAndFixesTheDeclarant)
     EligeRuc(Ruc(0));
     forma->tab0795->setCurrentIndex(1);
     EXPECT_EQ(forma->tab0795->currentIndex(), 0);
-    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{
+                  QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
     EXPECT_TRUE(forma->CmbRuc->isEnabled());
 
     Responde();
@@ -233,8 +244,8 @@ TEST_F(Identificacion, ExistingReturnIsRefused)
     EXPECT_EQ(forma->tab0795->currentIndex(), 0);
     EXPECT_TRUE(env.messages.boxes.isEmpty()); // the pick alone says nothing
 
-    const QString existe =
-        QStringLiteral("El formulario que desea ingresar ya existe, elija la opción Modificar formularios o elija otro RUC");
+    const QString existe = QStringLiteral("El formulario que desea ingresar ya existe, elija la "
+                                          "opción Modificar formularios o elija otro RUC");
     EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
     EXPECT_EQ(env.messages.texts(), QStringList{existe});
     env.messages.clear();
@@ -337,15 +348,18 @@ TEST_F(Identificacion, FieldKeysAndTheBirthDate)
 
     // Nothing reaches the fields around their keys: Shift+Insert used to
     // paste whatever the clipboard held.
-    for (QLineEdit *caja : {static_cast<QLineEdit *>(forma->TxtTelefono), static_cast<QLineEdit *>(forma->txtOrden),
-                            static_cast<QLineEdit *>(forma->txtVerifica), static_cast<QLineEdit *>(forma->MkeFecNac)}) {
+    for (QLineEdit *caja : {static_cast<QLineEdit *>(forma->TxtTelefono),
+                            static_cast<QLineEdit *>(forma->txtOrden),
+                            static_cast<QLineEdit *>(forma->txtVerifica),
+                            static_cast<QLineEdit *>(forma->MkeFecNac)}) {
         caja->setFocus();
         const QString antes = caja->displayText();
         QApplication::clipboard()->setText(QStringLiteral("9a-1"));
         QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
         QApplication::clipboard()->setText(QStringLiteral("9a-1"));
         QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_FALSE(prueba::Suelta(caja, QStringLiteral("9a-1"))) << caja->objectName().toStdString();
+        EXPECT_FALSE(prueba::Suelta(caja, QStringLiteral("9a-1")))
+            << caja->objectName().toStdString();
         prueba::Compone(caja, QStringLiteral("9a-1"));
         EXPECT_EQ(caja->displayText(), antes) << caja->objectName().toStdString();
     }
@@ -370,15 +384,20 @@ TEST_F(Identificacion, ValidarWritesAndListsTheFindings)
     const QString texto = cp1252.decode(Mens());
     const QStringList lineas = texto.split(QStringLiteral("\r\n"));
     ASSERT_GE(lineas.size(), 6) << texto.toStdString();
-    EXPECT_EQ(lineas.mid(0, 4), (QStringList{QStringLiteral("Debe seleccionar un declarante"),
-                                             QStringLiteral("Indique si la declaración es personal o sociedad conyugal "),
-                                             QStringLiteral("Indique si va usar el archivo personalizado "),
-                                             QStringLiteral("Indique si es rectificatoria")}));
-    EXPECT_EQ(lineas.at(4), QStringLiteral("Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante "
-                                           "el ejercicio"));
+    EXPECT_EQ(lineas.mid(0, 4),
+              (QStringList{QStringLiteral("Debe seleccionar un declarante"),
+                           QStringLiteral(
+                               "Indique si la declaración es personal o sociedad conyugal "),
+                           QStringLiteral("Indique si va usar el archivo personalizado "),
+                           QStringLiteral("Indique si es rectificatoria")}));
+    EXPECT_EQ(lineas.at(4),
+              QStringLiteral(
+                  "Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante "
+                  "el ejercicio"));
     EXPECT_EQ(lineas.last(), QString()); // every line ends in CR LF
-    EXPECT_EQ(lineas.at(lineas.size() - 2), QStringLiteral("Ingrese la Forma de pago( dato ubicado en el rubro "
-                                                           "Determinación de la deuda )"));
+    EXPECT_EQ(lineas.at(lineas.size() - 2),
+              QStringLiteral("Ingrese la Forma de pago( dato ubicado en el rubro "
+                             "Determinación de la deuda )"));
     QString esperado = texto;
     esperado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(lista.texto, esperado);
@@ -407,10 +426,13 @@ TEST_F(Identificacion, CompleteReturnIsConsistent)
         hallazgos << h.Linea();
     EXPECT_TRUE(hallazgos.isEmpty()) << hallazgos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(forma->ValidaTodo(QStringLiteral("2")));
-    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(env.messages.boxes.isEmpty())
+        << env.messages.texts().join(QLatin1Char('|')).toStdString();
     CierraLista lista;
     EXPECT_TRUE(forma->ValidaTodo(QStringLiteral("0")));
     EXPECT_EQ(lista.veces, 0);
     EXPECT_EQ(Mens(), QByteArray());
-    EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("La información de la declaración no presenta inconsistencias.")});
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{
+                  QStringLiteral("La información de la declaración no presenta inconsistencias.")});
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-class Leyendas : public FormularioDePrueba {
+class Leyendas : public FormularioDePrueba
+{
 protected:
     // Brings forward the tabs that hold the widget, so that it is laid out.
     void MuestraLaPestanaDe(QWidget *w)
@@ -25,9 +26,9 @@ protected:
 // The boxes of the tables of the form, under column headings of their own
 // rather than beside a caption: the four payers, the three landlords and the
 // two Amazon beneficiaries.
-const QSet<int> kEnTablas = {224, 225, 226, 227, 215, 217, 218, 219, 220, 221, 222, 223, 822, 823, 824, 825,
-                             204, 205, 206, 208, 209, 211, 212, 213, 214, 819, 820, 821,
-                             817, 818, 229, 230, 231, 232};
+const QSet<int> kEnTablas = {224, 225, 226, 227, 215, 217, 218, 219, 220, 221, 222, 223,
+                             822, 823, 824, 825, 204, 205, 206, 208, 209, 211, 212, 213,
+                             214, 819, 820, 821, 817, 818, 229, 230, 231, 232};
 
 // Whether the widget lies on a tab the user can reach: not among the hidden
 // line boxes, nor on the additional-information tab that the form takes out
@@ -85,7 +86,8 @@ TEST_F(Leyendas, WithholdingsAndDirectPaymentsNameTheirCategory)
     // "other withholdings", 529 and 133 the wrong categories of direct
     // payment and 127 "payments on account": the windows these boxes open
     // and the printed page say otherwise.
-    const struct {
+    const struct
+    {
         int casilla;
         const char *texto;
     } casos[] = {
@@ -101,7 +103,8 @@ TEST_F(Leyendas, WithholdingsAndDirectPaymentsNameTheirCategory)
         {890, "NOMBRES"},
     };
     for (const auto &caso : casos) {
-        const auto *leyenda = forma->findChild<QLabel *>(QStringLiteral("Leyenda_%1").arg(caso.casilla));
+        const auto *leyenda = forma->findChild<QLabel *>(
+            QStringLiteral("Leyenda_%1").arg(caso.casilla));
         ASSERT_NE(leyenda, nullptr) << caso.casilla;
         EXPECT_EQ(leyenda->text(), QString::fromUtf8(caso.texto)) << caso.casilla;
     }

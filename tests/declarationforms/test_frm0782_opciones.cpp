@@ -14,9 +14,11 @@ using msg::Answer;
 
 namespace {
 const QString kPregunta200 = QStringLiteral(
-    "Ya ha registrado datos en el asistente de la casilla 200. Si cambia se borrará esta información. ¿Esta seguro?");
+    "Ya ha registrado datos en el asistente de la casilla 200. Si cambia se borrará esta "
+    "información. ¿Esta seguro?");
 const QString kPregunta201 = QStringLiteral(
-    "Ya ha registrado datos en el asistente de la casilla 201. Si cambia se borrará esta información. ¿Esta seguro?");
+    "Ya ha registrado datos en el asistente de la casilla 201. Si cambia se borrará esta "
+    "información. ¿Esta seguro?");
 } // namespace
 
 TEST_F(Opciones, NewReturnStartsWithItsGroupsSwitchedOff)
@@ -37,8 +39,12 @@ TEST_F(Opciones, NewReturnStartsWithItsGroupsSwitchedOff)
     EXPECT_TRUE(forma->CmbRuc->isVisible());
     EXPECT_FALSE(forma->TxtNumRUC->isVisible());
     EXPECT_FALSE(forma->Cmdgeneral.value(3)->isEnabled());
-    for (const char *tabla : {"TMP_F0772DIVID", "TMP_F0762CONDOMI", "TMP_F0762NORMAS", "tmp_f0762importa"})
-        EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla))).toInt(), 0);
+    for (const char *tabla :
+         {"TMP_F0772DIVID", "TMP_F0762CONDOMI", "TMP_F0762NORMAS", "tmp_f0762importa"})
+        EXPECT_EQ(db::scalar(gdbDatos,
+                             QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla)))
+                      .toInt(),
+                  0);
 }
 
 TEST_F(Opciones, GroupsFollowTheirAmounts)
@@ -77,7 +83,10 @@ TEST_F(Opciones, GroupsFollowTheirAmounts)
 
 TEST_F(Opciones, CoOwnersKeepTheFrameOpenWithoutIncome)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '12345678')")));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral(
+                    "INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '12345678')")));
     AbreCon(100, QStringLiteral("5,000"));
     AbreCon(100, QString());
     EXPECT_TRUE(forma->fraCondominios->isEnabled());
@@ -111,8 +120,14 @@ TEST_F(Opciones, LandlordsFollowTheRentalsAnswer)
 
 TEST_F(Opciones, ExemptIncomeNoAsksBeforeErasingItsLines)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762NORMAS (casilla, tip_nor, num_nor, anno_nor, art_nor, mto_retenido) VALUES ('539', 1, '27', '2004', '1', '800')")));
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO TMP_F0762NORMAS (casilla, tip_nor, num_nor, anno_nor, art_nor, mto_retenido) VALUES ('124', 1, '27', '2004', '1', '50')")));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral(
+                            "INSERT INTO TMP_F0762NORMAS (casilla, tip_nor, num_nor, anno_nor, "
+                            "art_nor, mto_retenido) VALUES ('539', 1, '27', '2004', '1', '800')")));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral(
+                            "INSERT INTO TMP_F0762NORMAS (casilla, tip_nor, num_nor, anno_nor, "
+                            "art_nor, mto_retenido) VALUES ('124', 1, '27', '2004', '1', '50')")));
     // No with box 200 empty: disabled without a question.
     forma->optExonera.value(1)->click();
     EXPECT_TRUE(Habilitada(200));
@@ -121,7 +136,8 @@ TEST_F(Opciones, ExemptIncomeNoAsksBeforeErasingItsLines)
     EXPECT_FALSE(Habilitada(200));
     EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join("|").toStdString();
 
-    const struct {
+    const struct
+    {
         Answer respuesta;
         bool borra;
     } casos[] = {{Answer::No, false}, {Answer::Yes, true}};
@@ -147,13 +163,17 @@ TEST_F(Opciones, ExemptIncomeNoAsksBeforeErasingItsLines)
             EXPECT_EQ(T(200), "");
             EXPECT_FALSE(Habilitada(200));
             EXPECT_EQ(T(518), "100"); // the year's income no longer counts box 200
-            EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762NORMAS")).toInt(), 1);
+            EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762NORMAS"))
+                          .toInt(),
+                      1);
         } else {
             EXPECT_TRUE(forma->optExonera.value(1)->isChecked());
             EXPECT_EQ(T(537), "800");
             EXPECT_EQ(T(200), "800");
             EXPECT_TRUE(Habilitada(200));
-            EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762NORMAS")).toInt(), 2);
+            EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762NORMAS"))
+                          .toInt(),
+                      2);
         }
     }
 }
@@ -191,8 +211,9 @@ TEST_F(Opciones, GeneralInformationNo)
     forma->OptGeneral.value(0)->click();
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_EQ(env.messages.last().text,
-              QStringLiteral("¿Existen Datos en información general. Si selecciona NO estas serán eliminadas. "
-                             "¿Confirma que va a eliminar los datos de información general?"));
+              QStringLiteral(
+                  "¿Existen Datos en información general. Si selecciona NO estas serán eliminadas. "
+                  "¿Confirma que va a eliminar los datos de información general?"));
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Question);
     EXPECT_TRUE(forma->OptGeneral.value(1)->isChecked());
     EXPECT_EQ(T(840), "1000");
@@ -208,8 +229,9 @@ TEST_F(Opciones, RectificationWarnsOutsideLoading)
 {
     forma->OptRectifica.value(1)->click();
     EXPECT_EQ(env.messages.texts(),
-              QStringList({QStringLiteral("Recuerde que debe consignar información en todas las casillas inclusive "
-                                          "aquellas que no está rectificando.")}));
+              QStringList({QStringLiteral(
+                  "Recuerde que debe consignar información en todas las casillas inclusive "
+                  "aquellas que no está rectificando.")}));
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
     EXPECT_TRUE(forma->Modificado);
     env.messages.clear();

@@ -34,8 +34,9 @@ TEST_F(Frm0782GrabacionTest, SalirInOrderNumberModeChecksTheNumberBeforeSaving)
     env.messages.clear();
     env.messages.answer({msg::Answer::Yes});
     f->Cmdgeneral_Click(2);
-    EXPECT_EQ(env.messages.texts(), (QStringList{" El número de orden ha cambiado. ¿Desea guardar los cambios?",
-                                                 "El número de orden es incorrecto"}));
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{" El número de orden ha cambiado. ¿Desea guardar los cambios?",
+                           "El número de orden es incorrecto"}));
     EXPECT_TRUE(f->isVisible());
 
     f->txtOrden->setText("12345678");

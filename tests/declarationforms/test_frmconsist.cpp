@@ -4,6 +4,7 @@
 #include "core/forms/FrmConsist.h"
 #include "platform/paths.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -11,15 +12,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QTextDocument>
 
 TEST(FrmConsist, ShowsTheFindingsFileReadOnly)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray bytes("Ingrese el importe a pagar\r\nIndique si es rectificatoria\r\nSe\xf1" "ale si ha pagado\r\n");
+    const QByteArray bytes("Ingrese el importe a pagar\r\nIndique si es rectificatoria\r\nSe\xf1"
+                           "ale si ha pagado\r\n");
     {
         QFile f(dir.path() + QStringLiteral("/Mens.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -32,13 +33,16 @@ TEST(FrmConsist, ShowsTheFindingsFileReadOnly)
     EXPECT_EQ(form.objectName(), QStringLiteral("FrmConsist"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Inconsistencias detectadas"));
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-              QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"));
+              QStringLiteral(
+                  "En su declaración se han detectado las siguientes inconsistencias :"));
     QPlainTextEdit *txt = form.findChild<QPlainTextEdit *>(QStringLiteral("TxtPreliminar"));
     ASSERT_NE(txt, nullptr);
     EXPECT_TRUE(txt->isReadOnly());
     EXPECT_TRUE(txt->font().fixedPitch());
-    EXPECT_EQ(txt->toPlainText(),
-              QStringLiteral("Ingrese el importe a pagar\nIndique si es rectificatoria\nSeñale si ha pagado\n"));
+    EXPECT_EQ(
+        txt->toPlainText(),
+        QStringLiteral(
+            "Ingrese el importe a pagar\nIndique si es rectificatoria\nSeñale si ha pagado\n"));
 
     // Printing comes from the printing of the list; until it is registered the
     // button does nothing, then it hands the form over.
@@ -88,11 +92,15 @@ TEST(FrmConsist, OpensShowingEveryFindingWhole)
 {
     QTemporaryDir dir;
     const QStringList hallazgos{
-        QStringLiteral("Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio"),
-        QStringLiteral("Ingrese el importe a pagar ( casilla ubicada en el rubro Determinación de la deuda)"),
+        QStringLiteral("Señale si ha pagado usted alquiler por algún bien mueble o inmueble "
+                       "durante el ejercicio"),
+        QStringLiteral(
+            "Ingrese el importe a pagar ( casilla ubicada en el rubro Determinación de la deuda)"),
         QStringLiteral("Indique datos del declarante ( casilla Datos Contri./Rep. Legal/Cónyuge)"),
-        QStringLiteral("Ingrese información por lo menos en una de estas casillas 100, 102, 520, 106, 107"),
-        QStringLiteral("Ingrese la Forma de pago( dato ubicado en el rubro Determinación de la deuda)")};
+        QStringLiteral(
+            "Ingrese información por lo menos en una de estas casillas 100, 102, 520, 106, 107"),
+        QStringLiteral(
+            "Ingrese la Forma de pago( dato ubicado en el rubro Determinación de la deuda)")};
     {
         QFile f(dir.path() + QStringLiteral("/Mens.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

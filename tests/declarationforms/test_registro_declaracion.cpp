@@ -7,10 +7,10 @@
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 TEST(RegistroDeclaracion, TheFormCommandOpensTheDeclarationForm)
 {

@@ -3,18 +3,18 @@
 // as a process.
 #include "installer/Instalador.h"
 #include "platform/database.h"
-#include "platform/profile.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
-#include <gtest/gtest.h>
 
 using installer::Resultado;
 
@@ -48,13 +48,15 @@ Resultado instala()
 
 TEST(Instalador, MissingSysPathStopsWithItsMessageAndTouchesNothing)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         std::function<void(const vuk::Environment &)> quita;
     };
     const Caso casos[] = {
         {"no settings file", [](const vuk::Environment &e) { QFile::remove(e.settingsFile); }},
-        {"no key", [](const vuk::Environment &e) {
+        {"no key",
+         [](const vuk::Environment &e) {
              QFile f(e.settingsFile);
              f.open(QIODevice::WriteOnly);
              f.write("[Options]\r\nDBName=VUKDATOS.MDB\r\n");
@@ -160,7 +162,8 @@ TEST(Instalador, DamagedOrForeignDatabaseIsNamedAndChangedInNothing)
         const QByteArray antes = base_danada::bytes(t.env().databaseFile);
         EXPECT_EQ(instala(), Resultado::Detenido);
         ASSERT_EQ(t.messages.boxes.size(), 1);
-        EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(c.dice))) << t.messages.last().text.toStdString();
+        EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(c.dice)))
+            << t.messages.last().text.toStdString();
         EXPECT_TRUE(t.messages.last().text.endsWith("\n " + QString::number(c.numero)))
             << t.messages.last().text.toStdString();
         EXPECT_EQ(base_danada::bytes(t.env().databaseFile), antes);
@@ -177,7 +180,8 @@ TEST(Instalador, DatabaseHeldForWritingStopsTheInstall)
     ASSERT_TRUE(db::run(other, "DELETE FROM ERROR"));
     EXPECT_EQ(instala(), Resultado::Detenido);
     ASSERT_EQ(t.messages.boxes.size(), 1);
-    EXPECT_TRUE(t.messages.last().text.startsWith("Error Número : 3260\n")) << t.messages.last().text.toStdString();
+    EXPECT_TRUE(t.messages.last().text.startsWith("Error Número : 3260\n"))
+        << t.messages.last().text.toStdString();
     EXPECT_EQ(t.messages.last().icon, msg::Icon::Critical);
     db::run(other, "ROLLBACK");
     EXPECT_EQ(cuenta(other, "SELECT count(*) FROM sqlite_master WHERE name LIKE '%0762%'"), 0);
@@ -197,10 +201,15 @@ TEST(Instalador, SecondInstallKeepsStoredTablesAndRenewsTheSiblingWorkingTables)
     EXPECT_EQ(cuenta(d, "SELECT count(*) FROM pragma_table_info('TMP_F0772FIDEI')"), 20);
     EXPECT_EQ(db::scalar(d, "SELECT otro FROM F0762DETRTA").toString(), QStringLiteral("queda"));
 
-    ASSERT_TRUE(db::run(d, "INSERT INTO F0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario, num_RUC, fec_retenida)"
-                           " VALUES (6, '10076543210', '2005', '0762', '20100047218', '2005-03-01')"));
-    ASSERT_TRUE(db::run(d, "INSERT INTO TMP_F0772DIVID (num_RUC, fec_retenida) VALUES ('20100047218', '2005-03-01')"));
-    ASSERT_TRUE(db::run(d, "INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '12345678')"));
+    ASSERT_TRUE(db::run(d,
+                        "INSERT INTO F0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario, "
+                        "num_RUC, fec_retenida)"
+                        " VALUES (6, '10076543210', '2005', '0762', '20100047218', '2005-03-01')"));
+    ASSERT_TRUE(db::run(
+        d,
+        "INSERT INTO TMP_F0772DIVID (num_RUC, fec_retenida) VALUES ('20100047218', '2005-03-01')"));
+    ASSERT_TRUE(
+        db::run(d, "INSERT INTO TMP_F0762CONDOMI (tip_doc_con, num_RUC) VALUES (1, '12345678')"));
     for (const QString &tmp : {"TMP_F0772EXTRA", "TMP_F0772FIDEI", "TMP_F0782ITF", "TMP_F0782RET"})
         ASSERT_TRUE(db::run(d, "ALTER TABLE " + tmp + " ADD COLUMN marca TEXT"));
     const int tablas = cuenta(d, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
@@ -234,18 +243,24 @@ TEST(Instalador, ExecutorReportsFailuresAndTheInstallGoesOn)
     EXPECT_EQ(r, Resultado::ConFallas);
     ASSERT_EQ(t.messages.boxes.size(), 2);
     const msg::Box &pregunta = t.messages.boxes[0];
-    EXPECT_EQ(pregunta.text, QStringLiteral("\nSe  detectado que ya existen las tablas del VUK GASTRELO Desea Sobreescribirlas?"));
+    EXPECT_EQ(
+        pregunta.text,
+        QStringLiteral(
+            "\nSe  detectado que ya existen las tablas del VUK GASTRELO Desea Sobreescribirlas?"));
     EXPECT_EQ(pregunta.title, QStringLiteral("Mensaje"));
     EXPECT_EQ(pregunta.icon, msg::Icon::Question);
     EXPECT_EQ(pregunta.buttons, msg::Buttons::YesNo);
     EXPECT_EQ(msg::defaultAnswer(pregunta), msg::Answer::No);
     const msg::Box &error = t.messages.boxes[1];
-    EXPECT_TRUE(error.text.startsWith(QStringLiteral("Error Número : 3146\n"))) << error.text.toStdString();
+    EXPECT_TRUE(error.text.startsWith(QStringLiteral("Error Número : 3146\n")))
+        << error.text.toStdString();
     EXPECT_EQ(error.title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
     EXPECT_EQ(error.icon, msg::Icon::Critical);
 
     // Whatever the answer, nothing was dropped, and every later step ran.
-    EXPECT_EQ(cuenta(d, "SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = 'F0762DETRTA'"), 1);
+    EXPECT_EQ(
+        cuenta(d, "SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = 'F0762DETRTA'"),
+        1);
     EXPECT_TRUE(db::tableExists(d, "F0762FEXT"));
     EXPECT_TRUE(db::tableExists(d, "TMP_F0762IMPORTA"));
     EXPECT_EQ(cuenta(d, "SELECT count(*) FROM PARAM WHERE NUMERO = '880'"), 40);
@@ -290,7 +305,8 @@ TEST(Instalador, ProgramReportsOnStandardErrorAndExitsNonZeroWhenItStops)
 
     setOption("SysPath", "");
     EXPECT_NE(corre(&err), 0);
-    EXPECT_TRUE(QString::fromLocal8Bit(err).contains(QStringLiteral("Mensaje: Debe instalar primero el VUK ")))
+    EXPECT_TRUE(QString::fromLocal8Bit(err).contains(
+        QStringLiteral("Mensaje: Debe instalar primero el VUK ")))
         << err.constData();
 }
 
@@ -306,9 +322,11 @@ TEST(Instalador, AFullDiskStopsWithTheDisksFailure)
     // The family folder on the small disk.
     const QString familia = disco.ruta() + QStringLiteral("/VUK/");
     ASSERT_TRUE(QDir().mkpath(familia + QStringLiteral("tmp")));
-    for (const QString &archivo : {QStringLiteral("VUKDATOS.MDB"), QStringLiteral("KORDA.MDW"),
+    for (const QString &archivo : {QStringLiteral("VUKDATOS.MDB"),
+                                   QStringLiteral("KORDA.MDW"),
                                    QStringLiteral("tmp/env762.txt")})
-        ASSERT_TRUE(QFile::copy(t.env().sysDir + archivo, familia + archivo)) << archivo.toStdString();
+        ASSERT_TRUE(QFile::copy(t.env().sysDir + archivo, familia + archivo))
+            << archivo.toStdString();
     setOption("SysPath", systemPath(familia));
     const QByteArray antes = huella(familia + QStringLiteral("VUKDATOS.MDB"));
     disco.llena();
@@ -321,7 +339,8 @@ TEST(Instalador, AFullDiskStopsWithTheDisksFailure)
         EXPECT_TRUE(b.text.contains(QStringLiteral("disk is full"))) << b.text.toStdString();
     EXPECT_EQ(t.messages.last().title, QStringLiteral("Error"));
     EXPECT_TRUE(t.messages.last().text.startsWith(QStringLiteral("Error Número : ")));
-    EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("disk is full"))) << t.messages.last().text.toStdString();
+    EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("disk is full")))
+        << t.messages.last().text.toStdString();
     EXPECT_EQ(huella(familia + QStringLiteral("VUKDATOS.MDB")), antes);
     // With room again the same install completes.
     disco.vacia();

@@ -6,22 +6,24 @@
 #include "platform/database.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 namespace {
 
-struct Esperada {
+struct Esperada
+{
     QString nombre;
-    QString columnas;   // "name Type, ..." in table order
-    QString clave;      // constraint name
+    QString columnas;    // "name Type, ..." in table order
+    QString clave;       // constraint name
     QString camposClave; // "a, b, ..." in key order
-    QStringList vacios; // text columns that accept the empty text
+    QStringList vacios;  // text columns that accept the empty text
 };
 
-const QString DK = QStringLiteral("tip_doc_d Byte, doc_id_d Text(15), periodo Text(6), formulario Text(4)");
+const QString DK = QStringLiteral(
+    "tip_doc_d Byte, doc_id_d Text(15), periodo Text(6), formulario Text(4)");
 const QString DKC = DK + QStringLiteral(", Correl Text(3)");
 const QString KEY = QStringLiteral("tip_doc_d, doc_id_d, periodo, formulario");
 const QString KEYC = KEY + QStringLiteral(", Correl");
@@ -29,15 +31,22 @@ const QString CN = QStringLiteral(", cnumero Text(6)");
 
 // One annex: its fields, its key and its empty-text columns give its stored,
 // history and working tables.
-QList<Esperada> grupo(const QString &f, const QString &h, const QString &tmp, const QString &campos,
-                      const QString &clave, const QStringList &vacios, const QString &camposTmp = {})
+QList<Esperada> grupo(const QString &f,
+                      const QString &h,
+                      const QString &tmp,
+                      const QString &campos,
+                      const QString &clave,
+                      const QStringList &vacios,
+                      const QString &camposTmp = {})
 {
     return {{f, DK + ", " + campos + CN, "PK_" + f, KEY + ", " + clave, vacios},
             {h, DKC + ", " + campos + CN, "PK_" + h, KEYC + ", " + clave, vacios},
             {tmp, camposTmp.isEmpty() ? campos : camposTmp, "PK_" + tmp, clave, vacios}};
 }
 
-QList<Esperada> propio(const QString &palabra, const QString &campos, const QString &clave,
+QList<Esperada> propio(const QString &palabra,
+                       const QString &campos,
+                       const QString &clave,
                        const QStringList &vacios = {})
 {
     return grupo("F0762" + palabra, "HF0762" + palabra, "TMP_F0762" + palabra, campos, clave, vacios);
@@ -46,93 +55,148 @@ QList<Esperada> propio(const QString &palabra, const QString &campos, const QStr
 QList<Esperada> esperadas()
 {
     QList<Esperada> e;
-    e += grupo("F0772DIVIDEND", "HF0772DIVIDEND", "TMP_F0772DIVID",
-               "num_RUC Text(11), des_entpagadora Text(40), fec_retenida DATE, mto_distribuido Text(15), "
-               "mto_retenido Text(15)",
-               "num_RUC, fec_retenida", {"des_entpagadora", "mto_distribuido", "mto_retenido"});
-    e += grupo("F0772EXTRANJ", "HF0772EXTRANJ", "TMP_F0772EXTRA",
-               "des_emp_ext Text(40), ind_pais Text(4), ind_cargo Text(2), ind_operacion Text(2), mto_saldo Text(15)",
-               "des_emp_ext, ind_pais, ind_cargo, ind_operacion", {"mto_saldo"},
-               "des_emp_ext Text(40), ind_pais Text(4), ind_cargo Text(2), ind_operacion Text(2), mto_saldo Text(15), "
+    e += grupo(
+        "F0772DIVIDEND",
+        "HF0772DIVIDEND",
+        "TMP_F0772DIVID",
+        "num_RUC Text(11), des_entpagadora Text(40), fec_retenida DATE, mto_distribuido Text(15), "
+        "mto_retenido Text(15)",
+        "num_RUC, fec_retenida",
+        {"des_entpagadora", "mto_distribuido", "mto_retenido"});
+    e += grupo("F0772EXTRANJ",
+               "HF0772EXTRANJ",
+               "TMP_F0772EXTRA",
+               "des_emp_ext Text(40), ind_pais Text(4), ind_cargo Text(2), ind_operacion Text(2), "
+               "mto_saldo Text(15)",
+               "des_emp_ext, ind_pais, ind_cargo, ind_operacion",
+               {"mto_saldo"},
+               "des_emp_ext Text(40), ind_pais Text(4), ind_cargo Text(2), ind_operacion Text(2), "
+               "mto_saldo Text(15), "
                "des_pais Text(60), des_cargo Text(30), des_operacion Text(50)");
-    const QString fideicom = "tip_doc_fde Byte, num_doc_fde Text(15), des_nombre_fde Text(20), des_apepat_fde Text(20), "
-                             "des_apemat_fde Text(20), des_razon_fde Text(40), tip_empre_fdu Text(2), "
-                             "des_empre_fdu Text(40), tip_doc_ben Byte, num_doc_ben Text(15), des_nombre_ben Text(20), "
-                             "des_apepat_ben Text(20), des_apemat_ben Text(20), des_razon_ben Text(40), "
-                             "tip_patri_fdei Text(2), mto_saldo Text(15)";
-    const QString claveFideicom =
-        "tip_doc_fde, num_doc_fde, tip_empre_fdu, des_empre_fdu, tip_doc_ben, num_doc_ben, tip_patri_fdei";
-    const QStringList vaciosFideicom{"des_nombre_fde", "des_apepat_fde", "des_apemat_fde", "des_razon_fde",
-                                     "des_nombre_ben", "des_apepat_ben", "des_apemat_ben", "des_razon_ben",
+    const QString fideicom
+        = "tip_doc_fde Byte, num_doc_fde Text(15), des_nombre_fde Text(20), des_apepat_fde "
+          "Text(20), "
+          "des_apemat_fde Text(20), des_razon_fde Text(40), tip_empre_fdu Text(2), "
+          "des_empre_fdu Text(40), tip_doc_ben Byte, num_doc_ben Text(15), des_nombre_ben "
+          "Text(20), "
+          "des_apepat_ben Text(20), des_apemat_ben Text(20), des_razon_ben Text(40), "
+          "tip_patri_fdei Text(2), mto_saldo Text(15)";
+    const QString claveFideicom = "tip_doc_fde, num_doc_fde, tip_empre_fdu, des_empre_fdu, "
+                                  "tip_doc_ben, num_doc_ben, tip_patri_fdei";
+    const QStringList vaciosFideicom{"des_nombre_fde",
+                                     "des_apepat_fde",
+                                     "des_apemat_fde",
+                                     "des_razon_fde",
+                                     "des_nombre_ben",
+                                     "des_apepat_ben",
+                                     "des_apemat_ben",
+                                     "des_razon_ben",
                                      "mto_saldo"};
     QString fideicomTmp = fideicom;
     fideicomTmp.replace("des_razon_fde Text(40)", "des_razon_fde Text(70)")
         .replace("des_razon_ben Text(40)", "des_razon_ben Text(70)");
-    fideicomTmp += ", des_empre_fdu2 Text(50), des_doc_ben Text(40), des_patri_fdei Text(70), des_doc_fde Text(40)";
-    e << Esperada{"F0772FIDEICOM", DK + ", " + fideicom + CN, "PK_F0772FIDEICOM",
-                  "doc_id_d, periodo, formulario, " + claveFideicom, vaciosFideicom}
-      << Esperada{"HF0772FIDEICOM", DKC + ", " + fideicom + CN, "PK_HF0772FIDEICOM",
-                  "doc_id_d, periodo, Correl, " + claveFideicom, vaciosFideicom}
+    fideicomTmp += ", des_empre_fdu2 Text(50), des_doc_ben Text(40), des_patri_fdei Text(70), "
+                   "des_doc_fde Text(40)";
+    e << Esperada{"F0772FIDEICOM",
+                  DK + ", " + fideicom + CN,
+                  "PK_F0772FIDEICOM",
+                  "doc_id_d, periodo, formulario, " + claveFideicom,
+                  vaciosFideicom}
+      << Esperada{"HF0772FIDEICOM",
+                  DKC + ", " + fideicom + CN,
+                  "PK_HF0772FIDEICOM",
+                  "doc_id_d, periodo, Correl, " + claveFideicom,
+                  vaciosFideicom}
       << Esperada{"TMP_F0772FIDEI", fideicomTmp, "PK_TMP_F0772FIDEI", claveFideicom, vaciosFideicom};
-    e += grupo("F0782ITF", "HF0782ITF", "TMP_F0782ITF", "num_RUC Text(11), des_razon Text(40), mto_retenido Text(15)",
-               "num_RUC", {"des_razon", "mto_retenido"});
-    e += grupo("F0782RET", "HF0782RET", "TMP_F0782RET",
-               "Casilla Byte, per_tributario Text(6), num_RUC Text(11), des_razon Text(40), mto_retenido Text(15)",
-               "Casilla, per_tributario, num_RUC", {"des_razon", "mto_retenido"});
+    e += grupo("F0782ITF",
+               "HF0782ITF",
+               "TMP_F0782ITF",
+               "num_RUC Text(11), des_razon Text(40), mto_retenido Text(15)",
+               "num_RUC",
+               {"des_razon", "mto_retenido"});
+    e += grupo("F0782RET",
+               "HF0782RET",
+               "TMP_F0782RET",
+               "Casilla Byte, per_tributario Text(6), num_RUC Text(11), des_razon Text(40), "
+               "mto_retenido Text(15)",
+               "Casilla, per_tributario, num_RUC",
+               {"des_razon", "mto_retenido"});
 
-    const QString fidei = "tip_doc_fiduciario Byte, num_doc_fiduciario Text(15), tip_doc_fideicomitente Byte, "
-                          "num_doc_fideicomitente Text(15), tip_patrimonio Byte, des_tip_patrimonio Text(40), "
-                          "tip_fideicomiso Byte, des_tip_fideicomiso Text(40), mto_saldo Text(15)";
+    const QString fidei
+        = "tip_doc_fiduciario Byte, num_doc_fiduciario Text(15), tip_doc_fideicomitente Byte, "
+          "num_doc_fideicomitente Text(15), tip_patrimonio Byte, des_tip_patrimonio Text(40), "
+          "tip_fideicomiso Byte, des_tip_fideicomiso Text(40), mto_saldo Text(15)";
     const QString claveFidei = "tip_doc_fiduciario, num_doc_fiduciario, tip_doc_fideicomitente, "
                                "num_doc_fideicomitente, tip_patrimonio, tip_fideicomiso";
     const QStringList vaciosFidei{"des_tip_patrimonio", "des_tip_fideicomiso"};
-    e << Esperada{"F0762FIDEI", DK + ", " + fidei + CN, "PK_F0762FIDEI", KEY + ", " + claveFidei, vaciosFidei}
+    e << Esperada{"F0762FIDEI",
+                  DK + ", " + fidei + CN,
+                  "PK_F0762FIDEI",
+                  KEY + ", " + claveFidei,
+                  vaciosFidei}
       << Esperada{"TMP_F0762FIDEI", fidei, "PK_TMP_F0762FIDEI", claveFidei, vaciosFidei}
       // The history table's key leaves out formulario and carries the stored
       // table's name.
-      << Esperada{"HF0762FIDEI", DKC + ", " + fidei + CN, "PK_F0762FIDEI",
-                  "tip_doc_d, doc_id_d, periodo, Correl, " + claveFidei, vaciosFidei};
+      << Esperada{"HF0762FIDEI",
+                  DKC + ", " + fidei + CN,
+                  "PK_F0762FIDEI",
+                  "tip_doc_d, doc_id_d, periodo, Correl, " + claveFidei,
+                  vaciosFidei};
 
-    const QList<Esperada> detrta = propio(
-        "DETRTA",
-        "casilla Text(3), tip_doc_ret INTEGER, num_RUC Text(15), per_tri Text(6), mto_retenido Text(15), ind_importa Text(1)",
-        "casilla, tip_doc_ret, num_RUC, per_tri");
-    const QList<Esperada> condomi = propio("CONDOMI", "tip_doc_con INTEGER, num_RUC Text(15)", "tip_doc_con, num_RUC");
-    const QList<Esperada> fext = propio("FEXT", "casilla Text(3), cod_pais Text(4), mto_retenido Text(15)",
+    const QList<Esperada> detrta
+        = propio("DETRTA",
+                 "casilla Text(3), tip_doc_ret INTEGER, num_RUC Text(15), per_tri Text(6), "
+                 "mto_retenido Text(15), ind_importa Text(1)",
+                 "casilla, tip_doc_ret, num_RUC, per_tri");
+    const QList<Esperada> condomi = propio("CONDOMI",
+                                           "tip_doc_con INTEGER, num_RUC Text(15)",
+                                           "tip_doc_con, num_RUC");
+    const QList<Esperada> fext = propio("FEXT",
+                                        "casilla Text(3), cod_pais Text(4), mto_retenido Text(15)",
                                         "casilla, cod_pais");
-    const QList<Esperada> normas = propio(
-        "NORMAS",
-        "casilla Text(3), tip_nor Byte, num_nor Text(15), anno_nor Text(4), art_nor Text(5), mto_retenido Text(15)",
-        "casilla, tip_nor, num_nor, anno_nor, art_nor");
-    const QList<Esperada> pagcta = propio(
-        "PAGCTA",
-        "casilla Text(3), per_tri Text(6), num_for Text(4), num_ord Text(10), fec_pago DATE, mto_sal Text(15), "
-        "mto_com Text(15), mto_otr Text(15), mto_sin_int Text(15), mto_trib Text(15), mto_int Text(15), "
-        "mto_tot_pag Text(15), ind_importa Text(1)",
-        "casilla, per_tri, num_for, num_ord", {"mto_sal", "mto_com", "mto_otr", "mto_int"});
+    const QList<Esperada> normas
+        = propio("NORMAS",
+                 "casilla Text(3), tip_nor Byte, num_nor Text(15), anno_nor Text(4), art_nor "
+                 "Text(5), mto_retenido Text(15)",
+                 "casilla, tip_nor, num_nor, anno_nor, art_nor");
+    const QList<Esperada> pagcta = propio("PAGCTA",
+                                          "casilla Text(3), per_tri Text(6), num_for Text(4), "
+                                          "num_ord Text(10), fec_pago DATE, mto_sal Text(15), "
+                                          "mto_com Text(15), mto_otr Text(15), mto_sin_int "
+                                          "Text(15), mto_trib Text(15), mto_int Text(15), "
+                                          "mto_tot_pag Text(15), ind_importa Text(1)",
+                                          "casilla, per_tri, num_for, num_ord",
+                                          {"mto_sal", "mto_com", "mto_otr", "mto_int"});
     const QList<Esperada> pagos = propio(
         "PAGOS",
-        "casilla Text(3), per_tri Text(6), num_for Text(4), num_ord Text(10), fec_pago DATE, mto_trib Text(15), "
+        "casilla Text(3), per_tri Text(6), num_for Text(4), num_ord Text(10), fec_pago DATE, "
+        "mto_trib Text(15), "
         "mto_int Text(15), mto_tot_pag Text(15), mto_gravado Text(15), ind_importa Text(1)",
-        "casilla, per_tri, num_for, num_ord", {"mto_trib", "mto_int", "mto_tot_pag", "mto_gravado"});
+        "casilla, per_tri, num_for, num_ord",
+        {"mto_trib", "mto_int", "mto_tot_pag", "mto_gravado"});
     const QList<Esperada> retcab = propio(
         "RETCAB",
-        "casilla Text(3), tip_doc_ret INTEGER, num_doc_ret Text(15), des_razon Text(40), des_ape_pat Text(20), "
+        "casilla Text(3), tip_doc_ret INTEGER, num_doc_ret Text(15), des_razon Text(40), "
+        "des_ape_pat Text(20), "
         "des_ape_mat Text(20), des_nombres Text(20), mto_total Text(15), ind_importa Text(1)",
-        "casilla, tip_doc_ret, num_doc_ret", {"des_razon", "des_ape_pat", "des_ape_mat", "des_nombres"});
+        "casilla, tip_doc_ret, num_doc_ret",
+        {"des_razon", "des_ape_pat", "des_ape_mat", "des_nombres"});
     QList<Esperada> retdet = propio(
         "RETDET",
-        "casilla Text(3), tip_doc_ret INTEGER, num_doc_ret Text(15), per_tri Text(6), tip_cp Byte, num_serie_cp Text(4), "
+        "casilla Text(3), tip_doc_ret INTEGER, num_doc_ret Text(15), per_tri Text(6), tip_cp Byte, "
+        "num_serie_cp Text(4), "
         "num_cp Text(8), fec_emision_cp DATE, mto_imp_cp Text(15), ind_importa Text(1)",
         "casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp, num_serie_cp, num_cp, fec_emision_cp");
-    const QString claveRetdet = "casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp, num_serie_cp, num_cp, fec_emision_cp";
+    const QString claveRetdet = "casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp, num_serie_cp, "
+                                "num_cp, fec_emision_cp";
     // Stored and history receipts: ten key fields under the agents' key name.
     retdet[0].clave = "PK_F0762RETCAB";
     retdet[0].camposClave = "tip_doc_d, doc_id_d, " + claveRetdet;
     retdet[1].clave = "PK_HF0762RETCAB";
     retdet[1].camposClave = "doc_id_d, Correl, " + claveRetdet;
 
-    const QList<QList<Esperada>> propios{detrta, condomi, fext, normas, pagcta, pagos, retcab, retdet};
+    const QList<QList<Esperada>>
+        propios{detrta, condomi, fext, normas, pagcta, pagos, retcab, retdet};
     for (int familia = 0; familia < 3; ++familia) {
         const int i = familia == 0 ? 0 : familia == 1 ? 2 : 1; // stored, working, history
         for (const QList<Esperada> &g : propios)
@@ -143,7 +207,8 @@ QList<Esperada> esperadas()
     return e;
 }
 
-struct Columna {
+struct Columna
+{
     QString nombre, tipo;
     bool noNulo;
     int pk;
@@ -154,15 +219,21 @@ QList<Columna> columnas(const QSqlDatabase &d, const QString &tabla)
     QList<Columna> c;
     QSqlQuery q = db::query(d, "PRAGMA table_info([" + tabla + "])");
     while (q.next())
-        c << Columna{q.value(1).toString(), q.value(2).toString(), q.value(3).toBool(), q.value(5).toInt()};
+        c << Columna{q.value(1).toString(),
+                     q.value(2).toString(),
+                     q.value(3).toBool(),
+                     q.value(5).toInt()};
     return c;
 }
 
 QString nombreClave(const QSqlDatabase &d, const QString &tabla)
 {
-    const QString sql = db::scalar(d, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {tabla}).toString();
+    const QString sql
+        = db::scalar(d, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {tabla})
+              .toString();
     const auto m = QRegularExpression(R"(CONSTRAINT\s+\[?(\w+)\]?\s+PRIMARY\s+KEY)",
-                                      QRegularExpression::CaseInsensitiveOption).match(sql);
+                                      QRegularExpression::CaseInsensitiveOption)
+                       .match(sql);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
@@ -178,7 +249,10 @@ QVariant valor(const QString &tipo)
 
 // Inserts one row, `cambio` replacing the valid value of column `columna`;
 // the row is undone again.  Returns the engine error number (0 accepted).
-int prueba(const QSqlDatabase &d, const QString &tabla, const QList<Columna> &cols, const QString &columna,
+int prueba(const QSqlDatabase &d,
+           const QString &tabla,
+           const QList<Columna> &cols,
+           const QString &columna,
            const QVariant &cambio)
 {
     QStringList nombres, marcas;
@@ -190,7 +264,11 @@ int prueba(const QSqlDatabase &d, const QString &tabla, const QList<Columna> &co
     }
     db::run(d, "SAVEPOINT prueba");
     db::Error err;
-    db::run(d, "INSERT INTO [" + tabla + "] (" + nombres.join(",") + ") VALUES (" + marcas.join(",") + ")", valores, &err);
+    db::run(d,
+            "INSERT INTO [" + tabla + "] (" + nombres.join(",") + ") VALUES (" + marcas.join(",")
+                + ")",
+            valores,
+            &err);
     db::run(d, "ROLLBACK TO prueba");
     db::run(d, "RELEASE prueba");
     return err.number;
@@ -245,10 +323,12 @@ TEST(Tablas, EmptyTextOnlyWhereAllowedAndNullOnlyOutsideTheKey)
         for (const Columna &c : cols) {
             if (c.tipo.startsWith("Text")) {
                 const int esperado = x.vacios.contains(c.nombre) ? 0 : int(db::ErrZeroLength);
-                EXPECT_EQ(prueba(d, x.nombre, cols, c.nombre, QString("")), esperado) << c.nombre.toStdString();
+                EXPECT_EQ(prueba(d, x.nombre, cols, c.nombre, QString("")), esperado)
+                    << c.nombre.toStdString();
             }
             const int nulo = c.pk > 0 ? int(db::ErrNullValue) : 0;
-            EXPECT_EQ(prueba(d, x.nombre, cols, c.nombre, QVariant()), nulo) << c.nombre.toStdString();
+            EXPECT_EQ(prueba(d, x.nombre, cols, c.nombre, QVariant()), nulo)
+                << c.nombre.toStdString();
         }
     }
 }
@@ -259,7 +339,8 @@ TEST(Tablas, OddKeysCollideOnTheFieldsTheyLeaveOut)
     ASSERT_TRUE(t.install());
     QSqlDatabase d = t.open("check");
 
-    struct Caso {
+    struct Caso
+    {
         const char *tabla;
         const char *campo; // differs between the two rows
         QVariant otro;
@@ -294,7 +375,8 @@ TEST(Tablas, OddKeysCollideOnTheFieldsTheyLeaveOut)
             primera << v;
             segunda << (col.nombre == c.campo ? c.otro : v);
         }
-        const QString sql = QString("INSERT INTO %1 (%2) VALUES (%3)").arg(c.tabla, nombres.join(","), marcas.join(","));
+        const QString sql = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(c.tabla, nombres.join(","), marcas.join(","));
         EXPECT_TRUE(db::run(d, sql, primera));
         db::Error err;
         db::run(d, sql, segunda, &err);
@@ -304,8 +386,10 @@ TEST(Tablas, OddKeysCollideOnTheFieldsTheyLeaveOut)
     }
 
     // A box number of the RET tables is a number from 0 to 255.
-    ASSERT_TRUE(db::run(d, "INSERT INTO TMP_F0782RET (Casilla, per_tributario, num_RUC) VALUES (0, '200501', '1'), "
-                           "(255, '200501', '1')"));
+    ASSERT_TRUE(db::run(
+        d,
+        "INSERT INTO TMP_F0782RET (Casilla, per_tributario, num_RUC) VALUES (0, '200501', '1'), "
+        "(255, '200501', '1')"));
     QSqlQuery q = db::query(d, "SELECT Casilla, typeof(Casilla) FROM TMP_F0782RET ORDER BY Casilla");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);

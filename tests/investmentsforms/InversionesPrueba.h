@@ -5,8 +5,8 @@
 // Guion registers a window under its name so that, opened from the form's
 // own buttons, it is shown instead of run modally and a script drives it.
 
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/investments/forms/RegistroInversiones.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tools/Entorno.h"
@@ -24,7 +24,10 @@
 #include <functional>
 
 // A RUC with its check digit, from its first ten digits.
-inline QString RucValido(const QString &diez) { return vuk::rucWithCheckDigit(diez); }
+inline QString RucValido(const QString &diez)
+{
+    return vuk::rucWithCheckDigit(diez);
+}
 
 // Replaces a box's text by typed keys.
 inline void Escribe(QLineEdit *caja, const QString &teclas)
@@ -36,7 +39,8 @@ inline void Escribe(QLineEdit *caja, const QString &teclas)
     QTest::keyClicks(caja, teclas);
 }
 
-class InversionesPrueba : public FormularioDePrueba {
+class InversionesPrueba : public FormularioDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +59,7 @@ protected:
 
     // Runs `guion` on the modal window named `nombre` as soon as it shows; a
     // window the script leaves open is closed and the test fails.
-    template <class W = QDialog>
+    template<class W = QDialog>
     static void AlAbrir(const QString &nombre, std::function<void(W &)> guion)
     {
         auto *reloj = new QTimer;
@@ -80,7 +84,8 @@ protected:
     }
 
     // The window `nombre` opens shown, runs the script and is gone after it.
-    template <class Ventana> void Guion(const QString &nombre, std::function<void(Ventana &)> guion)
+    template<class Ventana>
+    void Guion(const QString &nombre, std::function<void(Ventana &)> guion)
     {
         m_guiones << nombre;
         anexos::RegistraAbridor(nombre, [guion](QWidget *padre, const anexos::Apertura &apertura) {
@@ -103,7 +108,7 @@ protected:
         Sale();
     }
 
-    template <class T = QLineEdit>
+    template<class T = QLineEdit>
     static T *Hijo(QWidget &w, const QString &nombre)
     {
         T *c = w.findChild<T *>(nombre);
@@ -136,4 +141,7 @@ private:
     QStringList m_guiones;
 };
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,8 +1,8 @@
 // What the capital-gain dialog and the co-owner entry show at their opening
 // size: the widest amounts whole in their boxes, and the chosen document
 // type's name whole, never the columns behind it.
-#include "core/anexos/ItemsDocumento.h"
 #include "annexes/investments/forms/frmCondominio.h"
+#include "core/anexos/ItemsDocumento.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/forms/Medidas.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
@@ -13,7 +13,8 @@
 
 namespace {
 
-class AnchosInversiones : public InversionesPrueba {
+class AnchosInversiones : public InversionesPrueba
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +38,8 @@ TEST_F(AnchosInversiones, TheCapitalGainShowsItsWidestAmountsWhole)
         for (const char *caja : {"TxtMonto_0", "TxtMonto_1", "TxtTotal"}) {
             QLineEdit *c = Hijo(d, caja);
             vistos << c->text();
-            EXPECT_TRUE(prueba::CajaMuestra(c, c->text())) << caja << " " << c->text().toStdString();
+            EXPECT_TRUE(prueba::CajaMuestra(c, c->text()))
+                << caja << " " << c->text().toStdString();
         }
         // The total of the widest lines.
         EXPECT_TRUE(prueba::CajaMuestra(Hijo(d, "TxtTotal"), "-9,999,999,999"));
@@ -74,9 +76,12 @@ TEST_F(AnchosInversiones, TheCoOwnerEntryShowsTheChosenTypeAndItsNameWhole)
             EXPECT_EQ(visto, item.left(67).trimmed());
             QStyleOptionComboBox o;
             o.initFrom(v.CboTipo);
-            const QRect campo = v.CboTipo->style()->subControlRect(QStyle::CC_ComboBox, &o,
-                                                                    QStyle::SC_ComboBoxEditField, v.CboTipo);
-            EXPECT_LE(QFontMetrics(v.CboTipo->font()).horizontalAdvance(visto), campo.width()) << visto.toStdString();
+            const QRect campo = v.CboTipo->style()->subControlRect(QStyle::CC_ComboBox,
+                                                                   &o,
+                                                                   QStyle::SC_ComboBoxEditField,
+                                                                   v.CboTipo);
+            EXPECT_LE(QFontMetrics(v.CboTipo->font()).horizontalAdvance(visto), campo.width())
+                << visto.toStdString();
         }
         QTest::mouseClick(v.cmddetalle.value(1), Qt::LeftButton);
     });

@@ -1,8 +1,8 @@
 // The co-owner entry, opened from the co-owner list's Nuevo on the
 // declaration form: its checks, the trimmed number, the reload of the list
 // after each co-owner and the limit of fifty.
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/frmCondominio.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QLabel>
@@ -13,7 +13,8 @@ using msg::Answer;
 
 namespace {
 
-class CondominioTest : public InversionesPrueba {
+class CondominioTest : public InversionesPrueba
+{
 protected:
     void SetUp() override
     {
@@ -32,14 +33,18 @@ protected:
         v.TxtNumRUC->setText(numero);
         QTest::mouseClick(v.cmddetalle.value(0), Qt::LeftButton);
     }
-    QStringList Tabla() { return Filas("SELECT tip_doc_con, num_ruc FROM TMP_F0762CONDOMI ORDER BY 2"); }
+    QStringList Tabla()
+    {
+        return Filas("SELECT tip_doc_con, num_ruc FROM TMP_F0762CONDOMI ORDER BY 2");
+    }
 };
 
 } // namespace
 
 TEST_F(CondominioTest, ChecksTheTypeAndTheTrimmedNumberAndRefusesTheSameCoOwnerTwice)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *tipo, *numero, *mensaje;
     };
     const QList<Caso> casos{
@@ -56,7 +61,8 @@ TEST_F(CondominioTest, ChecksTheTypeAndTheTrimmedNumberAndRefusesTheSameCoOwnerT
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(c.tipo) + "/" + c.numero);
             env.messages.clear();
-            const QString numero = QString::fromUtf8(c.numero).replace("@RUC", gsRuc).replace("@8", gsRuc.right(8));
+            const QString numero
+                = QString::fromUtf8(c.numero).replace("@RUC", gsRuc).replace("@8", gsRuc.right(8));
             if (*c.tipo)
                 Elige(v.CboTipo, c.tipo);
             else
@@ -78,7 +84,9 @@ TEST_F(CondominioTest, ChecksTheTypeAndTheTrimmedNumberAndRefusesTheSameCoOwnerT
 TEST_F(CondominioTest, EachCoOwnerReloadsTheListAndTheFiftiethClosesTheWindow)
 {
     for (int i = 0; i < 48; ++i)
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762CONDOMI VALUES (1, ?)", {QString::number(10000000 + i)}));
+        ASSERT_TRUE(db::run(gdbDatos,
+                            "INSERT INTO TMP_F0762CONDOMI VALUES (1, ?)",
+                            {QString::number(10000000 + i)}));
     forma->Get_Condominos();
     QStringList cuentas;
     bool abierta = true;
@@ -108,7 +116,9 @@ TEST_F(CondominioTest, EachCoOwnerReloadsTheListAndTheFiftiethClosesTheWindow)
 TEST_F(CondominioTest, ADatabaseErrorIsToldAndTheInputStays)
 {
     Guion<frmCondominio>("frmCondominio", [&](frmCondominio &v) {
-        ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER niega BEFORE INSERT ON TMP_F0762CONDOMI BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        ASSERT_TRUE(db::run(gdbDatos,
+                            "CREATE TRIGGER niega BEFORE INSERT ON TMP_F0762CONDOMI BEGIN SELECT "
+                            "RAISE(ABORT, 'disco lleno'); END"));
         Ingresa(v, "01", "12345678");
         EXPECT_TRUE(v.isVisible());
         EXPECT_EQ(v.TxtNumRUC->text(), "12345678");

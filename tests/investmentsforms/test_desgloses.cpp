@@ -7,7 +7,8 @@
 
 namespace {
 
-class DesglosesTest : public InversionesPrueba {};
+class DesglosesTest : public InversionesPrueba
+{};
 
 TEST_F(DesglosesTest, ExemptIncomeLoadsItsLinesTotalsThemAndRecomputesBoxes200And518)
 {
@@ -96,12 +97,16 @@ TEST_F(DesglosesTest, NotionalRentWritesItsTotalIntoBox102)
 
 TEST_F(DesglosesTest, CapitalGainGoesTo520AndALossTo523)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *venta, *costo, *c520, *c523;
     };
-    for (const Caso &c : {Caso{"1000", "1500", "0", "(500)"}, Caso{"1500", "1000", "500", ""},
-                          Caso{"1000", "1000", "0", ""}, Caso{"1234567", "1", "1234566", ""},
-                          Caso{"1", "1234568", "0", "(1,234,567)"}, Caso{"", "", "", ""}}) {
+    for (const Caso &c : {Caso{"1000", "1500", "0", "(500)"},
+                          Caso{"1500", "1000", "500", ""},
+                          Caso{"1000", "1000", "0", ""},
+                          Caso{"1234567", "1", "1234566", ""},
+                          Caso{"1", "1234568", "0", "(1,234,567)"},
+                          Caso{"", "", "", ""}}) {
         AlAbrir<QDialog>("frmGanancias", [&](QDialog &d) {
             Escribe(Hijo(d, "TxtMonto_0"), c.venta);
             Escribe(Hijo(d, "TxtMonto_1"), c.costo);
@@ -131,7 +136,8 @@ TEST_F(DesglosesTest, CapitalGainRefusesOneLineAlone)
     });
     PulsaEn(520);
     EXPECT_EQ(abierto, (QStringList{"abierto", "abierto"}));
-    EXPECT_EQ(env.messages.texts(), (QStringList{"Debe ingresar la casilla 550", "Debe ingresar la casilla 551"}));
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"Debe ingresar la casilla 550", "Debe ingresar la casilla 551"}));
     EXPECT_EQ(env.messages.last().title, "Cálculo de la ganancia de capital neta.");
     EXPECT_EQ(T(550), "");
     EXPECT_EQ(T(520), "");
@@ -143,7 +149,8 @@ TEST_F(DesglosesTest, EnterWalksTheLinesOfBox102AndPressesAceptar)
 {
     QString primero;
     AlAbrir<QDialog>("frmFicta", [&](QDialog &d) {
-        primero = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        primero = QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QString();
         for (const char *monto : {"1200", "300", ""}) {
             QTest::keyClicks(QApplication::focusWidget(), monto);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

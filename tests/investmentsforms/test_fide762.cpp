@@ -1,8 +1,8 @@
 // The trust investment entry, opened from the trust list's buttons on the
 // declaration form.
+#include "annexes/investments/forms/FrmFide762.h"
 #include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CajaMonto.h"
-#include "annexes/investments/forms/FrmFide762.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QLabel>
@@ -15,10 +15,13 @@ namespace {
 
 const QString kFiduciario = RucValido("2010007097");
 
-class Fide762Test : public InversionesPrueba {
+class Fide762Test : public InversionesPrueba
+{
 protected:
     // A complete investment: fiduciary RUC, settlor DNI, kinds 1 and 1.
-    static void Completa(FrmFide762 &v, const QString &dni = "12345678", const QString &saldo = "1500.25")
+    static void Completa(FrmFide762 &v,
+                         const QString &dni = "12345678",
+                         const QString &saldo = "1500.25")
     {
         Elige(v.cboFiduciario, "06");
         Escribe(v.TxtNumDoc, kFiduciario);
@@ -32,9 +35,11 @@ protected:
     void Nuevo() { QTest::mouseClick(forma->cmdFideicomisos.value(3), Qt::LeftButton); }
     QStringList Tabla()
     {
-        return Filas("SELECT tip_doc_fiduciario, num_doc_fiduciario, tip_doc_fideicomitente, num_doc_fideicomitente,"
-                     " tip_patrimonio, des_tip_patrimonio, tip_fideicomiso, des_tip_fideicomiso, mto_saldo"
-                     " FROM TMP_F0762FIDEI ORDER BY 4");
+        return Filas(
+            "SELECT tip_doc_fiduciario, num_doc_fiduciario, tip_doc_fideicomitente, "
+            "num_doc_fideicomitente,"
+            " tip_patrimonio, des_tip_patrimonio, tip_fideicomiso, des_tip_fideicomiso, mto_saldo"
+            " FROM TMP_F0762FIDEI ORDER BY 4");
     }
 };
 
@@ -42,13 +47,16 @@ protected:
 
 TEST_F(Fide762Test, ChecksRunInOrderAndTheDeclarantsRucLetsTheLaterChecksSpeak)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         std::function<void(FrmFide762 &)> llena;
         QStringList mensajes;
     };
     const QList<Caso> casos{
-        {"nothing chosen", [](FrmFide762 &) {}, {"Debe selecionar el tipo documento del Fiduciario"}},
+        {"nothing chosen",
+         [](FrmFide762 &) {},
+         {"Debe selecionar el tipo documento del Fiduciario"}},
         {"the declarant as fiduciary, no settlor",
          [this](FrmFide762 &v) {
              Elige(v.cboFiduciario, "06");
@@ -72,14 +80,17 @@ TEST_F(Fide762Test, ChecksRunInOrderAndTheDeclarantsRucLetsTheLaterChecksSpeak)
              Elige(v.CboFideicomitente, "06");
              Escribe(v.TxtNumDoc1, kFiduciario);
          },
-         {"El tipo y número de documento del fiduciario y del fideicomitente no pueden ser iguales"}},
+         {"El tipo y número de documento del fiduciario y del fideicomitente no pueden ser "
+          "iguales"}},
         {"other assets without a description",
          [](FrmFide762 &v) {
              Completa(v);
              Elige(v.CboPatrimonio, "7");
          },
          {"Debe ingresar la descripción del tipo de Patrimonio"}},
-        {"a zero balance", [](FrmFide762 &v) { Completa(v, "12345678", "0"); }, {"Debe registrar el saldo al 31/12/2005"}},
+        {"a zero balance",
+         [](FrmFide762 &v) { Completa(v, "12345678", "0"); },
+         {"Debe registrar el saldo al 31/12/2005"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -123,11 +134,13 @@ TEST_F(Fide762Test, NuevoSavesStaysEmptyRefusesTheSameKeyAndTheListCountsAndTota
     });
     Nuevo();
     EXPECT_EQ(env.messages.texts(),
-              (QStringList{"La información fue grabada satisfactoriamente. ", "La información fue grabada satisfactoriamente. ",
+              (QStringList{"La información fue grabada satisfactoriamente. ",
+                           "La información fue grabada satisfactoriamente. ",
                            "Datos ya fueron ingresados. ",
                            "La información ha sido modificada. ¿Desea guardar los cambios?"}));
-    EXPECT_EQ(Tabla(), (QStringList{"6|" + kFiduciario + "|6|" + gsRuc + "|7|ACCIONES|1||1500.25",
-                                    "6|" + kFiduciario + "|1|12345678|1||1||10.00"}));
+    EXPECT_EQ(Tabla(),
+              (QStringList{"6|" + kFiduciario + "|6|" + gsRuc + "|7|ACCIONES|1||1500.25",
+                           "6|" + kFiduciario + "|1|12345678|1||1||10.00"}));
     EXPECT_EQ(forma->Label18->text(), "Cantidad de registros: 2");
     EXPECT_EQ(forma->LblTotalFid->text(), "1,510.25");
     EXPECT_TRUE(forma->Modificado);
@@ -135,8 +148,14 @@ TEST_F(Fide762Test, NuevoSavesStaysEmptyRefusesTheSameKeyAndTheListCountsAndTota
 
 TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWindow)
 {
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FIDEI VALUES (6, ?, 1, '12345678', 1, '', 1, '', '100.00')", {kFiduciario}));
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762FIDEI VALUES (6, ?, 1, '87654321', 1, '', 1, '', '200.00')", {kFiduciario}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                "INSERT INTO TMP_F0762FIDEI VALUES (6, ?, 1, '12345678', 1, '', 1, '', '100.00')",
+                {kFiduciario}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                "INSERT INTO TMP_F0762FIDEI VALUES (6, ?, 1, '87654321', 1, '', 1, '', '200.00')",
+                {kFiduciario}));
     forma->Get_Fideicomiso();
     forma->TDBGrid1->selectRow(1);
     bool cerrada = false;
@@ -161,9 +180,11 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
     EXPECT_TRUE(cerrada);
     EXPECT_EQ(env.messages.texts(),
               (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
-                           "Debe registrar el saldo al 31/12/2005", "La información fue grabada satisfactoriamente. "}));
-    EXPECT_EQ(Tabla(), (QStringList{"6|" + kFiduciario + "|1|12345678|1||1||100.00",
-                                    "6|" + kFiduciario + "|1|87654321|1||1||250.50"}));
+                           "Debe registrar el saldo al 31/12/2005",
+                           "La información fue grabada satisfactoriamente. "}));
+    EXPECT_EQ(Tabla(),
+              (QStringList{"6|" + kFiduciario + "|1|12345678|1||1||100.00",
+                           "6|" + kFiduciario + "|1|87654321|1||1||250.50"}));
     EXPECT_EQ(forma->LblTotalFid->text(), "350.50");
 }
 
@@ -181,6 +202,7 @@ TEST_F(Fide762Test, ANumberThatGotAroundItsKeyFilterIsCheckedAtTheSave)
     });
     env.messages.answer({Answer::Ok, Answer::No});
     Nuevo();
-    EXPECT_EQ(env.messages.texts().value(0), "El número de documento del Fideicomitente no es válido");
+    EXPECT_EQ(env.messages.texts().value(0),
+              "El número de documento del Fideicomitente no es válido");
     EXPECT_TRUE(Tabla().isEmpty());
 }

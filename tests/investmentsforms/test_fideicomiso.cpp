@@ -1,8 +1,8 @@
 // The older trust investment entry, opened by name as no list of the program
 // does: its checks in order, the two ways of naming a party, duplicates, the
 // change of a balance and what a paste cannot bring in.
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/forms/FrmFideicomiso.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QGroupBox>
@@ -14,9 +14,13 @@ using msg::Answer;
 
 namespace {
 
-class FideicomisoTest : public InversionesPrueba {
+class FideicomisoTest : public InversionesPrueba
+{
 protected:
-    void Abre(anexos::Modo modo, const anexos::Fila &fila = {}) { AbrePorNombre("FrmFideicomiso", modo, fila); }
+    void Abre(anexos::Modo modo, const anexos::Fila &fila = {})
+    {
+        AbrePorNombre("FrmFideicomiso", modo, fila);
+    }
     static void Acepta(FrmFideicomiso &v) { QTest::mouseClick(v.boton(0), Qt::LeftButton); }
     // A complete row: a company settlor by razón social, a bank, a person as
     // beneficiary, movable assets.
@@ -36,9 +40,12 @@ protected:
     }
     QStringList Tabla()
     {
-        return Filas("SELECT tip_doc_fde, num_doc_fde, des_nombre_fde, des_apepat_fde, des_apemat_fde, des_razon_fde,"
-                     " tip_empre_fdu, des_empre_fdu, tip_doc_ben, num_doc_ben, des_nombre_ben, des_apepat_ben,"
-                     " des_apemat_ben, des_razon_ben, tip_patri_fdei, mto_saldo FROM TMP_F0772FIDEI ORDER BY mto_saldo");
+        return Filas("SELECT tip_doc_fde, num_doc_fde, des_nombre_fde, des_apepat_fde, "
+                     "des_apemat_fde, des_razon_fde,"
+                     " tip_empre_fdu, des_empre_fdu, tip_doc_ben, num_doc_ben, des_nombre_ben, "
+                     "des_apepat_ben,"
+                     " des_apemat_ben, des_razon_ben, tip_patri_fdei, mto_saldo FROM "
+                     "TMP_F0772FIDEI ORDER BY mto_saldo");
     }
     static inline const QString kRuc = RucValido("2010007097");
 };
@@ -47,16 +54,21 @@ protected:
 
 TEST_F(FideicomisoTest, ChecksRunInOrderAndOnlyTheFirstFailureSpeaks)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         std::function<void(FrmFideicomiso &)> cambia;
         QString mensaje;
     };
-    const auto sinElegir = [](QComboBox *FrmFideicomiso::*c) { return [c](FrmFideicomiso &v) { (v.*c)->setCurrentIndex(-1); }; };
+    const auto sinElegir = [](QComboBox *FrmFideicomiso::*c) {
+        return [c](FrmFideicomiso &v) { (v.*c)->setCurrentIndex(-1); };
+    };
     const QList<Caso> casos{
-        {"no settlor type", [](FrmFideicomiso &v) { v.fideicomitente.tipo->setCurrentIndex(-1); },
+        {"no settlor type",
+         [](FrmFideicomiso &v) { v.fideicomitente.tipo->setCurrentIndex(-1); },
          "Debe selecionar el tipo de documento del Fideicomitente"},
-        {"a RUC with a wrong check digit", [](FrmFideicomiso &v) { v.fideicomitente.numero->setText("20100070971"); },
+        {"a RUC with a wrong check digit",
+         [](FrmFideicomiso &v) { v.fideicomitente.numero->setText("20100070971"); },
          "El número de documento no es válido"},
         {"an identity document without number",
          [](FrmFideicomiso &v) { Elige(v.fideicomitente.tipo, "01"); },
@@ -67,7 +79,8 @@ TEST_F(FideicomisoTest, ChecksRunInOrderAndOnlyTheFirstFailureSpeaks)
              Escribe(v.fideicomitente.numero, "1234567");
          },
          "El número de documento no corresponde al tipo de documento"},
-        {"a company settlor without razón social", [](FrmFideicomiso &v) { v.fideicomitente.razon->clear(); },
+        {"a company settlor without razón social",
+         [](FrmFideicomiso &v) { v.fideicomitente.razon->clear(); },
          "Debe registrar la Razón Social del Fideicomitente"},
         {"a person settlor without given names",
          [](FrmFideicomiso &v) {
@@ -76,12 +89,17 @@ TEST_F(FideicomisoTest, ChecksRunInOrderAndOnlyTheFirstFailureSpeaks)
              Escribe(v.fideicomitente.apePat, "rojas");
          },
          "Debe ingresar el apellido paterno y el nombre"},
-        {"no fiduciary type", sinElegir(&FrmFideicomiso::cboFiduciario), "Debe selecionar el tipo de Empresa Fiduciaria"},
-        {"no fiduciary name", [](FrmFideicomiso &v) { v.TxtRazonF->clear(); },
+        {"no fiduciary type",
+         sinElegir(&FrmFideicomiso::cboFiduciario),
+         "Debe selecionar el tipo de Empresa Fiduciaria"},
+        {"no fiduciary name",
+         [](FrmFideicomiso &v) { v.TxtRazonF->clear(); },
          "Debe registrar el nombre o razón social del fiduciario"},
-        {"no beneficiary type", [](FrmFideicomiso &v) { v.beneficiario.tipo->setCurrentIndex(-1); },
+        {"no beneficiary type",
+         [](FrmFideicomiso &v) { v.beneficiario.tipo->setCurrentIndex(-1); },
          "Debe selecionar el tipo documento del Beneficiario"},
-        {"a beneficiary without surname", [](FrmFideicomiso &v) { v.beneficiario.apePat->clear(); },
+        {"a beneficiary without surname",
+         [](FrmFideicomiso &v) { v.beneficiario.apePat->clear(); },
          "Debe ingresar el apellido paterno y el nombre"},
         {"a company beneficiary without razón social",
          [](FrmFideicomiso &v) {
@@ -89,8 +107,12 @@ TEST_F(FideicomisoTest, ChecksRunInOrderAndOnlyTheFirstFailureSpeaks)
              Escribe(v.beneficiario.numero, kRuc);
          },
          "Debe registrar la Razón Social del Beneficiario"},
-        {"no asset kind", sinElegir(&FrmFideicomiso::CboPatrimonio), "Debe selecionar el Patrimonio Fideicometido"},
-        {"a zero balance", [](FrmFideicomiso &v) { Escribe(v.TxtMtoSaldo, "0"); }, "Debe registrar el saldo al 31/12/2005"},
+        {"no asset kind",
+         sinElegir(&FrmFideicomiso::CboPatrimonio),
+         "Debe selecionar el Patrimonio Fideicometido"},
+        {"a zero balance",
+         [](FrmFideicomiso &v) { Escribe(v.TxtMtoSaldo, "0"); },
+         "Debe registrar el saldo al 31/12/2005"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -153,23 +175,35 @@ TEST_F(FideicomisoTest, NuevoStoresNamesOrRazonSocialRefusesTheSameKeyAndKeepsWh
         EXPECT_FALSE(v.isVisible());
     });
     Abre(anexos::Modo::Nuevo);
-    EXPECT_EQ(env.messages.texts(), (QStringList{"La información fue grabada satisfactoriamente. ",
-                                                 "La información fue grabada satisfactoriamente. ",
-                                                 "Datos ya fueron ingresados. "}));
-    EXPECT_EQ(Tabla(), (QStringList{"6|" + kRuc + "||||INVERSIONES SOL|01|BANCO UNO|1|12345678|JUAN|PEREZ||PEREZ  JUAN|01|10",
-                                    "6|" + kRuc + "|ANA|GOMEZ|DIAZ|GOMEZ DIAZ ANA|01|BANCO UNO|1|87654321|JUAN|PEREZ||PEREZ  JUAN|01|1234567"}));
-    EXPECT_EQ(Filas("SELECT DISTINCT TRIM(des_empre_fdu2), TRIM(des_doc_ben), TRIM(des_patri_fdei), TRIM(des_doc_fde) FROM TMP_F0772FIDEI"),
-              QStringList{"EMPRESA BANCARIA|DOC. NACIONAL DE IDENTIDAD|BIENES MUEBLES|REG. UNICO DE CONTRIBUYENTES"});
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"La información fue grabada satisfactoriamente. ",
+                           "La información fue grabada satisfactoriamente. ",
+                           "Datos ya fueron ingresados. "}));
+    EXPECT_EQ(Tabla(),
+              (QStringList{
+                  "6|" + kRuc
+                      + "||||INVERSIONES SOL|01|BANCO UNO|1|12345678|JUAN|PEREZ||PEREZ  JUAN|01|10",
+                  "6|" + kRuc
+                      + "|ANA|GOMEZ|DIAZ|GOMEZ DIAZ ANA|01|BANCO UNO|1|87654321|JUAN|PEREZ||PEREZ  "
+                        "JUAN|01|1234567"}));
+    EXPECT_EQ(Filas("SELECT DISTINCT TRIM(des_empre_fdu2), TRIM(des_doc_ben), "
+                    "TRIM(des_patri_fdei), TRIM(des_doc_fde) FROM TMP_F0772FIDEI"),
+              QStringList{"EMPRESA BANCARIA|DOC. NACIONAL DE IDENTIDAD|BIENES MUEBLES|REG. UNICO "
+                          "DE CONTRIBUYENTES"});
     EXPECT_EQ(anexos::TablaAnexo("TMP_F0772FIDEI", "mto_saldo").SumaTexto(), "1234577");
 }
 
-TEST_F(FideicomisoTest, ModificarChecksOnlyTheBalanceOfTheRowItWasOpenedOnAndAFailingYesKeepsTheWindow)
+TEST_F(FideicomisoTest,
+       ModificarChecksOnlyTheBalanceOfTheRowItWasOpenedOnAndAFailingYesKeepsTheWindow)
 {
     const auto inserta = [this](const QString &ben, const QString &saldo) {
         ASSERT_TRUE(db::run(gdbDatos,
-                            "INSERT INTO TMP_F0772FIDEI (tip_doc_fde, num_doc_fde, des_razon_fde, tip_empre_fdu, des_empre_fdu,"
-                            " tip_doc_ben, num_doc_ben, des_nombre_ben, des_apepat_ben, des_apemat_ben, des_razon_ben,"
-                            " tip_patri_fdei, mto_saldo, des_doc_fde) VALUES (6, ?, 'SOL SA', '01', 'BANCO UNO', 1, ?,"
+                            "INSERT INTO TMP_F0772FIDEI (tip_doc_fde, num_doc_fde, des_razon_fde, "
+                            "tip_empre_fdu, des_empre_fdu,"
+                            " tip_doc_ben, num_doc_ben, des_nombre_ben, des_apepat_ben, "
+                            "des_apemat_ben, des_razon_ben,"
+                            " tip_patri_fdei, mto_saldo, des_doc_fde) VALUES (6, ?, 'SOL SA', "
+                            "'01', 'BANCO UNO', 1, ?,"
                             " 'JUAN', 'PEREZ', '', 'PEREZ  JUAN', '01', ?, 'D')",
                             {kRuc, ben, saldo}));
     };
@@ -198,14 +232,25 @@ TEST_F(FideicomisoTest, ModificarChecksOnlyTheBalanceOfTheRowItWasOpenedOnAndAFa
         cerrada = !v.isVisible();
     });
     Abre(anexos::Modo::Modifica,
-         {{"tip_doc_fde", 6}, {"num_doc_fde", kRuc}, {"tip_empre_fdu", "01"}, {"des_empre_fdu", "BANCO UNO"},
-          {"tip_doc_ben", 1}, {"num_doc_ben", "22222222"}, {"tip_patri_fdei", "01"}, {"mto_saldo", "200"},
-          {"des_razon_fde", "SOL SA"}, {"des_nombre_ben", "JUAN"}, {"des_apepat_ben", "PEREZ"}, {"des_apemat_ben", ""}});
+         {{"tip_doc_fde", 6},
+          {"num_doc_fde", kRuc},
+          {"tip_empre_fdu", "01"},
+          {"des_empre_fdu", "BANCO UNO"},
+          {"tip_doc_ben", 1},
+          {"num_doc_ben", "22222222"},
+          {"tip_patri_fdei", "01"},
+          {"mto_saldo", "200"},
+          {"des_razon_fde", "SOL SA"},
+          {"des_nombre_ben", "JUAN"},
+          {"des_apepat_ben", "PEREZ"},
+          {"des_apemat_ben", ""}});
     EXPECT_TRUE(cerrada);
     EXPECT_EQ(env.messages.texts(),
               (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
-                           "Debe registrar el saldo al 31/12/2005", "La información fue grabada satisfactoriamente. "}));
-    EXPECT_EQ(Filas("SELECT num_doc_ben, mto_saldo, des_razon_ben, des_doc_fde FROM TMP_F0772FIDEI ORDER BY 1"),
+                           "Debe registrar el saldo al 31/12/2005",
+                           "La información fue grabada satisfactoriamente. "}));
+    EXPECT_EQ(Filas("SELECT num_doc_ben, mto_saldo, des_razon_ben, des_doc_fde FROM TMP_F0772FIDEI "
+                    "ORDER BY 1"),
               (QStringList{"11111111|100|PEREZ  JUAN|D", "22222222|250|PEREZ  JUAN|D"}));
 }
 

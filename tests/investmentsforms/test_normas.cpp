@@ -10,7 +10,8 @@
 
 namespace {
 
-class NormasTest : public InversionesPrueba {
+class NormasTest : public InversionesPrueba
+{
 protected:
     static void EligeTipo(QWidget &d, int codigo)
     {
@@ -19,7 +20,11 @@ protected:
             if (c->itemText(i).left(2).trimmed() == QString::number(codigo))
                 c->setCurrentIndex(i);
     }
-    static void Llena(QWidget &d, int tipo, const QString &numero, const QString &anno, const QString &art,
+    static void Llena(QWidget &d,
+                      int tipo,
+                      const QString &numero,
+                      const QString &anno,
+                      const QString &art,
                       const QString &monto)
     {
         EligeTipo(d, tipo);
@@ -30,13 +35,15 @@ protected:
     }
     void Fila(const QString &casilla, int tipo, const QString &numero, const QString &monto)
     {
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762NORMAS VALUES (?, ?, ?, '2001', '5', ?)",
+        ASSERT_TRUE(db::run(gdbDatos,
+                            "INSERT INTO TMP_F0762NORMAS VALUES (?, ?, ?, '2001', '5', ?)",
                             {casilla, tipo, numero, monto}));
     }
     static QStringList Normas()
     {
-        return Filas("SELECT casilla, tip_nor, num_nor, anno_nor, art_nor, mto_retenido FROM TMP_F0762NORMAS"
-                     " ORDER BY 1, 2, 3");
+        return Filas(
+            "SELECT casilla, tip_nor, num_nor, anno_nor, art_nor, mto_retenido FROM TMP_F0762NORMAS"
+            " ORDER BY 1, 2, 3");
     }
 };
 
@@ -46,34 +53,54 @@ TEST_F(NormasTest, NewNormsAreCheckedInOrderAndTheTotalGoesIntoBox124)
     AlAbrir<anexos::ListaAnexo>("frmNorma", [&](anexos::ListaAnexo &lista) {
         EXPECT_EQ(lista.windowTitle(), "Casilla 124 - Otros Créditos sin derecho a devolución");
         AlAbrir<QDialog>("frmNormaDet", [&](QDialog &d) {
-            EXPECT_EQ(d.windowTitle(), "Detalle de la Casilla 124 - Otros Créditos sin derecho a devolución");
-            struct Paso {
+            EXPECT_EQ(d.windowTitle(),
+                      "Detalle de la Casilla 124 - Otros Créditos sin derecho a devolución");
+            struct Paso
+            {
                 int tipo;
                 const char *numero, *anno, *art, *monto, *mensaje;
             };
-            for (const Paso &p : {Paso{0, "", "", "", "", "Debe selecionar la norma"},
-                                  Paso{1, "", "", "", "", "Debe ingresar el número  de la norma"},
-                                  Paso{1, "26361", "99", "", "", "Debe ingresar el año de la norma"},
-                                  Paso{1, "26361", "1899", "", "", "El año de la norma no es válido"},
-                                  Paso{1, "26361", "2006", "", "", "El año de la norma no es válido"},
-                                  Paso{1, "26361", "1900", "", "", "Debe ingresar el artículo  de la norma"},
-                                  Paso{1, "26361", "2005", "3-a", "", "Debe registrar el Monto "},
-                                  Paso{1, "26361", "2005", "3-a", "0", "Monto  debe ser mayor a 0 "},
-                                  Paso{1, "26361", "2005", "3-a", "12345678901",
-                                       "Registre como máximo 10 enteros y 2 decimales"},
-                                  Paso{1, "26361", "2005", "3-a", "1234.56",
-                                       "La información fue grabada satisfactoriamente. "},
-                                  Paso{1, "26361", "2005", "3-a", "1",
-                                       "Los datos que desea registrar ya fueron ingresados. "},
-                                  Paso{1, "26361", "2005", "4", "100.4",
-                                       "La información fue grabada satisfactoriamente. "}}) {
+            for (const Paso &p :
+                 {Paso{0, "", "", "", "", "Debe selecionar la norma"},
+                  Paso{1, "", "", "", "", "Debe ingresar el número  de la norma"},
+                  Paso{1, "26361", "99", "", "", "Debe ingresar el año de la norma"},
+                  Paso{1, "26361", "1899", "", "", "El año de la norma no es válido"},
+                  Paso{1, "26361", "2006", "", "", "El año de la norma no es válido"},
+                  Paso{1, "26361", "1900", "", "", "Debe ingresar el artículo  de la norma"},
+                  Paso{1, "26361", "2005", "3-a", "", "Debe registrar el Monto "},
+                  Paso{1, "26361", "2005", "3-a", "0", "Monto  debe ser mayor a 0 "},
+                  Paso{1,
+                       "26361",
+                       "2005",
+                       "3-a",
+                       "12345678901",
+                       "Registre como máximo 10 enteros y 2 decimales"},
+                  Paso{1,
+                       "26361",
+                       "2005",
+                       "3-a",
+                       "1234.56",
+                       "La información fue grabada satisfactoriamente. "},
+                  Paso{1,
+                       "26361",
+                       "2005",
+                       "3-a",
+                       "1",
+                       "Los datos que desea registrar ya fueron ingresados. "},
+                  Paso{1,
+                       "26361",
+                       "2005",
+                       "4",
+                       "100.4",
+                       "La información fue grabada satisfactoriamente. "}}) {
                 if (p.tipo == 0)
                     Hijo<QComboBox>(d, "cboNorma")->setCurrentIndex(-1);
                 else
                     Llena(d, p.tipo, p.numero, p.anno, p.art, p.monto);
                 env.messages.clear();
                 Clic(d, "CmdITF_0");
-                EXPECT_EQ(env.messages.texts().value(0).toStdString(), p.mensaje) << p.anno << "/" << p.monto;
+                EXPECT_EQ(env.messages.texts().value(0).toStdString(), p.mensaje)
+                    << p.anno << "/" << p.monto;
             }
             // Saved rows leave the window empty for the next one.
             EXPECT_EQ(Hijo(d, "txtnumero")->text(), "");
@@ -88,7 +115,7 @@ TEST_F(NormasTest, NewNormsAreCheckedInOrderAndTheTotalGoesIntoBox124)
     PulsaEn(124);
     EXPECT_EQ(Normas(), (QStringList{"124|1|26361|2005|3-A|1234.56", "124|1|26361|2005|4|100.40"}));
     EXPECT_EQ(T(124), "(1,335)"); // a credit shows in parentheses on the form
-    EXPECT_EQ(T(516), "3,665"); // the tax less the credit
+    EXPECT_EQ(T(516), "3,665");   // the tax less the credit
 }
 
 TEST_F(NormasTest, AModifiedRowIsFoundByTheKeyItWasOpenedWith)
@@ -115,7 +142,10 @@ TEST_F(NormasTest, AModifiedRowIsFoundByTheKeyItWasOpenedWith)
         Clic(lista, "CmdITF_3");
     });
     PulsaEn(132, Qt::Key_7);
-    EXPECT_EQ(Normas(), (QStringList{"124|7|100|2001|5|70.00", "132|7|100|2001|5|55.00", "132|9|100|2001|5|60.00"}));
+    EXPECT_EQ(Normas(),
+              (QStringList{"124|7|100|2001|5|70.00",
+                           "132|7|100|2001|5|55.00",
+                           "132|9|100|2001|5|60.00"}));
     EXPECT_EQ(T(132), "(115)");
 }
 
@@ -171,8 +201,11 @@ TEST_F(NormasTest, TheExemptIncomeLineOf539ShowsTheNormsTotalAndCannotBeTyped)
         Clic(d, "cmdCancelar");
     });
     PulsaEn(200);
-    EXPECT_EQ(visto, (QStringList{"Casilla - Otras rentas exoneradas ", "Detalle de la Casilla de Otras Rentas Exoneradas",
-                                  "250", "250"}));
+    EXPECT_EQ(visto,
+              (QStringList{"Casilla - Otras rentas exoneradas ",
+                           "Detalle de la Casilla de Otras Rentas Exoneradas",
+                           "250",
+                           "250"}));
     EXPECT_EQ(T(535), "");
     EXPECT_EQ(T(539), "250");
     EXPECT_EQ(T(200), "250");
@@ -191,7 +224,8 @@ TEST_F(NormasTest, TextThatGotAroundTheKeyFiltersIsRefusedAtSave)
     AlAbrir<anexos::ListaAnexo>("frmNorma", [&](anexos::ListaAnexo &lista) {
         AlAbrir<QDialog>("frmNormaDet", [&](QDialog &d) {
             Llena(d, 1, "26361", "2005", "3", "10");
-            for (const auto &[caja, texto] : {std::pair{"txtnumero", "1'; DROP"}, std::pair{"txtAnno", "2O05"},
+            for (const auto &[caja, texto] : {std::pair{"txtnumero", "1'; DROP"},
+                                              std::pair{"txtAnno", "2O05"},
                                               std::pair{"txtArt", "3%"}}) {
                 const QString antes = Hijo(d, caja)->text();
                 Hijo(d, caja)->setText(texto);
@@ -206,8 +240,10 @@ TEST_F(NormasTest, TextThatGotAroundTheKeyFiltersIsRefusedAtSave)
         Clic(lista, "CmdITF_3");
     });
     PulsaEn(124);
-    EXPECT_EQ(mensajes, (QStringList{"El número de la norma no es válido", "El año de la norma no es válido",
-                                     "El artículo de la norma no es válido"}));
+    EXPECT_EQ(mensajes,
+              (QStringList{"El número de la norma no es válido",
+                           "El año de la norma no es válido",
+                           "El artículo de la norma no es válido"}));
     EXPECT_TRUE(Normas().isEmpty());
 
     gsRuc = "20123456786";

@@ -13,10 +13,11 @@
 #include "tests/support/ArchivoDePrueba.h"
 #include "tests/support/EntornoDeclarante.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
-class CargaDePrueba : public EntornoDeclarante {
+class CargaDePrueba : public EntornoDeclarante
+{
 protected:
     void SetUp() override
     {
@@ -33,11 +34,16 @@ protected:
         const QString trabajo = localPath(gsRutaTmp);
         const QString zip = archivo.escribe(env.env().root + QStringLiteral("/entrada"));
         const QStringList nombres = personalizado::NombresArchivos(archivo.base());
-        const personalizado::ResultadoDescompresion d = personalizado::Descomprime(zip, trabajo, nombres);
+        const personalizado::ResultadoDescompresion d = personalizado::Descomprime(zip,
+                                                                                   trabajo,
+                                                                                   nombres);
         EXPECT_TRUE(d.ok) << d.motivo.toStdString();
         const personalizado::ContextoValidacion ctx{libreria(), gsRuc, QDate(2006, 3, 1)};
-        const auto r = personalizado::Transferencia(gdbDatos, QDir(trabajo).filePath(archivo.base() + ".0"),
-                                                    {gsRuc, gsPeriodo, gsFormulario}, ctx, totales);
+        const auto r = personalizado::Transferencia(gdbDatos,
+                                                    QDir(trabajo).filePath(archivo.base() + ".0"),
+                                                    {gsRuc, gsPeriodo, gsFormulario},
+                                                    ctx,
+                                                    totales);
         personalizado::BorraArchivos(trabajo, nombres);
         return r;
     }

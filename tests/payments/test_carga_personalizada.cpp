@@ -32,23 +32,30 @@ ArchivoDePrueba Completo(const QString &a, const QString &b)
 TEST_F(Carga, ACompleteImportFillsTheTablesAgentsTotalsAndMarker)
 {
     // An agent typed by hand keeps its name and mark; its total grows.
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('106', 6, ?, 'TECLEADO', '', '', '', '100.00', NULL)",
-                        {pagadorA}));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO TMP_F0762RETCAB VALUES ('106', 6, ?, 'TECLEADO', '', '', '', '100.00', NULL)",
+        {pagadorA}));
     const auto r = Importa(Completo(pagadorA, pagadorB));
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
 
     EXPECT_EQ(Filas("TMP_F0762PAGOS"),
               (QStringList{"100|200501|8390|12345|2005-02-15|12.00||12.00|100.00|1",
                            "529|200506|4819|7788|2005-07-10|45.00|1.50|46.50|<null>|1"}));
-    EXPECT_EQ(Filas("TMP_F0762PAGCTA"), QStringList{"127|200505|4819|55501|2005-06-12||||300.00|300.00|5.00|305.00|1"});
+    EXPECT_EQ(Filas("TMP_F0762PAGCTA"),
+              QStringList{"127|200505|4819|55501|2005-06-12||||300.00|300.00|5.00|305.00|1"});
     EXPECT_EQ(Filas("TMP_F0762RETDET"),
               (QStringList{"107|6|" + pagadorA + "|200505|2|0001|00000123|2005-05-10|2000.00|1",
                            "107|6|" + pagadorA + "|200506|7|0001|00000009|2005-06-15|-250.00|1"}));
     EXPECT_EQ(Filas("TMP_F0762DETRTA"),
-              (QStringList{"106|6|" + pagadorA + "|200503|1500.00|1", "108|6|" + pagadorB + "|200501|300.00|1",
-                           "108|6|" + pagadorB + "|200502|200.00|1", "111|6|" + pagadorB + "|200501|3200.50|1",
-                           "129|6|" + pagadorA + "|200503|75.00|1", "130|6|" + pagadorB + "|200504|80.00|1",
-                           "131|6|" + pagadorB + "|200501|160.00|1", "522|6|" + pagadorA + "|200512|12.40|1"}));
+              (QStringList{"106|6|" + pagadorA + "|200503|1500.00|1",
+                           "108|6|" + pagadorB + "|200501|300.00|1",
+                           "108|6|" + pagadorB + "|200502|200.00|1",
+                           "111|6|" + pagadorB + "|200501|3200.50|1",
+                           "129|6|" + pagadorA + "|200503|75.00|1",
+                           "130|6|" + pagadorB + "|200504|80.00|1",
+                           "131|6|" + pagadorB + "|200501|160.00|1",
+                           "522|6|" + pagadorA + "|200512|12.40|1"}));
     EXPECT_EQ(Filas("TMP_F0762RETCAB"),
               (QStringList{"106|6|" + pagadorA + "|TECLEADO||||1600.00|<null>",
                            "107|6|" + pagadorA + "|PAGADOR UNO S.A.||||1750.00|1",
@@ -60,9 +67,21 @@ TEST_F(Carga, ACompleteImportFillsTheTablesAgentsTotalsAndMarker)
                            "522|6|" + pagadorA + "|PAGADOR UNO S.A.||||12.40|1"}));
     EXPECT_EQ(Filas("TMP_F0762IMPORTA"), QStringList{"6|" + gsRuc + "|2005|0762"});
 
-    const QStringList casillas{"", "100", "106", "107", "108", "111", "522", "529", "127", "129", "130", "131", ""};
-    const QStringList sumas{"", "100.00", "1500.00", "1750.00", "500.00", "3200.50", "12.40", "45.00",
-                            "300.00", "75.00", "80.00", "160.00", "12.00"};
+    const QStringList casillas{
+        "", "100", "106", "107", "108", "111", "522", "529", "127", "129", "130", "131", ""};
+    const QStringList sumas{"",
+                            "100.00",
+                            "1500.00",
+                            "1750.00",
+                            "500.00",
+                            "3200.50",
+                            "12.40",
+                            "45.00",
+                            "300.00",
+                            "75.00",
+                            "80.00",
+                            "160.00",
+                            "12.00"};
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(totales.casilla[k], casillas.at(k)) << k;
         EXPECT_EQ(totales.suma[k], sumas.at(k)) << k;
@@ -98,7 +117,8 @@ TEST_F(Carga, ARefusedRecordIsLeftOutAndTheRestOfItsFileLoads)
 {
     ArchivoDePrueba x(gsRuc);
     x.fila(3, {"06", pagadorA, "PAGADOR", "200505", "02", "1", "1", "20050510", "10"})
-        .fila(3, {"06", pagadorA, "PAGADOR", "200505", "X", "1", "2", "20050510", "20"}) // type not a number
+        .fila(3,
+              {"06", pagadorA, "PAGADOR", "200505", "X", "1", "2", "20050510", "20"}) // type not a number
         .fila(3, {"06", pagadorA, "PAGADOR", "200505", "02", "1", "3", "20050510", "30"})
         .fila(2, {"06", pagadorA, "PAGADOR", "200503", "5"})
         .linea(2, "   ") // a blank line ends the file
@@ -109,7 +129,10 @@ TEST_F(Carga, ARefusedRecordIsLeftOutAndTheRestOfItsFileLoads)
     EXPECT_EQ(totales.suma[3], QStringLiteral("40.00"));
     EXPECT_EQ(r.rechazadas[3], 1);
     EXPECT_EQ(Filas("TMP_F0762DETRTA").size(), 1);
-    EXPECT_EQ(anexos::Filas(gdbDatos, "TMP_F0762RETCAB", "casilla = ?", {"107"}).value(0).section('|', 7, 7), QStringLiteral("40.00"));
+    EXPECT_EQ(anexos::Filas(gdbDatos, "TMP_F0762RETCAB", "casilla = ?", {"107"})
+                  .value(0)
+                  .section('|', 7, 7),
+              QStringLiteral("40.00"));
 }
 
 TEST_F(Carga, AMissingFileLoadsNothing)
@@ -156,11 +179,15 @@ TEST_F(Carga, AMalformedFileLoadsNothingAndNamesItsLine)
 
 TEST_F(Carga, AFailureInTheNinthFileLeavesTheTablesAsTheyWere)
 {
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('106', 6, ?, 'TECLEADO', '', '', '', '100.00', NULL)",
-                        {pagadorA}));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO TMP_F0762RETCAB VALUES ('106', 6, ?, 'TECLEADO', '', '', '', '100.00', NULL)",
+        {pagadorA}));
     // The database refuses the rows of box 129 (a full disk, a broken table...).
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla129 BEFORE INSERT ON TMP_F0762DETRTA WHEN NEW.casilla = '129'"
-                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                "CREATE TRIGGER falla129 BEFORE INSERT ON TMP_F0762DETRTA WHEN NEW.casilla = '129'"
+                " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     const QStringList antes = anexos::Instantanea(gdbDatos);
     ArchivoDePrueba x = Completo(pagadorA, pagadorB);
     const auto r = Importa(x);
@@ -205,17 +232,26 @@ TEST_F(Carga, LargeFilesKeepTheirLineNumbersCountsAndTotals)
     for (int i = 0; i < kRegistros; ++i) {
         const bool mala = i % 997 == 500;
         refusadas += mala;
-        const QString pagador = vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(i / 12, 8, 10, QLatin1Char('0')));
-        x.fila(2, {"06", pagador, "PAGADOR", QStringLiteral("%1%2").arg(mala ? 2006 : 2005).arg(1 + i % 12, 2, 10,
-                                                                                                  QLatin1Char('0')),
-                   "1.25"});
+        const QString pagador = vuk::rucWithCheckDigit(
+            QStringLiteral("20%1").arg(i / 12, 8, 10, QLatin1Char('0')));
+        x.fila(2,
+               {"06",
+                pagador,
+                "PAGADOR",
+                QStringLiteral("%1%2")
+                    .arg(mala ? 2006 : 2005)
+                    .arg(1 + i % 12, 2, 10, QLatin1Char('0')),
+                "1.25"});
     }
     // The database refuses line 15,001 (a full disk...): the load stops there,
     // with thousands of records still being prepared.
-    const QString pagador15001 = vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(15000 / 12, 8, 10, QLatin1Char('0')));
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762DETRTA WHEN NEW.num_RUC = '"
-                                      + pagador15001 + "' AND NEW.per_tri = '2005" + QStringLiteral("%1").arg(1 + 15000 % 12, 2, 10, QLatin1Char('0'))
-                                      + "' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    const QString pagador15001 = vuk::rucWithCheckDigit(
+        QStringLiteral("20%1").arg(15000 / 12, 8, 10, QLatin1Char('0')));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762DETRTA WHEN NEW.num_RUC = '"
+                            + pagador15001 + "' AND NEW.per_tri = '2005"
+                            + QStringLiteral("%1").arg(1 + 15000 % 12, 2, 10, QLatin1Char('0'))
+                            + "' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     auto r = Importa(x);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.archivo, personalizado::NombreArchivo(x.base(), 2));
@@ -227,11 +263,14 @@ TEST_F(Carga, LargeFilesKeepTheirLineNumbersCountsAndTotals)
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
     EXPECT_EQ(r.filas[2], kRegistros - refusadas);
     EXPECT_EQ(r.rechazadas[2], refusadas);
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762DETRTA").toInt(), kRegistros - refusadas);
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762DETRTA").toInt(),
+              kRegistros - refusadas);
     EXPECT_EQ(totales.Centimos(2), 125LL * (kRegistros - refusadas));
     // One agent row per payer, each with the total of its records.
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762RETCAB").toInt(), (kRegistros + 11) / 12);
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB WHERE num_doc_ret = ?",
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM TMP_F0762RETCAB").toInt(),
+              (kRegistros + 11) / 12);
+    EXPECT_EQ(db::scalar(gdbDatos,
+                         "SELECT mto_total FROM TMP_F0762RETCAB WHERE num_doc_ret = ?",
                          {vuk::rucWithCheckDigit(QStringLiteral("2000000000"))})
                   .toString(),
               QStringLiteral("15.00"));
@@ -240,9 +279,11 @@ TEST_F(Carga, LargeFilesKeepTheirLineNumbersCountsAndTotals)
 TEST_F(Carga, AccentedNamesArriveWholeInTheAgentRow)
 {
     ArchivoDePrueba x(gsRuc);
-    x.fila(2, {"06", pagadorA, "peña y cía s.a.", "200503", "10"}).fila(9, {"06", pagadorB, "ÑUÑEZ ÁVILA", "200504", "20"});
+    x.fila(2, {"06", pagadorA, "peña y cía s.a.", "200503", "10"})
+        .fila(9, {"06", pagadorB, "ÑUÑEZ ÁVILA", "200504", "20"});
     const auto r = Importa(x);
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
-    EXPECT_EQ(Filas("TMP_F0762RETCAB"), (QStringList{"106|6|" + pagadorA + "|PEÑA Y CÍA S.A.||||10.00|1",
-                                                     "129|6|" + pagadorB + "|ÑUÑEZ ÁVILA||||20.00|1"}));
+    EXPECT_EQ(Filas("TMP_F0762RETCAB"),
+              (QStringList{"106|6|" + pagadorA + "|PEÑA Y CÍA S.A.||||10.00|1",
+                           "129|6|" + pagadorB + "|ÑUÑEZ ÁVILA||||20.00|1"}));
 }

@@ -7,10 +7,10 @@
 #include "tests/support/ArchivoDePrueba.h"
 #include "tools/Entorno.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <zip.h>
 
@@ -37,11 +37,16 @@ bool ZipConEnlace(const QString &ruta, const QString &nombre, const QByteArray &
         return false;
     zip_source_t *s = zip_source_buffer(z, destino.constData(), zip_uint64_t(destino.size()), 0);
     const zip_int64_t i = zip_file_add(z, nombre.toUtf8().constData(), s, 0);
-    zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+    zip_file_set_external_attributes(z,
+                                     zip_uint64_t(i),
+                                     0,
+                                     ZIP_OPSYS_UNIX,
+                                     zip_uint32_t(S_IFLNK | 0777) << 16);
     return zip_close(z) == 0;
 }
 
-class Descompresion : public ::testing::Test {
+class Descompresion : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -79,7 +84,8 @@ TEST_F(Descompresion, ExtractsTheElevenFilesByTheirLastPathComponentAndNothingEl
     viejo.close();
 
     ArchivoDePrueba a(kRuc);
-    a.sin(2).sin(5)
+    a.sin(2)
+        .sin(5)
         .entrada("carpeta/sub/" + nombres.at(1), "06|20100123451|PAGADOR|200503|1.00|\r\n")
         .entrada("LEEME.TXT", "other")
         .entrada("carpeta/", QByteArray());
@@ -88,7 +94,8 @@ TEST_F(Descompresion, ExtractsTheElevenFilesByTheirLastPathComponentAndNothingEl
     QStringList esperados = nombres;
     esperados.removeAt(4);
     EXPECT_EQ(Presentes(), esperados);
-    EXPECT_EQ(Lee(QDir(trabajo).filePath(nombres.at(1))), QByteArray("06|20100123451|PAGADOR|200503|1.00|\r\n"));
+    EXPECT_EQ(Lee(QDir(trabajo).filePath(nombres.at(1))),
+              QByteArray("06|20100123451|PAGADOR|200503|1.00|\r\n"));
     EXPECT_FALSE(QFile::exists(QDir(trabajo).filePath("LEEME.TXT")));
     EXPECT_FALSE(QFileInfo::exists(QDir(trabajo).filePath("carpeta")));
 }
@@ -96,14 +103,19 @@ TEST_F(Descompresion, ExtractsTheElevenFilesByTheirLastPathComponentAndNothingEl
 // However the archive stores its paths, each of the eleven files lands under
 // its own name in the work folder and nothing anywhere else.  Archives stored
 // under "/datos/" or beside a stray "../escape.txt" were refused as a whole.
-struct CasoRuta {
+struct CasoRuta
+{
     const char *nombre;
     const char *carpeta; // put before each of the eleven names ("ABS" the folder above the work folder)
-    const char *extra;   // one more entry ("" none)
+    const char *extra; // one more entry ("" none)
 };
-void PrintTo(const CasoRuta &c, std::ostream *os) { *os << c.nombre; }
+void PrintTo(const CasoRuta &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
 
-class RutaGuardada : public Descompresion, public ::testing::WithParamInterface<CasoRuta> {};
+class RutaGuardada : public Descompresion, public ::testing::WithParamInterface<CasoRuta>
+{};
 
 TEST_P(RutaGuardada, TheElevenFilesLandInTheWorkFolderAndNothingElseIsWritten)
 {
@@ -121,30 +133,45 @@ TEST_P(RutaGuardada, TheElevenFilesLandInTheWorkFolderAndNothingElseIsWritten)
     ASSERT_TRUE(r.ok) << r.motivo.toStdString();
     EXPECT_EQ(Presentes(), nombres);
     for (int k = 1; k <= 11; ++k)
-        EXPECT_EQ(Lee(QDir(trabajo).filePath(nombres.at(k - 1))), vuk::textoArchivo(lineas.at(k - 1))) << k;
-    EXPECT_EQ(QDir(trabajo).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 11);
+        EXPECT_EQ(Lee(QDir(trabajo).filePath(nombres.at(k - 1))), vuk::textoArchivo(lineas.at(k - 1)))
+            << k;
+    EXPECT_EQ(QDir(trabajo).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              11);
     EXPECT_TRUE(Fuera().isEmpty()) << Fuera().join(' ').toStdString();
-    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+    EXPECT_EQ(QDir(raiz.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{"VUK", "in"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Personalizado, RutaGuardada,
-    ::testing::Values(CasoRuta{"Plano", "", ""}, CasoRuta{"EnCarpeta", "sub/", ""},
-                      CasoRuta{"Absoluta", "/datos/", ""}, CasoRuta{"AbsolutaReal", "ABS/", ""},
-                      CasoRuta{"Unidad", "C:\\datos\\", ""}, CasoRuta{"Sube", "../../", ""},
-                      CasoRuta{"ExtraQueSube", "", "../escape.txt"}, CasoRuta{"ExtraAbsoluto", "", "ABS/evil.001"},
-                      CasoRuta{"ExtraEnUnidad", "", "C:evil.001"}, CasoRuta{"ExtraEnMedio", "sub/", "a/../../x.txt"}),
-    [](const ::testing::TestParamInfo<CasoRuta> &i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Personalizado,
+                         RutaGuardada,
+                         ::testing::Values(CasoRuta{"Plano", "", ""},
+                                           CasoRuta{"EnCarpeta", "sub/", ""},
+                                           CasoRuta{"Absoluta", "/datos/", ""},
+                                           CasoRuta{"AbsolutaReal", "ABS/", ""},
+                                           CasoRuta{"Unidad", "C:\\datos\\", ""},
+                                           CasoRuta{"Sube", "../../", ""},
+                                           CasoRuta{"ExtraQueSube", "", "../escape.txt"},
+                                           CasoRuta{"ExtraAbsoluto", "", "ABS/evil.001"},
+                                           CasoRuta{"ExtraEnUnidad", "", "C:evil.001"},
+                                           CasoRuta{"ExtraEnMedio", "sub/", "a/../../x.txt"}),
+                         [](const ::testing::TestParamInfo<CasoRuta> &i) {
+                             return std::string(i.param.nombre);
+                         });
 
-struct CasoRechazo {
+struct CasoRechazo
+{
     const char *nombre;
     bool enlace;
     LimitesDescompresion limites;
 };
-void PrintTo(const CasoRechazo &c, std::ostream *os) { *os << c.nombre; }
+void PrintTo(const CasoRechazo &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
 
-class ArchivoRechazado : public Descompresion, public ::testing::WithParamInterface<CasoRechazo> {};
+class ArchivoRechazado : public Descompresion, public ::testing::WithParamInterface<CasoRechazo>
+{};
 
 TEST_P(ArchivoRechazado, WritesNothingOutsideAndLeavesNoneOfTheElevenNames)
 {
@@ -153,7 +180,8 @@ TEST_P(ArchivoRechazado, WritesNothingOutsideAndLeavesNoneOfTheElevenNames)
     QDir().mkpath(raiz.filePath("in"));
     if (c.enlace) {
         // One of the eleven stored as a link, under a folder.
-        ASSERT_TRUE(ZipConEnlace(zip, "sub/" + nombres.at(0), QFile::encodeName(raiz.filePath("secreto"))));
+        ASSERT_TRUE(
+            ZipConEnlace(zip, "sub/" + nombres.at(0), QFile::encodeName(raiz.filePath("secreto"))));
     } else {
         ASSERT_EQ(archivo.escribe(raiz.filePath("in")), zip);
     }
@@ -165,11 +193,14 @@ TEST_P(ArchivoRechazado, WritesNothingOutsideAndLeavesNoneOfTheElevenNames)
     EXPECT_FALSE(QFileInfo::exists(raiz.filePath("secreto")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Personalizado, ArchivoRechazado,
-    ::testing::Values(CasoRechazo{"Enlace", true, {}}, CasoRechazo{"EntradaGrande", false, {20, 1 << 20}},
-                      CasoRechazo{"TotalGrande", false, {1 << 20, 30}}),
-    [](const ::testing::TestParamInfo<CasoRechazo> &i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Personalizado,
+                         ArchivoRechazado,
+                         ::testing::Values(CasoRechazo{"Enlace", true, {}},
+                                           CasoRechazo{"EntradaGrande", false, {20, 1 << 20}},
+                                           CasoRechazo{"TotalGrande", false, {1 << 20, 30}}),
+                         [](const ::testing::TestParamInfo<CasoRechazo> &i) {
+                             return std::string(i.param.nombre);
+                         });
 
 // A link among the entries that are not the eleven is never read or written.
 TEST_F(Descompresion, AStrayLinkEntryIsPassedOver)
@@ -204,7 +235,9 @@ TEST_F(Descompresion, NeverWritesThroughALinkLeftInTheWorkFolder)
     s.write("keep");
     s.close();
     ASSERT_TRUE(QFile::link(secreto, QDir(trabajo).filePath(nombres.at(1))));
-    const ResultadoDescompresion r = Descomprime(archivo.escribe(raiz.filePath("in")), trabajo, nombres);
+    const ResultadoDescompresion r = Descomprime(archivo.escribe(raiz.filePath("in")),
+                                                 trabajo,
+                                                 nombres);
     ASSERT_TRUE(r.ok) << r.motivo.toStdString();
     EXPECT_EQ(Lee(secreto), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(QDir(trabajo).filePath(nombres.at(1))).isSymLink());

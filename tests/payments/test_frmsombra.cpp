@@ -6,10 +6,10 @@
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "tests/support/AnexosDePrueba.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/paths.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/AnexosDePrueba.h"
 #include "tests/support/ArchivoDePrueba.h"
 
 #include <QFileInfo>
@@ -23,7 +23,8 @@
 
 namespace {
 
-class Importacion : public FormularioDePrueba {
+class Importacion : public FormularioDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -91,7 +92,8 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
     EXPECT_EQ(d->flListaFiles->item(0)->text(), x.base() + QStringLiteral(".zip"));
     d->CmdGrabar->click();
     ASSERT_FALSE(env.messages.boxes.isEmpty());
-    EXPECT_EQ(env.messages.last().text, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("La importación ha terminado satisfactoriamente"));
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Importar"));
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Information);
     EXPECT_TRUE(d->CmdGrabar->isEnabled());
@@ -104,11 +106,21 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
 
     d->CmdCancelar->click();
     EXPECT_FALSE(d->isVisible());
-    const QMap<int, QString> esperadas{{100, "100"},    {106, "1,500"}, {107, "1,750"}, {108, "500"},
-                                       {111, "3,201"},  {522, "(12)"},  {529, "(1,045)"}, {127, "(300)"},
-                                       {129, "(75)"},   {130, "(80)"},  {131, "(160)"}, {133, "(12)"}};
+    const QMap<int, QString> esperadas{{100, "100"},
+                                       {106, "1,500"},
+                                       {107, "1,750"},
+                                       {108, "500"},
+                                       {111, "3,201"},
+                                       {522, "(12)"},
+                                       {529, "(1,045)"},
+                                       {127, "(300)"},
+                                       {129, "(75)"},
+                                       {130, "(80)"},
+                                       {131, "(160)"},
+                                       {133, "(12)"}};
     for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
-        EXPECT_EQ(forma->Casillas().Texto(it.key()).toStdString(), it.value().toStdString()) << it.key();
+        EXPECT_EQ(forma->Casillas().Texto(it.key()).toStdString(), it.value().toStdString())
+            << it.key();
     EXPECT_TRUE(forma->fraCondominios->isEnabled());
     EXPECT_TRUE(forma->optCondomino.value(0)->isEnabled());
 }
@@ -119,10 +131,14 @@ TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
     forma->Casillas().FijaTexto(107, QStringLiteral("900"));
     auto d = Abre();
     d->CmdCancelar_Click();
-    EXPECT_EQ(forma->Casillas().Texto(107), QStringLiteral("0")); // no agents: a total of 0, as the lists count it
+    EXPECT_EQ(forma->Casillas().Texto(107),
+              QStringLiteral("0")); // no agents: a total of 0, as the lists count it
     EXPECT_EQ(forma->Casillas().Texto(106), QStringLiteral("700"));
 
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETCAB VALUES ('107', 6, ?, 'X', '', '', '', '-50.00', NULL)", {a}));
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                "INSERT INTO TMP_F0762RETCAB VALUES ('107', 6, ?, 'X', '', '', '', '-50.00', NULL)",
+                {a}));
     auto e = Abre();
     e->CmdCancelar_Click();
     EXPECT_EQ(forma->Casillas().Texto(107), QStringLiteral("0"));
@@ -136,7 +152,8 @@ TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
     auto d = Abre();
     EXPECT_EQ(d->flListaFiles->count(), 0);
     d->CmdGrabar_Click();
-    EXPECT_EQ(env.messages.last().text, QStringLiteral("No se ha encontrado el archivo de información"));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("No se ha encontrado el archivo de información"));
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
 
     // A file of that name that is no zip archive.
@@ -156,10 +173,12 @@ TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
     x.linea(8, "200505|4819|55501|20050612||||300.00|");
     x.escribe(carpeta);
     d->CmdGrabar_Click();
-    EXPECT_EQ(env.messages.last().text.section('\n', 0, 0), QStringLiteral("El Archivo esta dañado"));
+    EXPECT_EQ(env.messages.last().text.section('\n', 0, 0),
+              QStringLiteral("El Archivo esta dañado"));
     EXPECT_TRUE(env.messages.last().text.contains(base + ".008"));
     // No title of its own: the program's application title (it was empty).
-    EXPECT_EQ(env.messages.last().title, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    EXPECT_EQ(env.messages.last().title,
+              QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
     EXPECT_TRUE(d->CmdGrabar->isEnabled());
     EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762PAGOS").isEmpty());
     EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA").isEmpty());
@@ -171,8 +190,12 @@ TEST_F(Importacion, TheDialogCannotBeLeftWhileALoadRuns)
 {
     ArchivoDePrueba x = Archivo();
     for (int i = 1; i <= 2000; ++i)
-        x.fila(5, {"06", vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(i, 8, 10, QChar('0'))), "PAGADOR",
-                   "200501", QString::number(i)});
+        x.fila(5,
+               {"06",
+                vuk::rucWithCheckDigit(QStringLiteral("20%1").arg(i, 8, 10, QChar('0'))),
+                "PAGADOR",
+                "200501",
+                QString::number(i)});
     x.escribe(carpeta);
     auto d = Abre();
     bool probado = false, cargando = false, visible = false, salir = true, aceptar = true;
@@ -198,7 +221,8 @@ TEST_F(Importacion, TheDialogCannotBeLeftWhileALoadRuns)
     EXPECT_TRUE(visible);
     EXPECT_FALSE(salir);
     EXPECT_FALSE(aceptar);
-    EXPECT_EQ(env.messages.last().text, QStringLiteral("La importación ha terminado satisfactoriamente"));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("La importación ha terminado satisfactoriamente"));
     // Box 111 is written once, after the load, from its full total.
     d->CmdCancelar_Click();
     EXPECT_FALSE(d->isVisible());
@@ -252,8 +276,12 @@ TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)
 // refused as a whole ("ruta no permitida").
 TEST_F(Importacion, AnArchiveStoredUnderAFolderImportsAsThePlainOne)
 {
-    const QStringList tablas{"TMP_F0762PAGOS", "TMP_F0762DETRTA", "TMP_F0762RETDET", "TMP_F0762PAGCTA",
-                             "TMP_F0762RETCAB", "TMP_F0762IMPORTA"};
+    const QStringList tablas{"TMP_F0762PAGOS",
+                             "TMP_F0762DETRTA",
+                             "TMP_F0762RETDET",
+                             "TMP_F0762PAGCTA",
+                             "TMP_F0762RETCAB",
+                             "TMP_F0762IMPORTA"};
     const auto importa = [&](const ArchivoDePrueba &x) {
         for (const QString &t : tablas)
             EXPECT_TRUE(db::run(gdbDatos, "DELETE FROM " + t));
@@ -261,7 +289,8 @@ TEST_F(Importacion, AnArchiveStoredUnderAFolderImportsAsThePlainOne)
         EXPECT_FALSE(x.escribe(carpeta).isEmpty());
         auto d = Abre();
         d->CmdGrabar_Click();
-        EXPECT_EQ(env.messages.texts(), QStringList{QStringLiteral("La importación ha terminado satisfactoriamente")});
+        EXPECT_EQ(env.messages.texts(),
+                  QStringList{QStringLiteral("La importación ha terminado satisfactoriamente")});
         QStringList filas;
         for (const QString &t : tablas)
             filas << t << anexos::Filas(gdbDatos, t);
@@ -284,7 +313,8 @@ TEST_F(Importacion, AnArchiveStoredUnderAFolderImportsAsThePlainOne)
             x.entrada(extra, "escape|");
         return x;
     };
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         QString carpeta, extra;
     };

@@ -17,13 +17,17 @@ TEST(LineasAgenteTest, PeriodsDatesAndAmounts)
 
     // The issue date's month against the period, as dates: "05/11/2005" is
     // earlier than "30/09/2005" as text but a later month.
-    struct Fecha {
+    struct Fecha
+    {
         const char *fecha, *periodo;
         bool posterior;
     };
-    for (const Fecha &f : {Fecha{"05/11/2005", "200510", true}, Fecha{"30/09/2005", "200510", false},
-                           Fecha{"31/10/2005", "200510", false}, Fecha{"01/01/2006", "200512", true},
-                           Fecha{"__/__/____", "200510", false}, Fecha{"31/02/2005", "200501", false}})
+    for (const Fecha &f : {Fecha{"05/11/2005", "200510", true},
+                           Fecha{"30/09/2005", "200510", false},
+                           Fecha{"31/10/2005", "200510", false},
+                           Fecha{"01/01/2006", "200512", true},
+                           Fecha{"__/__/____", "200510", false},
+                           Fecha{"31/02/2005", "200501", false}})
         EXPECT_EQ(FechaPosteriorAlPeriodo(f.fecha, f.periodo), f.posterior) << f.fecha;
 
     EXPECT_EQ(ImporteGrabado("1,500.5", 2), "1500.50");
@@ -37,16 +41,22 @@ TEST(LineasAgenteTest, PeriodsDatesAndAmounts)
 
 TEST(LineasAgenteTest, TheReceiptAmountTakesTwelveIntegerDigitsElevenForACreditNote)
 {
-    struct Tecla {
+    struct Tecla
+    {
         const char *texto;
         int tecla;
         bool notaCredito;
         int resultado;
     };
-    for (const Tecla &t : {Tecla{"123456789012", '5', false, '.'}, Tecla{"12345678901", '5', false, '5'},
-                           Tecla{"12345678901", '5', true, '.'}, Tecla{"12345678901", 8, true, 8},
-                           Tecla{"12.5", '.', false, 0}, Tecla{"12", 'a', false, 0}, Tecla{"12", 13, false, 0}})
-        EXPECT_EQ(TeclaImporte(t.texto, t.tecla, t.notaCredito), t.resultado) << t.texto << " " << t.tecla;
+    for (const Tecla &t : {Tecla{"123456789012", '5', false, '.'},
+                           Tecla{"12345678901", '5', false, '5'},
+                           Tecla{"12345678901", '5', true, '.'},
+                           Tecla{"12345678901", 8, true, 8},
+                           Tecla{"12.5", '.', false, 0},
+                           Tecla{"12", 'a', false, 0},
+                           Tecla{"12", 13, false, 0}})
+        EXPECT_EQ(TeclaImporte(t.texto, t.tecla, t.notaCredito), t.resultado)
+            << t.texto << " " << t.tecla;
 }
 
 } // namespace

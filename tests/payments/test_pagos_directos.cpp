@@ -8,7 +8,8 @@ namespace {
 
 TEST(PagosDirectos, EachBoxAcceptsItsOwnPaymentForms)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *casilla;
         const char *aceptados;
         const char *rechazados;
@@ -22,12 +23,15 @@ TEST(PagosDirectos, EachBoxAcceptsItsOwnPaymentForms)
     };
     for (const Caso &c : casos) {
         const QString casilla = QString::fromLatin1(c.casilla);
-        const QStringList aceptados = QString::fromLatin1(c.aceptados).split(' ', Qt::SkipEmptyParts);
+        const QStringList aceptados
+            = QString::fromLatin1(c.aceptados).split(' ', Qt::SkipEmptyParts);
         EXPECT_EQ(pagos::FormulariosAceptados(casilla), aceptados) << c.casilla;
         for (const QString &f : aceptados)
-            EXPECT_TRUE(pagos::FormularioAceptado(casilla, " " + f + " ")) << c.casilla << " " << f.toStdString();
+            EXPECT_TRUE(pagos::FormularioAceptado(casilla, " " + f + " "))
+                << c.casilla << " " << f.toStdString();
         for (const QString &f : QString::fromLatin1(c.rechazados).split(' '))
-            EXPECT_FALSE(pagos::FormularioAceptado(casilla, f)) << c.casilla << " " << f.toStdString();
+            EXPECT_FALSE(pagos::FormularioAceptado(casilla, f))
+                << c.casilla << " " << f.toStdString();
     }
     for (const char *f : {"0948", "0985", "948", "985"})
         EXPECT_TRUE(pagos::FormularioConCreditos(QString::fromLatin1(f))) << f;
@@ -52,7 +56,8 @@ TEST(PagosDirectos, DerivedAmountsAndStoredForms)
 
 TEST(PagosDirectos, TheDividendWithholdingRoundsHalvesAwayFromZero)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *distribuido;
         double tasa;
         const char *retenido;
@@ -61,9 +66,9 @@ TEST(PagosDirectos, TheDividendWithholdingRoundsHalvesAwayFromZero)
         {"1500", 0.041, "62"},  // 61.5
         {"2500", 0.041, "103"}, // 102.5
         {"1,500", 0.041, "62"},
-        {"1499", 0.041, "61"},  // 61.459
-        {"5", 0.1, "1"},        // 0.5
-        {"25", 0.1, "3"},       // 2.5, not the even 2
+        {"1499", 0.041, "61"}, // 61.459
+        {"5", 0.1, "1"},       // 0.5
+        {"25", 0.1, "3"},      // 2.5, not the even 2
         {"0", 0.041, "0"},
         {"", 0.041, ""},
         {"100000000", 0.041, "4,100,000"},

@@ -16,12 +16,16 @@ const Libreria kLib;
 const QString kDeclarante = vuk::rucWithCheckDigit(QStringLiteral("1007654321"));
 const QString kPagador = vuk::rucWithCheckDigit(QStringLiteral("2010012345"));
 
-ContextoValidacion Contexto() { return {kLib, kDeclarante, QDate(2006, 3, 1)}; }
+ContextoValidacion Contexto()
+{
+    return {kLib, kDeclarante, QDate(2006, 3, 1)};
+}
 
 const QStringList kPago100{"200501", "8390", "00012345", "20050215", "12", ""};
 const QStringList kPago529{"200506", "4819", "7788", "20050710", "45.00", ""};
 const QStringList kMonto{"06", kPagador, "PAGADOR S.A.", "200503", "1500.00"};
-const QStringList kFilaRecibo{"06", kPagador, "PAGADOR S.A.", "200503", "02", "1", "123", "20050210", "2000.00"};
+const QStringList
+    kFilaRecibo{"06", kPagador, "PAGADOR S.A.", "200503", "02", "1", "123", "20050210", "2000.00"};
 const QStringList kCuenta{"200505", "4819", "55501", "20050612", "", "", "", "300.00", ""};
 
 QStringList Con(QStringList campos, std::initializer_list<std::pair<int, QString>> cambios)
@@ -37,9 +41,15 @@ QVariantList Valores(const FilaImportada &f)
     QVariantList out;
     for (const ValorImportado &v : f.valores)
         switch (v.tipo) {
-        case ValorImportado::Tipo::Nulo: out << QVariant(); break;
-        case ValorImportado::Tipo::Numero: out << int(v.numero); break;
-        case ValorImportado::Tipo::Texto: out << (v.texto.isNull() ? QStringLiteral("") : v.texto); break;
+        case ValorImportado::Tipo::Nulo:
+            out << QVariant();
+            break;
+        case ValorImportado::Tipo::Numero:
+            out << int(v.numero);
+            break;
+        case ValorImportado::Tipo::Texto:
+            out << (v.texto.isNull() ? QStringLiteral("") : v.texto);
+            break;
         }
     return out;
 }
@@ -56,13 +66,19 @@ TEST(ArchivoPersonalizado, LinesEndAtCarriageReturnAndTheFirstBlankLine)
     EXPECT_EQ(leidas, (QStringList{"a|b|", "c|", "d|\ne|"}));
     EXPECT_TRUE(Lineas("").isEmpty());
     // The family's code page.
-    EXPECT_EQ(Lineas("PE\xD1" "A|\r\n").at(0).toString(), QStringLiteral("PEÑA|"));
+    EXPECT_EQ(Lineas("PE\xD1"
+                     "A|\r\n")
+                  .at(0)
+                  .toString(),
+              QStringLiteral("PEÑA|"));
 }
 
 TEST(ArchivoPersonalizado, WellFormedFilesHoldTheirCountOfSeparatorsOnEveryLine)
 {
     int linea = -1;
-    EXPECT_TRUE(CuentaPye(QStringList{"1|2|3|", "a|b|c|   "}, 3, &linea)); // blanks after the last "|" are allowed
+    EXPECT_TRUE(CuentaPye(QStringList{"1|2|3|", "a|b|c|   "},
+                          3,
+                          &linea)); // blanks after the last "|" are allowed
     EXPECT_TRUE(CuentaPye(QStringList{}, 5, &linea));
     EXPECT_FALSE(CuentaPye(QStringList{"1|2|3|", "1|2|3|", "1|2|"}, 3, &linea));
     EXPECT_EQ(linea, 3);
@@ -89,7 +105,8 @@ TEST(ArchivoPersonalizado, FieldsAreUpperCasedAndTrimmed)
 TEST(ArchivoPersonalizado, ArchiveNameComesFromTheRucAndItsCheckCharacter)
 {
     // Pinned: archives are named this way where they are produced.
-    EXPECT_EQ(KeyNombreArchivo(QStringLiteral("10076543210"), kLib), QStringLiteral("676237768150937"));
+    EXPECT_EQ(KeyNombreArchivo(QStringLiteral("10076543210"), kLib),
+              QStringLiteral("676237768150937"));
     const QString nombre = KeyNombreArchivo(kDeclarante, kLib);
     ASSERT_EQ(nombre.size(), 15);
     EXPECT_EQ(nombre.mid(1, 3), QStringLiteral("762"));
@@ -99,16 +116,21 @@ TEST(ArchivoPersonalizado, ArchiveNameComesFromTheRucAndItsCheckCharacter)
     EXPECT_EQ(NombreArchivo(nombre, 11), nombre + QStringLiteral(".011"));
 }
 
-struct CasoRegistro {
+struct CasoRegistro
+{
     const char *nombre;
     int clase;
     const char *casilla;
     QStringList campos;
     bool pasa;
 };
-void PrintTo(const CasoRegistro &c, std::ostream *os) { *os << c.nombre; }
+void PrintTo(const CasoRegistro &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
 
-class ReglasRegistro : public ::testing::TestWithParam<CasoRegistro> {};
+class ReglasRegistro : public ::testing::TestWithParam<CasoRegistro>
+{};
 
 TEST_P(ReglasRegistro, Decides)
 {
@@ -119,7 +141,8 @@ TEST_P(ReglasRegistro, Decides)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Personalizado, ReglasRegistro,
+    Personalizado,
+    ReglasRegistro,
     ::testing::Values(
         // Payments (files 01 and 07).
         CasoRegistro{"Pago", kPago, "100", kPago100, true},
@@ -145,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegistro{"TributoCero", kPago, "100", Con(kPago100, {{5, "0"}}), false},
         CasoRegistro{"TributoVacio", kPago, "100", Con(kPago100, {{5, ""}}), false},
         CasoRegistro{"InteresCero", kPago, "100", Con(kPago100, {{6, "0"}}), true},
-        CasoRegistro{"DiezEnterosDosDecimales", kPago, "100", Con(kPago100, {{5, "1234567890.12"}}), true},
+        CasoRegistro{"DiezEnterosDosDecimales",
+                     kPago,
+                     "100",
+                     Con(kPago100, {{5, "1234567890.12"}}),
+                     true},
         CasoRegistro{"OnceEnteros", kPago, "100", Con(kPago100, {{5, "12345678901"}}), false},
         CasoRegistro{"TresDecimales", kPago, "100", Con(kPago100, {{5, "1.234"}}), false},
         CasoRegistro{"MontoConComas", kPago, "100", Con(kPago100, {{5, "1,000.00"}}), false},
@@ -157,10 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegistro{"TipoSeis", kMontoPeriodo, "106", Con(kMonto, {{1, "6"}}), true},
         CasoRegistro{"TipoDni", kMontoPeriodo, "106", Con(kMonto, {{1, "01"}}), false},
         CasoRegistro{"TipoTresDigitos", kMontoPeriodo, "106", Con(kMonto, {{1, "006"}}), false},
-        CasoRegistro{"RucMalDigito", kMontoPeriodo, "106",
-                     Con(kMonto, {{2, kPagador.left(10) + QString::number((kPagador.right(1).toInt() + 1) % 10)}}),
+        CasoRegistro{"RucMalDigito",
+                     kMontoPeriodo,
+                     "106",
+                     Con(kMonto,
+                         {{2,
+                           kPagador.left(10)
+                               + QString::number((kPagador.right(1).toInt() + 1) % 10)}}),
                      false},
-        CasoRegistro{"RucDiezDigitos", kMontoPeriodo, "106", Con(kMonto, {{2, kPagador.left(10)}}), false},
+        CasoRegistro{"RucDiezDigitos",
+                     kMontoPeriodo,
+                     "106",
+                     Con(kMonto, {{2, kPagador.left(10)}}),
+                     false},
         CasoRegistro{"RucDelDeclarante", kMontoPeriodo, "106", Con(kMonto, {{2, kDeclarante}}), false},
         CasoRegistro{"NombreVacio", kMontoPeriodo, "106", Con(kMonto, {{3, ""}}), false},
         CasoRegistro{"Nombre41", kMontoPeriodo, "106", Con(kMonto, {{3, QString(41, 'A')}}), false},
@@ -168,13 +204,41 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegistro{"MontoCero", kMontoPeriodo, "106", Con(kMonto, {{5, "0.00"}}), false},
         // Fee receipts.
         CasoRegistro{"Recibo", kRecibo, "107", kFilaRecibo, true},
-        CasoRegistro{"DocumentoTipoCeroNoRuc", kRecibo, "107", Con(kFilaRecibo, {{1, "00"}, {2, "A1234567890"}}), true},
-        CasoRegistro{"RucTipoSeisNoRuc", kRecibo, "107", Con(kFilaRecibo, {{2, "A1234567890"}}), false},
-        CasoRegistro{"DocumentoTipoCeroConGuion", kRecibo, "107", Con(kFilaRecibo, {{1, "0"}, {2, "ABC-1234567"}}), false},
-        CasoRegistro{"DocumentoTipoCeroCorto", kRecibo, "107", Con(kFilaRecibo, {{1, "0"}, {2, "1234567890"}}), false},
-        CasoRegistro{"ReciboDelDeclarante", kRecibo, "107", Con(kFilaRecibo, {{2, kDeclarante}}), false},
-        CasoRegistro{"EmitidoDespuesDelPeriodo", kRecibo, "107", Con(kFilaRecibo, {{8, "20050401"}}), false},
-        CasoRegistro{"EmitidoAntesDelPeriodo", kRecibo, "107", Con(kFilaRecibo, {{8, "20050228"}}), true},
+        CasoRegistro{"DocumentoTipoCeroNoRuc",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{1, "00"}, {2, "A1234567890"}}),
+                     true},
+        CasoRegistro{"RucTipoSeisNoRuc",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{2, "A1234567890"}}),
+                     false},
+        CasoRegistro{"DocumentoTipoCeroConGuion",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{1, "0"}, {2, "ABC-1234567"}}),
+                     false},
+        CasoRegistro{"DocumentoTipoCeroCorto",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{1, "0"}, {2, "1234567890"}}),
+                     false},
+        CasoRegistro{"ReciboDelDeclarante",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{2, kDeclarante}}),
+                     false},
+        CasoRegistro{"EmitidoDespuesDelPeriodo",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{8, "20050401"}}),
+                     false},
+        CasoRegistro{"EmitidoAntesDelPeriodo",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{8, "20050228"}}),
+                     true},
         CasoRegistro{"ReciboPeriodoCorto", kRecibo, "107", Con(kFilaRecibo, {{4, "20053"}}), false},
         CasoRegistro{"TipoComprobante5", kRecibo, "107", Con(kFilaRecibo, {{5, "5"}}), false},
         CasoRegistro{"NotaDeCredito", kRecibo, "107", Con(kFilaRecibo, {{5, "07"}}), true},
@@ -183,15 +247,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegistro{"SerieCincoDigitos", kRecibo, "107", Con(kFilaRecibo, {{6, "12345"}}), false},
         CasoRegistro{"SerieDecimal", kRecibo, "107", Con(kFilaRecibo, {{6, "1.5"}}), false},
         CasoRegistro{"SerieVacia", kRecibo, "107", Con(kFilaRecibo, {{6, ""}}), false},
-        CasoRegistro{"NumeroNueveDigitos", kRecibo, "107", Con(kFilaRecibo, {{7, "123456789"}}), false},
+        CasoRegistro{"NumeroNueveDigitos",
+                     kRecibo,
+                     "107",
+                     Con(kFilaRecibo, {{7, "123456789"}}),
+                     false},
         CasoRegistro{"NumeroConMiles", kRecibo, "107", Con(kFilaRecibo, {{7, "1,234"}}), false},
         CasoRegistro{"ReciboMontoCero", kRecibo, "107", Con(kFilaRecibo, {{9, "0"}}), false},
         // Payments on account.
         CasoRegistro{"PagoCuenta", kPagoCuenta, "127", kCuenta, true},
-        CasoRegistro{"CreditoSinPago", kPagoCuenta, "127", Con(kCuenta, {{2, "0948"}, {5, "50.00"}, {8, ""}}), true},
-        CasoRegistro{"OtroConCreditosPagoCero", kPagoCuenta, "127", Con(kCuenta, {{5, "10"}, {8, "0"}}), false},
+        CasoRegistro{"CreditoSinPago",
+                     kPagoCuenta,
+                     "127",
+                     Con(kCuenta, {{2, "0948"}, {5, "50.00"}, {8, ""}}),
+                     true},
+        CasoRegistro{"OtroConCreditosPagoCero",
+                     kPagoCuenta,
+                     "127",
+                     Con(kCuenta, {{5, "10"}, {8, "0"}}),
+                     false},
         CasoRegistro{"FormularioDe100En127", kPagoCuenta, "127", Con(kCuenta, {{2, "8390"}}), false},
-        CasoRegistro{"CreditoMalo", kPagoCuenta, "127", Con(kCuenta, {{2, "0985"}, {6, "1.234"}}), false}),
+        CasoRegistro{"CreditoMalo",
+                     kPagoCuenta,
+                     "127",
+                     Con(kCuenta, {{2, "0985"}, {6, "1.234"}}),
+                     false}),
     [](const ::testing::TestParamInfo<CasoRegistro> &i) { return std::string(i.param.nombre); });
 
 TEST(ReglasPagoCuenta, CreditFormsCompleteThePaymentOthersDropTheCredits)
@@ -211,7 +291,17 @@ TEST(FilaImportada, StoresTheValuesOfEachKind)
     const QList<ArchivoDeDatos> &a = Archivos();
     // A rent payment: taxed rent is the tax divided by 0.12.
     FilaImportada f = ArmaFila(a.at(0), kPago100);
-    EXPECT_EQ(Valores(f), (QVariantList{"100", "200501", "8390", "12345", "2005-02-15", "12.00", "", "12.00", "100.00", "1"}));
+    EXPECT_EQ(Valores(f),
+              (QVariantList{"100",
+                            "200501",
+                            "8390",
+                            "12345",
+                            "2005-02-15",
+                            "12.00",
+                            "",
+                            "12.00",
+                            "100.00",
+                            "1"}));
     EXPECT_EQ(f.importe, 10000);
     EXPECT_EQ(f.tributo, 1200);
     // A direct payment keeps no taxed rent; its total is the tax.
@@ -221,13 +311,16 @@ TEST(FilaImportada, StoresTheValuesOfEachKind)
     EXPECT_EQ(f.importe, 4500);
     // A credit note is stored and totalled negative; series and number padded.
     f = ArmaFila(a.at(2), Con(kFilaRecibo, {{5, "07"}, {9, "250"}}));
-    EXPECT_EQ(Valores(f), (QVariantList{"107", 6, kPagador, "200503", 7, "0001", "00000123", "2005-02-10", "-250.00", "1"}));
+    EXPECT_EQ(Valores(f),
+              (QVariantList{
+                  "107", 6, kPagador, "200503", 7, "0001", "00000123", "2005-02-10", "-250.00", "1"}));
     EXPECT_EQ(f.importe, -25000);
     EXPECT_TRUE(f.agente);
     EXPECT_EQ(f.nombreAgente, QStringLiteral("PAGADOR S.A."));
     // A payment on account: tax is the sum of the credits and the payment.
     f = ArmaFila(a.at(7), Con(kCuenta, {{2, "0948"}, {5, "50"}, {6, "25.5"}, {8, "0"}, {9, "3"}}));
-    EXPECT_EQ(Valores(f).mid(5), (QVariantList{"50.00", "25.50", "", "0.00", "75.50", "3.00", "78.50", "1"}));
+    EXPECT_EQ(Valores(f).mid(5),
+              (QVariantList{"50.00", "25.50", "", "0.00", "75.50", "3.00", "78.50", "1"}));
     EXPECT_EQ(f.importe, 7550);
     // Amounts of a kind-2 file.
     f = ArmaFila(a.at(10), kMonto);
@@ -239,7 +332,7 @@ TEST(FilaImportada, ARowReusedFromRecordToRecordHoldsOnlyTheLastRecord)
     const QList<ArchivoDeDatos> &a = Archivos();
     const std::pair<int, QStringList> registros[] = {
         {2, Con(kFilaRecibo, {{5, "07"}, {9, "250"}})}, // a credit note of an agent
-        {6, Con(kPago529, {{6, "1.5"}})},              // no taxed rent, no agent
+        {6, Con(kPago529, {{6, "1.5"}})},               // no taxed rent, no agent
         {0, kPago100},
         {7, Con(kCuenta, {{2, "0948"}, {5, "50"}, {6, "25.5"}, {8, "0"}, {9, "3"}})},
         {10, kMonto},

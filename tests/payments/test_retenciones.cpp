@@ -16,12 +16,14 @@ TEST(Retenciones, AnAgentIsSavedWithTheExactSumOfItsLines)
     ASSERT_TRUE(env.ok()) << env.error().toStdString();
     ASSERT_TRUE(env.connect());
     ASSERT_TRUE(env.install());
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "INSERT INTO TMP_F0762RETDET (casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp, num_serie_cp,"
-                        " num_cp, fec_emision_cp, mto_imp_cp, ind_importa)"
-                        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
-                        " SELECT '107', 6, '20100070970', '200503', 2, '0001', printf('%d', i), '2005-03-15',"
-                        " '99999999.99', '0' FROM n"));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO TMP_F0762RETDET (casilla, tip_doc_ret, num_doc_ret, per_tri, tip_cp, "
+        "num_serie_cp,"
+        " num_cp, fec_emision_cp, mto_imp_cp, ind_importa)"
+        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
+        " SELECT '107', 6, '20100070970', '200503', 2, '0001', printf('%d', i), '2005-03-15',"
+        " '99999999.99', '0' FROM n"));
     retenciones::Agente a;
     a.casilla = "107";
     a.tipo = 6;
@@ -29,8 +31,10 @@ TEST(Retenciones, AnAgentIsSavedWithTheExactSumOfItsLines)
     a.razon = "EMPRESA UNO";
     db::Error e;
     ASSERT_TRUE(retenciones::GrabaAgente(a, &e)) << e.text.toStdString();
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB").toString(), "999999999900.00");
-    EXPECT_EQ(retenciones::SumaLineas("107", 6, "20100070970"), std::optional<qint64>(99999999990000));
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB").toString(),
+              "999999999900.00");
+    EXPECT_EQ(retenciones::SumaLineas("107", 6, "20100070970"),
+              std::optional<qint64>(99999999990000));
 }
 
 } // namespace

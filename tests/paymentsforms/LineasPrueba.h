@@ -3,14 +3,15 @@
 // editor opens them: the agent as the opening's context, the selected line as
 // its row, and a reload that the test counts.  The window runs modally; the
 // script acts on it from inside its event loop.
+#include "annexes/payments/forms/RegistroPagos.h"
+#include "core/Globales.h"
 #include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
-#include "annexes/payments/forms/RegistroPagos.h"
-#include "core/Globales.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,11 +20,11 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 
-class LineasTest : public ::testing::Test {
+class LineasTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,10 @@ protected:
     }
 
     // The agent as the agent editor hands it over.
-    static anexos::Fila Agente(int tipo, const QString &numero, const QString &tipoTexto, const QString &razon = {},
+    static anexos::Fila Agente(int tipo,
+                               const QString &numero,
+                               const QString &tipoTexto,
+                               const QString &razon = {},
                                const QStringList &persona = {})
     {
         return {{"tip_doc_ret", tipo},
@@ -50,8 +54,12 @@ protected:
 
     // Opens the window and runs the script inside it; a window the script
     // leaves open is closed afterwards.  Returns whether the script ran.
-    bool Abre(const QString &ventana, anexos::Modo modo, const QString &casilla, const anexos::Fila &agente,
-              const std::function<void(anexos::DetalleAnexo &)> &guion, const anexos::Fila &fila = {},
+    bool Abre(const QString &ventana,
+              anexos::Modo modo,
+              const QString &casilla,
+              const anexos::Fila &agente,
+              const std::function<void(anexos::DetalleAnexo &)> &guion,
+              const anexos::Fila &fila = {},
               bool soloLectura = false)
     {
         anexos::Apertura a;
@@ -79,14 +87,15 @@ protected:
     // The rows of a table as text, in key order.
     static QStringList Filas(const QString &tabla)
     {
-        return anexos::FilasDeConsulta(gdbDatos, "SELECT * FROM " + tabla + " ORDER BY 1, 2, 3, 4, 5");
+        return anexos::FilasDeConsulta(gdbDatos,
+                                       "SELECT * FROM " + tabla + " ORDER BY 1, 2, 3, 4, 5");
     }
     static QStringList Todo()
     {
         return Filas("TMP_F0762RETCAB") + Filas("TMP_F0762RETDET") + Filas("TMP_F0762DETRTA");
     }
 
-    template <typename T>
+    template<typename T>
     static T *Hijo(QWidget &w, const char *nombre)
     {
         T *h = w.findChild<T *>(QString::fromLatin1(nombre));
@@ -108,7 +117,10 @@ protected:
         caja->setCursorPosition(0);
         QTest::keyClicks(caja, digitos);
     }
-    static void Pulsa(anexos::DetalleAnexo &d, int boton) { QTest::mouseClick(d.boton(boton), Qt::LeftButton); }
+    static void Pulsa(anexos::DetalleAnexo &d, int boton)
+    {
+        QTest::mouseClick(d.boton(boton), Qt::LeftButton);
+    }
 
     TestEnvironment env;
     int recargas = 0;

@@ -4,8 +4,8 @@
 // a test queues what it does in each window before the key or click that
 // opens it.
 
-#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/RegistroPagos.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/database.h"
@@ -21,9 +21,13 @@
 #include <functional>
 
 // Texts read as text in failure reports.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
-class PagosPrueba : public FormularioDePrueba {
+class PagosPrueba : public FormularioDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -41,7 +45,7 @@ protected:
 
     // Runs `guion` in the next modal window of type T once it is shown; the
     // guion closes it.
-    template <typename T>
+    template<typename T>
     static void AlAbrir(std::function<void(T &)> guion, int intentos = 200)
     {
         QTimer::singleShot(5, [guion, intentos] {
@@ -76,7 +80,8 @@ protected:
     }
     // One step through a detail window's checks: what is typed, the messages
     // Accept then shows ("a|b"), and the field that has the focus after them.
-    struct Paso {
+    struct Paso
+    {
         std::function<void()> teclea;
         const char *mensaje;
         QWidget *foco;

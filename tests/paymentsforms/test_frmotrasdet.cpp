@@ -1,7 +1,7 @@
 // The period amount editor of boxes 106, 108, 111, 129, 130, 131 and 522,
 // opened by name as the agent editor opens it, driven with keys and clicks.
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/payments/forms/frmOtrasdet.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 
 #include <QLabel>
@@ -13,22 +13,34 @@ namespace {
 const QString kRuc = QStringLiteral("20100047218");
 const QString kTipoRuc = QStringLiteral("06  -  REGISTRO UNICO DE CONTRIBUYENTES");
 
-class OtrasdetTest : public LineasTest {
+class OtrasdetTest : public LineasTest
+{
 protected:
     anexos::Fila AgenteRuc() const { return Agente(6, kRuc, kTipoRuc, "BANCO DEL SUR S.A."); }
-    static void Fila(const QString &casilla, int tipo, const QString &numero, const QString &periodo,
-                     const QString &monto, const QString &importa = "0")
+    static void Fila(const QString &casilla,
+                     int tipo,
+                     const QString &numero,
+                     const QString &periodo,
+                     const QString &monto,
+                     const QString &importa = "0")
     {
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762DETRTA VALUES (?, ?, ?, ?, ?, ?)",
+        ASSERT_TRUE(db::run(gdbDatos,
+                            "INSERT INTO TMP_F0762DETRTA VALUES (?, ?, ?, ?, ?, ?)",
                             {casilla, tipo, numero, periodo, monto, importa}));
     }
     // The agent editor's selected line: its grid columns and the line's key.
-    static anexos::Fila Linea(const QString &casilla, int tipo, const QString &numero, const QString &periodo,
+    static anexos::Fila Linea(const QString &casilla,
+                              int tipo,
+                              const QString &numero,
+                              const QString &periodo,
                               const QString &monto)
     {
-        return {{"mto_retenido", monto}, {"periodo", periodo.mid(4, 2) + periodo.left(4)},
-                {"casilla", casilla},    {"tip_doc_ret", tipo},
-                {"num_RUC", numero},     {"per_tri", periodo}};
+        return {{"mto_retenido", monto},
+                {"periodo", periodo.mid(4, 2) + periodo.left(4)},
+                {"casilla", casilla},
+                {"tip_doc_ret", tipo},
+                {"num_RUC", numero},
+                {"per_tri", periodo}};
     }
 };
 
@@ -60,8 +72,10 @@ TEST_F(OtrasdetTest, ChecksInOrderRefusesASecondLineOfThePeriodAndStaysForTheNex
         vistas << periodo->Text() + "|" + monto->text();
     }));
     EXPECT_EQ(env.messages.texts(),
-              (QStringList{"¡El Período tributario no es Válido! ", "¡El Período tributario no es Válido! ",
-                           "Debe registrar el Monto retenido", "Registre como máximo 10 enteros y 2 decimales",
+              (QStringList{"¡El Período tributario no es Válido! ",
+                           "¡El Período tributario no es Válido! ",
+                           "Debe registrar el Monto retenido",
+                           "Registre como máximo 10 enteros y 2 decimales",
                            "La información fue grabada satisfactoriamente. ",
                            "Los datos que desea registrar ya fueron ingresados. "}));
     EXPECT_EQ(env.messages.boxes.at(0).title, "Error");
@@ -70,39 +84,71 @@ TEST_F(OtrasdetTest, ChecksInOrderRefusesASecondLineOfThePeriodAndStaysForTheNex
               "Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría");
     EXPECT_EQ(vistas, (QStringList{"__/2005||1", "03/2005|5.00"}));
     EXPECT_EQ(Filas("TMP_F0762DETRTA"),
-              (QStringList{"129|6|20100047218|200503|1234.50|0", "129|6|20999999991|200503|7.00|0",
+              (QStringList{"129|6|20100047218|200503|1234.50|0",
+                           "129|6|20999999991|200503|7.00|0",
                            "130|6|20100047218|200503|9.00|0"}));
 }
 
 TEST_F(OtrasdetTest, EachBoxShowsItsTextsAndNamesItsAmount)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *casilla, *titulo, *monto;
         bool tipo;
     };
     const Caso casos[] = {
-        {"106", "Detalle de la Casilla 106 - Otras Rentas de Segunda Categoría", "Ingreso atribuido", true},
-        {"108", "Detalle de la casilla 108 - Otras rentas de cuarta categoría", "Ingreso atribuido", true},
-        {"111", "Detalle de la Casilla 111 - Total Rentas de Quinta Categoría", "Remuneración Mensual.", true},
-        {"129", "Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría", "Monto retenido", true},
-        {"130", "Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría", "Monto retenido", false},
-        {"131", "Detalle de la Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría", "Monto retenido", false},
-        {"522", "Detalle de la Casilla 522 - ITF (Impuesto a las Transacciones Financieras)", "Monto retenido", false},
+        {"106",
+         "Detalle de la Casilla 106 - Otras Rentas de Segunda Categoría",
+         "Ingreso atribuido",
+         true},
+        {"108",
+         "Detalle de la casilla 108 - Otras rentas de cuarta categoría",
+         "Ingreso atribuido",
+         true},
+        {"111",
+         "Detalle de la Casilla 111 - Total Rentas de Quinta Categoría",
+         "Remuneración Mensual.",
+         true},
+        {"129",
+         "Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría",
+         "Monto retenido",
+         true},
+        {"130",
+         "Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría",
+         "Monto retenido",
+         false},
+        {"131",
+         "Detalle de la Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría",
+         "Monto retenido",
+         false},
+        {"522",
+         "Detalle de la Casilla 522 - ITF (Impuesto a las Transacciones Financieras)",
+         "Monto retenido",
+         false},
     };
     for (const Caso &c : casos) {
         env.messages.clear();
-        ASSERT_TRUE(Abre("frmOtrasdet", Modo::Nuevo, c.casilla,
-                         Agente(1, "07654321", "01  -  DOC. NACIONAL DE IDENTIDAD", {}, {"PEREZ", "ROJAS", "ANA"}),
+        ASSERT_TRUE(Abre("frmOtrasdet",
+                         Modo::Nuevo,
+                         c.casilla,
+                         Agente(1,
+                                "07654321",
+                                "01  -  DOC. NACIONAL DE IDENTIDAD",
+                                {},
+                                {"PEREZ", "ROJAS", "ANA"}),
                          [&](anexos::DetalleAnexo &d) {
                              EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.titulo));
-                             EXPECT_EQ(Hijo<QLineEdit>(d, "txtTipo")->isVisibleTo(&d), c.tipo) << c.casilla;
+                             EXPECT_EQ(Hijo<QLineEdit>(d, "txtTipo")->isVisibleTo(&d), c.tipo)
+                                 << c.casilla;
                              EXPECT_EQ(Hijo<QLineEdit>(d, "TxtNumRUC")->text(), "07654321");
                              EXPECT_EQ(Hijo<QLineEdit>(d, "TxtRazon")->text(), "PEREZ ROJAS,  ANA");
-                             EXPECT_EQ(Hijo<QLineEdit>(d, "txtTotItf")->isVisibleTo(&d), QString(c.casilla) == "522");
+                             EXPECT_EQ(Hijo<QLineEdit>(d, "txtTotItf")->isVisibleTo(&d),
+                                       QString(c.casilla) == "522");
                              EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "01");
                              Pulsa(d, 0);
                          }));
-        EXPECT_EQ(env.messages.texts(), QStringList{"Debe registrar el " + QString::fromUtf8(c.monto)}) << c.casilla;
+        EXPECT_EQ(env.messages.texts(), QStringList{"Debe registrar el " + QString::fromUtf8(c.monto)})
+            << c.casilla;
     }
 }
 
@@ -128,7 +174,10 @@ TEST_F(OtrasdetTest, AChangeKeepsTheKeyOfAnImportedLineAndMarksItTyped)
 {
     Fila("108", 1, "07654321", "200504", "50.00", "1");
     ASSERT_TRUE(Abre(
-        "frmOtrasdet", Modo::Modifica, "108", Agente(1, "07654321", "01  -  DNI", {}, {"PEREZ", "ROJAS", "ANA"}),
+        "frmOtrasdet",
+        Modo::Modifica,
+        "108",
+        Agente(1, "07654321", "01  -  DNI", {}, {"PEREZ", "ROJAS", "ANA"}),
         [&](anexos::DetalleAnexo &d) {
             auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
             auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
@@ -146,7 +195,10 @@ TEST_F(OtrasdetTest, AChangeKeepsTheKeyOfAnImportedLineAndMarksItTyped)
 
 TEST_F(OtrasdetTest, AConsolidatedAgentsLinesCarryTheNumberZero)
 {
-    ASSERT_TRUE(Abre("frmOtrasdet", Modo::Nuevo, "106", Agente(99, "", "99  -  CONSOLIDADO"),
+    ASSERT_TRUE(Abre("frmOtrasdet",
+                     Modo::Nuevo,
+                     "106",
+                     Agente(99, "", "99  -  CONSOLIDADO"),
                      [&](anexos::DetalleAnexo &d) {
                          EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "02");
                          Escribe(Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido"), "40");
@@ -161,15 +213,19 @@ TEST_F(OtrasdetTest, AFailedSaveLeavesTheDatabaseAsItWasAndTheWindowOpen)
 {
     Fila("131", 6, kRuc, "200501", "10.00");
     for (const char *disparo : {"BEFORE INSERT", "BEFORE UPDATE"}) {
-        ASSERT_TRUE(db::run(gdbDatos, QString("CREATE TRIGGER falla %1 ON TMP_F0762DETRTA"
-                                              " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
-                                          .arg(disparo)));
+        ASSERT_TRUE(db::run(gdbDatos,
+                            QString("CREATE TRIGGER falla %1 ON TMP_F0762DETRTA"
+                                    " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
+                                .arg(disparo)));
         const QStringList antes = Todo();
         const bool nuevo = QString(disparo) == "BEFORE INSERT";
         env.messages.clear();
         recargas = 0;
         ASSERT_TRUE(Abre(
-            "frmOtrasdet", nuevo ? Modo::Nuevo : Modo::Modifica, "131", AgenteRuc(),
+            "frmOtrasdet",
+            nuevo ? Modo::Nuevo : Modo::Modifica,
+            "131",
+            AgenteRuc(),
             [&](anexos::DetalleAnexo &d) {
                 auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
                 auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
@@ -197,7 +253,10 @@ TEST_F(OtrasdetTest, InTheSentReturnModeTheLineIsOnlyShown)
     Fila("130", 6, kRuc, "200506", "12.00");
     const QStringList antes = Todo();
     ASSERT_TRUE(Abre(
-        "frmOtrasdet", Modo::Modifica, "130", AgenteRuc(),
+        "frmOtrasdet",
+        Modo::Modifica,
+        "130",
+        AgenteRuc(),
         [&](anexos::DetalleAnexo &d) {
             auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
             EXPECT_EQ(monto->text(), "12.00");
@@ -208,7 +267,8 @@ TEST_F(OtrasdetTest, InTheSentReturnModeTheLineIsOnlyShown)
             Pulsa(d, 1);
             EXPECT_FALSE(d.isVisible());
         },
-        Linea("130", 6, kRuc, "200506", "12.00"), true));
+        Linea("130", 6, kRuc, "200506", "12.00"),
+        true));
     EXPECT_TRUE(env.messages.boxes.isEmpty());
     EXPECT_EQ(Todo(), antes);
 }
@@ -222,9 +282,14 @@ TEST_F(OtrasdetTest, TheLineWindowsOpenOnThePeriodAndEnterGoesOnToAceptar)
 {
     for (const char *ventana : {"frmOtrasdet", "frmRetDet"}) {
         QString foco;
-        ASSERT_TRUE(Abre(ventana, Modo::Nuevo, QString(ventana) == "frmRetDet" ? "107" : "129", AgenteRuc(),
+        ASSERT_TRUE(Abre(ventana,
+                         Modo::Nuevo,
+                         QString(ventana) == "frmRetDet" ? "107" : "129",
+                         AgenteRuc(),
                          [&](anexos::DetalleAnexo &) {
-                             foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+                             foco = QApplication::focusWidget()
+                                        ? QApplication::focusWidget()->objectName()
+                                        : "";
                          }));
         EXPECT_EQ(foco, "MkePeriodo") << ventana;
     }

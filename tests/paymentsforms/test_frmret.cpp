@@ -1,13 +1,13 @@
 // The withholding agent list and editor, opened from their boxes on the
 // declaration form with keys and clicks.  The line editors are stood in for
 // by windows that write one line, as theirs do after each accepted line.
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "annexes/payments/forms/frmRet.h"
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "platform/Libreria.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 
@@ -25,13 +25,15 @@ using msg::Answer;
 
 // A line the stand-in line editor writes: per_tri and amount (and, for box
 // 107, receipt type and number).
-struct Linea {
+struct Linea
+{
     QString periodo, monto;
     int tipoCp = 2;
     QString numeroCp = "1";
 };
 
-class AgentesTest : public FormularioDePrueba {
+class AgentesTest : public FormularioDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +41,9 @@ protected:
         RegistraPagos();
         for (const char *n : {"frmRetDet", "frmOtrasdet"})
             anexos::RegistraAbridor(QString::fromLatin1(n),
-                                    [this](QWidget *, const anexos::Apertura &a) { EscribeLineas(a); });
+                                    [this](QWidget *, const anexos::Apertura &a) {
+                                        EscribeLineas(a);
+                                    });
         for (const vuk::SampleTaxpayer &t : vuk::sampleTaxpayers())
             if (libreria().EsRucValido(t.ruc))
                 rucs << t.ruc;
@@ -66,8 +70,12 @@ protected:
         for (const Linea &l : std::as_const(lineas)) {
             anexos::Fila f{{"tip_doc_ret", tipo}, {"per_tri", l.periodo}, {"ind_importa", "0"}};
             if (a.casilla == "107") {
-                f.insert({{"num_doc_ret", numero}, {"tip_cp", l.tipoCp}, {"num_serie_cp", "E001"},
-                          {"num_cp", l.numeroCp}, {"fec_emision_cp", "15/03/2005"}, {"mto_imp_cp", l.monto}});
+                f.insert({{"num_doc_ret", numero},
+                          {"tip_cp", l.tipoCp},
+                          {"num_serie_cp", "E001"},
+                          {"num_cp", l.numeroCp},
+                          {"fec_emision_cp", "15/03/2005"},
+                          {"mto_imp_cp", l.monto}});
             } else {
                 f.insert({{"num_RUC", numero}, {"mto_retenido", l.monto}});
             }
@@ -80,7 +88,8 @@ protected:
     }
 
     // The visible top-level window of that name.
-    template <class W> static W *Ventana(const char *nombre)
+    template<class W>
+    static W *Ventana(const char *nombre)
     {
         const QWidgetList ventanas = QApplication::topLevelWidgets();
         for (QWidget *w : ventanas)
@@ -90,7 +99,8 @@ protected:
         return nullptr;
     }
     // Runs `accion` on the window `nombre` as soon as it opens modally.
-    template <class W> void AlAbrir(const char *nombre, std::function<void(W *)> accion)
+    template<class W>
+    void AlAbrir(const char *nombre, std::function<void(W *)> accion)
     {
         auto intento = std::make_shared<std::function<void(int)>>();
         *intento = [this, nombre, accion, intento](int quedan) {
@@ -133,17 +143,28 @@ protected:
         QTest::keyClick(caja, Qt::Key_Backspace);
         QTest::keyClicks(caja, texto);
     }
-    void Agente(const QString &casilla, int tipo, const QString &numero, const QString &razon, const QString &total)
+    void Agente(const QString &casilla,
+                int tipo,
+                const QString &numero,
+                const QString &razon,
+                const QString &total)
     {
         ASSERT_TRUE(db::run(gdbDatos,
-                            "INSERT INTO TMP_F0762RETCAB (casilla, tip_doc_ret, num_doc_ret, des_razon, des_ape_pat,"
-                            " des_ape_mat, des_nombres, mto_total, ind_importa) VALUES (?, ?, ?, ?, '', '', '', ?, '0')",
+                            "INSERT INTO TMP_F0762RETCAB (casilla, tip_doc_ret, num_doc_ret, "
+                            "des_razon, des_ape_pat,"
+                            " des_ape_mat, des_nombres, mto_total, ind_importa) VALUES (?, ?, ?, "
+                            "?, '', '', '', ?, '0')",
                             {casilla, tipo, numero, razon, total}));
     }
-    void LineaRta(const QString &casilla, int tipo, const QString &numero, const QString &periodo, const QString &monto)
+    void LineaRta(const QString &casilla,
+                  int tipo,
+                  const QString &numero,
+                  const QString &periodo,
+                  const QString &monto)
     {
         ASSERT_TRUE(db::run(gdbDatos,
-                            "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, mto_retenido, ind_importa)"
+                            "INSERT INTO TMP_F0762DETRTA (casilla, tip_doc_ret, num_RUC, per_tri, "
+                            "mto_retenido, ind_importa)"
                             " VALUES (?, ?, ?, ?, ?, '0')",
                             {casilla, tipo, numero, periodo, monto}));
     }
@@ -151,7 +172,8 @@ protected:
     {
         QStringList out;
         for (const char *t : {"TMP_F0762RETCAB", "TMP_F0762RETDET", "TMP_F0762DETRTA"}) {
-            QSqlQuery q = db::query(gdbDatos, QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4").arg(t));
+            QSqlQuery q = db::query(gdbDatos,
+                                    QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4").arg(t));
             while (q.next()) {
                 QStringList f{QString::fromLatin1(t)};
                 for (int i = 0; i < q.record().count(); ++i)
@@ -172,7 +194,8 @@ TEST_F(AgentesTest, ANewAgentOfBox107WithACreditNoteGoesIntoTheBoxAndTheReturnRe
 {
     AbreLista(107, [&](frmRet *l) {
         EXPECT_EQ(l->windowTitle(),
-                  " 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia u oficio)");
+                  " 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia "
+                  "u oficio)");
         EXPECT_EQ(l->lblNum->text(), "107");
         EXPECT_EQ(l->lblCuenta()->text(), "");
         AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
@@ -192,7 +215,8 @@ TEST_F(AgentesTest, ANewAgentOfBox107WithACreditNoteGoesIntoTheBoxAndTheReturnRe
                       "(200.00)");
             env.messages.clear();
             Click(e->cmdDetalle[3]);
-            EXPECT_EQ(env.messages.texts(), QStringList{"La información fue grabada satisfactoriamente. "});
+            EXPECT_EQ(env.messages.texts(),
+                      QStringList{"La información fue grabada satisfactoriamente. "});
         });
         Click(l->boton(0));
         // The box follows the total at once, as a plain number.
@@ -210,7 +234,8 @@ TEST_F(AgentesTest, ANewAgentOfBox107WithACreditNoteGoesIntoTheBoxAndTheReturnRe
 
 TEST_F(AgentesTest, TheAgentChecksSpeakInTheirOrder)
 {
-    struct Paso {
+    struct Paso
+    {
         std::function<void(frmRetCab *)> hace;
         const char *mensaje;
     };
@@ -219,18 +244,35 @@ TEST_F(AgentesTest, TheAgentChecksSpeakInTheirOrder)
         AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
             const QList<Paso> pasos{
                 {[](frmRetCab *) {}, "Debe seleccionar el tipo de documento"},
-                {[&](frmRetCab *e) { Tipo(e, "06"); Escribe(e->txtrucdes, gsRuc); }, "El RUC es igual al del declarante"},
-                {[&](frmRetCab *e) { Escribe(e->txtrucdes, "2010"); }, "La longitud del RUC no es válida"},
-                {[&](frmRetCab *e) { Escribe(e->txtrucdes, rucs.at(1).left(10) + QString::number((rucs.at(1).right(1).toInt() + 1) % 10)); },
+                {[&](frmRetCab *e) {
+                     Tipo(e, "06");
+                     Escribe(e->txtrucdes, gsRuc);
+                 },
+                 "El RUC es igual al del declarante"},
+                {[&](frmRetCab *e) { Escribe(e->txtrucdes, "2010"); },
+                 "La longitud del RUC no es válida"},
+                {[&](frmRetCab *e) {
+                     Escribe(e->txtrucdes,
+                             rucs.at(1).left(10)
+                                 + QString::number((rucs.at(1).right(1).toInt() + 1) % 10));
+                 },
                  "El número de RUC no es válido"},
-                {[&](frmRetCab *e) { Escribe(e->txtrucdes, rucs.at(1)); }, "Debe ingresar la razón social"},
-                {[&](frmRetCab *e) { Escribe(e->txtNombre[3], "ACME"); }, "Debe ingresar al menos un registro"},
-                {[&](frmRetCab *e) { e->CboTipo->setEnabled(true); Tipo(e, "01"); Escribe(e->txtrucdes, "123"); },
+                {[&](frmRetCab *e) { Escribe(e->txtrucdes, rucs.at(1)); },
+                 "Debe ingresar la razón social"},
+                {[&](frmRetCab *e) { Escribe(e->txtNombre[3], "ACME"); },
+                 "Debe ingresar al menos un registro"},
+                {[&](frmRetCab *e) {
+                     e->CboTipo->setEnabled(true);
+                     Tipo(e, "01");
+                     Escribe(e->txtrucdes, "123");
+                 },
                  "La longitud del documento  no es válida"},
                 {[&](frmRetCab *e) { Escribe(e->txtrucdes, "12345678"); },
                  "Debe ingresar el apellido paterno o el apellido materno"},
-                {[&](frmRetCab *e) { Escribe(e->txtNombre[1], "ROJAS"); }, "Debe ingresar los nombres"},
-                {[&](frmRetCab *e) { Escribe(e->txtNombre[2], "ANA"); }, "Debe ingresar al menos un registro"},
+                {[&](frmRetCab *e) { Escribe(e->txtNombre[1], "ROJAS"); },
+                 "Debe ingresar los nombres"},
+                {[&](frmRetCab *e) { Escribe(e->txtNombre[2], "ANA"); },
+                 "Debe ingresar al menos un registro"},
             };
             for (const Paso &p : pasos) {
                 p.hace(e);
@@ -238,7 +280,8 @@ TEST_F(AgentesTest, TheAgentChecksSpeakInTheirOrder)
                 Click(e->cmdDetalle[3]);
                 vistos << (env.messages.boxes.isEmpty() ? QString() : env.messages.last().text);
                 if (!env.messages.boxes.isEmpty())
-                    EXPECT_EQ(env.messages.last().title, "Casilla 108 - Otras rentas de cuarta categoría");
+                    EXPECT_EQ(env.messages.last().title,
+                              "Casilla 108 - Otras rentas de cuarta categoría");
             }
             EXPECT_TRUE(e->isVisible());
             Click(e->cmdDetalle[4]); // nothing saved: closes after the question
@@ -247,12 +290,17 @@ TEST_F(AgentesTest, TheAgentChecksSpeakInTheirOrder)
         Click(l->boton(0));
         Click(l->boton(3));
     });
-    EXPECT_EQ(vistos, (QStringList{"Debe seleccionar el tipo de documento", "El RUC es igual al del declarante",
-                                   "La longitud del RUC no es válida", "El número de RUC no es válido",
-                                   "Debe ingresar la razón social", "Debe ingresar al menos un registro",
-                                   "La longitud del documento  no es válida",
-                                   "Debe ingresar el apellido paterno o el apellido materno",
-                                   "Debe ingresar los nombres", "Debe ingresar al menos un registro"}));
+    EXPECT_EQ(vistos,
+              (QStringList{"Debe seleccionar el tipo de documento",
+                           "El RUC es igual al del declarante",
+                           "La longitud del RUC no es válida",
+                           "El número de RUC no es válido",
+                           "Debe ingresar la razón social",
+                           "Debe ingresar al menos un registro",
+                           "La longitud del documento  no es válida",
+                           "Debe ingresar el apellido paterno o el apellido materno",
+                           "Debe ingresar los nombres",
+                           "Debe ingresar al menos un registro"}));
     EXPECT_EQ(Cuenta("SELECT count(*) FROM TMP_F0762RETCAB"), 0);
 }
 
@@ -271,8 +319,9 @@ TEST_F(AgentesTest, ADuplicateAgentIsRefusedAndLeavingWritesNothing)
             Click(e->cmdDetalle[3]);
             Click(e->cmdDetalle[1]); // Modificar and Eliminar say nothing
             Click(e->cmdDetalle[2]);
-            EXPECT_EQ(env.messages.texts(), (QStringList{"Ya se ingresó este tipo y número de documento",
-                                                         "Ya se ingresó este tipo y número de documento"}));
+            EXPECT_EQ(env.messages.texts(),
+                      (QStringList{"Ya se ingresó este tipo y número de documento",
+                                   "Ya se ingresó este tipo y número de documento"}));
             EXPECT_TRUE(aperturas.isEmpty());
             Click(e->cmdDetalle[4]);
         });
@@ -296,7 +345,8 @@ TEST_F(AgentesTest, DeletingAnAgentTakesItsLinesOnlyAndAsksFirst)
         // The list's own question (the base asks, and No keeps the rows).
         env.messages.answer({Answer::Yes});
         Click(l->boton(2));
-        EXPECT_EQ(env.messages.last().text, "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada. ");
+        EXPECT_EQ(env.messages.last().text,
+                  "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada. ");
         EXPECT_EQ(T(106), ""); // the last agent went
         Click(l->boton(3));
     });
@@ -310,8 +360,9 @@ TEST_F(AgentesTest, ADeletionThatFailsOnItsLastStatementLeavesTheTablesAsTheyWer
 {
     Agente("129", 6, rucs.at(1), "UNO", "30.00");
     LineaRta("129", 6, rucs.at(1), "200501", "30.00");
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE DELETE ON TMP_F0762DETRTA"
-                                  " BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE DELETE ON TMP_F0762DETRTA"
+                        " BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
     const QStringList antes = Foto();
     AbreLista(129, [&](frmRet *l) {
         env.messages.answer({Answer::Yes});
@@ -325,8 +376,9 @@ TEST_F(AgentesTest, ADeletionThatFailsOnItsLastStatementLeavesTheTablesAsTheyWer
 
 TEST_F(AgentesTest, ASaveMadeToFailIsToldAndKeepsTheEditorOpenWithItsInput)
 {
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762RETCAB"
-                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762RETCAB"
+                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     AbreLista(131, [&](frmRet *l) {
         AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
             EXPECT_FALSE(e->CboTipo->isVisible()); // type 06 only
@@ -357,7 +409,8 @@ TEST_F(AgentesTest, ASaveMadeToFailIsToldAndKeepsTheEditorOpenWithItsInput)
 TEST_F(AgentesTest, SalirOnANewAgentChecksItFirstAndTypingNamesMarksTheChange)
 {
     Agente("111", 1, "12345678", "", "0.00");
-    ASSERT_TRUE(db::run(gdbDatos, "UPDATE TMP_F0762RETCAB SET des_ape_pat = 'PEREZ', des_nombres = 'LUIS'"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "UPDATE TMP_F0762RETCAB SET des_ape_pat = 'PEREZ', des_nombres = 'LUIS'"));
     LineaRta("111", 1, "12345678", "200501", "1500.00");
     AbreLista(111, [&](frmRet *l) {
         // An existing agent: only a name is typed, so leaving saves it.
@@ -369,8 +422,10 @@ TEST_F(AgentesTest, SalirOnANewAgentChecksItFirstAndTypingNamesMarksTheChange)
             EXPECT_TRUE(env.messages.boxes.isEmpty());
         });
         Click(l->boton(1));
-        EXPECT_EQ(db::scalar(gdbDatos, "SELECT des_ape_mat FROM TMP_F0762RETCAB").toString(), "DIAZ");
-        EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB").toString(), "1500.00");
+        EXPECT_EQ(db::scalar(gdbDatos, "SELECT des_ape_mat FROM TMP_F0762RETCAB").toString(),
+                  "DIAZ");
+        EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB").toString(),
+                  "1500.00");
 
         // A new agent whose name was emptied after its lines: Yes to saving
         // runs its checks.
@@ -384,7 +439,8 @@ TEST_F(AgentesTest, SalirOnANewAgentChecksItFirstAndTypingNamesMarksTheChange)
             env.messages.answer({Answer::Yes});
             Click(e->cmdDetalle[4]);
             EXPECT_EQ(env.messages.texts(),
-                      (QStringList{"Los datos han sido modificados, Si desea conservar los cambios debe presionar SI "
+                      (QStringList{"Los datos han sido modificados, Si desea conservar los cambios "
+                                   "debe presionar SI "
                                    "¿Desea guardar los cambios?",
                                    "Debe ingresar la razón social"}));
             EXPECT_TRUE(e->isVisible());
@@ -419,12 +475,15 @@ TEST_F(AgentesTest, AConsolidatedAgentHasNumberZeroAndLosesOneLineAtATime)
         Click(l->boton(3));
     });
     EXPECT_EQ(Cuenta("SELECT count(*) FROM TMP_F0762RETCAB"), 1);
-    QSqlQuery q = db::query(gdbDatos, "SELECT casilla, tip_doc_ret, num_RUC, per_tri FROM TMP_F0762DETRTA");
+    QSqlQuery q = db::query(gdbDatos,
+                            "SELECT casilla, tip_doc_ret, num_RUC, per_tri FROM TMP_F0762DETRTA");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(2).toString(), "0");
     EXPECT_EQ(q.value(3).toString(), "200501");
     EXPECT_FALSE(q.next());
-    EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB WHERE num_doc_ret = '0'").toString(), "10.00");
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT mto_total FROM TMP_F0762RETCAB WHERE num_doc_ret = '0'")
+                  .toString(),
+              "10.00");
     EXPECT_EQ(T(106), "10");
 }
 
@@ -432,7 +491,8 @@ TEST_F(AgentesTest, ATypeNinetyNineReceiptIsDeletedAloneByItsFullKey)
 {
     Agente("107", 6, rucs.at(1), "UNO", "30.00");
     ASSERT_TRUE(db::run(gdbDatos,
-                        "INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200503', 99, '0', '1', '2005-03-15', '10.00', '0'),"
+                        "INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200503', 99, '0', '1', "
+                        "'2005-03-15', '10.00', '0'),"
                         " ('107', 6, ?, '200503', 99, '0', '2', '2005-03-15', '20.00', '0')",
                         {rucs.at(1), rucs.at(1)}));
     AbreLista(107, [&](frmRet *l) {
@@ -461,14 +521,17 @@ TEST_F(AgentesTest, Box522ShowsTheBankMovementAndATotalTooLargeIsRefused)
         EXPECT_TRUE(l->grilla()->isColumnHidden(7));
         EXPECT_FALSE(l->grilla()->isColumnHidden(8));
         const QModelIndex mov = l->grilla()->model()->index(0, 8);
-        EXPECT_EQ(static_cast<QStyledItemDelegate *>(l->grilla()->itemDelegateForColumn(8))->displayText(mov.data(), QLocale()),
+        EXPECT_EQ(static_cast<QStyledItemDelegate *>(l->grilla()->itemDelegateForColumn(8))
+                      ->displayText(mov.data(), QLocale()),
                   "10,000.00");
         EXPECT_EQ(l->grilla()->model()->headerData(0, Qt::Horizontal).toString(), "Número de RUC");
         LineaRta("522", 6, rucs.at(1), "200502", "9999999999999.00");
         l->Get_RET();
         env.messages.clear();
         Click(l->boton(3));
-        EXPECT_EQ(env.messages.texts(), QStringList{"El total es demasiado grande. Debe modificar alguno de los montos. "});
+        EXPECT_EQ(env.messages.texts(),
+                  QStringList{
+                      "El total es demasiado grande. Debe modificar alguno de los montos. "});
         EXPECT_TRUE(l->isVisible());
         db::run(gdbDatos, "DELETE FROM TMP_F0762DETRTA WHERE per_tri = '200502'");
         l->Get_RET();
@@ -481,28 +544,40 @@ TEST_F(AgentesTest, Box522ShowsTheBankMovementAndATotalTooLargeIsRefused)
 
 TEST_F(AgentesTest, EveryBoxOpensItsListAndTakesItsTotal)
 {
-    struct Caso {
+    struct Caso
+    {
         int casilla;
         const char *titulo;
         const char *tituloTotal;
     };
     const QList<Caso> casos{
         {106, "Casilla 106 - Otras Rentas de Segunda Categoría", "Total monto atribuido"},
-        {107, " 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia u oficio)",
+        {107,
+         " 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia u "
+         "oficio)",
          "Total ingreso atribuido"},
         {108, "Casilla 108 - Otras rentas de cuarta categoría", "Total ingreso atribuido"},
         {111, "Casilla 111 - Total Rentas de Quinta Categoría", "Total remuneración"},
-        {129, "Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría", "Total monto retenido"},
-        {130, "Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría", "Total monto retenido"},
-        {131, "Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría", "Total monto retenido"},
-        {522, "Casilla 522 - ITF (Impuesto a las Transacciones Financieras)", "Total Monto Retenido al 31/12/2005"},
+        {129,
+         "Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría",
+         "Total monto retenido"},
+        {130,
+         "Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría",
+         "Total monto retenido"},
+        {131,
+         "Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría",
+         "Total monto retenido"},
+        {522,
+         "Casilla 522 - ITF (Impuesto a las Transacciones Financieras)",
+         "Total Monto Retenido al 31/12/2005"},
     };
     for (const Caso &c : casos) {
         const QString casilla = QString::number(c.casilla);
         Agente(casilla, 6, rucs.at(1), "UNO", "1234.50");
         if (c.casilla == 107)
             ASSERT_TRUE(db::run(gdbDatos,
-                                "INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200503', 2, 'E001', '1', '2005-03-15',"
+                                "INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200503', 2, "
+                                "'E001', '1', '2005-03-15',"
                                 " '1234.50', '0')",
                                 {rucs.at(1)}));
         else

@@ -1,10 +1,10 @@
 // The fee receipt editor of box 107, opened by name as the agent editor opens
 // it, driven with keys and clicks.
-#include "core/anexos/TablaAnexo.h"
-#include "core/anexos/forms/AccionesLista.h"
 #include "annexes/payments/LineasAgente.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/frmRetDet.h"
+#include "core/anexos/TablaAnexo.h"
+#include "core/anexos/forms/AccionesLista.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 
 #include <QLabel>
@@ -17,22 +17,35 @@ namespace {
 const QString kRuc = QStringLiteral("10072345671");
 const QString kTitulo = QStringLiteral("0762 - Detalle del Comprobante de Pago ");
 
-class RetDetTest : public LineasTest {
+class RetDetTest : public LineasTest
+{
 protected:
-    anexos::Fila AgenteRuc() const { return Agente(6, kRuc, "06  -  REGISTRO UNICO DE CONTRIBUYENTES", "ESTUDIO LEGAL SAC"); }
-    static void Recibo(int tipo, const QString &numero, const QString &periodo, int tipCp, const QString &serie,
-                       const QString &num, const QString &fecha, const QString &monto, const QString &importa = "0")
+    anexos::Fila AgenteRuc() const
     {
-        ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0762RETDET VALUES ('107', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        return Agente(6, kRuc, "06  -  REGISTRO UNICO DE CONTRIBUYENTES", "ESTUDIO LEGAL SAC");
+    }
+    static void Recibo(int tipo,
+                       const QString &numero,
+                       const QString &periodo,
+                       int tipCp,
+                       const QString &serie,
+                       const QString &num,
+                       const QString &fecha,
+                       const QString &monto,
+                       const QString &importa = "0")
+    {
+        ASSERT_TRUE(db::run(gdbDatos,
+                            "INSERT INTO TMP_F0762RETDET VALUES ('107', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                             {tipo, numero, periodo, tipCp, serie, num, fecha, monto, importa}));
     }
     // The agent editor's selected receipt: its grid columns and its key.
     static anexos::Fila Linea(const QString &condicion)
     {
-        QSqlQuery q = db::query(gdbDatos, "SELECT tip_cp, num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp,"
-                                          " substr(per_tri,5,2) || substr(per_tri,1,4) AS periodo, casilla,"
-                                          " tip_doc_ret, num_doc_ret, per_tri FROM TMP_F0762RETDET WHERE "
-                                              + condicion);
+        QSqlQuery q = db::query(gdbDatos,
+                                "SELECT tip_cp, num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp,"
+                                " substr(per_tri,5,2) || substr(per_tri,1,4) AS periodo, casilla,"
+                                " tip_doc_ret, num_doc_ret, per_tri FROM TMP_F0762RETDET WHERE "
+                                    + condicion);
         anexos::Fila f;
         if (q.next())
             for (int i = 0; i < q.record().count(); ++i)
@@ -46,8 +59,13 @@ protected:
         while (lista->currentText().left(2) != codigo && lista->currentIndex() < lista->count() - 1)
             QTest::keyClick(lista, Qt::Key_Down);
     }
-    static void Receta(anexos::DetalleAnexo &d, const QString &periodo, const QString &tipo, const QString &serie,
-                       const QString &numero, const QString &fecha, const QString &monto)
+    static void Receta(anexos::DetalleAnexo &d,
+                       const QString &periodo,
+                       const QString &tipo,
+                       const QString &serie,
+                       const QString &numero,
+                       const QString &fecha,
+                       const QString &monto)
     {
         EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), periodo);
         Elige(Hijo<QComboBox>(d, "CmbRetencion"), tipo);
@@ -95,16 +113,20 @@ TEST_F(RetDetTest, EveryCheckInItsOrderThenTheSaveAndTheDuplicate)
         Pulsa(d, 0);
         EXPECT_TRUE(d.isVisible());
     }));
-    EXPECT_EQ(env.messages.texts(),
-              (QStringList{"¡El Período  no es Válido! ", "Elija el tipo del comprobante de pago",
-                           "El número de serie del comprobante de pago no es válido",
-                           "El número del comprobante de pago no es válido",
-                           "El número del  comprobante de pago no puede ser cero", "La fecha no es válida",
-                           "La fecha es mayor a la fecha del sistema",
-                           "La fecha del comprobante de pago no puede ser mayor al período tributario",
-                           "Ingrese el valor total del comprobante de pago",
-                           "El valor total del comprobante de pago debe ser mayor a cero",
-                           "La información fue grabada satisfactoriamente. ", "Ya se ingresó este comprobante de pago"}));
+    EXPECT_EQ(
+        env.messages.texts(),
+        (QStringList{"¡El Período  no es Válido! ",
+                     "Elija el tipo del comprobante de pago",
+                     "El número de serie del comprobante de pago no es válido",
+                     "El número del comprobante de pago no es válido",
+                     "El número del  comprobante de pago no puede ser cero",
+                     "La fecha no es válida",
+                     "La fecha es mayor a la fecha del sistema",
+                     "La fecha del comprobante de pago no puede ser mayor al período tributario",
+                     "Ingrese el valor total del comprobante de pago",
+                     "El valor total del comprobante de pago debe ser mayor a cero",
+                     "La información fue grabada satisfactoriamente. ",
+                     "Ya se ingresó este comprobante de pago"}));
     EXPECT_EQ(env.messages.boxes.first().title, "Error");
     for (int i = 1; i < env.messages.boxes.size(); ++i)
         EXPECT_EQ(env.messages.boxes.at(i).title, kTitulo) << i;
@@ -121,15 +143,20 @@ TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
         EXPECT_EQ(Hijo<QLineEdit>(d, "txtImporte")->text(), "150.00"); // shown once left
         Pulsa(d, 0);
     }));
-    EXPECT_EQ(Filas("TMP_F0762RETDET"), QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-150.00|0"});
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-150.00|0"});
 
     ASSERT_TRUE(Abre(
-        "frmRetDet", Modo::Modifica, "107", AgenteRuc(),
+        "frmRetDet",
+        Modo::Modifica,
+        "107",
+        AgenteRuc(),
         [&](anexos::DetalleAnexo &d) {
             auto *monto = Hijo<QLineEdit>(d, "txtImporte");
             EXPECT_EQ(monto->text(), "150.00");
             EXPECT_EQ(monto->maxLength(), 14);
-            for (const char *fijo : {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
+            for (const char *fijo :
+                 {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
                 EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;
             EXPECT_EQ(Hijo<QLabel>(d, "lbltip")->text().trimmed(), "NOTA DE CREDITO");
             Escribe(monto, "200");
@@ -137,7 +164,8 @@ TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
             EXPECT_FALSE(d.isVisible());
         },
         Linea("tip_cp = 7")));
-    EXPECT_EQ(Filas("TMP_F0762RETDET"), QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-200.00|0"});
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-200.00|0"});
 }
 
 // A consolidated agent (type 99) takes a period and an amount per line.  Its
@@ -157,15 +185,18 @@ TEST_F(RetDetTest, AConsolidatedAgentTakesOnePeriodOnceAndEachLineIsDeletedAlone
     }));
     EXPECT_EQ(env.messages.texts(),
               (QStringList{"La información fue grabada satisfactoriamente. ",
-                           "La información fue grabada satisfactoriamente. ", "Ya se ingresó este comprobante de pago"}));
-    EXPECT_EQ(Filas("TMP_F0762RETDET"), (QStringList{"107|99|0|200505|0|0|0|1900-01-01|300.00|0",
-                                                     "107|99|0|200506|0|0|0|1900-01-01|300.00|0"}));
+                           "La información fue grabada satisfactoriamente. ",
+                           "Ya se ingresó este comprobante de pago"}));
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              (QStringList{"107|99|0|200505|0|0|0|1900-01-01|300.00|0",
+                           "107|99|0|200506|0|0|0|1900-01-01|300.00|0"}));
 
     // Two imported receipts of type 99 (others) of one agent.
     Recibo(6, kRuc, "200507", 99, "0001", "00000011", "2005-07-01", "10.00", "1");
     Recibo(6, kRuc, "200508", 99, "0002", "00000012", "2005-08-01", "20.00", "1");
     const anexos::TablaAnexo lineas = retenciones::TablaLineas("107");
-    struct Caso {
+    struct Caso
+    {
         const char *linea;
         Answer respuesta;
         int quedan;
@@ -184,8 +215,9 @@ TEST_F(RetDetTest, AConsolidatedAgentTakesOnePeriodOnceAndEachLineIsDeletedAlone
         }
         EXPECT_EQ(Filas("TMP_F0762RETDET").size(), c.quedan) << c.linea;
     }
-    EXPECT_EQ(Filas("TMP_F0762RETDET"), (QStringList{"107|6|10072345671|200508|99|0002|00000012|2005-08-01|20.00|1",
-                                                     "107|99|0|200505|0|0|0|1900-01-01|300.00|0"}));
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              (QStringList{"107|6|10072345671|200508|99|0002|00000012|2005-08-01|20.00|1",
+                           "107|99|0|200505|0|0|0|1900-01-01|300.00|0"}));
 }
 
 TEST_F(RetDetTest, TheClosingQuestionCancelsSavesAndStaysOrLeaves)
@@ -195,7 +227,8 @@ TEST_F(RetDetTest, TheClosingQuestionCancelsSavesAndStaysOrLeaves)
         env.messages.answer({Answer::Cancel});
         Pulsa(d, 1);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(env.messages.last().text, "¿La información ha sido modificada, desea guardar los cambios?");
+        EXPECT_EQ(env.messages.last().text,
+                  "¿La información ha sido modificada, desea guardar los cambios?");
         EXPECT_EQ(env.messages.last().title, kTitulo);
         EXPECT_EQ(env.messages.last().buttons, msg::Buttons::YesNoCancel);
         env.messages.answer({Answer::Yes}); // no amount: the check keeps the window
@@ -212,14 +245,16 @@ TEST_F(RetDetTest, TheClosingQuestionCancelsSavesAndStaysOrLeaves)
         Pulsa(d, 1);
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_EQ(Filas("TMP_F0762RETDET"), QStringList{"107|6|10072345671|200504|2|0003|00000088|2005-04-10|10.00|0"});
+    EXPECT_EQ(Filas("TMP_F0762RETDET"),
+              QStringList{"107|6|10072345671|200504|2|0003|00000088|2005-04-10|10.00|0"});
 }
 
 TEST_F(RetDetTest, AFailedSaveLeavesTheDatabaseAsItWasAndKeepsTheInput)
 {
     Recibo(6, kRuc, "200501", 2, "0001", "00000001", "2005-01-05", "10.00");
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762RETDET"
-                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762RETDET"
+                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     const QStringList antes = Todo();
     ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
         Receta(d, "02", "02", "0001", "2", "03022005", "70");
@@ -241,7 +276,10 @@ TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
     const QStringList antes = Todo();
     gbRegistraOrden = true;
     ASSERT_TRUE(Abre(
-        "frmRetDet", Modo::Modifica, "107", AgenteRuc(),
+        "frmRetDet",
+        Modo::Modifica,
+        "107",
+        AgenteRuc(),
         [&](anexos::DetalleAnexo &d) {
             EXPECT_EQ(Hijo<CajaMascara>(d, "mskFecEmiOri")->Text(), "09/09/2005");
             EXPECT_FALSE(Hijo<QWidget>(d, "txtImporte")->isEnabled());
@@ -250,7 +288,8 @@ TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
             Pulsa(d, 1); // no question
             EXPECT_FALSE(d.isVisible());
         },
-        Linea("per_tri = '200509'"), true));
+        Linea("per_tri = '200509'"),
+        true));
     gbRegistraOrden = false;
     EXPECT_TRUE(env.messages.boxes.isEmpty());
     EXPECT_EQ(Todo(), antes);

@@ -13,7 +13,8 @@ namespace {
 
 using msg::Answer;
 
-class Dividendos : public PagosPrueba {
+class Dividendos : public PagosPrueba
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +35,10 @@ protected:
         Muestra(forma->CmdDividendos.value(indice));
         Pulsa(forma->CmdDividendos.value(indice));
     }
-    static void Llena(FrmRetenciones &d, const QString &ruc, const QString &nombre, const QString &fecha,
+    static void Llena(FrmRetenciones &d,
+                      const QString &ruc,
+                      const QString &nombre,
+                      const QString &fecha,
                       const QString &monto)
     {
         Escribe(d.TxtNumRUC, ruc);
@@ -45,8 +49,9 @@ protected:
     }
     QStringList Tabla()
     {
-        return Filas("SELECT num_RUC, des_entpagadora, date(fec_retenida), mto_distribuido, mto_retenido"
-                     " FROM TMP_F0772DIVID ORDER BY num_RUC");
+        return Filas(
+            "SELECT num_RUC, des_entpagadora, date(fec_retenida), mto_distribuido, mto_retenido"
+            " FROM TMP_F0772DIVID ORDER BY num_RUC");
     }
 };
 
@@ -61,22 +66,35 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
         EXPECT_FALSE(d.TxtMontoRetenido->isEnabled());
         const QList<Paso> pasos{
             {[] {}, "Debe registrar el número de RUC", d.TxtNumRUC},
-            {[&] { Escribe(d.TxtNumRUC, "10100070970"); }, "El número de RUC no aplica a la Distribución de dividendos",
+            {[&] { Escribe(d.TxtNumRUC, "10100070970"); },
+             "El número de RUC no aplica a la Distribución de dividendos",
              d.TxtNumRUC},
-            {[&] { Escribe(d.TxtNumRUC, "2010007097"); }, "Verifique la longitud del número de RUC", d.TxtNumRUC},
-            {[&] { Escribe(d.TxtNumRUC, "20100070971"); }, "El número de RUC es inválido", d.TxtNumRUC},
-            {[&] { Escribe(d.TxtNumRUC, "20100070970"); }, "Debe registrar la razón social", d.TxtEntidad},
-            {[&] { Escribe(d.TxtEntidad, "minera del sur s.a."); }, "La Fecha de Pago del Dividendo no es válida",
+            {[&] { Escribe(d.TxtNumRUC, "2010007097"); },
+             "Verifique la longitud del número de RUC",
+             d.TxtNumRUC},
+            {[&] { Escribe(d.TxtNumRUC, "20100070971"); },
+             "El número de RUC es inválido",
+             d.TxtNumRUC},
+            {[&] { Escribe(d.TxtNumRUC, "20100070970"); },
+             "Debe registrar la razón social",
+             d.TxtEntidad},
+            {[&] { Escribe(d.TxtEntidad, "minera del sur s.a."); },
+             "La Fecha de Pago del Dividendo no es válida",
              d.MskFec_Retencion},
-            {[&] { Escribe(d.MskFec_Retencion, "31122004"); }, "La Fecha de Pago del Dividendo no es válida",
+            {[&] { Escribe(d.MskFec_Retencion, "31122004"); },
+             "La Fecha de Pago del Dividendo no es válida",
              d.MskFec_Retencion},
-            {[&] { Escribe(d.MskFec_Retencion, "01012006"); }, "La Fecha de Pago del Dividendo no es válida",
+            {[&] { Escribe(d.MskFec_Retencion, "01012006"); },
+             "La Fecha de Pago del Dividendo no es válida",
              d.MskFec_Retencion},
-            {[&] { Escribe(d.MskFec_Retencion, "31022005"); }, "La Fecha de Pago del Dividendo no es válida",
+            {[&] { Escribe(d.MskFec_Retencion, "31022005"); },
+             "La Fecha de Pago del Dividendo no es válida",
              d.MskFec_Retencion},
-            {[&] { Escribe(d.MskFec_Retencion, "15062005"); }, "Debe registrar el Dividendo Percibido",
+            {[&] { Escribe(d.MskFec_Retencion, "15062005"); },
+             "Debe registrar el Dividendo Percibido",
              d.TxtMontoDistribuido},
-            {[&] { Escribe(d.TxtMontoDistribuido, "0"); }, "Debe registrar el Dividendo Percibido",
+            {[&] { Escribe(d.TxtMontoDistribuido, "0"); },
+             "Debe registrar el Dividendo Percibido",
              d.TxtMontoDistribuido},
         };
         Chequea(d, pasos, "Error");
@@ -93,7 +111,8 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
         EXPECT_EQ(d.TxtMontoDistribuido->text(), "1,500");
         env.messages.clear();
         Pulsa(d.boton(0));
-        EXPECT_EQ(env.messages.texts(), QStringList{"La información fue grabada satisfactoriamente. "});
+        EXPECT_EQ(env.messages.texts(),
+                  QStringList{"La información fue grabada satisfactoriamente. "});
         // Emptied for the next one; the form's list already shows the row.
         EXPECT_EQ(d.TxtNumRUC->text(), "");
         EXPECT_EQ(d.MskFec_Retencion->Text(), "__/__/____");
@@ -116,8 +135,9 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
     });
     Boton(0);
     EXPECT_EQ(retenciones, (QStringList{"62", "103", "21", "41", "506,173", ""}));
-    EXPECT_EQ(Tabla(), (QStringList{"20100070970|MINERA DEL SUR S.A.|2005-06-15|1500|62",
-                                    "20331061655|BANCO|2005-07-01|2500|103"}));
+    EXPECT_EQ(Tabla(),
+              (QStringList{"20100070970|MINERA DEL SUR S.A.|2005-06-15|1500|62",
+                           "20331061655|BANCO|2005-07-01|2500|103"}));
     EXPECT_EQ(P(118), "4000");
     EXPECT_TRUE(forma->Modificado);
 }
@@ -128,7 +148,8 @@ TEST_F(Dividendos, NothingIsDroppedOrComposedIntoTheBoxes)
 {
     bool modificado = true;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
-        for (QLineEdit *caja : {static_cast<QLineEdit *>(d.TxtNumRUC), static_cast<QLineEdit *>(d.TxtEntidad),
+        for (QLineEdit *caja : {static_cast<QLineEdit *>(d.TxtNumRUC),
+                                static_cast<QLineEdit *>(d.TxtEntidad),
                                 static_cast<QLineEdit *>(d.MskFec_Retencion),
                                 static_cast<QLineEdit *>(d.TxtMontoDistribuido)}) {
             caja->setFocus();
@@ -148,8 +169,12 @@ TEST_F(Dividendos, NothingIsDroppedOrComposedIntoTheBoxes)
 
 TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksTheKey)
 {
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0772DIVID VALUES ('20100070970', 'MINERA', '2005-03-15', '1500', '60')"));
-    ASSERT_TRUE(db::run(gdbDatos, "INSERT INTO TMP_F0772DIVID VALUES ('20331061655', 'BANCO', '2005-07-01', '100', '4')"));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO TMP_F0772DIVID VALUES ('20100070970', 'MINERA', '2005-03-15', '1500', '60')"));
+    ASSERT_TRUE(db::run(
+        gdbDatos,
+        "INSERT INTO TMP_F0772DIVID VALUES ('20331061655', 'BANCO', '2005-07-01', '100', '4')"));
     forma->Get_Dividendos();
     QStringList vistos;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
@@ -166,26 +191,31 @@ TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksThe
         EXPECT_FALSE(d.isVisible());
     });
     Muestra(forma->Grid_Dividendos);
-    const QRect celda = forma->Grid_Dividendos->visualRect(forma->Grid_Dividendos->model()->index(0, 0));
+    const QRect celda = forma->Grid_Dividendos->visualRect(
+        forma->Grid_Dividendos->model()->index(0, 0));
     QTest::mouseClick(forma->Grid_Dividendos->viewport(), Qt::LeftButton, {}, celda.center());
     QTest::mouseDClick(forma->Grid_Dividendos->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_EQ(vistos, (QStringList{"20100070970", "15/03/2005", "1,500", "60"}));
-    EXPECT_EQ(Tabla(), (QStringList{"20100070970||2005-03-15|2500|103", "20331061655|BANCO|2005-07-01|100|4"}));
+    EXPECT_EQ(Tabla(),
+              (QStringList{"20100070970||2005-03-15|2500|103",
+                           "20331061655|BANCO|2005-07-01|100|4"}));
     EXPECT_EQ(forma->lblTotal_Distribuido->text(), "2,600");
     EXPECT_EQ(P(118), "2600");
 }
 
 TEST_F(Dividendos, AFailedSaveOrAFailedCheckKeepsTheWindowOpenWithItsInput)
 {
-    ASSERT_TRUE(db::run(gdbDatos, "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0772DIVID"
-                                  " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0772DIVID"
+                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     bool abierta = false;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
         Llena(d, "20100070970", "MINERA", "15062005", "1500");
         env.messages.clear();
         Pulsa(d.boton(0));
         EXPECT_TRUE(env.messages.texts().join('|').contains("disco lleno"));
-        EXPECT_FALSE(env.messages.texts().contains("La información fue grabada satisfactoriamente. "));
+        EXPECT_FALSE(
+            env.messages.texts().contains("La información fue grabada satisfactoriamente. "));
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.TxtNumRUC->text(), "20100070970");
         EXPECT_EQ(d.TxtMontoRetenido->text(), "62");
@@ -198,8 +228,9 @@ TEST_F(Dividendos, AFailedSaveOrAFailedCheckKeepsTheWindowOpenWithItsInput)
         env.messages.clear();
         env.messages.answer({Answer::Yes});
         Pulsa(d.boton(1));
-        EXPECT_EQ(env.messages.texts(), (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
-                                                     "Debe registrar el Dividendo Percibido"}));
+        EXPECT_EQ(env.messages.texts(),
+                  (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
+                               "Debe registrar el Dividendo Percibido"}));
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.TxtEntidad->text(), "MINERA");
         abierta = d.isVisible();

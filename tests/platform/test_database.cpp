@@ -3,15 +3,16 @@
 #include "platform/database.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 TEST(Database, OpeningFailuresCarryTheEngineNumbers)
 {
     TestEnvironment t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     const vuk::Environment &e = t.env();
-    struct Case {
+    struct Case
+    {
         const char *name;
         QString file, accounts;
         accounts::Account account;
@@ -22,9 +23,21 @@ TEST(Database, OpeningFailuresCarryTheEngineNumbers)
     garbage.write(QByteArray(4096, 'g'));
     garbage.close();
     const Case cases[] = {
-        {"no accounts file", e.databaseFile, e.sysDir + "NONE.MDW", e.account, db::ErrWorkgroupMissing},
-        {"wrong password", e.databaseFile, e.accountsFile, {e.account.user, "wrong"}, db::ErrBadAccount},
-        {"unknown user", e.databaseFile, e.accountsFile, {"intruso", e.account.password}, db::ErrBadAccount},
+        {"no accounts file",
+         e.databaseFile,
+         e.sysDir + "NONE.MDW",
+         e.account,
+         db::ErrWorkgroupMissing},
+        {"wrong password",
+         e.databaseFile,
+         e.accountsFile,
+         {e.account.user, "wrong"},
+         db::ErrBadAccount},
+        {"unknown user",
+         e.databaseFile,
+         e.accountsFile,
+         {"intruso", e.account.password},
+         db::ErrBadAccount},
         {"no database file", e.sysDir + "NONE.MDB", e.accountsFile, e.account, db::ErrFileNotFound},
         {"empty file name", QString(), e.accountsFile, e.account, db::ErrFileNotFound},
         {"not a database", e.sysDir + "garbage.mdb", e.accountsFile, e.account, db::ErrNotDatabase},
@@ -51,7 +64,8 @@ TEST(Database, FileLockedByAnotherProgramIs3051)
     ASSERT_TRUE(db::run(other, "BEGIN EXCLUSIVE"));
     ASSERT_TRUE(db::run(other, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('X', '1')"));
     db::Error err;
-    const QSqlDatabase database = db::open("probe", t.env().databaseFile, t.env().accountsFile, t.env().account, &err);
+    const QSqlDatabase database
+        = db::open("probe", t.env().databaseFile, t.env().accountsFile, t.env().account, &err);
     EXPECT_EQ(err.number, db::ErrCannotOpen);
     EXPECT_FALSE(database.isValid());
     db::run(other, "ROLLBACK");
@@ -95,28 +109,44 @@ TEST(Database, TextComparesWithoutCaseOrAccentsAndJetFunctionsExist)
     TestEnvironment t;
     QSqlDatabase d = t.open("text");
     ASSERT_TRUE(db::run(d, "INSERT INTO CLAVES (Usuario, Tipo) VALUES ('JOSÉ NÚÑEZ', '1')"));
-    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"jose nunez"}).toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"jose nunez"}).toInt(),
+              1);
     EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"admin"}).toInt(), 1);
     // Trailing blanks do not count: a RUC passed in a fixed-width field finds
     // its rows.
-    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"ADMIN    "}).toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {"ADMIN    "}).toInt(),
+              1);
     EXPECT_EQ(db::scalar(d, "SELECT count(*) FROM CLAVES WHERE Usuario = ?", {" ADMIN"}).toInt(), 0);
     // Order as well as equality, plain ASCII and folded text alike (U+0301 is
     // a combining acute accent).
-    const struct {
+    const struct
+    {
         const char *a, *b;
         int signo;
     } pares[] = {
-        {"abc", "ABD", -1}, {"ABD", "abc", 1},  {"ab", "AB  ", 0},          {"abc", "ab", 1},
-        {"José", "JOSE", 0}, {"JOSEA", "josé", 1}, {"ÑANDU", "nandú", 0}, {"e\u0301", "E", 0},
-        {"a\u0301b", "AC", -1}, {"b", "á", 1},    {"ab", "ab\u0301", 0},   {"ab", "abé", -1},
+        {"abc", "ABD", -1},
+        {"ABD", "abc", 1},
+        {"ab", "AB  ", 0},
+        {"abc", "ab", 1},
+        {"José", "JOSE", 0},
+        {"JOSEA", "josé", 1},
+        {"ÑANDU", "nandú", 0},
+        {"e\u0301", "E", 0},
+        {"a\u0301b", "AC", -1},
+        {"b", "á", 1},
+        {"ab", "ab\u0301", 0},
+        {"ab", "abé", -1},
     };
     for (const auto &p : pares) {
         SCOPED_TRACE(std::string(p.a) + " / " + p.b);
         const QString a = QString::fromUtf8(p.a), b = QString::fromUtf8(p.b);
-        EXPECT_EQ(db::scalar(d, "SELECT (? > ? COLLATE NOCASE) - (? < ? COLLATE NOCASE)", {a, b, a, b}).toInt(),
+        EXPECT_EQ(db::scalar(d,
+                             "SELECT (? > ? COLLATE NOCASE) - (? < ? COLLATE NOCASE)",
+                             {a, b, a, b})
+                      .toInt(),
                   p.signo);
     }
-    EXPECT_EQ(db::scalar(d, "SELECT mid('ABCDEFG', 3, 2) || mid('XYZ', 2) || len('ñandú')").toString(),
+    EXPECT_EQ(db::scalar(d, "SELECT mid('ABCDEFG', 3, 2) || mid('XYZ', 2) || len('ñandú')")
+                  .toString(),
               QStringLiteral("CDYZ5"));
 }

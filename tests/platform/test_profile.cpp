@@ -1,10 +1,10 @@
 // Settings files with profile-string semantics.
 #include "platform/profile.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,11 +30,13 @@ TEST(Profile, ReadsValuesTheWayTheFamilyWritesThem)
     const QString ini = dir.filePath(QStringLiteral("KORDA.INI"));
     // Backslashes, commas and semicolons are plain characters; names compare
     // without case; blanks around a value and one pair of quotes go.
-    writeAll(ini, "[Other]\r\nSysPath=wrong\r\n[options]\r\n  sYsPaTh =   C:\\VUK\\  \r\n"
-                  "DBName=\"A,B;C.MDB\"\r\nSysUser=Jos\xe9\r\n");
+    writeAll(ini,
+             "[Other]\r\nSysPath=wrong\r\n[options]\r\n  sYsPaTh =   C:\\VUK\\  \r\n"
+             "DBName=\"A,B;C.MDB\"\r\nSysUser=Jos\xe9\r\n");
     EXPECT_EQ(profile::readString(ini, "Options", "SysPath"), QStringLiteral("C:\\VUK\\"));
     EXPECT_EQ(profile::readString(ini, "OPTIONS", "DBName"), QStringLiteral("A,B;C.MDB"));
-    EXPECT_EQ(profile::readString(ini, "Options", "SysUser"), QStringLiteral("José")); // Windows-1252
+    EXPECT_EQ(profile::readString(ini, "Options", "SysUser"),
+              QStringLiteral("José")); // Windows-1252
     EXPECT_EQ(profile::readString(ini, "Options", "Missing", "def"), QStringLiteral("def"));
     EXPECT_EQ(profile::readString(dir.filePath("none.ini"), "Options", "SysPath"), QString());
 }
@@ -51,8 +53,9 @@ TEST(Profile, WriteChangesOnlyItsOwnLine)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("KORDA.INI"));
-    const QByteArray before = "; family settings\r\n[Options]\r\nSysPath=C:\\VUK\\\r\nsystemdb=old\r\n"
-                              "SysMenu=1,2;3\r\n\r\n[Other]\r\nX=1\r\n";
+    const QByteArray before
+        = "; family settings\r\n[Options]\r\nSysPath=C:\\VUK\\\r\nsystemdb=old\r\n"
+          "SysMenu=1,2;3\r\n\r\n[Other]\r\nX=1\r\n";
     writeAll(ini, before);
     ASSERT_TRUE(profile::writeString(ini, "Options", "SystemDB", "C:\\VUK\\KORDA.MDW"));
     QByteArray expected = before;
@@ -76,21 +79,32 @@ TEST(Profile, ReadsAndKeepsCrOnlyLinesAndAByteOrderMark)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("KORDA.INI"));
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         QByteArray antes;
         QByteArray despues;
     } casos[] = {
-        {"CR only", "[Options]\rSysPath=C:\\VUK\\\rSysUser=Jos\xe9\r", "[Options]\rSysPath=C:\\VUK\\\rSysUser=Jos\xe9\rSystemDB=C:\\VUK\\KORDA.MDW\r"},
-        {"BOM", "\xEF\xBB\xBF[Options]\r\nSysPath=C:\\VUK\\\r\nSysUser=Jos\xC3\xA9\r\n",
-         "\xEF\xBB\xBF[Options]\r\nSysPath=C:\\VUK\\\r\nSysUser=Jos\xC3\xA9\r\nSystemDB=C:\\VUK\\KORDA.MDW\r\n"},
-        {"BOM and LF", "\xEF\xBB\xBF[Options]\nSysPath=C:\\VUK\\\nSysUser=Jos\xC3\xA9", "\xEF\xBB\xBF[Options]\nSysPath=C:\\VUK\\\nSysUser=Jos\xC3\xA9\nSystemDB=C:\\VUK\\KORDA.MDW\n"},
+        {"CR only",
+         "[Options]\rSysPath=C:\\VUK\\\rSysUser=Jos\xe9\r",
+         "[Options]\rSysPath=C:\\VUK\\\rSysUser=Jos\xe9\rSystemDB=C:\\VUK\\KORDA.MDW\r"},
+        {"BOM",
+         "\xEF\xBB\xBF[Options]\r\nSysPath=C:\\VUK\\\r\nSysUser=Jos\xC3\xA9\r\n",
+         "\xEF\xBB\xBF[Options]\r\nSysPath=C:\\VUK\\\r\nSysUser=Jos\xC3\xA9\r\nSystemDB=C:"
+         "\\VUK\\KORDA.MDW\r\n"},
+        {"BOM and LF",
+         "\xEF\xBB\xBF[Options]\nSysPath=C:\\VUK\\\nSysUser=Jos\xC3\xA9",
+         "\xEF\xBB\xBF[Options]\nSysPath=C:\\VUK\\\nSysUser=Jos\xC3\xA9\nSystemDB=C:\\VUK\\KORDA."
+         "MDW\n"},
     };
     for (const Caso &c : casos) {
         writeAll(ini, c.antes);
-        EXPECT_EQ(profile::readString(ini, "Options", "SysPath"), QStringLiteral("C:\\VUK\\")) << c.nombre;
-        EXPECT_EQ(profile::readString(ini, "Options", "SysUser"), QStringLiteral("José")) << c.nombre;
-        ASSERT_TRUE(profile::writeString(ini, "Options", "SystemDB", "C:\\VUK\\KORDA.MDW")) << c.nombre;
+        EXPECT_EQ(profile::readString(ini, "Options", "SysPath"), QStringLiteral("C:\\VUK\\"))
+            << c.nombre;
+        EXPECT_EQ(profile::readString(ini, "Options", "SysUser"), QStringLiteral("José"))
+            << c.nombre;
+        ASSERT_TRUE(profile::writeString(ini, "Options", "SystemDB", "C:\\VUK\\KORDA.MDW"))
+            << c.nombre;
         EXPECT_EQ(readAll(ini), c.despues) << c.nombre;
     }
 }

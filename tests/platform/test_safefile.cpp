@@ -3,37 +3,42 @@
 #include "platform/safefile.h"
 #include "tests/support/DiscoLleno.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 namespace {
 
 // A settings file of the size seen emptied on a full disk.
-const QByteArray kIni = "[Options]\r\nSysPath=C:\\VUK\\\r\nDBPath=C:\\VUK\\\r\nDBName=VUK.MDB\r\nSysUser=ADMIN\r\n"
-                        "SystemDB=C:\\VUK\\KORDA.MDW\r\n[Database]\r\nUser=vuk\r\nPassword=clave-de-prueba-123\r\n"
-                        "[Other]\r\nComentario=relleno de la prueba 0123456789\r\n";
+const QByteArray kIni
+    = "[Options]\r\nSysPath=C:\\VUK\\\r\nDBPath=C:\\VUK\\\r\nDBName=VUK.MDB\r\nSysUser=ADMIN\r\n"
+      "SystemDB=C:\\VUK\\KORDA.MDW\r\n[Database]\r\nUser=vuk\r\nPassword=clave-de-prueba-123\r\n"
+      "[Other]\r\nComentario=relleno de la prueba 0123456789\r\n";
 
 // Nothing but the files the test put there: no half-written new file left.
 QStringList archivos(const QString &carpeta)
 {
-    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
 }
 
 // The two ways a write fails on a full disk, each through every writer.
-struct Escritor {
+struct Escritor
+{
     const char *nombre;
     std::function<bool(const QString &, QString *)> escribe;
 };
 
 const Escritor kEscritores[] = {
-    {"profile", [](const QString &f, QString *e) {
+    {"profile",
+     [](const QString &f, QString *e) {
          return profile::writeString(f, "Options", "SystemDB", "D:\\OTRO\\CAMINO\\KORDA.MDW", e);
      }},
-    {"safefile", [](const QString &f, QString *e) { return safefile::write(f, QByteArray(200000, 'z'), e); }},
+    {"safefile",
+     [](const QString &f, QString *e) { return safefile::write(f, QByteArray(200000, 'z'), e); }},
 };
 
 } // namespace
@@ -59,7 +64,8 @@ TEST(SafeFile, FullFileSystemKeepsTheOldFile)
     disco.vacia();
     ASSERT_TRUE(profile::writeString(ini, "Options", "SystemDB", "D:\\KORDA.MDW"));
     EXPECT_EQ(profile::readString(ini, "Options", "SystemDB"), QStringLiteral("D:\\KORDA.MDW"));
-    EXPECT_EQ(profile::readString(ini, "Database", "Password"), QStringLiteral("clave-de-prueba-123"));
+    EXPECT_EQ(profile::readString(ini, "Database", "Password"),
+              QStringLiteral("clave-de-prueba-123"));
 }
 
 // The same failure on any machine: the new data goes to /dev/full.
@@ -93,7 +99,8 @@ TEST(SafeFile, ReplacesALinkAtTheNameNeverItsTarget)
     QTemporaryDir dir;
     const QString victima = dir.filePath(QStringLiteral("victima"));
     ASSERT_TRUE(escribe(victima, "no tocar"));
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         QString destino;
     } casos[] = {{"to a file", victima}, {"dangling", dir.filePath(QStringLiteral("no-existe"))}};

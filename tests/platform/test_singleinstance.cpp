@@ -2,10 +2,10 @@
 // process and every user, and gone with a copy that was killed.
 #include "platform/singleinstance.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -28,7 +28,7 @@ pid_t copiaQueEspera(const QString &base)
         ::close(tubo[0]);
         SingleInstance copia(kClave);
         const char r = copia.acquire(base) == SingleInstance::Result::Acquired ? 'y' : 'n';
-        (void)!::write(tubo[1], &r, 1);
+        (void) !::write(tubo[1], &r, 1);
         for (;;)
             ::pause();
     }
@@ -85,10 +85,13 @@ TEST(SingleInstance, AnotherUserSeesTheLock)
             ::_exit(3);
         SingleInstance otra(kClave);
         const SingleInstance::Result r = otra.acquire(base);
-        ::_exit(r == SingleInstance::Result::Running ? 0 : r == SingleInstance::Result::Acquired ? 1 : 2);
+        ::_exit(r == SingleInstance::Result::Running    ? 0
+                : r == SingleInstance::Result::Acquired ? 1
+                                                        : 2);
     }
     int estado = -1;
     ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
     ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: the other user took the lock, 2: could not open it, 3: no such user";
+    EXPECT_EQ(WEXITSTATUS(estado), 0)
+        << "1: the other user took the lock, 2: could not open it, 3: no such user";
 }

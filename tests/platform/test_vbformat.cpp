@@ -21,7 +21,8 @@ enum class Op {
     NumberText,  // NumberText(double(input))
 };
 
-struct Case {
+struct Case
+{
     const char *name;
     Op op;
     const char *input;
@@ -29,9 +30,15 @@ struct Case {
     const char *expected;
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-double num(const char *s) { return QString::fromUtf8(s).toDouble(); }
+double num(const char *s)
+{
+    return QString::fromUtf8(s).toDouble();
+}
 
 const Case kCases[] = {
     // Whole amounts, halves away from zero.
@@ -48,11 +55,19 @@ const Case kCases[] = {
     {"all_hash_no_commas", Op::Format, "1234.56", "##########", "1235"},
     {"parentheses_literal", Op::Format, "1234.5", "(###,###,###,##0)", "(1,235)"},
     {"parentheses_with_negative_gets_minus", Op::Format, "-5", "(###,###,###,##0)", "-(5)"},
-    {"parentheses_irregular_commas_group_by_three", Op::Format, "1234567", "(###,####,##0)", "(1,234,567)"},
+    {"parentheses_irregular_commas_group_by_three",
+     Op::Format,
+     "1234567",
+     "(###,####,##0)",
+     "(1,234,567)"},
     {"two_sections_negative", Op::Format, "-1234", "###,###,###,##0;(###,###,###,##0)", "(1,234)"},
     {"two_sections_positive", Op::Format, "1234", "###,###,###,##0;(###,###,###,##0)", "1,234"},
     // A negative that rounds to zero shows as zero, not "(0)" or "-0".
-    {"two_sections_negative_rounding_to_zero", Op::Format, "-0.4", "###,###,###,##0;(###,###,###,##0)", "0"},
+    {"two_sections_negative_rounding_to_zero",
+     Op::Format,
+     "-0.4",
+     "###,###,###,##0;(###,###,###,##0)",
+     "0"},
     {"single_section_negative_rounding_to_zero", Op::Format, "-0.4", "###########0", "0"},
     {"three_sections_zero", Op::Format, "0", "#,##0;(#,##0);\"cero\"", "cero"},
     {"whole_number_format_negative", Op::Format, "-1234.5", "###########0", "-1235"},
@@ -92,7 +107,11 @@ const Case kCases[] = {
     {"text_zero_all_hash", Op::FormatText, "0.00", "###,###,###,###", ""},
     {"text_code_two_digits", Op::FormatText, "1", "00", "01"},
     {"text_period", Op::FormatText, "032005", "0#/####", "03/2005"},
-    {"text_beyond_double_precision", Op::FormatText, "123456789012345.5", "##############0", "123456789012346"},
+    {"text_beyond_double_precision",
+     Op::FormatText,
+     "123456789012345.5",
+     "##############0",
+     "123456789012346"},
     {"text_decimal_tie", Op::FormatText, "0.125", "#0.#0", "0.13"},
     {"text_not_numeric_unchanged", Op::FormatText, "abc", "###,###,###,##0", "abc"},
     {"text_leading_number_unchanged", Op::FormatText, "12abc", "##############0.#0", "12abc"},
@@ -104,7 +123,11 @@ const Case kCases[] = {
     {"text_impossible_date_unchanged", Op::FormatText, "31/02/2005", "dd/mm/yyyy", "31/02/2005"},
     {"date_mask", Op::FormatDate, "2005-03-05", "dd/mm/yyyy", "05/03/2005"},
     {"date_short_mask", Op::FormatDate, "2005-03-05", "d/m/yy", "5/3/05"},
-    {"value_integer_exact", Op::FormatValue, "1234567890123456", "###,###,###,###,##0", "1,234,567,890,123,456"},
+    {"value_integer_exact",
+     Op::FormatValue,
+     "1234567890123456",
+     "###,###,###,###,##0",
+     "1,234,567,890,123,456"},
 
     // Val: the leading number, blanks skipped.
     {"val_blanks_skipped_everywhere", Op::Val, " 1615 198th Street", "", "1615198"},
@@ -173,7 +196,8 @@ const Case kCases[] = {
     {"text_decimals", Op::NumberText, "1234567.891", "", "1234567.891"},
 };
 
-class VbFormat : public ::testing::TestWithParam<Case> {};
+class VbFormat : public ::testing::TestWithParam<Case>
+{};
 
 TEST_P(VbFormat, Case)
 {
@@ -224,7 +248,9 @@ TEST_P(VbFormat, Case)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, VbFormat, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rules,
+                         VbFormat,
+                         ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(info.param.name);
                          });

@@ -19,7 +19,8 @@
 
 #include <gtest/gtest.h>
 
-class ReporteDePrueba : public ::testing::Test {
+class ReporteDePrueba : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -41,7 +42,8 @@ protected:
     // wide, with the header fields of `cabecera`, and returns the file's
     // bytes; `paginas` receives the writer's page count.
     QByteArray EnMemoria(const report::SeleccionImpresion &sel,
-                         const std::function<void(report::TrabajoReporte &)> &escribe, int *paginas = nullptr) const
+                         const std::function<void(report::TrabajoReporte &)> &escribe,
+                         int *paginas = nullptr) const
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -57,7 +59,10 @@ protected:
     // The whole report of a selection, the rows of `filas`, in memory.
     QByteArray EscribeReporte(const report::SeleccionImpresion &sel, int *paginas = nullptr) const
     {
-        return EnMemoria(sel, [this](report::TrabajoReporte &t) { report::ReporteDeclaracion(t, filas); }, paginas);
+        return EnMemoria(
+            sel,
+            [this](report::TrabajoReporte &t) { report::ReporteDeclaracion(t, filas); },
+            paginas);
     }
 
     // The lines of a report file, without their line ends.

@@ -18,12 +18,14 @@ using namespace report;
 
 namespace {
 
-struct Caja {
+struct Caja
+{
     const char *casilla;
     const char *valor;
 };
 
-class Formulario : public ReporteDePrueba {
+class Formulario : public ReporteDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -40,18 +42,23 @@ protected:
     {
         for (const Caja &c : cajas) {
             db::Error e;
-            ASSERT_TRUE(db::run(gdbDatos,
-                                QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
-                                               " CASILLA, I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
-                                {ruc, QString::fromUtf8(c.casilla), QString::fromUtf8(c.valor)}, &e))
+            ASSERT_TRUE(
+                db::run(gdbDatos,
+                        QStringLiteral(
+                            "INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
+                            " CASILLA, I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
+                        {ruc, QString::fromUtf8(c.casilla), QString::fromUtf8(c.valor)},
+                        &e))
                 << qPrintable(e.text);
         }
     }
     void pago(const QString &banco, const QString &cheque, const QString &rectifica)
     {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            QStringLiteral("UPDATE CAB SET bcolibrad = ?, nrocheque = ?, rectifica = ? WHERE DOC_ID_D = ?"),
-                            {banco, cheque, rectifica, ruc}));
+        ASSERT_TRUE(db::run(
+            gdbDatos,
+            QStringLiteral(
+                "UPDATE CAB SET bcolibrad = ?, nrocheque = ?, rectifica = ? WHERE DOC_ID_D = ?"),
+            {banco, cheque, rectifica, ruc}));
     }
 
     // Loads the saved return and writes its report into memory.
@@ -65,11 +72,13 @@ protected:
     // beside the build for a look.
     void comparaCon(const char *nombre, const QByteArray &escrito)
     {
-        QFile f(QStringLiteral(TEST_DATA_DIR "/formulario/") + QString::fromLatin1(nombre) + QStringLiteral(".prn"));
+        QFile f(QStringLiteral(TEST_DATA_DIR "/formulario/") + QString::fromLatin1(nombre)
+                + QStringLiteral(".prn"));
         const QByteArray esperado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         if (escrito != esperado) {
             QDir().mkpath(QStringLiteral(BUILD_DIR "/formulario"));
-            QFile o(QStringLiteral(BUILD_DIR "/formulario/") + QString::fromLatin1(nombre) + QStringLiteral(".prn"));
+            QFile o(QStringLiteral(BUILD_DIR "/formulario/") + QString::fromLatin1(nombre)
+                    + QStringLiteral(".prn"));
             if (o.open(QIODevice::WriteOnly))
                 o.write(escrito);
         }
@@ -243,7 +252,8 @@ TEST_F(Formulario, ExemptIncomePagePlacesItself)
 // not hold (a quote among them) give an empty name.
 TEST_F(Formulario, DescDocumento)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *tipo;
         int forma;
         const char *nombre;
@@ -258,5 +268,7 @@ TEST_F(Formulario, DescDocumento)
         {"1' OR '1'='1", 2, ""},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(DescDocumento(gdbDatos, QString::fromUtf8(c.tipo), c.forma), QString::fromUtf8(c.nombre)) << c.tipo;
+        EXPECT_EQ(DescDocumento(gdbDatos, QString::fromUtf8(c.tipo), c.forma),
+                  QString::fromUtf8(c.nombre))
+            << c.tipo;
 }

@@ -17,7 +17,8 @@ using namespace report;
 
 namespace {
 
-class Interprete : public ::testing::Test {
+class Interprete : public ::testing::Test
+{
 protected:
     QString archivo(const QStringList &lineas)
     {
@@ -32,11 +33,14 @@ protected:
     // A report of `paginas` pages: on each page a title "Página k" and a box.
     QString paginas(int total)
     {
-        QStringList l{QStringLiteral("<!font!>Courier New<!/font!>"), QStringLiteral("<!nHojas!>3<!/nHojas!>"),
-                      QStringLiteral("<!Orientacion!>V<!/Orientacion!>"), QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>")};
+        QStringList l{QStringLiteral("<!font!>Courier New<!/font!>"),
+                      QStringLiteral("<!nHojas!>3<!/nHojas!>"),
+                      QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
+                      QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>")};
         for (int p = 0; p < total; ++p) {
             if (p > 0)
-                l << QStringLiteral("pNuevaHoja") << QStringLiteral("<!Orientacion!>V<!/Orientacion!>");
+                l << QStringLiteral("pNuevaHoja")
+                  << QStringLiteral("<!Orientacion!>V<!/Orientacion!>");
             l << QStringLiteral("pPos|300|350|Página %1|True|16|%2|").arg(p + 1).arg(p)
               << QStringLiteral("pCuadro|150|300|1700|1640|%1|").arg(p);
         }
@@ -102,15 +106,18 @@ TEST_F(Interprete, PrinterAndPreviewReceiveTheSameDrawings)
     ASSERT_TRUE(LeePrevia(ruta, RangoHojas{1, 2}, &vista).ok());
     ASSERT_EQ(vista.superficies.size(), 2);
     for (int i = 0; i < esperado.size(); ++i)
-        EXPECT_EQ(vista.superficies.at(esperado.at(i).first).trazos.count(esperado.at(i).second), 1) << i;
-    EXPECT_EQ(vista.superficies.at(0).trazos.size() + vista.superficies.at(1).trazos.size(), esperado.size());
+        EXPECT_EQ(vista.superficies.at(esperado.at(i).first).trazos.count(esperado.at(i).second), 1)
+            << i;
+    EXPECT_EQ(vista.superficies.at(0).trazos.size() + vista.superficies.at(1).trazos.size(),
+              esperado.size());
     EXPECT_EQ(vista.superficies.at(0).fondo, ColorPrevia());
     EXPECT_TRUE(mensajes.boxes.isEmpty());
 }
 
 TEST_F(Interprete, MalformedLinesStopThePrintAndAbandonTheDocument)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *linea;
         bool malaEnPrevia;
     };
@@ -124,10 +131,11 @@ TEST_F(Interprete, MalformedLinesStopThePrintAndAbandonTheDocument)
         {"pPosVerti|500|32700|ABC|False|8|0|", true}, // a vertical text past the page
         {"<!font!>Courier New", true},                // no closing tag
         {"<!Color!>&H00FFFFC0&<!/font!>", true},
-        {"<!Orientacion!>H", false},                  // the preview does not read it
+        {"<!Orientacion!>H", false}, // the preview does not read it
     };
     for (const Caso &c : casos) {
-        const QString ruta = archivo({QStringLiteral("pPos|300|350|ANTES|True|16|0|"), QString::fromLatin1(c.linea),
+        const QString ruta = archivo({QStringLiteral("pPos|300|350|ANTES|True|16|0|"),
+                                      QString::fromLatin1(c.linea),
                                       QStringLiteral("pPos|300|750|DESPUES|False|8|0|")});
         ImpresoraDePrueba impresora;
         const Lectura l = LeeImpresion(ruta, std::nullopt, impresora);
@@ -164,7 +172,8 @@ TEST_F(Interprete, PrinterFailureStopsAndAbandons)
 
     ImpresoraDePrueba sinDocumento;
     sinDocumento.fallaAlAbrir = true;
-    EXPECT_EQ(LeeImpresion(ruta, std::nullopt, sinDocumento).estado, Lectura::Estado::FalloImpresora);
+    EXPECT_EQ(LeeImpresion(ruta, std::nullopt, sinDocumento).estado,
+              Lectura::Estado::FalloImpresora);
 
     MuestraFalloLectura(l);
     ASSERT_EQ(mensajes.boxes.size(), 1);
@@ -173,7 +182,8 @@ TEST_F(Interprete, PrinterFailureStopsAndAbandons)
 
 TEST_F(Interprete, PageRanges)
 {
-    struct Caso {
+    struct Caso
+    {
         int total, desde, hasta;
         QList<int> impresas; // pages (from 1) on the sheets, in order
     };
@@ -197,7 +207,8 @@ TEST_F(Interprete, PageRanges)
             const QStringList t{QStringLiteral("Página %1").arg(c.impresas.at(i))};
             EXPECT_EQ(impresora.textosDe(i), t);
             EXPECT_EQ(textos(vista.superficies.at(i)), t);
-            EXPECT_EQ(vista.superficies.at(i).trazos.size(), 5); // the title and the box's four lines
+            EXPECT_EQ(vista.superficies.at(i).trazos.size(),
+                      5); // the title and the box's four lines
         }
     }
     // A direct print takes every page whatever range was previewed last.
@@ -212,7 +223,8 @@ TEST_F(Interprete, PageRanges)
     ASSERT_TRUE(LeePrevia(paginas(3), std::nullopt, &vista).ok());
     ASSERT_EQ(vista.superficies.size(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(textos(vista.superficies.at(i)), QStringList{QStringLiteral("Página %1").arg(i + 1)});
+        EXPECT_EQ(textos(vista.superficies.at(i)),
+                  QStringList{QStringLiteral("Página %1").arg(i + 1)});
 }
 
 TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
@@ -230,7 +242,8 @@ TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
     EXPECT_FALSE(impresora.horizontal()); // portrait again after the document
 
     // Refused while the sheet has drawings: the line is ignored.
-    const QString tarde = archivo({QStringLiteral("pPos|1|1|A|False|8|0|"), QStringLiteral("<!Orientacion!>H<!/Orientacion!>"),
+    const QString tarde = archivo({QStringLiteral("pPos|1|1|A|False|8|0|"),
+                                   QStringLiteral("<!Orientacion!>H<!/Orientacion!>"),
                                    QStringLiteral("pPos|1|1|B|False|8|0|")});
     ImpresoraDePrueba otra;
     ASSERT_TRUE(LeeImpresion(tarde, std::nullopt, otra).ok());
@@ -241,7 +254,9 @@ TEST_F(Interprete, OrientationChangesOnlyBetweenSheets)
 TEST_F(Interprete, MissingFileAndBackgroundColour)
 {
     ImpresoraDePrueba impresora;
-    const Lectura l = LeeImpresion(dir.filePath(QStringLiteral("NOHAY.PRN")), std::nullopt, impresora);
+    const Lectura l = LeeImpresion(dir.filePath(QStringLiteral("NOHAY.PRN")),
+                                   std::nullopt,
+                                   impresora);
     EXPECT_EQ(l.estado, Lectura::Estado::SinArchivo);
     EXPECT_EQ(impresora.documentos, 0);
     VistaPrevia vista;
@@ -252,10 +267,15 @@ TEST_F(Interprete, MissingFileAndBackgroundColour)
     ASSERT_EQ(mensajes.boxes.size(), 1);
     EXPECT_EQ(mensajes.last().text, QStringLiteral("Archivo Físico del Reporte no Existe"));
 
-    ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H80000005&<!/Color!>"), QStringLiteral("pPos|1|1|A|False|8|0|")}),
-                          RangoHojas{1, 1}, &vista)
+    ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H80000005&<!/Color!>"),
+                                   QStringLiteral("pPos|1|1|A|False|8|0|")}),
+                          RangoHojas{1, 1},
+                          &vista)
                     .ok());
     EXPECT_EQ(vista.superficies.at(0).fondo, QGuiApplication::palette().color(QPalette::Base));
-    ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H000000FF&<!/Color!>")}), RangoHojas{1, 1}, &vista).ok());
+    ASSERT_TRUE(LeePrevia(archivo({QStringLiteral("<!Color!>&H000000FF&<!/Color!>")}),
+                          RangoHojas{1, 1},
+                          &vista)
+                    .ok());
     EXPECT_EQ(vista.superficies.at(0).fondo, QColor(255, 0, 0));
 }

@@ -29,7 +29,8 @@ namespace {
 
 const QString kDatos = QStringLiteral(TEST_DATA_DIR "/listados/");
 
-class Listados : public ReporteDePrueba {
+class Listados : public ReporteDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -41,21 +42,35 @@ protected:
     }
 
     // Row i of a stored (or, with a correl, history) annex table for a box.
-    void fila(const QString &tabla, const QString &casilla, int i, const QString &correl = {},
+    void fila(const QString &tabla,
+              const QString &casilla,
+              int i,
+              const QString &correl = {},
               const QHash<QString, QVariant> &propios = {})
     {
         QString error;
-        ASSERT_TRUE(prueba::FilaListado(gdbDatos, ruc, tabla, casilla, i, correl, propios, &error)) << qPrintable(error);
+        ASSERT_TRUE(prueba::FilaListado(gdbDatos, ruc, tabla, casilla, i, correl, propios, &error))
+            << qPrintable(error);
     }
 
     // The agent of a document number in a box (the name the withholding
     // listings look up).
-    void agente(const QString &casilla, int tipo, const QString &numero, const QString &razon,
+    void agente(const QString &casilla,
+                int tipo,
+                const QString &numero,
+                const QString &razon,
                 const QString &correl = {})
     {
-        fila(QStringLiteral("F0762RETCAB"), casilla, 900 + agentes++, correl,
-             {{"tip_doc_ret", tipo}, {"num_doc_ret", numero}, {"des_razon", razon}, {"des_ape_pat", QVariant()},
-              {"des_ape_mat", QVariant()}, {"des_nombres", QVariant()}});
+        fila(QStringLiteral("F0762RETCAB"),
+             casilla,
+             900 + agentes++,
+             correl,
+             {{"tip_doc_ret", tipo},
+              {"num_doc_ret", numero},
+              {"des_razon", razon},
+              {"des_ape_pat", QVariant()},
+              {"des_ape_mat", QVariant()},
+              {"des_nombres", QVariant()}});
     }
 
     // Writes the listings of an annex check box (the job's rows that are
@@ -103,7 +118,8 @@ QStringList fueraDelMarco(const QStringList &lineas)
 // line moves to a closing page.
 TEST_F(Listados, EachAnnexMatchesItsExpectedReportFiles)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         int filas;      // rows of each listing
         int dividendos; // rows of the dividend listing
@@ -125,17 +141,28 @@ TEST_F(Listados, EachAnnexMatchesItsExpectedReportFiles)
         }
         // Agents of some withholding rows: a company, and a name longer than
         // its column.
-        agente(QStringLiteral("106"), 6, QStringLiteral("20100000001"), QStringLiteral("EMPRESA MINERA DEL SUR SA"));
-        agente(QStringLiteral("107"), 6, QStringLiteral("20100000002"),
+        agente(QStringLiteral("106"),
+               6,
+               QStringLiteral("20100000001"),
+               QStringLiteral("EMPRESA MINERA DEL SUR SA"));
+        agente(QStringLiteral("107"),
+               6,
+               QStringLiteral("20100000002"),
                QStringLiteral("CONSORCIO DE SERVICIOS PROFESIONALES INTEGRADOS DEL NORTE"));
-        agente(QStringLiteral("522"), 6, QStringLiteral("20100000001"), QStringLiteral("BANCO DEL PACIFICO"));
+        agente(QStringLiteral("522"),
+               6,
+               QStringLiteral("20100000001"),
+               QStringLiteral("BANCO DEL PACIFICO"));
         ASSERT_TRUE(tx.commit());
 
         for (int anexo = 0; anexo < 9; ++anexo) {
-            const QString archivo = kDatos + QStringLiteral("anexo%1_%2.prn").arg(anexo).arg(QLatin1String(caso.nombre));
+            const QString archivo
+                = kDatos
+                  + QStringLiteral("anexo%1_%2.prn").arg(anexo).arg(QLatin1String(caso.nombre));
             SCOPED_TRACE(archivo.toStdString());
             const QByteArray escrito = listados(anexo);
-            EXPECT_TRUE(fueraDelMarco(Lineas(escrito)).isEmpty()) << qPrintable(fueraDelMarco(Lineas(escrito)).join('\n'));
+            EXPECT_TRUE(fueraDelMarco(Lineas(escrito)).isEmpty())
+                << qPrintable(fueraDelMarco(Lineas(escrito)).join('\n'));
             if (reescribe) {
                 QFile f(archivo);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -150,10 +177,16 @@ TEST_F(Listados, EachAnnexMatchesItsExpectedReportFiles)
 // The cells of one line: each text exactly as the listing prints it.
 TEST_F(Listados, LineCellsFollowTheirRules)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES"
-                                                 " ('678', '7', 'OTROS TIPOS DE PATRIMONIO')")));
-    agente(QStringLiteral("107"), 99, QStringLiteral("20100000009"), QStringLiteral("AGENTE CONSOLIDADO"));
-    struct Caso {
+    ASSERT_TRUE(
+        db::run(gdbDatos,
+                QStringLiteral("INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES"
+                               " ('678', '7', 'OTROS TIPOS DE PATRIMONIO')")));
+    agente(QStringLiteral("107"),
+           99,
+           QStringLiteral("20100000009"),
+           QStringLiteral("AGENTE CONSOLIDADO"));
+    struct Caso
+    {
         const char *tabla;
         const char *casilla;
         QHash<QString, QVariant> valores;
@@ -163,45 +196,118 @@ TEST_F(Listados, LineCellsFollowTheirRules)
     const QList<Caso> casos{
         // Period as mm/yyyy; an amount right-justified in 15; a Null amount
         // and a Null text as empty columns.
-        {"F0762PAGOS", "529",
-         {{"per_tri", "200512"}, {"num_for", "0621"}, {"num_ord", "55"}, {"fec_pago", "2005-03-07"},
-          {"mto_trib", "1234.5"}, {"mto_int", nulo}, {"mto_tot_pag", "-12"}},
-         {"300:12/2005", "1100:0621", "1700:55        ", "2900:07/03/2005", "4500:       1,234.50",
-          "7000:               ", "9000:         -12.00"}},
-        {"F0762PAGOS", "529", {{"per_tri", nulo}, {"num_ord", nulo}, {"fec_pago", nulo}},
-         {"300:", "1100:    ", "1700:          ", "2900:          ", "4500:" + QString(15, ' '),
-          "7000:" + QString(15, ' '), "9000:" + QString(15, ' ')}},
+        {"F0762PAGOS",
+         "529",
+         {{"per_tri", "200512"},
+          {"num_for", "0621"},
+          {"num_ord", "55"},
+          {"fec_pago", "2005-03-07"},
+          {"mto_trib", "1234.5"},
+          {"mto_int", nulo},
+          {"mto_tot_pag", "-12"}},
+         {"300:12/2005",
+          "1100:0621",
+          "1700:55        ",
+          "2900:07/03/2005",
+          "4500:       1,234.50",
+          "7000:               ",
+          "9000:         -12.00"}},
+        {"F0762PAGOS",
+         "529",
+         {{"per_tri", nulo}, {"num_ord", nulo}, {"fec_pago", nulo}},
+         {"300:",
+          "1100:    ",
+          "1700:          ",
+          "2900:          ",
+          "4500:" + QString(15, ' '),
+          "7000:" + QString(15, ' '),
+          "9000:" + QString(15, ' ')}},
         // The bank movement of box 522: the amount divided by 0.0008.
-        {"F0762DETRTA", "522", {{"num_ruc", "20100000001"}, {"per_tri", "200501"}, {"mto_retenido", "8.40"}},
-         {"300:20100000001    ", "2100:" + QString(40, ' '), "6450:01/2005", "7400:           8.40",
+        {"F0762DETRTA",
+         "522",
+         {{"num_ruc", "20100000001"}, {"per_tri", "200501"}, {"mto_retenido", "8.40"}},
+         {"300:20100000001    ",
+          "2100:" + QString(40, ' '),
+          "6450:01/2005",
+          "7400:           8.40",
           "9500:       10,500.00"}},
         // The document type's short name stays whole in its narrow column.
-        {"F0762DETRTA", "106", {{"tip_doc_ret", 6}, {"num_ruc", "20100000001"}, {"per_tri", "200502"},
-                                {"mto_retenido", "0"}},
-         {"300:RUC      ", "1300:20100000001    ", "2800:" + QString(40, ' '), "6750:02/2005",
+        {"F0762DETRTA",
+         "106",
+         {{"tip_doc_ret", 6},
+          {"num_ruc", "20100000001"},
+          {"per_tri", "200502"},
+          {"mto_retenido", "0"}},
+         {"300:RUC      ",
+          "1300:20100000001    ",
+          "2800:" + QString(40, ' '),
+          "6750:02/2005",
           "8200:           0.00"}},
         // An agent of type 99 has no receipt columns; the name is cut to 22.
-        {"F0762RETDET", "107", {{"tip_doc_ret", 99}, {"num_doc_ret", "20100000009"}, {"per_tri", "200504"},
-                                {"tip_cp", 2}, {"mto_imp_cp", "100"}},
-         {"300:CONSOLIDA ", "1300:20100000009    ", "2600:AGENTE CONSOLIDADO    ", "5000:04/2005",
+        {"F0762RETDET",
+         "107",
+         {{"tip_doc_ret", 99},
+          {"num_doc_ret", "20100000009"},
+          {"per_tri", "200504"},
+          {"tip_cp", 2},
+          {"mto_imp_cp", "100"}},
+         {"300:CONSOLIDA ",
+          "1300:20100000009    ",
+          "2600:AGENTE CONSOLIDADO    ",
+          "5000:04/2005",
           "9500:         100.00"}},
         // A receipt type 2 is looked up as "02".
-        {"F0762RETDET", "107", {{"tip_doc_ret", 6}, {"num_doc_ret", "20100000008"}, {"per_tri", "200504"},
-                                {"tip_cp", 2}, {"num_serie_cp", "E001"}, {"num_cp", "123"},
-                                {"fec_emision_cp", "2005-04-30"}, {"mto_imp_cp", "100"}},
-         {"300:RUC       ", "1300:20100000008    ", "2600:" + QString(22, ' '), "5000:04/2005",
-          "5900:RECIBO PO           ", "7000:E001", "7600:123     ", "8500:30/04/2005", "9500:         100.00"}},
+        {"F0762RETDET",
+         "107",
+         {{"tip_doc_ret", 6},
+          {"num_doc_ret", "20100000008"},
+          {"per_tri", "200504"},
+          {"tip_cp", 2},
+          {"num_serie_cp", "E001"},
+          {"num_cp", "123"},
+          {"fec_emision_cp", "2005-04-30"},
+          {"mto_imp_cp", "100"}},
+         {"300:RUC       ",
+          "1300:20100000008    ",
+          "2600:" + QString(22, ' '),
+          "5000:04/2005",
+          "5900:RECIBO PO           ",
+          "7000:E001",
+          "7600:123     ",
+          "8500:30/04/2005",
+          "9500:         100.00"}},
         // A trust of the type "other" prints its own description, right-justified.
-        {"F0762FIDEI", "",
-         {{"tip_doc_fiduciario", 6}, {"num_doc_fiduciario", "20100000001"}, {"tip_doc_fideicomitente", 1},
-          {"num_doc_fideicomitente", "40000001"}, {"tip_patrimonio", 7}, {"des_tip_patrimonio", "YATES"},
-          {"tip_fideicomiso", 1}, {"des_tip_fideicomiso", "NO SE IMPRIME"}, {"mto_saldo", "5"}},
-         {"300:RUC    ", "1100:20100000001    ", "2400:DNI    ", "3300:40000001       ", "4700:OTROS TIPO",
-          "5300:            YATES", "7200:BANCARIO  ", "9500:           5.00"}},
+        {"F0762FIDEI",
+         "",
+         {{"tip_doc_fiduciario", 6},
+          {"num_doc_fiduciario", "20100000001"},
+          {"tip_doc_fideicomitente", 1},
+          {"num_doc_fideicomitente", "40000001"},
+          {"tip_patrimonio", 7},
+          {"des_tip_patrimonio", "YATES"},
+          {"tip_fideicomiso", 1},
+          {"des_tip_fideicomiso", "NO SE IMPRIME"},
+          {"mto_saldo", "5"}},
+         {"300:RUC    ",
+          "1100:20100000001    ",
+          "2400:DNI    ",
+          "3300:40000001       ",
+          "4700:OTROS TIPO",
+          "5300:            YATES",
+          "7200:BANCARIO  ",
+          "9500:           5.00"}},
         // A distributed dividend rounds to a whole amount.
-        {"F0772DIVIDEND", "", {{"num_ruc", "20100000001"}, {"des_entpagadora", "  PAGADORA SA "},
-                               {"fec_retenida", "2005-06-30"}, {"mto_distribuido", "1234.56"}, {"mto_retenido", nulo}},
-         {"300:20100000001    ", "1250:PAGADORA SA" + QString(29, ' '), "5550:30/06/2005", "7550:          1,235",
+        {"F0772DIVIDEND",
+         "",
+         {{"num_ruc", "20100000001"},
+          {"des_entpagadora", "  PAGADORA SA "},
+          {"fec_retenida", "2005-06-30"},
+          {"mto_distribuido", "1234.56"},
+          {"mto_retenido", nulo}},
+         {"300:20100000001    ",
+          "1250:PAGADORA SA" + QString(29, ' '),
+          "5550:30/06/2005",
+          "7550:          1,235",
           "9770:               "}},
     };
     for (const Caso &c : casos) {
@@ -234,15 +340,32 @@ TEST_F(Listados, LineCellsFollowTheirRules)
 TEST_F(Listados, SentReturnListsOnlyItsSending)
 {
     const QString caja = QStringLiteral("106");
-    fila(QStringLiteral("F0762DETRTA"), caja, 0, {}, {{"tip_doc_ret", 6}, {"num_ruc", "20100000001"}, {"mto_retenido", "111"}});
-    fila(QStringLiteral("F0762DETRTA"), caja, 1, QStringLiteral("001"),
+    fila(QStringLiteral("F0762DETRTA"),
+         caja,
+         0,
+         {},
+         {{"tip_doc_ret", 6}, {"num_ruc", "20100000001"}, {"mto_retenido", "111"}});
+    fila(QStringLiteral("F0762DETRTA"),
+         caja,
+         1,
+         QStringLiteral("001"),
          {{"tip_doc_ret", 6}, {"num_ruc", "20100000001"}, {"mto_retenido", "222"}});
-    fila(QStringLiteral("F0762DETRTA"), caja, 2, QStringLiteral("002"),
+    fila(QStringLiteral("F0762DETRTA"),
+         caja,
+         2,
+         QStringLiteral("002"),
          {{"tip_doc_ret", 6}, {"num_ruc", "20100000001"}, {"mto_retenido", "333.25"}});
-    fila(QStringLiteral("F0762DETRTA"), caja, 3, QStringLiteral("002"),
+    fila(QStringLiteral("F0762DETRTA"),
+         caja,
+         3,
+         QStringLiteral("002"),
          {{"num_ruc", "20100000002"}, {"mto_retenido", "-500"}});
     agente(caja, 6, QStringLiteral("20100000001"), QStringLiteral("AGENTE GUARDADO"));
-    agente(caja, 6, QStringLiteral("20100000001"), QStringLiteral("AGENTE ENVIADO"), QStringLiteral("002"));
+    agente(caja,
+           6,
+           QStringLiteral("20100000001"),
+           QStringLiteral("AGENTE ENVIADO"),
+           QStringLiteral("002"));
     gbEnviadas = true;
     gsCorrel = QStringLiteral("002");
 
@@ -255,13 +378,22 @@ TEST_F(Listados, SentReturnListsOnlyItsSending)
     EXPECT_TRUE(texto.contains(QStringLiteral("|Cantidad total de registros  : 2|")));
     // 333.25 - 500 is negative: the total prints as 0.
     EXPECT_TRUE(texto.contains(QStringLiteral("|8200|3410|           0.00|False|8|0|")));
-    EXPECT_EQ(SumaCampo(gdbDatos, QStringLiteral("F0762DETRTA"), QStringLiteral("mto_retenido"), caja),
+    EXPECT_EQ(SumaCampo(gdbDatos,
+                        QStringLiteral("F0762DETRTA"),
+                        QStringLiteral("mto_retenido"),
+                        caja),
               QStringLiteral("0"));
     gsCorrel = QStringLiteral("001");
-    EXPECT_EQ(SumaCampo(gdbDatos, QStringLiteral("F0762DETRTA"), QStringLiteral("mto_retenido"), caja),
+    EXPECT_EQ(SumaCampo(gdbDatos,
+                        QStringLiteral("F0762DETRTA"),
+                        QStringLiteral("mto_retenido"),
+                        caja),
               QStringLiteral("222"));
     gbEnviadas = false;
-    EXPECT_EQ(SumaCampo(gdbDatos, QStringLiteral("F0762DETRTA"), QStringLiteral("mto_retenido"), caja),
+    EXPECT_EQ(SumaCampo(gdbDatos,
+                        QStringLiteral("F0762DETRTA"),
+                        QStringLiteral("mto_retenido"),
+                        caja),
               QStringLiteral("111"));
 }
 
@@ -272,13 +404,18 @@ TEST_F(Listados, DividendTotalsStayInsideTheFrame)
     GuardaCasilla(874, QStringLiteral("1"));
     QStringList l = Lineas(listados(8));
     EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|290|2530|11000|2800|0|")));
-    EXPECT_TRUE(l.contains(QStringLiteral("pPos|300|2530|Cantidad total de registros  : 0|False|7|0|")));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("pPos|300|2530|Cantidad total de registros  : 0|False|7|0|")));
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|7550|2530|              0|False|7|0|")));
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|9770|2530|              0|False|7|0|")));
     EXPECT_TRUE(fueraDelMarco(l).isEmpty()) << qPrintable(fueraDelMarco(l).join('\n'));
 
     for (int i = 0; i < 5; ++i)
-        fila(QStringLiteral("F0772DIVIDEND"), {}, i, {}, {{"mto_distribuido", QStringLiteral("%1").arg(1000 * (i + 1))}});
+        fila(QStringLiteral("F0772DIVIDEND"),
+             {},
+             i,
+             {},
+             {{"mto_distribuido", QStringLiteral("%1").arg(1000 * (i + 1))}});
     l = Lineas(listados(8));
     EXPECT_TRUE(l.contains(QStringLiteral("pPos|7550|4220|         15,000|False|7|0|")));
     EXPECT_TRUE(fueraDelMarco(l).isEmpty()) << qPrintable(fueraDelMarco(l).join('\n'));
@@ -304,7 +441,9 @@ TEST_F(Listados, ReportJobWritesTheChosenListings)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 1);
     const QString texto = decodeAnsi(lee(localPath(gsRutaArchivo)));
-    EXPECT_TRUE(texto.contains(QStringLiteral("pPos|2000|2260|Información complementaria - Condóminos|True|14|0|")));
+    EXPECT_TRUE(texto.contains(
+        QStringLiteral("pPos|2000|2260|Información complementaria - Condóminos|True|14|0|")));
     EXPECT_TRUE(texto.contains(QStringLiteral("pPos|300|3140|RUC       |False|8|0|")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("pPos|300|3410|Cantidad total de registros  : 2|False|8|0|")));
+    EXPECT_TRUE(texto.contains(
+        QStringLiteral("pPos|300|3410|Cantidad total de registros  : 2|False|8|0|")));
 }

@@ -14,10 +14,12 @@ using report::ReportWriter;
 namespace {
 
 // A writer over a memory buffer.
-struct Salida {
+struct Salida
+{
     QBuffer buffer;
     ReportWriter w;
-    explicit Salida(ReportWriter::PageLength paginas = ReportWriter::kDeclaracion) : w(&buffer, paginas)
+    explicit Salida(ReportWriter::PageLength paginas = ReportWriter::kDeclaracion)
+        : w(&buffer, paginas)
     {
         buffer.open(QIODevice::WriteOnly);
         w.giAnchoPagina = 104;
@@ -36,22 +38,33 @@ struct Salida {
 
 TEST(ReportWriter, PositionedWritersWriteExactLines)
 {
-    struct Case {
+    struct Case
+    {
         std::function<void(ReportWriter &)> call;
         const char *line;
     };
     const Case cases[] = {
-        {[](ReportWriter &w) { w.ImprimePos(9275, 2880, QStringLiteral("          1,234"), false, 8, 0); },
+        {[](ReportWriter &w) {
+             w.ImprimePos(9275, 2880, QStringLiteral("          1,234"), false, 8, 0);
+         },
          "pPos|9275|2880|          1,234|False|8|0|"},
-        {[](ReportWriter &w) { w.ImprimePos(-60, 100, QString(), true, 9, 2); }, "pPos|-60|100||True|9|2|"},
-        {[](ReportWriter &w) { w.ImprimePos(300, 350, QStringLiteral("ORVAL"), true, QStringLiteral("16"), 0); },
+        {[](ReportWriter &w) { w.ImprimePos(-60, 100, QString(), true, 9, 2); },
+         "pPos|-60|100||True|9|2|"},
+        {[](ReportWriter &w) {
+             w.ImprimePos(300, 350, QStringLiteral("ORVAL"), true, QStringLiteral("16"), 0);
+         },
          "pPos|300|350|ORVAL|True|16|0|"},
-        {[](ReportWriter &w) { w.ImprimeCuadro(150, 300, 1700, 1640, 0); }, "pCuadro|150|300|1700|1640|0|"},
+        {[](ReportWriter &w) { w.ImprimeCuadro(150, 300, 1700, 1640, 0); },
+         "pCuadro|150|300|1700|1640|0|"},
         {[](ReportWriter &w) { w.ImprimeNuevaHoja(); }, "pNuevaHoja"},
-        {[](ReportWriter &w) { w.ImprimePos(HeadLine::orientacion()); }, "<!Orientacion!>V<!/Orientacion!>"},
-        {[](ReportWriter &w) { w.ImprimePos(HeadLine::orientacion(HeadLine::Orientacion::Horizontal)); },
+        {[](ReportWriter &w) { w.ImprimePos(HeadLine::orientacion()); },
+         "<!Orientacion!>V<!/Orientacion!>"},
+        {[](ReportWriter &w) {
+             w.ImprimePos(HeadLine::orientacion(HeadLine::Orientacion::Horizontal));
+         },
          "<!Orientacion!>H<!/Orientacion!>"},
-        {[](ReportWriter &w) { w.ImprimePos(HeadLine::colorFormulario()); }, "<!Color!>&H00FFFFC0&<!/Color!>"},
+        {[](ReportWriter &w) { w.ImprimePos(HeadLine::colorFormulario()); },
+         "<!Color!>&H00FFFFC0&<!/Color!>"},
         {[](ReportWriter &w) { w.ImprimePos(HeadLine::nHojas(3)); }, "<!nHojas!>3<!/nHojas!>"},
     };
     for (const Case &c : cases) {
@@ -89,15 +102,17 @@ TEST(ReportWriter, FreeTextLinesRunDownThePage)
     Salida s;
     s.w.ImprimeLinea(QStringLiteral("TOTAL"));
     s.w.ImprimeLinea(QString());
-    EXPECT_EQ(s.lines(), (QStringList{QStringLiteral("pPos|10|175|TOTAL|False|8|0|"),
-                                      QStringLiteral("pPos|10|350||False|8|0|")}));
+    EXPECT_EQ(s.lines(),
+              (QStringList{QStringLiteral("pPos|10|175|TOTAL|False|8|0|"),
+                           QStringLiteral("pPos|10|350||False|8|0|")}));
     EXPECT_EQ(s.w.giPosY, 350);
     EXPECT_EQ(s.w.giLinea, 2);
 }
 
 TEST(ReportWriter, PageBreaksAtThePageLength)
 {
-    struct Case {
+    struct Case
+    {
         ReportWriter::PageLength paginas;
         int ancho;
         int lineasPorPagina;
@@ -126,7 +141,8 @@ TEST(ReportWriter, PageBreaksAtThePageLength)
         // The next line belongs to page index 1; y runs on.
         s.w.ImprimeLinea(QStringLiteral("siguiente"));
         EXPECT_EQ(s.lines().last(),
-                  QStringLiteral("pPos|10|%1|siguiente|False|8|1|").arg(175 * (c.lineasPorPagina + 1)));
+                  QStringLiteral("pPos|10|%1|siguiente|False|8|1|")
+                      .arg(175 * (c.lineasPorPagina + 1)));
     }
 }
 
@@ -137,8 +153,9 @@ TEST(ReportWriter, HeadLinesCountTowardThePage)
     Salida s;
     s.w.giLinea = 82;
     s.w.ImprimeLinea(HeadLine::orientacion());
-    EXPECT_EQ(s.lines(), (QStringList{QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
-                                      QStringLiteral("pNuevaHoja")}));
+    EXPECT_EQ(s.lines(),
+              (QStringList{QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
+                           QStringLiteral("pNuevaHoja")}));
     EXPECT_EQ(s.w.giPagina, 2);
     s.w.ImprimeLinea(HeadLine::orientacion());
     EXPECT_EQ(s.lines().size(), 2);
@@ -184,7 +201,8 @@ TEST(ReportWriter, CoordinatesOutsideSixteenBitsOverflow)
     Salida s;
     EXPECT_THROW(s.w.ImprimePos(40000, 0, QStringLiteral("x"), false, 8, 0), report::Error);
     EXPECT_THROW(s.w.ImprimeCuadro(0, 0, 0, -40000, 0), report::Error);
-    EXPECT_THROW(s.w.ImprimePos(0, 0, QStringLiteral("x"), false, QStringLiteral("ocho"), 0), report::Error);
+    EXPECT_THROW(s.w.ImprimePos(0, 0, QStringLiteral("x"), false, QStringLiteral("ocho"), 0),
+                 report::Error);
     EXPECT_TRUE(s.bytes().isEmpty());
 }
 
@@ -193,9 +211,11 @@ TEST(ReportWriter, TextIsOneWindows1252ByteACharacter)
     Salida s;
     s.w.ImprimePos(0, 0, QStringLiteral("DECLARACIÓN Ñ €"), false, 8, 0);
     s.w.ImprimePos(0, 0, QStringLiteral("日"), false, 8, 0);
-    EXPECT_EQ(s.bytes(), QByteArray("pPos|0|0|DECLARACI\xD3N \xD1 \x80|False|8|0|\r\n"
-                                    "pPos|0|0|?|False|8|0|\r\n"));
-    EXPECT_EQ(report::decodeAnsi(QByteArray("DECLARACI\xD3N \x80")), QStringLiteral("DECLARACIÓN €"));
+    EXPECT_EQ(s.bytes(),
+              QByteArray("pPos|0|0|DECLARACI\xD3N \xD1 \x80|False|8|0|\r\n"
+                         "pPos|0|0|?|False|8|0|\r\n"));
+    EXPECT_EQ(report::decodeAnsi(QByteArray("DECLARACI\xD3N \x80")),
+              QStringLiteral("DECLARACIÓN €"));
 }
 
 // Data text is drawn, never taken as a command: a "|" would end the text
@@ -247,8 +267,13 @@ TEST(ReportWriter, ParserKnowsTheGrammar)
     ASSERT_TRUE(vert);
     EXPECT_EQ(vert->kind, Kind::VerticalText);
 
-    for (const char *bad : {"pPos|10|175|A|B|False|8|0|", "pPos|10|175|A|False|8|0", "pCuadro|1|2|3|4|",
-                            "<!font!>x<!/Color!>", "", "pPos|10|99999|A|False|8|0|", "pPos|1|2|X|bold|8|0|"})
+    for (const char *bad : {"pPos|10|175|A|B|False|8|0|",
+                            "pPos|10|175|A|False|8|0",
+                            "pCuadro|1|2|3|4|",
+                            "<!font!>x<!/Color!>",
+                            "",
+                            "pPos|10|99999|A|False|8|0|",
+                            "pPos|1|2|X|bold|8|0|"})
         EXPECT_FALSE(prueba::parseReportLine(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
@@ -258,7 +283,8 @@ TEST(ReportWriter, ReaderToleratesLooseFields)
 {
     using Kind = report::ReportCommand::Kind;
     using Status = report::ReportLine::Status;
-    struct Caso {
+    struct Caso
+    {
         const char *linea;
         Status status;
         Kind kind;
@@ -295,10 +321,12 @@ TEST(ReportWriter, ReaderToleratesLooseFields)
         EXPECT_EQ(r.command.page, c.page) << c.linea;
         EXPECT_EQ(r.command.bold, c.bold) << c.linea;
     }
-    const report::ReportLine abierta = prueba::readReportLine(QStringLiteral("<!font!>Courier New"));
+    const report::ReportLine abierta = prueba::readReportLine(
+        QStringLiteral("<!font!>Courier New"));
     EXPECT_EQ(abierta.status, Status::Command);
     EXPECT_FALSE(abierta.command.closed);
-    EXPECT_EQ(prueba::readReportLine(QStringLiteral("pPos|9275|2880|          1,234|False|8|0|")).command.text,
+    EXPECT_EQ(prueba::readReportLine(QStringLiteral("pPos|9275|2880|          1,234|False|8|0|"))
+                  .command.text,
               QStringLiteral("          1,234"));
 }
 

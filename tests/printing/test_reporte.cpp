@@ -23,7 +23,8 @@ using namespace report;
 
 namespace {
 
-class Reporte : public ReporteDePrueba {
+class Reporte : public ReporteDePrueba
+{
 protected:
     void SetUp() override
     {
@@ -38,10 +39,14 @@ protected:
         filas = prueba::SoloMarcos();
     }
 
-    void det(const QString &tabla, const QString &casilla, const QVariant &valor, const QString &correl = {})
+    void det(const QString &tabla,
+             const QString &casilla,
+             const QVariant &valor,
+             const QString &correl = {})
     {
         QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + tabla
-                      + QStringLiteral(" (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA, I_VALOR");
+                      + QStringLiteral(
+                          " (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA, I_VALOR");
         QVariantList v{ruc, casilla, valor};
         if (!correl.isEmpty()) {
             sql += QStringLiteral(", CORREL) VALUES (6, ?, '2005', '0762', 0, ?, ?, ?)");
@@ -59,10 +64,16 @@ protected:
         return Lineas(EscribeReporte(sel, paginas));
     }
 
-    int filasSpool() { return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
+    int filasSpool()
+    {
+        return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt();
+    }
     // Every file of the report folder, the hidden ones (a report still being
     // written) too.
-    QStringList archivosRpt() { return QDir(localPath(gsRutaRpt)).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList archivosRpt()
+    {
+        return QDir(localPath(gsRutaRpt)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
 };
 
 } // namespace
@@ -75,7 +86,9 @@ TEST_F(Reporte, CargarCasillasTakesTheBoxesOfTheSavedReturn)
     det(QStringLiteral("DET"), QStringLiteral("1500"), QStringLiteral("beyond 999"));
     det(QStringLiteral("DET"), QStringLiteral("-3"), QStringLiteral("below 1"));
     det(QStringLiteral("DET"), QStringLiteral("555"), QVariant(QMetaType(QMetaType::QString)));
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE CAB SET bcolibrad = '03', nrocheque = NULL WHERE DOC_ID_D = ?"),
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral(
+                            "UPDATE CAB SET bcolibrad = '03', nrocheque = NULL WHERE DOC_ID_D = ?"),
                         {ruc}));
     GuardaCasilla(300, QStringLiteral("left from an earlier return"));
 
@@ -99,7 +112,8 @@ TEST_F(Reporte, CargarCasillasOfASentReturnReadsItsSending)
     ASSERT_EQ(vuk::sendReturn(gdbDatos, ruc, &error), QStringLiteral("002")) << qPrintable(error);
     det(QStringLiteral("HDET"), QStringLiteral("100"), QStringLiteral("111"), QStringLiteral("001"));
     det(QStringLiteral("HDET"), QStringLiteral("100"), QStringLiteral("222"), QStringLiteral("002"));
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET nrocheque = '778' WHERE CORREL = '002'")));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("UPDATE HCAB SET nrocheque = '778' WHERE CORREL = '002'")));
     gbEnviadas = true;
     gsCorrel = QStringLiteral("002");
     EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
@@ -179,7 +193,8 @@ TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
     registra(ListaAnexo, 150);
     registra(ListaDividendos, 150);
 
-    struct Caso {
+    struct Caso
+    {
         SeleccionImpresion sel;
         int paginas;
         QStringList escritos;
@@ -189,8 +204,13 @@ TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
         {Seleccion(true, {}), 3, {"0::"}},
         {Seleccion(false, {1}), 1, {"0:F0762DETRTA:106"}},
         {Seleccion(true, {5}), 5, {"0::", "3::", "4:F0762NORMAS:539"}},
-        {Seleccion(false, {8, 2, 6}), 5,
-         {"0:F0762RETDET:107", "1:F0762DETRTA:108", "2:F0762DETRTA:111", "3:F0762CONDOMI:", "4:F0772DIVIDEND:"}},
+        {Seleccion(false, {8, 2, 6}),
+         5,
+         {"0:F0762RETDET:107",
+          "1:F0762DETRTA:108",
+          "2:F0762DETRTA:111",
+          "3:F0762CONDOMI:",
+          "4:F0772DIVIDEND:"}},
     };
     for (const Caso &c : casos) {
         escritos.clear();
@@ -200,16 +220,18 @@ TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
         EXPECT_EQ(escritos, c.escritos);
         EXPECT_EQ(l.count(QStringLiteral("pNuevaHoja")), c.paginas - 1);
         EXPECT_NE(l.first(), QStringLiteral("pNuevaHoja"));
-        EXPECT_TRUE(l.contains(QStringLiteral("pPos|%1|400|Pag. %2|False|8|%3|")
-                                   .arg(std::count(c.sel.anexos.begin(), c.sel.anexos.end(), true) ? 9150 : 9000)
-                                   .arg(c.paginas)
-                                   .arg(c.paginas - 1)));
+        EXPECT_TRUE(l.contains(
+            QStringLiteral("pPos|%1|400|Pag. %2|False|8|%3|")
+                .arg(std::count(c.sel.anexos.begin(), c.sel.anexos.end(), true) ? 9150 : 9000)
+                .arg(c.paginas)
+                .arg(c.paginas - 1)));
     }
 }
 
 TEST_F(Reporte, AlineaDerecha)
 {
-    EXPECT_EQ(AlineaDerecha(QStringLiteral("1,234"), 15), QString(10, ' ') + QStringLiteral("1,234"));
+    EXPECT_EQ(AlineaDerecha(QStringLiteral("1,234"), 15),
+              QString(10, ' ') + QStringLiteral("1,234"));
     EXPECT_EQ(AlineaDerecha(QStringLiteral("123456789"), 8), QStringLiteral("123456789"));
     EXPECT_EQ(AlineaDerecha(QString(), 15), QString(15, ' '));
     EXPECT_EQ(AlineaDerecha(QStringLiteral("x"), 200), QString(80, ' ') + QStringLiteral("x"));
@@ -218,10 +240,12 @@ TEST_F(Reporte, AlineaDerecha)
 TEST_F(Reporte, LookUpsBindTheirValues)
 {
     const QString funcionBanco = QString(37, 'x') + QStringLiteral("BANCO NORTE  resto");
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES"
-                                                 " ('004', '91', ?), ('004', '92', 'corto'),"
-                                                 " ('979', ' 93', 'MEDICO CIRUJANO'),"
-                                                 " ('833', '7  ', 'LEY GENERAL DE SOCIEDADES Y OTRAS NORMAS DEL RAMO')"),
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral(
+                            "INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES"
+                            " ('004', '91', ?), ('004', '92', 'corto'),"
+                            " ('979', ' 93', 'MEDICO CIRUJANO'),"
+                            " ('833', '7  ', 'LEY GENERAL DE SOCIEDADES Y OTRAS NORMAS DEL RAMO')"),
                         {funcionBanco}));
     EXPECT_EQ(DescBanco(gdbDatos, QStringLiteral("91")), QStringLiteral("BANCO NORTE"));
     EXPECT_EQ(DescBanco(gdbDatos, QStringLiteral("92")), QString());
@@ -232,28 +256,34 @@ TEST_F(Reporte, LookUpsBindTheirValues)
               QStringLiteral("LEY GENERAL DE SOCIEDADES Y OTRAS NORMAS"));
 
     const auto agente = [&](const QString &tabla, const QString &razon, const QString &correl) {
-        QString sql = QStringLiteral("INSERT INTO ") + tabla
-                      + QStringLiteral(" (tip_doc_d, doc_id_d, periodo, formulario, casilla, tip_doc_ret, num_doc_ret,"
-                                       " des_razon, des_ape_pat, des_ape_mat, des_nombres, mto_total, cnumero");
+        QString sql
+            = QStringLiteral("INSERT INTO ") + tabla
+              + QStringLiteral(
+                  " (tip_doc_d, doc_id_d, periodo, formulario, casilla, tip_doc_ret, num_doc_ret,"
+                  " des_razon, des_ape_pat, des_ape_mat, des_nombres, mto_total, cnumero");
         QVariantList v{ruc, razon};
         if (!correl.isEmpty()) {
             sql += QStringLiteral(", Correl");
             v << correl;
         }
-        sql += QStringLiteral(") VALUES (6, ?, '2005', '0762', '117', 6, '20100000001', ?, NULL, NULL, NULL, '10', '000000'")
+        sql += QStringLiteral(") VALUES (6, ?, '2005', '0762', '117', 6, '20100000001', ?, NULL, "
+                              "NULL, NULL, '10', '000000'")
                + QString(correl.isEmpty() ? "" : ", ?") + QStringLiteral(")");
         db::Error e;
         ASSERT_TRUE(db::run(gdbDatos, sql, v, &e)) << qPrintable(e.text);
     };
     agente(QStringLiteral("F0762RETCAB"), QStringLiteral("EMPRESA GUARDADA SA"), {});
-    agente(QStringLiteral("HF0762RETCAB"), QStringLiteral("EMPRESA ENVIADA SA"), QStringLiteral("004"));
+    agente(QStringLiteral("HF0762RETCAB"),
+           QStringLiteral("EMPRESA ENVIADA SA"),
+           QStringLiteral("004"));
     EXPECT_EQ(NombreAgente(gdbDatos, QStringLiteral("117"), 6, QStringLiteral("20100000001")),
               QStringLiteral("EMPRESA GUARDADA SA"));
     gbEnviadas = true;
     gsCorrel = QStringLiteral("004");
     EXPECT_EQ(NombreAgente(gdbDatos, QStringLiteral("117"), 6, QStringLiteral("20100000001")),
               QStringLiteral("EMPRESA ENVIADA SA"));
-    EXPECT_EQ(NombreAgente(gdbDatos, QStringLiteral("117"), 6, QStringLiteral("' OR '1'='1")), QString());
+    EXPECT_EQ(NombreAgente(gdbDatos, QStringLiteral("117"), 6, QStringLiteral("' OR '1'='1")),
+              QString());
 }
 
 TEST_F(Reporte, SuccessfulJobCommitsItsSpoolRowAndFile)
@@ -272,7 +302,8 @@ TEST_F(Reporte, SuccessfulJobCommitsItsSpoolRowAndFile)
 
 TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
 {
-    struct Caso {
+    struct Caso
+    {
         Error error;
         QString mensaje;
     };
@@ -317,11 +348,14 @@ namespace {
 
 // Makes every COMMIT of the connection fail (SQLite's commit hook turns it
 // into a rollback) while it lives.
-class CommitFallido {
+class CommitFallido
+{
 public:
-    explicit CommitFallido(const QSqlDatabase &database) : m_db(db::engineHandle(database))
+    explicit CommitFallido(const QSqlDatabase &database)
+        : m_db(db::engineHandle(database))
     {
-        sqlite3_commit_hook(m_db, [](void *) { return 1; }, nullptr);
+        sqlite3_commit_hook(
+            m_db, [](void *) { return 1; }, nullptr);
     }
     ~CommitFallido() { sqlite3_commit_hook(m_db, nullptr, nullptr); }
 
@@ -369,7 +403,8 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     // without its row, a dangling link) is passed over and kept as it was.
     const QString rpt = localPath(gsRutaRpt);
     ASSERT_TRUE(::escribe(rpt + QStringLiteral("/00000001.PRN"), "pPos|1|2|CORTA"));
-    ASSERT_TRUE(QFile::link(rpt + QStringLiteral("/no-existe"), rpt + QStringLiteral("/00000002.PRN")));
+    ASSERT_TRUE(
+        QFile::link(rpt + QStringLiteral("/no-existe"), rpt + QStringLiteral("/00000002.PRN")));
     env.messages.clear();
     const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
     ASSERT_TRUE(r.ok);
@@ -378,6 +413,7 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     EXPECT_EQ(lee(rpt + QStringLiteral("/00000001.PRN")), QByteArray("pPos|1|2|CORTA"));
     EXPECT_TRUE(QFileInfo(rpt + QStringLiteral("/00000002.PRN")).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(rpt + QStringLiteral("/no-existe")));
-    EXPECT_TRUE(lee(rpt + QStringLiteral("/00000003.PRN")).startsWith("pPos|300|350|ORVAL|True|16|0|\r\n"));
+    EXPECT_TRUE(
+        lee(rpt + QStringLiteral("/00000003.PRN")).startsWith("pPos|300|350|ORVAL|True|16|0|\r\n"));
     EXPECT_TRUE(env.messages.boxes.isEmpty());
 }

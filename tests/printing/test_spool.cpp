@@ -15,7 +15,8 @@
 
 namespace {
 
-class SpoolTest : public ::testing::Test {
+class SpoolTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -27,13 +28,18 @@ protected:
 
     void addRow(const QString &codRep, const QString &secuencia, const QString &archivo)
     {
-        ASSERT_TRUE(db::run(database,
-                            QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Usuario, tip_doc_d, Doc_id_d)"
-                                           " VALUES (?, ?, ?, 'OTRO', 6, '20000000001')"),
-                            {codRep, secuencia, archivo}));
+        ASSERT_TRUE(db::run(
+            database,
+            QStringLiteral(
+                "INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Usuario, tip_doc_d, Doc_id_d)"
+                " VALUES (?, ?, ?, 'OTRO', 6, '20000000001')"),
+            {codRep, secuencia, archivo}));
     }
 
-    int rows() { return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
+    int rows()
+    {
+        return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt();
+    }
     // Hidden files too: a report being written is one until it takes its name.
     QStringList rptFiles()
     {
@@ -49,11 +55,17 @@ protected:
 
 TEST_F(SpoolTest, FirstRegistrationOfAnEmptyTable)
 {
-    const QString nombre = prueba::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6,
-                                                 QStringLiteral("10076543210"), QStringLiteral("ADMIN"));
+    const QString nombre = prueba::RegistraSpool(database,
+                                                 rpt,
+                                                 QStringLiteral("RP0012"),
+                                                 6,
+                                                 QStringLiteral("10076543210"),
+                                                 QStringLiteral("ADMIN"));
     EXPECT_EQ(nombre, QStringLiteral("00000001.PRN"));
-    QSqlQuery q = db::query(database, QStringLiteral("SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d,"
-                                                     " Doc_id_d FROM SPOOL"));
+    QSqlQuery q = db::query(database,
+                            QStringLiteral(
+                                "SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d,"
+                                " Doc_id_d FROM SPOOL"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("RP0012"));
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("000001"));
@@ -75,14 +87,20 @@ TEST_F(SpoolTest, SequencePerCodeFileNumberOverTheTable)
     addRow(QStringLiteral("RP0013"), QStringLiteral("000007"), QStringLiteral("00000042.PRN"));
     addRow(QStringLiteral("RP0013"), QStringLiteral("000006"), QStringLiteral("00000009.PRN"));
     auto registra = [&](const char *codigo) {
-        return prueba::RegistraSpool(database, rpt, QString::fromLatin1(codigo), 6, QStringLiteral("1"),
+        return prueba::RegistraSpool(database,
+                                     rpt,
+                                     QString::fromLatin1(codigo),
+                                     6,
+                                     QStringLiteral("1"),
                                      QStringLiteral("ADMIN"));
     };
     EXPECT_EQ(registra("RP0012"), QStringLiteral("00000043.PRN"));
     EXPECT_EQ(registra("RP0012"), QStringLiteral("00000044.PRN"));
     EXPECT_EQ(registra("RP0013"), QStringLiteral("00000045.PRN"));
-    QSqlQuery q = db::query(database, QStringLiteral("SELECT CodRep, Secuencia FROM SPOOL WHERE Archivo >= '00000043'"
-                                                     " ORDER BY Archivo"));
+    QSqlQuery q = db::query(database,
+                            QStringLiteral(
+                                "SELECT CodRep, Secuencia FROM SPOOL WHERE Archivo >= '00000043'"
+                                " ORDER BY Archivo"));
     QStringList got;
     while (q.next())
         got << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
@@ -95,7 +113,12 @@ TEST_F(SpoolTest, AFileAlreadyInTheFolderIsNeverReplaced)
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.write("ajeno\r\n");
     stray.close();
-    EXPECT_EQ(prueba::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A")),
+    EXPECT_EQ(prueba::RegistraSpool(database,
+                                    rpt,
+                                    QStringLiteral("RP0012"),
+                                    6,
+                                    QStringLiteral("1"),
+                                    QStringLiteral("A")),
               QStringLiteral("00000002.PRN"));
     ASSERT_TRUE(stray.open(QIODevice::ReadOnly));
     EXPECT_EQ(stray.readAll(), QByteArray("ajeno\r\n"));
@@ -104,7 +127,11 @@ TEST_F(SpoolTest, AFileAlreadyInTheFolderIsNeverReplaced)
 TEST_F(SpoolTest, UncommittedRegistrationLeavesNothing)
 {
     {
-        report::SpoolRegistration registro(database, rpt, QStringLiteral("RP0013"), 6, QStringLiteral("1"),
+        report::SpoolRegistration registro(database,
+                                           rpt,
+                                           QStringLiteral("RP0013"),
+                                           6,
+                                           QStringLiteral("1"),
                                            QStringLiteral("A"));
         EXPECT_EQ(registro.archivo(), QStringLiteral("00000001.PRN"));
         registro.file().write("pNuevaHoja\r\n");
@@ -124,7 +151,11 @@ TEST_F(SpoolTest, UncommittedRegistrationLeavesNothing)
 // commit, never written through.
 TEST_F(SpoolTest, ALinkAtTheReportsNameIsReplaced)
 {
-    report::SpoolRegistration registro(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"),
+    report::SpoolRegistration registro(database,
+                                       rpt,
+                                       QStringLiteral("RP0012"),
+                                       6,
+                                       QStringLiteral("1"),
                                        QStringLiteral("A"));
     registro.file().write("pNuevaHoja\r\n");
     const QString nombre = localPath(registro.ruta());
@@ -142,7 +173,8 @@ TEST_F(SpoolTest, ALinkAtTheReportsNameIsReplaced)
 
 TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void()> prepare;
         int number;
@@ -150,7 +182,9 @@ TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
     QSqlDatabase other;
     std::unique_ptr<db::Transaction> lock;
     const Case cases[] = {
-        {"report folder missing", [&] { QDir(localPath(rpt)).removeRecursively(); }, report::ErrPathNotFound},
+        {"report folder missing",
+         [&] { QDir(localPath(rpt)).removeRecursively(); },
+         report::ErrPathNotFound},
         {"database locked by another program",
          [&] {
              other = env.open(QStringLiteral("spool-lock"));
@@ -159,9 +193,14 @@ TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
          },
          db::ErrLockedByUser},
         {"stored file name not a number",
-         [&] { addRow(QStringLiteral("RP0013"), QStringLiteral("000001"), QStringLiteral("ABCDEFGH.PRN")); },
+         [&] {
+             addRow(QStringLiteral("RP0013"),
+                    QStringLiteral("000001"),
+                    QStringLiteral("ABCDEFGH.PRN"));
+         },
          report::ErrTypeMismatch},
-        {"no spool table", [&] { ASSERT_TRUE(db::run(database, QStringLiteral("DROP TABLE SPOOL"))); },
+        {"no spool table",
+         [&] { ASSERT_TRUE(db::run(database, QStringLiteral("DROP TABLE SPOOL"))); },
          db::ErrNoSuchTable},
     };
     for (const Case &c : cases) {
@@ -169,7 +208,12 @@ TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)
         c.prepare();
         const int before = db::tableExists(database, QStringLiteral("SPOOL")) ? rows() : 0;
         try {
-            prueba::RegistraSpool(database, rpt, QStringLiteral("RP0012"), 6, QStringLiteral("1"), QStringLiteral("A"));
+            prueba::RegistraSpool(database,
+                                  rpt,
+                                  QStringLiteral("RP0012"),
+                                  6,
+                                  QStringLiteral("1"),
+                                  QStringLiteral("A"));
             ADD_FAILURE() << "registered";
         } catch (const report::Error &e) {
             EXPECT_EQ(e.number, c.number) << e.text.toStdString();

@@ -12,7 +12,8 @@
 
 // A recording printer that appends its record to `destino` when it is
 // destroyed (after the job has ended or abandoned its document).
-struct Grabadora : ImpresoraDePrueba {
+struct Grabadora : ImpresoraDePrueba
+{
     QList<ImpresoraDePrueba> *destino = nullptr;
     ~Grabadora() override { destino->append(*this); }
 };

@@ -27,7 +27,8 @@ using namespace report;
 
 namespace {
 
-struct Salida {
+struct Salida
+{
     int codigo = -1;
     QString texto;
 };
@@ -42,12 +43,14 @@ Salida ejecuta(const QString &programa, const QStringList &argumentos, int ms = 
         p.waitForFinished();
         return {};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAll())};
 }
 
 bool planificadorActivo()
 {
-    return ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-r")}).texto.contains(QStringLiteral("is running"));
+    return ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+        .texto.contains(QStringLiteral("is running"));
 }
 
 // A report of three pages with accented text, boxes and a vertical text.
@@ -57,13 +60,16 @@ QString escribeReporte(const QString &carpeta)
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly))
         return {};
-    QStringList l{QStringLiteral("<!font!>Courier New<!/font!>"), QStringLiteral("<!nHojas!>3<!/nHojas!>"),
-                  QStringLiteral("<!Orientacion!>V<!/Orientacion!>"), QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>")};
+    QStringList l{QStringLiteral("<!font!>Courier New<!/font!>"),
+                  QStringLiteral("<!nHojas!>3<!/nHojas!>"),
+                  QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
+                  QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>")};
     for (int p = 0; p < 3; ++p) {
         if (p)
             l << QStringLiteral("pNuevaHoja") << QStringLiteral("<!Orientacion!>V<!/Orientacion!>");
         l << QStringLiteral("pPos|300|350|ORVAL|True|16|%1|").arg(p)
-          << QStringLiteral("pPos|3050|400|DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA|True|9|%1|").arg(p)
+          << QStringLiteral("pPos|3050|400|DECLARACIÓN PAGO ANUAL IMPUESTO A LA RENTA|True|9|%1|")
+                 .arg(p)
           << QStringLiteral("pPos|9000|400|Pag. %1|False|8|%2|").arg(p + 1).arg(p)
           << QStringLiteral("pCuadro|150|300|1700|1640|%1|").arg(p)
           << QStringLiteral("pPos|9275|2880|          1,234|False|8|%1|").arg(p)
@@ -90,7 +96,8 @@ QStringList textosDePrevia(const QString &ruta)
 int paginasPdf(const QString &pdf)
 {
     const Salida s = ejecuta(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(s.texto);
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(s.texto);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -106,7 +113,8 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
     ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     EXPECT_EQ(paginasPdf(pdf), 3);
 
-    const Salida s = ejecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const Salida s = ejecuta(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_EQ(s.codigo, 0) << qPrintable(s.texto);
     // Every text the preview draws is in the PDF, accents included, as many
     // times as it is drawn.
@@ -161,7 +169,8 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
         auto impresora = ImpresoraQt::Pdf(pdf);
         const Lectura l = LeeImpresion(ruta, std::nullopt, *impresora);
         EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
-        EXPECT_TRUE(l.detalle.contains(QStringLiteral("no queda espacio en el disco"))) << qPrintable(l.detalle);
+        EXPECT_TRUE(l.detalle.contains(QStringLiteral("no queda espacio en el disco")))
+            << qPrintable(l.detalle);
         impresora.reset();
         // No part of the new PDF: the name holds what it held.
         EXPECT_EQ(lee(pdf), antes);
@@ -185,7 +194,8 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
     ASSERT_TRUE(escribe(enDisco, "%PDF anterior"));
     disco.llena();
     compruebaFallo(enDisco, QByteArray("%PDF anterior"));
-    QStringList quedan = QDir(disco.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList quedan
+        = QDir(disco.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     quedan.removeAll(QStringLiteral(".relleno"));
     EXPECT_EQ(quedan, QStringList{QStringLiteral("00000007.pdf")});
     // With room again the same print gives the whole PDF.
@@ -198,9 +208,11 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
 
 TEST(ImpresionCups, ReportPrintsOnACupsQueue)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+    if (QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                       {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
             .isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")}).isEmpty())
+        || QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")})
+               .isEmpty())
         GTEST_SKIP() << "CUPS is not installed (scripts/install-deps.sh installs it)";
 
     // The scheduler: the machine's own, or one started here (as root, in the
@@ -216,7 +228,8 @@ TEST(ImpresionCups, ReportPrintsOnACupsQueue)
             GTEST_SKIP() << "cupsd cannot start: " << qPrintable(cupsd.errorString());
         QElapsedTimer reloj;
         reloj.start();
-        while (!planificadorActivo() && reloj.elapsed() < 15000 && cupsd.state() == QProcess::Running)
+        while (!planificadorActivo() && reloj.elapsed() < 15000
+               && cupsd.state() == QProcess::Running)
             QTest::qWait(200);
         if (!planificadorActivo()) {
             const QString salida = QString::fromLocal8Bit(cupsd.readAll());
@@ -237,11 +250,17 @@ TEST(ImpresionCups, ReportPrintsOnACupsQueue)
 
     const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
     ASSERT_TRUE(QFile::exists(ppd)) << "printer-driver-cups-pdf is not installed";
-    const bool colaNueva = !ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).texto.contains(
-        QStringLiteral("PDF"));
-    const Salida alta = ejecuta(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PDF"), QStringLiteral("-E"),
-                                                            QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                                                            QStringLiteral("-P"), ppd});
+    const bool colaNueva = !ejecuta(QStringLiteral("lpstat"),
+                                    {QStringLiteral("-p"), QStringLiteral("PDF")})
+                                .texto.contains(QStringLiteral("PDF"));
+    const Salida alta = ejecuta(QStringLiteral("lpadmin"),
+                                {QStringLiteral("-p"),
+                                 QStringLiteral("PDF"),
+                                 QStringLiteral("-E"),
+                                 QStringLiteral("-v"),
+                                 QStringLiteral("cups-pdf:/"),
+                                 QStringLiteral("-P"),
+                                 ppd});
     ASSERT_EQ(alta.codigo, 0) << qPrintable(alta.texto);
     const auto quitaCola = qScopeGuard([&] {
         if (colaNueva)
@@ -268,7 +287,8 @@ TEST(ImpresionCups, ReportPrintsOnACupsQueue)
     QElapsedTimer reloj;
     reloj.start();
     while (reloj.elapsed() < 60000) {
-        const bool pendiente = !ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")})
+        const bool pendiente = !ejecuta(QStringLiteral("lpstat"),
+                                        {QStringLiteral("-o"), QStringLiteral("PDF")})
                                     .texto.trimmed()
                                     .isEmpty();
         QDirIterator it(salidaPdf, {QStringLiteral("*.pdf")}, QDir::Files);
@@ -282,10 +302,12 @@ TEST(ImpresionCups, ReportPrintsOnACupsQueue)
         QTest::qWait(250);
     }
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue under " << qPrintable(salidaPdf);
-    const QString completados =
-        ejecuta(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
-                                           QStringLiteral("PDF")})
-            .texto;
+    const QString completados = ejecuta(QStringLiteral("lpstat"),
+                                        {QStringLiteral("-W"),
+                                         QStringLiteral("completed"),
+                                         QStringLiteral("-o"),
+                                         QStringLiteral("PDF")})
+                                    .texto;
     EXPECT_TRUE(completados.contains(QStringLiteral("PDF-"))) << qPrintable(completados);
     EXPECT_EQ(paginasPdf(pdf), 3);
     QFile::remove(pdf);

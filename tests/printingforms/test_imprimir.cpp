@@ -2,6 +2,7 @@
 // listed, the options and annex check boxes, the messages, one spool row per
 // command, and the range checks before a preview.
 #include "core/Globales.h"
+#include "core/ListasDeclaraciones.h"
 #include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "platform/paths.h"
@@ -13,9 +14,8 @@
 #include "printing/forms/frmImprimir.h"
 #include "printing/forms/frmImpxPag.h"
 #include "printing/forms/frmPreview.h"
-#include "core/ListasDeclaraciones.h"
-#include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/printingforms/ImpresionDePrueba.h"
+#include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/support/ReporteFilas.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -26,15 +26,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableView>
-#include <QTest>
-#include <QWindow>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ void cuandoAbra(const QString &nombre, std::function<void(QWidget *)> accion, QO
     timer->start(10);
 }
 
-class Imprimir : public ::testing::Test {
+class Imprimir : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -78,9 +79,13 @@ protected:
         QString error;
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucA, {}, &error)) << qPrintable(error);
         ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucB, {0, 9}, &error)) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("001")) << qPrintable(error);
-        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucB, &error), QStringLiteral("001")) << qPrintable(error);
-        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET NORDEN = '1234' WHERE DOC_ID_D = ?"), {rucA}));
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucA, &error), QStringLiteral("001"))
+            << qPrintable(error);
+        ASSERT_EQ(vuk::sendReturn(gdbDatos, rucB, &error), QStringLiteral("001"))
+            << qPrintable(error);
+        ASSERT_TRUE(db::run(gdbDatos,
+                            QStringLiteral("UPDATE HCAB SET NORDEN = '1234' WHERE DOC_ID_D = ?"),
+                            {rucA}));
         gsUsuario = QStringLiteral("ADMIN");
         gsPeriodo = QStringLiteral("2005");
         gsFormulario = QStringLiteral("0762");
@@ -101,7 +106,10 @@ protected:
             out << f.datos()->Texto(i, 0);
         return out;
     }
-    int filasSpool() { return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
+    int filasSpool()
+    {
+        return db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt();
+    }
 
     TestEnvironment env;
     QString rucA, rucB;
@@ -115,13 +123,14 @@ TEST_F(Imprimir, SavedModeListsEveryEstadoOfTheUsersTaxpayers)
     {
         frmImprimir f;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Imprimir "));
-        EXPECT_EQ(f.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), QStringLiteral("Declaraciones registradas"));
+        EXPECT_EQ(f.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(),
+                  QStringLiteral("Declaraciones registradas"));
         EXPECT_EQ(rucs(f), (QStringList{rucA, rucB}).mid(0, 2)) << qPrintable(rucs(f).join(' '));
         for (int c : {2, 5, 6, 7, 8, 9})
             EXPECT_TRUE(f.grid()->isColumnHidden(c)) << c;
         for (int c : {0, 1, 3, 4, 10, 11})
             EXPECT_FALSE(f.grid()->isColumnHidden(c)) << c;
-        EXPECT_EQ(f.datos()->Texto(0, 3), QStringLiteral("2005")) ;
+        EXPECT_EQ(f.datos()->Texto(0, 3), QStringLiteral("2005"));
         EXPECT_EQ(f.datos()->Texto(0, 10), QStringLiteral("NO"));
     }
     gsUsuario = QStringLiteral("USUARIO1");
@@ -141,11 +150,13 @@ TEST_F(Imprimir, SavedModeListsEveryEstadoOfTheUsersTaxpayers)
 
 TEST_F(Imprimir, SentModeListsOnlySentReturnsAndPrintsTheirNumbers)
 {
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET estado = 0 WHERE DOC_ID_D = ?"), {rucB}));
+    ASSERT_TRUE(
+        db::run(gdbDatos, QStringLiteral("UPDATE HCAB SET estado = 0 WHERE DOC_ID_D = ?"), {rucB}));
     gbEnviadas = true;
     frmImprimir f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Imprimir Formularios enviados"));
-    EXPECT_EQ(f.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), QStringLiteral("Declaraciones Enviadas"));
+    EXPECT_EQ(f.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(),
+              QStringLiteral("Declaraciones Enviadas"));
     EXPECT_EQ(rucs(f), QStringList{rucA});
     for (int c : {5, 6, 7, 8})
         EXPECT_FALSE(f.grid()->isColumnHidden(c)) << c;
@@ -220,25 +231,31 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
     int superficies = -1;
     std::optional<RangoHojas> rangoVisto;
     QString titulo, total;
-    cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
-        auto *rango = static_cast<frmImpxPag *>(w);
-        titulo = rango->windowTitle();
-        total = rango->txtTotPaginas()->text();
-        rango->txtPagDesde()->setText(QStringLiteral("2"));
-        rango->txtPagHasta()->setText(QStringLiteral("9"));
-        cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
-            auto *previa = static_cast<frmPreview *>(p);
-            superficies = previa->iTotHojas();
-            rangoVisto = previa->rango();
-            previa->tlbPrevia_ButtonClick(3);
-            EXPECT_EQ(previa->iNroHoja(), 1);
-            previa->tlbPrevia_ButtonClick(3); // no page after the last
-            EXPECT_EQ(previa->iNroHoja(), 1);
-            previa->tlbPrevia_ButtonClick(5);
-        }, rango);
-        rango->cmdAccion_Click(0);
-        rango->cmdAccion_Click(1);
-    }, &f);
+    cuandoAbra(
+        QStringLiteral("frmImpxPag"),
+        [&](QWidget *w) {
+            auto *rango = static_cast<frmImpxPag *>(w);
+            titulo = rango->windowTitle();
+            total = rango->txtTotPaginas()->text();
+            rango->txtPagDesde()->setText(QStringLiteral("2"));
+            rango->txtPagHasta()->setText(QStringLiteral("9"));
+            cuandoAbra(
+                QStringLiteral("frmPreview"),
+                [&](QWidget *p) {
+                    auto *previa = static_cast<frmPreview *>(p);
+                    superficies = previa->iTotHojas();
+                    rangoVisto = previa->rango();
+                    previa->tlbPrevia_ButtonClick(3);
+                    EXPECT_EQ(previa->iNroHoja(), 1);
+                    previa->tlbPrevia_ButtonClick(3); // no page after the last
+                    EXPECT_EQ(previa->iNroHoja(), 1);
+                    previa->tlbPrevia_ButtonClick(5);
+                },
+                rango);
+            rango->cmdAccion_Click(0);
+            rango->cmdAccion_Click(1);
+        },
+        &f);
     f.CmdImprimir_Click(0);
     EXPECT_EQ(titulo, QStringLiteral("Impresión de 3 páginas"));
     EXPECT_EQ(total, QStringLiteral("3"));
@@ -252,14 +269,18 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
 TEST_F(Imprimir, FailedJobOpensNothing)
 {
     QList<FilaReporte> filas = TablaReporte();
-    prueba::ReemplazaEscritor(filas, HojaDeuda,
-                              [](TrabajoReporte &, const FilaReporte &) { throw Error{61, "Disco lleno"}; });
+    prueba::ReemplazaEscritor(filas, HojaDeuda, [](TrabajoReporte &, const FilaReporte &) {
+        throw Error{61, "Disco lleno"};
+    });
     frmImprimir f(nullptr, filas);
     bool abierta = false;
-    cuandoAbra(QStringLiteral("frmImpxPag"), [&](QWidget *w) {
-        abierta = true;
-        static_cast<frmImpxPag *>(w)->cmdAccion_Click(1);
-    }, &f);
+    cuandoAbra(
+        QStringLiteral("frmImpxPag"),
+        [&](QWidget *w) {
+            abierta = true;
+            static_cast<frmImpxPag *>(w)->cmdAccion_Click(1);
+        },
+        &f);
     f.CmdImprimir_Click(0);
     f.CmdImprimir_Click(1);
     QTest::qWait(100);
@@ -277,10 +298,13 @@ TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
     RegistraModuloImpresion();
     EXPECT_TRUE(formularios::estaRegistrado(nombres::kFrmImprimir));
     bool abierta = false;
-    cuandoAbra(QStringLiteral("frmImprimir"), [&](QWidget *w) {
-        abierta = true;
-        static_cast<frmImprimir *>(w)->CmdImprimir_Click(2);
-    }, nullptr);
+    cuandoAbra(
+        QStringLiteral("frmImprimir"),
+        [&](QWidget *w) {
+            abierta = true;
+            static_cast<frmImprimir *>(w)->CmdImprimir_Click(2);
+        },
+        nullptr);
     formularios::abre(nombres::kFrmImprimir, nullptr);
     EXPECT_TRUE(abierta);
 }
@@ -291,7 +315,8 @@ TEST(ImpxPag, RangeChecksAfterRounding)
     gsRutaRpt = dir.path();
     ASSERT_TRUE(EscribeHojas(dir.filePath(QStringLiteral("00000001.PRN")), 3));
     RecordingPresenter mensajes;
-    struct Caso {
+    struct Caso
+    {
         const char *desde, *hasta, *mensaje;
         int d, h; // the range previewed
     };
@@ -316,17 +341,21 @@ TEST(ImpxPag, RangeChecksAfterRounding)
         rango.txtPagHasta()->setText(QString::fromLatin1(c.hasta));
         QStringList vistas;
         std::optional<RangoHojas> rangoVisto;
-        cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
-            auto *previa = static_cast<frmPreview *>(p);
-            vistas = TextosDePrevia(*previa);
-            rangoVisto = previa->rango();
-            previa->tlbPrevia_ButtonClick(5);
-        }, &rango);
+        cuandoAbra(
+            QStringLiteral("frmPreview"),
+            [&](QWidget *p) {
+                auto *previa = static_cast<frmPreview *>(p);
+                vistas = TextosDePrevia(*previa);
+                rangoVisto = previa->rango();
+                previa->tlbPrevia_ButtonClick(5);
+            },
+            &rango);
         rango.cmdAccion_Click(0);
         if (c.mensaje) {
             QTest::qWait(30);
             ASSERT_EQ(mensajes.boxes.size(), 1) << c.desde << "/" << c.hasta;
-            EXPECT_EQ(mensajes.last().text, QString::fromUtf8(c.mensaje)) << c.desde << "/" << c.hasta;
+            EXPECT_EQ(mensajes.last().text, QString::fromUtf8(c.mensaje))
+                << c.desde << "/" << c.hasta;
             EXPECT_EQ(mensajes.last().title, QStringLiteral("Impresión de 3 páginas"));
             EXPECT_TRUE(vistas.isEmpty());
             continue;
@@ -349,11 +378,14 @@ TEST(ImpxPag, RangeChecksAfterRounding)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rango));
     rango.txtPagHasta()->setText(QStringLiteral("3"));
     QStringList vistas;
-    cuandoAbra(QStringLiteral("frmPreview"), [&](QWidget *p) {
-        auto *previa = static_cast<frmPreview *>(p);
-        vistas = TextosDePrevia(*previa);
-        previa->tlbPrevia_ButtonClick(5);
-    }, &rango);
+    cuandoAbra(
+        QStringLiteral("frmPreview"),
+        [&](QWidget *p) {
+            auto *previa = static_cast<frmPreview *>(p);
+            vistas = TextosDePrevia(*previa);
+            previa->tlbPrevia_ButtonClick(5);
+        },
+        &rango);
     rango.txtPagHasta()->setFocus();
     QTest::keyClick(rango.txtPagHasta(), Qt::Key_Return);
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("Hoja 2"), QStringLiteral("Hoja 3")}));
@@ -410,7 +442,13 @@ TEST(Previa, WheelScrollsThePage)
     ASSERT_TRUE(vertical && horizontal);
     auto rueda = [&](int delta, Qt::KeyboardModifiers mods) {
         const QPointF p(10, 10);
-        QWheelEvent e(p, previa.mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase,
+        QWheelEvent e(p,
+                      previa.mapToGlobal(p),
+                      QPoint(),
+                      QPoint(0, delta),
+                      Qt::NoButton,
+                      mods,
+                      Qt::NoScrollPhase,
                       false);
         QApplication::sendEvent(&previa, &e);
     };

@@ -24,7 +24,8 @@ TEST(RepInconsist, ImprimirPrintsTheFindingsFile)
     {
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Ingrese el importe a pagar\r\nSe\xf1" "ale si ha pagado\r\n");
+        f.write("Ingrese el importe a pagar\r\nSe\xf1"
+                "ale si ha pagado\r\n");
     }
     gsRutaArchivo = systemPath(ruta);
 
@@ -60,7 +61,8 @@ TEST(RepInconsist, ImprimirPrintsTheFindingsFile)
     EXPECT_TRUE(impresas.at(1).abandonado);
     EXPECT_FALSE(impresas.at(1).terminado);
     ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_EQ(env.messages.last().text, QStringLiteral("No existe una impresora seleccionada.Verifique."));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("No existe una impresora seleccionada.Verifique."));
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Impresión"));
     EXPECT_TRUE(form.isVisible());
 }

@@ -11,8 +11,8 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -27,27 +27,37 @@ const QString kRuc = QStringLiteral("20100070970    "); // padded to its 15 posi
 const QString kRucGuardado = kRuc.trimmed();
 const QString kBase = QStringLiteral("0762200500000012345");
 
-QString lineaComandos(const QString &nc = QStringLiteral("00012345"), const QString &semana = QStringLiteral("0"))
+QString lineaComandos(const QString &nc = QStringLiteral("00012345"),
+                      const QString &semana = QStringLiteral("0"))
 {
-    return QStringLiteral("  ") + kRuc + QStringLiteral("0762") + QStringLiteral("200500") + semana + nc;
+    return QStringLiteral("  ") + kRuc + QStringLiteral("0762") + QStringLiteral("200500") + semana
+           + nc;
 }
 
 QByteArray leer(const QString &localFile)
 {
     QFile f(localFile);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing " + localFile.toUtf8() + ">");
+    return f.open(QIODevice::ReadOnly) ? f.readAll()
+                                       : QByteArray("<missing " + localFile.toUtf8() + ">");
 }
 
-std::string str(const QString &s) { return s.toStdString(); }
+std::string str(const QString &s)
+{
+    return s.toStdString();
+}
 
-struct Casilla {
+struct Casilla
+{
     const char *casilla;
     QVariant valor;
 };
 
-class SummaryTest : public ::testing::Test {
+class SummaryTest : public ::testing::Test
+{
 protected:
-    SummaryTest() : env(vuk::Options{QStringLiteral("ADMIN"), false}) {}
+    SummaryTest()
+        : env(vuk::Options{QStringLiteral("ADMIN"), false})
+    {}
 
     void SetUp() override
     {
@@ -62,33 +72,45 @@ protected:
 
     void contribuyente(const QVariant &nombre)
     {
-        ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario)"
-                                                     " VALUES (6, ?, ?, 'ADMIN')"),
+        ASSERT_TRUE(db::run(database,
+                            QStringLiteral("INSERT INTO CONT (TIP_DOC_D, DOC_ID_D, NOMBRE, Usuario)"
+                                           " VALUES (6, ?, ?, 'ADMIN')"),
                             {kRucGuardado, nombre}));
     }
     void cabecera(const QVariant &nrocheque, const QVariant &bcolibrad)
     {
-        ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
-                                                     " bcolibrad, nrocheque, estado) VALUES (6, ?, '2005', '0762', 0, ?, ?, 0)"),
-                            {kRucGuardado, bcolibrad, nrocheque}));
+        ASSERT_TRUE(
+            db::run(database,
+                    QStringLiteral(
+                        "INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA,"
+                        " bcolibrad, nrocheque, estado) VALUES (6, ?, '2005', '0762', 0, ?, ?, 0)"),
+                    {kRucGuardado, bcolibrad, nrocheque}));
     }
     void casillas(const QList<Casilla> &filas)
     {
         for (const Casilla &c : filas)
-            ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO,"
-                                                         " SEMANA, CASILLA, I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
-                                {kRucGuardado, QString::fromLatin1(c.casilla), c.valor}));
+            ASSERT_TRUE(
+                db::run(database,
+                        QStringLiteral(
+                            "INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO,"
+                            " SEMANA, CASILLA, I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
+                        {kRucGuardado, QString::fromLatin1(c.casilla), c.valor}));
     }
     // A return that Brolin can summarise.
     void declaracionCompleta()
     {
         contribuyente(QStringLiteral("QUISPE MAMANI JUAN CARLOS"));
         cabecera(QStringLiteral("123"), QStringLiteral("02"));
-        casillas({{"146", QStringLiteral("100")}, {"180", QStringLiteral("100")}, {"598", QStringLiteral("100")}});
+        casillas({{"146", QStringLiteral("100")},
+                  {"180", QStringLiteral("100")},
+                  {"598", QStringLiteral("100")}});
     }
 
     QStringList files(const QString &dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
-    int spoolRows() { return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt(); }
+    int spoolRows()
+    {
+        return db::scalar(database, QStringLiteral("SELECT count(*) FROM SPOOL")).toInt();
+    }
 
     TestEnvironment env;
     QSqlDatabase database;
@@ -100,16 +122,38 @@ protected:
 
 TEST(SummaryCommandLine, FixedPositions)
 {
-    struct Case {
+    struct Case
+    {
         QString linea;
         const char *ruc, *formulario, *periodo, *semana, *nc, *base;
     };
     const Case cases[] = {
-        {QStringLiteral("xx20100070970    07622005000001234X"), "20100070970    ", "0762", "2005", "0", "001234X",
+        {QStringLiteral("xx20100070970    07622005000001234X"),
+         "20100070970    ",
+         "0762",
+         "2005",
+         "0",
+         "001234X",
          "07622005000001234X"},
-        {QStringLiteral("  201000709701234" "0762" "200512" "3" "ABCDEFGH" "Z"), "201000709701234", "0762", "2005", "3",
-         "ABCDEFGH", "07622005123ABCDEFGH"},
-        {QStringLiteral("  20100070970    0762200500"), "20100070970    ", "0762", "2005", "", "", "0762200500"},
+        {QStringLiteral("  201000709701234"
+                        "0762"
+                        "200512"
+                        "3"
+                        "ABCDEFGH"
+                        "Z"),
+         "201000709701234",
+         "0762",
+         "2005",
+         "3",
+         "ABCDEFGH",
+         "07622005123ABCDEFGH"},
+        {QStringLiteral("  20100070970    0762200500"),
+         "20100070970    ",
+         "0762",
+         "2005",
+         "",
+         "",
+         "0762200500"},
         {QString(), "", "", "", "", "", ""},
     };
     for (const Case &c : cases) {
@@ -122,20 +166,26 @@ TEST(SummaryCommandLine, FixedPositions)
         EXPECT_EQ(str(lc.gsNumeroNC), c.nc);
         EXPECT_EQ(str(lc.gsNombreBase), c.base);
     }
-    EXPECT_EQ(str(summary::TextoArgumentos({QStringLiteral("brolin"), QStringLiteral("  A B")})), "  A B");
+    EXPECT_EQ(str(summary::TextoArgumentos({QStringLiteral("brolin"), QStringLiteral("  A B")})),
+              "  A B");
 }
 
 TEST(SummaryLayout, RectificationAndAmounts)
 {
-    struct Rect {
+    struct Rect
+    {
         QString casilla;
         bool si;
     };
-    for (const Rect &r : {Rect{QString(), false}, Rect{QStringLiteral("0"), false}, Rect{QStringLiteral("  "), false},
-                          Rect{QStringLiteral("1"), true}, Rect{QStringLiteral(" 0"), true}})
+    for (const Rect &r : {Rect{QString(), false},
+                          Rect{QStringLiteral("0"), false},
+                          Rect{QStringLiteral("  "), false},
+                          Rect{QStringLiteral("1"), true},
+                          Rect{QStringLiteral(" 0"), true}})
         EXPECT_EQ(summary::esRectificatoria(r.casilla), r.si) << str(r.casilla);
 
-    struct Monto {
+    struct Monto
+    {
         const char *valor, *mascara;
         int ancho;
         const char *linea;
@@ -150,7 +200,10 @@ TEST(SummaryLayout, RectificationAndAmounts)
     for (const Monto &m : montos) {
         SCOPED_TRACE(m.valor);
         QString linea;
-        summary::AlineaMonto(linea, QString::fromLatin1(m.valor), QString::fromLatin1(m.mascara), m.ancho);
+        summary::AlineaMonto(linea,
+                             QString::fromLatin1(m.valor),
+                             QString::fromLatin1(m.mascara),
+                             m.ancho);
         EXPECT_EQ(str(linea), m.linea);
     }
 }
@@ -159,7 +212,8 @@ TEST(SummaryLayout, RectificationAndAmounts)
 // the base name) and the text file.
 TEST_F(SummaryTest, OutputsMatchTheExpectedFiles)
 {
-    struct Case {
+    struct Case
+    {
         const char *carpeta;
         const char *nombre;
         bool conCabecera;
@@ -169,24 +223,54 @@ TEST_F(SummaryTest, OutputsMatchTheExpectedFiles)
     const QVariant nulo;
     const Case cases[] = {
         // A cheque; name and bank longer than the text file's column.
-        {"cheque", "QUISPE MAMANI JUAN CARLOS", true, QStringLiteral("  00456789 "), QStringLiteral("02"),
-         {{"146", QStringLiteral("12345")}, {"180", QStringLiteral("2000")}, {"598", QStringLiteral("2000")},
+        {"cheque",
+         "QUISPE MAMANI JUAN CARLOS",
+         true,
+         QStringLiteral("  00456789 "),
+         QStringLiteral("02"),
+         {{"146", QStringLiteral("12345")},
+          {"180", QStringLiteral("2000")},
+          {"598", QStringLiteral("2000")},
           {"871", QStringLiteral("0")}}},
         // Cash; no box 146, so box 180 moves left; boxes 721 and 722 are not read.
-        {"cash", "ROJAS DIAZ PEDRO", true, nulo, nulo,
-         {{"180", QStringLiteral("1500")}, {"598", QStringLiteral("-250")}, {"721", nulo}, {"722", QStringLiteral("x")},
+        {"cash",
+         "ROJAS DIAZ PEDRO",
+         true,
+         nulo,
+         nulo,
+         {{"180", QStringLiteral("1500")},
+          {"598", QStringLiteral("-250")},
+          {"721", nulo},
+          {"722", QStringLiteral("x")},
           {"028", QStringLiteral("5")}}},
         // Ten and eleven digits; a blank cheque number is cash.
-        {"ten_digits", "NÚÑEZ ROSA", true, QStringLiteral("   "), nulo,
-         {{"146", QStringLiteral("1234567890")}, {"180", QStringLiteral("1234567890")},
+        {"ten_digits",
+         "NÚÑEZ ROSA",
+         true,
+         QStringLiteral("   "),
+         nulo,
+         {{"146", QStringLiteral("1234567890")},
+          {"180", QStringLiteral("1234567890")},
           {"598", QStringLiteral("12345678901")}}},
         // Rectifying; a bank code that PARAM lacks gives no bank name.
-        {"rectifying", "TORRES VEGA LUIS", true, QStringLiteral("777"), QStringLiteral("77"),
-         {{"146", QStringLiteral("0")}, {"180", QStringLiteral("0")}, {"598", QStringLiteral("0")},
+        {"rectifying",
+         "TORRES VEGA LUIS",
+         true,
+         QStringLiteral("777"),
+         QStringLiteral("77"),
+         {{"146", QStringLiteral("0")},
+          {"180", QStringLiteral("0")},
+          {"598", QStringLiteral("0")},
           {"871", QStringLiteral("1")}}},
         // No header row: neither cash nor a known cheque.
-        {"no_header", "SALAS PAZ ANA", false, nulo, nulo,
-         {{"146", QStringLiteral("350")}, {"180", QStringLiteral("350")}, {"598", QStringLiteral("350")}}},
+        {"no_header",
+         "SALAS PAZ ANA",
+         false,
+         nulo,
+         nulo,
+         {{"146", QStringLiteral("350")},
+          {"180", QStringLiteral("350")},
+          {"598", QStringLiteral("350")}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.carpeta);
@@ -204,11 +288,14 @@ TEST_F(SummaryTest, OutputsMatchTheExpectedFiles)
         ASSERT_EQ(summary::Main(lineaComandos(), opciones), 0);
         EXPECT_TRUE(env.messages.boxes.isEmpty());
 
-        const QString esperado = QStringLiteral(TEST_DATA_DIR "/summary/") + QString::fromLatin1(c.carpeta);
+        const QString esperado = QStringLiteral(TEST_DATA_DIR "/summary/")
+                                 + QString::fromLatin1(c.carpeta);
         const QByteArray reporte = leer(esperado + QStringLiteral("/report.prn"));
-        EXPECT_EQ(files(rpt), (QStringList{QStringLiteral("00000001.PRN"), kBase + QStringLiteral(".PRN")}));
+        EXPECT_EQ(files(rpt),
+                  (QStringList{QStringLiteral("00000001.PRN"), kBase + QStringLiteral(".PRN")}));
         EXPECT_EQ(leer(rpt + QStringLiteral("/00000001.PRN")).toStdString(), reporte.toStdString());
-        EXPECT_EQ(leer(rpt + QLatin1Char('/') + kBase + QStringLiteral(".PRN")).toStdString(), reporte.toStdString());
+        EXPECT_EQ(leer(rpt + QLatin1Char('/') + kBase + QStringLiteral(".PRN")).toStdString(),
+                  reporte.toStdString());
         // The temporary text file is gone; only its copy stays.
         EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});
         EXPECT_EQ(leer(tmp + QLatin1Char('/') + kBase + QStringLiteral(".txt")).toStdString(),
@@ -219,12 +306,15 @@ TEST_F(SummaryTest, OutputsMatchTheExpectedFiles)
 TEST_F(SummaryTest, SpoolRowsOfAFirstAndALaterRun)
 {
     declaracionCompleta();
-    ASSERT_TRUE(db::run(database, QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES"
-                                                 " ('RP0012', '000004', '00000009.PRN')")));
+    ASSERT_TRUE(db::run(database,
+                        QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo) VALUES"
+                                       " ('RP0012', '000004', '00000009.PRN')")));
     ASSERT_EQ(summary::Main(lineaComandos(), opciones), 0);
     ASSERT_EQ(summary::Main(lineaComandos(), opciones), 0);
-    QSqlQuery q = db::query(database, QStringLiteral("SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d,"
-                                                     " Doc_id_d FROM SPOOL WHERE CodRep = 'RP0013' ORDER BY Archivo"));
+    QSqlQuery q = db::query(database,
+                            QStringLiteral(
+                                "SELECT CodRep, Secuencia, Archivo, Fecha, Usuario, tip_doc_d,"
+                                " Doc_id_d FROM SPOOL WHERE CodRep = 'RP0013' ORDER BY Archivo"));
     QStringList rows;
     while (q.next()) {
         QStringList row;
@@ -236,18 +326,23 @@ TEST_F(SummaryTest, SpoolRowsOfAFirstAndALaterRun)
               "RP0013|000001|00000010.PRN|2006-03-15T09:05:07|ADMIN|6|20100070970\n"
               "RP0013|000002|00000011.PRN|2006-03-15T09:05:07|ADMIN|6|20100070970");
     // Both report files stay; the copies under the base name were replaced.
-    EXPECT_EQ(files(rpt), (QStringList{QStringLiteral("00000010.PRN"), QStringLiteral("00000011.PRN"),
-                                       kBase + QStringLiteral(".PRN")}));
+    EXPECT_EQ(files(rpt),
+              (QStringList{QStringLiteral("00000010.PRN"),
+                           QStringLiteral("00000011.PRN"),
+                           kBase + QStringLiteral(".PRN")}));
     EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});
     // The run records its workgroup file in the settings.
-    EXPECT_EQ(str(profile::readString(env.env().settingsFile, QStringLiteral("Options"), QStringLiteral("SystemDB"))),
+    EXPECT_EQ(str(profile::readString(env.env().settingsFile,
+                                      QStringLiteral("Options"),
+                                      QStringLiteral("SystemDB"))),
               str(env.env().sysPath + QStringLiteral("\\KORDA.MDW")));
 }
 
 TEST_F(SummaryTest, FailuresShowTheirMessageAndLeaveNothing)
 {
     const QString intente = QStringLiteral("\nIntente nuevamente por favor.");
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void()> prepare;
         QString linea;
@@ -256,54 +351,96 @@ TEST_F(SummaryTest, FailuresShowTheirMessageAndLeaveNothing)
         bool parcial;
     };
     const Case cases[] = {
-        {"week not a digit", [&] { declaracionCompleta(); }, lineaComandos(QStringLiteral("00012345"), QStringLiteral("X")),
-         "Mensaje", QStringLiteral("Error tecnico:  5\n"), true},
-        {"command line too short", [&] { declaracionCompleta(); }, lineaComandos().left(27), "Mensaje",
-         QStringLiteral("Error tecnico:  5\n"), true},
-        {"base name leaving the folder", [&] { declaracionCompleta(); }, lineaComandos(QStringLiteral("/../../x")),
-         "Mensaje", QStringLiteral("Error tecnico:  5\n"), true},
-        {"taxpayer missing", [&] { cabecera(QVariant(), QVariant()); }, lineaComandos(), "Error",
-         QStringLiteral("No existe data para Generar Reporte de Envio!!!\r\n\n"), false},
+        {"week not a digit",
+         [&] { declaracionCompleta(); },
+         lineaComandos(QStringLiteral("00012345"), QStringLiteral("X")),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  5\n"),
+         true},
+        {"command line too short",
+         [&] { declaracionCompleta(); },
+         lineaComandos().left(27),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  5\n"),
+         true},
+        {"base name leaving the folder",
+         [&] { declaracionCompleta(); },
+         lineaComandos(QStringLiteral("/../../x")),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  5\n"),
+         true},
+        {"taxpayer missing",
+         [&] { cabecera(QVariant(), QVariant()); },
+         lineaComandos(),
+         "Error",
+         QStringLiteral("No existe data para Generar Reporte de Envio!!!\r\n\n"),
+         false},
         {"box out of range",
          [&] {
              declaracionCompleta();
              casillas({{"701", QStringLiteral("1")}});
          },
-         lineaComandos(), "Mensaje", QStringLiteral("Error tecnico:  9\n"), true},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  9\n"),
+         true},
         {"box 1000",
          [&] {
              declaracionCompleta();
              casillas({{"1000", QStringLiteral("1")}});
          },
-         lineaComandos(), "Mensaje", QStringLiteral("Error tecnico:  9\n"), true},
-        {"null name", [&] { contribuyente(QVariant()); }, lineaComandos(), "Mensaje",
-         QStringLiteral("Error tecnico:  94\n"), true},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  9\n"),
+         true},
+        {"null name",
+         [&] { contribuyente(QVariant()); },
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  94\n"),
+         true},
         {"database missing",
          [&] {
              declaracionCompleta();
-             profile::writeString(env.env().settingsFile, QStringLiteral("Options"), QStringLiteral("DBName"),
+             profile::writeString(env.env().settingsFile,
+                                  QStringLiteral("Options"),
+                                  QStringLiteral("DBName"),
                                   QStringLiteral("NOHAY.MDB"));
          },
-         lineaComandos(), "Mensaje", QStringLiteral("\n") + db::standardText(db::ErrFileNotFound), true},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("\n") + db::standardText(db::ErrFileNotFound),
+         true},
         {"wrong account",
          [&] {
              declaracionCompleta();
-             profile::writeString(env.env().settingsFile, QStringLiteral("Database"), QStringLiteral("Password"),
+             profile::writeString(env.env().settingsFile,
+                                  QStringLiteral("Database"),
+                                  QStringLiteral("Password"),
                                   QStringLiteral("otra"));
          },
-         lineaComandos(), "Mensaje", QStringLiteral("\n") + db::standardText(db::ErrBadAccount) + intente, false},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("\n") + db::standardText(db::ErrBadAccount) + intente,
+         false},
         {"work folder missing",
          [&] {
              declaracionCompleta();
              QDir(tmp).removeRecursively();
          },
-         lineaComandos(), "Mensaje", QStringLiteral("Error tecnico:  76\n"), true},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  76\n"),
+         true},
         {"report folder missing",
          [&] {
              declaracionCompleta();
              QDir(rpt).removeRecursively();
          },
-         lineaComandos(), "Mensaje", QStringLiteral("Error tecnico:  76\n"), true},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  76\n"),
+         true},
         // The copy under the base name cannot be made: the report file and its
         // spool row go too.
         {"copy blocked",
@@ -311,7 +448,10 @@ TEST_F(SummaryTest, FailuresShowTheirMessageAndLeaveNothing)
              declaracionCompleta();
              QDir(rpt).mkdir(kBase + QStringLiteral(".PRN"));
          },
-         lineaComandos(), "Mensaje", QStringLiteral("Error tecnico:  75\n"), true},
+         lineaComandos(),
+         "Mensaje",
+         QStringLiteral("Error tecnico:  75\n"),
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,9 +462,14 @@ TEST_F(SummaryTest, FailuresShowTheirMessageAndLeaveNothing)
         QDir().mkpath(rpt);
         QDir().mkpath(tmp);
         const vuk::Environment &e = env.env();
-        profile::writeString(e.settingsFile, QStringLiteral("Options"), QStringLiteral("DBName"),
+        profile::writeString(e.settingsFile,
+                             QStringLiteral("Options"),
+                             QStringLiteral("DBName"),
                              QStringLiteral("VUKDATOS.MDB"));
-        profile::writeString(e.settingsFile, QStringLiteral("Database"), QStringLiteral("Password"), e.account.password);
+        profile::writeString(e.settingsFile,
+                             QStringLiteral("Database"),
+                             QStringLiteral("Password"),
+                             e.account.password);
         env.messages.clear();
         c.prepare();
         const QByteArray settingsBefore = leer(e.settingsFile);
@@ -383,14 +528,18 @@ TEST_F(SummaryTest, ConcurrentRunsTakeDistinctFileNumbers)
     std::vector<std::unique_ptr<QProcess>> procesos;
     for (int i = 0; i < kRuns; ++i) {
         procesos.push_back(std::make_unique<QProcess>());
-        procesos.back()->start(brolin, {lineaComandos(QStringLiteral("NC%1").arg(i, 6, 10, QLatin1Char('0')))});
+        procesos.back()->start(brolin,
+                               {lineaComandos(
+                                   QStringLiteral("NC%1").arg(i, 6, 10, QLatin1Char('0')))});
     }
     for (auto &p : procesos) {
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
     }
 
-    QSqlQuery q = db::query(database, QStringLiteral("SELECT Archivo, Secuencia FROM SPOOL ORDER BY Archivo"));
+    QSqlQuery q = db::query(database,
+                            QStringLiteral(
+                                "SELECT Archivo, Secuencia FROM SPOOL ORDER BY Archivo"));
     QStringList archivos, secuencias;
     while (q.next()) {
         archivos << q.value(0).toString();
@@ -418,9 +567,11 @@ TEST_F(SummaryTest, ConcurrentRunsTakeDistinctFileNumbers)
             EXPECT_TRUE(prueba::parseReportLine(l).has_value()) << str(l);
         const QString nc = lines.at(28).mid(lines.at(28).indexOf(QLatin1String("NC ")) + 3, 8);
         numerosNC.insert(nc);
-        const QString base = QStringLiteral("0762") + QStringLiteral("200500") + QStringLiteral("0") + nc;
+        const QString base = QStringLiteral("0762") + QStringLiteral("200500") + QStringLiteral("0")
+                             + nc;
         EXPECT_EQ(leer(rpt + QLatin1Char('/') + base + QStringLiteral(".PRN")), bytes) << str(base);
-        EXPECT_TRUE(QFile::exists(tmp + QLatin1Char('/') + base + QStringLiteral(".txt"))) << str(base);
+        EXPECT_TRUE(QFile::exists(tmp + QLatin1Char('/') + base + QStringLiteral(".txt")))
+            << str(base);
     }
     EXPECT_EQ(numerosNC.size(), kRuns);
     // No temporary text file is left behind.
@@ -498,7 +649,8 @@ TEST_F(SummaryTest, FullDiskFailsWithItsMessageAndKeepsTheEarlierFiles)
     const QString registrado = rpt + QStringLiteral("/00000001.PRN");
     EXPECT_EQ(str(env.messages.last().text),
               str(QStringLiteral("Error tecnico:  57\nError de E/S en el dispositivo (") + registrado
-                  + QStringLiteral(": no queda espacio en el disco)\nIntente nuevamente por favor.")));
+                  + QStringLiteral(
+                      ": no queda espacio en el disco)\nIntente nuevamente por favor.")));
     EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
     EXPECT_EQ(files(tmp), QStringList{kBase + QStringLiteral(".txt")});
     EXPECT_EQ(leer(prn), kCopiaAnterior);
@@ -526,7 +678,8 @@ TEST_F(SummaryTest, OutputsNeverFollowLinksPlantedAtTheirNames)
     EXPECT_EQ(leer(victima), QByteArray("no tocar"));
     EXPECT_FALSE(QFile::exists(noExiste));
     EXPECT_TRUE(QFileInfo(rpt + QStringLiteral("/00000001.PRN")).isSymLink());
-    EXPECT_EQ(str(db::scalar(database, QStringLiteral("SELECT Archivo FROM SPOOL")).toString()), "00000002.PRN");
+    EXPECT_EQ(str(db::scalar(database, QStringLiteral("SELECT Archivo FROM SPOOL")).toString()),
+              "00000002.PRN");
     for (const QString &copia : {prn, txt})
         EXPECT_FALSE(QFileInfo(copia).isSymLink()) << str(copia);
     EXPECT_EQ(leer(prn), leer(rpt + QStringLiteral("/00000002.PRN")));
@@ -540,7 +693,9 @@ TEST_F(SummaryTest, NameWithLineBreaksAndForeignCharactersStaysOnItsLine)
 {
     contribuyente(QStringLiteral("ROJAS\r\nDIAZ\rX\u2603\U0001F600"));
     cabecera(QVariant(), QVariant());
-    casillas({{"146", QStringLiteral("100")}, {"180", QStringLiteral("100")}, {"598", QStringLiteral("100")}});
+    casillas({{"146", QStringLiteral("100")},
+              {"180", QStringLiteral("100")},
+              {"598", QStringLiteral("100")}});
     ASSERT_EQ(summary::Main(lineaComandos(), opciones), 0);
     const QByteArray esperado = leer(QStringLiteral(TEST_DATA_DIR "/summary/cash/summary.txt"));
     const QByteArray texto = leer(tmp + QLatin1Char('/') + kBase + QStringLiteral(".txt"));
@@ -570,7 +725,8 @@ TEST_F(SummaryTest, DamagedOrForeignDatabaseIsNamedAndLeftAsItIs)
         env.messages.clear();
         EXPECT_EQ(summary::Main(lineaComandos(), opciones), 1);
         ASSERT_EQ(env.messages.boxes.size(), 1);
-        EXPECT_TRUE(env.messages.last().text.contains(QString::fromUtf8(c.dice))) << str(env.messages.last().text);
+        EXPECT_TRUE(env.messages.last().text.contains(QString::fromUtf8(c.dice)))
+            << str(env.messages.last().text);
         EXPECT_TRUE(files(rpt).isEmpty());
         EXPECT_TRUE(files(tmp).isEmpty());
         EXPECT_EQ(base_danada::bytes(env.env().databaseFile), antes);

@@ -39,7 +39,11 @@ QVariant ValorGenerado(const QString &tabla, int campo, int fila)
     return texto.right(c.tamano);
 }
 
-bool LlenaTemporal(QSqlDatabase &database, const QString &tabla, int filas, int desde, bool enTransaccion,
+bool LlenaTemporal(QSqlDatabase &database,
+                   const QString &tabla,
+                   int filas,
+                   int desde,
+                   bool enTransaccion,
                    QString *error)
 {
     const tablas::Tabla *t = tablas::BuscaTabla(tabla.toUpper());
@@ -57,8 +61,9 @@ bool LlenaTemporal(QSqlDatabase &database, const QString &tabla, int filas, int 
     if (!enTransaccion)
         tx = std::make_unique<db::Transaction>(database);
     QSqlQuery q(database);
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(','))
-                   + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+    if (!q.prepare(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (")
+                   + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                   + marcas.join(QLatin1Char(',')) + QLatin1Char(')'))) {
         if (error)
             *error = db::fromSqlError(q.lastError()).text;
         return false;
@@ -77,7 +82,9 @@ bool LlenaTemporal(QSqlDatabase &database, const QString &tabla, int filas, int 
 
 namespace {
 
-QStringList FilasDeConsulta(const QSqlDatabase &database, const QString &sql, const QVariantList &valores,
+QStringList FilasDeConsulta(const QSqlDatabase &database,
+                            const QString &sql,
+                            const QVariantList &valores,
                             const QString &nulo)
 {
     QSqlQuery q = db::query(database, sql, valores);
@@ -99,7 +106,9 @@ QStringList FilasDeConsulta(const QSqlDatabase &database, const QString &sql, co
     return FilasDeConsulta(database, sql, {}, nulo);
 }
 
-QStringList Filas(const QSqlDatabase &database, const QString &tabla, const QString &condicion,
+QStringList Filas(const QSqlDatabase &database,
+                  const QString &tabla,
+                  const QString &condicion,
                   const QVariantList &valores)
 {
     QString sql = QStringLiteral("SELECT * FROM ") + tabla;
@@ -112,8 +121,10 @@ QStringList Filas(const QSqlDatabase &database, const QString &tabla, const QStr
 
 QStringList Instantanea(const QSqlDatabase &database)
 {
-    QSqlQuery q = db::query(database,
-                            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    QSqlQuery q
+        = db::query(database,
+                    QStringLiteral(
+                        "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     QStringList tablas;
     while (q.next())
         tablas << q.value(0).toString();

@@ -21,16 +21,24 @@ QVariant ValorGenerado(const QString &tabla, int campo, int fila);
 
 // Appends rows desde .. desde + filas - 1 of generated values to a working
 // table, in one transaction of its own unless one is open (enTransaccion).
-bool LlenaTemporal(QSqlDatabase &database, const QString &tabla, int filas, int desde = 0,
-                   bool enTransaccion = false, QString *error = nullptr);
+bool LlenaTemporal(QSqlDatabase &database,
+                   const QString &tabla,
+                   int filas,
+                   int desde = 0,
+                   bool enTransaccion = false,
+                   QString *error = nullptr);
 
 // The rows a query returns, one text line per row (fields joined by "|", null
 // as `nulo`), in the query's order.
-QStringList FilasDeConsulta(const QSqlDatabase &database, const QString &sql, const QString &nulo = QString());
+QStringList FilasDeConsulta(const QSqlDatabase &database,
+                            const QString &sql,
+                            const QString &nulo = QString());
 
 // Every row of a table as one text line per row (fields joined by "|", null
 // as "<null>"), sorted; only the rows of the condition when one is given.
-QStringList Filas(const QSqlDatabase &database, const QString &tabla, const QString &condicion = QString(),
+QStringList Filas(const QSqlDatabase &database,
+                  const QString &tabla,
+                  const QString &condicion = QString(),
                   const QVariantList &valores = {});
 
 // Every table of the database with all its rows: equal snapshots mean an

@@ -14,9 +14,13 @@
 #include <QString>
 #include <QStringList>
 
-class ArchivoDePrueba {
+class ArchivoDePrueba
+{
 public:
-    explicit ArchivoDePrueba(QString ruc) : m_ruc(std::move(ruc)), m_lineas(11) {}
+    explicit ArchivoDePrueba(QString ruc)
+        : m_ruc(std::move(ruc))
+        , m_lineas(11)
+    {}
 
     // A record of file k (1 to 11): each field closed by "|".
     ArchivoDePrueba &fila(int k, const QStringList &campos)

@@ -12,11 +12,12 @@
 
 namespace base_danada {
 
-struct Caso {
+struct Caso
+{
     const char *nombre;
     std::function<void(const QString &)> dana; // spoils the database file at a local path
-    int numero;                                 // the engine number the program shows
-    const char *dice;                           // a part of the text shown
+    int numero;                                // the engine number the program shows
+    const char *dice;                          // a part of the text shown
 };
 
 inline void recorta(const QString &ruta)
@@ -47,7 +48,8 @@ inline void ajena(const QString &ruta)
 {
     vacia(ruta);
     {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ajena"));
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                   QStringLiteral("ajena"));
         d.setDatabaseName(ruta);
         d.open();
         QSqlQuery(d).exec(QStringLiteral("CREATE TABLE notas (texto TEXT)"));
@@ -68,9 +70,18 @@ inline const std::vector<Caso> &casos()
     static const std::vector<Caso> c = {
         {"half a file", recorta, db::ErrDamaged, "El archivo de base de datos está dañado"},
         {"pages overwritten", sobrescribe, db::ErrDamaged, "El archivo de base de datos está dañado"},
-        {"zero bytes", vacia, db::ErrNotDatabase, "No es una base de datos del VUK: le faltan las tablas CAB, DET"},
-        {"another program's database", ajena, db::ErrNotDatabase, "No es una base de datos del VUK: le faltan las tablas CAB"},
-        {"not a database at all", texto, db::ErrNotDatabase, "Formato de base de datos no reconocido"},
+        {"zero bytes",
+         vacia,
+         db::ErrNotDatabase,
+         "No es una base de datos del VUK: le faltan las tablas CAB, DET"},
+        {"another program's database",
+         ajena,
+         db::ErrNotDatabase,
+         "No es una base de datos del VUK: le faltan las tablas CAB"},
+        {"not a database at all",
+         texto,
+         db::ErrNotDatabase,
+         "Formato de base de datos no reconocido"},
     };
     return c;
 }

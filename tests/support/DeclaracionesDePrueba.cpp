@@ -1,8 +1,8 @@
 #include "tests/support/DeclaracionesDePrueba.h"
 
 #include "core/Globales.h"
-#include "core/Verificador.h"
 #include "core/TablasPrograma.h"
+#include "core/Verificador.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -17,9 +17,12 @@ namespace {
 qint64 capacidad(const tablas::Campo &c)
 {
     switch (c.tipo) {
-    case tablas::TipoCampo::Byte: return 250;
-    case tablas::TipoCampo::Long: return 1000000000;
-    case tablas::TipoCampo::Date: return 3000;
+    case tablas::TipoCampo::Byte:
+        return 250;
+    case tablas::TipoCampo::Long:
+        return 1000000000;
+    case tablas::TipoCampo::Date:
+        return 3000;
     case tablas::TipoCampo::Text: {
         qint64 n = 1;
         for (int i = 0; i < qMin(c.tamano, 9); ++i)
@@ -34,17 +37,24 @@ QVariant valor(const tablas::Campo &c, qint64 n)
 {
     switch (c.tipo) {
     case tablas::TipoCampo::Byte:
-    case tablas::TipoCampo::Long: return n;
-    case tablas::TipoCampo::Date: return QDate(2005, 1, 1).addDays(n).toString(Qt::ISODate);
-    case tablas::TipoCampo::Text: return QString::number(n + 1).left(c.tamano);
+    case tablas::TipoCampo::Long:
+        return n;
+    case tablas::TipoCampo::Date:
+        return QDate(2005, 1, 1).addDays(n).toString(Qt::ISODate);
+    case tablas::TipoCampo::Text:
+        return QString::number(n + 1).left(c.tamano);
     }
     return {};
 }
 
 bool esClaveDeclaracion(const QString &campo)
 {
-    static const QStringList nombres{QStringLiteral("tip_doc_d"), QStringLiteral("doc_id_d"), QStringLiteral("periodo"),
-                                     QStringLiteral("formulario"), QStringLiteral("Correl"), QStringLiteral("cnumero")};
+    static const QStringList nombres{QStringLiteral("tip_doc_d"),
+                                     QStringLiteral("doc_id_d"),
+                                     QStringLiteral("periodo"),
+                                     QStringLiteral("formulario"),
+                                     QStringLiteral("Correl"),
+                                     QStringLiteral("cnumero")};
     return nombres.contains(campo, Qt::CaseInsensitive);
 }
 
@@ -82,22 +92,30 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
         return falla(error, tx.error().text);
     db::Error e;
     const QList<QPair<QString, QVariant>> cab{
-        {QStringLiteral("TIP_DOC_D"), 6},        {QStringLiteral("DOC_ID_D"), ruc},
-        {QStringLiteral("PERIODO"), QStringLiteral("2005")}, {QStringLiteral("FORMULARIO"), QStringLiteral("0762")},
-        {QStringLiteral("SEMANA"), o.semana},    {QStringLiteral("fec_pro"), QStringLiteral("15/03/2006")},
-        {QStringLiteral("bcolibrad"), QStringLiteral(" ")}, {QStringLiteral("nrocheque"), QStringLiteral(" ")},
-        {QStringLiteral("cheque"), QStringLiteral(" ")}, {QStringLiteral("efectivo"), QStringLiteral("1200")},
-        {QStringLiteral("RECTIFICA"), o.rectifica}, {QStringLiteral("estado"), o.estado},
+        {QStringLiteral("TIP_DOC_D"), 6},
+        {QStringLiteral("DOC_ID_D"), ruc},
+        {QStringLiteral("PERIODO"), QStringLiteral("2005")},
+        {QStringLiteral("FORMULARIO"), QStringLiteral("0762")},
+        {QStringLiteral("SEMANA"), o.semana},
+        {QStringLiteral("fec_pro"), QStringLiteral("15/03/2006")},
+        {QStringLiteral("bcolibrad"), QStringLiteral(" ")},
+        {QStringLiteral("nrocheque"), QStringLiteral(" ")},
+        {QStringLiteral("cheque"), QStringLiteral(" ")},
+        {QStringLiteral("efectivo"), QStringLiteral("1200")},
+        {QStringLiteral("RECTIFICA"), o.rectifica},
+        {QStringLiteral("estado"), o.estado},
     };
     QVariantList v;
     for (const auto &p : cab)
         v << p.second;
     v << CalculaControl(cab, 0);
     if (!db::run(database,
-                 QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, fec_pro, bcolibrad,"
+                 QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                "SEMANA, fec_pro, bcolibrad,"
                                 " nrocheque, cheque, efectivo, RECTIFICA, estado, cNumero)"
                                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                 v, &e))
+                 v,
+                 &e))
         return falla(error, QStringLiteral("CAB: ") + e.text);
     const QList<QPair<QString, QString>> cajas{{QStringLiteral("100"), QStringLiteral("24000")},
                                                {QStringLiteral("102"), QStringLiteral("6000")},
@@ -105,9 +123,14 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
                                                {QStringLiteral("801"), QStringLiteral("APELLIDO")}};
     for (const auto &c : cajas) {
         if (!db::run(database,
-                     QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, CASILLA, I_VALOR,"
-                                    " idcasilla, estado, cNumero) VALUES (6, ?, '2005', '0762', ?, ?, ?, ?, 0, '000000')"),
-                     {ruc, o.semana, c.first, c.second,
+                     QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                    "SEMANA, CASILLA, I_VALOR,"
+                                    " idcasilla, estado, cNumero) VALUES (6, ?, '2005', '0762', ?, "
+                                    "?, ?, ?, 0, '000000')"),
+                     {ruc,
+                      o.semana,
+                      c.first,
+                      c.second,
                       c.first == QLatin1String("180") ? QStringLiteral("05") : QStringLiteral("01")},
                      &e))
             return falla(error, QStringLiteral("DET: ") + e.text);
@@ -124,11 +147,13 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
             if (!esClaveDeclaracion(c.nombre))
                 anexo << &c;
         }
-        const QString sql = QStringLiteral("INSERT INTO ") + t.nombre + QStringLiteral(" (") + nombres.join(QLatin1Char(','))
-            + QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+        const QString sql = QStringLiteral("INSERT INTO ") + t.nombre + QStringLiteral(" (")
+                            + nombres.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                            + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
         QSqlQuery q(database);
         if (!q.prepare(sql))
-            return falla(error, t.nombre + QStringLiteral(": ") + db::fromSqlError(q.lastError()).text);
+            return falla(error,
+                         t.nombre + QStringLiteral(": ") + db::fromSqlError(q.lastError()).text);
         const int filas = anexo.isEmpty() ? 1 : o.filasPorAnexo;
         for (int i = 0; i < filas; ++i) {
             // Row i spelt in mixed radix over the annex key fields, so that
@@ -158,7 +183,8 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
                     q.addBindValue(valor(c, digito.value(&c, 1)));
             }
             if (!q.exec())
-                return falla(error, t.nombre + QStringLiteral(": ") + db::fromSqlError(q.lastError()).text);
+                return falla(error,
+                             t.nombre + QStringLiteral(": ") + db::fromSqlError(q.lastError()).text);
         }
     }
     if (!tx.commit())
@@ -166,10 +192,14 @@ bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones
     return true;
 }
 
-int FilasDe(const QSqlDatabase &database, const QString &tabla, const QString &ruc, const QString &correl)
+int FilasDe(const QSqlDatabase &database,
+            const QString &tabla,
+            const QString &ruc,
+            const QString &correl)
 {
     QString sql = QStringLiteral("SELECT count(*) FROM ") + tabla
-        + QStringLiteral(" WHERE DOC_ID_D = ? AND PERIODO = '2005' AND FORMULARIO = '0762'");
+                  + QStringLiteral(
+                      " WHERE DOC_ID_D = ? AND PERIODO = '2005' AND FORMULARIO = '0762'");
     QVariantList v{ruc};
     if (!correl.isNull()) {
         sql += QStringLiteral(" AND CORREL = ?");

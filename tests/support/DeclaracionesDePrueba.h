@@ -10,7 +10,8 @@
 
 namespace prueba {
 
-struct Opciones {
+struct Opciones
+{
     int filasPorAnexo = 2; // rows in each stored annex table (the import marker holds one)
     int estado = 0;        // CAB estado
     int semana = 0;        // CAB/DET SEMANA
@@ -19,12 +20,16 @@ struct Opciones {
 
 // Writes the saved return of the RUC (period "2005", form "0762") in one
 // transaction.  False, with the error, when a row cannot be written.
-bool GrabaDeclaracion(QSqlDatabase &database, const QString &ruc, const Opciones &opciones = {},
+bool GrabaDeclaracion(QSqlDatabase &database,
+                      const QString &ruc,
+                      const Opciones &opciones = {},
                       QString *error = nullptr);
 
 // Rows of the return of the RUC in a table (of one sending when correl is
 // given); -1 when the table cannot be read.
-int FilasDe(const QSqlDatabase &database, const QString &tabla, const QString &ruc,
+int FilasDe(const QSqlDatabase &database,
+            const QString &tabla,
+            const QString &ruc,
             const QString &correl = QString());
 
 // The stored annex tables (prefix F) and the history ones (prefix HF) of the

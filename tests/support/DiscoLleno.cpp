@@ -16,7 +16,12 @@ DiscoLleno::DiscoLleno(int kilobytes)
     if (!m_dir.isValid())
         return;
     const QByteArray opciones = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
-    m_montado = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, opciones.constData()) == 0;
+    m_montado = ::mount("tmpfs",
+                        QFile::encodeName(m_dir.path()).constData(),
+                        "tmpfs",
+                        0,
+                        opciones.constData())
+                == 0;
 }
 
 DiscoLleno::~DiscoLleno()

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class DiscoLleno {
+class DiscoLleno
+{
 public:
     // A tmpfs of kilobytes KiB at a fresh folder.
     explicit DiscoLleno(int kilobytes = 64);
@@ -30,7 +31,8 @@ private:
     bool m_montado = false;
 };
 
-class DispositivoLleno {
+class DispositivoLleno
+{
 public:
     DispositivoLleno();
     ~DispositivoLleno();

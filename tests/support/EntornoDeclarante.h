@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-class EntornoDeclarante : public ::testing::Test {
+class EntornoDeclarante : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -7,9 +7,11 @@
 
 #include <QList>
 
-class ImpresoraDePrueba : public report::Impresora {
+class ImpresoraDePrueba : public report::Impresora
+{
 public:
-    struct Dibujo {
+    struct Dibujo
+    {
         int hoja; // from 0
         report::Trazo trazo;
     };
@@ -19,7 +21,7 @@ public:
     int documentos = 0;       // documents begun
     bool terminado = false;
     bool abandonado = false;
-    int fallaEnDibujo = -1;   // the drawing (from 0) that fails; -1 none
+    int fallaEnDibujo = -1; // the drawing (from 0) that fails; -1 none
     bool fallaAlAbrir = false;
 
     int hojasIniciadas() const { return int(horizontales.size()); }

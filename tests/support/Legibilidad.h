@@ -19,7 +19,9 @@ namespace prueba {
 inline double Contraste(const QColor &a, const QColor &b)
 {
     auto luminancia = [](const QColor &c) {
-        auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        auto lineal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
     };
     const double la = luminancia(a), lb = luminancia(b);
@@ -50,6 +52,9 @@ inline double ContrasteDelValor(QWidget *w)
 }
 
 // The ratio asked of ordinary text on a screen.
-inline bool ValorLegible(QWidget *w) { return ContrasteDelValor(w) >= 4.5; }
+inline bool ValorLegible(QWidget *w)
+{
+    return ContrasteDelValor(w) >= 4.5;
+}
 
 } // namespace prueba

@@ -8,11 +8,18 @@
 
 namespace prueba {
 
-bool FilaListado(const QSqlDatabase &database, const QString &ruc, const QString &tabla, const QString &casilla,
-                 int i, const QString &correl, const QHash<QString, QVariant> &propios, QString *error)
+bool FilaListado(const QSqlDatabase &database,
+                 const QString &ruc,
+                 const QString &tabla,
+                 const QString &casilla,
+                 int i,
+                 const QString &correl,
+                 const QHash<QString, QVariant> &propios,
+                 QString *error)
 {
     const tablas::GrupoAnexo *g = tablas::BuscaGrupo(tabla);
-    const tablas::Tabla *t = g ? tablas::BuscaTabla(correl.isEmpty() ? g->almacenada : g->historica) : nullptr;
+    const tablas::Tabla *t = g ? tablas::BuscaTabla(correl.isEmpty() ? g->almacenada : g->historica)
+                               : nullptr;
     if (!t) {
         if (error)
             *error = QStringLiteral("No hay tabla ") + tabla;
@@ -70,7 +77,8 @@ bool FilaListado(const QSqlDatabase &database, const QString &ruc, const QString
     if (!db::run(database,
                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                      .arg(t->nombre, campos.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                 valores, &e)) {
+                 valores,
+                 &e)) {
         if (error)
             *error = t->nombre + QStringLiteral(": ") + e.text;
         return false;

@@ -14,8 +14,13 @@ namespace prueba {
 // Writes row i of the table (the stored table's name) for the return of the
 // RUC and the box; `propios` gives values of its own by field name (lower
 // case).  False, with the error, when the row cannot be written.
-bool FilaListado(const QSqlDatabase &database, const QString &ruc, const QString &tabla, const QString &casilla,
-                 int i, const QString &correl = QString(), const QHash<QString, QVariant> &propios = {},
+bool FilaListado(const QSqlDatabase &database,
+                 const QString &ruc,
+                 const QString &tabla,
+                 const QString &casilla,
+                 int i,
+                 const QString &correl = QString(),
+                 const QHash<QString, QVariant> &propios = {},
                  QString *error = nullptr);
 
 } // namespace prueba

@@ -11,14 +11,16 @@
 
 namespace prueba {
 
-struct NombreDeCaso {
-    template <typename T>
+struct NombreDeCaso
+{
+    template<typename T>
     std::string operator()(const ::testing::TestParamInfo<T> &info) const
     {
         std::string nombre = std::to_string(info.index);
         bool separa = true;
         for (const char c : ::testing::PrintToString(info.param)) {
-            const bool letra = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            const bool letra = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')
+                               || (c >= 'a' && c <= 'z');
             if (!letra) {
                 separa = true;
                 continue;

@@ -6,7 +6,8 @@
 
 #include <QList>
 
-class RecordingPresenter : public msg::Presenter {
+class RecordingPresenter : public msg::Presenter
+{
 public:
     RecordingPresenter() { msg::setPresenter(this); }
     ~RecordingPresenter() override { msg::setPresenter(nullptr); }
@@ -20,8 +21,15 @@ public:
     }
 
     // Queues the answers of the next boxes.
-    void answer(std::initializer_list<msg::Answer> next) { answers.append(QList<msg::Answer>(next)); }
-    void clear() { boxes.clear(); answers.clear(); }
+    void answer(std::initializer_list<msg::Answer> next)
+    {
+        answers.append(QList<msg::Answer>(next));
+    }
+    void clear()
+    {
+        boxes.clear();
+        answers.clear();
+    }
     const msg::Box &last() const { return boxes.last(); }
     QStringList texts() const
     {

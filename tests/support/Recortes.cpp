@@ -25,7 +25,9 @@ QString SinBlancosAlFinal(const QString &t)
 
 bool CajaMuestra(const QLineEdit *caja, const QString &texto)
 {
-    const int marco = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja) : 0;
+    const int marco = caja->hasFrame()
+                          ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja)
+                          : 0;
     const QMargins m = caja->textMargins();
     // A box keeps 2 pixels on each side of its text, and room for the cursor.
     const int espacio = caja->contentsRect().width() - 2 * marco - m.left() - m.right() - 4;
@@ -44,9 +46,11 @@ QStringList Recortes(const QTableView *grid)
     negrita.setBold(true);
     const QFontMetrics fmTitulo(negrita);
     const QFontMetrics fm(grid->font());
-    const int margenTitulo = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    const int margenTitulo
+        = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
     // A value is drawn inside its cell less a text margin on each side.
-    const int margenValor = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int margenValor
+        = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     int total = 0;
     for (int c = 0; c < m->columnCount(); ++c) {
         if (grid->isColumnHidden(c))
@@ -67,7 +71,9 @@ QStringList Recortes(const QTableView *grid)
         }
     }
     if (total > grid->viewport()->width())
-        r << QStringLiteral("columns of %1 px in a view of %2 px").arg(total).arg(grid->viewport()->width());
+        r << QStringLiteral("columns of %1 px in a view of %2 px")
+                 .arg(total)
+                 .arg(grid->viewport()->width());
     return r;
 }
 
@@ -78,6 +84,9 @@ int AnchoTitulo(const QWidget *ventana)
     return QFontMetrics(negrita).horizontalAdvance(ventana->windowTitle()) + 100;
 }
 
-QImage Imagen(QWidget *w) { return w->grab().toImage(); }
+QImage Imagen(QWidget *w)
+{
+    return w->grab().toImage();
+}
 
 } // namespace prueba

@@ -21,7 +21,8 @@ inline bool EscritaPor(const report::FilaReporte &fila, FuncionEscritor funcion)
 
 // Gives `escritor` to the rows of `filas` (the program's table, or a copy of
 // it whose writers were replaced) that the program's function writes.
-inline void ReemplazaEscritor(QList<report::FilaReporte> &filas, FuncionEscritor funcion,
+inline void ReemplazaEscritor(QList<report::FilaReporte> &filas,
+                              FuncionEscritor funcion,
                               const report::EscritorPaginas &escritor)
 {
     const QList<report::FilaReporte> &programa = report::TablaReporte();

@@ -8,7 +8,8 @@
 
 #include <QTemporaryDir>
 
-class TestEnvironment {
+class TestEnvironment
+{
 public:
     explicit TestEnvironment(const vuk::Options &options = {});
     ~TestEnvironment();

@@ -2,8 +2,8 @@
 // offscreen platform (or a real X server for the x11 tests).
 #include "platform/database.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char **argv)
 {

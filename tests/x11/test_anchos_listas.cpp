@@ -11,10 +11,10 @@
 #include "tests/support/TestEnvironment.h"
 #include "tools/Entorno.h"
 
+#include <gtest/gtest.h>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -27,7 +27,8 @@ TEST(ListasX11, EachListOpensWideEnoughForItsColumnsNamesAndTitle)
     ASSERT_TRUE(t.install());
     ASSERT_TRUE(t.connect());
     const QString ruc = vuk::sampleTaxpayers().at(0).ruc;
-    ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("UPDATE CONT SET NOMBRE = ? WHERE DOC_ID_D = ?"),
+    ASSERT_TRUE(db::run(gdbDatos,
+                        QStringLiteral("UPDATE CONT SET NOMBRE = ? WHERE DOC_ID_D = ?"),
                         {QStringLiteral("CONSORCIO DE SERVICIOS PROFESIONALES DEL NORTE"), ruc}));
     QString error;
     ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << error.toStdString();
@@ -36,12 +37,14 @@ TEST(ListasX11, EachListOpensWideEnoughForItsColumnsNamesAndTitle)
     gsPeriodo = QStringLiteral("2005");
     medidas::InstalaAnchoDeTitulos();
 
-    struct Caso {
+    struct Caso
+    {
         const char *nombre;
         int opcion;
         bool enviadas;
     };
-    for (const Caso &c : {Caso{"frmModFor grabadas", 2, false}, Caso{"frmModFor enviadas", 3, true},
+    for (const Caso &c : {Caso{"frmModFor grabadas", 2, false},
+                          Caso{"frmModFor enviadas", 3, true},
                           Caso{"frmAbrirEnv", 2, false}}) {
         SCOPED_TRACE(c.nombre);
         giOpcion = c.opcion;

@@ -59,11 +59,22 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     Teclea(212, QStringLiteral("6000"));
     env.messages.clear();
 
-    const QList<QPair<int, const char *>> formateadas = {
-        {105, "45,000"},  {504, "45,000"}, {505, "(4,500)"},  {507, "(16,000)"}, {511, "(23,100)"},
-        {113, "122,400"}, {515, "120,100"}, {120, "19,875"},  {141, "0"},        {142, "16,375"},
-        {146, "16,125"},  {200, "2,200"},   {518, "127,900"}, {125, "(2,000)"},  {231, "4,000"},
-        {180, "9,999"}};
+    const QList<QPair<int, const char *>> formateadas = {{105, "45,000"},
+                                                         {504, "45,000"},
+                                                         {505, "(4,500)"},
+                                                         {507, "(16,000)"},
+                                                         {511, "(23,100)"},
+                                                         {113, "122,400"},
+                                                         {515, "120,100"},
+                                                         {120, "19,875"},
+                                                         {141, "0"},
+                                                         {142, "16,375"},
+                                                         {146, "16,125"},
+                                                         {200, "2,200"},
+                                                         {518, "127,900"},
+                                                         {125, "(2,000)"},
+                                                         {231, "4,000"},
+                                                         {180, "9,999"}};
     for (const auto &[c, t] : formateadas)
         EXPECT_EQ(T(c), QString::fromUtf8(t)) << c;
 
@@ -72,7 +83,10 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     int n = 0;
     auto guarda = [&](const QString &nombre) {
         QApplication::processEvents();
-        const QString archivo = QStringLiteral("%1/frm0782_%2_%3.png").arg(carpeta).arg(++n, 2, 10, QLatin1Char('0')).arg(nombre);
+        const QString archivo = QStringLiteral("%1/frm0782_%2_%3.png")
+                                    .arg(carpeta)
+                                    .arg(++n, 2, 10, QLatin1Char('0'))
+                                    .arg(nombre);
         const QPixmap imagen = forma->grab();
         EXPECT_GT(imagen.width(), 600);
         EXPECT_TRUE(imagen.save(archivo)) << archivo.toStdString();
@@ -92,10 +106,12 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     pestana(2);
     guarda(QStringLiteral("deuda"));
     pestana(3);
-    const char *complementarias[] = {"datos", "otros_ingresos", "alquileres", "fideicomiso", "dividendos"};
+    const char *complementarias[]
+        = {"datos", "otros_ingresos", "alquileres", "fideicomiso", "dividendos"};
     for (int i = 0; i < 5; ++i) {
         forma->SSTab3->setCurrentIndex(i);
         guarda(QStringLiteral("complementaria_%1").arg(QLatin1String(complementarias[i])));
     }
-    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(env.messages.boxes.isEmpty())
+        << env.messages.texts().join(QLatin1Char('|')).toStdString();
 }

@@ -15,7 +15,8 @@
 
 namespace {
 
-class Tamano : public FormularioDePrueba {
+class Tamano : public FormularioDePrueba
+{
 protected:
     // Every page of a tab control and of the tab controls inside it, shown
     // in turn.
@@ -45,7 +46,8 @@ TEST_F(Tamano, EveryTabCaptionShowsWhole)
             QString texto = tabs->tabText(i);
             texto.remove(QLatin1Char('&'));
             const QRect r = barra->tabRect(i);
-            EXPECT_GE(r.width(), barra->fontMetrics().horizontalAdvance(texto)) << qPrintable(texto);
+            EXPECT_GE(r.width(), barra->fontMetrics().horizontalAdvance(texto))
+                << qPrintable(texto);
             EXPECT_LE(barra->mapTo(tabs, r.topRight()).x(), tabs->width()) << qPrintable(texto);
         }
     }
@@ -57,15 +59,22 @@ TEST_F(Tamano, EveryBoxAndCaptionOfATabIsInViewWithoutScrolling)
         for (QScrollArea *area : forma->findChildren<QScrollArea *>()) {
             if (!area->isVisible())
                 continue;
-            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << qPrintable(area->widget()->objectName());
-            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << qPrintable(area->widget()->objectName());
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0)
+                << qPrintable(area->widget()->objectName());
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+                << qPrintable(area->widget()->objectName());
         }
         for (QLabel *leyenda : forma->findChildren<QLabel *>()) {
-            if (!leyenda->isVisible() || !leyenda->objectName().startsWith(QLatin1String("Leyenda_")))
+            if (!leyenda->isVisible()
+                || !leyenda->objectName().startsWith(QLatin1String("Leyenda_")))
                 continue;
-            const QRect necesario = leyenda->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, leyenda->text());
-            EXPECT_GE(leyenda->contentsRect().width(), necesario.width()) << qPrintable(leyenda->objectName());
-            EXPECT_GE(leyenda->contentsRect().height(), necesario.height()) << qPrintable(leyenda->objectName());
+            const QRect necesario = leyenda->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000),
+                                                                        0,
+                                                                        leyenda->text());
+            EXPECT_GE(leyenda->contentsRect().width(), necesario.width())
+                << qPrintable(leyenda->objectName());
+            EXPECT_GE(leyenda->contentsRect().height(), necesario.height())
+                << qPrintable(leyenda->objectName());
         }
     });
     // The balance and the amount to pay, on the debt tab, within the window.
@@ -100,8 +109,10 @@ TEST_F(Tamano, EveryDocumentListShowsTheChosenTypeWhole)
             ASSERT_GT(lista->count(), 1) << qPrintable(lista->objectName());
             QStyleOptionComboBox o;
             o.initFrom(lista);
-            const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &o,
-                                                               QStyle::SC_ComboBoxEditField, lista);
+            const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox,
+                                                               &o,
+                                                               QStyle::SC_ComboBoxEditField,
+                                                               lista);
             for (int i = 0; i < lista->count(); ++i) {
                 const QString visto = TextoVisible(lista, i);
                 EXPECT_LE(lista->fontMetrics().horizontalAdvance(visto), campo.width())

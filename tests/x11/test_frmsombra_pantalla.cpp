@@ -5,12 +5,12 @@
 #include "core/Globales.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 TEST(PantallaImportacion, EveryCaptionFits)
 {

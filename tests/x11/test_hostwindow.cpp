@@ -3,11 +3,11 @@
 #include "platform/hostwindow.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
 #include <cstring>
 
@@ -22,23 +22,58 @@ bool found(const QString &title)
 
 // A top-level window of the test with a child window (of "another program")
 // titled like the host.
-struct ChildWindow {
+struct ChildWindow
+{
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     xcb_window_t parent = 0, child = 0;
     ChildWindow(const char *title)
     {
         xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         parent = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, s->root, 0, 0, 200, 200, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
+        xcb_create_window(c,
+                          XCB_COPY_FROM_PARENT,
+                          parent,
+                          s->root,
+                          0,
+                          0,
+                          200,
+                          200,
+                          0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          s->root_visual,
+                          0,
+                          nullptr);
         const char *outer = "Otro programa";
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, parent, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            uint32_t(std::strlen(outer)), outer);
+        xcb_change_property(c,
+                            XCB_PROP_MODE_REPLACE,
+                            parent,
+                            XCB_ATOM_WM_NAME,
+                            XCB_ATOM_STRING,
+                            8,
+                            uint32_t(std::strlen(outer)),
+                            outer);
         child = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, child, parent, 10, 10, 50, 50, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, child, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            uint32_t(std::strlen(title)), title);
+        xcb_create_window(c,
+                          XCB_COPY_FROM_PARENT,
+                          child,
+                          parent,
+                          10,
+                          10,
+                          50,
+                          50,
+                          0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          s->root_visual,
+                          0,
+                          nullptr);
+        xcb_change_property(c,
+                            XCB_PROP_MODE_REPLACE,
+                            child,
+                            XCB_ATOM_WM_NAME,
+                            XCB_ATOM_STRING,
+                            8,
+                            uint32_t(std::strlen(title)),
+                            title);
         xcb_map_window(c, child);
         xcb_map_window(c, parent);
         xcb_aux_sync();
@@ -96,8 +131,10 @@ TEST(MirdalProcess, RefusesToStartWithoutTheHostAndAsASecondCopy)
     alone.start(mirdal, {});
     ASSERT_TRUE(alone.waitForFinished(20000));
     EXPECT_NE(alone.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(alone.readAllStandardError())
-                    .contains("Error al ejecutar el módulo: Debe ejecutar este módulo desde el Coravel del VUK"));
+    EXPECT_TRUE(
+        QString::fromUtf8(alone.readAllStandardError())
+            .contains(
+                "Error al ejecutar el módulo: Debe ejecutar este módulo desde el Coravel del VUK"));
 
     QWidget host;
     host.setWindowTitle("Velorian");
@@ -124,7 +161,8 @@ TEST(MirdalProcess, RefusesToStartWithoutTheHostAndAsASecondCopy)
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_NE(second.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError())
-                    .contains("Declaración Pago Anual Impuesto a la Renta: La Aplicación ya se encuentra en ejecución"));
+                    .contains("Declaración Pago Anual Impuesto a la Renta: La Aplicación ya se "
+                              "encuentra en ejecución"));
     first.terminate();
     first.waitForFinished(5000);
 }

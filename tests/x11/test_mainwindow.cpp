@@ -5,6 +5,7 @@
 #include "core/forms/frmBancos.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +15,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST(MainWindowX11, MenusAndToolbarShow)
                 EXPECT_FALSE(menu->actionGeometry(item).isEmpty()) << item->text().toStdString();
         menu->hide();
     }
-    EXPECT_EQ(titulos, (QStringList{"&Declaraciones", "Declaraciones &Enviadas", "&Consultas", "&Ayuda"}));
+    EXPECT_EQ(titulos,
+              (QStringList{"&Declaraciones", "Declaraciones &Enviadas", "&Consultas", "&Ayuda"}));
 
     QToolBar *toolbar = w.Toolbar1();
     ASSERT_TRUE(toolbar->isVisible());
@@ -79,7 +80,8 @@ TEST(MainWindowX11, UitQueryListsTheNewestUitFirst)
         titulo = consulta->windowTitle();
         const QAbstractItemModel *m = consulta->grdBancos()->model();
         if (m->rowCount() > 0)
-            primera = QStringList{m->index(0, 0).data().toString(), m->index(0, 1).data().toString()};
+            primera = QStringList{m->index(0, 0).data().toString(),
+                                  m->index(0, 1).data().toString()};
         consulta->findChild<QPushButton *>(QStringLiteral("cmdSalir"))->click();
     });
     w.findChild<QAction *>(QStringLiteral("mnuUIT"))->trigger();

@@ -1,11 +1,11 @@
 #include "annexes/investments/forms/DesgloseCasilla.h"
 
 #include "annexes/investments/forms/LineaDesglose.h"
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "core/ModGen00.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 
 #include <QGridLayout>
@@ -27,7 +27,9 @@ QString TextoDeLinea(const QString &texto)
 } // namespace
 
 DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre)
-    : DialogoDesglose(padre), m_desglose(desglose), m_forma(forma)
+    : DialogoDesglose(padre)
+    , m_desglose(desglose)
+    , m_forma(forma)
 {
     setObjectName(desglose.nombre);
     setWindowTitle(desglose.titulo);
@@ -117,13 +119,27 @@ void DesgloseCasilla::Calcula()
     using C = desgloses::Calculo;
     for (C c : m_desglose.calculos) {
         switch (c) {
-        case C::C115: m_forma.Calcular115(); break;
-        case C::C200: m_forma.Calcular200(); break;
-        case C::C201: m_forma.Calcular201(); break;
-        case C::C513: m_forma.Calcular513(); break;
-        case C::C515: m_forma.Calcular515(); break;
-        case C::C518: m_forma.Calcular518(); break;
-        case C::C528: m_forma.Calcular528(); break;
+        case C::C115:
+            m_forma.Calcular115();
+            break;
+        case C::C200:
+            m_forma.Calcular200();
+            break;
+        case C::C201:
+            m_forma.Calcular201();
+            break;
+        case C::C513:
+            m_forma.Calcular513();
+            break;
+        case C::C515:
+            m_forma.Calcular515();
+            break;
+        case C::C518:
+            m_forma.Calcular518();
+            break;
+        case C::C528:
+            m_forma.Calcular528();
+            break;
         }
     }
 }
@@ -135,7 +151,8 @@ bool DesgloseCasilla::CmdGrabar_Click()
     for (const desgloses::Linea &l : m_desglose.lineas) {
         LineaDesglose *caja = TxtMonto.value(l.indice);
         if (!desgloses::LineaValida(caja->text())) {
-            MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(l.casilla), windowTitle());
+            MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(l.casilla),
+                         windowTitle());
             caja->setFocus();
             return false;
         }

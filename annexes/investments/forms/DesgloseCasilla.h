@@ -12,7 +12,8 @@
 
 class Frm0782;
 
-class DesgloseCasilla : public DialogoDesglose {
+class DesgloseCasilla : public DialogoDesglose
+{
     Q_OBJECT
 public:
     DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre = nullptr);

@@ -1,8 +1,8 @@
 #include "annexes/investments/forms/DialogoDesglose.h"
 
+#include "platform/forms/Medidas.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
-#include "platform/forms/Medidas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DialogoDesglose::DialogoDesglose(QWidget *padre) : QDialog(padre)
+DialogoDesglose::DialogoDesglose(QWidget *padre)
+    : QDialog(padre)
 {
     ventana::PreparaModal(this, [this] { cmdCancelar_Click(); });
     setModal(true);
@@ -28,7 +29,10 @@ void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
     todo->addWidget(titulo);
 }
 
-void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo, const QColor &fondo)
+void DialogoDesglose::AgregaTotal(QGridLayout *rejilla,
+                                  int fila,
+                                  const QString &titulo,
+                                  const QColor &fondo)
 {
     auto *tituloTotal = new QLabel(titulo, this);
     tituloTotal->setObjectName(QStringLiteral("Label1_0"));
@@ -39,7 +43,10 @@ void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString 
     // A total of the widest lines still shows whole.
     TxtTotal->setMinimumWidth(medidas::AnchoCajaPara(TxtTotal, QString(15, QLatin1Char('9'))));
     // Disabled, yet its figure stays readable.
-    bloqueo::PintaBloqueado(TxtTotal, fondo.isValid() ? fondo : TxtTotal->palette().color(QPalette::Disabled, QPalette::Base));
+    bloqueo::PintaBloqueado(TxtTotal,
+                            fondo.isValid()
+                                ? fondo
+                                : TxtTotal->palette().color(QPalette::Disabled, QPalette::Base));
     rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
     rejilla->addWidget(TxtTotal, fila, 2);
 }

@@ -13,7 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-class DialogoDesglose : public QDialog {
+class DialogoDesglose : public QDialog
+{
     Q_OBJECT
 public:
     // Aceptar: false while the dialog stays open.
@@ -31,7 +32,10 @@ protected:
     void AgregaEncabezado(QVBoxLayout *todo, const QString &texto);
     // The total's caption (over the text and box-number columns) and TxtTotal
     // (disabled, its figure black on `fondo` when given) in row `fila`.
-    void AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo, const QColor &fondo = QColor());
+    void AgregaTotal(QGridLayout *rejilla,
+                     int fila,
+                     const QString &titulo,
+                     const QColor &fondo = QColor());
     // The button row at the foot of `todo`.
     void AgregaBotones(QVBoxLayout *todo);
     // Closes the dialog (after Aceptar or Cancelar).

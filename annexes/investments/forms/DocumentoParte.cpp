@@ -1,9 +1,9 @@
 #include "annexes/investments/forms/DocumentoParte.h"
 
-#include "core/anexos/ItemsDocumento.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/ItemsDocumento.h"
 #include "platform/Libreria.h"
 
 #include <QComboBox>
@@ -21,8 +21,12 @@ anexos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo)
     };
 }
 
-void ChequeosDocumento(anexos::DetalleAnexo &ventana, QComboBox *tipo, QLineEdit *numero, const QString &sinTipo,
-                       const QString &invalido, const QList<anexos::Chequeo> &trasRuc)
+void ChequeosDocumento(anexos::DetalleAnexo &ventana,
+                       QComboBox *tipo,
+                       QLineEdit *numero,
+                       const QString &sinTipo,
+                       const QString &invalido,
+                       const QList<anexos::Chequeo> &trasRuc)
 {
     const auto tabla = [&ventana](int codigo) {
         return [&ventana, codigo] { MensajeError(LeeDescError(codigo), ventana.windowTitle()); };
@@ -36,12 +40,18 @@ void ChequeosDocumento(anexos::DetalleAnexo &ventana, QComboBox *tipo, QLineEdit
     };
     ventana.AgregaChequeo({[tipo] { return tipo->currentIndex() < 0; }, sinTipo, tipo, true});
     ventana.AgregaChequeo(
-        {[=] { return ruc() && !anexos::NumeroDocumentoValido(codigo(), numero->text()); }, {}, numero, true, tabla(1)});
+        {[=] { return ruc() && !anexos::NumeroDocumentoValido(codigo(), numero->text()); },
+         {},
+         numero,
+         true,
+         tabla(1)});
     for (const anexos::Chequeo &c : trasRuc)
         ventana.AgregaChequeo(c);
-    ventana.AgregaChequeo(otroInvalido([=] { return !ruc() && numero->text().trimmed().isEmpty(); }));
+    ventana.AgregaChequeo(
+        otroInvalido([=] { return !ruc() && numero->text().trimmed().isEmpty(); }));
     ventana.AgregaChequeo({[=] { return codigo().isEmpty(); }, {}, tipo, true, tabla(9)});
-    ventana.AgregaChequeo(otroInvalido([=] { return !ruc() && !anexos::NumeroDocumentoValido(codigo(), numero->text()); }));
+    ventana.AgregaChequeo(otroInvalido(
+        [=] { return !ruc() && !anexos::NumeroDocumentoValido(codigo(), numero->text()); }));
 }
 
 } // namespace inversiones

@@ -23,7 +23,11 @@ anexos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo);
 // message table); the checks `trasRuc`; another type's number not blank; a
 // type with a code (error 9); another type's number valid.  The last but one
 // and the last tell `invalido`, or error 10 of the table when it is empty.
-void ChequeosDocumento(anexos::DetalleAnexo &ventana, QComboBox *tipo, QLineEdit *numero, const QString &sinTipo,
-                       const QString &invalido = {}, const QList<anexos::Chequeo> &trasRuc = {});
+void ChequeosDocumento(anexos::DetalleAnexo &ventana,
+                       QComboBox *tipo,
+                       QLineEdit *numero,
+                       const QString &sinTipo,
+                       const QString &invalido = {},
+                       const QList<anexos::Chequeo> &trasRuc = {});
 
 } // namespace inversiones

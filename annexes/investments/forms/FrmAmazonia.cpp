@@ -17,14 +17,19 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
     help::setTopic(this, 1064);
     setWindowTitle(QStringLiteral("Casilla  117- Inversión en la Amazonía"));
     lblTituloTotal()->setText(QStringLiteral("Total Monto Invertido"));
-    anexos::FijaTitulos(grilla(), {QStringLiteral("RUC del beneficiario"),
-                                   QStringLiteral("Apellidos y nombres, denominación o razón social del beneficiario"),
-                                   QStringLiteral("   Monto Invertido")});
+    anexos::FijaTitulos(grilla(),
+                        {QStringLiteral("RUC del beneficiario"),
+                         QStringLiteral(
+                             "Apellidos y nombres, denominación o razón social del beneficiario"),
+                         QStringLiteral("   Monto Invertido")});
     anexos::FijaMascara(grilla(), 2, QStringLiteral("#,###,###,##0.00"));
     resize(760, 380);
 }
 
-anexos::Sentencia FrmAmazonia::SentenciaLista() const { return inversiones::SentenciaAmazonia(); }
+anexos::Sentencia FrmAmazonia::SentenciaLista() const
+{
+    return inversiones::SentenciaAmazonia();
+}
 
 void FrmAmazonia::Get_RET()
 {
@@ -42,7 +47,8 @@ void FrmAmazonia::Get_RET()
 void FrmAmazonia::Cuenta_y_Suma_Ret()
 {
     const long n = Cuenta_Registros();
-    lblCuenta()->setText(n == 0 ? QString() : QStringLiteral("Cantidad de registros: ") + QString::number(n));
+    lblCuenta()->setText(n == 0 ? QString()
+                                : QStringLiteral("Cantidad de registros: ") + QString::number(n));
     if (grilla()->Filas() == 0) {
         lblTotal()->setText(QString());
         return;

@@ -5,7 +5,8 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class FrmAmazonia : public anexos::ListaAnexo {
+class FrmAmazonia : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit FrmAmazonia(QWidget *padre = nullptr);

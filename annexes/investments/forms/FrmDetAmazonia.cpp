@@ -1,13 +1,13 @@
 #include "annexes/investments/forms/FrmDetAmazonia.h"
 
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
-#include "core/anexos/forms/CamposDetalle.h"
-#include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -41,8 +41,10 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     frarazon = new QGroupBox(marco);
     frarazon->setObjectName(QStringLiteral("frarazon"));
     auto *razon = new QVBoxLayout(frarazon);
-    auto *rotuloNombre =
-        new QLabel(QStringLiteral("Apellidos y nombres, denominación o razón social del beneficiario"), frarazon);
+    auto *rotuloNombre
+        = new QLabel(QStringLiteral(
+                         "Apellidos y nombres, denominación o razón social del beneficiario"),
+                     frarazon);
     rotuloNombre->setObjectName(QStringLiteral("Label1_1"));
     razon->addWidget(rotuloNombre);
     // The name parts of a person are never asked for: kept hidden.
@@ -50,7 +52,9 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     Franombres->setObjectName(QStringLiteral("Franombres"));
     Franombres->hide();
     for (int i = 0; i < 4; ++i) {
-        auto *caja = new anexos::CajaFiltrada(anexos::FiltroNombre(true), true, i == 3 ? frarazon : Franombres);
+        auto *caja = new anexos::CajaFiltrada(anexos::FiltroNombre(true),
+                                              true,
+                                              i == 3 ? frarazon : Franombres);
         caja->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
         caja->setMaxLength(i == 3 ? 40 : 20);
         txtNombre.insert(i, caja);
@@ -82,36 +86,53 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                        m_rucRechazado = false;
                        return rucDe().isEmpty();
                    },
-                   QStringLiteral("Registre el ") + ruc, TxtNumRUC, true});
-    AgregaChequeo({[rucDe] { return rucDe().size() != 11; },
-                   QStringLiteral("La longitud del ") + ruc + QStringLiteral(" debe ser de once dígitos"), TxtNumRUC,
+                   QStringLiteral("Registre el ") + ruc,
+                   TxtNumRUC,
                    true});
-    AgregaChequeo({[rucDe] { return rucDe() == gsRuc.trimmed(); },
-                   QStringLiteral("El ") + ruc + QStringLiteral(" no debe ser igual al RUC del declarante "), TxtNumRUC,
-                   true});
+    AgregaChequeo(
+        {[rucDe] { return rucDe().size() != 11; },
+         QStringLiteral("La longitud del ") + ruc + QStringLiteral(" debe ser de once dígitos"),
+         TxtNumRUC,
+         true});
+    AgregaChequeo(
+        {[rucDe] { return rucDe() == gsRuc.trimmed(); },
+         QStringLiteral("El ") + ruc + QStringLiteral(" no debe ser igual al RUC del declarante "),
+         TxtNumRUC,
+         true});
     // A RUC whose check digit fails is told, and the other fields are still
     // checked before the row is refused.
     AgregaChequeo({[this, rucDe, ruc] {
                        if (!libreria().EsRucValido(rucDe())) {
-                           MensajeError(QStringLiteral("El ") + ruc + QStringLiteral(" no es válido"),
+                           MensajeError(QStringLiteral("El ") + ruc
+                                            + QStringLiteral(" no es válido"),
                                         QStringLiteral("Error"));
                            m_rucRechazado = true;
                        }
                        return false;
                    },
-                   QString(), TxtNumRUC, true});
+                   QString(),
+                   TxtNumRUC,
+                   true});
     AgregaChequeo({[this] {
                        if (!txtNombre.value(3)->text().trimmed().isEmpty())
                            return false;
-                       msg::show(QStringLiteral("Debe ingresar la razón social"), windowTitle(), msg::Icon::Critical,
+                       msg::show(QStringLiteral("Debe ingresar la razón social"),
+                                 windowTitle(),
+                                 msg::Icon::Critical,
                                  msg::Buttons::Ok);
                        return true;
                    },
-                   QString(), txtNombre.value(3)});
+                   QString(),
+                   txtNombre.value(3)});
     AgregaChequeo({[this] { return !txtNombre.value(3)->ContenidoValido(); },
-                   QStringLiteral("La razón social no es válida"), txtNombre.value(3)});
-    AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty() || vb::Val(TxtMtoRetenido->Valor()) == 0; },
-                   QStringLiteral("Debe registrar el ") + rotuloMonto->text(), TxtMtoRetenido});
+                   QStringLiteral("La razón social no es válida"),
+                   txtNombre.value(3)});
+    AgregaChequeo({[this] {
+                       return TxtMtoRetenido->text().trimmed().isEmpty()
+                              || vb::Val(TxtMtoRetenido->Valor()) == 0;
+                   },
+                   QStringLiteral("Debe registrar el ") + rotuloMonto->text(),
+                   TxtMtoRetenido});
     AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
     AgregaChequeo({[this] { return m_rucRechazado; }, QString(), TxtNumRUC, true});
     Form_Load();

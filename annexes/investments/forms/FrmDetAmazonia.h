@@ -12,7 +12,8 @@ class CajaMonto;
 } // namespace anexos
 class QGroupBox;
 
-class FrmDetAmazonia : public anexos::DetalleAnexo {
+class FrmDetAmazonia : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre = nullptr);

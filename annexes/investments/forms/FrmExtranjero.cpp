@@ -1,14 +1,14 @@
 #include "annexes/investments/forms/FrmExtranjero.h"
 
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/MarcoCodigo.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/forms/mod_Combo.h"
-#include "platform/forms/AyudaVentana.h"
 #include "platform/Libreria.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -19,35 +19,52 @@
 
 using namespace inversiones;
 
-
 FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
-    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA"), QStringLiteral("mto_saldo")), apertura, padre)
+    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772EXTRA"), QStringLiteral("mto_saldo")),
+                   apertura,
+                   padre)
 {
     setObjectName(QStringLiteral("FrmExtranjero"));
     setWindowTitle(QStringLiteral("Inversiones en el  Extranjero"));
     help::setTopic(this, 1056);
     boton(0)->setObjectName(QStringLiteral("CmdExtranjero_0"));
     boton(1)->setObjectName(QStringLiteral("CmdExtranjero_1"));
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en el Extranjero"), cuerpo());
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en el Extranjero"),
+                                cuerpo());
     marco->setObjectName(QStringLiteral("fra001"));
     (new QVBoxLayout(cuerpo()))->addWidget(marco);
     auto *g = new QVBoxLayout(marco);
 
-    auto *fe = new QGroupBox(QStringLiteral("Nombre o Denominación de la Empresa en el Exterior"), marco);
+    auto *fe = new QGroupBox(QStringLiteral("Nombre o Denominación de la Empresa en el Exterior"),
+                             marco);
     TxtEmpresa = new anexos::CajaFiltrada(fe);
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
     TxtEmpresa->setMaxLength(40);
     (new QHBoxLayout(fe))->addWidget(TxtEmpresa);
     g->addWidget(fe);
 
-    const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
+    const auto lista = [&](const QString &titulo,
+                           const QString &combo,
+                           const QString &etiqueta,
+                           QComboBox *&c,
+                           QLabel *&l) {
         g->addWidget(MarcoCodigo(titulo, combo, etiqueta, 300, c, l, marco));
     };
-    lista(QStringLiteral("País"), QStringLiteral("cboPais"), QStringLiteral("lblPais"), cboPais, lblPais);
-    lista(QStringLiteral("Cargo, función o participación en la empresa"), QStringLiteral("CboCargo"),
-          QStringLiteral("LblCargo"), CboCargo, LblCargo);
-    lista(QStringLiteral("Tipo de operación realizada"), QStringLiteral("cboOperacion"), QStringLiteral("LblOperacion"),
-          cboOperacion, LblOperacion);
+    lista(QStringLiteral("País"),
+          QStringLiteral("cboPais"),
+          QStringLiteral("lblPais"),
+          cboPais,
+          lblPais);
+    lista(QStringLiteral("Cargo, función o participación en la empresa"),
+          QStringLiteral("CboCargo"),
+          QStringLiteral("LblCargo"),
+          CboCargo,
+          LblCargo);
+    lista(QStringLiteral("Tipo de operación realizada"),
+          QStringLiteral("cboOperacion"),
+          QStringLiteral("LblOperacion"),
+          cboOperacion,
+          LblOperacion);
 
     auto *fs = new QHBoxLayout;
     fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
@@ -60,13 +77,21 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
 
     const auto cambia = [] { gbModificado = true; };
     TxtEmpresa->alTeclear = cambia;
-    TxtEmpresa->filtro = [](int k) { return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false); };
+    TxtEmpresa->filtro = [](int k) {
+        return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
+    };
 
     LlenaComboParamCod(cboPais, QStringLiteral("976"), QStringLiteral("*"), 30, 1, false);
     FijaAnchoCombo(this, cboPais, 60);
     LlenaComboParamCod(CboCargo, QStringLiteral("913"), QStringLiteral("*"), 30, 1, false);
     FijaAnchoCombo(this, CboCargo, 50);
-    LlenaComboParamCod(cboOperacion, QStringLiteral("919"), QStringLiteral("*"), 55, 1, false, FiltroFuncion{70, QStringLiteral("1")});
+    LlenaComboParamCod(cboOperacion,
+                       QStringLiteral("919"),
+                       QStringLiteral("*"),
+                       55,
+                       1,
+                       false,
+                       FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, cboOperacion, 70);
 
     AgregaTexto(QStringLiteral("des_emp_ext"), TxtEmpresa, true);
@@ -76,16 +101,30 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     AgregaCampo(CampoSaldo(TxtMtoSaldo));
 
     const auto blanco = [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); };
-    AgregaChequeo({[=, this] { return blanco(TxtEmpresa); },
-                   QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"), TxtEmpresa, true});
+    AgregaChequeo(
+        {[=, this] { return blanco(TxtEmpresa); },
+         QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"),
+         TxtEmpresa,
+         true});
     // A name that reached the box past its key filter is refused all the same.
-    AgregaChequeo({[this] { return !libreria().EsNombreValido(TxtEmpresa->text().trimmed(), false); },
-                   QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"), TxtEmpresa, true});
-    AgregaChequeo({[this] { return cboPais->currentIndex() < 0; }, QStringLiteral("Debe selecionar el pais o territorio"), cboPais, true});
-    AgregaChequeo({[this] { return CboCargo->currentIndex() < 0; },
-                   QStringLiteral("Debe selecionar el cargo, función o participación en la empresa"), CboCargo, true});
+    AgregaChequeo(
+        {[this] { return !libreria().EsNombreValido(TxtEmpresa->text().trimmed(), false); },
+         QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"),
+         TxtEmpresa,
+         true});
+    AgregaChequeo({[this] { return cboPais->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el pais o territorio"),
+                   cboPais,
+                   true});
+    AgregaChequeo(
+        {[this] { return CboCargo->currentIndex() < 0; },
+         QStringLiteral("Debe selecionar el cargo, función o participación en la empresa"),
+         CboCargo,
+         true});
     AgregaChequeo({[this] { return cboOperacion->currentIndex() < 0; },
-                   QStringLiteral("Debe selecionar el tipo de operación realizada"), cboOperacion, true});
+                   QStringLiteral("Debe selecionar el tipo de operación realizada"),
+                   cboOperacion,
+                   true});
     AgregaChequeo(ChequeoSaldo(TxtMtoSaldo));
 
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
@@ -94,17 +133,19 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     Form_Load();
 }
 
-void FrmExtranjero::AgregaLista(const QString &campo, QComboBox *lista, QLabel *etiqueta, int ancho, int largoEtiqueta)
+void FrmExtranjero::AgregaLista(
+    const QString &campo, QComboBox *lista, QLabel *etiqueta, int ancho, int largoEtiqueta)
 {
     lista->setCurrentIndex(-1);
     connect(lista, &QComboBox::currentIndexChanged, this, [lista, etiqueta, largoEtiqueta] {
         gbModificado = true;
         etiqueta->setText(DescripcionParam(lista->currentText(), largoEtiqueta));
     });
-    AgregaCampo({campo, lista, true, [lista, ancho] { return QVariant(CodigoParam(lista->currentText(), ancho)); },
-                 [lista, ancho](const QVariant &v) {
-                     SeleccionaCombo(lista, v.toString(), ancho);
-                 },
+    AgregaCampo({campo,
+                 lista,
+                 true,
+                 [lista, ancho] { return QVariant(CodigoParam(lista->currentText(), ancho)); },
+                 [lista, ancho](const QVariant &v) { SeleccionaCombo(lista, v.toString(), ancho); },
                  [lista] { lista->setCurrentIndex(-1); }});
 }
 
@@ -113,10 +154,15 @@ anexos::Fila FrmExtranjero::ValoresDatos() const
     anexos::Fila f{{QStringLiteral("mto_saldo"), SaldoEntero(TxtMtoSaldo->text())}};
     // The descriptions are written once, with the row.
     if (modo() == anexos::Modo::Nuevo) {
-        f.insert(QStringLiteral("des_pais"), BuscaParam(QStringLiteral("976"), CodigoParam(cboPais->currentText(), 4), 60, 1));
-        f.insert(QStringLiteral("des_cargo"), BuscaParam(QStringLiteral("913"), CodigoParam(CboCargo->currentText(), 2), 30, 1));
+        f.insert(QStringLiteral("des_pais"),
+                 BuscaParam(QStringLiteral("976"), CodigoParam(cboPais->currentText(), 4), 60, 1));
+        f.insert(QStringLiteral("des_cargo"),
+                 BuscaParam(QStringLiteral("913"), CodigoParam(CboCargo->currentText(), 2), 30, 1));
         f.insert(QStringLiteral("des_operacion"),
-                 BuscaParam(QStringLiteral("919"), CodigoParam(cboOperacion->currentText(), 2), 50, 1));
+                 BuscaParam(QStringLiteral("919"),
+                            CodigoParam(cboOperacion->currentText(), 2),
+                            50,
+                            1));
     }
     return f;
 }

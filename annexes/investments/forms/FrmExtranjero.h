@@ -13,7 +13,8 @@ namespace anexos {
 class CajaFiltrada;
 }
 
-class FrmExtranjero : public anexos::DetalleAnexo {
+class FrmExtranjero : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     explicit FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre = nullptr);
@@ -26,5 +27,6 @@ protected:
     anexos::Fila ValoresDatos() const override;
 
 private:
-    void AgregaLista(const QString &campo, QComboBox *lista, QLabel *etiqueta, int ancho, int largoEtiqueta);
+    void AgregaLista(
+        const QString &campo, QComboBox *lista, QLabel *etiqueta, int ancho, int largoEtiqueta);
 };

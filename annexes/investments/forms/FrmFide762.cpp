@@ -1,13 +1,13 @@
 #include "annexes/investments/forms/FrmFide762.h"
 
-#include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CamposDetalle.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/ItemsDocumento.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -31,34 +31,47 @@ QComboBox *Lista(const QString &nombre, QWidget *padre)
     return c;
 }
 
-template <class T> T *Caja(const QString &nombre, QWidget *padre)
+template<class T>
+T *Caja(const QString &nombre, QWidget *padre)
 {
     auto *c = new T(padre);
     c->setObjectName(nombre);
     return c;
 }
 
-bool Blanco(const QLineEdit *c) { return c->text().trimmed().isEmpty(); }
+bool Blanco(const QLineEdit *c)
+{
+    return c->text().trimmed().isEmpty();
+}
 
 } // namespace
 
 FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
-    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0762FIDEI"), QStringLiteral("mto_saldo")), apertura, padre)
+    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0762FIDEI"), QStringLiteral("mto_saldo")),
+                   apertura,
+                   padre)
 {
     setObjectName(QStringLiteral("FrmFide762"));
     setWindowTitle(QStringLiteral("Inversiones en Fideicomisos"));
     boton(0)->setObjectName(QStringLiteral("CmdFideicomiso_0"));
     boton(1)->setObjectName(QStringLiteral("CmdFideicomiso_1"));
 
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"), cuerpo());
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"),
+                                cuerpo());
     (new QVBoxLayout(cuerpo()))->addWidget(marco);
     auto *g = new QGridLayout(marco);
 
-    auto documento = [&](const QString &titulo, const QString &sufijo, QComboBox *&tipo, QLineEdit *&nombre,
-                         anexos::CajaFiltrada *&numero, int fila) {
+    auto documento = [&](const QString &titulo,
+                         const QString &sufijo,
+                         QComboBox *&tipo,
+                         QLineEdit *&nombre,
+                         anexos::CajaFiltrada *&numero,
+                         int fila) {
         auto *f = new QGroupBox(titulo, marco);
         auto *l = new QGridLayout(f);
-        tipo = Lista(titulo == QLatin1String("Fiduciario") ? QStringLiteral("cboFiduciario") : QStringLiteral("CboFideicomitente"), f);
+        tipo = Lista(titulo == QLatin1String("Fiduciario") ? QStringLiteral("cboFiduciario")
+                                                           : QStringLiteral("CboFideicomitente"),
+                     f);
         nombre = Caja<QLineEdit>(QStringLiteral("txtDescDoc") + sufijo, f);
         nombre->setEnabled(false);
         nombre->setReadOnly(true);
@@ -75,10 +88,20 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         g->addWidget(f, fila, 0);
     };
     documento(QStringLiteral("Fiduciario"), QString(), cboFiduciario, txtDescDoc, TxtNumDoc, 0);
-    documento(QStringLiteral("Fideicomitente"), QStringLiteral("1"), CboFideicomitente, txtDescDoc1, TxtNumDoc1, 1);
+    documento(QStringLiteral("Fideicomitente"),
+              QStringLiteral("1"),
+              CboFideicomitente,
+              txtDescDoc1,
+              TxtNumDoc1,
+              1);
 
-    auto tipo = [&](const QString &titulo, const QString &combo, const QString &etiqueta, int i, QComboBox *&c,
-                    QLabel *&lbl, int fila) {
+    auto tipo = [&](const QString &titulo,
+                    const QString &combo,
+                    const QString &etiqueta,
+                    int i,
+                    QComboBox *&c,
+                    QLabel *&lbl,
+                    int fila) {
         auto *f = new QGroupBox(titulo, marco);
         auto *l = new QGridLayout(f);
         c = Lista(combo, f);
@@ -95,10 +118,20 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         l->addWidget(txtDesOtros[i], 1, 1, 1, 2);
         g->addWidget(f, fila, 0);
     };
-    tipo(QStringLiteral("Tipo de Patrimonio"), QStringLiteral("CboPatrimonio"), QStringLiteral("LblPatrimonio"), 0,
-         CboPatrimonio, LblPatrimonio, 2);
-    tipo(QStringLiteral("Tipo de Fideicomiso"), QStringLiteral("cboFideicomiso"), QStringLiteral("LblFideicomiso"), 1,
-         cboFideicomiso, LblFideicomiso, 3);
+    tipo(QStringLiteral("Tipo de Patrimonio"),
+         QStringLiteral("CboPatrimonio"),
+         QStringLiteral("LblPatrimonio"),
+         0,
+         CboPatrimonio,
+         LblPatrimonio,
+         2);
+    tipo(QStringLiteral("Tipo de Fideicomiso"),
+         QStringLiteral("cboFideicomiso"),
+         QStringLiteral("LblFideicomiso"),
+         1,
+         cboFideicomiso,
+         LblFideicomiso,
+         3);
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2005"), marco);
     auto *ls = new QHBoxLayout(fs);
@@ -112,7 +145,8 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     // Keys: the number boxes by the chosen type's kind of data, the
     // descriptions as names; every edit marks the window changed.
     const auto cambia = [] { gbModificado = true; };
-    for (auto [numero, combo] : {std::pair{TxtNumDoc, cboFiduciario}, std::pair{TxtNumDoc1, CboFideicomitente}}) {
+    for (auto [numero, combo] :
+         {std::pair{TxtNumDoc, cboFiduciario}, std::pair{TxtNumDoc1, CboFideicomitente}}) {
         numero->alTeclear = cambia;
         numero->filtro = FiltroNumeroDocumento(combo);
     }
@@ -134,17 +168,27 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboFiduciario, 40);
     anexos::AnchoNombreDocumento(txtDescDoc, cboFiduciario);
     anexos::AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
-    LlenaComboParamCod(CboPatrimonio, QStringLiteral("678"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
+    LlenaComboParamCod(CboPatrimonio,
+                       QStringLiteral("678"),
+                       QStringLiteral("*"),
+                       65,
+                       1,
+                       false,
+                       FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
 
-    connect(cboFiduciario, &QComboBox::currentIndexChanged, this,
-            [this] { cboDocumento_Click(cboFiduciario, txtDescDoc, TxtNumDoc); });
-    connect(CboFideicomitente, &QComboBox::currentIndexChanged, this,
-            [this] { cboDocumento_Click(CboFideicomitente, txtDescDoc1, TxtNumDoc1); });
-    connect(CboPatrimonio, &QComboBox::currentIndexChanged, this,
-            [this] { cboTipo_Click(CboPatrimonio, LblPatrimonio, txtDesOtros[0]); });
-    connect(cboFideicomiso, &QComboBox::currentIndexChanged, this,
-            [this] { cboTipo_Click(cboFideicomiso, LblFideicomiso, txtDesOtros[1]); });
+    connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
+        cboDocumento_Click(cboFiduciario, txtDescDoc, TxtNumDoc);
+    });
+    connect(CboFideicomitente, &QComboBox::currentIndexChanged, this, [this] {
+        cboDocumento_Click(CboFideicomitente, txtDescDoc1, TxtNumDoc1);
+    });
+    connect(CboPatrimonio, &QComboBox::currentIndexChanged, this, [this] {
+        cboTipo_Click(CboPatrimonio, LblPatrimonio, txtDesOtros[0]);
+    });
+    connect(cboFideicomiso, &QComboBox::currentIndexChanged, this, [this] {
+        cboTipo_Click(cboFideicomiso, LblFideicomiso, txtDesOtros[1]);
+    });
     for (QComboBox *c : {cboFiduciario, CboFideicomitente, CboPatrimonio, cboFideicomiso})
         c->setCurrentIndex(-1);
 
@@ -193,47 +237,88 @@ void FrmFide762::ArmaChequeos()
 {
     const auto codigo = [](QComboBox *c) { return anexos::CodigoDocumento(c->currentText()); };
     // Fiduciary, then settlor: the type, then its number.
-    const auto documento = [&](QComboBox *tipo, QLineEdit *numero, const QString &quien, bool comparaDeclarante,
+    const auto documento = [&](QComboBox *tipo,
+                               QLineEdit *numero,
+                               const QString &quien,
+                               bool comparaDeclarante,
                                const QString &sinTipo) {
         QList<anexos::Chequeo> declarante;
         if (comparaDeclarante)
-            declarante << anexos::Chequeo{[=] { return codigo(tipo) == QLatin1String("06") && numero->text().trimmed() == gsRuc; },
-                                          QStringLiteral("El número de documento del %1 no puede ser igual al del declarante").arg(quien),
-                                          nullptr, true, {}, true};
-        ChequeosDocumento(*this, tipo, numero, sinTipo, QStringLiteral("El número de documento del %1 no es válido").arg(quien),
+            declarante << anexos::Chequeo{
+                [=] {
+                    return codigo(tipo) == QLatin1String("06") && numero->text().trimmed() == gsRuc;
+                },
+                QStringLiteral("El número de documento del %1 no puede ser igual al del declarante")
+                    .arg(quien),
+                nullptr,
+                true,
+                {},
+                true};
+        ChequeosDocumento(*this,
+                          tipo,
+                          numero,
+                          sinTipo,
+                          QStringLiteral("El número de documento del %1 no es válido").arg(quien),
                           declarante);
     };
-    documento(cboFiduciario, TxtNumDoc, QStringLiteral("Fiduciario"), true,
+    documento(cboFiduciario,
+              TxtNumDoc,
+              QStringLiteral("Fiduciario"),
+              true,
               QStringLiteral("Debe selecionar el tipo documento del Fiduciario"));
-    documento(CboFideicomitente, TxtNumDoc1, QStringLiteral("Fideicomitente"), false,
+    documento(CboFideicomitente,
+              TxtNumDoc1,
+              QStringLiteral("Fideicomitente"),
+              false,
               QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"));
-    AgregaChequeo({[this] { return CboPatrimonio->currentIndex() < 0; }, QStringLiteral("Debe selecionar el tipo de Patrimonio"),
-                   CboPatrimonio, true});
+    AgregaChequeo({[this] { return CboPatrimonio->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el tipo de Patrimonio"),
+                   CboPatrimonio,
+                   true});
     AgregaChequeo({[this] { return cboFideicomiso->currentIndex() < 0; },
-                   QStringLiteral("Debe selecionar el tipo de fideicomiso"), cboFideicomiso, true});
+                   QStringLiteral("Debe selecionar el tipo de fideicomiso"),
+                   cboFideicomiso,
+                   true});
     AgregaChequeo({[=, this] {
                        return codigo(cboFiduciario) == codigo(CboFideicomitente)
                               && TxtNumDoc->text().trimmed() == TxtNumDoc1->text().trimmed();
                    },
-                   QStringLiteral("El tipo y número de documento del fiduciario y del fideicomitente no pueden ser iguales"),
-                   cboFiduciario, true});
-    AgregaChequeo({[this] { return CodigoParam(CboPatrimonio->currentText(), 1) == QLatin1String("7") && Blanco(txtDesOtros[0]); },
-                   QStringLiteral("Debe ingresar la descripción del tipo de Patrimonio"), txtDesOtros[0]});
-    AgregaChequeo({[this] { return CodigoParam(cboFideicomiso->currentText(), 1) == QLatin1String("7") && Blanco(txtDesOtros[1]); },
-                   QStringLiteral("Debe ingresar la descripción del tipo de fideicomiso"), txtDesOtros[1]});
+                   QStringLiteral("El tipo y número de documento del fiduciario y del "
+                                  "fideicomitente no pueden ser iguales"),
+                   cboFiduciario,
+                   true});
+    AgregaChequeo({[this] {
+                       return CodigoParam(CboPatrimonio->currentText(), 1) == QLatin1String("7")
+                              && Blanco(txtDesOtros[0]);
+                   },
+                   QStringLiteral("Debe ingresar la descripción del tipo de Patrimonio"),
+                   txtDesOtros[0]});
+    AgregaChequeo({[this] {
+                       return CodigoParam(cboFideicomiso->currentText(), 1) == QLatin1String("7")
+                              && Blanco(txtDesOtros[1]);
+                   },
+                   QStringLiteral("Debe ingresar la descripción del tipo de fideicomiso"),
+                   txtDesOtros[1]});
     // The descriptions hold only name characters, whatever reached the boxes.
     for (int i = 0; i < 2; ++i)
-        AgregaChequeo({[this, i] { return !libreria().EsNombreValido(txtDesOtros[i]->text().trimmed(), true); },
-                       i == 0 ? QStringLiteral("Debe ingresar la descripción del tipo de Patrimonio")
-                              : QStringLiteral("Debe ingresar la descripción del tipo de fideicomiso"),
-                       txtDesOtros[i]});
+        AgregaChequeo(
+            {[this, i] {
+                 return !libreria().EsNombreValido(txtDesOtros[i]->text().trimmed(), true);
+             },
+             i == 0 ? QStringLiteral("Debe ingresar la descripción del tipo de Patrimonio")
+                    : QStringLiteral("Debe ingresar la descripción del tipo de fideicomiso"),
+             txtDesOtros[i]});
     AgregaChequeo({[this] { return Blanco(TxtMtoSaldo) || vb::Val(TxtMtoSaldo->Valor()) == 0; },
-                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, TxtMtoSaldo});
+                   QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo,
+                   TxtMtoSaldo});
     AgregaChequeo({[this] {
                        QString t = TxtMtoSaldo->Valor();
                        t = FormateaMonto(t);
                        int decimales = 2;
                        return !ValidaDigitos(t, 10, decimales, QString());
                    },
-                   {}, TxtMtoSaldo, false, [] {}});
+                   {},
+                   TxtMtoSaldo,
+                   false,
+                   [] {}});
 }

@@ -13,9 +13,10 @@ class QLineEdit;
 namespace anexos {
 class CajaFiltrada;
 class CajaMonto;
-}
+} // namespace anexos
 
-class FrmFide762 : public anexos::DetalleAnexo {
+class FrmFide762 : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     explicit FrmFide762(const anexos::Apertura &apertura, QWidget *padre = nullptr);

@@ -1,8 +1,5 @@
 #include "annexes/investments/forms/FrmFideicomiso.h"
 
-#include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CamposDetalle.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "annexes/investments/forms/MarcoCodigo.h"
@@ -10,6 +7,9 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/ItemsDocumento.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
@@ -33,40 +33,70 @@ anexos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
     c->setObjectName(nombre);
     c->setMaxLength(largo);
     c->alTeclear = [] { gbModificado = true; };
-    c->filtro = [](int k) { return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false); };
+    c->filtro = [](int k) {
+        return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
+    };
     return c;
 }
 
-bool Blanco(const QLineEdit *c) { return c->text().trimmed().isEmpty(); }
+bool Blanco(const QLineEdit *c)
+{
+    return c->text().trimmed().isEmpty();
+}
 
 } // namespace
 
 FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
-    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772FIDEI"), QStringLiteral("mto_saldo")), apertura, padre)
+    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772FIDEI"), QStringLiteral("mto_saldo")),
+                   apertura,
+                   padre)
 {
     setObjectName(QStringLiteral("FrmFideicomiso"));
     setWindowTitle(QStringLiteral("Inversiones en Fideicomisos"));
     boton(0)->setObjectName(QStringLiteral("CmdFideicomiso_0"));
     boton(1)->setObjectName(QStringLiteral("CmdFideicomiso_1"));
 
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"), cuerpo());
+    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"),
+                                cuerpo());
     (new QVBoxLayout(cuerpo()))->addWidget(marco);
     auto *g = new QGridLayout(marco);
-    g->addWidget(ArmaParte(fideicomitente, QStringLiteral("Fideicomitente"), QStringLiteral("1"), QStringLiteral("CboFideicomitente")), 0, 0);
+    g->addWidget(ArmaParte(fideicomitente,
+                           QStringLiteral("Fideicomitente"),
+                           QStringLiteral("1"),
+                           QStringLiteral("CboFideicomitente")),
+                 0,
+                 0);
 
-    const auto lista = [&](const QString &titulo, const QString &combo, const QString &etiqueta, QComboBox *&c, QLabel *&l) {
+    const auto lista = [&](const QString &titulo,
+                           const QString &combo,
+                           const QString &etiqueta,
+                           QComboBox *&c,
+                           QLabel *&l) {
         return MarcoCodigo(titulo, combo, etiqueta, 320, c, l, marco);
     };
-    QGroupBox *ff = lista(QStringLiteral("Fiduciario"), QStringLiteral("cboFiduciario"), QStringLiteral("LblFiduciario"),
-                          cboFiduciario, LblFiduciario);
+    QGroupBox *ff = lista(QStringLiteral("Fiduciario"),
+                          QStringLiteral("cboFiduciario"),
+                          QStringLiteral("LblFiduciario"),
+                          cboFiduciario,
+                          LblFiduciario);
     auto *lff = static_cast<QGridLayout *>(ff->layout());
     TxtRazonF = Nombre(QStringLiteral("TxtRazonF"), 40, ff);
     lff->addWidget(new QLabel(QStringLiteral("Razón social del Fiduciario"), ff), 2, 0);
     lff->addWidget(TxtRazonF, 2, 1);
     g->addWidget(ff, 1, 0);
-    g->addWidget(ArmaParte(beneficiario, QStringLiteral("Beneficiario"), QString(), QStringLiteral("cboBeneficiario")), 2, 0);
-    g->addWidget(lista(QStringLiteral("Patrimonio Fideicometido"), QStringLiteral("CboPatrimonio"), QStringLiteral("LblPatrimonio"),
-                       CboPatrimonio, LblPatrimonio), 3, 0);
+    g->addWidget(ArmaParte(beneficiario,
+                           QStringLiteral("Beneficiario"),
+                           QString(),
+                           QStringLiteral("cboBeneficiario")),
+                 2,
+                 0);
+    g->addWidget(lista(QStringLiteral("Patrimonio Fideicometido"),
+                       QStringLiteral("CboPatrimonio"),
+                       QStringLiteral("LblPatrimonio"),
+                       CboPatrimonio,
+                       LblPatrimonio),
+                 3,
+                 0);
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
     auto *ls = new QHBoxLayout(fs);
@@ -86,19 +116,30 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, beneficiario.tipo, 40);
     anexos::AnchoNombreDocumento(fideicomitente.txtDescDoc, fideicomitente.tipo);
     anexos::AnchoNombreDocumento(beneficiario.txtDescDoc, beneficiario.tipo);
-    LlenaComboParamCod(CboPatrimonio, QStringLiteral("926"), QStringLiteral("*"), 65, 1, false, FiltroFuncion{70, QStringLiteral("1")});
+    LlenaComboParamCod(CboPatrimonio,
+                       QStringLiteral("926"),
+                       QStringLiteral("*"),
+                       65,
+                       1,
+                       false,
+                       FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
     for (QComboBox *c : {fideicomitente.tipo, cboFiduciario, beneficiario.tipo, CboPatrimonio})
         c->setCurrentIndex(-1);
-    connect(fideicomitente.tipo, &QComboBox::currentIndexChanged, this, [this] { Documento_Click(fideicomitente); });
-    connect(beneficiario.tipo, &QComboBox::currentIndexChanged, this, [this] { Documento_Click(beneficiario); });
+    connect(fideicomitente.tipo, &QComboBox::currentIndexChanged, this, [this] {
+        Documento_Click(fideicomitente);
+    });
+    connect(beneficiario.tipo, &QComboBox::currentIndexChanged, this, [this] {
+        Documento_Click(beneficiario);
+    });
     connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
         gbModificado = true;
         LblFiduciario->setText(DescripcionParam(cboFiduciario->currentText(), 60));
     });
     // Choosing the asset kind alone is not a change worth asking about.
-    connect(CboPatrimonio, &QComboBox::currentIndexChanged, this,
-            [this] { LblPatrimonio->setText(DescripcionParam(CboPatrimonio->currentText(), 72)); });
+    connect(CboPatrimonio, &QComboBox::currentIndexChanged, this, [this] {
+        LblPatrimonio->setText(DescripcionParam(CboPatrimonio->currentText(), 72));
+    });
 
     // Bound fields: each type list before its number, so that showing a
     // stored row leaves the stored number in place.
@@ -110,16 +151,27 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     AgregaCampo(CampoSaldo(TxtMtoSaldo));
 
     // The checks: every one but the balance only for a new row.
-    ChequeosParte(fideicomitente, QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"),
+    ChequeosParte(fideicomitente,
+                  QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"),
                   QStringLiteral("Debe registrar la Razón Social del Fideicomitente"));
     AgregaChequeo({[this] { return cboFiduciario->currentIndex() < 0; },
-                   QStringLiteral("Debe selecionar el tipo de Empresa Fiduciaria"), cboFiduciario, true});
-    AgregaChequeo({[this] { return Blanco(TxtRazonF) || !libreria().EsNombreValido(TxtRazonF->text().trimmed(), false); },
-                   QStringLiteral("Debe registrar el nombre o razón social del fiduciario"), TxtRazonF, true});
-    ChequeosParte(beneficiario, QStringLiteral("Debe selecionar el tipo documento del Beneficiario"),
+                   QStringLiteral("Debe selecionar el tipo de Empresa Fiduciaria"),
+                   cboFiduciario,
+                   true});
+    AgregaChequeo({[this] {
+                       return Blanco(TxtRazonF)
+                              || !libreria().EsNombreValido(TxtRazonF->text().trimmed(), false);
+                   },
+                   QStringLiteral("Debe registrar el nombre o razón social del fiduciario"),
+                   TxtRazonF,
+                   true});
+    ChequeosParte(beneficiario,
+                  QStringLiteral("Debe selecionar el tipo documento del Beneficiario"),
                   QStringLiteral("Debe registrar la Razón Social del Beneficiario"));
     AgregaChequeo({[this] { return CboPatrimonio->currentIndex() < 0; },
-                   QStringLiteral("Debe selecionar el Patrimonio Fideicometido"), CboPatrimonio, true});
+                   QStringLiteral("Debe selecionar el Patrimonio Fideicometido"),
+                   CboPatrimonio,
+                   true});
     AgregaChequeo(ChequeoSaldo(TxtMtoSaldo));
 
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
@@ -128,16 +180,24 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     Form_Load();
     if (modo() == anexos::Modo::Modifica) {
         // Only the balance changes; the option buttons keep what the type gave them.
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 fideicomitente.apePat, fideicomitente.apeMat, fideicomitente.nombre, fideicomitente.razon,
-                 beneficiario.apePat, beneficiario.apeMat, beneficiario.nombre, beneficiario.razon}) {
+        for (QWidget *w : std::initializer_list<QWidget *>{fideicomitente.apePat,
+                                                           fideicomitente.apeMat,
+                                                           fideicomitente.nombre,
+                                                           fideicomitente.razon,
+                                                           beneficiario.apePat,
+                                                           beneficiario.apeMat,
+                                                           beneficiario.nombre,
+                                                           beneficiario.razon}) {
             bloqueo::PintaBloqueado(w);
         }
         gbModificado = false;
     }
 }
 
-QGroupBox *FrmFideicomiso::ArmaParte(Parte &p, const QString &titulo, const QString &sufijo, const QString &combo)
+QGroupBox *FrmFideicomiso::ArmaParte(Parte &p,
+                                     const QString &titulo,
+                                     const QString &sufijo,
+                                     const QString &combo)
 {
     auto *f = new QGroupBox(titulo, this);
     auto *l = new QGridLayout(f);
@@ -180,7 +240,9 @@ QGroupBox *FrmFideicomiso::ArmaParte(Parte &p, const QString &titulo, const QStr
     p.apePat = Nombre(QStringLiteral("TxtApePat") + sufijo, 20, p.fraDescripcion[1]);
     p.apeMat = Nombre(QStringLiteral("txtApeMat") + sufijo, 20, p.fraDescripcion[1]);
     p.nombre = Nombre(QStringLiteral("txtNombre1") + sufijo, 20, p.fraDescripcion[1]);
-    const QString etiquetas[3] = {QStringLiteral("Apellido Paterno :"), QStringLiteral("Apellido Materno :"), QStringLiteral("Nombres :")};
+    const QString etiquetas[3] = {QStringLiteral("Apellido Paterno :"),
+                                  QStringLiteral("Apellido Materno :"),
+                                  QStringLiteral("Nombres :")};
     anexos::CajaFiltrada *cajas[3] = {p.apePat, p.apeMat, p.nombre};
     for (int i = 0; i < 3; ++i) {
         ln->addWidget(new QLabel(etiquetas[i], p.fraDescripcion[1]), 0, i);
@@ -220,22 +282,32 @@ void FrmFideicomiso::optDesc_Click(Parte &p, int index)
 
 void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
 {
-    const auto campo = [&](const char *nombre) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo); };
+    const auto campo = [&](const char *nombre) {
+        return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo);
+    };
     AgregaCombo(campo("tip_doc"), p.tipo, true);
     AgregaTexto(campo("num_doc"), p.numero, true);
     // A stored name chooses the names frame; a stored razón social the other.
     const auto texto = [](anexos::CajaFiltrada *c) {
         return [c](const QVariant &v) { c->setText(v.toString().trimmed()); };
     };
-    AgregaCampo({campo("des_apepat"), p.apePat, false, {},
+    AgregaCampo({campo("des_apepat"),
+                 p.apePat,
+                 false,
+                 {},
                  [this, &p](const QVariant &v) {
                      optDesc_Click(p, v.toString().trimmed().isEmpty() ? 0 : 1);
                      p.apePat->setText(v.toString().trimmed());
                  },
                  [&p] { p.apePat->clear(); }});
-    AgregaCampo({campo("des_apemat"), p.apeMat, false, {}, texto(p.apeMat), [&p] { p.apeMat->clear(); }});
-    AgregaCampo({campo("des_nombre"), p.nombre, false, {}, texto(p.nombre), [&p] { p.nombre->clear(); }});
-    AgregaCampo({campo("des_razon"), p.razon, false, {},
+    AgregaCampo(
+        {campo("des_apemat"), p.apeMat, false, {}, texto(p.apeMat), [&p] { p.apeMat->clear(); }});
+    AgregaCampo(
+        {campo("des_nombre"), p.nombre, false, {}, texto(p.nombre), [&p] { p.nombre->clear(); }});
+    AgregaCampo({campo("des_razon"),
+                 p.razon,
+                 false,
+                 {},
                  [&p](const QVariant &v) {
                      if (p.optDesc[0]->isChecked())
                          p.razon->setText(v.toString().trimmed());
@@ -248,14 +320,25 @@ void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QStri
     ChequeosDocumento(*this, p.tipo, p.numero, sinTipo);
     // The razón social or the name parts, holding only name characters
     // whatever reached the boxes.
-    const auto invalido = [](const QLineEdit *c) { return !libreria().EsNombreValido(c->text().trimmed(), false); };
-    AgregaChequeo({[&p, invalido] { return p.optDesc[0]->isChecked() && (Blanco(p.razon) || invalido(p.razon)); }, {}, p.razon, true,
+    const auto invalido = [](const QLineEdit *c) {
+        return !libreria().EsNombreValido(c->text().trimmed(), false);
+    };
+    AgregaChequeo({[&p, invalido] {
+                       return p.optDesc[0]->isChecked() && (Blanco(p.razon) || invalido(p.razon));
+                   },
+                   {},
+                   p.razon,
+                   true,
                    [this, sinRazon] { MensajeError(sinRazon, windowTitle()); }});
     AgregaChequeo({[&p, invalido] {
                        return p.optDesc[1]->isChecked()
-                              && (Blanco(p.apePat) || Blanco(p.nombre) || invalido(p.apePat) || invalido(p.apeMat) || invalido(p.nombre));
+                              && (Blanco(p.apePat) || Blanco(p.nombre) || invalido(p.apePat)
+                                  || invalido(p.apeMat) || invalido(p.nombre));
                    },
-                   {}, p.apePat, true, [this] { MensajeError(LeeDescError(8), windowTitle()); }});
+                   {},
+                   p.apePat,
+                   true,
+                   [this] { MensajeError(LeeDescError(8), windowTitle()); }});
 }
 
 anexos::Fila FrmFideicomiso::ValoresDatos() const
@@ -265,25 +348,36 @@ anexos::Fila FrmFideicomiso::ValoresDatos() const
     // and only the balance is rewritten.
     if (modo() == anexos::Modo::Modifica)
         return f;
-    for (const auto &[p, sufijo] : {std::pair{&fideicomitente, QStringLiteral("fde")}, std::pair{&beneficiario, QStringLiteral("ben")}}) {
-        const auto campo = [&](const char *nombre) { return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo); };
+    for (const auto &[p, sufijo] : {std::pair{&fideicomitente, QStringLiteral("fde")},
+                                    std::pair{&beneficiario, QStringLiteral("ben")}}) {
+        const auto campo = [&](const char *nombre) {
+            return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo);
+        };
         const QString pat = p->apePat->text().trimmed();
         if (!pat.isEmpty()) {
             f.insert(campo("des_nombre"), p->nombre->text().trimmed());
             f.insert(campo("des_apepat"), pat);
             f.insert(campo("des_apemat"), p->apeMat->text().trimmed());
-            f.insert(campo("des_razon"), pat + QLatin1Char(' ') + p->apeMat->text().trimmed() + QLatin1Char(' ') + p->nombre->text().trimmed());
+            f.insert(campo("des_razon"),
+                     pat + QLatin1Char(' ') + p->apeMat->text().trimmed() + QLatin1Char(' ')
+                         + p->nombre->text().trimmed());
         } else {
             f.insert(campo("des_razon"), p->razon->text().trimmed());
         }
     }
     // The descriptions are written once, with the row.
     {
-        const auto tipoDoc = [](const QComboBox *c) { return QString::number(int(vb::Val(c->currentText().left(2)))); };
-        f.insert(QStringLiteral("des_empre_fdu2"), BuscaParam(QStringLiteral("927"), cboFiduciario->currentText().left(2), 40, 1));
-        f.insert(QStringLiteral("des_doc_ben"), BuscaParam(QStringLiteral("044"), tipoDoc(beneficiario.tipo), 30, 1));
-        f.insert(QStringLiteral("des_patri_fdei"), BuscaParam(QStringLiteral("926"), CboPatrimonio->currentText().left(2), 65, 1));
-        f.insert(QStringLiteral("des_doc_fde"), BuscaParam(QStringLiteral("044"), tipoDoc(fideicomitente.tipo), 30, 1));
+        const auto tipoDoc = [](const QComboBox *c) {
+            return QString::number(int(vb::Val(c->currentText().left(2))));
+        };
+        f.insert(QStringLiteral("des_empre_fdu2"),
+                 BuscaParam(QStringLiteral("927"), cboFiduciario->currentText().left(2), 40, 1));
+        f.insert(QStringLiteral("des_doc_ben"),
+                 BuscaParam(QStringLiteral("044"), tipoDoc(beneficiario.tipo), 30, 1));
+        f.insert(QStringLiteral("des_patri_fdei"),
+                 BuscaParam(QStringLiteral("926"), CboPatrimonio->currentText().left(2), 65, 1));
+        f.insert(QStringLiteral("des_doc_fde"),
+                 BuscaParam(QStringLiteral("044"), tipoDoc(fideicomitente.tipo), 30, 1));
     }
     return f;
 }

@@ -16,14 +16,16 @@ namespace anexos {
 class CajaFiltrada;
 }
 
-class FrmFideicomiso : public anexos::DetalleAnexo {
+class FrmFideicomiso : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     explicit FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
     // A party of the trust (settlor or beneficiary): its document and either
     // its razón social or its name parts.
-    struct Parte {
+    struct Parte
+    {
         QComboBox *tipo;
         QLineEdit *txtDescDoc;
         anexos::CajaFiltrada *numero;
@@ -43,7 +45,10 @@ protected:
     anexos::Fila ValoresDatos() const override;
 
 private:
-    QGroupBox *ArmaParte(Parte &p, const QString &titulo, const QString &sufijo, const QString &combo);
+    QGroupBox *ArmaParte(Parte &p,
+                         const QString &titulo,
+                         const QString &sufijo,
+                         const QString &combo);
     void ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon);
     void AgregaParte(Parte &p, const QString &sufijo);
 };

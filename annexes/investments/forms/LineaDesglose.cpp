@@ -2,13 +2,14 @@
 
 #include "annexes/investments/Desgloses.h"
 #include "core/ModFuncionesGenerales.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/forms/Medidas.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <cmath>
 
-LineaDesglose::LineaDesglose(QWidget *parent) : anexos::CajaFiltrada(anexos::FiltroDigitos(), false, parent)
+LineaDesglose::LineaDesglose(QWidget *parent)
+    : anexos::CajaFiltrada(anexos::FiltroDigitos(), false, parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The amount selected on entering stays selected after the click that
@@ -21,7 +22,9 @@ void LineaDesglose::Entra()
     const QString t = text();
     QString nuevo;
     if (absolutoAlEntrar)
-        nuevo = vb::IsNumeric(t) ? vb::Format(std::fabs(vb::ToNumber(t)), QStringLiteral("###########0")) : t;
+        nuevo = vb::IsNumeric(t)
+                    ? vb::Format(std::fabs(vb::ToNumber(t)), QStringLiteral("###########0"))
+                    : t;
     else
         nuevo = desgloses::LineaEnfocada(t);
     // The limit cuts the text it is set over: the text first.
@@ -50,7 +53,10 @@ QSize LineaDesglose::minimumSizeHint() const
     return s;
 }
 
-QSize LineaDesglose::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
+QSize LineaDesglose::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
+}
 
 void LineaDesglose::focusInEvent(QFocusEvent *e)
 {

@@ -7,7 +7,8 @@
 
 #include "core/anexos/forms/CajaFiltrada.h"
 
-class LineaDesglose : public anexos::CajaFiltrada {
+class LineaDesglose : public anexos::CajaFiltrada
+{
     Q_OBJECT
 public:
     explicit LineaDesglose(QWidget *parent = nullptr);

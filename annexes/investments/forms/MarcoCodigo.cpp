@@ -7,8 +7,13 @@
 
 namespace inversiones {
 
-QGroupBox *MarcoCodigo(const QString &titulo, const QString &combo, const QString &etiqueta, int anchoEtiqueta,
-                       QComboBox *&lista, QLabel *&descripcion, QWidget *padre)
+QGroupBox *MarcoCodigo(const QString &titulo,
+                       const QString &combo,
+                       const QString &etiqueta,
+                       int anchoEtiqueta,
+                       QComboBox *&lista,
+                       QLabel *&descripcion,
+                       QWidget *padre)
 {
     auto *f = new QGroupBox(titulo, padre);
     auto *lf = new QGridLayout(f);

@@ -14,7 +14,12 @@ namespace inversiones {
 // A frame titled `titulo` in `padre` (a grid: captions on row 0, the list and
 // the description on row 1) holding a new list `combo` and description
 // `etiqueta`, at least `anchoEtiqueta` pixels wide.
-QGroupBox *MarcoCodigo(const QString &titulo, const QString &combo, const QString &etiqueta, int anchoEtiqueta,
-                       QComboBox *&lista, QLabel *&descripcion, QWidget *padre);
+QGroupBox *MarcoCodigo(const QString &titulo,
+                       const QString &combo,
+                       const QString &etiqueta,
+                       int anchoEtiqueta,
+                       QComboBox *&lista,
+                       QLabel *&descripcion,
+                       QWidget *padre);
 
 } // namespace inversiones

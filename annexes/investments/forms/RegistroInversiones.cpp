@@ -1,7 +1,5 @@
 #include "annexes/investments/forms/RegistroInversiones.h"
 
-#include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/DesgloseCasilla.h"
 #include "annexes/investments/forms/FrmAmazonia.h"
@@ -15,6 +13,8 @@
 #include "annexes/investments/forms/frmGanancias.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
+#include "core/anexos/forms/ListaAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "declaration/forms/Frm0782.h"
 
 namespace {
@@ -46,7 +46,9 @@ void RegistraInversiones()
         Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
             anexos::AbreLista<frmNorma>(&forma, forma.EscritorCasilla(c), QString::number(c));
         });
-    Frm0782::RegistraAsistente(122, [](Frm0782 &forma, int c) { anexos::AbreLista<frmFext>(&forma, forma.EscritorCasilla(c)); });
+    Frm0782::RegistraAsistente(122, [](Frm0782 &forma, int c) {
+        anexos::AbreLista<frmFext>(&forma, forma.EscritorCasilla(c));
+    });
     Frm0782::RegistraAsistente(117, [](Frm0782 &forma, int c) {
         anexos::AbreLista<FrmAmazonia>(&forma, forma.EscritorCasilla(c));
     });

@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/Globales.h"
+#include "core/anexos/forms/CajaFiltrada.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
@@ -12,7 +12,8 @@ namespace inversiones {
 
 namespace {
 
-class FormatoSaldo : public QObject {
+class FormatoSaldo : public QObject
+{
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
@@ -25,7 +26,8 @@ public:
         } else if (e->type() == QEvent::FocusOut) {
             caja->setMaxLength(15);
             const QString t = SaldoEntero(caja->text());
-            caja->setText(t.isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###,###,###,##0")));
+            caja->setText(t.isEmpty() ? QString()
+                                      : vb::Format(vb::Val(t), QStringLiteral("###,###,###,##0")));
         }
         return false;
     }
@@ -37,7 +39,8 @@ QString SaldoEntero(const QString &texto)
 {
     QString t = texto;
     t.remove(QLatin1Char(','));
-    return t.trimmed().isEmpty() ? QString() : vb::Format(vb::Val(t), QStringLiteral("###########0"));
+    return t.trimmed().isEmpty() ? QString()
+                                 : vb::Format(vb::Val(t), QStringLiteral("###########0"));
 }
 
 void PreparaSaldoEntero(anexos::CajaFiltrada *caja)
@@ -52,7 +55,10 @@ void PreparaSaldoEntero(anexos::CajaFiltrada *caja)
 
 anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja)
 {
-    return {QStringLiteral("mto_saldo"), caja, false, [caja] { return QVariant(SaldoEntero(caja->text())); },
+    return {QStringLiteral("mto_saldo"),
+            caja,
+            false,
+            [caja] { return QVariant(SaldoEntero(caja->text())); },
             [caja](const QVariant &v) {
                 // A stored balance is never cut by the limit of a focused box.
                 caja->setMaxLength(15);
@@ -65,9 +71,11 @@ anexos::Chequeo ChequeoSaldo(anexos::CajaFiltrada *caja)
 {
     return {[caja] {
                 const QString t = caja->text().remove(QLatin1Char(',')).trimmed();
-                return t.isEmpty() || !libreria().EsNumerico(t, false, false, false) || vb::Val(t) == 0;
+                return t.isEmpty() || !libreria().EsNumerico(t, false, false, false)
+                       || vb::Val(t) == 0;
             },
-            QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo, caja};
+            QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo,
+            caja};
 }
 
 } // namespace inversiones

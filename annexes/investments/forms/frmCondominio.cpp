@@ -1,11 +1,11 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
-#include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/ItemsDocumento.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -67,31 +67,46 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     mensajeDuplicado = QStringLiteral("Ya se ingresó este condómino");
     const auto esRuc = [this] { return vb::Val(Codigo()) == 6; };
     AgregaChequeo({[this] { return Codigo() == QLatin1String("06") && Numero() == gsRuc; },
-                   QStringLiteral("El RUC es igual al del declarante"), TxtNumRUC});
-    AgregaChequeo({[this] { return Codigo().isEmpty(); }, QStringLiteral("Debe ingresar el tipo de documento del condómino"),
+                   QStringLiteral("El RUC es igual al del declarante"),
+                   TxtNumRUC});
+    AgregaChequeo({[this] { return Codigo().isEmpty(); },
+                   QStringLiteral("Debe ingresar el tipo de documento del condómino"),
                    CboTipo});
-    AgregaChequeo({[this] { return !ValidaNumeroDoc(Codigo(), Numero()); }, QString(), TxtNumRUC, false,
+    AgregaChequeo({[this] { return !ValidaNumeroDoc(Codigo(), Numero()); },
+                   QString(),
+                   TxtNumRUC,
+                   false,
                    [this, esRuc] {
-                       MensajeError(esRuc() ? QStringLiteral("La longitud del RUC no es válida")
-                                            : QStringLiteral("La longitud del documento  no es válida"),
+                       MensajeError(esRuc()
+                                        ? QStringLiteral("La longitud del RUC no es válida")
+                                        : QStringLiteral("La longitud del documento  no es válida"),
                                     windowTitle());
                    }});
     AgregaChequeo({[this, esRuc] { return esRuc() && !libreria().EsRucValido(Numero()); },
-                   QStringLiteral("El número de RUC no es válido"), TxtNumRUC});
-    AgregaChequeo({[this] { return modo() == anexos::Modo::Nuevo && m_tabla.Cuenta() >= kMaximo; }, kSoloCincuenta});
+                   QStringLiteral("El número de RUC no es válido"),
+                   TxtNumRUC});
+    AgregaChequeo({[this] { return modo() == anexos::Modo::Nuevo && m_tabla.Cuenta() >= kMaximo; },
+                   kSoloCincuenta});
     Form_Load();
 }
 
-QString frmCondominio::Codigo() const { return anexos::CodigoDocumento(CboTipo->currentText()); }
+QString frmCondominio::Codigo() const
+{
+    return anexos::CodigoDocumento(CboTipo->currentText());
+}
 
 // The number is checked and stored without the blanks around it.
-QString frmCondominio::Numero() const { return TxtNumRUC->text().trimmed(); }
+QString frmCondominio::Numero() const
+{
+    return TxtNumRUC->text().trimmed();
+}
 
 void frmCondominio::CboTipo_Click()
 {
     anexos::MuestraNombreDocumento(txtDescDoc1, CboTipo);
     const QString codigo = Codigo();
-    TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0") : vb::NumberText(vb::Val(codigo))));
+    TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0")
+                                                               : vb::NumberText(vb::Val(codigo))));
     const bool hayTipo = !codigo.isEmpty();
     TxtNumRUC->setEnabled(hayTipo);
     TxtNumRUC->clear();

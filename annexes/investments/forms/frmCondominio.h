@@ -18,7 +18,8 @@ namespace anexos {
 class CajaFiltrada;
 }
 
-class frmCondominio : public anexos::DetalleAnexo {
+class frmCondominio : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     explicit frmCondominio(const anexos::Apertura &apertura, QWidget *padre = nullptr);

@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/frmFext.h"
 
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 
 #include <QGroupBox>
@@ -13,7 +13,8 @@ frmFext::frmFext(QWidget *padre)
     : anexos::ListaAnexo(inversiones::TablaCreditoExterior(), QStringLiteral("frmFextdet"), padre)
 {
     setObjectName(QStringLiteral("frmFext"));
-    setWindowTitle(QStringLiteral("Casilla 122 - Crédito por Impuesto a la Renta de Fuente Extranjera"));
+    setWindowTitle(
+        QStringLiteral("Casilla 122 - Crédito por Impuesto a la Renta de Fuente Extranjera"));
     marco()->setTitle(QStringLiteral("Detalle del crédito"));
     lblTituloTotal()->setText(QStringLiteral("Total : "));
     lblCuenta()->setText(QStringLiteral("Registros"));

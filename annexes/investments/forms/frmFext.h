@@ -4,7 +4,8 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class frmFext : public anexos::ListaAnexo {
+class frmFext : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit frmFext(QWidget *padre = nullptr);

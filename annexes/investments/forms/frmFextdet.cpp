@@ -1,12 +1,12 @@
 #include "annexes/investments/forms/frmFextdet.h"
 
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
-#include "core/anexos/forms/CamposDetalle.h"
-#include "platform/forms/AyudaVentana.h"
 #include "core/Globales.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/mod_Combo.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
 
@@ -23,12 +23,15 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
 {
     setObjectName(QStringLiteral("frmFextdet"));
     help::setTopic(this, 1043);
-    setWindowTitle(QStringLiteral("Casilla 122 - Detalle de Crédito por Impuesto a la Renta de Fuente Extranjera "));
+    setWindowTitle(QStringLiteral(
+        "Casilla 122 - Detalle de Crédito por Impuesto a la Renta de Fuente Extranjera "));
     boton(0)->setObjectName(QStringLiteral("CmdExtranjero_0"));
     boton(1)->setObjectName(QStringLiteral("CmdExtranjero_1"));
 
     auto *dentro = new QVBoxLayout(cuerpo());
-    auto *marco = new QGroupBox(QStringLiteral("Detalle del Impuesto a la Renta de fuente extranjera"), cuerpo());
+    auto *marco = new QGroupBox(QStringLiteral(
+                                    "Detalle del Impuesto a la Renta de fuente extranjera"),
+                                cuerpo());
     marco->setObjectName(QStringLiteral("fra001"));
     dentro->addWidget(marco);
     auto *rejilla = new QGridLayout(marco);
@@ -56,23 +59,32 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboPais, 60);
     connect(cboPais, &QComboBox::currentIndexChanged, this, [this] { cboPais_Click(); });
 
-    anexos::CampoDetalle campoPais{
-        QStringLiteral("cod_pais"), cboPais, true, [this] { return QVariant(cboPais->currentText().left(4)); },
-        [this](const QVariant &v) {
-            int i = -1;
-            for (int j = 0; j < cboPais->count() && i < 0; ++j)
-                if (cboPais->itemText(j).left(4).trimmed() == v.toString().trimmed())
-                    i = j;
-            cboPais->setCurrentIndex(i);
-        },
-        [this] { cboPais->setCurrentIndex(-1); }};
+    anexos::CampoDetalle campoPais{QStringLiteral("cod_pais"),
+                                   cboPais,
+                                   true,
+                                   [this] { return QVariant(cboPais->currentText().left(4)); },
+                                   [this](const QVariant &v) {
+                                       int i = -1;
+                                       for (int j = 0; j < cboPais->count() && i < 0; ++j)
+                                           if (cboPais->itemText(j).left(4).trimmed()
+                                               == v.toString().trimmed())
+                                               i = j;
+                                       cboPais->setCurrentIndex(i);
+                                   },
+                                   [this] { cboPais->setCurrentIndex(-1); }};
     AgregaCampo(campoPais);
     AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo);
 
-    AgregaChequeo({[this] { return cboPais->currentIndex() < 0; }, QStringLiteral("Debe selecionar el país o territorio"),
-                   cboPais, true});
-    AgregaChequeo({[this] { return TxtMtoSaldo->text().trimmed().isEmpty() || vb::Val(TxtMtoSaldo->Valor()) == 0; },
-                   QStringLiteral("Debe registrar el monto del impuesto"), TxtMtoSaldo});
+    AgregaChequeo({[this] { return cboPais->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar el país o territorio"),
+                   cboPais,
+                   true});
+    AgregaChequeo({[this] {
+                       return TxtMtoSaldo->text().trimmed().isEmpty()
+                              || vb::Val(TxtMtoSaldo->Valor()) == 0;
+                   },
+                   QStringLiteral("Debe registrar el monto del impuesto"),
+                   TxtMtoSaldo});
     AgregaChequeo(anexos::ChequeoDigitos(TxtMtoSaldo));
     // A changed amount is a change to ask about on closing.
     connect(TxtMtoSaldo, &QLineEdit::textEdited, this, [] { gbModificado = true; });

@@ -10,7 +10,8 @@ class CajaMonto;
 class QComboBox;
 class QLabel;
 
-class frmFextdet : public anexos::DetalleAnexo {
+class frmFextdet : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     frmFextdet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

@@ -2,9 +2,9 @@
 
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/LineaDesglose.h"
-#include "platform/forms/AyudaVentana.h"
 #include "core/ModGen00.h"
 #include "declaration/forms/Frm0782.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 
 #include <QGridLayout>
@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre) : DialogoDesglose(padre), m_forma(forma)
+frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre)
+    : DialogoDesglose(padre)
+    , m_forma(forma)
 {
     setObjectName(QStringLiteral("frmGanancias"));
     setWindowTitle(QStringLiteral("Cálculo de la ganancia de capital neta."));
@@ -20,10 +22,12 @@ frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre) : DialogoDesglose(pad
     auto *todo = new QVBoxLayout(this);
     AgregaEncabezado(todo, QStringLiteral("Ganancias de Capital Neta"));
     auto *rejilla = new QGridLayout;
-    const struct {
+    const struct
+    {
         int indice, casilla;
         const char *texto;
-    } lineas[] = {{0, 550, "Valor enajenación inmueble(s)."}, {1, 551, "Costo computable  inmueble(s)."}};
+    } lineas[] = {{0, 550, "Valor enajenación inmueble(s)."},
+                  {1, 551, "Costo computable  inmueble(s)."}};
     for (const auto &l : lineas) {
         auto *texto = new QLabel(QString::fromUtf8(l.texto), this);
         texto->setObjectName(QStringLiteral("lbl117_%1").arg(l.indice));
@@ -59,11 +63,15 @@ void frmGanancias::Form_Load()
     MuestraTotal();
 }
 
-double frmGanancias::Vale(int index) const { return desgloses::ValeGanancia(TxtMonto.value(index)->text(), index); }
+double frmGanancias::Vale(int index) const
+{
+    return desgloses::ValeGanancia(TxtMonto.value(index)->text(), index);
+}
 
 void frmGanancias::MuestraTotal()
 {
-    TxtTotal->setText(desgloses::TotalGanancia(TxtMonto.value(0)->text(), TxtMonto.value(1)->text()));
+    TxtTotal->setText(
+        desgloses::TotalGanancia(TxtMonto.value(0)->text(), TxtMonto.value(1)->text()));
 }
 
 bool frmGanancias::CmdGrabar_Click()
@@ -76,12 +84,14 @@ bool frmGanancias::CmdGrabar_Click()
         if (i == 1 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
             t = t.mid(1, t.size() - 2);
         if (!desgloses::LineaValida(t)) {
-            MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(550 + i), windowTitle());
+            MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(550 + i),
+                         windowTitle());
             TxtMonto.value(i)->setFocus();
             return false;
         }
     }
-    const desgloses::Ganancia g = desgloses::AceptaGanancia(TxtMonto.value(0)->text(), TxtMonto.value(1)->text());
+    const desgloses::Ganancia g = desgloses::AceptaGanancia(TxtMonto.value(0)->text(),
+                                                            TxtMonto.value(1)->text());
     if (!g.error.isEmpty()) {
         MensajeError(g.error, windowTitle());
         return false;
@@ -94,4 +104,7 @@ bool frmGanancias::CmdGrabar_Click()
     return true;
 }
 
-void frmGanancias::cmdCancelar_Click() { Cierra(); }
+void frmGanancias::cmdCancelar_Click()
+{
+    Cierra();
+}

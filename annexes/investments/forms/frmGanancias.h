@@ -7,7 +7,8 @@
 
 class Frm0782;
 
-class frmGanancias : public DialogoDesglose {
+class frmGanancias : public DialogoDesglose
+{
     Q_OBJECT
 public:
     explicit frmGanancias(Frm0782 &forma, QWidget *padre = nullptr);

@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/frmNorma.h"
 
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/investments/AnexosInversion.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 
 #include <QGroupBox>
@@ -15,8 +15,12 @@ frmNorma::frmNorma(const QString &casilla, QWidget *padre)
     setObjectName(QStringLiteral("frmNorma"));
     sCasilla = casilla;
     lblTituloTotal()->setText(QStringLiteral("Total  Crédito:"));
-    anexos::FijaTitulos(grilla(), {QStringLiteral("Tipo de norma"), QStringLiteral("Número"), QStringLiteral("Año "),
-                                   QStringLiteral("Artículo"), QStringLiteral("Monto")});
+    anexos::FijaTitulos(grilla(),
+                        {QStringLiteral("Tipo de norma"),
+                         QStringLiteral("Número"),
+                         QStringLiteral("Año "),
+                         QStringLiteral("Artículo"),
+                         QStringLiteral("Monto")});
     anexos::FijaMascara(grilla(), 4, QStringLiteral("#,###,###,##0.00"));
 }
 
@@ -33,8 +37,11 @@ void frmNorma::CargarDesNorma()
 
 anexos::Sentencia frmNorma::SentenciaLista() const
 {
-    return tabla().Seleccion({QStringLiteral("tip_nor"), QStringLiteral("num_nor"), QStringLiteral("anno_nor"),
-                              QStringLiteral("art_nor"), QStringLiteral("mto_retenido")});
+    return tabla().Seleccion({QStringLiteral("tip_nor"),
+                              QStringLiteral("num_nor"),
+                              QStringLiteral("anno_nor"),
+                              QStringLiteral("art_nor"),
+                              QStringLiteral("mto_retenido")});
 }
 
 void frmNorma::Get_RET()

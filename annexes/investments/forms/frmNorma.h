@@ -4,7 +4,8 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class frmNorma : public anexos::ListaAnexo {
+class frmNorma : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit frmNorma(const QString &casilla, QWidget *padre = nullptr);

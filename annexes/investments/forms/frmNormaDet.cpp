@@ -1,14 +1,14 @@
 #include "annexes/investments/forms/frmNormaDet.h"
 
-#include "platform/forms/AyudaVentana.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
-#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
+#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
 
@@ -83,32 +83,51 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoRetenido);
 
     const QString rotulo = monto->text();
-    AgregaChequeo({[this] { return cboNorma->currentIndex() < 0; }, QStringLiteral("Debe selecionar la norma"),
-                   cboNorma, true});
+    AgregaChequeo({[this] { return cboNorma->currentIndex() < 0; },
+                   QStringLiteral("Debe selecionar la norma"),
+                   cboNorma,
+                   true});
     AgregaChequeo({[this] { return txtnumero->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe ingresar el número  de la norma"), txtnumero, true});
-    AgregaChequeo({[this] { return !txtnumero->ContenidoValido(); }, QStringLiteral("El número de la norma no es válido"),
-                   txtnumero, true});
+                   QStringLiteral("Debe ingresar el número  de la norma"),
+                   txtnumero,
+                   true});
+    AgregaChequeo({[this] { return !txtnumero->ContenidoValido(); },
+                   QStringLiteral("El número de la norma no es válido"),
+                   txtnumero,
+                   true});
     AgregaChequeo({[this] { return txtAnno->text().trimmed().size() < 4; },
-                   QStringLiteral("Debe ingresar el año de la norma"), txtAnno, true});
-    AgregaChequeo({[this] {
-                       return !txtAnno->ContenidoValido()
-                              || !inversiones::ChequeoAnnoNorma(txtAnno->text(), gsPeriodo).isEmpty();
-                   },
-                   QStringLiteral("El año de la norma no es válido"), txtAnno, true});
+                   QStringLiteral("Debe ingresar el año de la norma"),
+                   txtAnno,
+                   true});
+    AgregaChequeo(
+        {[this] {
+             return !txtAnno->ContenidoValido()
+                    || !inversiones::ChequeoAnnoNorma(txtAnno->text(), gsPeriodo).isEmpty();
+         },
+         QStringLiteral("El año de la norma no es válido"),
+         txtAnno,
+         true});
     AgregaChequeo({[this] { return txtArt->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe ingresar el artículo  de la norma"), txtArt, true});
-    AgregaChequeo({[this] { return !txtArt->ContenidoValido(); }, QStringLiteral("El artículo de la norma no es válido"),
-                   txtArt, true});
+                   QStringLiteral("Debe ingresar el artículo  de la norma"),
+                   txtArt,
+                   true});
+    AgregaChequeo({[this] { return !txtArt->ContenidoValido(); },
+                   QStringLiteral("El artículo de la norma no es válido"),
+                   txtArt,
+                   true});
     AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe registrar el ") + rotulo, TxtMtoRetenido});
-    AgregaChequeo({[this] { return vb::Val(TxtMtoRetenido->Valor()) == 0; }, rotulo + QStringLiteral(" debe ser mayor a 0 "),
+                   QStringLiteral("Debe registrar el ") + rotulo,
+                   TxtMtoRetenido});
+    AgregaChequeo({[this] { return vb::Val(TxtMtoRetenido->Valor()) == 0; },
+                   rotulo + QStringLiteral(" debe ser mayor a 0 "),
                    TxtMtoRetenido});
     AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
 
     // Every edit is a change of the row.
-    for (QLineEdit *c : {static_cast<QLineEdit *>(txtnumero), static_cast<QLineEdit *>(txtAnno),
-                         static_cast<QLineEdit *>(txtArt), static_cast<QLineEdit *>(TxtMtoRetenido)})
+    for (QLineEdit *c : {static_cast<QLineEdit *>(txtnumero),
+                         static_cast<QLineEdit *>(txtAnno),
+                         static_cast<QLineEdit *>(txtArt),
+                         static_cast<QLineEdit *>(TxtMtoRetenido)})
         connect(c, &QLineEdit::textEdited, this, [] { gbModificado = true; });
 
     Form_Load();
@@ -120,6 +139,7 @@ void frmNormaDet::cboNorma_Click()
     if (cboNorma->currentIndex() >= 0)
         gbModificado = true;
     lblDesNorma->setText(inversiones::DescripcionParam(cboNorma->currentText(), 30));
-    if (modo() == anexos::Modo::Nuevo && txtnumero->isEnabled() && !txtnumero->isReadOnly() && cboNorma->currentIndex() >= 0)
+    if (modo() == anexos::Modo::Nuevo && txtnumero->isEnabled() && !txtnumero->isReadOnly()
+        && cboNorma->currentIndex() >= 0)
         txtnumero->setFocus();
 }

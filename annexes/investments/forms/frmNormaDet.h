@@ -11,7 +11,8 @@ class CajaMonto;
 class QComboBox;
 class QLabel;
 
-class frmNormaDet : public anexos::DetalleAnexo {
+class frmNormaDet : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     frmNormaDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

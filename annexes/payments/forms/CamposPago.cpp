@@ -16,11 +16,16 @@
 
 namespace pagos {
 
-QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QString &fecha,
-                             anexos::CajaFiltrada *&TxtFormulario, anexos::CajaFiltrada *&txtOrden,
+QWidget *NuevaIdentificacion(QWidget *padre,
+                             const QString &formulario,
+                             const QString &fecha,
+                             anexos::CajaFiltrada *&TxtFormulario,
+                             anexos::CajaFiltrada *&txtOrden,
                              CajaMascara *&MskFecPag)
 {
-    auto *ident = new QGroupBox(QStringLiteral("Datos de Identificación del pago a cuenta efectuado"), padre);
+    auto *ident = new QGroupBox(QStringLiteral(
+                                    "Datos de Identificación del pago a cuenta efectuado"),
+                                padre);
     ident->setObjectName(QStringLiteral("Frame2"));
     auto *rejilla = new QGridLayout(ident);
     TxtFormulario = anexos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
@@ -28,7 +33,10 @@ QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QS
     MskFecPag = anexos::NuevaFecha(QStringLiteral("MskFecPag"), ident);
     rejilla->addWidget(anexos::Etiqueta(formulario, ident), 0, 0);
     rejilla->addWidget(TxtFormulario, 0, 1);
-    rejilla->addWidget(anexos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"), ident), 1, 0);
+    rejilla->addWidget(anexos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"),
+                                        ident),
+                       1,
+                       0);
     rejilla->addWidget(txtOrden, 1, 1);
     rejilla->addWidget(anexos::Etiqueta(fecha, ident), 2, 0);
     rejilla->addWidget(MskFecPag, 2, 1);
@@ -37,26 +45,35 @@ QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QS
 
 void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)
 {
-    ventana.AgregaCampo({QStringLiteral("per_tri"), caja, true,
-                         [caja] { return QVariant(PeriodoGuardado(caja->Text())); },
-                         [caja](const QVariant &v) { caja->FijaText(PeriodoMostrado(v.toString())); },
-                         [caja] { caja->clear(); }});
+    ventana.AgregaCampo(
+        {QStringLiteral("per_tri"),
+         caja,
+         true,
+         [caja] { return QVariant(PeriodoGuardado(caja->Text())); },
+         [caja](const QVariant &v) { caja->FijaText(PeriodoMostrado(v.toString())); },
+         [caja] { caja->clear(); }});
 }
 
-void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::CajaMonto *caja,
+void EnlazaMonto(anexos::DetalleAnexo &ventana,
+                 const QString &campo,
+                 anexos::CajaMonto *caja,
                  std::function<void()> despues)
 {
-    ventana.AgregaCampo({campo, caja, false, [caja] { return QVariant(MontoGuardado(caja->text())); },
-                         [caja, despues](const QVariant &v) {
-                             const QString t = v.toString();
-                             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                                 caja->Muestra(vb::Format(vb::ToNumber(t), QStringLiteral("#,###,###,##0.00")));
-                             else
-                                 caja->clear();
-                             if (despues)
-                                 despues();
-                         },
-                         [caja] { caja->clear(); }});
+    ventana.AgregaCampo(
+        {campo,
+         caja,
+         false,
+         [caja] { return QVariant(MontoGuardado(caja->text())); },
+         [caja, despues](const QVariant &v) {
+             const QString t = v.toString();
+             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                 caja->Muestra(vb::Format(vb::ToNumber(t), QStringLiteral("#,###,###,##0.00")));
+             else
+                 caja->clear();
+             if (despues)
+                 despues();
+         },
+         [caja] { caja->clear(); }});
 }
 
 void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
@@ -76,23 +93,39 @@ void FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
     id.orden->installEventFilter(&ventana);
 }
 
-void ChequeaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id,
+void ChequeaIdentificacion(anexos::DetalleAnexo &ventana,
+                           const IdentificacionPago &id,
                            const QString &mensajePeriodo)
 {
     CajaMascara *periodo = id.periodo;
     QLineEdit *formulario = id.formulario;
     QLineEdit *orden = id.orden;
-    ventana.AgregaChequeo({[periodo] { return !libreria().EsPeriodoValido(periodo->Text(), QStringLiteral("01/2005"),
-                                                                          QDate(2005, 12, 31)); },
-                           mensajePeriodo, periodo, true});
+    ventana.AgregaChequeo({[periodo] {
+                               return !libreria().EsPeriodoValido(periodo->Text(),
+                                                                  QStringLiteral("01/2005"),
+                                                                  QDate(2005, 12, 31));
+                           },
+                           mensajePeriodo,
+                           periodo,
+                           true});
     ventana.AgregaChequeo({[formulario] { return formulario->text().trimmed().isEmpty(); },
-                           QStringLiteral("Debe registrar el número de formulario"), formulario, true});
-    ventana.AgregaChequeo({[&ventana, formulario] { return !FormularioAceptado(ventana.Casilla, formulario->text()); },
-                           QStringLiteral("El número de formulario no es válido"), formulario, true});
+                           QStringLiteral("Debe registrar el número de formulario"),
+                           formulario,
+                           true});
+    ventana.AgregaChequeo({[&ventana, formulario] {
+                               return !FormularioAceptado(ventana.Casilla, formulario->text());
+                           },
+                           QStringLiteral("El número de formulario no es válido"),
+                           formulario,
+                           true});
     ventana.AgregaChequeo({[orden] { return orden->text().trimmed().isEmpty(); },
-                           QStringLiteral("Debe registrar el número de orden del formulario"), orden, true});
+                           QStringLiteral("Debe registrar el número de orden del formulario"),
+                           orden,
+                           true});
     ventana.AgregaChequeo({[orden] { return vb::Val(orden->text().trimmed()) == 0; },
-                           QStringLiteral("El número de orden no puede ser cero"), orden, true});
+                           QStringLiteral("El número de orden no puede ser cero"),
+                           orden,
+                           true});
     ventana.AgregaChequeo(ChequeoFechaPago(&ventana, id.fecha));
 }
 
@@ -101,7 +134,10 @@ void DejaFormulario(QLineEdit *caja)
     caja->setText(libreria().RellenaIzquierda(caja->text(), 4, QStringLiteral("0")));
 }
 
-void DejaOrden(QLineEdit *caja) { caja->setText(vb::NumberText(vb::Val(caja->text()))); }
+void DejaOrden(QLineEdit *caja)
+{
+    caja->setText(vb::NumberText(vb::Val(caja->text())));
+}
 
 anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja)
 {
@@ -111,12 +147,17 @@ anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja)
                 const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
                 if (lib.EsFechaValida(fecha, QStringLiteral("01/01/1900"), hoy))
                     return false;
-                lib.MuestraMensaje(NoEsFechaFutura(fecha) ? QStringLiteral("La fecha de pago no es válida")
-                                                          : QStringLiteral("La fecha es mayor a la fecha del sistema"),
-                                   ventana->windowTitle(), 1, 1, 1);
+                lib.MuestraMensaje(NoEsFechaFutura(fecha)
+                                       ? QStringLiteral("La fecha de pago no es válida")
+                                       : QStringLiteral("La fecha es mayor a la fecha del sistema"),
+                                   ventana->windowTitle(),
+                                   1,
+                                   1,
+                                   1);
                 return true;
             },
-            QString(), caja};
+            QString(),
+            caja};
 }
 
 } // namespace pagos

@@ -11,14 +11,17 @@ class QLineEdit;
 namespace anexos {
 class CajaFiltrada;
 class CajaMonto;
-}
+} // namespace anexos
 
 namespace pagos {
 
 // The frame "Frame2" with the payment form, order number and payment date
 // boxes (TxtFormulario, txtOrden, MskFecPag) under the window's own captions.
-QWidget *NuevaIdentificacion(QWidget *padre, const QString &formulario, const QString &fecha,
-                             anexos::CajaFiltrada *&TxtFormulario, anexos::CajaFiltrada *&txtOrden,
+QWidget *NuevaIdentificacion(QWidget *padre,
+                             const QString &formulario,
+                             const QString &fecha,
+                             anexos::CajaFiltrada *&TxtFormulario,
+                             anexos::CajaFiltrada *&txtOrden,
                              CajaMascara *&MskFecPag);
 
 // per_tri from the period box (yyyymm).
@@ -26,12 +29,15 @@ void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja);
 // An amount: stored "#########0.00", a blank box as the empty text; a loaded
 // value that is not a number of 0 or more leaves the box empty.  `despues`
 // runs once a loaded value is shown.
-void EnlazaMonto(anexos::DetalleAnexo &ventana, const QString &campo, anexos::CajaMonto *caja,
+void EnlazaMonto(anexos::DetalleAnexo &ventana,
+                 const QString &campo,
+                 anexos::CajaMonto *caja,
                  std::function<void()> despues = {});
 
 // The identification of one payment: its period, payment form and order
 // number (the key) and its payment date.
-struct IdentificacionPago {
+struct IdentificacionPago
+{
     CajaMascara *periodo = nullptr;
     anexos::CajaFiltrada *formulario = nullptr;
     anexos::CajaFiltrada *orden = nullptr;
@@ -46,7 +52,8 @@ void FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
 // The checks of the identification, in order: the period of 2005
 // (`mensajePeriodo`), the form number given and accepted for the window's box,
 // the order number given and not zero, the payment date.
-void ChequeaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id,
+void ChequeaIdentificacion(anexos::DetalleAnexo &ventana,
+                           const IdentificacionPago &id,
                            const QString &mensajePeriodo);
 // On leaving the form box: the number padded with zeros to 4 digits.
 void DejaFormulario(QLineEdit *caja);

@@ -12,9 +12,15 @@
 
 namespace pagos {
 
-bool DetallePago::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
+bool DetallePago::Vacio(int indice) const
+{
+    return TxtMonto.value(indice)->text().trimmed().isEmpty();
+}
 
-double DetallePago::Vale(int indice) const { return ValorMonto(TxtMonto.value(indice)->text()); }
+double DetallePago::Vale(int indice) const
+{
+    return ValorMonto(TxtMonto.value(indice)->text());
+}
 
 QVBoxLayout *DetallePago::ConstruyeMarco(const QString &formulario, const QString &fecha)
 {
@@ -34,7 +40,8 @@ QVBoxLayout *DetallePago::ConstruyeMarco(const QString &formulario, const QStrin
     periodo->setColumnStretch(2, 1);
     dentro->addLayout(periodo);
 
-    dentro->addWidget(NuevaIdentificacion(marco, formulario, fecha, TxtFormulario, txtOrden, MskFecPag));
+    dentro->addWidget(
+        NuevaIdentificacion(marco, formulario, fecha, TxtFormulario, txtOrden, MskFecPag));
     return dentro;
 }
 

@@ -4,8 +4,8 @@
 // payment (period, payment form and order number as the key, payment date),
 // and the amount boxes TxtMonto_<n> below it.
 
-#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/forms/CamposPago.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 #include <QMap>
 
@@ -14,11 +14,12 @@ class QVBoxLayout;
 namespace anexos {
 class CajaFiltrada;
 class CajaMonto;
-}
+} // namespace anexos
 
 namespace pagos {
 
-class DetallePago : public anexos::DetalleAnexo {
+class DetallePago : public anexos::DetalleAnexo
+{
 public:
     bool Vacio(int indice) const;
     double Vale(int indice) const;
@@ -36,7 +37,10 @@ protected:
     // the identification frame (the form number and payment date under the
     // window's captions); answers the frame's layout, for the amounts.
     QVBoxLayout *ConstruyeMarco(const QString &formulario, const QString &fecha);
-    IdentificacionPago Identificacion() const { return {MkePeriodo, TxtFormulario, txtOrden, MskFecPag}; }
+    IdentificacionPago Identificacion() const
+    {
+        return {MkePeriodo, TxtFormulario, txtOrden, MskFecPag};
+    }
 };
 
 } // namespace pagos

@@ -1,14 +1,14 @@
 #include "annexes/payments/forms/FrmRetenciones.h"
 
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/payments/PagosDirectos.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CamposDetalle.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/forms/CajaMascara.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
@@ -30,15 +30,18 @@ QString ComoEntero(const QString &texto, const QString &mascara)
 // number of 0 or more leaves the box as it was.
 void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit *caja)
 {
-    ventana.AgregaCampo({campo, caja, false,
-                         [caja] { return QVariant(ComoEntero(caja->text(), QStringLiteral("###########0"))); },
-                         [caja](const QVariant &v) {
-                             caja->setMaxLength(15);
-                             const QString t = v.toString();
-                             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                                 caja->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
-                         },
-                         [caja] { caja->clear(); }});
+    ventana.AgregaCampo(
+        {campo,
+         caja,
+         false,
+         [caja] { return QVariant(ComoEntero(caja->text(), QStringLiteral("###########0"))); },
+         [caja](const QVariant &v) {
+             caja->setMaxLength(15);
+             const QString t = v.toString();
+             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                 caja->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
+         },
+         [caja] { caja->clear(); }});
 }
 
 } // namespace
@@ -78,8 +81,10 @@ void FrmRetenciones::Construye()
     anexos::Derivado(TxtMontoRetenido);
     const QList<QPair<QString, QWidget *>> filas{{QStringLiteral("RUC :"), TxtNumRUC},
                                                  {QStringLiteral("Razón Social"), TxtEntidad},
-                                                 {QStringLiteral("Fecha de Pago del Dividendo"), MskFec_Retencion},
-                                                 {QStringLiteral("Dividendo Percibido:"), TxtMontoDistribuido},
+                                                 {QStringLiteral("Fecha de Pago del Dividendo"),
+                                                  MskFec_Retencion},
+                                                 {QStringLiteral("Dividendo Percibido:"),
+                                                  TxtMontoDistribuido},
                                                  {QStringLiteral("Retención :"), TxtMontoRetenido}};
     for (int i = 0; i < filas.size(); ++i) {
         rejilla->addWidget(anexos::Etiqueta(filas.at(i).first, marco), i, 0);
@@ -88,8 +93,12 @@ void FrmRetenciones::Construye()
 
     // The RUC as typed; the name without blanks at its ends; the amounts as
     // whole numbers.
-    AgregaCampo({QStringLiteral("num_RUC"), TxtNumRUC, true, [this] { return QVariant(TxtNumRUC->text()); },
-                 [this](const QVariant &v) { TxtNumRUC->setText(v.toString()); }, [this] { TxtNumRUC->clear(); }});
+    AgregaCampo({QStringLiteral("num_RUC"),
+                 TxtNumRUC,
+                 true,
+                 [this] { return QVariant(TxtNumRUC->text()); },
+                 [this](const QVariant &v) { TxtNumRUC->setText(v.toString()); },
+                 [this] { TxtNumRUC->clear(); }});
     AgregaTexto(QStringLiteral("des_entpagadora"), TxtEntidad);
     AgregaFecha(QStringLiteral("fec_retenida"), MskFec_Retencion, true);
     EnlazaEntero(*this, QStringLiteral("mto_distribuido"), TxtMontoDistribuido);
@@ -104,7 +113,9 @@ void FrmRetenciones::Construye()
     TxtEntidad->filtro = anexos::FiltroNombre(true);
     TxtEntidad->mayusculas = true;
     TxtMontoDistribuido->filtro = anexos::FiltroDigitos();
-    for (anexos::CajaFiltrada *caja : {TxtNumRUC, TxtEntidad, static_cast<anexos::CajaFiltrada *>(MskFec_Retencion),
+    for (anexos::CajaFiltrada *caja : {TxtNumRUC,
+                                       TxtEntidad,
+                                       static_cast<anexos::CajaFiltrada *>(MskFec_Retencion),
                                        TxtMontoDistribuido})
         caja->alTeclear = cambia;
     MskFec_Retencion->alEnter = [this] {
@@ -113,28 +124,44 @@ void FrmRetenciones::Construye()
     };
     TxtMontoDistribuido->installEventFilter(this);
     ventana::ConservaSeleccionAlClic(TxtMontoDistribuido);
-    connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] { TxtMontoDistribuido_Change(); });
+    connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] {
+        TxtMontoDistribuido_Change();
+    });
 }
 
 void FrmRetenciones::Chequeos()
 {
     const auto ruc = [this] { return TxtNumRUC->text().trimmed(); };
-    AgregaChequeo({[ruc] { return ruc().isEmpty(); }, QStringLiteral("Debe registrar el número de RUC"), TxtNumRUC, true});
+    AgregaChequeo({[ruc] { return ruc().isEmpty(); },
+                   QStringLiteral("Debe registrar el número de RUC"),
+                   TxtNumRUC,
+                   true});
     AgregaChequeo({[ruc] { return ruc().left(2) != QLatin1String("20"); },
-                   QStringLiteral("El número de RUC no aplica a la Distribución de dividendos"), TxtNumRUC, true});
+                   QStringLiteral("El número de RUC no aplica a la Distribución de dividendos"),
+                   TxtNumRUC,
+                   true});
     AgregaChequeo({[ruc] { return !ValidaNumeroDoc(QStringLiteral("6"), ruc()); },
-                   QStringLiteral("Verifique la longitud del número de RUC"), TxtNumRUC, true});
-    AgregaChequeo({[ruc] { return !libreria().EsRucValido(ruc()); }, QStringLiteral("El número de RUC es inválido"),
-                   TxtNumRUC, true});
+                   QStringLiteral("Verifique la longitud del número de RUC"),
+                   TxtNumRUC,
+                   true});
+    AgregaChequeo({[ruc] { return !libreria().EsRucValido(ruc()); },
+                   QStringLiteral("El número de RUC es inválido"),
+                   TxtNumRUC,
+                   true});
     AgregaChequeo({[this] { return TxtEntidad->text().trimmed().isEmpty(); },
-                   QStringLiteral("Debe registrar la razón social"), TxtEntidad, true});
-    AgregaChequeo({[this] { return !Valida_FechadeRetencion(MskFec_Retencion->Text(), false); }, QString(),
-                   MskFec_Retencion, true});
+                   QStringLiteral("Debe registrar la razón social"),
+                   TxtEntidad,
+                   true});
+    AgregaChequeo({[this] { return !Valida_FechadeRetencion(MskFec_Retencion->Text(), false); },
+                   QString(),
+                   MskFec_Retencion,
+                   true});
     AgregaChequeo({[this] {
                        const QString t = TxtMontoDistribuido->text().trimmed();
                        return t.isEmpty() || vb::ToNumber(t) == 0;
                    },
-                   QStringLiteral("Debe registrar el Dividendo Percibido"), TxtMontoDistribuido});
+                   QStringLiteral("Debe registrar el Dividendo Percibido"),
+                   TxtMontoDistribuido});
 }
 
 bool FrmRetenciones::Valida_FechadeRetencion(const QString &MskFecEmi, bool bOpc)
@@ -146,7 +173,11 @@ bool FrmRetenciones::Valida_FechadeRetencion(const QString &MskFecEmi, bool bOpc
         && lib.EsFechaValida(MskFecEmi, QStringLiteral("01/01/2005"), QStringLiteral("31/12/2005")))
         return true;
     if (!bOpc) {
-        lib.MuestraMensaje(QStringLiteral("La Fecha de Pago del Dividendo no es válida"), QStringLiteral("Error"), 1, 1, 1);
+        lib.MuestraMensaje(QStringLiteral("La Fecha de Pago del Dividendo no es válida"),
+                           QStringLiteral("Error"),
+                           1,
+                           1,
+                           1);
         if (MskFec_Retencion->isEnabled())
             MskFec_Retencion->setFocus();
     }

@@ -13,7 +13,8 @@ namespace anexos {
 class CajaFiltrada;
 }
 
-class FrmRetenciones : public anexos::DetalleAnexo {
+class FrmRetenciones : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     FrmRetenciones(const anexos::Apertura &apertura, QWidget *padre = nullptr);

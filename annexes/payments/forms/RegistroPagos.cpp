@@ -1,7 +1,5 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 
-#include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/FrmRetenciones.h"
 #include "annexes/payments/forms/frmOtrasdet.h"
@@ -15,6 +13,8 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
+#include "core/anexos/forms/ListaAnexo.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
@@ -61,13 +61,14 @@ void RegistraPagos()
     // program opens them, write their total into that box.
     anexos::RegistraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
     // The rental payments of box 100 write their total into that box.
-    anexos::RegistraAbridor(QStringLiteral("frmPredios"), [](QWidget *padre, const anexos::Apertura &) {
-        anexos::EscribeCasilla escritor;
-        if (auto *forma = qobject_cast<Frm0782 *>(padre))
-            escritor = [forma](int, const QString &texto) {
-                if (CajaValor *caja = forma->TxtValor(100))
-                    caja->setText(texto);
-            };
-        anexos::AbreLista<frmPredios>(padre, escritor);
-    });
+    anexos::RegistraAbridor(QStringLiteral("frmPredios"),
+                            [](QWidget *padre, const anexos::Apertura &) {
+                                anexos::EscribeCasilla escritor;
+                                if (auto *forma = qobject_cast<Frm0782 *>(padre))
+                                    escritor = [forma](int, const QString &texto) {
+                                        if (CajaValor *caja = forma->TxtValor(100))
+                                            caja->setText(texto);
+                                    };
+                                anexos::AbreLista<frmPredios>(padre, escritor);
+                            });
 }

@@ -3,11 +3,11 @@
 #include "core/Globales.h"
 #include "platform/forms/AyudaVentana.h"
 
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
 #include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
-#include "core/ModFuncionesGenerales.h"
-#include "core/ModGen00.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
@@ -34,8 +34,8 @@ QLineEdit *CajaDeSoloLectura(QWidget *padre, const QString &nombre, int largo)
 } // namespace
 
 frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
-    : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre),
-      m_agente(lineasagente::AgenteDe(apertura.contexto))
+    : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre)
+    , m_agente(lineasagente::AgenteDe(apertura.contexto))
 {
     setObjectName(QStringLiteral("frmOtrasdet"));
     help::setTopic(this, 1064);
@@ -119,11 +119,17 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
         connect(TxtMtoRetenido, &QLineEdit::textChanged, this, [this] { Calcularitf(); });
 
     // The line: its period (the key a user types) and its amount.
-    AgregaCampo({QStringLiteral("per_tri"), MkePeriodo, true,
+    AgregaCampo({QStringLiteral("per_tri"),
+                 MkePeriodo,
+                 true,
                  [this] { return QVariant(lineasagente::PeriodoGrabado(MkePeriodo->Text())); },
-                 [this](const QVariant &) { MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila)); },
+                 [this](const QVariant &) {
+                     MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
+                 },
                  [this] { MkePeriodo->clear(); }});
-    AgregaCampo({QStringLiteral("mto_retenido"), TxtMtoRetenido, false,
+    AgregaCampo({QStringLiteral("mto_retenido"),
+                 TxtMtoRetenido,
+                 false,
                  [this] { return QVariant(TxtMtoRetenido->Valor()); },
                  [this](const QVariant &v) {
                      TxtMtoRetenido->setMaxLength(16);
@@ -136,15 +142,19 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
 
     // The checks, in their order.
     AgregaChequeo({[this] {
-                       return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
-                                                             QDate(2005, 12, 31));
+                       return !libreria().EsPeriodoValido(MkePeriodo->Text(),
+                                                          QStringLiteral("01/2005"),
+                                                          QDate(2005, 12, 31));
                    },
-                   QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo, true});
+                   QStringLiteral("¡El Período tributario no es Válido! "),
+                   MkePeriodo,
+                   true});
     AgregaChequeo({[this] {
                        QString t = TxtMtoRetenido->text();
                        return t.trimmed().isEmpty() || vb::Val(QuitaComas(t)) == 0;
                    },
-                   QStringLiteral("Debe registrar el ") + Label1[2]->text(), TxtMtoRetenido});
+                   QStringLiteral("Debe registrar el ") + Label1[2]->text(),
+                   TxtMtoRetenido});
     AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
 
     // The agent, as its editor shows it.
@@ -168,4 +178,7 @@ anexos::Fila frmOtrasdet::ValoresClave() const
     return lineasagente::ClaveConAgente(DetalleAnexo::ValoresClave(), m_tabla, m_agente);
 }
 
-void frmOtrasdet::Calcularitf() { txtTotItf->setText(lineasagente::MovimientoBancario(TxtMtoRetenido->text())); }
+void frmOtrasdet::Calcularitf()
+{
+    txtTotItf->setText(lineasagente::MovimientoBancario(TxtMtoRetenido->text()));
+}

@@ -6,8 +6,8 @@
 // shows the bank movement the tax stands for.  In the sent-return mode
 // nothing can be changed.
 
-#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/LineasAgente.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 #include <QMap>
 
@@ -20,7 +20,8 @@ namespace anexos {
 class CajaMonto;
 }
 
-class frmOtrasdet : public anexos::DetalleAnexo {
+class frmOtrasdet : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     explicit frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

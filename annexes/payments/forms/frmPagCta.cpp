@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/frmPagCta.h"
 
-#include "platform/forms/AyudaVentana.h"
-#include "core/anexos/TextosLista.h"
 #include "annexes/payments/PagosDirectos.h"
+#include "core/anexos/TextosLista.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -11,32 +11,59 @@
 
 namespace {
 
-enum Columna { Periodo, Formulario, Orden, Fecha, Saldo, Compensa, Otros, SinInteres, Tributo, Interes, Total,
-               Casilla, PerTri };
+enum Columna {
+    Periodo,
+    Formulario,
+    Orden,
+    Fecha,
+    Saldo,
+    Compensa,
+    Otros,
+    SinInteres,
+    Tributo,
+    Interes,
+    Total,
+    Casilla,
+    PerTri
+};
 
 } // namespace
 
 frmPagCta::frmPagCta(QWidget *padre)
-    : anexos::ListaAnexo(pagos::TablaPagosCuenta(QStringLiteral("127")), QStringLiteral("frmPagCtaDet"), padre)
+    : anexos::ListaAnexo(pagos::TablaPagosCuenta(QStringLiteral("127")),
+                         QStringLiteral("frmPagCtaDet"),
+                         padre)
 {
     setObjectName(QStringLiteral("frmPagCta"));
     resize(900, 380);
 }
 
-anexos::Sentencia frmPagCta::SentenciaLista() const { return pagos::SentenciaPagosCuenta(sCasilla); }
+anexos::Sentencia frmPagCta::SentenciaLista() const
+{
+    return pagos::SentenciaPagosCuenta(sCasilla);
+}
 
 void frmPagCta::Form_Load()
 {
     sCasilla = QStringLiteral("127");
     help::setTopic(this, 1043);
-    setWindowTitle(QStringLiteral("Casilla 127 - Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep."));
-    marco()->setTitle(QStringLiteral("Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep."));
+    setWindowTitle(QStringLiteral(
+        "Casilla 127 - Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep."));
+    marco()->setTitle(
+        QStringLiteral("Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep."));
     lblTituloTotal()->setText(QStringLiteral("Total monto pagado"));
-    anexos::FijaTitulos(grilla(), {QStringLiteral("Período"), QStringLiteral("Formulario"),
-                                   QStringLiteral("Orden/Operación"), QStringLiteral("Fecha de Pago"),
-                                   QStringLiteral("Saldo a Favor"), QStringLiteral("Compensación"),
-                                   QStringLiteral("Otros Créditos"), QStringLiteral("Pagos sin intereses"),
-                                   QStringLiteral("Total"), QStringLiteral("Intereses"), QStringLiteral("Pago Total")});
+    anexos::FijaTitulos(grilla(),
+                        {QStringLiteral("Período"),
+                         QStringLiteral("Formulario"),
+                         QStringLiteral("Orden/Operación"),
+                         QStringLiteral("Fecha de Pago"),
+                         QStringLiteral("Saldo a Favor"),
+                         QStringLiteral("Compensación"),
+                         QStringLiteral("Otros Créditos"),
+                         QStringLiteral("Pagos sin intereses"),
+                         QStringLiteral("Total"),
+                         QStringLiteral("Intereses"),
+                         QStringLiteral("Pago Total")});
     anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
     anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
     for (int c : {Tributo, Interes, Total})
@@ -49,7 +76,9 @@ void frmPagCta::Form_Load()
 void frmPagCta::Cuenta_y_Suma_Ret()
 {
     const anexos::TablaAnexo todas = pagos::TablaPagosCuenta();
-    lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(todas), QStringLiteral("Cantidad de registros: %1")));
-    lblTotal()->setText(grilla()->Filas() == 0 ? QString()
-                                               : vb::Format(todas.SumaTexto(), QStringLiteral("###,###,###,##0")));
+    lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(todas),
+                                             QStringLiteral("Cantidad de registros: %1")));
+    lblTotal()->setText(grilla()->Filas() == 0
+                            ? QString()
+                            : vb::Format(todas.SumaTexto(), QStringLiteral("###,###,###,##0")));
 }

@@ -5,7 +5,8 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class frmPagCta : public anexos::ListaAnexo {
+class frmPagCta : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit frmPagCta(QWidget *padre = nullptr);

@@ -1,13 +1,13 @@
 #include "annexes/payments/forms/frmPagCtaDet.h"
 
-#include "platform/forms/AyudaVentana.h"
-#include "core/anexos/forms/CajaMonto.h"
-#include "core/anexos/forms/CamposDetalle.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
 #include <QEvent>
@@ -18,12 +18,15 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kTitulo = QStringLiteral("Casilla 127 - Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep.");
+const QString kTitulo = QStringLiteral(
+    "Casilla 127 - Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep.");
 }
 
 frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
-    : pagos::DetallePago(pagos::TablaPagosCuenta(apertura.casilla.isEmpty() ? QStringLiteral("127") : apertura.casilla),
-                         apertura, padre)
+    : pagos::DetallePago(pagos::TablaPagosCuenta(apertura.casilla.isEmpty() ? QStringLiteral("127")
+                                                                            : apertura.casilla),
+                         apertura,
+                         padre)
 {
     setObjectName(QStringLiteral("frmPagCtaDet"));
     if (Casilla.isEmpty())
@@ -42,20 +45,25 @@ frmPagCtaDet::frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre)
 
 void frmPagCtaDet::Construye()
 {
-    QVBoxLayout *dentro = ConstruyeMarco(QStringLiteral("Número de Formulario"), QStringLiteral("Fecha de Pago   "));
+    QVBoxLayout *dentro = ConstruyeMarco(QStringLiteral("Número de Formulario"),
+                                         QStringLiteral("Fecha de Pago   "));
     QWidget *marco = dentro->parentWidget();
 
     auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
     info->setObjectName(QStringLiteral("Frame3"));
     auto *montos = new QGridLayout(info);
-    const QStringList textos{QStringLiteral("Saldo a favor"),      QStringLiteral("Compensación aplicada"),
-                             QStringLiteral("Otros créditos"),     QStringLiteral("Pago sin Intereses"),
-                             QStringLiteral("Total"),              QStringLiteral("Intereses:"),
+    const QStringList textos{QStringLiteral("Saldo a favor"),
+                             QStringLiteral("Compensación aplicada"),
+                             QStringLiteral("Otros créditos"),
+                             QStringLiteral("Pago sin Intereses"),
+                             QStringLiteral("Total"),
+                             QStringLiteral("Intereses:"),
                              QStringLiteral("Pago Total:")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *caja = anexos::NuevoMonto(i, info);
         auto *etiqueta = anexos::Etiqueta(textos.at(i), info);
-        etiqueta->setObjectName(i == 6 ? QStringLiteral("Label4") : QStringLiteral("Label6_%1").arg(i));
+        etiqueta->setObjectName(i == 6 ? QStringLiteral("Label4")
+                                       : QStringLiteral("Label6_%1").arg(i));
         TxtMonto.insert(i, caja);
         Label6.insert(i, etiqueta);
         montos->addWidget(etiqueta, i, 0);
@@ -66,8 +74,12 @@ void frmPagCtaDet::Construye()
     anexos::Derivado(TxtMonto.value(6));
 
     pagos::EnlazaIdentificacion(*this, Identificacion());
-    const QStringList campos{QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
-                             QStringLiteral("mto_sin_int"), QStringLiteral("mto_trib"), QStringLiteral("mto_int"),
+    const QStringList campos{QStringLiteral("mto_sal"),
+                             QStringLiteral("mto_com"),
+                             QStringLiteral("mto_otr"),
+                             QStringLiteral("mto_sin_int"),
+                             QStringLiteral("mto_trib"),
+                             QStringLiteral("mto_int"),
                              QStringLiteral("mto_tot_pag")};
     for (int i = 0; i < campos.size(); ++i)
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
@@ -82,18 +94,21 @@ void frmPagCtaDet::Construye()
 
 void frmPagCtaDet::Chequeos()
 {
-    pagos::ChequeaIdentificacion(*this, Identificacion(),
+    pagos::ChequeaIdentificacion(*this,
+                                 Identificacion(),
                                  QStringLiteral("¡El Período tributario no es Válido!"));
     // The payment without interest may be zero only on the forms with credits.
     AgregaChequeo({[this] {
                        return Vacio(3)
-                           || (!pagos::FormularioConCreditos(TxtFormulario->text())
-                               && vb::Val(TxtMonto.value(3)->text().trimmed()) == 0);
+                              || (!pagos::FormularioConCreditos(TxtFormulario->text())
+                                  && vb::Val(TxtMonto.value(3)->text().trimmed()) == 0);
                    },
-                   QStringLiteral("Debe registrar el ") + Label6.value(3)->text(), TxtMonto.value(3)});
+                   QStringLiteral("Debe registrar el ") + Label6.value(3)->text(),
+                   TxtMonto.value(3)});
     for (int i : {0, 1, 2, 3, 5})
         AgregaChequeo(anexos::ChequeoDigitos(TxtMonto.value(i),
-                                             QStringLiteral("El ") + Label6.value(i)->text() + QStringLiteral(" no es válido")));
+                                             QStringLiteral("El ") + Label6.value(i)->text()
+                                                 + QStringLiteral(" no es válido")));
 }
 
 void frmPagCtaDet::CalcularMontoTotal()
@@ -106,7 +121,8 @@ void frmPagCtaDet::CalcularMontoTotal()
 
 void frmPagCtaDet::CalcularMontoPago()
 {
-    TxtMonto.value(6)->setText(pagos::SumaMontos({TxtMonto.value(5)->text(), TxtMonto.value(4)->text()}));
+    TxtMonto.value(6)->setText(
+        pagos::SumaMontos({TxtMonto.value(5)->text(), TxtMonto.value(4)->text()}));
 }
 
 void frmPagCtaDet::AplicaCreditos(bool vacia)

@@ -11,7 +11,8 @@
 
 class QLabel;
 
-class frmPagCtaDet : public pagos::DetallePago {
+class frmPagCtaDet : public pagos::DetallePago
+{
     Q_OBJECT
 public:
     frmPagCtaDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/frmPagos.h"
 
-#include "platform/forms/AyudaVentana.h"
 #include "annexes/payments/PagosDirectos.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -12,7 +12,18 @@ namespace {
 
 // Column order of the list: the period, the key, the date, the amounts, then
 // the box and the stored period, hidden.
-enum Columna { Periodo, Formulario, Orden, Fecha, Tributo, Interes, Total, Gravado, Casilla, PerTri };
+enum Columna {
+    Periodo,
+    Formulario,
+    Orden,
+    Fecha,
+    Tributo,
+    Interes,
+    Total,
+    Gravado,
+    Casilla,
+    PerTri
+};
 
 } // namespace
 
@@ -26,22 +37,33 @@ frmPagos::frmPagos(const QString &casilla, QWidget *padre)
     resize(900, 380);
 }
 
-anexos::Sentencia frmPagos::SentenciaLista() const { return pagos::SentenciaPagos(sCasilla); }
+anexos::Sentencia frmPagos::SentenciaLista() const
+{
+    return pagos::SentenciaPagos(sCasilla);
+}
 
 void frmPagos::Form_Load()
 {
     const bool renta = sCasilla == QLatin1String("100");
-    setWindowTitle(renta ? QStringLiteral("Casilla 100 - Detalle de rentas brutas de primera categoría")
-                         : QStringLiteral("Casilla 529 - Pagos Directos de Impto a la Rta de 2da Categoría"));
-    marco()->setTitle(renta ? QStringLiteral("Determinación de la Renta Bruta")
-                            : QStringLiteral("Detalle de Pagos Directos de Impto a la Rta de 2da Categoría"));
-    lblTituloTotal()->setText(renta ? QStringLiteral("Total") : QStringLiteral("Total monto pagado"));
+    setWindowTitle(
+        renta ? QStringLiteral("Casilla 100 - Detalle de rentas brutas de primera categoría")
+              : QStringLiteral("Casilla 529 - Pagos Directos de Impto a la Rta de 2da Categoría"));
+    marco()->setTitle(
+        renta ? QStringLiteral("Determinación de la Renta Bruta")
+              : QStringLiteral("Detalle de Pagos Directos de Impto a la Rta de 2da Categoría"));
+    lblTituloTotal()->setText(renta ? QStringLiteral("Total")
+                                    : QStringLiteral("Total monto pagado"));
     help::setTopic(this, renta ? 1066 : 1043);
-    anexos::FijaTitulos(grilla(), {QStringLiteral("Período"), QStringLiteral("Formulario"),
-                                   QStringLiteral("Orden/Operación"), QStringLiteral("Fecha de Pago"),
-                                   QStringLiteral("Pago sin Intereses"), QStringLiteral("Intereses"),
-                                   QStringLiteral("Pago Total"),
-                                   renta ? QStringLiteral("Ingresos Gravados Declarados") : QStringLiteral("Monto Gravado")});
+    anexos::FijaTitulos(grilla(),
+                        {QStringLiteral("Período"),
+                         QStringLiteral("Formulario"),
+                         QStringLiteral("Orden/Operación"),
+                         QStringLiteral("Fecha de Pago"),
+                         QStringLiteral("Pago sin Intereses"),
+                         QStringLiteral("Intereses"),
+                         QStringLiteral("Pago Total"),
+                         renta ? QStringLiteral("Ingresos Gravados Declarados")
+                               : QStringLiteral("Monto Gravado")});
     anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
     anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
     anexos::FijaMascara(grilla(), Tributo, QStringLiteral("#,###,###,##0.00"));
@@ -55,7 +77,6 @@ void frmPagos::Form_Load()
     grilla()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Get_RET();
 }
-
 
 void frmPagos::Cuenta_y_Suma_Ret()
 {

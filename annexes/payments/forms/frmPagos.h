@@ -8,7 +8,8 @@
 
 class QLabel;
 
-class frmPagos : public anexos::ListaAnexo {
+class frmPagos : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit frmPagos(const QString &casilla, QWidget *padre = nullptr);

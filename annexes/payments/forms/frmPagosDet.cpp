@@ -1,14 +1,14 @@
 #include "annexes/payments/forms/frmPagosDet.h"
 
-#include "platform/forms/AyudaVentana.h"
-#include "core/anexos/forms/CajaMonto.h"
-#include "core/anexos/forms/CamposDetalle.h"
 #include "annexes/payments/PagosDirectos.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/forms/CajaMonto.h"
+#include "core/anexos/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
+#include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
 #include <QEvent>
@@ -33,18 +33,24 @@ frmPagosDet::frmPagosDet(const anexos::Apertura &apertura, QWidget *padre)
 void frmPagosDet::Construye()
 {
     const bool renta = Renta();
-    setWindowTitle(renta ? QStringLiteral("Detalle de la Casilla 100 - Detalle de Rentas brutas de 1era. Categoría")
-                         : QStringLiteral("Detalle de la Casilla 529 - Pagos Directos de Impto a la Rta de 2da Categoría"));
+    setWindowTitle(
+        renta ? QStringLiteral(
+            "Detalle de la Casilla 100 - Detalle de Rentas brutas de 1era. Categoría")
+              : QStringLiteral(
+                  "Detalle de la Casilla 529 - Pagos Directos de Impto a la Rta de 2da Categoría"));
     help::setTopic(this, renta ? 1066 : 1043);
 
-    QVBoxLayout *dentro = ConstruyeMarco(QStringLiteral("Número de formulario"), QStringLiteral("Fecha de pago"));
+    QVBoxLayout *dentro = ConstruyeMarco(QStringLiteral("Número de formulario"),
+                                         QStringLiteral("Fecha de pago"));
     QWidget *marco = dentro->parentWidget();
 
     auto *info = new QGroupBox(QStringLiteral("Información de pagos"), marco);
     info->setObjectName(QStringLiteral("Frame3"));
     auto *montos = new QGridLayout(info);
-    const QStringList textos{QStringLiteral("Pago sin intereses"), QStringLiteral("Intereses"),
-                             QStringLiteral("Pago Total:"), QStringLiteral("Ingresos gravados declarados")};
+    const QStringList textos{QStringLiteral("Pago sin intereses"),
+                             QStringLiteral("Intereses"),
+                             QStringLiteral("Pago Total:"),
+                             QStringLiteral("Ingresos gravados declarados")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *caja = anexos::NuevoMonto(i, this);
         auto *etiqueta = anexos::Etiqueta(textos.at(i), this);
@@ -72,7 +78,9 @@ void frmPagosDet::Construye()
 
     // The fields, bound in the order a changed row fills them.
     pagos::EnlazaIdentificacion(*this, Identificacion());
-    pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), [this] { MontoAnterior = Vale(0); });
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), [this] {
+        MontoAnterior = Vale(0);
+    });
     pagos::EnlazaMonto(*this, QStringLiteral("mto_int"), TxtMonto.value(1));
     pagos::EnlazaMonto(*this, QStringLiteral("mto_tot_pag"), TxtMonto.value(2));
     if (renta)
@@ -86,7 +94,8 @@ void frmPagosDet::Construye()
 
 void frmPagosDet::Chequeos()
 {
-    pagos::ChequeaIdentificacion(*this, Identificacion(),
+    pagos::ChequeaIdentificacion(*this,
+                                 Identificacion(),
                                  QStringLiteral("¡El Período tributario no es Válido! "));
     // The payment, the interest and (box 100) the declared income; the
     // payment total is derived and goes unchecked.
@@ -99,13 +108,15 @@ void frmPagosDet::Chequeos()
         if (i != 1) {
             const bool plural = i == 3;
             AgregaChequeo({[caja] { return caja->text().trimmed().isEmpty(); },
-                           (plural ? QStringLiteral("Debe registrar los ") : QStringLiteral("Debe registrar el "))
+                           (plural ? QStringLiteral("Debe registrar los ")
+                                   : QStringLiteral("Debe registrar el "))
                                + rotulo,
                            caja});
-            AgregaChequeo({[caja] { return vb::Val(caja->text().trimmed()) == 0; },
-                           plural ? QStringLiteral("Los ") + rotulo + QStringLiteral(" deben ser mayor a cero")
-                                  : QStringLiteral("El ") + rotulo + QStringLiteral(" debe ser mayor a cero"),
-                           caja});
+            AgregaChequeo(
+                {[caja] { return vb::Val(caja->text().trimmed()) == 0; },
+                 plural ? QStringLiteral("Los ") + rotulo + QStringLiteral(" deben ser mayor a cero")
+                        : QStringLiteral("El ") + rotulo + QStringLiteral(" debe ser mayor a cero"),
+                 caja});
         }
         AgregaChequeo(anexos::ChequeoDigitos(caja));
     }
@@ -113,10 +124,14 @@ void frmPagosDet::Chequeos()
 
 void frmPagosDet::CalcularMontoTotal()
 {
-    TxtMonto.value(2)->setText(pagos::SumaMontos({TxtMonto.value(1)->text(), TxtMonto.value(0)->text()}));
+    TxtMonto.value(2)->setText(
+        pagos::SumaMontos({TxtMonto.value(1)->text(), TxtMonto.value(0)->text()}));
 }
 
-void frmPagosDet::CalcularMontoPago() { TxtMonto.value(3)->setText(pagos::IngresoDeclarado(TxtMonto.value(0)->text())); }
+void frmPagosDet::CalcularMontoPago()
+{
+    TxtMonto.value(3)->setText(pagos::IngresoDeclarado(TxtMonto.value(0)->text()));
+}
 
 void frmPagosDet::CambioMonto(int indice)
 {

@@ -11,7 +11,8 @@
 
 class QLabel;
 
-class frmPagosDet : public pagos::DetallePago {
+class frmPagosDet : public pagos::DetallePago
+{
     Q_OBJECT
 public:
     frmPagosDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/frmPredios.h"
 
+#include "annexes/payments/Predios.h"
 #include "core/anexos/Centimos.h"
 #include "core/anexos/TextosLista.h"
-#include "annexes/payments/Predios.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -12,7 +12,19 @@
 
 namespace {
 
-enum Columna { Periodo, TipoDoc, NumDoc, Formulario, Orden, Fecha, SinInteres, Interes, Total, Tributo, PerTri };
+enum Columna {
+    Periodo,
+    TipoDoc,
+    NumDoc,
+    Formulario,
+    Orden,
+    Fecha,
+    SinInteres,
+    Interes,
+    Total,
+    Tributo,
+    PerTri
+};
 
 } // namespace
 
@@ -20,26 +32,41 @@ frmPredios::frmPredios(QWidget *padre)
     : anexos::ListaAnexo(predios::Tabla(), QStringLiteral("frmPrediosdet"), padre)
 {
     setObjectName(QStringLiteral("frmPredios"));
-    setWindowTitle(QStringLiteral("Casilla 100 -Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    setWindowTitle(QStringLiteral(
+        "Casilla 100 -Predios o bienes muebles arrendados, subarrendados o cedidos"));
     resize(980, 380);
 }
 
-anexos::Sentencia frmPredios::SentenciaLista() const { return predios::SentenciaLista(); }
+anexos::Sentencia frmPredios::SentenciaLista() const
+{
+    return predios::SentenciaLista();
+}
 
 void frmPredios::Form_Load()
 {
     sCasilla = QStringLiteral("100");
     db::Error e;
     if (!predios::CreaTabla(&e))
-        msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
-    setWindowTitle(QStringLiteral("Casilla 100 - Predios o bienes muebles arrendados, subarrendados o cedidos"));
-    marco()->setTitle(QStringLiteral("Detalle Predios o bienes muebles arrendados, subarrendados o cedidos"));
+        msg::show(anexos::TextoError(e),
+                  QStringLiteral("Error"),
+                  msg::Icon::Information,
+                  msg::Buttons::Ok);
+    setWindowTitle(QStringLiteral(
+        "Casilla 100 - Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    marco()->setTitle(
+        QStringLiteral("Detalle Predios o bienes muebles arrendados, subarrendados o cedidos"));
     lblTituloTotal()->setText(QStringLiteral("Total :"));
-    anexos::FijaTitulos(grilla(), {QStringLiteral("Periodo"), QStringLiteral("Tipo de Documento"),
-                                   QStringLiteral("Número de Documento"), QStringLiteral("Nro. de Formulario"),
-                                   QStringLiteral("Nro. Orden"), QStringLiteral("Fecha de pago"),
-                                   QStringLiteral("Monto pago sin intereses"), QStringLiteral("Intereses"),
-                                   QStringLiteral("Pago Total"), QStringLiteral("Monto Pagos  /0.12")});
+    anexos::FijaTitulos(grilla(),
+                        {QStringLiteral("Periodo"),
+                         QStringLiteral("Tipo de Documento"),
+                         QStringLiteral("Número de Documento"),
+                         QStringLiteral("Nro. de Formulario"),
+                         QStringLiteral("Nro. Orden"),
+                         QStringLiteral("Fecha de pago"),
+                         QStringLiteral("Monto pago sin intereses"),
+                         QStringLiteral("Intereses"),
+                         QStringLiteral("Pago Total"),
+                         QStringLiteral("Monto Pagos  /0.12")});
     anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
     anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
     for (int c : {SinInteres, Interes, Total, Tributo})
@@ -51,9 +78,11 @@ void frmPredios::Form_Load()
 
 void frmPredios::Cuenta_y_Suma_Ret()
 {
-    lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(tabla()), QStringLiteral("Cantidad de registros: %1")));
+    lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(tabla()),
+                                             QStringLiteral("Cantidad de registros: %1")));
     const std::optional<qint64> suma = tabla().Suma();
-    lblTotal()->setText(grilla()->Filas() == 0 || !suma
-                            ? QString()
-                            : vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0.#0")));
+    lblTotal()->setText(
+        grilla()->Filas() == 0 || !suma
+            ? QString()
+            : vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0.#0")));
 }

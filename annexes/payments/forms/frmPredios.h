@@ -6,7 +6,8 @@
 
 #include "core/anexos/forms/ListaAnexo.h"
 
-class frmPredios : public anexos::ListaAnexo {
+class frmPredios : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit frmPredios(QWidget *padre = nullptr);

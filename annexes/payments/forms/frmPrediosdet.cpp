@@ -32,7 +32,8 @@ frmPrediosdet::frmPrediosdet(const anexos::Apertura &apertura, QWidget *padre)
     setObjectName(QStringLiteral("frmPrediosdet"));
     Casilla = QStringLiteral("100");
     help::setTopic(this, 1064);
-    setWindowTitle(QStringLiteral("Detalle  - Casilla 100 Predios o bienes muebles arrendados, subarrendados o cedidos"));
+    setWindowTitle(QStringLiteral(
+        "Detalle  - Casilla 100 Predios o bienes muebles arrendados, subarrendados o cedidos"));
     Construye();
     Chequeos();
     Form_Load();
@@ -78,7 +79,9 @@ void frmPrediosdet::Construye()
     linea(QStringLiteral("Número de Formulario"), TxtFormulario);
     linea(QStringLiteral("Número de Orden"), txtOrden);
     linea(QStringLiteral("Fecha de Pago   "), MskFecPag);
-    const QStringList textos{QStringLiteral("Pago sin Intereses:"), QStringLiteral("Intereses:"), QStringLiteral("Pago Total:"),
+    const QStringList textos{QStringLiteral("Pago sin Intereses:"),
+                             QStringLiteral("Intereses:"),
+                             QStringLiteral("Pago Total:"),
                              QStringLiteral("Monto Pagos / 0.12 ")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *caja = NuevoMonto(i, marco);
@@ -114,7 +117,9 @@ void frmPrediosdet::Construye()
     AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
     AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
     AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
-    const QStringList campos{QStringLiteral("mto_sin_int"), QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"),
+    const QStringList campos{QStringLiteral("mto_sin_int"),
+                             QStringLiteral("mto_int"),
+                             QStringLiteral("mto_tot_pag"),
                              QStringLiteral("mto_trib")};
     for (int i = 0; i < campos.size(); ++i)
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
@@ -140,58 +145,113 @@ void frmPrediosdet::Construye()
 void frmPrediosdet::Chequeos()
 {
     const auto tabla = [this](int codigo) {
-        return [this, codigo] { msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok); };
+        return [this, codigo] {
+            msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
+        };
     };
     const auto codigo = [this] { return CodigoDocumento(CboFideicomitente->currentText()); };
     // The period is checked in every mode: a period that is not a month of
     // the year is never stored.
-    AgregaChequeo({[this] { return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"), QDate(2005, 12, 31)); },
-                   QStringLiteral("¡El Período tributario no es Válido! "), MkePeriodo});
-    AgregaChequeo({[=, this] { return codigo() == QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
-                   {}, TxtNumDoc1, true, tabla(1)});
-    AgregaChequeo({[=, this] { return codigo() != QLatin1String("06") && TxtNumDoc1->text().trimmed().isEmpty(); },
-                   {}, TxtNumDoc1, true, tabla(10)});
-    AgregaChequeo({[=, this] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
-    AgregaChequeo({[=, this] { return codigo() != QLatin1String("06") && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text()); },
-                   {}, TxtNumDoc1, true, tabla(10)});
     AgregaChequeo({[this] {
-                       const QString fecha = MskFecPag->Text();
-                       const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-                       if (libreria().EsFechaValida(fecha, QStringLiteral("01/01/2005"), hoy) && NoEsFechaFutura(fecha))
-                           return false;
-                       libreria().MuestraMensaje(NoEsFechaFutura(fecha) ? QStringLiteral("La fecha no es válida")
-                                                                        : QStringLiteral("La fecha es mayor a la fecha del sistema"),
-                                                 windowTitle(), 1, 1, 1);
-                       return true;
+                       return !libreria().EsPeriodoValido(MkePeriodo->Text(),
+                                                          QStringLiteral("01/2005"),
+                                                          QDate(2005, 12, 31));
                    },
-                   QString(), MskFecPag});
+                   QStringLiteral("¡El Período tributario no es Válido! "),
+                   MkePeriodo});
+    AgregaChequeo({[=, this] {
+                       return codigo() == QLatin1String("06")
+                              && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
+                   },
+                   {},
+                   TxtNumDoc1,
+                   true,
+                   tabla(1)});
+    AgregaChequeo({[=, this] {
+                       return codigo() != QLatin1String("06")
+                              && TxtNumDoc1->text().trimmed().isEmpty();
+                   },
+                   {},
+                   TxtNumDoc1,
+                   true,
+                   tabla(10)});
+    AgregaChequeo({[=, this] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
+    AgregaChequeo({[=, this] {
+                       return codigo() != QLatin1String("06")
+                              && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
+                   },
+                   {},
+                   TxtNumDoc1,
+                   true,
+                   tabla(10)});
+    AgregaChequeo(
+        {[this] {
+             const QString fecha = MskFecPag->Text();
+             const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+             if (libreria().EsFechaValida(fecha, QStringLiteral("01/01/2005"), hoy)
+                 && NoEsFechaFutura(fecha))
+                 return false;
+             libreria().MuestraMensaje(NoEsFechaFutura(fecha)
+                                           ? QStringLiteral("La fecha no es válida")
+                                           : QStringLiteral(
+                                               "La fecha es mayor a la fecha del sistema"),
+                                       windowTitle(),
+                                       1,
+                                       1,
+                                       1);
+             return true;
+         },
+         QString(),
+         MskFecPag});
     // The form and order numbers hold only what their keys let through,
     // whatever reached the boxes.
-    AgregaChequeo({[this] { return TxtFormulario->text().trimmed().isEmpty() || !libreria().EsNombreValido(TxtFormulario->text().trimmed(), true); },
-                   QStringLiteral("Debe registrar el número de formulario"), TxtFormulario});
-    AgregaChequeo({[this] { return txtOrden->text().trimmed().isEmpty() || !libreria().EsNombreValido(txtOrden->text().trimmed(), true); },
-                   QStringLiteral("Debe registrar el número de orden del formulario"), txtOrden});
+    AgregaChequeo({[this] {
+                       return TxtFormulario->text().trimmed().isEmpty()
+                              || !libreria().EsNombreValido(TxtFormulario->text().trimmed(), true);
+                   },
+                   QStringLiteral("Debe registrar el número de formulario"),
+                   TxtFormulario});
+    AgregaChequeo({[this] {
+                       return txtOrden->text().trimmed().isEmpty()
+                              || !libreria().EsNombreValido(txtOrden->text().trimmed(), true);
+                   },
+                   QStringLiteral("Debe registrar el número de orden del formulario"),
+                   txtOrden});
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
-            AgregaChequeo({[this, i] { return Vacio(i); }, QStringLiteral("Debe registrar el ") + Label1.value(i)->text(), TxtMonto.value(i)});
+            AgregaChequeo({[this, i] { return Vacio(i); },
+                           QStringLiteral("Debe registrar el ") + Label1.value(i)->text(),
+                           TxtMonto.value(i)});
         if (i == 0)
             AgregaChequeo({[this] { return Vale(0) == 0; },
-                           QStringLiteral("El ") + Label1.value(0)->text() + QStringLiteral(" debe ser mayor a cero"), TxtMonto.value(0)});
+                           QStringLiteral("El ") + Label1.value(0)->text()
+                               + QStringLiteral(" debe ser mayor a cero"),
+                           TxtMonto.value(0)});
         AgregaChequeo(ChequeoDigitos(TxtMonto.value(i)));
     }
 }
 
-bool frmPrediosdet::Vacio(int indice) const { return TxtMonto.value(indice)->text().trimmed().isEmpty(); }
+bool frmPrediosdet::Vacio(int indice) const
+{
+    return TxtMonto.value(indice)->text().trimmed().isEmpty();
+}
 
-double frmPrediosdet::Vale(int indice) const { return pagos::ValorMonto(TxtMonto.value(indice)->text()); }
+double frmPrediosdet::Vale(int indice) const
+{
+    return pagos::ValorMonto(TxtMonto.value(indice)->text());
+}
 
 void frmPrediosdet::CalcularMontoTotal()
 {
-    TxtMonto.value(2)->setText(Vacio(0) && Vacio(1) ? QString()
-                                                    : vb::Format(Vale(0) + Vale(1), QStringLiteral("###,###,###,##0")));
+    TxtMonto.value(2)->setText(
+        Vacio(0) && Vacio(1) ? QString()
+                             : vb::Format(Vale(0) + Vale(1), QStringLiteral("###,###,###,##0")));
 }
 
-void frmPrediosdet::CalcularMontoPago() { TxtMonto.value(3)->setText(pagos::IngresoDeclarado(TxtMonto.value(0)->text())); }
+void frmPrediosdet::CalcularMontoPago()
+{
+    TxtMonto.value(3)->setText(pagos::IngresoDeclarado(TxtMonto.value(0)->text()));
+}
 
 anexos::Fila frmPrediosdet::ValoresDatos() const
 {

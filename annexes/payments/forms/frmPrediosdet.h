@@ -15,9 +15,10 @@ class QLineEdit;
 namespace anexos {
 class CajaFiltrada;
 class CajaMonto;
-}
+} // namespace anexos
 
-class frmPrediosdet : public anexos::DetalleAnexo {
+class frmPrediosdet : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     frmPrediosdet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

@@ -1,10 +1,10 @@
 #include "annexes/payments/forms/frmRet.h"
 #include "platform/forms/AyudaVentana.h"
 
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
 #include "core/anexos/Centimos.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -14,11 +14,15 @@
 
 namespace {
 
-const anexos::NombresLista kNombres{QStringLiteral("Frame6"), QStringLiteral("Grid_Dividendos"),
-                                    QStringLiteral("LblCtd_Retenciones"), QStringLiteral("LblTotal_Retencion"),
-                                    QStringLiteral("lbIng"), QStringLiteral("CmdDividendos")};
+const anexos::NombresLista kNombres{QStringLiteral("Frame6"),
+                                    QStringLiteral("Grid_Dividendos"),
+                                    QStringLiteral("LblCtd_Retenciones"),
+                                    QStringLiteral("LblTotal_Retencion"),
+                                    QStringLiteral("lbIng"),
+                                    QStringLiteral("CmdDividendos")};
 
-struct TextosCasilla {
+struct TextosCasilla
+{
     const char *ventana, *marco, *columna2, *total;
     int ayuda;
 };
@@ -28,45 +32,71 @@ TextosCasilla Textos(const QString &casilla)
     const int c = casilla.toInt();
     switch (c) {
     case 106:
-        return {"Casilla 106 - Otras Rentas de Segunda Categoría", "Detalle de otras rentas de segunda categoría",
-                "Ingreso atribuido", "Total monto atribuido", 1067};
+        return {"Casilla 106 - Otras Rentas de Segunda Categoría",
+                "Detalle de otras rentas de segunda categoría",
+                "Ingreso atribuido",
+                "Total monto atribuido",
+                1067};
     case 107:
-        return {" 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia u oficio)",
-                "Detalle de Renta Bruta", "Ingreso atribuido", "Total ingreso atribuido", 1065};
+        return {" 107 - Renta bruta obtenida por el ejercicio individual (Profesión,arte,ciencia u "
+                "oficio)",
+                "Detalle de Renta Bruta",
+                "Ingreso atribuido",
+                "Total ingreso atribuido",
+                1065};
     case 108:
-        return {"Casilla 108 - Otras rentas de cuarta categoría", "Agente de retención", "Ingreso atribuido",
-                "Total ingreso atribuido", 1065};
+        return {"Casilla 108 - Otras rentas de cuarta categoría",
+                "Agente de retención",
+                "Ingreso atribuido",
+                "Total ingreso atribuido",
+                1065};
     case 111:
-        return {"Casilla 111 - Total Rentas de Quinta Categoría", "Agente de retención", "Remuneración mensual",
-                "Total remuneración", 1065};
+        return {"Casilla 111 - Total Rentas de Quinta Categoría",
+                "Agente de retención",
+                "Remuneración mensual",
+                "Total remuneración",
+                1065};
     case 129:
         return {"Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría",
-                "Detalle del impuesto Retenido sobre rentas de segunda categoría", "Monto Retenido",
-                "Total monto retenido", 1043};
+                "Detalle del impuesto Retenido sobre rentas de segunda categoría",
+                "Monto Retenido",
+                "Total monto retenido",
+                1043};
     case 130:
         return {"Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría",
-                "Detalle del impuesto Retenido sobre rentas de cuarta categoría", "Monto Retenido",
-                "Total monto retenido", 1043};
+                "Detalle del impuesto Retenido sobre rentas de cuarta categoría",
+                "Monto Retenido",
+                "Total monto retenido",
+                1043};
     case 131:
         return {"Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría",
-                "Detalle del impuesto Retenido sobre rentas de quinta categoría", "Monto Retenido",
-                "Total monto retenido", 1043};
+                "Detalle del impuesto Retenido sobre rentas de quinta categoría",
+                "Monto Retenido",
+                "Total monto retenido",
+                1043};
     default:
         return {"Casilla 522 - ITF (Impuesto a las Transacciones Financieras)",
-                "Detalle del Impuesto a las Transacciones Financieras", "Monto Retenido al 31/12/2005",
-                "Total Monto Retenido al 31/12/2005", 1064};
+                "Detalle del Impuesto a las Transacciones Financieras",
+                "Monto Retenido al 31/12/2005",
+                "Total Monto Retenido al 31/12/2005",
+                1064};
     }
 }
 
 } // namespace
 
 frmRet::frmRet(const QString &casilla, QWidget *padre)
-    : anexos::ListaAnexo(retenciones::TablaAgentes(casilla), QStringLiteral("frmRetCab"), padre, kNombres)
+    : anexos::ListaAnexo(retenciones::TablaAgentes(casilla),
+                         QStringLiteral("frmRetCab"),
+                         padre,
+                         kNombres)
 {
     setObjectName(QStringLiteral("frmRet"));
     sCasilla = casilla;
     m_eliminarMarcaCambio = false;
-    Label1 = new QLabel(QStringLiteral("Considerar los importes de la Constancia de Retención Bancaria"), this);
+    Label1 = new QLabel(QStringLiteral(
+                            "Considerar los importes de la Constancia de Retención Bancaria"),
+                        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
     cuerpo()->insertWidget(0, Label1);
@@ -81,7 +111,10 @@ frmRet::frmRet(const QString &casilla, QWidget *padre)
     resize(900, 420);
 }
 
-anexos::Sentencia frmRet::SentenciaLista() const { return retenciones::SentenciaAgentes(sCasilla); }
+anexos::Sentencia frmRet::SentenciaLista() const
+{
+    return retenciones::SentenciaAgentes(sCasilla);
+}
 
 void frmRet::Form_Load()
 {
@@ -94,8 +127,10 @@ void frmRet::Form_Load()
     marco()->setTitle(QString::fromUtf8(t.marco));
     lblTituloTotal()->setText(QString::fromUtf8(t.total));
     help::setTopic(this, t.ayuda);
-    QStringList titulos{itf ? QStringLiteral("Número de RUC") : QStringLiteral("Número de Documento"),
-                        itf ? QStringLiteral("Razón Social") : QStringLiteral("Apellidos y Nombres / Razón social"),
+    QStringList titulos{itf ? QStringLiteral("Número de RUC")
+                            : QStringLiteral("Número de Documento"),
+                        itf ? QStringLiteral("Razón Social")
+                            : QStringLiteral("Apellidos y Nombres / Razón social"),
                         QString::fromUtf8(t.columna2),
                         QStringLiteral("des_razon"),
                         QStringLiteral("des_ape_pat"),
@@ -116,9 +151,15 @@ void frmRet::Form_Load()
     lblNum->setText(sCasilla);
 }
 
-void frmRet::CargarDesDoc() { anexos::DelegadoValoresDe(grilla(), 7)->Fija(anexos::ValoresDeGrupo(QStringLiteral("044"))); }
+void frmRet::CargarDesDoc()
+{
+    anexos::DelegadoValoresDe(grilla(), 7)->Fija(anexos::ValoresDeGrupo(QStringLiteral("044")));
+}
 
-void frmRet::RefrescargridCab() { grilla()->Enlaza(SentenciaLista()); }
+void frmRet::RefrescargridCab()
+{
+    grilla()->Enlaza(SentenciaLista());
+}
 
 void frmRet::Cuenta_y_Suma_Ret()
 {
@@ -129,16 +170,20 @@ void frmRet::Cuenta_y_Suma_Ret()
         return;
     }
     // The box total is the sum of the box's lines.
-    lblTotal()->setText(vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(), QStringLiteral("###,###,###,##0")));
+    lblTotal()->setText(vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(),
+                                   QStringLiteral("###,###,###,##0")));
 }
 
 void frmRet::RefrescaDesdeEditor()
 {
     RefrescargridCab();
     const anexos::TablaAnexo agentes = retenciones::TablaAgentes(sCasilla);
-    lblCuenta()->setText(vb::Format(double(agentes.Cuenta()), QStringLiteral("###,###,##0")) + QStringLiteral("  Registros"));
+    lblCuenta()->setText(vb::Format(double(agentes.Cuenta()), QStringLiteral("###,###,##0"))
+                         + QStringLiteral("  Registros"));
     const std::optional<qint64> suma = agentes.Suma();
-    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0")) : QString();
+    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma),
+                                      QStringLiteral("###,###,###,##0"))
+                         : QString();
     if (sCasilla == QLatin1String("107") && suma && *suma <= 0)
         total = QStringLiteral("0");
     lblTotal()->setText(total);
@@ -160,8 +205,11 @@ anexos::Apertura frmRet::AperturaDetalle(anexos::Modo modo) const
 
 bool frmRet::EliminaFila(const anexos::Fila &fila, db::Error *err)
 {
-    return retenciones::EliminaAgente(sCasilla, anexos::ValorDeFila(fila, QStringLiteral("tip_doc_ret")).toInt(),
-                                      anexos::ValorDeFila(fila, QStringLiteral("num_doc_ret")).toString(), err);
+    return retenciones::EliminaAgente(
+        sCasilla,
+        anexos::ValorDeFila(fila, QStringLiteral("tip_doc_ret")).toInt(),
+        anexos::ValorDeFila(fila, QStringLiteral("num_doc_ret")).toString(),
+        err);
 }
 
 QString frmRet::PreguntaEliminar() const
@@ -174,5 +222,7 @@ void frmRet::DespuesDeBoton(int)
     // The box keeps step with the total after every action, as a plain whole
     // number.
     const QString total = lblTotal()->text();
-    EscribeEnCasilla(0, total.trimmed().isEmpty() ? QString() : vb::Format(total, QStringLiteral("###########0")));
+    EscribeEnCasilla(0,
+                     total.trimmed().isEmpty() ? QString()
+                                               : vb::Format(total, QStringLiteral("###########0")));
 }

@@ -9,7 +9,8 @@
 
 class QLabel;
 
-class frmRet : public anexos::ListaAnexo {
+class frmRet : public anexos::ListaAnexo
+{
     Q_OBJECT
 public:
     explicit frmRet(const QString &casilla, QWidget *padre = nullptr);

@@ -4,15 +4,15 @@
 #include "core/anexos/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
 
+#include "annexes/payments/Retenciones.h"
+#include "core/Globales.h"
+#include "core/ModFuncionesGenerales.h"
+#include "core/ModGen00.h"
+#include "core/anexos/Centimos.h"
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
-#include "annexes/payments/Retenciones.h"
-#include "core/anexos/Centimos.h"
-#include "core/Globales.h"
-#include "core/ModFuncionesGenerales.h"
-#include "core/ModGen00.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
@@ -32,9 +32,11 @@
 
 namespace {
 
-const QString kNoInteractivo = QStringLiteral("No se permite registrar este tipo de documento de modo interactivo");
+const QString kNoInteractivo = QStringLiteral(
+    "No se permite registrar este tipo de documento de modo interactivo");
 
-struct TextosEditor {
+struct TextosEditor
+{
     const char *ventana, *marco1, *marco2, *monto;
     int ayuda;
 };
@@ -43,23 +45,64 @@ struct TextosEditor {
 TextosEditor Textos(int casilla)
 {
     switch (casilla) {
-    case 106: return {"Casilla 106 - Otras Rentas de Segunda Categoría", nullptr, "Detalle de Otras rentas de segunda categoría", nullptr, 1067};
-    case 107: return {nullptr, nullptr, nullptr, nullptr, 1065};
-    case 108: return {"Casilla 108 - Otras rentas de cuarta categoría", "Identificación del pagador de otras rentas de cuarta categoría", "Detalle de Otras rentas de cuarta categoría", nullptr, 1065};
-    case 111: return {"Casilla 111 - Total Rentas de quinta categoría", nullptr, "Detalle de  rentas de quinta categoría", "Remuneración Mensual", 1065};
-    case 129: return {"Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría", "Datos de Identificación del Agente de Retención", "Detalle de Impuesto retenido sobre Rentas de Segunda categoría", "Monto retenido", 1043};
-    case 130: return {"Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría", "Datos de Identificación del Agente de Retención", "Detalle de Impuesto retenido sobre Rentas de Cuarta categoría", "Monto retenido", 1043};
-    case 131: return {"Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría", "Datos de Identificación del Agente de Retención", "Detalle de Impuesto retenido sobre Rentas de Quinta categoría", "Monto retenido", 1043};
-    default: return {"Casilla 522 - ITF (Impuesto a las Transacciones Financieras)", "Identificación de la entidad financiera", "Detalle de ITF (Impuesto a las Transacciones Financieras)", "Monto Retenido al 31/12/2005", 1064};
+    case 106:
+        return {"Casilla 106 - Otras Rentas de Segunda Categoría",
+                nullptr,
+                "Detalle de Otras rentas de segunda categoría",
+                nullptr,
+                1067};
+    case 107:
+        return {nullptr, nullptr, nullptr, nullptr, 1065};
+    case 108:
+        return {"Casilla 108 - Otras rentas de cuarta categoría",
+                "Identificación del pagador de otras rentas de cuarta categoría",
+                "Detalle de Otras rentas de cuarta categoría",
+                nullptr,
+                1065};
+    case 111:
+        return {"Casilla 111 - Total Rentas de quinta categoría",
+                nullptr,
+                "Detalle de  rentas de quinta categoría",
+                "Remuneración Mensual",
+                1065};
+    case 129:
+        return {"Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría",
+                "Datos de Identificación del Agente de Retención",
+                "Detalle de Impuesto retenido sobre Rentas de Segunda categoría",
+                "Monto retenido",
+                1043};
+    case 130:
+        return {"Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría",
+                "Datos de Identificación del Agente de Retención",
+                "Detalle de Impuesto retenido sobre Rentas de Cuarta categoría",
+                "Monto retenido",
+                1043};
+    case 131:
+        return {"Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría",
+                "Datos de Identificación del Agente de Retención",
+                "Detalle de Impuesto retenido sobre Rentas de Quinta categoría",
+                "Monto retenido",
+                1043};
+    default:
+        return {"Casilla 522 - ITF (Impuesto a las Transacciones Financieras)",
+                "Identificación de la entidad financiera",
+                "Detalle de ITF (Impuesto a las Transacciones Financieras)",
+                "Monto Retenido al 31/12/2005",
+                1064};
     }
 }
 
-QString T(const char *t, const char *diseno) { return QString::fromUtf8(t ? t : diseno); }
+QString T(const char *t, const char *diseno)
+{
+    return QString::fromUtf8(t ? t : diseno);
+}
 
 } // namespace
 
 frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
-    : DialogoAnexo(padre, [this] { cmdDetalle_Click(4); }), Casilla(apertura.casilla), m_apertura(apertura)
+    : DialogoAnexo(padre, [this] { cmdDetalle_Click(4); })
+    , Casilla(apertura.casilla)
+    , m_apertura(apertura)
 {
     setObjectName(QStringLiteral("frmRetCab"));
     setWindowTitle(QStringLiteral("Comprobantes de Pago"));
@@ -111,7 +154,9 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     Franombres->setFlat(true);
     auto *nombres = new QGridLayout(Franombres);
     for (int i = 0; i <= 3; ++i) {
-        auto *t = new anexos::CajaFiltrada(anexos::FiltroNombre(true), true, i == 3 ? FraRazon : Franombres);
+        auto *t = new anexos::CajaFiltrada(anexos::FiltroNombre(true),
+                                           true,
+                                           i == 3 ? FraRazon : Franombres);
         t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
         t->setMaxLength(i == 3 ? 40 : 20);
         t->alTeclear = cambia;
@@ -134,8 +179,11 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     gridRet->setObjectName(QStringLiteral("gridRet"));
     det->addWidget(gridRet, 1);
     auto *botonesDet = new QVBoxLayout;
-    const QStringList textos{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar"),
-                             QStringLiteral("&Aceptar"), QStringLiteral("&Salir")};
+    const QStringList textos{QStringLiteral("&Nuevo"),
+                             QStringLiteral("&Modificar"),
+                             QStringLiteral("&Eliminar"),
+                             QStringLiteral("&Aceptar"),
+                             QStringLiteral("&Salir")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *b = new QPushButton(textos.at(i), this);
         b->setObjectName(QStringLiteral("cmdDetalle_%1").arg(i));
@@ -177,7 +225,10 @@ int frmRetCab::Tipo() const
     return int(vb::Val(anexos::CodigoDocumento(CboTipo->currentText())));
 }
 
-QString frmRetCab::Numero() const { return retenciones::NumeroAgente(Tipo(), txtrucdes->text()); }
+QString frmRetCab::Numero() const
+{
+    return retenciones::NumeroAgente(Tipo(), txtrucdes->text());
+}
 
 void frmRetCab::Form_Load()
 {
@@ -187,7 +238,8 @@ void frmRetCab::Form_Load()
     txtrucdes->setMaxLength(LongitudDocumento(QStringLiteral("6")));
 
     // Receipt types shown by name, document types offered for the box.
-    anexos::DelegadoValoresDe(gridRet, 0)->Fija(anexos::ValoresDeGrupo(QStringLiteral("233"), nullptr, 40));
+    anexos::DelegadoValoresDe(gridRet, 0)
+        ->Fija(anexos::ValoresDeGrupo(QStringLiteral("233"), nullptr, 40));
     CboTipo->clear();
     AgregaItems(CboTipo, retenciones::TiposDocumento(Casilla));
     CboTipo->setCurrentIndex(-1);
@@ -210,7 +262,9 @@ void frmRetCab::Form_Load()
 
     if (!esNuevo()) {
         const anexos::Fila &f = m_apertura.fila;
-        const auto campo = [&f](const char *nombre) { return anexos::ValorDeFila(f, QLatin1String(nombre)).toString(); };
+        const auto campo = [&f](const char *nombre) {
+            return anexos::ValorDeFila(f, QLatin1String(nombre)).toString();
+        };
         const int tipo = anexos::ValorDeFila(f, QStringLiteral("tip_doc_ret")).toInt();
         for (int i = 0; i < CboTipo->count(); ++i)
             if (int(vb::Val(CboTipo->itemText(i).left(2))) == tipo) {
@@ -246,17 +300,31 @@ void frmRetCab::Form_Load()
     help::setTopic(this, t.ayuda);
     const QString monto = T(t.monto, "Ingreso Atribuido");
     if (recibos) {
-        anexos::FijaTitulos(gridRet, {QStringLiteral("Tipo de CDP"), QStringLiteral("Serie"), QStringLiteral("Número CDP"),
-                                      QStringLiteral("Fecha de emisión"), monto, QStringLiteral("Periodo")});
+        anexos::FijaTitulos(gridRet,
+                            {QStringLiteral("Tipo de CDP"),
+                             QStringLiteral("Serie"),
+                             QStringLiteral("Número CDP"),
+                             QStringLiteral("Fecha de emisión"),
+                             monto,
+                             QStringLiteral("Periodo")});
         anexos::FijaMascara(gridRet, 3, QStringLiteral("dd/mm/yyyy"));
-        anexos::FijaMascara(gridRet, 4, QStringLiteral("###,###,##0.#0"), QStringLiteral("(##,###,##0.#0)"));
+        anexos::FijaMascara(gridRet,
+                            4,
+                            QStringLiteral("###,###,##0.#0"),
+                            QStringLiteral("(##,###,##0.#0)"));
         QList<int> ocultas;
         for (int c = 6; c < 20; ++c)
             ocultas << c;
         gridRet->FijaOcultas(ocultas);
     } else {
-        anexos::FijaTitulos(gridRet, {monto, QStringLiteral("Periodo"), QStringLiteral("Movimiento bancario")});
-        anexos::FijaMascara(gridRet, 0, QStringLiteral("###,###,##0.#0"), QStringLiteral("(##,###,##0.#0)"));
+        anexos::FijaTitulos(gridRet,
+                            {monto,
+                             QStringLiteral("Periodo"),
+                             QStringLiteral("Movimiento bancario")});
+        anexos::FijaMascara(gridRet,
+                            0,
+                            QStringLiteral("###,###,##0.#0"),
+                            QStringLiteral("(##,###,##0.#0)"));
         anexos::FijaMascara(gridRet, 2, QStringLiteral("###,###,##0.#0"));
         QList<int> ocultas;
         for (int c = casilla == 522 ? 3 : 2; c < 20; ++c)
@@ -338,15 +406,23 @@ long frmRetCab::CanDet()
     return n;
 }
 
-std::optional<qint64> frmRetCab::SumaMontoDet() { return retenciones::SumaLineas(Casilla, Tipo(), Numero()); }
+std::optional<qint64> frmRetCab::SumaMontoDet()
+{
+    return retenciones::SumaLineas(Casilla, Tipo(), Numero());
+}
 
 bool frmRetCab::Repetido(bool mostrar)
 {
     if (Tipo() < 0)
         return false;
-    const bool existe = retenciones::TablaAgentes(Casilla).Existe(retenciones::ClaveAgente(Tipo(), Numero()));
+    const bool existe = retenciones::TablaAgentes(Casilla).Existe(
+        retenciones::ClaveAgente(Tipo(), Numero()));
     if (existe && mostrar)
-        libreria().MuestraMensaje(QStringLiteral("Ya se ingresó este tipo y número de documento"), windowTitle(), 1, 1, 1);
+        libreria().MuestraMensaje(QStringLiteral("Ya se ingresó este tipo y número de documento"),
+                                  windowTitle(),
+                                  1,
+                                  1,
+                                  1);
     return existe;
 }
 
@@ -377,7 +453,8 @@ bool frmRetCab::ValidaCab(bool chequea)
         return falla(QStringLiteral("El número de RUC no es válido"), txtrucdes);
     if (Tipo() != 6 && Tipo() != 0) {
         if (txtNombre[0]->text().trimmed().isEmpty() && txtNombre[1]->text().trimmed().isEmpty())
-            return falla(QStringLiteral("Debe ingresar el apellido paterno o el apellido materno"), txtNombre[0]);
+            return falla(QStringLiteral("Debe ingresar el apellido paterno o el apellido materno"),
+                         txtNombre[0]);
         if (txtNombre[2]->text().trimmed().isEmpty())
             return falla(QStringLiteral("Debe ingresar los nombres"), txtNombre[2]);
     } else if (txtNombre[3]->text().trimmed().isEmpty()) {
@@ -404,7 +481,11 @@ bool frmRetCab::GrabarDet(bool confirma)
         return false;
     }
     if (confirma)
-        libreria().MuestraMensaje(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle(), 4, 1, 1);
+        libreria().MuestraMensaje(QStringLiteral("La información fue grabada satisfactoriamente. "),
+                                  windowTitle(),
+                                  4,
+                                  1,
+                                  1);
     return true;
 }
 
@@ -412,7 +493,9 @@ bool frmRetCab::Eliminar()
 {
     const anexos::Fila linea = gridRet->RegistroActual();
     return anexos::EliminaConfirmando(
-        {}, [&](db::Error *e) { return retenciones::EliminaLinea(Casilla, linea, e); }, [this] { CargoDetalle(); });
+        {},
+        [&](db::Error *e) { return retenciones::EliminaLinea(Casilla, linea, e); },
+        [this] { CargoDetalle(); });
 }
 
 void frmRetCab::AlCambiarLineas()
@@ -440,7 +523,8 @@ bool frmRetCab::AbreLinea(anexos::Modo modo, const anexos::Fila &linea)
                   {QStringLiteral("des_nombres"), txtNombre[2]->text()}};
     a.soloLectura = gbRegistraOrden;
     a.recarga = [this] { AlCambiarLineas(); };
-    const QString ventana = Casilla == QLatin1String("107") ? QStringLiteral("frmRetDet") : QStringLiteral("frmOtrasdet");
+    const QString ventana = Casilla == QLatin1String("107") ? QStringLiteral("frmRetDet")
+                                                            : QStringLiteral("frmOtrasdet");
     return anexos::AbreVentana(ventana, this, a);
 }
 
@@ -471,7 +555,9 @@ void frmRetCab::cmdDetalle_Click(int index)
         if (!ValidaCab(true))
             return;
         Modificado = true;
-        anexos::AccionNuevo([this](anexos::Modo modo, const anexos::Fila &linea) { return AbreLinea(modo, linea); });
+        anexos::AccionNuevo([this](anexos::Modo modo, const anexos::Fila &linea) {
+            return AbreLinea(modo, linea);
+        });
         Refresca();
         return;
     case 1: { // Modificar, or Detalle for a sent return
@@ -484,12 +570,14 @@ void frmRetCab::cmdDetalle_Click(int index)
         if (esNuevo() && Repetido(false))
             return;
         bool conLineas = false;
-        anexos::AccionModificar(gridRet, windowTitle(), [&](anexos::Modo modo, const anexos::Fila &linea) {
-            conLineas = true;
-            gbNuevoDetalle = false;
-            Modificado = true;
-            return AbreLinea(modo, linea);
-        });
+        anexos::AccionModificar(gridRet,
+                                windowTitle(),
+                                [&](anexos::Modo modo, const anexos::Fila &linea) {
+                                    conLineas = true;
+                                    gbNuevoDetalle = false;
+                                    Modificado = true;
+                                    return AbreLinea(modo, linea);
+                                });
         if (conLineas)
             Refresca();
         return;
@@ -515,9 +603,13 @@ void frmRetCab::cmdDetalle_Click(int index)
             return;
         }
         const std::optional<qint64> suma = SumaMontoDet();
-        if (suma && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0")).size() >= 16) {
-            MensajeError(Casilla == QLatin1String("107") ? QStringLiteral("La suma total de los comprobantes es demasiado grande")
-                                                         : QStringLiteral("La suma total es demasiado grande"),
+        if (suma
+            && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0")).size()
+                   >= 16) {
+            MensajeError(Casilla == QLatin1String("107")
+                             ? QStringLiteral(
+                                 "La suma total de los comprobantes es demasiado grande")
+                             : QStringLiteral("La suma total es demasiado grande"),
                          windowTitle());
             return;
         }
@@ -548,13 +640,20 @@ void frmRetCab::Salir()
     }
     const long lineas = CanDet();
     if (lineas == 0 && !txtrucdes->text().isEmpty()) {
-        if (msg::show(QStringLiteral("No ha ingresado detalle de la casilla, Si sale se borrará este registro. ¿Esta seguro?"),
-                      windowTitle(), msg::Icon::Question, msg::Buttons::YesNo, 0)
+        if (msg::show(QStringLiteral("No ha ingresado detalle de la casilla, Si sale se borrará "
+                                     "este registro. ¿Esta seguro?"),
+                      windowTitle(),
+                      msg::Icon::Question,
+                      msg::Buttons::YesNo,
+                      0)
             != msg::Answer::Yes)
             return;
         db::Error e;
         if (Tipo() >= 0 && !retenciones::EliminaAgente(Casilla, Tipo(), Numero(), &e)) {
-            msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+            msg::show(anexos::TextoError(e),
+                      QStringLiteral("Error"),
+                      msg::Icon::Information,
+                      msg::Buttons::Ok);
             return;
         }
         Refresca();
@@ -563,9 +662,13 @@ void frmRetCab::Salir()
     }
     if (lineas > 0 && Modificado) {
         if (esNuevo()) {
-            const msg::Answer r = msg::show(
-                QStringLiteral("Los datos han sido modificados, Si desea conservar los cambios debe presionar SI ¿Desea guardar los cambios?"),
-                windowTitle(), msg::Icon::Question, msg::Buttons::YesNo, 0);
+            const msg::Answer r
+                = msg::show(QStringLiteral("Los datos han sido modificados, Si desea conservar los "
+                                           "cambios debe presionar SI ¿Desea guardar los cambios?"),
+                            windowTitle(),
+                            msg::Icon::Question,
+                            msg::Buttons::YesNo,
+                            0);
             if (r == msg::Answer::Yes) {
                 // The new agent's checks run before it is saved.
                 if (!ValidaCab(true) || !GrabarDet(true))
@@ -573,7 +676,10 @@ void frmRetCab::Salir()
             } else {
                 db::Error e;
                 if (!retenciones::EliminaAgente(Casilla, Tipo(), Numero(), &e)) {
-                    msg::show(anexos::TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
+                    msg::show(anexos::TextoError(e),
+                              QStringLiteral("Error"),
+                              msg::Icon::Information,
+                              msg::Buttons::Ok);
                     return;
                 }
             }

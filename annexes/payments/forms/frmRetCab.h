@@ -33,7 +33,8 @@ namespace anexos {
 class GrillaAnexo;
 }
 
-class frmRetCab : public anexos::DialogoAnexo {
+class frmRetCab : public anexos::DialogoAnexo
+{
     Q_OBJECT
 public:
     // The opening: Nuevo for a new agent, Modifica on the list's selected

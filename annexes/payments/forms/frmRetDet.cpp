@@ -32,19 +32,23 @@ namespace {
 
 const QString kFechaVacia = QStringLiteral("__/__/____");
 
-QString Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString Hoy()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 } // namespace
 
 frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
-    : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre),
-      m_agente(lineasagente::AgenteDe(apertura.contexto))
+    : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre)
+    , m_agente(lineasagente::AgenteDe(apertura.contexto))
 {
     setObjectName(QStringLiteral("frmRetDet"));
     help::setTopic(this, 1065);
     setWindowTitle(QStringLiteral("0762 - Detalle del Comprobante de Pago "));
     preguntaAlSalir = true;
-    textoPreguntaSalir = QStringLiteral("¿La información ha sido modificada, desea guardar los cambios?");
+    textoPreguntaSalir = QStringLiteral(
+        "¿La información ha sido modificada, desea guardar los cambios?");
     tituloPreguntaSalir.clear();
     cierraTrasGuardarAlSalir = false;
 
@@ -68,11 +72,13 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         QStyleOptionComboBox o;
         o.initFrom(CmbRetencion);
         const QFontMetrics fm(CmbRetencion->font());
-        CmbRetencion->setFixedWidth(CmbRetencion->style()
-                                        ->sizeFromContents(QStyle::CT_ComboBox, &o,
-                                                           QSize(fm.horizontalAdvance(QStringLiteral("00   ")), fm.height()),
-                                                           CmbRetencion)
-                                        .width());
+        CmbRetencion->setFixedWidth(
+            CmbRetencion->style()
+                ->sizeFromContents(QStyle::CT_ComboBox,
+                                   &o,
+                                   QSize(fm.horizontalAdvance(QStringLiteral("00   ")), fm.height()),
+                                   CmbRetencion)
+                .width());
     }
     lbltip = new QLabel(Frame1);
     lbltip->setObjectName(QStringLiteral("lbltip"));
@@ -90,7 +96,8 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtImporte->setMaxLength(18);
     // The widest amount it shows once left.
-    txtImporte->setMinimumWidth(medidas::AnchoCajaPara(txtImporte, QStringLiteral("999,999,999,999.99")));
+    txtImporte->setMinimumWidth(
+        medidas::AnchoCajaPara(txtImporte, QStringLiteral("999,999,999,999.99")));
     fila(0, QStringLiteral("Período:"), MkePeriodo);
     fila(1, QStringLiteral("Tipo de CDP :"), CmbRetencion);
     g->addWidget(lbltip, 1, 2);
@@ -116,61 +123,90 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
 
     const bool consolidado = m_agente.consolidado();
     // The receipt's key, in the table's order, and its amount.
-    AgregaCampo({QStringLiteral("per_tri"), MkePeriodo, true,
+    AgregaCampo({QStringLiteral("per_tri"),
+                 MkePeriodo,
+                 true,
                  [this] { return QVariant(lineasagente::PeriodoGrabado(MkePeriodo->Text())); },
-                 [this](const QVariant &) { MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila)); },
-                 [this] { MkePeriodo->clear(); }});
-    AgregaCampo({QStringLiteral("tip_cp"), CmbRetencion, true,
-                 [this, consolidado] { return QVariant(consolidado ? 0 : int(vb::Val(CodigoTipo()))); },
-                 [this](const QVariant &v) {
-                     if (v.toInt() == 99)
-                         txtNumOri->setMaxLength(15);
-                     if (v.toInt() == 7)
-                         txtImporte->setMaxLength(14);
-                     SeleccionaCombo(CmbRetencion, libreria().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")), 2);
+                 [this](const QVariant &) {
+                     MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
                  },
+                 [this] { MkePeriodo->clear(); }});
+    AgregaCampo(
+        {QStringLiteral("tip_cp"),
+         CmbRetencion,
+         true,
+         [this, consolidado] { return QVariant(consolidado ? 0 : int(vb::Val(CodigoTipo()))); },
+         [this](const QVariant &v) {
+             if (v.toInt() == 99)
+                 txtNumOri->setMaxLength(15);
+             if (v.toInt() == 7)
+                 txtImporte->setMaxLength(14);
+             SeleccionaCombo(CmbRetencion,
+                             libreria().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")),
+                             2);
+         },
+         [this, consolidado] {
+             CmbRetencion->setCurrentIndex(-1);
+             lbltip->clear();
+             Habilita(CmbRetencion, !consolidado);
+         }});
+    AgregaCampo({QStringLiteral("num_serie_cp"),
+                 TxtSerOri,
+                 true,
                  [this, consolidado] {
-                     CmbRetencion->setCurrentIndex(-1);
-                     lbltip->clear();
-                     Habilita(CmbRetencion, !consolidado);
-                 }});
-    AgregaCampo({QStringLiteral("num_serie_cp"), TxtSerOri, true,
-                 [this, consolidado] { return QVariant(consolidado ? QStringLiteral("0") : TxtSerOri->text().trimmed()); },
+                     return QVariant(consolidado ? QStringLiteral("0")
+                                                 : TxtSerOri->text().trimmed());
+                 },
                  [this](const QVariant &v) { TxtSerOri->setText(v.toString()); },
                  [this, consolidado] {
                      TxtSerOri->clear();
                      Habilita(TxtSerOri, !consolidado);
                  }});
-    AgregaCampo({QStringLiteral("num_cp"), txtNumOri, true,
+    AgregaCampo({QStringLiteral("num_cp"),
+                 txtNumOri,
+                 true,
                  [this, consolidado] {
-                     return QVariant(consolidado ? QStringLiteral("0")
-                                                 : libreria().RellenaIzquierda(txtNumOri->text().trimmed(), 8,
-                                                                                QStringLiteral("0")));
+                     return QVariant(consolidado
+                                         ? QStringLiteral("0")
+                                         : libreria().RellenaIzquierda(txtNumOri->text().trimmed(),
+                                                                       8,
+                                                                       QStringLiteral("0")));
                  },
                  [this](const QVariant &v) { txtNumOri->setText(v.toString()); },
                  [this, consolidado] {
                      txtNumOri->clear();
                      Habilita(txtNumOri, !consolidado);
                  }});
-    AgregaCampo({QStringLiteral("fec_emision_cp"), mskFecEmiOri, true,
-                 [this, consolidado] { return QVariant(consolidado ? QStringLiteral("01/01/1900") : mskFecEmiOri->Text()); },
+    AgregaCampo({QStringLiteral("fec_emision_cp"),
+                 mskFecEmiOri,
+                 true,
+                 [this, consolidado] {
+                     return QVariant(consolidado ? QStringLiteral("01/01/1900")
+                                                 : mskFecEmiOri->Text());
+                 },
                  [this](const QVariant &v) {
-                     mskFecEmiOri->FijaText(vb::Format(anexos::FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
+                     mskFecEmiOri->FijaText(
+                         vb::Format(anexos::FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
                  },
                  [this, consolidado] {
                      mskFecEmiOri->clear();
                      Habilita(mskFecEmiOri, !consolidado);
                  }});
-    AgregaCampo({QStringLiteral("mto_imp_cp"), txtImporte, false,
-                 [this] { return QVariant(lineasagente::ImporteGrabado(txtImporte->text(), TipoDeFila())); },
-                 [this](const QVariant &v) {
-                     txtImporte->setText(vb::Format(std::abs(vb::Val(v.toString())), QStringLiteral("#########0.#0")));
-                 },
-                 [this] { txtImporte->clear(); }});
+    AgregaCampo(
+        {QStringLiteral("mto_imp_cp"),
+         txtImporte,
+         false,
+         [this] { return QVariant(lineasagente::ImporteGrabado(txtImporte->text(), TipoDeFila())); },
+         [this](const QVariant &v) {
+             txtImporte->setText(
+                 vb::Format(std::abs(vb::Val(v.toString())), QStringLiteral("#########0.#0")));
+         },
+         [this] { txtImporte->clear(); }});
     AgregaChequeos();
 
     if (nuevo() && consolidado)
-        for (QWidget *w : std::initializer_list<QWidget *>{CmbRetencion, txtNumOri, TxtSerOri, mskFecEmiOri})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{CmbRetencion, txtNumOri, TxtSerOri, mskFecEmiOri})
             Habilita(w, false);
     Form_Load();
     if (!nuevo() && consolidado) {
@@ -209,8 +245,9 @@ void frmRetDet::Habilita(QWidget *w, bool si)
 {
     w->setEnabled(si);
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, si ? QApplication::palette().color(QPalette::Base)
-                                  : QApplication::palette().color(QPalette::Button));
+    p.setColor(QPalette::Base,
+               si ? QApplication::palette().color(QPalette::Base)
+                  : QApplication::palette().color(QPalette::Button));
     w->setPalette(p);
 }
 
@@ -243,7 +280,8 @@ void frmRetDet::CmbRetencion_Click()
         txtImporte->setMaxLength(15);
     }
     const bool otros = codigo == QLatin1String("99");
-    for (anexos::CajaFiltrada *w : {txtNumOri, TxtSerOri, static_cast<anexos::CajaFiltrada *>(mskFecEmiOri)}) {
+    for (anexos::CajaFiltrada *w :
+         {txtNumOri, TxtSerOri, static_cast<anexos::CajaFiltrada *>(mskFecEmiOri)}) {
         if (otros)
             w->clear();
         Habilita(w, !otros);
@@ -272,7 +310,8 @@ void frmRetDet::FiltraTeclas()
     TxtSerOri->filtro = anexos::FiltroDigitos();
     TxtSerOri->alEnter = obligatorio(TxtSerOri, QStringLiteral("Debe ingresar el Número de Serie"));
     txtNumOri->filtro = anexos::FiltroDigitos();
-    txtNumOri->alEnter = obligatorio(txtNumOri, QStringLiteral("Debe ingresar el número del comprobante de pago"));
+    txtNumOri->alEnter
+        = obligatorio(txtNumOri, QStringLiteral("Debe ingresar el número del comprobante de pago"));
     // Enter moves on from a valid emission date only.
     mskFecEmiOri->alEnter = [this] {
         if (libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1850"), Hoy()))
@@ -315,16 +354,19 @@ bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
         if (objeto == txtImporte) {
             txtImporte->setMaxLength(18);
             if (!txtImporte->text().isEmpty())
-                txtImporte->setText(vb::Format(txtImporte->text(), QStringLiteral("###,###,##0.#0")));
+                txtImporte->setText(
+                    vb::Format(txtImporte->text(), QStringLiteral("###,###,##0.#0")));
         } else if (objeto == TxtSerOri && !TxtSerOri->text().isEmpty()) {
             TxtSerOri->setText(lib.RellenaIzquierda(TxtSerOri->text(), 4, QStringLiteral("0")));
             const QString t = TxtSerOri->text().trimmed();
             if (t.size() == 4 && std::any_of(t.cbegin(), t.cend(), [](QChar c) {
-                    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+                    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                           || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
                 }))
                 MensajeInfo(QStringLiteral("La Serie contiene letra(s)"), windowTitle());
         } else if (objeto == txtNumOri && !txtNumOri->text().isEmpty()) {
-            txtNumOri->setText(lib.RellenaIzquierda(txtNumOri->text(), CodigoTipo() == QLatin1String("99") ? 15 : 8,
+            txtNumOri->setText(lib.RellenaIzquierda(txtNumOri->text(),
+                                                    CodigoTipo() == QLatin1String("99") ? 15 : 8,
                                                     QStringLiteral("0")));
         }
         break;

@@ -5,8 +5,8 @@
 // only a period and an amount per line.  A credit note is stored negative.
 // In the sent-return mode the receipt is only shown.
 
-#include "core/anexos/forms/DetalleAnexo.h"
 #include "annexes/payments/LineasAgente.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 
 #include <QMap>
 
@@ -19,7 +19,8 @@ namespace anexos {
 class CajaFiltrada;
 }
 
-class frmRetDet : public anexos::DetalleAnexo {
+class frmRetDet : public anexos::DetalleAnexo
+{
     Q_OBJECT
 public:
     explicit frmRetDet(const anexos::Apertura &apertura, QWidget *padre = nullptr);

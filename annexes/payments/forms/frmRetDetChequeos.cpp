@@ -14,7 +14,10 @@
 #include <QLineEdit>
 
 namespace {
-QString Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString Hoy()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 } // namespace
 
 void frmRetDet::AgregaChequeos()
@@ -34,86 +37,121 @@ void frmRetDet::AgregaChequeos()
 
     // 1. The same receipt of the agent (a consolidated agent: the same
     // period) is refused.
-    AgregaChequeo({[this, componente, consolidado] {
-                       anexos::Fila filtro{{QStringLiteral("tip_doc_ret"), m_agente.tipo},
-                                           {QStringLiteral("per_tri"), lineasagente::PeriodoGrabado(MkePeriodo->Text())},
-                                           {QStringLiteral("tip_cp"), consolidado ? 0 : int(vb::Val(CodigoTipo()))}};
-                       if (!consolidado) {
-                           filtro.insert(QStringLiteral("num_doc_ret"), m_agente.numero);
-                           filtro.insert(QStringLiteral("num_serie_cp"), TxtSerOri->text().trimmed());
-                           filtro.insert(QStringLiteral("num_cp"), libreria().RellenaIzquierda(
-                                                                       txtNumOri->text().trimmed(), 8, QStringLiteral("0")));
-                           if (libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1900"), Hoy()))
-                               filtro.insert(QStringLiteral("fec_emision_cp"), mskFecEmiOri->Text());
-                       }
-                       if (m_tabla.Cuenta(filtro) <= 0)
-                           return false;
-                       return componente(QStringLiteral("Ya se ingresó este comprobante de pago"));
-                   },
-                   {}, nullptr, true});
+    AgregaChequeo(
+        {[this, componente, consolidado] {
+             anexos::Fila filtro{{QStringLiteral("tip_doc_ret"), m_agente.tipo},
+                                 {QStringLiteral("per_tri"),
+                                  lineasagente::PeriodoGrabado(MkePeriodo->Text())},
+                                 {QStringLiteral("tip_cp"),
+                                  consolidado ? 0 : int(vb::Val(CodigoTipo()))}};
+             if (!consolidado) {
+                 filtro.insert(QStringLiteral("num_doc_ret"), m_agente.numero);
+                 filtro.insert(QStringLiteral("num_serie_cp"), TxtSerOri->text().trimmed());
+                 filtro.insert(QStringLiteral("num_cp"),
+                               libreria().RellenaIzquierda(txtNumOri->text().trimmed(),
+                                                           8,
+                                                           QStringLiteral("0")));
+                 if (libreria().EsFechaValida(mskFecEmiOri->Text(),
+                                              QStringLiteral("01/01/1900"),
+                                              Hoy()))
+                     filtro.insert(QStringLiteral("fec_emision_cp"), mskFecEmiOri->Text());
+             }
+             if (m_tabla.Cuenta(filtro) <= 0)
+                 return false;
+             return componente(QStringLiteral("Ya se ingresó este comprobante de pago"));
+         },
+         {},
+         nullptr,
+         true});
     // 2. The period.
     AgregaChequeo({[this] {
-                       return !libreria().EsPeriodoValido(MkePeriodo->Text(), QStringLiteral("01/2005"),
-                                                             QDate(2005, 12, 31));
+                       return !libreria().EsPeriodoValido(MkePeriodo->Text(),
+                                                          QStringLiteral("01/2005"),
+                                                          QDate(2005, 12, 31));
                    },
-                   QStringLiteral("¡El Período  no es Válido! "), MkePeriodo});
+                   QStringLiteral("¡El Período  no es Válido! "),
+                   MkePeriodo});
     // 3 to 9: the receipt itself, unless the agent is consolidated.
     AgregaChequeo({[this, receipt, critica] {
                        return receipt() && CmbRetencion->currentText().trimmed().isEmpty()
-                           && critica(QStringLiteral("Elija el tipo del comprobante de pago"));
+                              && critica(QStringLiteral("Elija el tipo del comprobante de pago"));
                    },
-                   {}, CmbRetencion});
+                   {},
+                   CmbRetencion});
     AgregaChequeo({[this, receipt, critica] {
                        return receipt() && TxtSerOri->text().trimmed().size() < 4
-                           && critica(QStringLiteral("El número de serie del comprobante de pago no es válido"));
+                              && critica(QStringLiteral(
+                                  "El número de serie del comprobante de pago no es válido"));
                    },
-                   {}, TxtSerOri});
+                   {},
+                   TxtSerOri});
     AgregaChequeo({[this, receipt, critica] {
                        return receipt() && txtNumOri->text().trimmed().isEmpty()
-                           && critica(QStringLiteral("El número del comprobante de pago no es válido"));
+                              && critica(
+                                  QStringLiteral("El número del comprobante de pago no es válido"));
                    },
-                   {}, txtNumOri});
+                   {},
+                   txtNumOri});
     AgregaChequeo({[this, receipt, critica] {
                        return receipt() && !(vb::Val(txtNumOri->text()) > 0)
-                           && critica(QStringLiteral("El número del  comprobante de pago no puede ser cero"));
+                              && critica(QStringLiteral(
+                                  "El número del  comprobante de pago no puede ser cero"));
                    },
-                   {}, txtNumOri});
+                   {},
+                   txtNumOri});
     AgregaChequeo({[this, receipt, componente] {
-                       if (!receipt() || libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1900"), Hoy()))
+                       if (!receipt()
+                           || libreria().EsFechaValida(mskFecEmiOri->Text(),
+                                                       QStringLiteral("01/01/1900"),
+                                                       Hoy()))
                            return false;
-                       return componente(NoEsFechaFutura(mskFecEmiOri->Text())
-                                             ? QStringLiteral("La fecha no es válida")
-                                             : QStringLiteral("La fecha es mayor a la fecha del sistema"));
+                       return componente(
+                           NoEsFechaFutura(mskFecEmiOri->Text())
+                               ? QStringLiteral("La fecha no es válida")
+                               : QStringLiteral("La fecha es mayor a la fecha del sistema"));
                    },
-                   {}, mskFecEmiOri});
+                   {},
+                   mskFecEmiOri});
     AgregaChequeo({[this, receipt, componente] {
                        return receipt() && !NoEsFechaFutura(mskFecEmiOri->Text())
-                           && componente(QStringLiteral("La fecha es mayor a la fecha del sistema"));
+                              && componente(
+                                  QStringLiteral("La fecha es mayor a la fecha del sistema"));
                    },
-                   {}, mskFecEmiOri});
+                   {},
+                   mskFecEmiOri});
     // The month of the issue date against the period, both read as dates.
     AgregaChequeo({[this, receipt, componente] {
                        return receipt()
-                           && lineasagente::FechaPosteriorAlPeriodo(mskFecEmiOri->Text(),
-                                                                    lineasagente::PeriodoGrabado(MkePeriodo->Text()))
-                           && componente(QStringLiteral(
-                               "La fecha del comprobante de pago no puede ser mayor al período tributario"));
+                              && lineasagente::FechaPosteriorAlPeriodo(mskFecEmiOri->Text(),
+                                                                       lineasagente::PeriodoGrabado(
+                                                                           MkePeriodo->Text()))
+                              && componente(
+                                  QStringLiteral("La fecha del comprobante de pago no puede ser "
+                                                 "mayor al período tributario"));
                    },
-                   {}, mskFecEmiOri});
+                   {},
+                   mskFecEmiOri});
     // 10 to 12: the amount.
     AgregaChequeo({[this, componente] {
                        return !vb::IsNumeric(txtImporte->text())
-                           && componente(QStringLiteral("Ingrese el valor total del comprobante de pago"));
+                              && componente(
+                                  QStringLiteral("Ingrese el valor total del comprobante de pago"));
                    },
-                   {}, txtImporte});
+                   {},
+                   txtImporte});
     AgregaChequeo({[this, componente] {
                        return vb::Val(txtImporte->text()) == 0
-                           && componente(QStringLiteral("El valor total del comprobante de pago debe ser mayor a cero"));
+                              && componente(QStringLiteral(
+                                  "El valor total del comprobante de pago debe ser mayor a cero"));
                    },
-                   {}, txtImporte});
+                   {},
+                   txtImporte});
     AgregaChequeo({[this, critica] {
-                       return !lineasagente::ImporteCabe(txtImporte->text(), CodigoTipo() == QLatin1String("07"))
-                           && critica(QStringLiteral("El valor total del comprobante de pago es invalido"));
+                       return !lineasagente::ImporteCabe(txtImporte->text(),
+                                                         CodigoTipo() == QLatin1String("07"))
+                              && critica(QStringLiteral(
+                                  "El valor total del comprobante de pago es invalido"));
                    },
-                   {}, txtImporte});
+                   {},
+                   txtImporte});
 }

@@ -2,10 +2,10 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/Descompresion.h"
-#include "core/anexos/TablaAnexo.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/TablaAnexo.h"
 #include "core/forms/Puntero.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
@@ -33,7 +33,10 @@ const QString kSubir = QStringLiteral("[..]");
 
 void Coloca(QWidget *w, int izquierda, int arriba, int ancho, int alto)
 {
-    w->setGeometry(twipsToPixels(izquierda), twipsToPixels(arriba), twipsToPixels(ancho), twipsToPixels(alto));
+    w->setGeometry(twipsToPixels(izquierda),
+                   twipsToPixels(arriba),
+                   twipsToPixels(ancho),
+                   twipsToPixels(alto));
 }
 
 QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre)
@@ -46,7 +49,9 @@ QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre)
 
 } // namespace
 
-frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_formulario(formulario)
+frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent)
+    : QDialog(parent)
+    , m_formulario(formulario)
 {
     setObjectName(QStringLiteral("frmSombra"));
     setWindowTitle(Titulo());
@@ -58,15 +63,22 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent) : QDialog(parent), m_
     Frame1 = new QGroupBox(QStringLiteral("Archivo"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Coloca(Frame1, 120, 120, 5895, 2820);
-    Label1.insert(3, Etiqueta(QStringLiteral("Seleccione el directorio desde el que desea importar la información"),
-                              Frame1, QStringLiteral("Label1_3")));
+    Label1
+        .insert(3,
+                Etiqueta(QStringLiteral(
+                             "Seleccione el directorio desde el que desea importar la información"),
+                         Frame1,
+                         QStringLiteral("Label1_3")));
     Coloca(Label1.value(3), 240, 240, 5535, 450);
     Label1.insert(5, Etiqueta(QStringLiteral("Directorios :"), Frame1, QStringLiteral("Label1_5")));
     Coloca(Label1.value(5), 240, 720, 1455, 210);
     DirList = new QListWidget(Frame1);
     DirList->setObjectName(QStringLiteral("DirList"));
     Coloca(DirList, 240, 960, 3135, 1425);
-    Label1.insert(0, Etiqueta(QStringLiteral("Archivos a Importar :"), Frame1, QStringLiteral("Label1_0")));
+    Label1.insert(0,
+                  Etiqueta(QStringLiteral("Archivos a Importar :"),
+                           Frame1,
+                           QStringLiteral("Label1_0")));
     Coloca(Label1.value(0), 3495, 720, 2160, 210);
     flListaFiles = new QListWidget(Frame1);
     flListaFiles->setObjectName(QStringLiteral("flListaFiles"));
@@ -138,7 +150,8 @@ void frmSombra::CambiaCarpeta(const QString &carpeta)
     DirList->clear();
     if (!dir.isRoot())
         DirList->addItem(kSubir);
-    for (const QString &n : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    for (const QString &n :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         DirList->addItem(n);
     txtCarpeta->setText(m_carpeta);
     DirList_Change();
@@ -170,8 +183,10 @@ void frmSombra::Avance(int archivo, int linea, int lineas)
 {
     pbar1->setValue(2 * archivo);
     const QString nombre = personalizado::NombreArchivo(KeyNombreArchivo(gsRuc), archivo);
-    lblbar1->setText(lineas > 0 ? QStringLiteral("Cargando %1: %2 de %3 registros").arg(nombre).arg(linea).arg(lineas)
-                                : QStringLiteral("Cargando %1").arg(nombre));
+    lblbar1->setText(
+        lineas > 0
+            ? QStringLiteral("Cargando %1: %2 de %3 registros").arg(nombre).arg(linea).arg(lineas)
+            : QStringLiteral("Cargando %1").arg(nombre));
     // The window repaints and answers between batches of lines.
     QCoreApplication::processEvents();
 }
@@ -182,7 +197,9 @@ void frmSombra::CmdGrabar_Click()
         return;
     QListWidgetItem *archivo = flListaFiles->currentItem();
     if (!archivo) {
-        msg::show(QStringLiteral("No se ha encontrado el archivo de información"), Titulo(), msg::Icon::Exclamation,
+        msg::show(QStringLiteral("No se ha encontrado el archivo de información"),
+                  Titulo(),
+                  msg::Icon::Exclamation,
                   msg::Buttons::Ok);
         lblbar1->clear();
         return;
@@ -200,11 +217,17 @@ void frmSombra::CmdGrabar_Click()
     const QString destino = localPath(gsRutaTmp);
     const QString nombreBase = archivo->text().chopped(4);
     const QStringList nombres = personalizado::NombresArchivos(nombreBase);
-    const personalizado::ResultadoDescompresion d = personalizado::Descomprime(zip, destino, nombres);
+    const personalizado::ResultadoDescompresion d = personalizado::Descomprime(zip,
+                                                                               destino,
+                                                                               nombres);
     if (!d.ok) {
         PunteroNormal();
-        msg::show(QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!.\n") + d.motivo,
-                  Titulo(), msg::Icon::Critical, msg::Buttons::Ok);
+        msg::show(QStringLiteral(
+                      "¡Ha ocurrido un error al descomprimir. Reintente la operación!.\n")
+                      + d.motivo,
+                  Titulo(),
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         return;
     }
     pbar1->setValue(2);
@@ -216,15 +239,22 @@ void frmSombra::CmdGrabar_Click()
     CmdCancelar->setEnabled(false);
     Frame1->setEnabled(false); // the folder stays put while its archive loads
     const personalizado::ContextoValidacion ctx{libreria(), gsRuc.trimmed(), QDate::currentDate()};
-    UltimaImportacion = personalizado::Transferencia(gdbDatos, base, {gsRuc, gsPeriodo, gsFormulario}, ctx,
-                                                    TotalesImportacion,
-                                                    [this](int a, int l, int n) { Avance(a, l, n); });
+    UltimaImportacion = personalizado::Transferencia(gdbDatos,
+                                                     base,
+                                                     {gsRuc, gsPeriodo, gsFormulario},
+                                                     ctx,
+                                                     TotalesImportacion,
+                                                     [this](int a, int l, int n) {
+                                                         Avance(a, l, n);
+                                                     });
     m_cargando = false;
     Frame1->setEnabled(true);
     CmdCancelar->setEnabled(true);
     PunteroNormal();
     if (UltimaImportacion.ok) {
-        msg::show(QStringLiteral("La importación ha terminado satisfactoriamente"), Titulo(), msg::Icon::Information,
+        msg::show(QStringLiteral("La importación ha terminado satisfactoriamente"),
+                  Titulo(),
+                  msg::Icon::Information,
                   msg::Buttons::Ok);
         CmdGrabar->setEnabled(true);
         pbar1->setValue(0);
@@ -234,7 +264,8 @@ void frmSombra::CmdGrabar_Click()
         // A message with no title of its own carries the program's.
         msg::show(UltimaImportacion.mensaje,
                   UltimaImportacion.titulo.isEmpty() ? kTituloAplicacion : UltimaImportacion.titulo,
-                  msg::Icon::Critical, msg::Buttons::Ok);
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         CmdGrabar->setEnabled(true);
         pbar1->setValue(0);
     }
@@ -251,18 +282,21 @@ void frmSombra::CmdCancelar_Click()
     const personalizado::TotalesImportacion totales = TotalesImportacion;
     done(QDialog::Rejected);
     if (m_formulario)
-        m_formulario->SumaImportados(TotalesPorCasilla(totales), Suma_Ret_s(QStringLiteral("TMP_F0762RETCAB"),
-                                                                             QStringLiteral("mto_total"),
-                                                                             QStringLiteral("107")));
+        m_formulario->SumaImportados(TotalesPorCasilla(totales),
+                                     Suma_Ret_s(QStringLiteral("TMP_F0762RETCAB"),
+                                                QStringLiteral("mto_total"),
+                                                QStringLiteral("107")));
 }
 
-QList<QPair<int, QString>> frmSombra::TotalesPorCasilla(const personalizado::TotalesImportacion &totales)
+QList<QPair<int, QString>> frmSombra::TotalesPorCasilla(
+    const personalizado::TotalesImportacion &totales)
 {
     QList<QPair<int, QString>> porCasilla;
     for (int k = 1; k <= personalizado::kArchivos; ++k) {
         porCasilla.append({totales.casilla[k].toInt(), totales.suma[k]});
         if (k == 1)
-            porCasilla.append({QString::fromLatin1(personalizado::kCasillaTributoAlquiler).toInt(), totales.suma[12]});
+            porCasilla.append({QString::fromLatin1(personalizado::kCasillaTributoAlquiler).toInt(),
+                               totales.suma[12]});
     }
     return porCasilla;
 }
@@ -270,7 +304,8 @@ QList<QPair<int, QString>> frmSombra::TotalesPorCasilla(const personalizado::Tot
 QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla)
 {
     // As every list totals its box: "0" without rows or below zero.
-    return vb::Format(anexos::TablaAnexo(tabla, campo, casilla.trimmed()).SumaTexto(), QStringLiteral("###,###,###,##0"));
+    return vb::Format(anexos::TablaAnexo(tabla, campo, casilla.trimmed()).SumaTexto(),
+                      QStringLiteral("###,###,###,##0"));
 }
 
 void frmSombra::reject()

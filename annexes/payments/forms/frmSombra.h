@@ -20,7 +20,8 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 
-class frmSombra : public QDialog {
+class frmSombra : public QDialog
+{
     Q_OBJECT
 public:
     // `formulario` is the declaration form the totals go to (may be nullptr in
@@ -45,7 +46,8 @@ public:
     // The imported totals as the form adds them to its boxes: each file's box
     // with its total, in the order of the files, box 133 (the tax paid of the
     // first file) right after box 100.
-    static QList<QPair<int, QString>> TotalesPorCasilla(const personalizado::TotalesImportacion &totales);
+    static QList<QPair<int, QString>> TotalesPorCasilla(
+        const personalizado::TotalesImportacion &totales);
 
     // True while the eleven files are being loaded.
     bool Cargando() const { return m_cargando; }

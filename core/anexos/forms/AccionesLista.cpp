@@ -1,9 +1,9 @@
 #include "core/anexos/forms/AccionesLista.h"
 
-#include "core/anexos/TextosLista.h"
-#include "core/anexos/forms/GrillaAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/TextosLista.h"
+#include "core/anexos/forms/GrillaAnexo.h"
 #include "core/forms/Grilla.h"
 #include "platform/messages.h"
 
@@ -12,10 +12,16 @@
 namespace anexos {
 
 namespace {
-int filas(const QTableView *g) { return g->model() ? g->model()->rowCount() : 0; }
+int filas(const QTableView *g)
+{
+    return g->model() ? g->model()->rowCount() : 0;
+}
 } // namespace
 
-bool AccionNuevo(const AbreDetalleFila &abre) { return abre(Modo::Nuevo, {}); }
+bool AccionNuevo(const AbreDetalleFila &abre)
+{
+    return abre(Modo::Nuevo, {});
+}
 
 bool AccionModificar(QTableView *grilla, const QString &titulo, const AbreDetalleFila &abre)
 {
@@ -30,7 +36,9 @@ bool AccionModificar(QTableView *grilla, const QString &titulo, const AbreDetall
     return abierta;
 }
 
-bool AccionEliminar(QTableView *grilla, const QString &titulo, QWidget *nuevo,
+bool AccionEliminar(QTableView *grilla,
+                    const QString &titulo,
+                    QWidget *nuevo,
                     const std::function<void(const Fila &fila)> &elimina)
 {
     if (filas(grilla) < 1) {
@@ -45,13 +53,18 @@ bool AccionEliminar(QTableView *grilla, const QString &titulo, QWidget *nuevo,
 
 bool ConfirmaEliminar(const QString &texto)
 {
-    return msg::show(texto.isEmpty() ? QStringLiteral("¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada")
+    return msg::show(texto.isEmpty() ? QStringLiteral(
+                         "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada")
                                      : texto,
-                     QStringLiteral("Eliminar Registro"), msg::Icon::Question, msg::Buttons::YesNo, 0)
-        == msg::Answer::Yes;
+                     QStringLiteral("Eliminar Registro"),
+                     msg::Icon::Question,
+                     msg::Buttons::YesNo,
+                     0)
+           == msg::Answer::Yes;
 }
 
-bool EliminaConfirmando(const QString &pregunta, const std::function<bool(db::Error *err)> &elimina,
+bool EliminaConfirmando(const QString &pregunta,
+                        const std::function<bool(db::Error *err)> &elimina,
                         const std::function<void()> &recarga)
 {
     if (!ConfirmaEliminar(pregunta))

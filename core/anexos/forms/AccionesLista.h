@@ -23,7 +23,9 @@ bool AccionModificar(QTableView *grilla, const QString &titulo, const AbreDetall
 // "No existen registros para eliminar" and the focus to `nuevo` on an empty
 // grid; else hands the selected row to `elimina`.  False when the grid was
 // empty.
-bool AccionEliminar(QTableView *grilla, const QString &titulo, QWidget *nuevo,
+bool AccionEliminar(QTableView *grilla,
+                    const QString &titulo,
+                    QWidget *nuevo,
                     const std::function<void(const Fila &fila)> &elimina);
 // Asks "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"
 // (or `texto`), Yes and No, Yes the default, "Eliminar Registro"; true on Yes.
@@ -32,7 +34,8 @@ bool ConfirmaEliminar(const QString &texto = {});
 // Yes deletes through `elimina` (gbEditando raised meanwhile), tells a failure
 // as "Error : n Descripción : text " (information icon, "Error") and reloads
 // the list through `recarga`.  True when the row was deleted.
-bool EliminaConfirmando(const QString &pregunta, const std::function<bool(db::Error *err)> &elimina,
+bool EliminaConfirmando(const QString &pregunta,
+                        const std::function<bool(db::Error *err)> &elimina,
                         const std::function<void()> &recarga);
 
 } // namespace anexos

@@ -20,10 +20,14 @@ void VaciaPortapapeles()
 }
 } // namespace
 
-CajaFiltrada::CajaFiltrada(QWidget *parent) : CajaFiltrada(Filtro(), false, parent) {}
+CajaFiltrada::CajaFiltrada(QWidget *parent)
+    : CajaFiltrada(Filtro(), false, parent)
+{}
 
 CajaFiltrada::CajaFiltrada(Filtro filtroDeTeclas, bool enMayusculas, QWidget *parent)
-    : QLineEdit(parent), filtro(std::move(filtroDeTeclas)), mayusculas(enMayusculas)
+    : QLineEdit(parent)
+    , filtro(std::move(filtroDeTeclas))
+    , mayusculas(enMayusculas)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
@@ -49,8 +53,8 @@ bool CajaFiltrada::ContenidoValido() const
 
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier)) || e->key() == Qt::Key_Menu
-        || e->matches(QKeySequence::Paste)) {
+    if ((e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier))
+        || e->key() == Qt::Key_Menu || e->matches(QKeySequence::Paste)) {
         VaciaPortapapeles();
         return;
     }
@@ -70,7 +74,8 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
             EnviaTab(QStringLiteral("TAB"));
         return;
     }
-    if (saltaAlLlenar && codigo != 8 && maxLength() > 0 && text().size() >= maxLength() && !hasSelectedText())
+    if (saltaAlLlenar && codigo != 8 && maxLength() > 0 && text().size() >= maxLength()
+        && !hasSelectedText())
         EnviaTab(QStringLiteral("TAB"));
     if (codigo == 8) {
         QLineEdit::keyPressEvent(e);
@@ -90,7 +95,10 @@ void CajaFiltrada::mousePressEvent(QMouseEvent *e)
     QLineEdit::mousePressEvent(e);
 }
 
-void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e) { e->ignore(); }
+void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
+{
+    e->ignore();
+}
 
 CajaFiltrada::Filtro FiltroDigitos()
 {

@@ -16,7 +16,8 @@
 
 namespace anexos {
 
-class CajaFiltrada : public QLineEdit {
+class CajaFiltrada : public QLineEdit
+{
     Q_OBJECT
 public:
     // The filter: the character code to type, 0 to drop it.

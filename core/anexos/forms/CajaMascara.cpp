@@ -4,7 +4,8 @@
 
 #include <QMouseEvent>
 
-CajaMascara::CajaMascara(const QString &mascara, QWidget *parent) : anexos::CajaFiltrada(parent)
+CajaMascara::CajaMascara(const QString &mascara, QWidget *parent)
+    : anexos::CajaFiltrada(parent)
 {
     setInputMask(mascara);
 }
@@ -35,7 +36,10 @@ QSize CajaMascara::minimumSizeHint() const
     return s;
 }
 
-QSize CajaMascara::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
+QSize CajaMascara::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
+}
 
 void CajaMascara::FijaText(const QString &texto)
 {

@@ -9,7 +9,8 @@
 
 #include "core/anexos/forms/CajaFiltrada.h"
 
-class CajaMascara : public anexos::CajaFiltrada {
+class CajaMascara : public anexos::CajaFiltrada
+{
     Q_OBJECT
 public:
     explicit CajaMascara(const QString &mascara, QWidget *parent = nullptr);

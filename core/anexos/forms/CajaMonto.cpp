@@ -1,31 +1,35 @@
 #include "core/anexos/forms/CajaMonto.h"
 
+#include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
-#include "core/Globales.h"
 #include "platform/Libreria.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/forms/Medidas.h"
+#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <cmath>
 
 namespace anexos {
 
-CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero) : CajaFiltrada(parent), m_vacioEsCero(vacioEsCero)
+CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero)
+    : CajaFiltrada(parent)
+    , m_vacioEsCero(vacioEsCero)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // One decimal point: a second one is typed only over a selected one.
     filtro = [this](int codigo) {
-        if (codigo == '.' && text().contains(QLatin1Char('.')) && !selectedText().contains(QLatin1Char('.')))
+        if (codigo == '.' && text().contains(QLatin1Char('.'))
+            && !selectedText().contains(QLatin1Char('.')))
             return 0;
         return libreria().FiltraTeclaNumero(codigo, true, false, false);
     };
     alEnter = [this] {
         QString t = text();
         int decimales = 2;
-        if (ValidaDigitos(t, 10, decimales) && (!exigeMonto || vb::Val(QuitaComas(t).trimmed()) != 0))
+        if (ValidaDigitos(t, 10, decimales)
+            && (!exigeMonto || vb::Val(QuitaComas(t).trimmed()) != 0))
             EnviaTab(QStringLiteral("TAB"));
     };
     // The amount taken on entering is selected whole, also after a click:
@@ -94,7 +98,10 @@ QSize CajaMonto::minimumSizeHint() const
     return s;
 }
 
-QSize CajaMonto::sizeHint() const { return QLineEdit::sizeHint().expandedTo(minimumSizeHint()); }
+QSize CajaMonto::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
+}
 
 void CajaMonto::focusInEvent(QFocusEvent *e)
 {

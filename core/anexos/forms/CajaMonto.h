@@ -9,7 +9,8 @@
 
 namespace anexos {
 
-class CajaMonto : public CajaFiltrada {
+class CajaMonto : public CajaFiltrada
+{
     Q_OBJECT
 public:
     // vacioEsCero: an empty box shows "0.00" when it takes the focus, and a

@@ -14,7 +14,10 @@
 
 namespace anexos {
 
-QLabel *Etiqueta(const QString &texto, QWidget *padre) { return new QLabel(texto, padre); }
+QLabel *Etiqueta(const QString &texto, QWidget *padre)
+{
+    return new QLabel(texto, padre);
+}
 
 CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
 {
@@ -59,7 +62,8 @@ void EnfocaPrimero(DetalleAnexo *ventana)
     QWidget *w = ventana->PrimerCampoClave();
     if (w && !w->isEnabled())
         w = nullptr;
-    for (QWidget *c = w ? nullptr : ventana->nextInFocusChain(); !w && c && c != ventana; c = c->nextInFocusChain())
+    for (QWidget *c = w ? nullptr : ventana->nextInFocusChain(); !w && c && c != ventana;
+         c = c->nextInFocusChain())
         if (qobject_cast<QLineEdit *>(c) && c->isEnabled())
             w = c;
     if (w)
@@ -74,7 +78,8 @@ Chequeo ChequeoDigitos(CajaMonto *caja, const QString &mensaje)
                 int decimales = 2;
                 return !ValidaDigitos(t, 10, decimales);
             },
-            mensaje, caja};
+            mensaje,
+            caja};
 }
 
 void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)

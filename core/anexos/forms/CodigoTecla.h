@@ -39,6 +39,9 @@ inline int CodigoTecla(const QKeyEvent *e)
 
 // A code that a box types (or erases with): Enter, Backspace or a printable
 // character.
-inline bool EsTecleable(int codigo) { return codigo == 13 || codigo == 8 || codigo >= 32; }
+inline bool EsTecleable(int codigo)
+{
+    return codigo == 13 || codigo == 8 || codigo >= 32;
+}
 
 } // namespace anexos

@@ -1,26 +1,28 @@
 #include "core/anexos/forms/DetalleAnexo.h"
 
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/forms/CajaMonto.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace anexos {
 
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
-    : DialogoAnexo(padre, [this] { CmdITF_Click(1); }), Casilla(apertura.casilla), m_tabla(tabla),
-      m_apertura(apertura)
+    : DialogoAnexo(padre, [this] { CmdITF_Click(1); })
+    , Casilla(apertura.casilla)
+    , m_tabla(tabla)
+    , m_apertura(apertura)
 {
     auto *todo = new QVBoxLayout(this);
     m_cuerpo = new QWidget(this);
@@ -57,7 +59,8 @@ bool DetalleAnexo::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto *e = static_cast<QKeyEvent *>(evento);
-        if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) || e->matches(QKeySequence::Paste)) {
+        if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier)
+            || e->matches(QKeySequence::Paste)) {
             QApplication::clipboard()->clear();
             return true;
         }
@@ -70,26 +73,41 @@ bool DetalleAnexo::eventFilter(QObject *objeto, QEvent *evento)
 
 void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, bool clave)
 {
-    AgregaCampo({campo, caja, clave, [caja] { return QVariant(caja->text().trimmed()); },
-                 [caja](const QVariant &v) { caja->setText(v.toString()); }, [caja] { caja->clear(); }});
+    AgregaCampo({campo,
+                 caja,
+                 clave,
+                 [caja] { return QVariant(caja->text().trimmed()); },
+                 [caja](const QVariant &v) { caja->setText(v.toString()); },
+                 [caja] { caja->clear(); }});
 }
 
 void DetalleAnexo::AgregaMonto(const QString &campo, CajaMonto *caja)
 {
-    AgregaCampo({campo, caja, false, [caja] { return QVariant(caja->Valor()); },
-                 [caja](const QVariant &v) { caja->Muestra(v.toString()); }, [caja] { caja->clear(); }});
+    AgregaCampo({campo,
+                 caja,
+                 false,
+                 [caja] { return QVariant(caja->Valor()); },
+                 [caja](const QVariant &v) { caja->Muestra(v.toString()); },
+                 [caja] { caja->clear(); }});
 }
 
 void DetalleAnexo::AgregaFecha(const QString &campo, QLineEdit *caja, bool clave)
 {
-    AgregaCampo({campo, caja, clave, [caja] { return QVariant(caja->text().trimmed()); },
-                 [caja](const QVariant &v) { caja->setText(vb::Format(FechaDeValor(v), QStringLiteral("dd/mm/yyyy"))); },
+    AgregaCampo({campo,
+                 caja,
+                 clave,
+                 [caja] { return QVariant(caja->text().trimmed()); },
+                 [caja](const QVariant &v) {
+                     caja->setText(vb::Format(FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
+                 },
                  [caja] { caja->clear(); }});
 }
 
 void DetalleAnexo::AgregaCombo(const QString &campo, QComboBox *combo, bool clave)
 {
-    AgregaCampo({campo, combo, clave,
+    AgregaCampo({campo,
+                 combo,
+                 clave,
                  [combo] {
                      const QVariant d = combo->currentData();
                      return d.isValid() ? d : QVariant(combo->currentText().trimmed().left(2));
@@ -260,8 +278,11 @@ void DetalleAnexo::Salir()
 {
     if (preguntaAlSalir && gbModificado && !gbRegistraOrden && !m_apertura.soloLectura) {
         const msg::Answer r = msg::show(textoPreguntaSalir,
-                                        tituloPreguntaSalir.isEmpty() ? windowTitle() : tituloPreguntaSalir,
-                                        msg::Icon::Question, msg::Buttons::YesNoCancel, 0);
+                                        tituloPreguntaSalir.isEmpty() ? windowTitle()
+                                                                      : tituloPreguntaSalir,
+                                        msg::Icon::Question,
+                                        msg::Buttons::YesNoCancel,
+                                        0);
         if (r == msg::Answer::Cancel)
             return;
         // Input that fails a check or a save keeps the window open.

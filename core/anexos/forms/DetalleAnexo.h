@@ -26,13 +26,14 @@ namespace anexos {
 class CajaMonto;
 
 // A field of the window bound to a field of the table.
-struct CampoDetalle {
+struct CampoDetalle
+{
     QString campo;
     QWidget *control = nullptr;
     bool clave = false;
-    std::function<QVariant()> lee;              // the value to store
+    std::function<QVariant()> lee;                 // the value to store
     std::function<void(const QVariant &)> muestra; // shows a stored value
-    std::function<void()> limpia;               // the empty state
+    std::function<void()> limpia;                  // the empty state
 };
 
 // A check: when `falla` answers true, `mensaje` is shown and the focus goes to
@@ -40,7 +41,8 @@ struct CampoDetalle {
 // given, tells the failure in place of the message box; a check without a
 // message tells the user itself (its own box, or a shared check's message);
 // a check that `sigue` fails the row but lets the later checks run.
-struct Chequeo {
+struct Chequeo
+{
     std::function<bool()> falla;
     QString mensaje;
     QWidget *foco = nullptr;
@@ -49,7 +51,8 @@ struct Chequeo {
     bool sigue = false;
 };
 
-class DetalleAnexo : public DialogoAnexo {
+class DetalleAnexo : public DialogoAnexo
+{
     Q_OBJECT
 public:
     DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre = nullptr);
@@ -61,7 +64,8 @@ public:
     bool preguntaAlSalir = false;
     // The duplicate-key message, and where the focus goes after it (the first
     // key field when none is given).
-    QString mensajeDuplicado = QStringLiteral("Los datos que desea registrar ya fueron ingresados. ");
+    QString mensajeDuplicado = QStringLiteral(
+        "Los datos que desea registrar ya fueron ingresados. ");
     QWidget *focoDuplicado = nullptr;
     // The title of the checks' messages (critical icon); empty: the window's
     // caption.
@@ -109,7 +113,8 @@ protected:
     // text and title (an empty title: the window's caption), and whether a Yes
     // that saved a new row closes the window too (otherwise it stays open,
     // emptied for the next row, as after Aceptar).
-    QString textoPreguntaSalir = QStringLiteral("La información ha sido modificada. ¿Desea guardar los cambios?");
+    QString textoPreguntaSalir = QStringLiteral(
+        "La información ha sido modificada. ¿Desea guardar los cambios?");
     QString tituloPreguntaSalir = QStringLiteral("Confirma Salir");
     bool cierraTrasGuardarAlSalir = true;
 

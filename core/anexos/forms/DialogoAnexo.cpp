@@ -8,7 +8,8 @@
 
 namespace anexos {
 
-DialogoAnexo::DialogoAnexo(QWidget *padre, std::function<void()> salir) : QDialog(padre)
+DialogoAnexo::DialogoAnexo(QWidget *padre, std::function<void()> salir)
+    : QDialog(padre)
 {
     ventana::PreparaModal(this, std::move(salir));
     setModal(true);

@@ -17,7 +17,8 @@ class QShowEvent;
 
 namespace anexos {
 
-class DialogoAnexo : public QDialog {
+class DialogoAnexo : public QDialog
+{
     Q_OBJECT
 public:
     // `salir`: the window's Salir, which the close button runs.

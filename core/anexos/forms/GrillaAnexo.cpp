@@ -34,10 +34,13 @@ QString DelegadoValores::displayText(const QVariant &valor, const QLocale &local
     return QStyledItemDelegate::displayText(valor, locale);
 }
 
-DelegadoMascara::DelegadoMascara(const QString &mascara, QObject *parent, const QString &mascaraNegativa)
-    : QStyledItemDelegate(parent), m_mascara(mascara), m_negativa(mascaraNegativa)
-{
-}
+DelegadoMascara::DelegadoMascara(const QString &mascara,
+                                 QObject *parent,
+                                 const QString &mascaraNegativa)
+    : QStyledItemDelegate(parent)
+    , m_mascara(mascara)
+    , m_negativa(mascaraNegativa)
+{}
 
 QString DelegadoMascara::displayText(const QVariant &valor, const QLocale &) const
 {
@@ -58,7 +61,10 @@ DelegadoValores *DelegadoValoresDe(QTableView *grid, int columna)
     return d;
 }
 
-void FijaMascara(QTableView *grid, int columna, const QString &mascara, const QString &mascaraNegativa)
+void FijaMascara(QTableView *grid,
+                 int columna,
+                 const QString &mascara,
+                 const QString &mascaraNegativa)
 {
     grid->setItemDelegateForColumn(columna, new DelegadoMascara(mascara, grid, mascaraNegativa));
 }
@@ -85,7 +91,8 @@ int FilaSeleccionada(const QTableView *grid)
     const QModelIndex i = grid->currentIndex();
     if (i.isValid())
         return i.row();
-    const QModelIndexList filas = grid->selectionModel() ? grid->selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList filas = grid->selectionModel() ? grid->selectionModel()->selectedRows()
+                                                         : QModelIndexList();
     return filas.isEmpty() ? -1 : filas.first().row();
 }
 
@@ -136,7 +143,8 @@ namespace {
 
 // A model that reads every row of its statement while it is being set, so
 // that the view sees one reset rather than a growth batch by batch.
-class ModeloCompleto : public QSqlQueryModel {
+class ModeloCompleto : public QSqlQueryModel
+{
 public:
     using QSqlQueryModel::QSqlQueryModel;
     void fetchMore(const QModelIndex &padre) override
@@ -149,7 +157,9 @@ public:
 
 } // namespace
 
-GrillaAnexo::GrillaAnexo(QWidget *parent) : QTableView(parent), m_modelo(new ModeloCompleto(this))
+GrillaAnexo::GrillaAnexo(QWidget *parent)
+    : QTableView(parent)
+    , m_modelo(new ModeloCompleto(this))
 {
     PreparaGrilla(this);
     setModel(m_modelo);
@@ -177,8 +187,14 @@ db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia)
     return e;
 }
 
-int GrillaAnexo::Filas() const { return m_modelo->rowCount(); }
+int GrillaAnexo::Filas() const
+{
+    return m_modelo->rowCount();
+}
 
-void GrillaAnexo::VuelveA(int fila) { VuelveAFilaCercana(this, fila); }
+void GrillaAnexo::VuelveA(int fila)
+{
+    VuelveAFilaCercana(this, fila);
+}
 
 } // namespace anexos

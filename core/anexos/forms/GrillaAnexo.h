@@ -18,7 +18,8 @@ namespace anexos {
 
 // A code column shown through its value list: the text of the item whose
 // value is the code's number, the code itself when no item has it.
-class DelegadoValores : public QStyledItemDelegate {
+class DelegadoValores : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void Fija(const QList<QPair<int, QString>> &items);
@@ -30,7 +31,8 @@ private:
 
 // A column shown through a display mask (a numeric or a date mask); with a
 // negative mask, values not above zero show their absolute value through it.
-class DelegadoMascara : public QStyledItemDelegate {
+class DelegadoMascara : public QStyledItemDelegate
+{
 public:
     DelegadoMascara(const QString &mascara, QObject *parent, const QString &mascaraNegativa = {});
     QString displayText(const QVariant &valor, const QLocale &locale) const override;
@@ -41,7 +43,10 @@ private:
 
 // The value-list delegate of a column, made when the column has none.
 DelegadoValores *DelegadoValoresDe(QTableView *grid, int columna);
-void FijaMascara(QTableView *grid, int columna, const QString &mascara, const QString &mascaraNegativa = {});
+void FijaMascara(QTableView *grid,
+                 int columna,
+                 const QString &mascara,
+                 const QString &mascaraNegativa = {});
 // The captions of the columns, put back each time the model is reset.
 void FijaTitulos(QTableView *grid, const QStringList &titulos);
 // The current row (-1 when there is none).
@@ -57,7 +62,8 @@ db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sent
 // view, its columns become at least as wide as their headings and values, and
 // it asks for the width that shows all of them (its window does so as it is
 // shown: medidas::AjustaAlMostrar).
-class GrillaAnexo : public QTableView {
+class GrillaAnexo : public QTableView
+{
     Q_OBJECT
 public:
     explicit GrillaAnexo(QWidget *parent = nullptr);

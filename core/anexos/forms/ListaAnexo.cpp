@@ -1,9 +1,9 @@
 #include "core/anexos/forms/ListaAnexo.h"
 
-#include "core/anexos/forms/AccionesLista.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/anexos/forms/AccionesLista.h"
+#include "core/anexos/forms/VentanasAnexo.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -15,8 +15,14 @@
 
 namespace anexos {
 
-ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget *padre, const NombresLista &nombres)
-    : DialogoAnexo(padre, [this] { Salir(); }), sCasilla(tabla.casilla()), m_tabla(tabla), m_detalle(detalle)
+ListaAnexo::ListaAnexo(const TablaAnexo &tabla,
+                       const QString &detalle,
+                       QWidget *padre,
+                       const NombresLista &nombres)
+    : DialogoAnexo(padre, [this] { Salir(); })
+    , sCasilla(tabla.casilla())
+    , m_tabla(tabla)
+    , m_detalle(detalle)
 {
     m_cuerpo = new QVBoxLayout(this);
     m_marco = new QGroupBox(this);
@@ -47,7 +53,9 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget 
     m_cuerpo->addWidget(m_marco);
 
     auto *botones = new QHBoxLayout;
-    const QStringList textos{QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar"),
+    const QStringList textos{QStringLiteral("&Nuevo"),
+                             QStringLiteral("&Modificar"),
+                             QStringLiteral("&Eliminar"),
                              QStringLiteral("&Salir")};
     botones->addStretch();
     for (int i = 0; i < textos.size(); ++i) {
@@ -64,7 +72,10 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget 
     resize(640, 380);
 }
 
-Sentencia ListaAnexo::SentenciaLista() const { return m_tabla.Seleccion(); }
+Sentencia ListaAnexo::SentenciaLista() const
+{
+    return m_tabla.Seleccion();
+}
 
 void ListaAnexo::Abre(EscribeCasilla escritor)
 {
@@ -81,12 +92,16 @@ void ListaAnexo::Get_RET()
     Cuenta_y_Suma_Ret();
 }
 
-long ListaAnexo::Cuenta_Registros() { return CuentaFilas(m_tabla); }
+long ListaAnexo::Cuenta_Registros()
+{
+    return CuentaFilas(m_tabla);
+}
 
 void ListaAnexo::Cuenta_y_Suma_Ret()
 {
     const long n = Cuenta_Registros();
-    m_cuenta->setText(n == 0 ? QString() : QStringLiteral("Cantidad de registros: ") + QString::number(n));
+    m_cuenta->setText(n == 0 ? QString()
+                             : QStringLiteral("Cantidad de registros: ") + QString::number(n));
     if (m_grilla->Filas() == 0 || m_tabla.campoTotal().isEmpty()) {
         m_total->setText(QString());
         return;
@@ -139,11 +154,20 @@ QString ListaAnexo::PreguntaEliminar() const
 void ListaAnexo::CmdITF_Click(int index)
 {
     switch (index) {
-    case 0: Nuevo(); break;
-    case 1: Modificar(); break;
-    case 2: Eliminar(); break;
-    case 3: Salir(); return;
-    default: return;
+    case 0:
+        Nuevo();
+        break;
+    case 1:
+        Modificar();
+        break;
+    case 2:
+        Eliminar();
+        break;
+    case 3:
+        Salir();
+        return;
+    default:
+        return;
     }
     DespuesDeBoton(index);
 }
@@ -161,7 +185,9 @@ void ListaAnexo::Nuevo()
 
 void ListaAnexo::Modificar()
 {
-    AccionModificar(m_grilla, windowTitle(), [this](Modo m, const Fila &) { return AbreDetalle(m); });
+    AccionModificar(m_grilla, windowTitle(), [this](Modo m, const Fila &) {
+        return AbreDetalle(m);
+    });
 }
 
 void ListaAnexo::Eliminar()
@@ -181,13 +207,20 @@ void ListaAnexo::Eliminar()
 void ListaAnexo::Salir()
 {
     const QString total = m_total->text();
-    const QString medida = total.trimmed().isEmpty() ? QString() : vb::Format(total, QStringLiteral("###########0.#0"));
+    const QString medida = total.trimmed().isEmpty()
+                               ? QString()
+                               : vb::Format(total, QStringLiteral("###########0.#0"));
     if (medida.size() > 15) {
-        msg::show(QStringLiteral("El total es demasiado grande. Debe modificar alguno de los montos. "), windowTitle(),
-                  msg::Icon::Critical, msg::Buttons::Ok);
+        msg::show(QStringLiteral(
+                      "El total es demasiado grande. Debe modificar alguno de los montos. "),
+                  windowTitle(),
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
         return;
     }
-    EscribeEnCasilla(18, total.trimmed().isEmpty() ? QString() : vb::Format(total.trimmed(), MascaraCasilla()));
+    EscribeEnCasilla(18,
+                     total.trimmed().isEmpty() ? QString()
+                                               : vb::Format(total.trimmed(), MascaraCasilla()));
     EscribeOtrasCasillas();
     Cierra();
 }

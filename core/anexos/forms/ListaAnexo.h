@@ -25,7 +25,8 @@ class QVBoxLayout;
 namespace anexos {
 
 // The object names of a list's parts (those of the classic list by default).
-struct NombresLista {
+struct NombresLista
+{
     QString marco = QStringLiteral("Frame6");
     QString grilla = QStringLiteral("Grid_ITF");
     QString cuenta = QStringLiteral("LblCtd_ITF");
@@ -34,11 +35,14 @@ struct NombresLista {
     QString botones = QStringLiteral("CmdITF");
 };
 
-class ListaAnexo : public DialogoAnexo {
+class ListaAnexo : public DialogoAnexo
+{
     Q_OBJECT
 public:
     // `detalle`: the name the detail window is registered under.
-    ListaAnexo(const TablaAnexo &tabla, const QString &detalle, QWidget *padre = nullptr,
+    ListaAnexo(const TablaAnexo &tabla,
+               const QString &detalle,
+               QWidget *padre = nullptr,
                const NombresLista &nombres = {});
 
     // The box served (also the table's box).
@@ -109,7 +113,7 @@ private:
 
 // Opens the list `Lista`, built from `argumentos` over `padre`, on the box its
 // writer writes.
-template <typename Lista, typename... Argumentos>
+template<typename Lista, typename... Argumentos>
 void AbreLista(QWidget *padre, EscribeCasilla escritor, Argumentos &&...argumentos)
 {
     Lista lista(std::forward<Argumentos>(argumentos)..., padre);

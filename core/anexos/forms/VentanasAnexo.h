@@ -36,7 +36,7 @@ bool AbreVentana(const QString &nombre, QWidget *padre, const Apertura &apertura
 
 // Registers a window built from its opening (`Ventana(const Apertura &,
 // QWidget *padre)`) and shown modally.
-template <typename Ventana>
+template<typename Ventana>
 void RegistraVentana(const QString &nombre)
 {
     RegistraAbridor(nombre, [](QWidget *padre, const Apertura &apertura) {
