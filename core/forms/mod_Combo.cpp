@@ -84,13 +84,16 @@ private:
     ModeloVisible *m_modelo;
 };
 
-// The code of a code-list item ("<code>     <description>"): the item's code
-// when its text is that code, at least five blanks and more; empty otherwise.
+// The code of a code-list item ("<code>     <description>", or a document
+// type's "<code>  -  <name>"), as its text writes it ("06" for the document
+// type 6); empty for an item without a code or of another form.
 QString CodigoDeLista(const QComboBox *combo, int indice)
 {
-    const QString codigo = combo->itemData(indice).toString().trimmed();
+    if (combo->itemData(indice).toString().trimmed().isEmpty())
+        return QString();
     const QString texto = combo->itemText(indice);
-    if (codigo.isEmpty() || !texto.startsWith(codigo))
+    const QString codigo = texto.section(QLatin1Char(' '), 0, 0);
+    if (codigo.isEmpty())
         return QString();
     qsizetype i = codigo.size();
     qsizetype blancos = 0;
@@ -98,7 +101,11 @@ QString CodigoDeLista(const QComboBox *combo, int indice)
         ++i;
         ++blancos;
     }
-    return blancos >= 5 && i < texto.size() ? codigo : QString();
+    if (i >= texto.size() || blancos == 0)
+        return QString();
+    const bool guion = texto.at(i) == QLatin1Char('-') && i + 1 < texto.size()
+                       && texto.at(i + 1) == QLatin1Char(' ');
+    return blancos >= 5 || guion ? codigo : QString();
 }
 
 // The closed box paints the visible part of the chosen item; a code-list

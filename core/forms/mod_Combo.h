@@ -24,8 +24,9 @@ inline constexpr int kRolVisible = Qt::UserRole + 1;
 
 // Adds the items, each with its code as data and, where it has one, its
 // visible length; a combo given such an item shows only the visible parts
-// (MuestraParteVisible).  A code-list item ("<code>     <description>") too
-// long for the closed box shows its code alone there.
+// (MuestraParteVisible).  A code-list item ("<code>     <description>", or a
+// document type's "<code>  -  <name>") too long for the closed box shows its
+// code alone there.
 void AgregaItems(QComboBox *combo, const QList<ItemCombo> &items);
 // What the user sees of an item: the characters of its visible length (all
 // of them for an item without one), without the blanks at their end.

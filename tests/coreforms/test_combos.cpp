@@ -269,26 +269,36 @@ namespace {
 // item, the closed box shows the code alone; wide enough, the whole item.
 TEST_F(Combos, ANarrowCodeListShowsItsCodeAloneWhenClosed)
 {
-    QWidget ventana;
-    auto *lista = new QComboBox(&ventana);
-    LlenaComboParam(lista, QStringLiteral("979"), QStringLiteral("*"), 60, 1);
-    ASSERT_GT(lista->count(), 1);
-    auto *leida = new QComboBox(&ventana);
-    const QRect estrecha(10, 10, 70, lista->sizeHint().height());
-    lista->setGeometry(estrecha);
-    leida->setGeometry(estrecha.translated(0, 40));
-    ventana.resize(620, 100);
-    ventana.show();
-    lista->setCurrentIndex(1);
-    const QString codigo = lista->itemData(1).toString().trimmed();
-    ASSERT_FALSE(codigo.isEmpty());
-    leida->addItem(codigo);
-    EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida));
+    // A code list ("03     ADMINISTRADOR ...") and a document-type list
+    // ("06  -  REG. UNICO ...").
+    const std::function<void(QComboBox *)> llenados[] = {
+        [](QComboBox *l) { LlenaComboParam(l, QStringLiteral("979"), QStringLiteral("*"), 60, 1); },
+        [](QComboBox *l) { LlenaComboTipoDoc(l, 96, true); },
+    };
+    for (const auto &llena : llenados) {
+        QWidget ventana;
+        auto *lista = new QComboBox(&ventana);
+        llena(lista);
+        ASSERT_GT(lista->count(), 1);
+        auto *leida = new QComboBox(&ventana);
+        const QRect estrecha(10, 10, 70, lista->sizeHint().height());
+        lista->setGeometry(estrecha);
+        leida->setGeometry(estrecha.translated(0, 40));
+        ventana.resize(620, 100);
+        ventana.show();
+        lista->setCurrentIndex(1);
+        // The code as the item writes it ("06"; the document type's data is 6).
+        const QString codigo = lista->itemText(1).section(QLatin1Char(' '), 0, 0);
+        ASSERT_FALSE(codigo.isEmpty());
+        SCOPED_TRACE(lista->itemText(1).toStdString());
+        leida->addItem(codigo);
+        EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida));
 
-    lista->setGeometry(10, 10, 600, estrecha.height());
-    leida->setGeometry(10, 50, 600, estrecha.height());
-    leida->setItemText(0, TextoVisible(lista, 1));
-    EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida));
+        lista->setGeometry(10, 10, 600, estrecha.height());
+        leida->setGeometry(10, 50, 600, estrecha.height());
+        leida->setItemText(0, TextoVisible(lista, 1));
+        EXPECT_EQ(prueba::Imagen(lista), prueba::Imagen(leida));
+    }
 }
 
 } // namespace

@@ -40,7 +40,8 @@ void DialogoAnexo::Cierra()
 
 void DialogoAnexo::reject()
 {
-    // Escape and the close button go through Salir, which calls Cierra.
+    // Escape closes nothing: the windows have no cancel button.  The close
+    // button goes through Salir (ventana::PreparaModal), which calls Cierra.
     if (m_cerrando)
         QDialog::reject();
 }
