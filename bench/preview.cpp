@@ -85,7 +85,7 @@ bool escribeReporte(const QString &ruta)
 }
 
 // The bare program's page: the same texts and lines painted straight from
-// memory on a page-sized widget in a dialog of the preview's size.
+// memory on a page-sized widget in a dialog of the size the preview opens at.
 class PaginaDesnuda : public QWidget
 {
 public:
@@ -158,6 +158,8 @@ int main(int argc, char **argv)
 
     const int vueltas = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
     QList<double> previa, desnuda;
+    // The size the preview opens at: the bare program's dialog takes it.
+    QSize tamano;
     for (int i = 0; i < vueltas; ++i) {
         {
             QElapsedTimer reloj;
@@ -173,14 +175,15 @@ int main(int argc, char **argv)
             while (!pintada && reloj.elapsed() < 20000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             previa << reloj.nsecsElapsed() / 1e6;
+            tamano = forma.size();
         }
         {
             QElapsedTimer reloj;
             reloj.start();
             QDialog forma;
-            forma.setFixedSize(9510 / 15, 5760 / 15);
+            forma.setFixedSize(tamano);
             QWidget fondo(&forma);
-            fondo.setGeometry(0, 0, 9240 / 15, 5040 / 15);
+            fondo.setGeometry(QRect(QPoint(0, 0), tamano));
             PaginaDesnuda pagina(&fondo, primera);
             pagina.move(-100 / 15, 0);
             forma.show();

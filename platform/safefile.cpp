@@ -15,6 +15,8 @@ namespace {
 QString g_deviceForTests;
 
 constexpr int kIntentos = 100;
+// The size of the blocks a buffered file is written in.
+constexpr qsizetype kBloque = 64 * 1024;
 
 } // namespace
 
@@ -81,6 +83,7 @@ bool SafeFile::open(OpenMode mode)
         return false;
     }
     m_failed = false;
+    m_pending.clear();
     m_finished = false;
     m_temp.clear();
     if (!g_deviceForTests.isEmpty()) {
@@ -120,22 +123,38 @@ bool SafeFile::open(OpenMode mode)
     return true;
 }
 
-qint64 SafeFile::writeData(const char *data, qint64 len)
+bool SafeFile::writeAll(const char *data, qint64 len)
 {
-    if (m_failed || m_fd < 0)
-        return -1;
     qint64 hecho = 0;
     while (hecho < len) {
         const ssize_t n = ::write(m_fd, data + hecho, size_t(len - hecho));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno);
-            return -1;
+            return fail(errno);
         }
         hecho += n;
     }
-    return hecho;
+    return true;
+}
+
+bool SafeFile::flushPending()
+{
+    const bool ok = m_pending.isEmpty() || writeAll(m_pending.constData(), m_pending.size());
+    m_pending.resize(0); // keeps its memory for the next block
+    return ok;
+}
+
+qint64 SafeFile::writeData(const char *data, qint64 len)
+{
+    if (m_failed || m_fd < 0)
+        return -1;
+    if (!m_buffered)
+        return writeAll(data, len) ? len : -1;
+    m_pending.append(data, len);
+    if (m_pending.size() >= kBloque && !flushPending())
+        return -1;
+    return len;
 }
 
 bool SafeFile::finish()
@@ -148,7 +167,7 @@ bool SafeFile::finish()
         m_failed = true;
         return false;
     }
-    if (g_deviceForTests.isEmpty() && ::fsync(m_fd) != 0)
+    if (flushPending() && g_deviceForTests.isEmpty() && ::fsync(m_fd) != 0)
         fail(errno);
     if (::close(m_fd) != 0 && !m_failed)
         fail(errno);
@@ -187,6 +206,7 @@ bool SafeFile::commit()
 
 void SafeFile::cancelWriting()
 {
+    m_pending.clear();
     closeDescriptor();
     if (!m_temp.isEmpty())
         ::unlink(QFile::encodeName(m_temp).constData());

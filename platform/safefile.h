@@ -42,6 +42,11 @@ public:
     // Drops the new file; the target stays as it was.
     void cancelWriting();
 
+    // Writes collect in memory and reach the new file in blocks (for a
+    // writer of many short lines); a failure then shows at a later write or
+    // at finish().  Off by default: every write reaches the file at once.
+    void setBuffered(bool on) { m_buffered = on; }
+
     // Without commit(), closing drops the new file.
     void close() override { cancelWriting(); }
     bool isSequential() const override { return true; }
@@ -57,12 +62,18 @@ protected:
 private:
     bool fail(int errnum);
     void closeDescriptor();
+    // Writes data to the new file, all of it; false (and failed) otherwise.
+    bool writeAll(const char *data, qint64 len);
+    // Writes what is held in memory.
+    bool flushPending();
 
     QString m_target;
     QString m_temp; // the new file, beside the target
     int m_fd = -1;
     bool m_failed = false;
     bool m_finished = false;
+    bool m_buffered = false;
+    QByteArray m_pending;
 };
 
 namespace safefile {

@@ -90,6 +90,8 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
             continue;
         }
         auto file = std::make_unique<SafeFile>(ruta);
+        // A report is thousands of short lines.
+        file->setBuffered(true);
         if (!file->open(QIODevice::WriteOnly)) {
             const QString carpeta = localPath(m_carpeta);
             lanza(QFileInfo(carpeta).isDir() ? ErrPathAccess : ErrPathNotFound,

@@ -90,6 +90,36 @@ TEST(SafeFile, FailingDeviceKeepsTheOldFile)
     EXPECT_FALSE(f.commit());
     EXPECT_EQ(lee(ini), kIni);
     EXPECT_EQ(archivos(dir.path()), QStringList({"KORDA.INI"}));
+
+    // Writes held in memory fail at the latest when the file is finished,
+    // with the device's reason, and the old file stays.
+    SafeFile enBloques(ini);
+    enBloques.setBuffered(true);
+    ASSERT_TRUE(enBloques.open());
+    enBloques.write("x", 1);
+    EXPECT_FALSE(enBloques.commit());
+    EXPECT_EQ(enBloques.errorString(), QStringLiteral("no queda espacio en el disco"));
+    EXPECT_EQ(lee(ini), kIni);
+    EXPECT_EQ(archivos(dir.path()), QStringList({"KORDA.INI"}));
+}
+
+// Many short writes held in memory reach the file whole, in their order.
+TEST(SafeFile, ABufferedFileIsWrittenWhole)
+{
+    QTemporaryDir dir;
+    const QString nombre = dir.filePath(QStringLiteral("00000001.PRN"));
+    QByteArray esperado;
+    SafeFile f(nombre);
+    f.setBuffered(true);
+    ASSERT_TRUE(f.open());
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray linea = QByteArray::number(i) + "|linea\r\n";
+        esperado += linea;
+        ASSERT_EQ(f.write(linea), linea.size());
+    }
+    ASSERT_TRUE(f.commit());
+    EXPECT_EQ(lee(nombre), esperado);
+    EXPECT_EQ(archivos(dir.path()), QStringList({"00000001.PRN"}));
 }
 
 // A link planted at the name is replaced itself; the file it points to (or
