@@ -10,6 +10,7 @@
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "platform/Libreria.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/Legibilidad.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -208,6 +209,10 @@ TEST_F(AgentesTest, ANewAgentOfBox107WithACreditNoteGoesIntoTheBoxAndTheReturnRe
             Click(e->cmdDetalle[0]);
             EXPECT_EQ(e->lblnumcom->text(), "Cantidad de registros : 2");
             EXPECT_FALSE(e->txtrucdes->isEnabled()); // the agent has lines: type and number stay
+            EXPECT_FALSE(e->CboTipo->isEnabled());
+            for (QWidget *w : std::initializer_list<QWidget *>{e->CboTipo, e->txtrucdes})
+                EXPECT_TRUE(prueba::ValorLegible(w))
+                    << w->objectName().toStdString() << " " << prueba::ContrasteDelValor(w);
             // The credit note shows its absolute value in parentheses.
             const QModelIndex nota = e->gridRet->model()->index(1, 4);
             EXPECT_EQ(static_cast<QStyledItemDelegate *>(e->gridRet->itemDelegateForColumn(4))
@@ -416,6 +421,8 @@ TEST_F(AgentesTest, SalirOnANewAgentChecksItFirstAndTypingNamesMarksTheChange)
         // An existing agent: only a name is typed, so leaving saves it.
         AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
             EXPECT_FALSE(e->txtrucdes->isEnabled());
+            EXPECT_FALSE(e->CboTipo->isEnabled());
+            EXPECT_TRUE(prueba::ValorLegible(e->CboTipo)) << prueba::ContrasteDelValor(e->CboTipo);
             Escribe(e->txtNombre[1], "diaz");
             env.messages.clear();
             Click(e->cmdDetalle[4]);

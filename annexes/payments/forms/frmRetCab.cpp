@@ -273,7 +273,7 @@ void frmRetCab::Form_Load()
             }
         CboTipo_Click();
         txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : campo("num_doc_ret"));
-        CboTipo->setEnabled(false);
+        Bloquea(CboTipo);
         if (tipo == 6) {
             txtNombre[3]->setText(campo("des_razon"));
         } else if (recibos && tipo == 0) {
@@ -503,7 +503,7 @@ void frmRetCab::AlCambiarLineas()
     CargoDetalle();
     // Once the agent has lines its type and number stay.
     if (CanDet() > 0) {
-        CboTipo->setEnabled(false);
+        Bloquea(CboTipo, palette().color(QPalette::Button));
         Bloquea(txtrucdes, palette().color(QPalette::Button));
     }
 }
