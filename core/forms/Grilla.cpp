@@ -9,6 +9,10 @@ namespace {
 
 // The height of a row: one line of the grid's text.
 constexpr int kAltoFila = 18;
+// How many rows, from the first in view, a column's width is measured on:
+// five screens of rows (Qt measures a thousand, and a list of ten thousand
+// agents opened half as slow again for it).
+constexpr int kFilasMedidas = 100;
 
 } // namespace
 
@@ -18,6 +22,7 @@ void PreparaGrilla(QTableView *grilla, ColumnasGrilla columnas)
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
     grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grilla->verticalHeader()->setDefaultSectionSize(kAltoFila);
+    grilla->horizontalHeader()->setResizeContentsPrecision(kFilasMedidas);
     if (columnas == ColumnasGrilla::AlContenido)
         grilla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }

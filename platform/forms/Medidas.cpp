@@ -111,7 +111,12 @@ int AnchoColumna(const QTableView *grid, int columna)
     return qMax(titulo, valores);
 }
 
-int AnchoGrilla(const QTableView *grid)
+namespace {
+
+// The width that shows every visible column, each as wide as `necesario`
+// gives (its contents and heading) or its own width where the user sizes it
+// and that is wider, with the row headings, the frame and a scroll bar.
+int AnchoGrillaCon(const QTableView *grid, const QList<int> &necesario)
 {
     const QAbstractItemModel *m = grid->model();
     int ancho = 0;
@@ -124,8 +129,7 @@ int AnchoGrilla(const QTableView *grid)
             // stretched one needs only its contents.
             const QHeaderView::ResizeMode modo = cabecera->sectionResizeMode(c);
             const bool propia = modo == QHeaderView::Interactive || modo == QHeaderView::Fixed;
-            ancho += propia ? qMax(cabecera->sectionSize(c), AnchoColumna(grid, c))
-                            : AnchoColumna(grid, c);
+            ancho += propia ? qMax(cabecera->sectionSize(c), necesario.at(c)) : necesario.at(c);
         }
     }
     const QHeaderView *filas = grid->verticalHeader();
@@ -136,11 +140,31 @@ int AnchoGrilla(const QTableView *grid)
     return ancho;
 }
 
+// What each visible column needs (0 for a hidden one): measuring a column
+// reads up to a thousand of its rows, so it is done once.
+QList<int> AnchosNecesarios(const QTableView *grid)
+{
+    const QAbstractItemModel *m = grid->model();
+    QList<int> necesario(m ? m->columnCount() : 0, 0);
+    for (int c = 0; c < necesario.size(); ++c)
+        if (!grid->isColumnHidden(c))
+            necesario[c] = AnchoColumna(grid, c);
+    return necesario;
+}
+
+} // namespace
+
+int AnchoGrilla(const QTableView *grid)
+{
+    return AnchoGrillaCon(grid, AnchosNecesarios(grid));
+}
+
 void AjustaColumnas(QTableView *grid)
 {
     const QAbstractItemModel *m = grid->model();
     if (!m)
         return;
+    const QList<int> necesario = AnchosNecesarios(grid);
     QHeaderView *cabecera = grid->horizontalHeader();
     for (int c = 0; c < m->columnCount(); ++c) {
         if (grid->isColumnHidden(c))
@@ -148,11 +172,10 @@ void AjustaColumnas(QTableView *grid)
         const QHeaderView::ResizeMode modo = cabecera->sectionResizeMode(c);
         if (modo != QHeaderView::Interactive && modo != QHeaderView::Fixed)
             continue;
-        const int necesario = AnchoColumna(grid, c);
-        if (cabecera->sectionSize(c) < necesario)
-            cabecera->resizeSection(c, necesario);
+        if (cabecera->sectionSize(c) < necesario.at(c))
+            cabecera->resizeSection(c, necesario.at(c));
     }
-    int ancho = AnchoGrilla(grid);
+    int ancho = AnchoGrillaCon(grid, necesario);
     const QRect pantalla = Pantalla(grid);
     if (pantalla.isValid())
         ancho = qMin(ancho, pantalla.width() - 6 * kMarcoVentana);
