@@ -1,6 +1,6 @@
 #include "declaration/forms/CajaValor.h"
 
-#include "core/anexos/forms/CodigoTecla.h"
+#include "core/forms/CodigoTecla.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QFocusEvent>
@@ -42,7 +42,7 @@ void CajaValor::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    const int codigo = anexos::CodigoTecla(e);
+    const int codigo = campos::CodigoTecla(e);
     if (codigo == 0) {
         // Keys without a character (arrows, Home, Delete, Tab...) act as the
         // field defines them, except the ones that would change the text

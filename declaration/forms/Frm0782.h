@@ -13,7 +13,7 @@
 // Opening: create the form after setting the mode variables, call Form_Load(),
 // then exec().  Abrir() does the three for the main window's commands.
 
-#include "core/anexos/forms/CajaMascara.h"
+#include "core/forms/CajaMascara.h"
 #include "declaration/Calculo0782.h"
 #include "declaration/Casillero.h"
 #include "declaration/Identificacion.h"
@@ -198,15 +198,15 @@ public:
     QTabWidget *SSTab5 = nullptr;
     QComboBox *CmbRuc = nullptr;
     QLineEdit *TxtNumRUC = nullptr;
-    anexos::CajaFiltrada *TxtTelefono = nullptr;
+    campos::CajaFiltrada *TxtTelefono = nullptr;
     QLineEdit *txtRucConyugue = nullptr;
     CajaMascara *MkeFecNac = nullptr;
     QComboBox *cboProfesion = nullptr;
     QLineEdit *txtProfesion = nullptr;
     QMap<int, QComboBox *> cmbtipdoc;
     QGroupBox *frmOrden = nullptr;
-    anexos::CajaFiltrada *txtOrden = nullptr;
-    anexos::CajaFiltrada *txtVerifica = nullptr;
+    campos::CajaFiltrada *txtOrden = nullptr;
+    campos::CajaFiltrada *txtVerifica = nullptr;
     QGroupBox *Frame5 = nullptr;
     QGroupBox *FraLegal = nullptr;
     QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,

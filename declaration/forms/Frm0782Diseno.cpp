@@ -270,7 +270,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->addLayout(rect, f++, 0, 1, 4);
 
     g->addWidget(Etiqueta(QStringLiteral("Teléfono"), pagina), f, 0);
-    TxtTelefono = new anexos::CajaFiltrada(pagina);
+    TxtTelefono = new campos::CajaFiltrada(pagina);
     TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
     TxtTelefono->setMaxLength(8);
     TxtTelefono->setMaximumWidth(90);
@@ -289,10 +289,10 @@ QWidget *Frm0782::PaginaIdentificacion()
     frmOrden = new QGroupBox(QStringLiteral("Número de orden"), pagina);
     frmOrden->setObjectName(QStringLiteral("frmOrden"));
     auto *fo = new QHBoxLayout(frmOrden);
-    txtOrden = new anexos::CajaFiltrada(frmOrden);
+    txtOrden = new campos::CajaFiltrada(frmOrden);
     txtOrden->setObjectName(QStringLiteral("txtOrden"));
     txtOrden->setMaxLength(10);
-    txtVerifica = new anexos::CajaFiltrada(frmOrden);
+    txtVerifica = new campos::CajaFiltrada(frmOrden);
     txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
     txtVerifica->setMaxLength(2);
     txtVerifica->setMaximumWidth(40);

@@ -3,8 +3,8 @@
 // new row, and an amount box that moves on only from a non-zero amount.
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ public:
     {
         setWindowTitle(QStringLiteral("Detalle propio"));
         pais = new QLineEdit(cuerpo());
-        monto = new CajaMonto(cuerpo());
+        monto = new campos::CajaMonto(cuerpo());
         monto->move(0, 30);
         AgregaTexto("cod_pais", pais, true);
         AgregaMonto("mto_retenido", monto);
@@ -49,7 +49,7 @@ public:
         Form_Load();
     }
     QLineEdit *pais;
-    CajaMonto *monto;
+    campos::CajaMonto *monto;
 };
 
 TEST(DetalleOpcionesTest, OwnMessagesOwnQuestionAndYesKeepsANewRowWindowOpen)
@@ -87,7 +87,7 @@ TEST(DetalleOpcionesTest, AnAmountBoxThatAsksForAValueKeepsTheFocusOnZero)
 {
     RecordingPresenter mensajes;
     QWidget ventana;
-    auto *caja = new CajaMonto(&ventana);
+    auto *caja = new campos::CajaMonto(&ventana);
     caja->exigeMonto = true;
     auto *otra = new QLineEdit(&ventana);
     otra->move(0, 40);

@@ -3,10 +3,10 @@
 // box, country code as key, one amount).
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
@@ -40,7 +40,7 @@ public:
         setWindowTitle(QStringLiteral("Detalle de prueba"));
         pais = new QLineEdit(cuerpo());
         pais->setObjectName("txtPais");
-        monto = new CajaMonto(cuerpo());
+        monto = new campos::CajaMonto(cuerpo());
         monto->setObjectName("txtMonto");
         pais->move(10, 10);
         monto->move(10, 40);
@@ -57,7 +57,7 @@ public:
         Form_Load();
     }
     QLineEdit *pais;
-    CajaMonto *monto;
+    campos::CajaMonto *monto;
 };
 
 class ListaDetalleTest : public ::testing::Test
@@ -391,7 +391,7 @@ TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
 {
     RecordingPresenter mensajes;
     QWidget ventana;
-    auto *caja = new CajaMonto(&ventana);
+    auto *caja = new campos::CajaMonto(&ventana);
     auto *otra = new QLineEdit(&ventana);
     otra->move(0, 40);
     ventana.show();

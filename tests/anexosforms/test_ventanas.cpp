@@ -6,11 +6,11 @@
 // message box shows over the program's modal window and gives it the focus
 // back; a topic without a help page is told.
 #include "core/Globales.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/VisorAyuda.h"
@@ -49,7 +49,7 @@ public:
         auto *campos = new QVBoxLayout(cuerpo());
         pais = new QLineEdit(cuerpo());
         pais->setObjectName("txtPais");
-        monto = new CajaMonto(cuerpo());
+        monto = new campos::CajaMonto(cuerpo());
         monto->setObjectName("txtMonto");
         campos->addWidget(pais);
         campos->addWidget(monto);
@@ -64,7 +64,7 @@ public:
         Form_Load();
     }
     QLineEdit *pais;
-    CajaMonto *monto;
+    campos::CajaMonto *monto;
 };
 
 void Activa(QWidget *w)
@@ -211,8 +211,8 @@ TEST_F(VentanasTest, AnAmountBoxClickedIntoTakesTheAmountTyped)
 {
     QDialog ventana;
     auto *todo = new QVBoxLayout(&ventana);
-    auto *unMonto = new CajaMonto(&ventana);             // empty shows "0.00"
-    auto *variosMontos = new CajaMonto(&ventana, false); // empty stays empty
+    auto *unMonto = new campos::CajaMonto(&ventana);             // empty shows "0.00"
+    auto *variosMontos = new campos::CajaMonto(&ventana, false); // empty stays empty
     auto *otra = new QLineEdit(&ventana);
     for (QWidget *w : std::initializer_list<QWidget *>{unMonto, variosMontos, otra})
         todo->addWidget(w);
@@ -220,7 +220,7 @@ TEST_F(VentanasTest, AnAmountBoxClickedIntoTakesTheAmountTyped)
     Activa(&ventana);
     struct Caso
     {
-        CajaMonto *caja;
+        campos::CajaMonto *caja;
         const char *antes;
         double donde; // where the click falls, as a part of the width
     };

@@ -2,7 +2,7 @@
 // declaration form: its checks, the trimmed number, the reload of the list
 // after each co-owner and the limit of fifty.
 #include "annexes/investments/forms/frmCondominio.h"
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The investments abroad entry, opened by name as no list of the program
 // does: its checks, whole balances, duplicates and the change of a balance.
 #include "annexes/investments/forms/FrmExtranjero.h"
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 #include "platform/forms/AyudaVentana.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 

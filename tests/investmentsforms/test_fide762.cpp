@@ -1,8 +1,8 @@
 // The trust investment entry, opened from the trust list's buttons on the
 // declaration form.
 #include "annexes/investments/forms/FrmFide762.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // does: its checks in order, the two ways of naming a party, duplicates, the
 // change of a balance and what a paste cannot bring in.
 #include "annexes/investments/forms/FrmFideicomiso.h"
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The period amount editor of boxes 106, 108, 111, 129, 130, 131 and 522,
 // opened by name as the agent editor opens it, driven with keys and clicks.
 #include "annexes/payments/forms/frmOtrasdet.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 
 #include <QLabel>
@@ -51,7 +51,7 @@ TEST_F(OtrasdetTest, ChecksInOrderRefusesASecondLineOfThePeriodAndStaysForTheNex
     QStringList vistas;
     ASSERT_TRUE(Abre("frmOtrasdet", Modo::Nuevo, "129", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
         auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
-        auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
+        auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
         EXPECT_EQ(periodo->Text(), "__/2005");
         Pulsa(d, 0); // no month
         EscribeMascara(periodo, "13");
@@ -155,7 +155,7 @@ TEST_F(OtrasdetTest, EachBoxShowsItsTextsAndNamesItsAmount)
 TEST_F(OtrasdetTest, Box522ShowsTheBankMovementAndStoresOnlyTheTax)
 {
     ASSERT_TRUE(Abre("frmOtrasdet", Modo::Nuevo, "522", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
-        auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
+        auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
         auto *itf = Hijo<QLineEdit>(d, "txtTotItf");
         EXPECT_EQ(Hijo<QLineEdit>(d, "TxtRazon")->text(), "BANCO DEL SUR S.A.");
         EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "12");
@@ -180,7 +180,7 @@ TEST_F(OtrasdetTest, AChangeKeepsTheKeyOfAnImportedLineAndMarksItTyped)
         Agente(1, "07654321", "01  -  DNI", {}, {"PEREZ", "ROJAS", "ANA"}),
         [&](anexos::DetalleAnexo &d) {
             auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
-            auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
+            auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
             EXPECT_EQ(periodo->Text(), "04/2005");
             EXPECT_FALSE(periodo->isEnabled());
             EXPECT_EQ(monto->text(), "50.00");
@@ -201,7 +201,7 @@ TEST_F(OtrasdetTest, AConsolidatedAgentsLinesCarryTheNumberZero)
                      Agente(99, "", "99  -  CONSOLIDADO"),
                      [&](anexos::DetalleAnexo &d) {
                          EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "02");
-                         Escribe(Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido"), "40");
+                         Escribe(Hijo<campos::CajaMonto>(d, "TxtMtoRetenido"), "40");
                          Pulsa(d, 0);
                      }));
     EXPECT_EQ(Filas("TMP_F0762DETRTA"), QStringList{"106|99|0|200502|40.00|0"});
@@ -228,7 +228,7 @@ TEST_F(OtrasdetTest, AFailedSaveLeavesTheDatabaseAsItWasAndTheWindowOpen)
             AgenteRuc(),
             [&](anexos::DetalleAnexo &d) {
                 auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
-                auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
+                auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
                 if (nuevo)
                     EscribeMascara(periodo, "02");
                 Escribe(monto, "33");
@@ -258,7 +258,7 @@ TEST_F(OtrasdetTest, InTheSentReturnModeTheLineIsOnlyShown)
         "130",
         AgenteRuc(),
         [&](anexos::DetalleAnexo &d) {
-            auto *monto = Hijo<anexos::CajaMonto>(d, "TxtMtoRetenido");
+            auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
             EXPECT_EQ(monto->text(), "12.00");
             EXPECT_FALSE(monto->isEnabled());
             EXPECT_FALSE(Hijo<CajaMascara>(d, "MkePeriodo")->isEnabled());

@@ -2,7 +2,7 @@
 // form and driven with keys and clicks.
 #include "annexes/payments/forms/frmPagCta.h"
 #include "annexes/payments/forms/frmPagCtaDet.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 
 #include <QLabel>

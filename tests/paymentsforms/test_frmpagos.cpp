@@ -2,8 +2,8 @@
 // declaration form and driven with keys and clicks.
 #include "annexes/payments/forms/frmPagos.h"
 #include "annexes/payments/forms/frmPagosDet.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 
 #include <QLabel>

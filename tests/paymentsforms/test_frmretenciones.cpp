@@ -1,7 +1,7 @@
 // The dividend entry window, opened from the dividend buttons and list of the
 // declaration form and driven with keys and clicks.
 #include "annexes/payments/forms/FrmRetenciones.h"
-#include "core/anexos/forms/CajaMascara.h"
+#include "core/forms/CajaMascara.h"
 #include "platform/Libreria.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 #include "tests/support/TextoSinTeclas.h"

@@ -3,9 +3,9 @@
 // computed amounts, duplicates and the total written into the box.
 #include "annexes/payments/forms/frmPredios.h"
 #include "annexes/payments/forms/frmPrediosdet.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 
 #include <QLabel>

@@ -11,7 +11,7 @@
 
 namespace inversiones {
 
-anexos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo)
+campos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo)
 {
     return [tipo](int k) {
         const int r = anexos::TipoDatoDocumento(tipo->currentText()) == QLatin1String("5")

@@ -4,8 +4,8 @@
 // document type, and the checks of the type and number pair.  The type's name
 // beside its list is the base's (CamposDetalle.h).
 
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/DetalleAnexo.h"
+#include "core/forms/CajaFiltrada.h"
 
 #include <QList>
 
@@ -16,7 +16,7 @@ namespace inversiones {
 
 // Digits for a type whose data kind is "5", else letters and digits; upper
 // case.
-anexos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo);
+campos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo);
 
 // Adds to `ventana`, in this order, the key checks of a party's document:
 // a type chosen (`sinTipo`); a RUC ("06") that is valid (error 1 of the

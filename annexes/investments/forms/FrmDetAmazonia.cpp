@@ -3,9 +3,9 @@
 #include "annexes/investments/AnexosInversion.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
@@ -32,7 +32,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     auto *rejilla = new QGridLayout(marco);
     auto *rotuloRuc = new QLabel(QStringLiteral("RUC del beneficiario"), marco);
     rotuloRuc->setObjectName(QStringLiteral("Label1_0"));
-    TxtNumRUC = new anexos::CajaFiltrada(anexos::FiltroDigitos(), false, marco);
+    TxtNumRUC = new campos::CajaFiltrada(campos::FiltroDigitos(), false, marco);
     TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
     TxtNumRUC->setMaxLength(11);
     rejilla->addWidget(rotuloRuc, 0, 0);
@@ -52,7 +52,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     Franombres->setObjectName(QStringLiteral("Franombres"));
     Franombres->hide();
     for (int i = 0; i < 4; ++i) {
-        auto *caja = new anexos::CajaFiltrada(anexos::FiltroNombre(true),
+        auto *caja = new campos::CajaFiltrada(campos::FiltroNombre(true),
                                               true,
                                               i == 3 ? frarazon : Franombres);
         caja->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
@@ -65,7 +65,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *rotuloMonto = new QLabel(QStringLiteral("Monto Invertido :"), marco);
     rotuloMonto->setObjectName(QStringLiteral("Label1_2"));
-    TxtMtoRetenido = new anexos::CajaMonto(marco);
+    TxtMtoRetenido = new campos::CajaMonto(marco);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
     rejilla->addWidget(rotuloMonto, 2, 0);
     rejilla->addWidget(TxtMtoRetenido, 2, 1);

@@ -6,10 +6,11 @@
 
 #include <QMap>
 
-namespace anexos {
+namespace campos {
 class CajaFiltrada;
 class CajaMonto;
-} // namespace anexos
+} // namespace campos
+
 class QGroupBox;
 
 class FrmDetAmazonia : public anexos::DetalleAnexo
@@ -18,9 +19,9 @@ class FrmDetAmazonia : public anexos::DetalleAnexo
 public:
     FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
-    anexos::CajaFiltrada *TxtNumRUC;
-    QMap<int, anexos::CajaFiltrada *> txtNombre;
-    anexos::CajaMonto *TxtMtoRetenido;
+    campos::CajaFiltrada *TxtNumRUC;
+    QMap<int, campos::CajaFiltrada *> txtNombre;
+    campos::CajaMonto *TxtMtoRetenido;
     QGroupBox *frarazon, *Franombres;
 
 protected:

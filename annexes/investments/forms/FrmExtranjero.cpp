@@ -5,7 +5,7 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
@@ -37,7 +37,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *fe = new QGroupBox(QStringLiteral("Nombre o Denominación de la Empresa en el Exterior"),
                              marco);
-    TxtEmpresa = new anexos::CajaFiltrada(fe);
+    TxtEmpresa = new campos::CajaFiltrada(fe);
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
     TxtEmpresa->setMaxLength(40);
     (new QHBoxLayout(fe))->addWidget(TxtEmpresa);
@@ -68,7 +68,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *fs = new QHBoxLayout;
     fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
-    TxtMtoSaldo = new anexos::CajaFiltrada(marco);
+    TxtMtoSaldo = new campos::CajaFiltrada(marco);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
     PreparaSaldoEntero(TxtMtoSaldo);
     fs->addWidget(TxtMtoSaldo);

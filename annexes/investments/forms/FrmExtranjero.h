@@ -6,12 +6,12 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
+namespace campos {
+class CajaFiltrada;
+} // namespace campos
+
 class QComboBox;
 class QLabel;
-
-namespace anexos {
-class CajaFiltrada;
-}
 
 class FrmExtranjero : public anexos::DetalleAnexo
 {
@@ -19,7 +19,7 @@ class FrmExtranjero : public anexos::DetalleAnexo
 public:
     explicit FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
-    anexos::CajaFiltrada *TxtEmpresa, *TxtMtoSaldo;
+    campos::CajaFiltrada *TxtEmpresa, *TxtMtoSaldo;
     QComboBox *cboPais, *CboCargo, *cboOperacion;
     QLabel *lblPais, *LblCargo, *LblOperacion;
 

@@ -5,9 +5,9 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -65,7 +65,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
                          const QString &sufijo,
                          QComboBox *&tipo,
                          QLineEdit *&nombre,
-                         anexos::CajaFiltrada *&numero,
+                         campos::CajaFiltrada *&numero,
                          int fila) {
         auto *f = new QGroupBox(titulo, marco);
         auto *l = new QGridLayout(f);
@@ -76,7 +76,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         nombre->setEnabled(false);
         nombre->setReadOnly(true);
         nombre->setMinimumWidth(280);
-        numero = Caja<anexos::CajaFiltrada>(QStringLiteral("TxtNumDoc") + sufijo, f);
+        numero = Caja<campos::CajaFiltrada>(QStringLiteral("TxtNumDoc") + sufijo, f);
         numero->setAlignment(Qt::AlignRight);
         numero->setMaxLength(8);
         numero->setMaximumWidth(160);
@@ -108,7 +108,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         lbl = Caja<QLabel>(etiqueta, f);
         lbl->setFrameShape(QFrame::Box);
         lbl->setMinimumWidth(300);
-        txtDesOtros[i] = Caja<anexos::CajaFiltrada>(QStringLiteral("txtDesOtros_%1").arg(i), f);
+        txtDesOtros[i] = Caja<campos::CajaFiltrada>(QStringLiteral("txtDesOtros_%1").arg(i), f);
         txtDesOtros[i]->setMaxLength(40);
         txtDesOtros[i]->setEnabled(false);
         l->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
@@ -135,7 +135,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2005"), marco);
     auto *ls = new QHBoxLayout(fs);
-    TxtMtoSaldo = Caja<anexos::CajaMonto>(QStringLiteral("TxtMtoSaldo"), fs);
+    TxtMtoSaldo = Caja<campos::CajaMonto>(QStringLiteral("TxtMtoSaldo"), fs);
     TxtMtoSaldo->setAlignment(Qt::AlignRight);
     TxtMtoSaldo->setMaxLength(12);
     ls->addWidget(TxtMtoSaldo);
@@ -150,7 +150,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         numero->alTeclear = cambia;
         numero->filtro = FiltroNumeroDocumento(combo);
     }
-    for (anexos::CajaFiltrada *d : txtDesOtros) {
+    for (campos::CajaFiltrada *d : txtDesOtros) {
         d->alTeclear = cambia;
         d->filtro = [](int k) {
             int m = int(QChar(k).toUpper().unicode());

@@ -6,14 +6,14 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
+namespace campos {
+class CajaFiltrada;
+class CajaMonto;
+} // namespace campos
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
-
-namespace anexos {
-class CajaFiltrada;
-class CajaMonto;
-} // namespace anexos
 
 class FrmFide762 : public anexos::DetalleAnexo
 {
@@ -23,10 +23,10 @@ public:
 
     QComboBox *cboFiduciario, *CboFideicomitente, *CboPatrimonio, *cboFideicomiso;
     QLineEdit *txtDescDoc, *txtDescDoc1;
-    anexos::CajaFiltrada *TxtNumDoc, *TxtNumDoc1;
+    campos::CajaFiltrada *TxtNumDoc, *TxtNumDoc1;
     QLabel *LblPatrimonio, *LblFideicomiso;
-    anexos::CajaFiltrada *txtDesOtros[2];
-    anexos::CajaMonto *TxtMtoSaldo;
+    campos::CajaFiltrada *txtDesOtros[2];
+    campos::CajaMonto *TxtMtoSaldo;
 
     void cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdit *numero);
     void cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros);

@@ -8,8 +8,8 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
@@ -27,9 +27,9 @@ using namespace inversiones;
 
 namespace {
 
-anexos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
+campos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
 {
-    auto *c = new anexos::CajaFiltrada(padre);
+    auto *c = new campos::CajaFiltrada(padre);
     c->setObjectName(nombre);
     c->setMaxLength(largo);
     c->alTeclear = [] { gbModificado = true; };
@@ -100,7 +100,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
     auto *ls = new QHBoxLayout(fs);
-    TxtMtoSaldo = new anexos::CajaFiltrada(fs);
+    TxtMtoSaldo = new campos::CajaFiltrada(fs);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
     PreparaSaldoEntero(TxtMtoSaldo);
     ls->addWidget(TxtMtoSaldo);
@@ -209,7 +209,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(Parte &p,
     p.txtDescDoc->setReadOnly(true);
     p.txtDescDoc->setEnabled(false);
     p.txtDescDoc->setMinimumWidth(280);
-    p.numero = new anexos::CajaFiltrada(f);
+    p.numero = new campos::CajaFiltrada(f);
     p.numero->setObjectName(QStringLiteral("TxtNumDoc") + sufijo);
     p.numero->setAlignment(Qt::AlignRight);
     p.numero->setMaxLength(8);
@@ -243,7 +243,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(Parte &p,
     const QString etiquetas[3] = {QStringLiteral("Apellido Paterno :"),
                                   QStringLiteral("Apellido Materno :"),
                                   QStringLiteral("Nombres :")};
-    anexos::CajaFiltrada *cajas[3] = {p.apePat, p.apeMat, p.nombre};
+    campos::CajaFiltrada *cajas[3] = {p.apePat, p.apeMat, p.nombre};
     for (int i = 0; i < 3; ++i) {
         ln->addWidget(new QLabel(etiquetas[i], p.fraDescripcion[1]), 0, i);
         ln->addWidget(cajas[i], 1, i);
@@ -288,7 +288,7 @@ void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
     AgregaCombo(campo("tip_doc"), p.tipo, true);
     AgregaTexto(campo("num_doc"), p.numero, true);
     // A stored name chooses the names frame; a stored razón social the other.
-    const auto texto = [](anexos::CajaFiltrada *c) {
+    const auto texto = [](campos::CajaFiltrada *c) {
         return [c](const QVariant &v) { c->setText(v.toString().trimmed()); };
     };
     AgregaCampo({campo("des_apepat"),

@@ -6,15 +6,15 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
+namespace campos {
+class CajaFiltrada;
+} // namespace campos
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-
-namespace anexos {
-class CajaFiltrada;
-}
 
 class FrmFideicomiso : public anexos::DetalleAnexo
 {
@@ -28,15 +28,15 @@ public:
     {
         QComboBox *tipo;
         QLineEdit *txtDescDoc;
-        anexos::CajaFiltrada *numero;
+        campos::CajaFiltrada *numero;
         QRadioButton *optDesc[2];
         QGroupBox *fraDescripcion[2];
-        anexos::CajaFiltrada *razon, *apePat, *apeMat, *nombre;
+        campos::CajaFiltrada *razon, *apePat, *apeMat, *nombre;
     };
     Parte fideicomitente, beneficiario;
     QComboBox *cboFiduciario, *CboPatrimonio;
     QLabel *LblFiduciario, *LblPatrimonio;
-    anexos::CajaFiltrada *TxtRazonF, *TxtMtoSaldo;
+    campos::CajaFiltrada *TxtRazonF, *TxtMtoSaldo;
 
     void Documento_Click(Parte &p);
     void optDesc_Click(Parte &p, int index);

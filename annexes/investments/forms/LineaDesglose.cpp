@@ -9,7 +9,7 @@
 #include <cmath>
 
 LineaDesglose::LineaDesglose(QWidget *parent)
-    : anexos::CajaFiltrada(anexos::FiltroDigitos(), false, parent)
+    : campos::CajaFiltrada(campos::FiltroDigitos(), false, parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The amount selected on entering stays selected after the click that

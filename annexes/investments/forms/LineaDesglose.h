@@ -5,9 +5,9 @@
 // be pasted, dropped or composed into it (the key filter is its only check;
 // the dialog checks the text again on Aceptar).
 
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 
-class LineaDesglose : public anexos::CajaFiltrada
+class LineaDesglose : public campos::CajaFiltrada
 {
     Q_OBJECT
 public:

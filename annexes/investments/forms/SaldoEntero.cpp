@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 
 #include "core/Globales.h"
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 #include "platform/Libreria.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
@@ -18,7 +18,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        auto *caja = static_cast<anexos::CajaFiltrada *>(o);
+        auto *caja = static_cast<campos::CajaFiltrada *>(o);
         if (e->type() == QEvent::FocusIn) {
             caja->setText(SaldoEntero(caja->text()));
             caja->setMaxLength(12);
@@ -43,17 +43,17 @@ QString SaldoEntero(const QString &texto)
                                  : vb::Format(vb::Val(t), QStringLiteral("###########0"));
 }
 
-void PreparaSaldoEntero(anexos::CajaFiltrada *caja)
+void PreparaSaldoEntero(campos::CajaFiltrada *caja)
 {
     caja->setAlignment(Qt::AlignRight);
     caja->setMaxLength(15);
-    caja->filtro = anexos::FiltroDigitos();
+    caja->filtro = campos::FiltroDigitos();
     caja->alTeclear = [] { gbModificado = true; };
     caja->installEventFilter(new FormatoSaldo(caja));
     ventana::ConservaSeleccionAlClic(caja);
 }
 
-anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja)
+anexos::CampoDetalle CampoSaldo(campos::CajaFiltrada *caja)
 {
     return {QStringLiteral("mto_saldo"),
             caja,
@@ -67,7 +67,7 @@ anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja)
             [caja] { caja->clear(); }};
 }
 
-anexos::Chequeo ChequeoSaldo(anexos::CajaFiltrada *caja)
+anexos::Chequeo ChequeoSaldo(campos::CajaFiltrada *caja)
 {
     return {[caja] {
                 const QString t = caja->text().remove(QLatin1Char(',')).trimmed();

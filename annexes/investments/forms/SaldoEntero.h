@@ -5,9 +5,9 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
-namespace anexos {
+namespace campos {
 class CajaFiltrada;
-}
+} // namespace campos
 
 namespace inversiones {
 
@@ -15,11 +15,11 @@ namespace inversiones {
 QString SaldoEntero(const QString &texto);
 // Makes `caja` a whole-balance box (its key filter and its focus formats); a
 // typed key marks the window changed.
-void PreparaSaldoEntero(anexos::CajaFiltrada *caja);
+void PreparaSaldoEntero(campos::CajaFiltrada *caja);
 // The box bound to the field mto_saldo, stored as SaldoEntero.
-anexos::CampoDetalle CampoSaldo(anexos::CajaFiltrada *caja);
+anexos::CampoDetalle CampoSaldo(campos::CajaFiltrada *caja);
 // The balance is required: a number other than zero ("Debe registrar el saldo
 // al 31/12/" and the period).
-anexos::Chequeo ChequeoSaldo(anexos::CajaFiltrada *caja);
+anexos::Chequeo ChequeoSaldo(campos::CajaFiltrada *caja);
 
 } // namespace inversiones

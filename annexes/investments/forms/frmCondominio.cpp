@@ -4,8 +4,8 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -38,7 +38,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
     txtDescDoc1->setReadOnly(true);
     txtDescDoc1->setEnabled(false);
-    TxtNumRUC = new anexos::CajaFiltrada(cuerpo());
+    TxtNumRUC = new campos::CajaFiltrada(cuerpo());
     TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
     TxtNumRUC->setMaxLength(15);
     g->addWidget(new QLabel(QStringLiteral("Tipo de Documento"), cuerpo()), 0, 0);

@@ -10,13 +10,13 @@
 
 #include <QMap>
 
+namespace campos {
+class CajaFiltrada;
+} // namespace campos
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-
-namespace anexos {
-class CajaFiltrada;
-}
 
 class frmCondominio : public anexos::DetalleAnexo
 {
@@ -28,7 +28,7 @@ public:
 
     QComboBox *CboTipo;
     QLineEdit *txtDescDoc1;
-    anexos::CajaFiltrada *TxtNumRUC;
+    campos::CajaFiltrada *TxtNumRUC;
     // Aceptar (0) and Salir (1).
     QMap<int, QPushButton *> cmddetalle;
 

@@ -3,8 +3,8 @@
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "core/Globales.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
@@ -50,7 +50,7 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
     rejillaPais->addWidget(cboPais, 1, 0);
     rejillaPais->addWidget(lblPais, 1, 1);
     rejilla->addWidget(pais, 0, 0, 1, 2);
-    TxtMtoSaldo = new anexos::CajaMonto(marco);
+    TxtMtoSaldo = new campos::CajaMonto(marco);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
     rejilla->addWidget(new QLabel(QStringLiteral("Monto del Impuesto:"), marco), 1, 0);
     rejilla->addWidget(TxtMtoSaldo, 1, 1);

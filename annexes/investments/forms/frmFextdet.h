@@ -4,9 +4,10 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
-namespace anexos {
+namespace campos {
 class CajaMonto;
-}
+} // namespace campos
+
 class QComboBox;
 class QLabel;
 
@@ -22,5 +23,5 @@ public:
 
     QComboBox *cboPais;
     QLabel *lblPais;
-    anexos::CajaMonto *TxtMtoSaldo;
+    campos::CajaMonto *TxtMtoSaldo;
 };

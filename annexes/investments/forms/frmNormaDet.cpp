@@ -3,9 +3,9 @@
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "core/Globales.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/forms/AyudaVentana.h"
@@ -45,16 +45,16 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     lblDesNorma->setObjectName(QStringLiteral("lblDesNorma"));
     lblDesNorma->setFrameShape(QFrame::Box);
     lblDesNorma->setMinimumWidth(200);
-    txtnumero = new anexos::CajaFiltrada(anexos::FiltroAlfanumerico(true, false), true, marco);
+    txtnumero = new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true, marco);
     txtnumero->setObjectName(QStringLiteral("txtnumero"));
     txtnumero->setMaxLength(15);
-    txtAnno = new anexos::CajaFiltrada(anexos::FiltroDigitos(), true, marco);
+    txtAnno = new campos::CajaFiltrada(campos::FiltroDigitos(), true, marco);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
-    txtArt = new anexos::CajaFiltrada(anexos::FiltroAlfanumerico(true, false), true, marco);
+    txtArt = new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true, marco);
     txtArt->setObjectName(QStringLiteral("txtArt"));
     txtArt->setMaxLength(5);
-    TxtMtoRetenido = new anexos::CajaMonto(marco);
+    TxtMtoRetenido = new campos::CajaMonto(marco);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
     TxtMtoRetenido->setMaxLength(15);
     rejilla->addWidget(etiqueta(QStringLiteral("Tipo:"), QStringLiteral("Label3")), 0, 0);

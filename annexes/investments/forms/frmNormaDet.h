@@ -4,10 +4,11 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
-namespace anexos {
+namespace campos {
 class CajaFiltrada;
 class CajaMonto;
-} // namespace anexos
+} // namespace campos
+
 class QComboBox;
 class QLabel;
 
@@ -21,6 +22,6 @@ public:
 
     QComboBox *cboNorma;
     QLabel *lblDesNorma;
-    anexos::CajaFiltrada *txtnumero, *txtAnno, *txtArt;
-    anexos::CajaMonto *TxtMtoRetenido;
+    campos::CajaFiltrada *txtnumero, *txtAnno, *txtArt;
+    campos::CajaMonto *TxtMtoRetenido;
 };

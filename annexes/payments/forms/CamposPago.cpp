@@ -3,9 +3,9 @@
 #include "annexes/payments/PagosDirectos.h"
 #include "core/Globales.h"
 #include "core/ModGen01.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -19,8 +19,8 @@ namespace pagos {
 QWidget *NuevaIdentificacion(QWidget *padre,
                              const QString &formulario,
                              const QString &fecha,
-                             anexos::CajaFiltrada *&TxtFormulario,
-                             anexos::CajaFiltrada *&txtOrden,
+                             campos::CajaFiltrada *&TxtFormulario,
+                             campos::CajaFiltrada *&txtOrden,
                              CajaMascara *&MskFecPag)
 {
     auto *ident = new QGroupBox(QStringLiteral(
@@ -56,7 +56,7 @@ void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)
 
 void EnlazaMonto(anexos::DetalleAnexo &ventana,
                  const QString &campo,
-                 anexos::CajaMonto *caja,
+                 campos::CajaMonto *caja,
                  std::function<void()> despues)
 {
     ventana.AgregaCampo(
@@ -86,8 +86,8 @@ void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
 
 void FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
 {
-    id.formulario->filtro = anexos::FiltroDigitos();
-    id.orden->filtro = anexos::FiltroDigitos();
+    id.formulario->filtro = campos::FiltroDigitos();
+    id.orden->filtro = campos::FiltroDigitos();
     id.fecha->alTeclear = [] { gbModificado = true; };
     id.formulario->installEventFilter(&ventana);
     id.orden->installEventFilter(&ventana);

@@ -6,12 +6,13 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
-class CajaMascara;
-class QLineEdit;
-namespace anexos {
+namespace campos {
 class CajaFiltrada;
 class CajaMonto;
-} // namespace anexos
+} // namespace campos
+
+class CajaMascara;
+class QLineEdit;
 
 namespace pagos {
 
@@ -20,8 +21,8 @@ namespace pagos {
 QWidget *NuevaIdentificacion(QWidget *padre,
                              const QString &formulario,
                              const QString &fecha,
-                             anexos::CajaFiltrada *&TxtFormulario,
-                             anexos::CajaFiltrada *&txtOrden,
+                             campos::CajaFiltrada *&TxtFormulario,
+                             campos::CajaFiltrada *&txtOrden,
                              CajaMascara *&MskFecPag);
 
 // per_tri from the period box (yyyymm).
@@ -31,7 +32,7 @@ void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja);
 // runs once a loaded value is shown.
 void EnlazaMonto(anexos::DetalleAnexo &ventana,
                  const QString &campo,
-                 anexos::CajaMonto *caja,
+                 campos::CajaMonto *caja,
                  std::function<void()> despues = {});
 
 // The identification of one payment: its period, payment form and order
@@ -39,8 +40,8 @@ void EnlazaMonto(anexos::DetalleAnexo &ventana,
 struct IdentificacionPago
 {
     CajaMascara *periodo = nullptr;
-    anexos::CajaFiltrada *formulario = nullptr;
-    anexos::CajaFiltrada *orden = nullptr;
+    campos::CajaFiltrada *formulario = nullptr;
+    campos::CajaFiltrada *orden = nullptr;
     CajaMascara *fecha = nullptr;
 };
 // per_tri, num_for and num_ord as the key, then fec_pago.

@@ -9,12 +9,13 @@
 
 #include <QMap>
 
-class CajaMascara;
-class QVBoxLayout;
-namespace anexos {
+namespace campos {
 class CajaFiltrada;
 class CajaMonto;
-} // namespace anexos
+} // namespace campos
+
+class CajaMascara;
+class QVBoxLayout;
 
 namespace pagos {
 
@@ -25,10 +26,10 @@ public:
     double Vale(int indice) const;
 
     CajaMascara *MkePeriodo = nullptr;
-    anexos::CajaFiltrada *TxtFormulario = nullptr;
-    anexos::CajaFiltrada *txtOrden = nullptr;
+    campos::CajaFiltrada *TxtFormulario = nullptr;
+    campos::CajaFiltrada *txtOrden = nullptr;
     CajaMascara *MskFecPag = nullptr;
-    QMap<int, anexos::CajaMonto *> TxtMonto;
+    QMap<int, campos::CajaMonto *> TxtMonto;
 
 protected:
     using anexos::DetalleAnexo::DetalleAnexo;

@@ -4,8 +4,8 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CajaMascara.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaMascara.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
@@ -109,13 +109,13 @@ void FrmRetenciones::Construye()
     // upper case; a key in any of them, or in the date, is a change; Enter on
     // the date moves on only from a valid date.
     const auto cambia = [] { gbModificado = true; };
-    TxtNumRUC->filtro = anexos::FiltroDigitos();
-    TxtEntidad->filtro = anexos::FiltroNombre(true);
+    TxtNumRUC->filtro = campos::FiltroDigitos();
+    TxtEntidad->filtro = campos::FiltroNombre(true);
     TxtEntidad->mayusculas = true;
-    TxtMontoDistribuido->filtro = anexos::FiltroDigitos();
-    for (anexos::CajaFiltrada *caja : {TxtNumRUC,
+    TxtMontoDistribuido->filtro = campos::FiltroDigitos();
+    for (campos::CajaFiltrada *caja : {TxtNumRUC,
                                        TxtEntidad,
-                                       static_cast<anexos::CajaFiltrada *>(MskFec_Retencion),
+                                       static_cast<campos::CajaFiltrada *>(MskFec_Retencion),
                                        TxtMontoDistribuido})
         caja->alTeclear = cambia;
     MskFec_Retencion->alEnter = [this] {

@@ -7,11 +7,12 @@
 
 #include "core/anexos/forms/DetalleAnexo.h"
 
+namespace campos {
+class CajaFiltrada;
+} // namespace campos
+
 class CajaMascara;
 class QLineEdit;
-namespace anexos {
-class CajaFiltrada;
-}
 
 class FrmRetenciones : public anexos::DetalleAnexo
 {
@@ -25,10 +26,10 @@ public:
     // The withheld amount from the distributed one.
     void TxtMontoDistribuido_Change();
 
-    anexos::CajaFiltrada *TxtNumRUC = nullptr;
-    anexos::CajaFiltrada *TxtEntidad = nullptr;
+    campos::CajaFiltrada *TxtNumRUC = nullptr;
+    campos::CajaFiltrada *TxtEntidad = nullptr;
     CajaMascara *MskFec_Retencion = nullptr;
-    anexos::CajaFiltrada *TxtMontoDistribuido = nullptr;
+    campos::CajaFiltrada *TxtMontoDistribuido = nullptr;
     QLineEdit *TxtMontoRetenido = nullptr;
 
 protected:

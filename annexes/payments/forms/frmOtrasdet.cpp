@@ -5,9 +5,9 @@
 
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
@@ -73,9 +73,9 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     marco->addLayout(datos);
     Label2 = new QLabel(QStringLiteral("Período tributario :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    MkePeriodo = new CajaMascara(anexos::kMascaraPeriodo, Frame1);
+    MkePeriodo = new CajaMascara(campos::kMascaraPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
-    TxtMtoRetenido = new anexos::CajaMonto(Frame1);
+    TxtMtoRetenido = new campos::CajaMonto(Frame1);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
     TxtMtoRetenido->exigeMonto = true;
     lblItf = new QLabel(QStringLiteral("Movimiento bancario"), Frame1);

@@ -11,14 +11,14 @@
 
 #include <QMap>
 
+namespace campos {
+class CajaMonto;
+} // namespace campos
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class CajaMascara;
-
-namespace anexos {
-class CajaMonto;
-}
 
 class frmOtrasdet : public anexos::DetalleAnexo
 {
@@ -35,7 +35,7 @@ public:
     QMap<int, QLabel *> Label1;
     QLineEdit *txtTipo, *TxtNumRUC, *TxtRazon, *txtTotItf;
     CajaMascara *MkePeriodo;
-    anexos::CajaMonto *TxtMtoRetenido;
+    campos::CajaMonto *TxtMtoRetenido;
 
 protected:
     anexos::Fila ValoresClave() const override;

@@ -4,8 +4,8 @@
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
@@ -129,7 +129,7 @@ void frmPagCtaDet::AplicaCreditos(bool vacia)
 {
     const bool con = pagos::FormularioConCreditos(TxtFormulario->text());
     for (int i : {0, 1, 2}) {
-        anexos::CajaMonto *caja = TxtMonto.value(i);
+        campos::CajaMonto *caja = TxtMonto.value(i);
         if (vacia || !con)
             caja->clear();
         caja->setEnabled(con);

@@ -5,8 +5,8 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
@@ -103,7 +103,7 @@ void frmPagosDet::Chequeos()
     if (Renta())
         cajas << 3;
     for (int i : cajas) {
-        anexos::CajaMonto *caja = TxtMonto.value(i);
+        campos::CajaMonto *caja = TxtMonto.value(i);
         const QString rotulo = Etiqueta.value(i)->text();
         if (i != 1) {
             const bool plural = i == 3;

@@ -7,10 +7,10 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"
 #include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
@@ -58,7 +58,7 @@ void frmPrediosdet::Construye()
     txtDescDoc1->setReadOnly(true);
     txtDescDoc1->setEnabled(false);
     txtDescDoc1->setMinimumWidth(280);
-    TxtNumDoc1 = new CajaFiltrada(FiltroDigitos(), false, marco);
+    TxtNumDoc1 = new campos::CajaFiltrada(campos::FiltroDigitos(), false, marco);
     TxtNumDoc1->setObjectName(QStringLiteral("TxtNumDoc1"));
     TxtNumDoc1->setMaxLength(8);
     TxtNumDoc1->alTeclear = [] { gbModificado = true; };
@@ -126,11 +126,12 @@ void frmPrediosdet::Construye()
 
     // Form and order numbers are made of digits: the name filter (upper
     // case) lets them through.  A key in them or in the date is a change.
-    for (CajaFiltrada *caja : {TxtFormulario, txtOrden}) {
-        caja->filtro = FiltroNombre(true);
+    for (campos::CajaFiltrada *caja : {TxtFormulario, txtOrden}) {
+        caja->filtro = campos::FiltroNombre(true);
         caja->mayusculas = true;
     }
-    for (CajaFiltrada *caja : {TxtFormulario, txtOrden, static_cast<CajaFiltrada *>(MskFecPag)})
+    for (campos::CajaFiltrada *caja :
+         {TxtFormulario, txtOrden, static_cast<campos::CajaFiltrada *>(MskFecPag)})
         caja->alTeclear = [] { gbModificado = true; };
     for (int i : {0, 1}) {
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {

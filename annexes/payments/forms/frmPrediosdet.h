@@ -8,14 +8,15 @@
 
 #include <QMap>
 
+namespace campos {
+class CajaFiltrada;
+class CajaMonto;
+} // namespace campos
+
 class CajaMascara;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-namespace anexos {
-class CajaFiltrada;
-class CajaMonto;
-} // namespace anexos
 
 class frmPrediosdet : public anexos::DetalleAnexo
 {
@@ -33,11 +34,11 @@ public:
     CajaMascara *MkePeriodo = nullptr;
     QComboBox *CboFideicomitente = nullptr;
     QLineEdit *txtDescDoc1 = nullptr;
-    anexos::CajaFiltrada *TxtNumDoc1 = nullptr;
-    anexos::CajaFiltrada *TxtFormulario = nullptr;
-    anexos::CajaFiltrada *txtOrden = nullptr;
+    campos::CajaFiltrada *TxtNumDoc1 = nullptr;
+    campos::CajaFiltrada *TxtFormulario = nullptr;
+    campos::CajaFiltrada *txtOrden = nullptr;
     CajaMascara *MskFecPag = nullptr;
-    QMap<int, anexos::CajaMonto *> TxtMonto;
+    QMap<int, campos::CajaMonto *> TxtMonto;
     QMap<int, QLabel *> Label1;
 
 protected:

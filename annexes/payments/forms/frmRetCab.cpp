@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/forms/CajaFiltrada.h"
 #include "platform/forms/AyudaVentana.h"
 
 #include "annexes/payments/Retenciones.h"
@@ -133,7 +133,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     // number takes the keys of the chosen type, a name a name's characters,
     // both in upper case.
     const auto cambia = [this] { Modificado = true; };
-    auto *numero = new anexos::CajaFiltrada(anexos::FiltroNumeroSegunTipo(CboTipo), false, Frame1);
+    auto *numero = new campos::CajaFiltrada(anexos::FiltroNumeroSegunTipo(CboTipo), false, Frame1);
     numero->alTeclear = cambia;
     txtrucdes = numero;
     txtrucdes->setObjectName(QStringLiteral("txtrucdes"));
@@ -154,7 +154,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     Franombres->setFlat(true);
     auto *nombres = new QGridLayout(Franombres);
     for (int i = 0; i <= 3; ++i) {
-        auto *t = new anexos::CajaFiltrada(anexos::FiltroNombre(true),
+        auto *t = new campos::CajaFiltrada(campos::FiltroNombre(true),
                                            true,
                                            i == 3 ? FraRazon : Franombres);
         t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));

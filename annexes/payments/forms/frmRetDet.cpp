@@ -1,6 +1,6 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/Retenciones.h"
-#include "core/anexos/forms/CajaMascara.h"
+#include "core/forms/CajaMascara.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/Medidas.h"
 
@@ -62,7 +62,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         g->addWidget(new QLabel(etiqueta, Frame1), f, 0);
         g->addWidget(w, f, 1);
     };
-    MkePeriodo = new CajaMascara(anexos::kMascaraPeriodo, Frame1);
+    MkePeriodo = new CajaMascara(campos::kMascaraPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     CmbRetencion = new QComboBox(Frame1);
     CmbRetencion->setObjectName(QStringLiteral("CmbRetencion"));
@@ -83,15 +83,15 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     lbltip = new QLabel(Frame1);
     lbltip->setObjectName(QStringLiteral("lbltip"));
     lbltip->setMinimumWidth(220);
-    TxtSerOri = new anexos::CajaFiltrada(Frame1);
+    TxtSerOri = new campos::CajaFiltrada(Frame1);
     TxtSerOri->setObjectName(QStringLiteral("TxtSerOri"));
     TxtSerOri->setMaxLength(4);
-    txtNumOri = new anexos::CajaFiltrada(Frame1);
+    txtNumOri = new campos::CajaFiltrada(Frame1);
     txtNumOri->setObjectName(QStringLiteral("txtNumOri"));
     txtNumOri->setMaxLength(8);
-    mskFecEmiOri = new CajaMascara(anexos::kMascaraFecha, Frame1);
+    mskFecEmiOri = new CajaMascara(campos::kMascaraFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
-    txtImporte = new anexos::CajaFiltrada(Frame1);
+    txtImporte = new campos::CajaFiltrada(Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
     txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtImporte->setMaxLength(18);
@@ -280,8 +280,8 @@ void frmRetDet::CmbRetencion_Click()
         txtImporte->setMaxLength(15);
     }
     const bool otros = codigo == QLatin1String("99");
-    for (anexos::CajaFiltrada *w :
-         {txtNumOri, TxtSerOri, static_cast<anexos::CajaFiltrada *>(mskFecEmiOri)}) {
+    for (campos::CajaFiltrada *w :
+         {txtNumOri, TxtSerOri, static_cast<campos::CajaFiltrada *>(mskFecEmiOri)}) {
         if (otros)
             w->clear();
         Habilita(w, !otros);
@@ -294,8 +294,8 @@ void frmRetDet::FiltraTeclas()
 {
     // A key in the series, the number, the date or the amount is a change.
     const auto cambia = [] { gbModificado = true; };
-    for (anexos::CajaFiltrada *caja :
-         {TxtSerOri, txtNumOri, static_cast<anexos::CajaFiltrada *>(mskFecEmiOri), txtImporte})
+    for (campos::CajaFiltrada *caja :
+         {TxtSerOri, txtNumOri, static_cast<campos::CajaFiltrada *>(mskFecEmiOri), txtImporte})
         caja->alTeclear = cambia;
     // The series and the number take digits; Enter moves on from them only
     // when they hold something.
@@ -307,9 +307,9 @@ void frmRetDet::FiltraTeclas()
                 MensajeError(mensaje, windowTitle());
         };
     };
-    TxtSerOri->filtro = anexos::FiltroDigitos();
+    TxtSerOri->filtro = campos::FiltroDigitos();
     TxtSerOri->alEnter = obligatorio(TxtSerOri, QStringLiteral("Debe ingresar el Número de Serie"));
-    txtNumOri->filtro = anexos::FiltroDigitos();
+    txtNumOri->filtro = campos::FiltroDigitos();
     txtNumOri->alEnter
         = obligatorio(txtNumOri, QStringLiteral("Debe ingresar el número del comprobante de pago"));
     // Enter moves on from a valid emission date only.

@@ -10,14 +10,15 @@
 
 #include <QMap>
 
+namespace campos {
+class CajaFiltrada;
+} // namespace campos
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class CajaMascara;
-namespace anexos {
-class CajaFiltrada;
-}
 
 class frmRetDet : public anexos::DetalleAnexo
 {
@@ -35,7 +36,7 @@ public:
     CajaMascara *MkePeriodo, *mskFecEmiOri;
     QComboBox *CmbRetencion;
     QLabel *lbltip;
-    anexos::CajaFiltrada *TxtSerOri, *txtNumOri, *txtImporte;
+    campos::CajaFiltrada *TxtSerOri, *txtNumOri, *txtImporte;
 
 protected:
     anexos::Fila ValoresClave() const override;

@@ -5,7 +5,7 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/ModGen01.h"
-#include "core/anexos/forms/CajaMascara.h"
+#include "core/forms/CajaMascara.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 

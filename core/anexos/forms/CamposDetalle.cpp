@@ -3,8 +3,8 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/anexos/ItemsDocumento.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/ValorBloqueado.h"
@@ -19,9 +19,9 @@ QLabel *Etiqueta(const QString &texto, QWidget *padre)
     return new QLabel(texto, padre);
 }
 
-CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
+campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
 {
-    auto *caja = new CajaFiltrada(padre);
+    auto *caja = new campos::CajaFiltrada(padre);
     caja->setObjectName(nombre);
     caja->setMaxLength(largo);
     return caja;
@@ -29,7 +29,7 @@ CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre)
 
 CajaMascara *NuevoPeriodo(QWidget *padre)
 {
-    auto *caja = new CajaMascara(kMascaraPeriodo, padre);
+    auto *caja = new CajaMascara(campos::kMascaraPeriodo, padre);
     caja->setObjectName(QStringLiteral("MkePeriodo"));
     caja->setMaximumWidth(80);
     return caja;
@@ -37,16 +37,16 @@ CajaMascara *NuevoPeriodo(QWidget *padre)
 
 CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
 {
-    auto *caja = new CajaMascara(kMascaraFecha, padre);
+    auto *caja = new CajaMascara(campos::kMascaraFecha, padre);
     caja->setObjectName(nombre);
     caja->setMinimumWidth(110);
     caja->setMaximumWidth(130);
     return caja;
 }
 
-CajaMonto *NuevoMonto(int indice, QWidget *padre)
+campos::CajaMonto *NuevoMonto(int indice, QWidget *padre)
 {
-    auto *caja = new CajaMonto(padre, false);
+    auto *caja = new campos::CajaMonto(padre, false);
     caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(indice));
     return caja;
 }
@@ -70,7 +70,7 @@ void EnfocaPrimero(DetalleAnexo *ventana)
         w->setFocus();
 }
 
-Chequeo ChequeoDigitos(CajaMonto *caja, const QString &mensaje)
+Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje)
 {
     return {[caja] {
                 QString t = caja->text();
@@ -97,7 +97,7 @@ void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
     nombre->setCursorPosition(0);
 }
 
-CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo)
+campos::CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo)
 {
     return [tipo](int k) {
         int m = k;

@@ -5,8 +5,12 @@
 // amount; and the document-type pair (the type's name beside its list, the
 // number's keys by the type).
 
-#include "core/anexos/forms/CajaFiltrada.h"
 #include "core/anexos/forms/DetalleAnexo.h"
+#include "core/forms/CajaFiltrada.h"
+
+namespace campos {
+class CajaMonto;
+} // namespace campos
 
 class CajaMascara;
 class QComboBox;
@@ -15,19 +19,17 @@ class QLineEdit;
 
 namespace anexos {
 
-class CajaMonto;
-
 QLabel *Etiqueta(const QString &texto, QWidget *padre);
 // A filtered text box of `largo` characters at most (no filter yet: the
 // window gives it its own).
-CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre);
+campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre);
 // The period box MkePeriodo: the month typed, the year fixed ("__/2005" when
 // empty).
 CajaMascara *NuevoPeriodo(QWidget *padre);
 // A date box "dd/mm/yyyy" ("__/__/____" when empty).
 CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre);
 // The amount box TxtMonto_<indice>; an empty box stays empty.
-CajaMonto *NuevoMonto(int indice, QWidget *padre);
+campos::CajaMonto *NuevoMonto(int indice, QWidget *padre);
 // A computed box: disabled, read-only, grey.
 void Derivado(QLineEdit *caja);
 
@@ -37,7 +39,7 @@ void EnfocaPrimero(DetalleAnexo *ventana);
 
 // The amount has at most 10 integer digits and 2 decimals (its own message),
 // then `mensaje` when one is given.
-Chequeo ChequeoDigitos(CajaMonto *caja, const QString &mensaje = {});
+Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje = {});
 
 // The box of the type's name becomes wide enough for the name of every type
 // of the list (call it once the list is filled).
@@ -46,6 +48,6 @@ void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo);
 void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo);
 // The keys of a document number: upper case; letters and digits for a type
 // whose data kind is "0", digits for any other.
-CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo);
+campos::CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo);
 
 } // namespace anexos

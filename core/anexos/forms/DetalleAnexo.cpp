@@ -2,7 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -81,7 +81,7 @@ void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, bool clave
                  [caja] { caja->clear(); }});
 }
 
-void DetalleAnexo::AgregaMonto(const QString &campo, CajaMonto *caja)
+void DetalleAnexo::AgregaMonto(const QString &campo, campos::CajaMonto *caja)
 {
     AgregaCampo({campo,
                  caja,

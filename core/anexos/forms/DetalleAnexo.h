@@ -17,13 +17,15 @@
 
 #include <functional>
 
+namespace campos {
+class CajaMonto;
+} // namespace campos
+
 class QPushButton;
 class QLineEdit;
 class QComboBox;
 
 namespace anexos {
-
-class CajaMonto;
 
 // A field of the window bound to a field of the table.
 struct CampoDetalle
@@ -75,7 +77,7 @@ public:
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first
     // two characters).
     void AgregaTexto(const QString &campo, QLineEdit *caja, bool clave = false);
-    void AgregaMonto(const QString &campo, CajaMonto *caja);
+    void AgregaMonto(const QString &campo, campos::CajaMonto *caja);
     void AgregaFecha(const QString &campo, QLineEdit *caja, bool clave = false);
     void AgregaCombo(const QString &campo, QComboBox *combo, bool clave = false);
     void AgregaCampo(const CampoDetalle &campo);

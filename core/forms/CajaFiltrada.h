@@ -1,6 +1,8 @@
 #pragma once
-// The text box of the annex windows whose keys go through a filter of the
-// family component: every key typed is first announced (the window marks
+// The program's fields are kinds of one box, gathered here in core/forms so
+// that every window (annexes, the declaration form, printing) builds its
+// fields the same way.  The filtered box is a text box whose keys go through
+// a filter of the family component: every key typed is first announced (the window marks
 // itself changed), Enter moves on (or does what the window asks of it), the
 // key can be upper-cased first, and whatever the filter drops (answers 0) is
 // not typed.  Since the filter is the only check on what is typed, nothing
@@ -14,7 +16,7 @@
 
 #include <functional>
 
-namespace anexos {
+namespace campos {
 
 class CajaFiltrada : public QLineEdit
 {
@@ -54,4 +56,4 @@ CajaFiltrada::Filtro FiltroDigitos();
 CajaFiltrada::Filtro FiltroAlfanumerico(bool separadores, bool letrasEspanolas);
 CajaFiltrada::Filtro FiltroNombre(bool digitos);
 
-} // namespace anexos
+} // namespace campos

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-namespace anexos {
+namespace campos {
 
 inline int CodigoTecla(const QKeyEvent *e)
 {
@@ -44,4 +44,4 @@ inline bool EsTecleable(int codigo)
     return codigo == 13 || codigo == 8 || codigo >= 32;
 }
 
-} // namespace anexos
+} // namespace campos

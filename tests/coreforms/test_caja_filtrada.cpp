@@ -4,10 +4,10 @@
 // amount).  And a detail check that tells the user itself adds no second
 // message.
 #include "core/Globales.h"
-#include "core/anexos/forms/CajaFiltrada.h"
-#include "core/anexos/forms/CajaMascara.h"
-#include "core/anexos/forms/CajaMonto.h"
 #include "core/anexos/forms/DetalleAnexo.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextoSinTeclas.h"
 
@@ -54,13 +54,13 @@ TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesO
     struct Caso
     {
         const char *nombre;
-        CajaFiltrada::Filtro filtro;
+        campos::CajaFiltrada::Filtro filtro;
         bool mayusculas;
         const char *teclas, *texto, *trasRetroceso;
     };
     const QList<Caso> casos{
         {"letters and digits in upper case",
-         FiltroAlfanumerico(true, false),
+         campos::FiltroAlfanumerico(true, false),
          true,
          "ab-1%c",
          "AB-1C",
@@ -69,7 +69,7 @@ TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesO
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        auto *caja = Pon(new CajaFiltrada(c.filtro, c.mayusculas));
+        auto *caja = Pon(new campos::CajaFiltrada(c.filtro, c.mayusculas));
         int teclas = 0;
         caja->alTeclear = [&] { ++teclas; };
         QTest::keyClicks(caja, c.teclas);
@@ -87,7 +87,7 @@ TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesO
 
 TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
 {
-    auto *caja = Pon(new CajaFiltrada(FiltroDigitos(), false));
+    auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
     int enter = 0;
     caja->alEnter = [&] { ++enter; };
     QTest::keyClick(caja, Qt::Key_Return);
@@ -127,13 +127,16 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
     };
     const QList<Caso> casos{
         {"text",
-         [] { return new CajaFiltrada(FiltroAlfanumerico(true, false), true); },
+         [] { return new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true); },
          "ab1",
          "AB1"},
-        {"digits", [] { return new CajaFiltrada(FiltroDigitos(), false); }, "123", "123"},
-        {"period", [] { return new CajaMascara(kMascaraPeriodo); }, "04", "04/2005"},
-        {"date", [] { return new CajaMascara(kMascaraFecha); }, "01022005", "01/02/2005"},
-        {"amount", [] { return new CajaMonto(nullptr, false); }, "12.5", "12.5"},
+        {"digits",
+         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
+         "123",
+         "123"},
+        {"period", [] { return new CajaMascara(campos::kMascaraPeriodo); }, "04", "04/2005"},
+        {"date", [] { return new CajaMascara(campos::kMascaraFecha); }, "01022005", "01/02/2005"},
+        {"amount", [] { return new campos::CajaMonto(nullptr, false); }, "12.5", "12.5"},
     };
     const QList<QPair<const char *, std::function<void(QLineEdit *)>>> pegados{
         {"Ctrl+V", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
@@ -168,7 +171,7 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
 
 TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
 {
-    auto *caja = Pon(new CajaFiltrada(FiltroAlfanumerico(true, false), true));
+    auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true));
     for (const auto &[texto, valido] : {std::pair{"AB-12", true},
                                         std::pair{"ab 12", true},
                                         std::pair{"", true},

@@ -1,4 +1,4 @@
-#include "core/anexos/forms/CajaMonto.h"
+#include "core/forms/CajaMonto.h"
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace anexos {
+namespace campos {
 
 CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero)
     : CajaFiltrada(parent)
@@ -115,4 +115,4 @@ void CajaMonto::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
 }
 
-} // namespace anexos
+} // namespace campos

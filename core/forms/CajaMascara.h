@@ -7,9 +7,9 @@
 // free position puts the cursor there, so that what is typed after a click
 // fills the mask from its start.
 
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 
-class CajaMascara : public anexos::CajaFiltrada
+class CajaMascara : public campos::CajaFiltrada
 {
     Q_OBJECT
 public:
@@ -26,10 +26,10 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
 
-namespace anexos {
+namespace campos {
 
 // The masks of the annex windows: a month of 2005, a date.
 inline const QString kMascaraPeriodo = QStringLiteral("99/2\\0\\05;_");
 inline const QString kMascaraFecha = QStringLiteral("99/99/9999;_");
 
-} // namespace anexos
+} // namespace campos

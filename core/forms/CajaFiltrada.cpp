@@ -1,7 +1,7 @@
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 
 #include "core/Globales.h"
-#include "core/anexos/forms/CodigoTecla.h"
+#include "core/forms/CodigoTecla.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 
@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace anexos {
+namespace campos {
 
 namespace {
 void VaciaPortapapeles()
@@ -115,4 +115,4 @@ CajaFiltrada::Filtro FiltroNombre(bool digitos)
     return [=](int c) { return libreria().FiltraTeclaNombre(c, digitos); };
 }
 
-} // namespace anexos
+} // namespace campos

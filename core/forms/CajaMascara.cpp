@@ -1,11 +1,11 @@
-#include "core/anexos/forms/CajaMascara.h"
+#include "core/forms/CajaMascara.h"
 
 #include "platform/forms/Medidas.h"
 
 #include <QMouseEvent>
 
 CajaMascara::CajaMascara(const QString &mascara, QWidget *parent)
-    : anexos::CajaFiltrada(parent)
+    : campos::CajaFiltrada(parent)
 {
     setInputMask(mascara);
 }
@@ -53,7 +53,7 @@ int CajaMascara::PrimeraPosicionLibre() const
 
 void CajaMascara::mousePressEvent(QMouseEvent *e)
 {
-    anexos::CajaFiltrada::mousePressEvent(e);
+    campos::CajaFiltrada::mousePressEvent(e);
     if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
         return;
     const int libre = PrimeraPosicionLibre();

@@ -5,9 +5,9 @@
 // integer digits and 2 decimals.  It is the windows' filtered box: nothing is
 // pasted, dropped or composed into it.
 
-#include "core/anexos/forms/CajaFiltrada.h"
+#include "core/forms/CajaFiltrada.h"
 
-namespace anexos {
+namespace campos {
 
 class CajaMonto : public CajaFiltrada
 {
@@ -41,4 +41,4 @@ private:
     bool m_cambiando = false;
 };
 
-} // namespace anexos
+} // namespace campos
