@@ -49,7 +49,9 @@ public:
         QByteArray datos;
         const bool ok = type == QTextDocument::HtmlResource ? readPage(url.toLocalFile(), &datos)
                                                             : readResource(url, &datos);
-        return ok ? QVariant(datos) : QVariant();
+        // Refused: an empty value, never a null one, on which the document
+        // would read the file itself.
+        return QVariant(ok ? datos : QByteArray());
     }
 
 private:
@@ -61,7 +63,7 @@ private:
         }
         const QUrl url = enlace.isRelative() ? m_base.resolved(enlace) : enlace;
         const QString local = localBelowHelp(url);
-        if (local.isEmpty()) {
+        if (!url.isLocalFile() || (local.isEmpty() && QFileInfo::exists(url.toLocalFile()))) {
             msg::show(QStringLiteral("Este enlace lleva fuera de la ayuda; no se abre."),
                       QStringLiteral("Ayuda"),
                       msg::Icon::Information,
@@ -69,7 +71,7 @@ private:
             return;
         }
         QByteArray html;
-        if (!readPage(local, &html)) {
+        if (local.isEmpty() || !readPage(local, &html)) {
             msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
                       QStringLiteral("Ayuda"),
                       msg::Icon::Information,
