@@ -36,9 +36,7 @@ public:
     // Shows a page already known to be readable.
     void Muestra(const QString &pagina, const QString &ancla = QString())
     {
-        const QUrl url = QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath());
-        m_base = url;
-        setSource(url);
+        setSource(QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath()));
         if (!ancla.isEmpty())
             scrollToAnchor(ancla);
     }
@@ -52,6 +50,14 @@ public:
         // Refused: an empty value, never a null one, on which the document
         // would read the file itself.
         return QVariant(ok ? datos : QByteArray());
+    }
+
+protected:
+    // Every page shown, the history's too, is the base of its relative names.
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        m_base = name.isRelative() ? m_base.resolved(name) : name;
+        QTextBrowser::doSetSource(name, type);
     }
 
 private:

@@ -202,6 +202,8 @@ TEST_F(Ayuda, LinksLeadOnlyToPagesOfTheHelp)
     EXPECT_TRUE(mensajes.boxes.isEmpty());
     EXPECT_TRUE(p->toPlainText().contains("OTRA PAGINA"));
     EXPECT_EQ(p->source().fileName(), QStringLiteral("1040.html"));
+    p->backward();
+    EXPECT_TRUE(p->toPlainText().contains("PRINCIPAL"));
 
     // The page of a topic standing as a fifo.
     QFile::remove(QDir(carpeta).filePath("1041.html"));
