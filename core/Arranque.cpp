@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/safefile.h"
 #include "platform/singleinstance.h"
 #include "platform/vbformat.h"
 
@@ -35,6 +36,20 @@ bool VerificaEntorno(SingleInstance &instancia)
                   msg::Buttons::Ok);
         return false;
     }
+    // A settings file that is there but cannot be read (a fifo, a device, a
+    // folder) is named at once, before any window shows; a missing one gives
+    // empty settings, and the connection then says so.
+    const QString ini = profile::settingsFile();
+    if (safefile::nameTaken(ini)) {
+        const QString motivo = profile::unreadable(ini);
+        if (!motivo.isEmpty()) {
+            msg::show(TextoConfiguracionIlegible(systemPath(ini), motivo),
+                      QStringLiteral("Error de Conección"),
+                      msg::Icon::None,
+                      msg::Buttons::Ok);
+            return false;
+        }
+    }
     // One copy per database: the lock lives beside the database file, so the
     // settings that name it are read first.  Without a database file there
     // is nothing to share; the connection then says what is missing.
@@ -45,6 +60,7 @@ bool VerificaEntorno(SingleInstance &instancia)
     const QString &titulo = kTituloAplicacion;
     switch (instancia.acquire(base)) {
     case SingleInstance::Result::Acquired:
+        BorraTemporalesHuerfanos();
         return true;
     case SingleInstance::Result::Running:
         msg::show(QStringLiteral("La Aplicación ya se encuentra en ejecución"),
@@ -62,6 +78,17 @@ bool VerificaEntorno(SingleInstance &instancia)
               msg::Icon::Critical,
               msg::Buttons::Ok);
     return false;
+}
+
+void BorraTemporalesHuerfanos()
+{
+    // The new files of a write cut short by a kill; one that a running
+    // writer (a print still going) holds locked stays.
+    QStringList carpetas{profile::windowsFolder()};
+    if (!gsSysPath.trimmed().isEmpty())
+        carpetas << localPath(gsSysPath) << localPath(gsRutaRpt) << localPath(gsRutaTmp);
+    for (const QString &carpeta : std::as_const(carpetas))
+        safefile::removeStale(carpeta, safefile::newFilePattern());
 }
 
 void LeeConfiguracion()
@@ -85,8 +112,7 @@ QString TextoErrorConexion(const db::Error &err)
 
 QString TextoConfiguracionIlegible(const QString &archivo, const QString &motivo)
 {
-    return QStringLiteral("No se puede leer el archivo de configuración ") + archivo
-           + QStringLiteral(" (") + motivo + QStringLiteral(").");
+    return profile::unreadableMessage(archivo, motivo);
 }
 
 bool ConectaBase(db::Error *errOut)

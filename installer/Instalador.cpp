@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/safefile.h"
 #include "platform/vbformat.h"
 
 #include <QSqlError>
@@ -51,6 +52,19 @@ QString Instalador::LeeSysPath()
 Resultado Instalador::Main()
 {
     m_fallas = 0;
+    // A settings file that is there but is no file to read (a fifo, a
+    // device, a folder) is named at once rather than waited on.
+    const QString ini = profile::settingsFile();
+    if (safefile::nameTaken(ini)) {
+        const QString motivo = profile::unreadable(ini);
+        if (!motivo.isEmpty()) {
+            msg::show(profile::unreadableMessage(systemPath(ini), motivo),
+                      kTituloDetencion,
+                      msg::Icon::Critical,
+                      msg::Buttons::Ok);
+            return Resultado::Detenido;
+        }
+    }
     QString sysPath = LeeSysPath();
     if (sysPath.isEmpty()) {
         msg::show(QStringLiteral("Debe instalar primero el VUK "),

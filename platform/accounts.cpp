@@ -4,7 +4,6 @@
 #include "platform/safefile.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRandomGenerator>
 
 namespace accounts {
@@ -35,10 +34,11 @@ bool writeFile(const QString &localFile, const QList<Account> &list)
 
 Check verify(const QString &localFile, const Account &account)
 {
-    QFile f(localFile);
-    if (!f.open(QIODevice::ReadOnly))
+    // Never waits on a fifo or reads a device standing at the name.
+    QByteArray data;
+    if (safefile::readRegular(localFile, &data) != 0)
         return Check::MissingFile;
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = data.split('\n');
     for (QByteArray line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(';'))

@@ -2,10 +2,28 @@
 // Help by context number: the help path names a folder of pages, one HTML file
 // per context ("<path>/<context>.html") and the contents page
 // ("<path>/index.html").  A missing page is not an error.
+//
+// The help shows only what lies below its folder: a page or an image is read
+// when it is a regular file there (links resolved), of a bounded size, never
+// a fifo or a device; anything outside the folder or on the network is not
+// opened at all.  A page nested too deeply to be laid out at once (tables in
+// tables grow the layout's work exponentially) is refused like a missing one.
 
+#include <QByteArray>
 #include <QString>
 
+class QUrl;
+
 namespace help {
+
+// The largest page and the largest image or style sheet read, in bytes.
+constexpr qint64 kMaxPagina = 256 * 1024;
+constexpr qint64 kMaxRecurso = 8 * 1024 * 1024;
+// The deepest nesting of tables, and of block elements of any kind, that a
+// page may have (measured here: 8 nested tables take 7 ms to lay out, 16 take
+// 2.3 s, 20 take 40 s; each level doubles the work).
+constexpr int kMaxTablasAnidadas = 6;
+constexpr int kMaxBloquesAnidados = 64;
 
 void setHelpFile(const QString &systemPath);
 QString helpFile();
@@ -15,5 +33,17 @@ QString pageFor(int context);
 QString contentsPage();
 // Whether the help has a page at that path.
 bool hasPage(const QString &page);
+
+// The canonical local path of what a URL names when it is a file below the
+// help folder; empty for anything else (another folder, the network).
+QString localBelowHelp(const QUrl &url);
+// Whether a page's HTML is nested shallowly enough to be laid out at once.
+bool layoutFits(const QByteArray &html);
+// Reads a page (a local path) that the help may show: below the help folder,
+// a regular file of at most kMaxPagina bytes, that layoutFits().
+bool readPage(const QString &page, QByteArray *html);
+// Reads an image or a style sheet the help may show: below the help folder,
+// a regular file of at most kMaxRecurso bytes.
+bool readResource(const QUrl &url, QByteArray *data);
 
 } // namespace help

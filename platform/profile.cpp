@@ -4,13 +4,8 @@
 #include "platform/safefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace profile {
 
@@ -119,10 +114,11 @@ QString readString(const QString &file,
                    const QString &def,
                    int bufferSize)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    // Never waits on a fifo or reads a device standing at the name.
+    QByteArray raw;
+    if (safefile::readRegular(file, &raw) != 0)
         return def;
-    const Contents contents = splitBom(f.readAll());
+    const Contents contents = splitBom(raw);
     const bool utf8 = !contents.bom.isEmpty();
     const QList<Line> lines = splitLines(contents.body);
     bool inSection = false;
@@ -154,18 +150,11 @@ bool writeString(const QString &file,
                  QString *error)
 {
     QByteArray raw;
-    {
-        QFile f(file);
-        if (safefile::nameTaken(file) && !f.open(QIODevice::ReadOnly)) {
+    if (safefile::nameTaken(file)) {
+        const int err = safefile::readRegular(file, &raw);
+        if (err != 0) {
             if (error)
-                *error = f.errorString();
-            return false;
-        }
-        if (f.isOpen())
-            raw = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            if (error)
-                *error = f.errorString();
+                *error = safefile::reason(err);
             return false;
         }
     }
@@ -227,13 +216,13 @@ bool writeString(const QString &file,
 
 QString unreadable(const QString &file)
 {
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return safefile::reason(errno);
-    char byte;
-    const int err = ::read(fd, &byte, 1) < 0 ? errno : 0;
-    ::close(fd);
-    return err ? safefile::reason(err) : QString();
+    return safefile::unreadable(file);
+}
+
+QString unreadableMessage(const QString &shownName, const QString &reason)
+{
+    return QStringLiteral("No se puede leer el archivo de configuración ") + shownName
+           + QStringLiteral(" (") + reason + QStringLiteral(").");
 }
 
 } // namespace profile

@@ -31,7 +31,11 @@ bool writeString(const QString &file,
                  QString *error = nullptr);
 
 // Why the settings file cannot be read (the system's reason); empty when it
-// can.
+// can.  Anything but a regular file (a fifo, a device) is refused at once,
+// without waiting on it: "no es un archivo".  readString() reads such a name
+// as a missing file, and writeString() fails on it.
 QString unreadable(const QString &file);
+// The message that names a settings file that cannot be read, and why.
+QString unreadableMessage(const QString &shownName, const QString &reason);
 
 } // namespace profile

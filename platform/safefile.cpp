@@ -14,7 +14,6 @@ namespace {
 
 QString g_deviceForTests;
 
-constexpr int kIntentos = 100;
 // The size of the blocks a buffered file is written in.
 constexpr qsizetype kBloque = 64 * 1024;
 
@@ -39,6 +38,8 @@ QString safefile::reason(int errnum)
         return QStringLiteral("es una carpeta");
     case EINVAL:
         return QStringLiteral("no es un archivo");
+    case EFBIG:
+        return QStringLiteral("es demasiado grande");
     }
     return qt_error_string(errnum);
 }
@@ -72,6 +73,13 @@ void SafeFile::closeDescriptor()
     m_fd = -1;
 }
 
+void SafeFile::releaseLock()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
 bool SafeFile::open(OpenMode mode)
 {
     if (isOpen() || m_fd >= 0) {
@@ -98,22 +106,20 @@ bool SafeFile::open(OpenMode mode)
             && !S_ISREG(actual.st_mode) && !S_ISLNK(actual.st_mode))
             return fail(S_ISDIR(actual.st_mode) ? EISDIR : EINVAL);
         const QFileInfo info(m_target);
-        const QString carpeta = info.absolutePath();
-        for (int intento = 0; m_fd < 0; ++intento) {
-            const QString nombre = carpeta + QStringLiteral("/.") + info.fileName()
-                                   + QLatin1Char('.')
-                                   + QString::number(QRandomGenerator::global()->generate(), 36)
-                                   + QStringLiteral(".tmp");
-            // O_EXCL: a fresh file of our own, never a link or another's file.
-            m_fd = ::open(QFile::encodeName(nombre).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0666);
-            if (m_fd >= 0) {
-                m_temp = nombre;
-            } else if (errno != EEXIST || intento + 1 >= kIntentos) {
-                return fail(errno);
-            }
-        }
+        const QString prefijo = QStringLiteral(".") + info.fileName() + QLatin1Char('.');
+        int errnum = 0;
+        m_fd = safefile::createLocked(
+            info.absolutePath(),
+            [&prefijo] {
+                return prefijo + QString::number(QRandomGenerator::global()->generate(), 36)
+                       + QStringLiteral(".tmp");
+            },
+            &m_temp,
+            &errnum);
+        if (m_fd < 0)
+            return fail(errnum);
+        // A copy of the descriptor keeps the lock after finish() closes it.
+        m_lockFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
         // The new file keeps the permissions of the one it replaces.
         struct stat st;
         if (::lstat(QFile::encodeName(m_target).constData(), &st) == 0 && S_ISREG(st.st_mode))
@@ -193,6 +199,7 @@ bool SafeFile::commit()
         return false;
     }
     m_temp.clear();
+    releaseLock();
     // The rename itself reaches the disk with its folder.
     const int dir = ::open(QFile::encodeName(QFileInfo(m_target).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -211,6 +218,7 @@ void SafeFile::cancelWriting()
     if (!m_temp.isEmpty())
         ::unlink(QFile::encodeName(m_temp).constData());
     m_temp.clear();
+    releaseLock(); // only once the name is gone
     if (isOpen())
         QIODevice::close();
 }

@@ -9,8 +9,16 @@
 //
 // QSaveFile is not used: on a full disk it was seen to report success and
 // leave an empty file in place of the old one.
+//
+// The new file is locked (flock) from before its name appears until it takes
+// the target's name or is dropped: a file of that pattern left by a writer
+// that was killed is then told from one still being written, and
+// removeStale() takes away only the former.
 
 #include <QIODevice>
+#include <QRegularExpression>
+
+#include <functional>
 
 class QFileDevice;
 #include <QString>
@@ -62,6 +70,7 @@ protected:
 private:
     bool fail(int errnum);
     void closeDescriptor();
+    void releaseLock();
     // Writes data to the new file, all of it; false (and failed) otherwise.
     bool writeAll(const char *data, qint64 len);
     // Writes what is held in memory.
@@ -70,6 +79,7 @@ private:
     QString m_target;
     QString m_temp; // the new file, beside the target
     int m_fd = -1;
+    int m_lockFd = -1; // holds the new file's lock until commit or cancel
     bool m_failed = false;
     bool m_finished = false;
     bool m_buffered = false;
@@ -90,5 +100,36 @@ QString reason(const QFileDevice &file);
 bool isLink(const QString &path);
 // Whether anything at all stands at a local path (a dangling link included).
 bool nameTaken(const QString &path);
+
+// Reads the whole of a regular file at a local path (a link to one is
+// followed) without ever blocking on what stands there: a fifo, a device or
+// a socket is refused unread (EINVAL), a folder too (EISDIR), and so is a
+// file longer than maxBytes when that is not negative (EFBIG).  0 with *data
+// filled, else the error number.
+int readRegular(const QString &path, QByteArray *data, qint64 maxBytes = -1);
+// The reason a regular file cannot be opened for reading at a local path,
+// checked the same way without reading it; empty when it can.
+QString unreadable(const QString &path);
+
+// Creates a fresh regular file in a folder (a local path) under the first
+// name that proposeName() gives which nothing holds, never through a link,
+// and locks it before its name appears, so that removeStale() never takes a
+// file being written.  The descriptor (write only) is the caller's: the lock
+// lasts while it, or a copy of it, stays open.  -1 with *errnum set on
+// failure; *path is the new file's local path.
+int createLocked(const QString &folder,
+                 const std::function<QString()> &proposeName,
+                 QString *path,
+                 int *errnum);
+
+// Removes from a folder (a local path) the regular files whose names match
+// pattern (a whole-name regular expression) and that no running writer
+// holds locked: files of createLocked() left by a writer that was killed.
+// Links, folders and anything else are left alone.  Returns how many were
+// removed.
+int removeStale(const QString &folder, const QRegularExpression &pattern);
+// The pattern of the new files SafeFile leaves beside its targets:
+// ".<target's name>.<random>.tmp".
+const QRegularExpression &newFilePattern();
 
 } // namespace safefile

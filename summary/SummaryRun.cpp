@@ -13,11 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace summary {
 
@@ -25,7 +29,6 @@ namespace {
 
 const QString kSeccion = QStringLiteral("Options");
 const QString kIntente = QStringLiteral("Intente nuevamente por favor.");
-constexpr int kIntentosTemporal = 100;
 constexpr int kAnchoPagina = 80; // page width of both summaries, in characters
 
 [[noreturn]] void lanza(int number, const QString &detalle = QString())
@@ -92,6 +95,7 @@ public:
         }
         if (!m_rutaTexto.isEmpty() && !m_completa)
             QFile::remove(localPath(m_rutaTexto));
+        sueltaBloqueoTexto();
         if (m_db.isValid()) {
             m_db = QSqlDatabase();
             db::close(m_opciones.conexion);
@@ -227,22 +231,25 @@ public:
     }
 
     // The text summary, into a temporary file of a name no other run holds.
+    // The file stays locked while the run lasts, so that a run killed on the
+    // way leaves a file the next run can tell from one still being written.
     void GeneraTexto()
     {
+        const QString carpeta = localPath(m_rutaTmp);
+        QString local;
+        int errnum = 0;
+        const int fd = safefile::createLocked(
+            carpeta,
+            [] { return QString::number(QRandomGenerator::global()->bounded(10000000, 100000000)); },
+            &local,
+            &errnum);
+        if (fd < 0)
+            lanzaArchivo(carpeta + QStringLiteral("/00000000"), safefile::reason(errnum));
+        m_bloqueoTexto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        m_rutaTexto = m_rutaTmp + QLatin1Char('\\') + QFileInfo(local).fileName();
         QFile file;
-        for (int intento = 0;; ++intento) {
-            const QString nombre = QString::number(
-                QRandomGenerator::global()->bounded(10000000, 100000000));
-            const QString ruta = m_rutaTmp + QLatin1Char('\\') + nombre;
-            file.setFileName(localPath(ruta));
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                m_rutaTexto = ruta;
-                break;
-            }
-            // A name taken by anything, a dangling link included, is passed over.
-            if (!safefile::nameTaken(file.fileName()) || intento + 1 >= kIntentosTemporal)
-                lanzaArchivo(file.fileName(), safefile::reason(file));
-        }
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+            lanzaArchivo(local, safefile::reason(file));
         TextWriter w(&file);
         w.giAnchoPagina = kAnchoPagina;
         w.giPagina = 1;
@@ -301,6 +308,25 @@ public:
     {
         if (!QFile::remove(localPath(m_rutaTexto)))
             lanzaArchivo(localPath(m_rutaTexto));
+        sueltaBloqueoTexto();
+    }
+
+    // The temporaries that runs killed on the way left in TMP and RPT; those
+    // of a run still going are locked and stay.
+    void BorraTemporalesHuerfanos()
+    {
+        const QString tmp = localPath(m_rutaTmp);
+        safefile::removeStale(tmp, patronTexto());
+        safefile::removeStale(tmp, safefile::newFilePattern());
+        safefile::removeStale(localPath(m_rutaRpt), safefile::newFilePattern());
+    }
+
+    // The names of the text summary's temporary file: eight digits.
+    static const QRegularExpression &patronTexto()
+    {
+        static const QRegularExpression patron(
+            QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}")));
+        return patron;
     }
 
     void Termina()
@@ -310,6 +336,13 @@ public:
     }
 
 private:
+    void sueltaBloqueoTexto()
+    {
+        if (m_bloqueoTexto >= 0)
+            ::close(m_bloqueoTexto);
+        m_bloqueoTexto = -1;
+    }
+
     // Writes the whole copy and puts it on the disk; the old copy stays
     // until commit().
     static void escribeCopia(SafeFile &destino, const QString &origen)
@@ -336,6 +369,7 @@ private:
     std::unique_ptr<report::SpoolRegistration> m_registro;
     QStringList m_creados;
     bool m_completa = false;
+    int m_bloqueoTexto = -1; // holds the text summary's temporary file locked
 };
 
 } // namespace
@@ -398,10 +432,25 @@ int Main(const QString &lineaComandos, const Opciones &opciones)
         const LineaComandos lc = CortaLineaComandos(lineaComandos);
         ValidaLineaComandos(lc);
 
+        // A settings file that is there but is no file to read (a fifo, a
+        // device, a folder) is named at once rather than waited on.
+        const QString ini = opciones.settingsFile.isEmpty() ? profile::settingsFile()
+                                                            : opciones.settingsFile;
+        if (safefile::nameTaken(ini)) {
+            const QString motivo = profile::unreadable(ini);
+            if (!motivo.isEmpty()) {
+                msg::show(profile::unreadableMessage(systemPath(ini), motivo),
+                          QStringLiteral("Mensaje"),
+                          msg::Icon::Critical);
+                return 1;
+            }
+        }
+
         Corrida corrida(lc, opciones);
         corrida.LeeConfiguracion();
         if (!corrida.ConectaBase())
             return 1;
+        corrida.BorraTemporalesHuerfanos();
         corrida.LeeCabecera();
         corrida.LeeCasillas();
         if (!corrida.LeeNombre())

@@ -34,10 +34,21 @@ bool esEnlace(zip_t *z, zip_uint64_t i)
     return ((atributos >> 16) & S_IFMT) == S_IFLNK;
 }
 
+const QString kNoValido = QStringLiteral("El archivo no es un archivo zip válido.");
+
+// The name an entry stands for: its last path component, after a slash or a
+// backslash; a folder entry stands for its own last component.
 QString ultimoComponente(const QString &nombre)
 {
-    const QString n = QString(nombre).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString n = QString(nombre).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (n.endsWith(QLatin1Char('/')))
+        n.chop(1);
     return n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool esCarpeta(const QString &nombre)
+{
+    return nombre.endsWith(QLatin1Char('/')) || nombre.endsWith(QLatin1Char('\\'));
 }
 
 ResultadoDescompresion falla(const QString &carpeta,
@@ -73,7 +84,7 @@ ResultadoDescompresion Descomprime(const QString &archivo,
     std::unique_ptr<zip_t, CierraZip> z(
         zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &error));
     if (!z)
-        return falla(carpeta, nombres, QStringLiteral("El archivo no es un archivo zip válido."));
+        return falla(carpeta, nombres, kNoValido);
 
     const zip_int64_t entradas = zip_get_num_entries(z.get(), 0);
     // Every entry is checked before anything is written.
@@ -83,6 +94,7 @@ ResultadoDescompresion Descomprime(const QString &archivo,
         QString nombre;
     };
     QList<Extraccion> plan;
+    QStringList vistos;
     qint64 declarado = 0;
     for (zip_int64_t i = 0; i < entradas; ++i) {
         const char *bruto = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -97,6 +109,13 @@ ResultadoDescompresion Descomprime(const QString &archivo,
                 propio = n;
         if (propio.isEmpty())
             continue;
+        // A delivery names each of its files once, as a file.  One that names
+        // a file twice (a stray copy under another path, a folder of that
+        // name) does not say which copy is meant: it is refused as a damaged
+        // archive is, and nothing of it is loaded.
+        if (esCarpeta(nombre) || vistos.contains(propio))
+            return falla(carpeta, nombres, kNoValido);
+        vistos << propio;
         if (esEnlace(z.get(), zip_uint64_t(i)))
             return falla(carpeta,
                          nombres,
@@ -126,7 +145,6 @@ ResultadoDescompresion Descomprime(const QString &archivo,
                          nombres,
                          QStringLiteral("No se puede leer la entrada ") + e.nombre);
         const QString ruta = dir.filePath(e.nombre);
-        QFile::remove(ruta); // a later entry of the same name replaces the earlier one
         QFile salida(ruta);
         // NewOnly: never through a link or onto a file someone put there meanwhile.
         if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -157,8 +175,7 @@ ResultadoDescompresion Descomprime(const QString &archivo,
         if (!salida.flush())
             return falla(carpeta, nombres, QStringLiteral("No se puede escribir ") + ruta);
         salida.close();
-        if (!r.escritos.contains(ruta))
-            r.escritos << ruta;
+        r.escritos << ruta;
     }
     r.ok = true;
     return r;

@@ -27,8 +27,9 @@ struct ResultadoDescompresion
 };
 
 // Extracts the entries of `archivo` whose last path component is one of
-// `nombres` into the local folder `carpeta`; a later entry of the same name
-// replaces an earlier one.
+// `nombres` into the local folder `carpeta`.  An archive that names one of
+// them twice (under two paths, or as a folder too) is refused whole, with the
+// reason a damaged archive gets.
 ResultadoDescompresion Descomprime(const QString &archivo,
                                    const QString &carpeta,
                                    const QStringList &nombres,

@@ -350,6 +350,7 @@ bool MDIFrm::Load()
     m_barra->setPeriodo_ejercicio(gsPeriodo);
     m_barra->setEsruc(1);
     help::setTopic(this, kAyudaPrincipal);
+    help::setProgramTopic(kAyudaPrincipal);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "platform/help.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
@@ -17,15 +20,10 @@ const char *const kAtajo = "AtajoAyuda";
 // Opens a page of the help, or tells why nothing shows.
 bool Muestra(const QString &pagina)
 {
-    if (!hasPage(pagina)) {
+    // A page the help may not show (not a file, too large, nested too
+    // deeply to lay out at once) counts as none.
+    if (!hasPage(pagina) || !showInViewer(pagina)) {
         msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
-                  QStringLiteral("Ayuda"),
-                  msg::Icon::Information,
-                  msg::Buttons::Ok);
-        return false;
-    }
-    if (!showInViewer(pagina)) {
-        msg::show(QStringLiteral("No se pudo abrir la página de ayuda ") + pagina,
                   QStringLiteral("Ayuda"),
                   msg::Icon::Information,
                   msg::Buttons::Ok);
@@ -33,7 +31,46 @@ bool Muestra(const QString &pagina)
     }
     return true;
 }
+int g_programa = 0;
+
+// F1 in a window that set no topic of its own (a list, a message box, a
+// window of the platform) answers with the program's help.
+class AyudaDelPrograma : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
+            return false;
+        // A window with a topic answers through its own F1 before any key
+        // press is delivered; this one reached here because its window was
+        // not the active one.
+        const QWidget *ventana = static_cast<QWidget *>(objeto)->window();
+        if (topic(ventana) != 0)
+            showTopic(ventana);
+        else
+            showContents(g_programa);
+        return true;
+    }
+};
+
 } // namespace
+
+void setProgramTopic(int context)
+{
+    g_programa = context;
+    static QPointer<AyudaDelPrograma> filtro;
+    if (!filtro && qApp) {
+        filtro = new AyudaDelPrograma(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
 
 void setTopic(QWidget *window, int context)
 {

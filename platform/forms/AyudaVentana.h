@@ -9,6 +9,10 @@ class QWidget;
 
 namespace help {
 
+// The program's topic, and F1 in every window: a window's own topic's page
+// (or the no-help message when it has none), else for a window without a
+// topic the program's contents page, else its topic's page, else the message.
+void setProgramTopic(int context);
 // Sets the window's topic; the first call also makes F1 open it.
 void setTopic(QWidget *window, int context);
 // The window's current topic; 0 when it has none.

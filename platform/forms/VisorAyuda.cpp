@@ -1,6 +1,8 @@
 #include "platform/forms/VisorAyuda.h"
 
 #include "platform/forms/VentanaModal.h"
+#include "platform/help.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,12 +11,84 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace help {
 
 namespace {
+
+// The browser pane: it reads nothing but what the help may show, and follows
+// only links to pages of the help.
+class PaginaAyuda : public QTextBrowser
+{
+public:
+    explicit PaginaAyuda(QWidget *parent)
+        : QTextBrowser(parent)
+    {
+        setObjectName(QStringLiteral("txtAyuda"));
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+        connect(this, &QTextBrowser::anchorClicked, this, &PaginaAyuda::Sigue);
+    }
+
+    // Shows a page already known to be readable.
+    void Muestra(const QString &pagina, const QString &ancla = QString())
+    {
+        setSource(QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath()));
+        if (!ancla.isEmpty())
+            scrollToAnchor(ancla);
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QUrl url = name.isRelative() ? m_base.resolved(name) : name;
+        QByteArray datos;
+        const bool ok = type == QTextDocument::HtmlResource ? readPage(url.toLocalFile(), &datos)
+                                                            : readResource(url, &datos);
+        // Refused: an empty value, never a null one, on which the document
+        // would read the file itself.
+        return QVariant(ok ? datos : QByteArray());
+    }
+
+protected:
+    // Every page shown, the history's too, is the base of its relative names.
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        m_base = name.isRelative() ? m_base.resolved(name) : name;
+        QTextBrowser::doSetSource(name, type);
+    }
+
+private:
+    void Sigue(const QUrl &enlace)
+    {
+        if (enlace.isRelative() && enlace.path().isEmpty() && enlace.hasFragment()) {
+            scrollToAnchor(enlace.fragment());
+            return;
+        }
+        const QUrl url = enlace.isRelative() ? m_base.resolved(enlace) : enlace;
+        const QString local = localBelowHelp(url);
+        if (!url.isLocalFile() || (local.isEmpty() && QFileInfo::exists(url.toLocalFile()))) {
+            msg::show(QStringLiteral("Este enlace lleva fuera de la ayuda; no se abre."),
+                      QStringLiteral("Ayuda"),
+                      msg::Icon::Information,
+                      msg::Buttons::Ok);
+            return;
+        }
+        QByteArray html;
+        if (local.isEmpty() || !readPage(local, &html)) {
+            msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
+                      QStringLiteral("Ayuda"),
+                      msg::Icon::Information,
+                      msg::Buttons::Ok);
+            return;
+        }
+        Muestra(url.toLocalFile(), url.fragment());
+    }
+
+    QUrl m_base; // the page shown: relative names resolve against it
+};
 
 QPointer<QDialog> g_visor;
 
@@ -26,10 +100,7 @@ QDialog *NuevoVisor()
     d->setWindowTitle(QStringLiteral("Ayuda"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowModality(Qt::ApplicationModal);
-    auto *pagina = new QTextBrowser(d);
-    pagina->setObjectName(QStringLiteral("txtAyuda"));
-    pagina->setOpenLinks(true);
-    pagina->setOpenExternalLinks(false);
+    auto *pagina = new PaginaAyuda(d);
     auto *botones = new QDialogButtonBox(d);
     QPushButton *cerrar = botones->addButton(QStringLiteral("&Cerrar"),
                                              QDialogButtonBox::RejectRole);
@@ -47,13 +118,14 @@ QDialog *NuevoVisor()
 
 bool showInViewer(const QString &page)
 {
-    const QFileInfo info(page);
-    if (!info.isFile() || !info.isReadable())
+    QByteArray html;
+    if (!readPage(page, &html))
         return false;
     if (!g_visor)
         g_visor = NuevoVisor();
-    auto *pagina = g_visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda"));
-    pagina->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    auto *pagina = static_cast<PaginaAyuda *>(
+        g_visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda")));
+    pagina->Muestra(page);
     g_visor->show();
     g_visor->raise();
     g_visor->activateWindow();

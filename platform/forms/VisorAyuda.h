@@ -11,7 +11,9 @@ class QDialog;
 
 namespace help {
 
-// Shows the page (a local file); false when it cannot be read.
+// Shows the page (a local file); false when the help may not show it (see
+// help::readPage).  Links in it lead only to other pages of the help: one
+// that leads elsewhere opens nothing, and the user is told.
 bool showInViewer(const QString &page);
 // The open help window, if any (for the tests).
 QDialog *viewer();

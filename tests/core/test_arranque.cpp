@@ -6,16 +6,23 @@
 #include "platform/hostwindow.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/safefile.h"
 #include "platform/singleinstance.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/SinEsperar.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QUuid>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -294,6 +301,142 @@ TEST(Arranque, HostAndSecondCopyChecks)
     EXPECT_TRUE(other.messages.last().text.startsWith(
         QStringLiteral("No se pudo crear el archivo de bloqueo ")))
         << other.messages.last().text.toStdString();
+}
+
+// A fifo at KORDA.INI or at the lock file's name used to hang the start for
+// good, with no window and no message: the open waited for a writer.  Now the
+// start ends at once with a message that names the file; a device linked at
+// the name is refused the same way rather than read without end.
+TEST(Arranque, SettingsOrLockThatIsNoFileIsRefusedAtOnce)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool bloqueo; // the lock file's name, else KORDA.INI
+        bool fifo;    // a fifo, else a link to /dev/zero
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"fifo at KORDA.INI", false, true, "no es un archivo"},
+        {"/dev/zero at KORDA.INI", false, false, "no es un archivo"},
+        {"fifo at the lock", true, true, "no es un archivo"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TestEnvironment t;
+        FakeFinder host(true);
+        const QString lock = QFileInfo(t.env().databaseFile).canonicalFilePath()
+                             + ".mirdal-0762.lock";
+        const QString ruta = c.bloqueo ? lock : t.env().settingsFile;
+        if (c.fifo) {
+            ASSERT_TRUE(sin_esperar::creaFifo(ruta));
+        } else {
+            QFile::remove(ruta);
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ruta));
+        }
+        SingleInstance instancia(QStringLiteral("mirdal-0762"));
+        bool sigue = true;
+        EXPECT_TRUE(sin_esperar::terminaSolo(ruta, [&] { sigue = VerificaEntorno(instancia); }));
+        EXPECT_FALSE(sigue);
+        ASSERT_EQ(t.messages.boxes.size(), 1);
+        const QString esperado
+            = c.bloqueo ? QStringLiteral("No se pudo crear el archivo de bloqueo ")
+                              + systemPath(lock) + " (" + c.motivo + ")."
+                        : QStringLiteral("No se puede leer el archivo de configuración ")
+                              + systemPath(t.env().settingsFile) + " (" + c.motivo + ").";
+        EXPECT_EQ(t.messages.last().text, esperado);
+    }
+}
+
+// A report or a PDF cut short by a kill leaves its hidden new file beside the
+// target (".<name>.<random>.tmp"), and nothing read those names again.  The
+// copy that takes the database's lock removes them; a new file that a print
+// still running is writing (another process here) stays, and so does every
+// other file.
+TEST(Arranque, StaleNewFilesOfKilledWritesGoAtStart)
+{
+    TestEnvironment t;
+    const QString rpt = t.env().sysDir + "RPT";
+    const QString tmp = t.env().sysDir + "TMP";
+    auto crea = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::WriteOnly) && f.write("parcial") == 7;
+    };
+    // Writes that a kill cut short: the same writer, in a child killed mid-way.
+    auto escrituraMatada = [](const QString &destino) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            SafeFile f(destino);
+            if (!f.open(QIODevice::WriteOnly) || f.write("medio reporte") != 13)
+                ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        // Until the new file shows, the child is still opening it.
+        const QString carpeta = QFileInfo(destino).absolutePath();
+        for (int i = 0; i < 500; ++i) {
+            if (!QDir(carpeta)
+                     .entryList({"." + QFileInfo(destino).fileName() + ".*.tmp"},
+                                QDir::Files | QDir::Hidden)
+                     .isEmpty())
+                break;
+            QTest::qWait(10);
+        }
+        ::kill(hijo, SIGKILL);
+        ::waitpid(hijo, nullptr, 0);
+    };
+    escrituraMatada(rpt + "/00000001.PRN");
+    escrituraMatada(rpt + "/00000001.pdf");
+    escrituraMatada(t.env().settingsFile);
+    escrituraMatada(t.env().sysDir + "Mens.txt");
+    const QStringList huerfanos
+        = QDir(rpt).entryList({".00000001.*"}, QDir::Files | QDir::Hidden)
+          + QDir(t.env().windir).entryList({".KORDA.INI.*"}, QDir::Files | QDir::Hidden)
+          + QDir(t.env().sysDir).entryList({".Mens.txt.*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(huerfanos.size(), 4) << huerfanos.join(' ').toStdString();
+    // A print still running, in another process, and files that only look
+    // alike.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t impresion = ::fork();
+    if (impresion == 0) {
+        ::close(tubo[0]);
+        SafeFile f(rpt + "/00000002.PRN");
+        const bool ok = f.open(QIODevice::WriteOnly) && f.write("en curso") == 8;
+        const QByteArray nombre = QFile::encodeName(f.writtenFileName()) + '\n';
+        if (!ok || ::write(tubo[1], nombre.constData(), nombre.size()) != nombre.size())
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    char leido[4096];
+    const ssize_t n = ::read(tubo[0], leido, sizeof leido);
+    ::close(tubo[0]);
+    ASSERT_GT(n, 1);
+    const QString viva = QFile::decodeName(QByteArray(leido, int(n) - 1));
+    ASSERT_TRUE(crea(rpt + "/.oculto.txt"));
+    ASSERT_TRUE(crea(rpt + "/00000003.PRN.tmp"));
+    ASSERT_TRUE(crea(tmp + "/.ajeno.tmp"));
+    QDir().mkdir(rpt + "/.carpeta.x1.tmp");
+
+    FakeFinder host(true);
+    SingleInstance instancia(QStringLiteral("mirdal-0762"));
+    EXPECT_TRUE(VerificaEntorno(instancia));
+    ::kill(impresion, SIGKILL);
+    ::waitpid(impresion, nullptr, 0);
+
+    for (const QString &f : huerfanos)
+        EXPECT_FALSE(QFile::exists(rpt + "/" + f) || QFile::exists(t.env().windir + "/" + f)
+                     || QFile::exists(t.env().sysDir + f))
+            << f.toStdString();
+    EXPECT_TRUE(QFile::exists(viva)) << viva.toStdString();
+    for (const QString &f : {rpt + "/.oculto.txt",
+                             rpt + "/00000003.PRN.tmp",
+                             tmp + "/.ajeno.tmp",
+                             rpt + "/.carpeta.x1.tmp"})
+        EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_TRUE(t.messages.boxes.isEmpty());
 }
 
 TEST(Arranque, UserTypeComesFromClavesWithTheNameBound)

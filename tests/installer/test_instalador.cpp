@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
+#include "tests/support/SinEsperar.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,31 @@ TEST(Instalador, MissingSysPathStopsWithItsMessageAndTouchesNothing)
         EXPECT_EQ(t.messages.last().title, QStringLiteral("Mensaje"));
         EXPECT_EQ(t.messages.last().icon, msg::Icon::Information);
         EXPECT_EQ(t.messages.last().buttons, msg::Buttons::Ok);
+        EXPECT_EQ(huella(t.env().databaseFile), antes);
+    }
+}
+
+// A fifo at KORDA.INI used to hang the installer for good; a device there was
+// read without end.  Both are named at once and nothing is installed.
+TEST(Instalador, SettingsThatAreNoFileAreNamedAtOnce)
+{
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "/dev/zero");
+        TestEnvironment t;
+        const QString ini = t.env().settingsFile;
+        QFile::remove(ini);
+        if (fifo)
+            ASSERT_TRUE(sin_esperar::creaFifo(ini));
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ini));
+        const QByteArray antes = huella(t.env().databaseFile);
+        Resultado r = Resultado::Completo;
+        EXPECT_TRUE(sin_esperar::terminaSolo(ini, [&] { r = installer::Instalador().Main(); }));
+        EXPECT_EQ(r, Resultado::Detenido);
+        ASSERT_EQ(t.messages.boxes.size(), 1);
+        EXPECT_EQ(t.messages.last().text,
+                  QStringLiteral("No se puede leer el archivo de configuración ") + systemPath(ini)
+                      + QStringLiteral(" (no es un archivo)."));
         EXPECT_EQ(huella(t.env().databaseFile), antes);
     }
 }

@@ -242,3 +242,50 @@ TEST_F(Descompresion, NeverWritesThroughALinkLeftInTheWorkFolder)
     EXPECT_EQ(Lee(secreto), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(QDir(trabajo).filePath(nombres.at(1))).isSymLink());
 }
+
+// An archive that names one of the eleven files twice used to import
+// whichever copy came last: a stray "../N.002" after the real one loaded the
+// stray's records without a word.  Such a delivery is refused whole, with the
+// reason a truncated archive gets, and none of the eleven names is left.
+TEST_F(Descompresion, AnArchiveThatNamesAFileTwiceIsRefusedWhole)
+{
+    // The reason of a truncated archive, to compare with.
+    const QString bueno = archivo.escribe(raiz.filePath("in"));
+    QByteArray bytes = Lee(bueno);
+    bytes.truncate(bytes.size() / 2);
+    const QString cortado = raiz.filePath("cortado.zip");
+    QFile f(cortado);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const QString motivoCortado = Descomprime(cortado, trabajo, nombres).motivo;
+    ASSERT_FALSE(motivoCortado.isEmpty());
+
+    const QString n2 = nombres.at(1);
+    const QByteArray extrano = "06|20100999991|EXTRANO|200503|999.00|\r\n";
+    const struct
+    {
+        const char *caso;
+        QString entrada;
+    } casos[] = {
+        {"stray above", "../" + n2},
+        {"stray on a drive", "C:\\x\\" + n2},
+        {"stray in a folder, other case", "sub/" + n2.toLower()},
+        {"folder of that name", n2 + "/"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ArchivoDePrueba a = archivo;
+        a.entrada(c.entrada, c.entrada.endsWith('/') ? QByteArray() : extrano);
+        const ResultadoDescompresion r = Descomprime(a.escribe(raiz.filePath("in")),
+                                                     trabajo,
+                                                     nombres);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.motivo, motivoCortado);
+        EXPECT_TRUE(Presentes().isEmpty()) << Presentes().join(' ').toStdString();
+        EXPECT_TRUE(Fuera().isEmpty()) << Fuera().join(' ').toStdString();
+    }
+    // Each name once still goes through.
+    EXPECT_TRUE(Descomprime(archivo.escribe(raiz.filePath("in")), trabajo, nombres).ok);
+    EXPECT_EQ(Presentes(), nombres);
+}

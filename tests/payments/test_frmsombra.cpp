@@ -131,8 +131,9 @@ TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
     forma->Casillas().FijaTexto(107, QStringLiteral("900"));
     auto d = Abre();
     d->CmdCancelar_Click();
-    EXPECT_EQ(forma->Casillas().Texto(107),
-              QStringLiteral("0")); // no agents: a total of 0, as the lists count it
+    // No agent of box 107: the box is left empty (it read "0" while Salir
+    // took a list's total, which counts no rows as 0).
+    EXPECT_EQ(forma->Casillas().Texto(107), QString());
     EXPECT_EQ(forma->Casillas().Texto(106), QStringLiteral("700"));
 
     ASSERT_TRUE(

@@ -4,10 +4,12 @@
 #include "platform/database.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/safefile.h"
 #include "summary/SummaryRun.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
 #include "tests/support/ReporteLineas.h"
+#include "tests/support/SinEsperar.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -18,6 +20,10 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -576,6 +582,75 @@ TEST_F(SummaryTest, ConcurrentRunsTakeDistinctFileNumbers)
     EXPECT_EQ(numerosNC.size(), kRuns);
     // No temporary text file is left behind.
     EXPECT_EQ(files(tmp).size(), kRuns);
+}
+
+// A fifo at the settings file's name used to hang Brolin for good, and a
+// device there was read without end: both are named at once.
+TEST_F(SummaryTest, SettingsThatAreNoFileAreNamedAtOnce)
+{
+    declaracionCompleta();
+    const QString ini = env.env().settingsFile;
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "/dev/zero");
+        env.messages.clear();
+        QFile::remove(ini);
+        if (fifo)
+            ASSERT_TRUE(sin_esperar::creaFifo(ini));
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ini));
+        int rc = 0;
+        EXPECT_TRUE(
+            sin_esperar::terminaSolo(ini, [&] { rc = summary::Main(lineaComandos(), opciones); }));
+        EXPECT_EQ(rc, 1);
+        ASSERT_EQ(env.messages.boxes.size(), 1);
+        EXPECT_EQ(env.messages.last().text,
+                  QStringLiteral("No se puede leer el archivo de configuración ") + systemPath(ini)
+                      + QStringLiteral(" (no es un archivo)."));
+        EXPECT_EQ(spoolRows(), 0);
+    }
+}
+
+// A run killed on the way left its temporary text file in TMP (and the new
+// files of its copies) for ever.  The next run removes them; the temporary
+// file of a run still going, in another process, stays.
+TEST_F(SummaryTest, TemporariesOfKilledRunsGoAtTheNextRun)
+{
+    declaracionCompleta();
+    auto crea = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::WriteOnly) && f.write("parcial") == 7;
+    };
+    ASSERT_TRUE(crea(tmp + "/12345678"));
+    ASSERT_TRUE(crea(tmp + "/.0762200500000099999.txt.k3j2.tmp"));
+    ASSERT_TRUE(crea(rpt + "/.00000007.PRN.zz9.tmp"));
+    ASSERT_TRUE(crea(tmp + "/1234567")); // not a name of the run's
+    // A run still going holds its temporary file.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t otra = ::fork();
+    if (otra == 0) {
+        ::close(tubo[0]);
+        QString ruta;
+        int errnum = 0;
+        const int fd = safefile::createLocked(
+            tmp, [] { return QStringLiteral("87654321"); }, &ruta, &errnum);
+        if (fd < 0 || ::write(tubo[1], "y", 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    char listo = 0;
+    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+    ::close(tubo[0]);
+
+    const int rc = summary::Main(lineaComandos(), opciones);
+    ::kill(otra, SIGKILL);
+    ::waitpid(otra, nullptr, 0);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(str(QDir(tmp).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(QLatin1Char(' '))),
+              str(QStringLiteral("0762200500000012345.txt 1234567 87654321")));
+    EXPECT_FALSE(QFile::exists(rpt + "/.00000007.PRN.zz9.tmp"));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/Centimos.h"
 #include "core/anexos/TablaAnexo.h"
 #include "core/forms/Puntero.h"
 #include "declaration/forms/Frm0782.h"
@@ -303,9 +304,14 @@ QList<QPair<int, QString>> frmSombra::TotalesPorCasilla(
 
 QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla)
 {
-    // As every list totals its box: "0" without rows or below zero.
-    return vb::Format(anexos::TablaAnexo(tabla, campo, casilla.trimmed()).SumaTexto(),
-                      QStringLiteral("###,###,###,##0"));
+    // The lists' own sum; unlike a list's total, no row at all gives the
+    // empty text, and a sum below zero gives "0".
+    const std::optional<qint64> suma = anexos::TablaAnexo(tabla, campo, casilla.trimmed()).Suma();
+    if (!suma)
+        return QString();
+    if (*suma < 0)
+        return QStringLiteral("0");
+    return vb::Format(anexos::NumeroCentimos(*suma), QStringLiteral("###,###,###,##0"));
 }
 
 void frmSombra::reject()
