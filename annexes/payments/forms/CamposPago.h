@@ -49,7 +49,8 @@ void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
 // The keys of the identification: form and order number take digits; a key
 // in the date marks the row changed; Enter moves on from each.  Leaving the
 // form and order boxes gives them their stored form (DejaFormulario,
-// DejaOrden); a window adds what else it does after.
+// DejaOrden); a window that does more on leaving
+// puts its own leaving in their place.
 void FiltraIdentificacion(const IdentificacionPago &id);
 // The checks of the identification, in order: the period of 2005
 // (`mensajePeriodo`), the form number given and accepted for the window's box,
