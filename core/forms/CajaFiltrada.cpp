@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -74,8 +75,8 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
             EnviaTab(QStringLiteral("TAB"));
         return;
     }
-    if (saltaAlLlenar && codigo != 8 && maxLength() > 0 && text().size() >= maxLength()
-        && !hasSelectedText())
+    const int limite = m_limite > 0 ? qMin(m_limite, maxLength()) : maxLength();
+    if (saltaAlLlenar && codigo != 8 && limite > 0 && text().size() >= limite && !hasSelectedText())
         EnviaTab(QStringLiteral("TAB"));
     if (codigo == 8) {
         QLineEdit::keyPressEvent(e);
@@ -83,7 +84,48 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
     }
     const int k = Tecla(codigo);
     if (k != 0 && k != 13 && k != 8 && !isReadOnly())
-        insert(QString(QChar(k)));
+        Teclea(QChar(k));
+}
+
+void CajaFiltrada::Teclea(QChar c)
+{
+    if (c.unicode() == 8) {
+        backspace();
+        return;
+    }
+    if (m_limite > 0 && text().size() - selectedText().size() + 1 > m_limite)
+        return;
+    insert(QString(c));
+}
+
+void CajaFiltrada::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    // Back from a message box or another window: the box was never left.
+    if (m_dentro)
+        return;
+    m_dentro = true;
+    if (alEntrar)
+        alEntrar();
+    AlEntrar();
+}
+
+void CajaFiltrada::focusOutEvent(QFocusEvent *e)
+{
+    // The focus leaves the box for another field of its window; a message box
+    // or another window that takes it (the new focus lies outside the window,
+    // or the window is only deactivated) leaves the user in the box.
+    const QWidget *nuevo = QApplication::focusWidget();
+    const bool sale = e->reason() != Qt::ActiveWindowFocusReason
+                      && e->reason() != Qt::PopupFocusReason && nuevo
+                      && nuevo->window() == window();
+    if (sale && m_dentro) {
+        m_dentro = false;
+        AlSalir();
+        if (alSalir)
+            alSalir();
+    }
+    QLineEdit::focusOutEvent(e);
 }
 
 void CajaFiltrada::mousePressEvent(QMouseEvent *e)

@@ -11,6 +11,13 @@
 // composed text are refused.  Whatever the box holds can still be checked
 // again when the row is saved (ContenidoValido).  The masked, amount and
 // breakdown boxes are boxes of this kind with their own filters.
+//
+// Entering and leaving are the user's: Tab, Enter, a click, or the program
+// moving the focus on within the window.  A message box or another window
+// that takes the focus for a while and gives it back is neither, whatever
+// the reason the focus changes with: nothing runs around it and the text
+// stays as typed.  The box's own length limit (Limite) only stops
+// typing; it never cuts a text the program puts in the box.
 
 #include <QLineEdit>
 
@@ -38,6 +45,19 @@ public:
     std::function<void()> alEnter;
     // Moves on when the box is full and a key other than Backspace is typed.
     bool saltaAlLlenar = false;
+    // What the window does when the user enters the box (before the box's own
+    // entering) and when the user leaves it (after the box's own leaving).
+    std::function<void()> alEntrar;
+    std::function<void()> alSalir;
+
+    // The most characters typing reaches; 0: none of its own.
+    int Limite() const { return m_limite; }
+    void FijaLimite(int limite) { m_limite = limite; }
+    // Types one character (8 erases one) as a key would, within the limits.
+    void Teclea(QChar c);
+    // The user is in the box: entered and not left since (a message box or
+    // another window that took the focus meanwhile does not count).
+    bool Dentro() const { return m_dentro; }
 
     // The key as the box takes it (upper-cased, filtered); 0 when dropped.
     int Tecla(int codigo) const;
@@ -46,9 +66,18 @@ public:
     bool ContenidoValido() const;
 
 protected:
+    // The box's own entering and leaving (formats, limits, selection).
+    virtual void AlEntrar() {}
+    virtual void AlSalir() {}
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    int m_limite = 0;
+    bool m_dentro = false;
 };
 
 // The filters of the family component the windows use.

@@ -1,7 +1,6 @@
 #include "core/forms/CajaMonto.h"
 
 #include "core/Globales.h"
-#include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
@@ -13,36 +12,84 @@
 
 namespace campos {
 
+FormatoMonto MontoConDecimales(bool vacioEsCero)
+{
+    FormatoMonto f;
+    f.vacioEsCero = vacioEsCero;
+    f.entra = [vacioEsCero](const QString &t) {
+        if (t.trimmed().isEmpty())
+            return vacioEsCero ? QStringLiteral("0.00") : t;
+        QString plano = vb::NumberText(std::fabs(vb::ToNumber(t)));
+        return vb::Format(vb::Val(FormateaMonto(plano)), QStringLiteral("#0.#0"));
+    };
+    f.sale = [](const QString &t) {
+        if (t.trimmed().isEmpty())
+            return t;
+        if (!vb::IsNumeric(t))
+            return QStringLiteral("0.00");
+        const double v = vb::ToNumber(t);
+        return v == 0 ? QStringLiteral("0.00") : vb::Format(v, QStringLiteral("###,###,###0.00"));
+    };
+    f.mayor = QStringLiteral("9,999,999,999.99");
+    return f;
+}
+
+FormatoMonto MontoEntero(int largo, const QString &mascara)
+{
+    FormatoMonto f;
+    f.decimales = 0;
+    f.enteros = largo;
+    f.compruebaDigitos = false;
+    f.largo = largo;
+    f.entra = [](const QString &t) { return vb::Format(t, QStringLiteral("###########0")); };
+    f.sale = [mascara](const QString &t) { return vb::Format(t, mascara); };
+    return f;
+}
+
 CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero)
+    : CajaMonto(MontoConDecimales(vacioEsCero), parent)
+{}
+
+CajaMonto::CajaMonto(const FormatoMonto &formatoMonto, QWidget *parent)
     : CajaFiltrada(parent)
-    , m_vacioEsCero(vacioEsCero)
+    , formato(formatoMonto)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // One decimal point: a second one is typed only over a selected one.
+    // Digits, and with decimals one decimal point: a second one is typed only
+    // over a selected one.
     filtro = [this](int codigo) {
-        if (codigo == '.' && text().contains(QLatin1Char('.'))
-            && !selectedText().contains(QLatin1Char('.')))
+        if (codigo == '.'
+            && (formato.decimales == 0
+                || (text().contains(QLatin1Char('.'))
+                    && !selectedText().contains(QLatin1Char('.')))))
             return 0;
-        return libreria().FiltraTeclaNumero(codigo, true, false, false);
+        return libreria().FiltraTeclaNumero(codigo, formato.decimales > 0, false, false);
     };
     alEnter = [this] {
         QString t = text();
-        int decimales = 2;
-        if (ValidaDigitos(t, 10, decimales)
-            && (!exigeMonto || vb::Val(QuitaComas(t).trimmed()) != 0))
-            EnviaTab(QStringLiteral("TAB"));
+        int decimales = formato.decimales;
+        if (formato.compruebaDigitos && !ValidaDigitos(t, formato.enteros, decimales))
+            return;
+        if (formato.exigeMonto && vb::Val(QuitaComas(t).trimmed()) == 0)
+            return;
+        EnviaTab(QStringLiteral("TAB"));
     };
-    // The amount taken on entering is selected whole, also after a click:
-    // what is typed replaces it.
     ventana::ConservaSeleccionAlClic(this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (m_cambiando || !m_vacioEsCero || t.trimmed().isEmpty() || vb::IsNumeric(t))
+        if (m_cambiando || !formato.vacioEsCero || t.trimmed().isEmpty() || vb::IsNumeric(t))
             return;
-        m_cambiando = true;
-        setText(QStringLiteral("0."));
+        Cambia(QStringLiteral("0."));
         setCursorPosition(2);
-        m_cambiando = false;
     });
+}
+
+void CajaMonto::Cambia(const QString &texto)
+{
+    if (texto == text())
+        return;
+    m_cambiando = true;
+    setText(texto);
+    m_cambiando = false;
 }
 
 QString CajaMonto::Valor() const
@@ -54,65 +101,36 @@ QString CajaMonto::Valor() const
 
 void CajaMonto::Muestra(const QString &monto)
 {
-    m_cambiando = true;
-    setText(monto);
-    m_cambiando = false;
+    Cambia(monto);
     if (!hasFocus())
         Sale();
 }
 
 void CajaMonto::Entra()
 {
-    setMaxLength(13);
-    QString t = text();
-    m_cambiando = true;
-    if (!t.trimmed().isEmpty()) {
-        QString plano = vb::NumberText(std::fabs(vb::ToNumber(t)));
-        setText(vb::Format(vb::Val(FormateaMonto(plano)), QStringLiteral("#0.#0")));
-    } else if (m_vacioEsCero) {
-        setText(QStringLiteral("0.00"));
-    }
-    m_cambiando = false;
-    setSelection(0, 13);
+    FijaLimite(formato.largo);
+    if (formato.entra)
+        Cambia(formato.entra(text()));
+    selectAll();
 }
 
 void CajaMonto::Sale()
 {
-    m_cambiando = true;
-    const QString t = text();
-    if (!t.trimmed().isEmpty() && !vb::IsNumeric(t))
-        setText(QStringLiteral("0.00"));
-    setMaxLength(16);
-    if (!text().trimmed().isEmpty()) {
-        const double v = vb::ToNumber(text());
-        setText(v == 0 ? QStringLiteral("0.00") : vb::Format(v, QStringLiteral("###,###,###0.00")));
-    }
-    m_cambiando = false;
+    if (formato.sale)
+        Cambia(formato.sale(text()));
 }
 
 QSize CajaMonto::minimumSizeHint() const
 {
-    static const QString kMayor = QStringLiteral("9,999,999,999.99");
     QSize s = QLineEdit::minimumSizeHint();
-    s.setWidth(qMax(s.width(), medidas::AnchoCajaPara(this, kMayor)));
+    if (!formato.mayor.isEmpty())
+        s.setWidth(qMax(s.width(), medidas::AnchoCajaPara(this, formato.mayor)));
     return s;
 }
 
 QSize CajaMonto::sizeHint() const
 {
     return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
-}
-
-void CajaMonto::focusInEvent(QFocusEvent *e)
-{
-    QLineEdit::focusInEvent(e);
-    Entra();
-}
-
-void CajaMonto::focusOutEvent(QFocusEvent *e)
-{
-    Sale();
-    QLineEdit::focusOutEvent(e);
 }
 
 } // namespace campos

@@ -1,43 +1,80 @@
 #pragma once
-// The amount box of an annex detail window: plain digits with two decimals
-// while it has the focus ("#0.#0"), "###,###,###0.00" after it; digits and
-// one decimal point are typed; Enter moves on once the amount has at most 10
-// integer digits and 2 decimals.  It is the windows' filtered box: nothing is
-// pasted, dropped or composed into it.
+// The program's one amount box: the amount plain while the box has the focus
+// and in its display form after it.  A window gives it its rules (FormatoMonto):
+// how many integer digits and decimals an amount has, whether an empty box
+// counts as zero, what it shows on entering and on leaving; the box brings
+// the rest.  Digits (and, with decimals, one decimal point) are typed; Enter
+// moves on once the amount passes its digits check (and, where the window
+// asks, once it is not zero); the amount taken on entering is selected whole,
+// also after the click that entered, so what is typed replaces it.  It is the
+// windows' filtered box: nothing is pasted, dropped or composed into it, a
+// message box shown while it has the focus leaves its text as typed, and its
+// typing limit never cuts a text the program puts in it.
 
 #include "core/forms/CajaFiltrada.h"
 
 namespace campos {
 
+struct FormatoMonto
+{
+    // The digits an amount may have before and after the point; with no
+    // decimals no point is typed.
+    int enteros = 10;
+    int decimales = 2;
+    // An empty box shows "0.00" when it takes the focus, and a text that is
+    // not a number becomes "0." while it is typed.
+    bool vacioEsCero = false;
+    // Enter moves on only when the digits check passes (its own message
+    // otherwise), and, with exigeMonto, only from an amount other than zero.
+    bool compruebaDigitos = true;
+    bool exigeMonto = false;
+    // The most characters typed while the box has the focus.
+    int largo = 13;
+    // The text shown while the box has the focus, from the text it had; and
+    // the text shown once the box is left.
+    std::function<QString(const QString &)> entra;
+    std::function<QString(const QString &)> sale;
+    // The widest text the box shows (its width); empty: a line box's width.
+    QString mayor;
+};
+
+// The amounts of the annex windows: two decimals, "#0.#0" while focused,
+// "###,###,###0.00" after ("0.00" for zero; a text that is not a number
+// becomes "0.00"); an empty box stays empty unless vacioEsCero.
+FormatoMonto MontoConDecimales(bool vacioEsCero = false);
+// Whole amounts: digits only, no digits check; while focused the plain number
+// ("###########0"), after it the number with `mascara` (a blank box stays
+// blank, a text that is not a number stays as it is).
+FormatoMonto MontoEntero(int largo, const QString &mascara);
+
 class CajaMonto : public CajaFiltrada
 {
     Q_OBJECT
 public:
-    // vacioEsCero: an empty box shows "0.00" when it takes the focus, and a
-    // text that is not a number becomes "0." while it is typed (the windows
-    // with one amount); otherwise an empty box stays empty.
     explicit CajaMonto(QWidget *parent = nullptr, bool vacioEsCero = true);
+    CajaMonto(const FormatoMonto &formato, QWidget *parent);
+
+    FormatoMonto formato;
 
     // The amount as the working table stores it ("#########0.00"); "0.00" for
     // an empty box.
     QString Valor() const;
-    // Shows a stored amount in its display form.
+    // Shows a stored amount in its display form (plain when focused).
     void Muestra(const QString &monto);
-    // Enter moves on only from an amount other than zero.
-    bool exigeMonto = false;
+    // The box's entering and leaving, also for a window that leaves it
+    // without a focus change (a breakdown's Aceptar).
     void Entra();
     void Sale();
 
-    // Wide enough for the widest amount it shows ("9,999,999,999.99").
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
 protected:
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
+    void AlEntrar() override { Entra(); }
+    void AlSalir() override { Sale(); }
 
 private:
-    bool m_vacioEsCero;
+    void Cambia(const QString &texto);
     bool m_cambiando = false;
 };
 

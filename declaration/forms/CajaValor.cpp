@@ -3,33 +3,19 @@
 #include "core/forms/CodigoTecla.h"
 #include "platform/forms/VentanaModal.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
-    : QLineEdit(parent)
+    : campos::CajaFiltrada(parent)
     , m_casilla(casilla)
     , m_manejador(manejador)
 {
     setObjectName(QStringLiteral("TxtValor_%1").arg(casilla));
-    // Dropping text is another way of pasting: boxes take only typed keys.
-    setAcceptDrops(false);
     setAlignment(Qt::AlignRight);
     // What the form selects on entering a box stays selected after the click
     // that entered it.
     ventana::ConservaSeleccionAlClic(this);
-}
-
-void CajaValor::Teclea(QChar c)
-{
-    if (c.unicode() == 8) {
-        backspace();
-        return;
-    }
-    if (m_limite > 0 && text().size() - selectedText().size() + 1 > m_limite)
-        return;
-    insert(QString(c));
 }
 
 void CajaValor::keyPressEvent(QKeyEvent *e)
@@ -72,26 +58,7 @@ void CajaValor::keyPressEvent(QKeyEvent *e)
 
 void CajaValor::mousePressEvent(QMouseEvent *e)
 {
+    // The form empties the clipboard on a right click.
     m_manejador->CajaRatonAbajo(this, e);
     QLineEdit::mousePressEvent(e);
-}
-
-void CajaValor::focusInEvent(QFocusEvent *e)
-{
-    QLineEdit::focusInEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        m_manejador->CajaEntra(this);
-}
-
-void CajaValor::focusOutEvent(QFocusEvent *e)
-{
-    QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        m_manejador->CajaSale(this);
-}
-
-void CajaValor::inputMethodEvent(QInputMethodEvent *e)
-{
-    // Composed text would bypass the key filters.
-    e->accept();
 }

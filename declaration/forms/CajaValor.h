@@ -1,11 +1,13 @@
 #pragma once
-// The text field of one box of the declaration form (an element of TxtValor).
-// It hands its key, mouse and focus events to the form, which decides what a
-// key does, and keeps its own length limit: the limit only refuses typing
-// beyond it, it never cuts a text that is already in the box or that the
-// program writes.
+// The text field of one box of the declaration form (an element of TxtValor):
+// the program's filtered box, whose key filter, key-down guard and entering
+// and leaving are the form's (the form decides what a key does by the box's
+// kind).  From the filtered box it has its length limit (it refuses typing
+// beyond it and never cuts a text the program writes), its entering and
+// leaving that a message box does not set off, and its refusal of dropped
+// and composed text.
 
-#include <QLineEdit>
+#include "core/forms/CajaFiltrada.h"
 
 class CajaValor;
 
@@ -24,29 +26,21 @@ public:
     virtual void CajaSale(CajaValor *caja) = 0;
 };
 
-class CajaValor : public QLineEdit
+class CajaValor : public campos::CajaFiltrada
 {
     Q_OBJECT
 public:
     CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent = nullptr);
 
     int casilla() const { return m_casilla; }
-    // MaxLength: 0 means no limit.
-    int Limite() const { return m_limite; }
-    void FijaLimite(int limite) { m_limite = limite; }
-
-    // Types one character as the user would, within the length limit.
-    void Teclea(QChar c);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-    void inputMethodEvent(QInputMethodEvent *e) override;
+    void AlEntrar() override { m_manejador->CajaEntra(this); }
+    void AlSalir() override { m_manejador->CajaSale(this); }
 
 private:
     int m_casilla;
-    int m_limite = 0;
     ManejadorCaja *m_manejador;
 };

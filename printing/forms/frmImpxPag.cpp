@@ -1,5 +1,6 @@
 #include "printing/forms/frmImpxPag.h"
 
+#include "core/forms/CajaFiltrada.h"
 #include "core/forms/MDIFrm.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
@@ -9,7 +10,6 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +44,16 @@ void fuenteNegrita(QWidget *w)
     f.setPointSizeF(8.25);
     f.setBold(true);
     w->setFont(f);
+}
+
+// The page boxes take digits, the point and blanks.
+campos::CajaFiltrada::Filtro FiltroPaginas()
+{
+    return [](int codigo) {
+        const bool vale = (codigo >= '0' && codigo <= '9') || codigo == '.' || codigo == ' '
+                          || codigo == 8;
+        return vale ? codigo : 0;
+    };
 }
 
 void sinBorde(QWidget *w)
@@ -118,7 +128,8 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     auto *l2 = new QLabel(QStringLiteral("&Desde :"), marco);
     l2->setObjectName(QStringLiteral("Label2"));
     l2->setGeometry(twipsToPixels(660), twipsToPixels(405), twipsToPixels(675), twipsToPixels(315));
-    m_desde = new QLineEdit(QStringLiteral("1"), marco);
+    m_desde = new campos::CajaFiltrada(FiltroPaginas(), false, marco);
+    m_desde->setText(QStringLiteral("1"));
     m_desde->setObjectName(QStringLiteral("txtPagDesde"));
     m_desde->setGeometry(twipsToPixels(1440),
                          twipsToPixels(360),
@@ -128,15 +139,14 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     auto *l1 = new QLabel(QStringLiteral("&Hasta :"), marco);
     l1->setObjectName(QStringLiteral("Label1"));
     l1->setGeometry(twipsToPixels(2640), twipsToPixels(405), twipsToPixels(615), twipsToPixels(315));
-    m_hasta = new QLineEdit(QStringLiteral("1"), marco);
+    m_hasta = new campos::CajaFiltrada(FiltroPaginas(), false, marco);
+    m_hasta->setText(QStringLiteral("1"));
     m_hasta->setObjectName(QStringLiteral("txtPagHasta"));
     m_hasta->setGeometry(twipsToPixels(3360),
                          twipsToPixels(360),
                          twipsToPixels(615),
                          twipsToPixels(315));
     l1->setBuddy(m_hasta);
-    for (QLineEdit *caja : {m_desde, m_hasta})
-        caja->installEventFilter(this);
 
     const QStringList textos{QStringLiteral("&Preliminar"), QStringLiteral("&Cancelar")};
     for (int i = 0; i < 2; ++i) {
@@ -149,27 +159,13 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
         connect(m_accion[i], &QPushButton::clicked, this, [this, i] { cmdAccion_Click(i); });
     }
     m_accion[0]->setDefault(true);
+    // Enter in a page box presses the default button.
+    for (campos::CajaFiltrada *caja : {m_desde, m_hasta})
+        caja->alEnter = [this] { m_accion[0]->click(); };
     setTabOrder(m_desde, m_hasta);
     setTabOrder(m_hasta, m_accion[0]);
     setTabOrder(m_accion[0], m_accion[1]);
     m_desde->setFocus();
-}
-
-bool frmImpxPag::eventFilter(QObject *watched, QEvent *e)
-{
-    if ((watched == m_desde || watched == m_hasta) && e->type() == QEvent::KeyPress) {
-        // Enter reaches the default button ("&Preliminar") through the dialog.
-        auto *k = static_cast<QKeyEvent *>(e);
-        const QString t = k->text();
-        if (!t.isEmpty() && t.at(0).isPrint()) {
-            const QChar c = t.at(0);
-            const bool vale = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                              || c == QLatin1Char('.') || c == QLatin1Char(' ');
-            if (!vale)
-                return true; // discarded
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 bool frmImpxPag::ValidaRango(report::RangoHojas *rango)

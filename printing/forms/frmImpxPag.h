@@ -4,6 +4,7 @@
 // the preview receives as its range.  It stays open behind each preview until
 // Cancelar.
 
+#include "core/forms/CajaFiltrada.h"
 #include "printing/Interprete.h"
 
 #include <QDialog>
@@ -28,7 +29,6 @@ public:
     const QString &Tag() const { return m_tag; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
     void reject() override;
 
 private:
@@ -38,7 +38,7 @@ private:
     QString m_tag;
     QPlainTextEdit *m_texto;
     QLineEdit *m_total;
-    QLineEdit *m_desde;
-    QLineEdit *m_hasta;
+    campos::CajaFiltrada *m_desde;
+    campos::CajaFiltrada *m_hasta;
     QPushButton *m_accion[2];
 };

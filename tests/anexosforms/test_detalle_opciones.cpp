@@ -88,7 +88,7 @@ TEST(DetalleOpcionesTest, AnAmountBoxThatAsksForAValueKeepsTheFocusOnZero)
     RecordingPresenter mensajes;
     QWidget ventana;
     auto *caja = new campos::CajaMonto(&ventana);
-    caja->exigeMonto = true;
+    caja->formato.exigeMonto = true;
     auto *otra = new QLineEdit(&ventana);
     otra->move(0, 40);
     ventana.show();

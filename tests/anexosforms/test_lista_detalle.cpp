@@ -38,7 +38,8 @@ public:
         : DetalleAnexo(TablaAnexo("TMP_F0762FEXT", "mto_retenido", a.casilla), a, padre)
     {
         setWindowTitle(QStringLiteral("Detalle de prueba"));
-        pais = new QLineEdit(cuerpo());
+        // A detail window's fields are filtered boxes.
+        pais = new campos::CajaFiltrada(cuerpo());
         pais->setObjectName("txtPais");
         monto = new campos::CajaMonto(cuerpo());
         monto->setObjectName("txtMonto");

@@ -4,6 +4,7 @@
 #include "annexes/payments/forms/frmPagCtaDet.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/PagosPrueba.h"
+#include "tests/support/MensajesConFoco.h"
 
 #include <QLabel>
 
@@ -134,6 +135,45 @@ TEST_F(PagosACuenta, ChecksCreditsTotalsAndBox127)
     EXPECT_EQ(P(127), "180");
     // The balance follows box 127: the credits exceed a tax of nothing.
     EXPECT_EQ(T(141), "(180)");
+}
+
+// An amount refused by its own check was cut to another amount around the
+// message box, and Aceptar then saved the cut amount.  Here the message boxes
+// take the focus as real ones do.
+TEST_F(PagosACuenta, AnAmountRefusedOnEnterStaysAsTypedAndAceptarStoresNothing)
+{
+    MensajesConFoco mensajes;
+    AlAbrir<frmPagCta>([&](frmPagCta &lista) {
+        AlAbrir<frmPagCtaDet>([&](frmPagCtaDet &d) {
+            Escribe(d.MkePeriodo, "03");
+            Escribe(d.TxtFormulario, "4307");
+            Escribe(d.txtOrden, "12");
+            Escribe(d.MskFecPag, "10042005");
+            campos::CajaMonto *pago = d.TxtMonto.value(3);
+            Escribe(pago, "12345678901");
+            QTest::keyClick(pago, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(mensajes.texts(),
+                      QStringList{"Registre como máximo 10 enteros y 2 decimales"});
+            EXPECT_EQ(mensajes.focoFuera, 1);
+            EXPECT_EQ(d.focusWidget(), pago);
+            EXPECT_EQ(pago->text(), "12345678901");
+
+            mensajes.clear();
+            Pulsa(d.boton(0));
+            EXPECT_EQ(mensajes.texts(),
+                      (QStringList{"Registre como máximo 10 enteros y 2 decimales",
+                                   "El Pago sin Intereses no es válido"}));
+            EXPECT_EQ(d.focusWidget(), pago);
+            EXPECT_EQ(pago->text(), "12345678901.00");
+            Pulsa(d.boton(1));
+        });
+        Pulsa(lista.boton(0));
+        Pulsa(lista.boton(3));
+    });
+    Abre(127);
+    msg::setPresenter(&env.messages);
+    EXPECT_EQ(Filas("SELECT count(*) FROM TMP_F0762PAGCTA"), QStringList{"0"});
 }
 
 TEST_F(PagosACuenta, ModificarKeepsTheKeyAndTheCreditsOfItsFormAndEliminarDeletesThatRow)

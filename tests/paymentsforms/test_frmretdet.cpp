@@ -5,6 +5,7 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "core/anexos/TablaAnexo.h"
 #include "core/anexos/forms/AccionesLista.h"
+#include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 
 #include <QLabel>
@@ -154,7 +155,7 @@ TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
         [&](anexos::DetalleAnexo &d) {
             auto *monto = Hijo<QLineEdit>(d, "txtImporte");
             EXPECT_EQ(monto->text(), "150.00");
-            EXPECT_EQ(monto->maxLength(), 14);
+            EXPECT_EQ(qobject_cast<campos::CajaMonto *>(monto)->Limite(), 14);
             for (const char *fijo :
                  {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
                 EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;

@@ -2,6 +2,7 @@
 // declaration form and driven with keys and clicks.
 #include "annexes/payments/forms/FrmRetenciones.h"
 #include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 #include "tests/support/TextoSinTeclas.h"

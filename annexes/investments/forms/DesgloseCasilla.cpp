@@ -55,8 +55,10 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
         numero->setFrameShape(QFrame::Box);
         numero->setAlignment(Qt::AlignCenter);
         numero->setMinimumWidth(36);
-        auto *caja = new LineaDesglose(this);
-        caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(l.indice));
+        desgloses::FormatoLinea formato;
+        if (l.indice == desglose.lineaNormas)
+            formato.largo = formato.ancho = 17;
+        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice, this, formato);
         caja->setMinimumWidth(110);
         TxtMonto.insert(l.indice, caja);
         rejilla->addWidget(texto, fila, 0);
@@ -71,8 +73,6 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
             p.setColor(QPalette::Base, QColor(0, 255, 255));
             caja->setPalette(p);
             caja->setReadOnly(true);
-            caja->limiteEntra = 17;
-            caja->limiteSale = 17;
             caja->antesDeTecla = [this](int codigo) {
                 if (codigo == 13 || (codigo >= '0' && codigo <= '9'))
                     AbreNormas();
@@ -103,7 +103,7 @@ void DesgloseCasilla::Form_Load()
 void DesgloseCasilla::MuestraTotal()
 {
     QStringList lineas;
-    for (LineaDesglose *c : TxtMonto)
+    for (campos::CajaMonto *c : TxtMonto)
         lineas << c->text();
     TxtTotal->setText(desgloses::TotalLineas(lineas));
 }
@@ -149,7 +149,7 @@ bool DesgloseCasilla::CmdGrabar_Click()
     // Only digits can be typed, but check what the lines hold before it
     // reaches the return.
     for (const desgloses::Linea &l : m_desglose.lineas) {
-        LineaDesglose *caja = TxtMonto.value(l.indice);
+        campos::CajaMonto *caja = TxtMonto.value(l.indice);
         if (!desgloses::LineaValida(caja->text())) {
             MensajeError(QStringLiteral("El monto de la casilla %1 no es válido").arg(l.casilla),
                          windowTitle());
@@ -158,7 +158,7 @@ bool DesgloseCasilla::CmdGrabar_Click()
         }
     }
     // A line still focused shows its final form.
-    if (auto *enfocada = qobject_cast<LineaDesglose *>(focusWidget()))
+    if (auto *enfocada = qobject_cast<campos::CajaMonto *>(focusWidget()))
         enfocada->Sale();
     for (int casilla : m_desglose.escritura)
         for (const desgloses::Linea &l : m_desglose.lineas)
@@ -192,11 +192,9 @@ void DesgloseCasilla::AbreNormas()
     for (const desgloses::Linea &l : m_desglose.lineas)
         if (l.indice == m_desglose.lineaNormas)
             casilla = l.casilla;
-    LineaDesglose *caja = TxtMonto.value(m_desglose.lineaNormas);
+    campos::CajaMonto *caja = TxtMonto.value(m_desglose.lineaNormas);
     if (!caja || casilla == 0)
         return;
     anexos::AbreLista<frmNorma>(this, m_forma.EscritorCasilla(casilla), QString::number(casilla));
-    caja->setMaxLength(32767);
     caja->setText(m_forma.TxtValor(casilla)->text());
-    caja->setMaxLength(17);
 }

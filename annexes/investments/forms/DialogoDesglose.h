@@ -1,5 +1,5 @@
 #pragma once
-// What the breakdown dialogs of single boxes share: the lines (LineaDesglose
+// What the breakdown dialogs of single boxes share: the lines (amount boxes
 // by index), the total box, greyed yet readable, the centred Aceptar and
 // Cancelar buttons, and the closing: only the buttons close it (the close
 // button is Cancelar; Escape does not close).
@@ -7,7 +7,10 @@
 #include <QDialog>
 #include <QMap>
 
-class LineaDesglose;
+namespace campos {
+class CajaMonto;
+} // namespace campos
+
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +24,7 @@ public:
     virtual bool CmdGrabar_Click() = 0;
     virtual void cmdCancelar_Click() = 0;
 
-    QMap<int, LineaDesglose *> TxtMonto;
+    QMap<int, campos::CajaMonto *> TxtMonto;
     QLineEdit *TxtTotal = nullptr;
     QPushButton *CmdGrabar = nullptr;
     QPushButton *cmdCancelar = nullptr;

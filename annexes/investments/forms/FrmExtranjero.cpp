@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
@@ -68,9 +69,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *fs = new QHBoxLayout;
     fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
-    TxtMtoSaldo = new campos::CajaFiltrada(marco);
-    TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
-    PreparaSaldoEntero(TxtMtoSaldo);
+    TxtMtoSaldo = NuevoSaldoEntero(marco);
     fs->addWidget(TxtMtoSaldo);
     fs->addStretch();
     g->addLayout(fs);

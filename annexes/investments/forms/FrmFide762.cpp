@@ -137,7 +137,6 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     auto *ls = new QHBoxLayout(fs);
     TxtMtoSaldo = Caja<campos::CajaMonto>(QStringLiteral("TxtMtoSaldo"), fs);
     TxtMtoSaldo->setAlignment(Qt::AlignRight);
-    TxtMtoSaldo->setMaxLength(12);
     ls->addWidget(TxtMtoSaldo);
     ls->addStretch();
     g->addWidget(fs, 4, 0);

@@ -10,6 +10,7 @@
 #include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
@@ -100,9 +101,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
 
     auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
     auto *ls = new QHBoxLayout(fs);
-    TxtMtoSaldo = new campos::CajaFiltrada(fs);
-    TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
-    PreparaSaldoEntero(TxtMtoSaldo);
+    TxtMtoSaldo = NuevoSaldoEntero(fs);
     ls->addWidget(TxtMtoSaldo);
     ls->addStretch();
     g->addWidget(fs, 4, 0);

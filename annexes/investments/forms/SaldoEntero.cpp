@@ -1,39 +1,11 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 
 #include "core/Globales.h"
-#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
-#include <QEvent>
-
 namespace inversiones {
-
-namespace {
-
-class FormatoSaldo : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        auto *caja = static_cast<campos::CajaFiltrada *>(o);
-        if (e->type() == QEvent::FocusIn) {
-            caja->setText(SaldoEntero(caja->text()));
-            caja->setMaxLength(12);
-            caja->selectAll();
-        } else if (e->type() == QEvent::FocusOut) {
-            caja->setMaxLength(15);
-            const QString t = SaldoEntero(caja->text());
-            caja->setText(t.isEmpty() ? QString()
-                                      : vb::Format(vb::Val(t), QStringLiteral("###,###,###,##0")));
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 QString SaldoEntero(const QString &texto)
 {
@@ -43,14 +15,21 @@ QString SaldoEntero(const QString &texto)
                                  : vb::Format(vb::Val(t), QStringLiteral("###########0"));
 }
 
-void PreparaSaldoEntero(campos::CajaFiltrada *caja)
+campos::CajaMonto *NuevoSaldoEntero(QWidget *padre)
 {
+    campos::FormatoMonto f = campos::MontoEntero(12, QStringLiteral("###,###,###,##0"));
+    f.entra = [](const QString &t) { return SaldoEntero(t); };
+    f.sale = [](const QString &t) {
+        const QString saldo = SaldoEntero(t);
+        return saldo.isEmpty() ? QString()
+                               : vb::Format(vb::Val(saldo), QStringLiteral("###,###,###,##0"));
+    };
+    auto *caja = new campos::CajaMonto(f, padre);
+    caja->setObjectName(QStringLiteral("TxtMtoSaldo"));
     caja->setAlignment(Qt::AlignRight);
-    caja->setMaxLength(15);
-    caja->filtro = campos::FiltroDigitos();
+    caja->FijaLimite(15);
     caja->alTeclear = [] { gbModificado = true; };
-    caja->installEventFilter(new FormatoSaldo(caja));
-    ventana::ConservaSeleccionAlClic(caja);
+    return caja;
 }
 
 anexos::CampoDetalle CampoSaldo(campos::CajaFiltrada *caja)
@@ -59,11 +38,7 @@ anexos::CampoDetalle CampoSaldo(campos::CajaFiltrada *caja)
             caja,
             false,
             [caja] { return QVariant(SaldoEntero(caja->text())); },
-            [caja](const QVariant &v) {
-                // A stored balance is never cut by the limit of a focused box.
-                caja->setMaxLength(15);
-                caja->setText(v.toString());
-            },
+            [caja](const QVariant &v) { caja->setText(v.toString()); },
             [caja] { caja->clear(); }};
 }
 

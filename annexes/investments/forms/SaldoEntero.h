@@ -7,15 +7,15 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMonto;
 } // namespace campos
 
 namespace inversiones {
 
 // The balance as stored: the digits of a whole amount ("" for a blank box).
 QString SaldoEntero(const QString &texto);
-// Makes `caja` a whole-balance box (its key filter and its focus formats); a
-// typed key marks the window changed.
-void PreparaSaldoEntero(campos::CajaFiltrada *caja);
+// The whole-balance box TxtMtoSaldo; a typed key marks the window changed.
+campos::CajaMonto *NuevoSaldoEntero(QWidget *padre);
 // The box bound to the field mto_saldo, stored as SaldoEntero.
 anexos::CampoDetalle CampoSaldo(campos::CajaFiltrada *caja);
 // The balance is required: a number other than zero ("Debe registrar el saldo

@@ -35,13 +35,13 @@ frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre)
         numero->setObjectName(QStringLiteral("lblTab5_%1").arg(l.indice));
         numero->setFrameShape(QFrame::Box);
         numero->setAlignment(Qt::AlignCenter);
-        auto *caja = new LineaDesglose(this);
-        caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(l.indice));
-        caja->absolutoAlEntrar = true;
+        desgloses::FormatoLinea formato;
+        formato.absoluto = true;
         if (l.indice == 1) {
-            caja->limiteSale = 15;
-            caja->mascaraSale = QStringLiteral("(#,###,###,##0)");
+            formato.ancho = 15;
+            formato.mascara = QStringLiteral("(#,###,###,##0)");
         }
+        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice, this, formato);
         TxtMonto.insert(l.indice, caja);
         rejilla->addWidget(texto, l.indice, 0);
         rejilla->addWidget(numero, l.indice, 1);
@@ -76,7 +76,7 @@ void frmGanancias::MuestraTotal()
 
 bool frmGanancias::CmdGrabar_Click()
 {
-    if (auto *enfocada = qobject_cast<LineaDesglose *>(focusWidget()))
+    if (auto *enfocada = qobject_cast<campos::CajaMonto *>(focusWidget()))
         enfocada->Sale();
     for (int i : {0, 1}) {
         // The cost shows in parentheses; its digits are what counts.

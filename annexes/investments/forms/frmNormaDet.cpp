@@ -56,7 +56,6 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     txtArt->setMaxLength(5);
     TxtMtoRetenido = new campos::CajaMonto(marco);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
-    TxtMtoRetenido->setMaxLength(15);
     rejilla->addWidget(etiqueta(QStringLiteral("Tipo:"), QStringLiteral("Label3")), 0, 0);
     rejilla->addWidget(cboNorma, 0, 1);
     rejilla->addWidget(lblDesNorma, 0, 2, 1, 2);

@@ -84,13 +84,15 @@ void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPag
     ventana.AgregaFecha(QStringLiteral("fec_pago"), id.fecha);
 }
 
-void FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
+void FiltraIdentificacion(const IdentificacionPago &id)
 {
     id.formulario->filtro = campos::FiltroDigitos();
     id.orden->filtro = campos::FiltroDigitos();
     id.fecha->alTeclear = [] { gbModificado = true; };
-    id.formulario->installEventFilter(&ventana);
-    id.orden->installEventFilter(&ventana);
+    campos::CajaFiltrada *formulario = id.formulario;
+    campos::CajaFiltrada *orden = id.orden;
+    formulario->alSalir = [formulario] { DejaFormulario(formulario); };
+    orden->alSalir = [orden] { DejaOrden(orden); };
 }
 
 void ChequeaIdentificacion(anexos::DetalleAnexo &ventana,

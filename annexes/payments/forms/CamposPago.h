@@ -47,9 +47,11 @@ struct IdentificacionPago
 // per_tri, num_for and num_ord as the key, then fec_pago.
 void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id);
 // The keys of the identification: form and order number take digits; a key
-// in the date marks the row changed; Enter moves on from each.  The window
-// watches the form and order boxes (see DejaFormulario, DejaOrden).
-void FiltraIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id);
+// in the date marks the row changed; Enter moves on from each.  Leaving the
+// form and order boxes gives them their stored form (DejaFormulario,
+// DejaOrden); a window that does more on leaving
+// puts its own leaving in their place.
+void FiltraIdentificacion(const IdentificacionPago &id);
 // The checks of the identification, in order: the period of 2005
 // (`mensajePeriodo`), the form number given and accepted for the window's box,
 // the order number given and not zero, the payment date.

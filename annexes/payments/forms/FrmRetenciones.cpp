@@ -6,13 +6,12 @@
 #include "core/ModGen00.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +35,6 @@ void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit
          false,
          [caja] { return QVariant(ComoEntero(caja->text(), QStringLiteral("###########0"))); },
          [caja](const QVariant &v) {
-             caja->setMaxLength(15);
              const QString t = v.toString();
              if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
                  caja->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
@@ -72,7 +70,20 @@ void FrmRetenciones::Construye()
     TxtEntidad = anexos::NuevoTexto(QStringLiteral("TxtEntidad"), 40, marco);
     TxtEntidad->setMinimumWidth(300);
     MskFec_Retencion = anexos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
-    TxtMontoDistribuido = anexos::NuevoTexto(QStringLiteral("TxtMontoDistribuido"), 12, marco);
+    // The dividend: a whole amount, plain while focused.
+    campos::FormatoMonto dividendo = campos::MontoEntero(12, QStringLiteral("###,###,###,##0"));
+    dividendo.entra = [](const QString &t) {
+        if (t.trimmed().isEmpty())
+            return t;
+        QString plano = ComoEntero(t, QStringLiteral("###########0"));
+        return FormateaMonto(plano);
+    };
+    dividendo.sale = [](const QString &t) {
+        return t.trimmed().isEmpty() ? t : ComoEntero(t, QStringLiteral("###,###,###,##0"));
+    };
+    TxtMontoDistribuido = new campos::CajaMonto(dividendo, marco);
+    TxtMontoDistribuido->setObjectName(QStringLiteral("TxtMontoDistribuido"));
+    TxtMontoDistribuido->FijaLimite(12);
     TxtMontoRetenido = anexos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 18, marco);
     for (QLineEdit *monto : {static_cast<QLineEdit *>(TxtMontoDistribuido), TxtMontoRetenido}) {
         monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -112,18 +123,15 @@ void FrmRetenciones::Construye()
     TxtNumRUC->filtro = campos::FiltroDigitos();
     TxtEntidad->filtro = campos::FiltroNombre(true);
     TxtEntidad->mayusculas = true;
-    TxtMontoDistribuido->filtro = campos::FiltroDigitos();
     for (campos::CajaFiltrada *caja : {TxtNumRUC,
                                        TxtEntidad,
                                        static_cast<campos::CajaFiltrada *>(MskFec_Retencion),
-                                       TxtMontoDistribuido})
+                                       static_cast<campos::CajaFiltrada *>(TxtMontoDistribuido)})
         caja->alTeclear = cambia;
     MskFec_Retencion->alEnter = [this] {
         if (Valida_FechadeRetencion(MskFec_Retencion->Text(), false))
             EnviaTab(QStringLiteral("TAB"));
     };
-    TxtMontoDistribuido->installEventFilter(this);
-    ventana::ConservaSeleccionAlClic(TxtMontoDistribuido);
     connect(TxtMontoDistribuido, &QLineEdit::textChanged, this, [this] {
         TxtMontoDistribuido_Change();
     });
@@ -187,25 +195,4 @@ bool FrmRetenciones::Valida_FechadeRetencion(const QString &MskFecEmi, bool bOpc
 void FrmRetenciones::TxtMontoDistribuido_Change()
 {
     TxtMontoRetenido->setText(pagos::Retencion(TxtMontoDistribuido->text(), gdTasaDividendos));
-}
-
-bool FrmRetenciones::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == TxtMontoDistribuido) {
-        if (evento->type() == QEvent::FocusIn) {
-            QString t = TxtMontoDistribuido->text();
-            if (!t.trimmed().isEmpty()) {
-                t = ComoEntero(t, QStringLiteral("###########0"));
-                TxtMontoDistribuido->setText(FormateaMonto(t));
-            }
-            TxtMontoDistribuido->setMaxLength(12);
-            TxtMontoDistribuido->setSelection(0, 12);
-        } else if (evento->type() == QEvent::FocusOut) {
-            TxtMontoDistribuido->setMaxLength(15);
-            const QString t = TxtMontoDistribuido->text();
-            if (!t.trimmed().isEmpty())
-                TxtMontoDistribuido->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
-        }
-    }
-    return anexos::DetalleAnexo::eventFilter(objeto, evento);
 }

@@ -9,6 +9,7 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMonto;
 } // namespace campos
 
 class CajaMascara;
@@ -29,11 +30,8 @@ public:
     campos::CajaFiltrada *TxtNumRUC = nullptr;
     campos::CajaFiltrada *TxtEntidad = nullptr;
     CajaMascara *MskFec_Retencion = nullptr;
-    campos::CajaFiltrada *TxtMontoDistribuido = nullptr;
+    campos::CajaMonto *TxtMontoDistribuido = nullptr;
     QLineEdit *TxtMontoRetenido = nullptr;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void Construye();

@@ -77,7 +77,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     TxtMtoRetenido = new campos::CajaMonto(Frame1);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
-    TxtMtoRetenido->exigeMonto = true;
+    TxtMtoRetenido->formato.exigeMonto = true;
     lblItf = new QLabel(QStringLiteral("Movimiento bancario"), Frame1);
     lblItf->setObjectName(QStringLiteral("lblItf"));
     txtTotItf = CajaDeSoloLectura(Frame1, QStringLiteral("txtTotItf"), 30);
@@ -132,7 +132,6 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
                  false,
                  [this] { return QVariant(TxtMtoRetenido->Valor()); },
                  [this](const QVariant &v) {
-                     TxtMtoRetenido->setMaxLength(16);
                      if (vb::IsNumeric(v.toString()) && vb::ToNumber(v.toString()) >= 0)
                          TxtMtoRetenido->Muestra(v.toString());
                      else

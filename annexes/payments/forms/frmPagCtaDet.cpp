@@ -10,7 +10,6 @@
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,7 +83,12 @@ void frmPagCtaDet::Construye()
     for (int i = 0; i < campos.size(); ++i)
         pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
 
-    pagos::FiltraIdentificacion(*this, Identificacion());
+    pagos::FiltraIdentificacion(Identificacion());
+    // Leaving the form number empties the credits and opens or closes them.
+    TxtFormulario->alSalir = [this] {
+        pagos::DejaFormulario(TxtFormulario);
+        AplicaCreditos(true);
+    };
     for (int i : {0, 1, 2, 3, 5})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
             CalcularMontoTotal();
@@ -137,17 +141,4 @@ void frmPagCtaDet::AplicaCreditos(bool vacia)
         p.setColor(QPalette::Base, con ? QColor(Qt::white) : palette().color(QPalette::Button));
         caja->setPalette(p);
     }
-}
-
-bool frmPagCtaDet::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        if (objeto == TxtFormulario) {
-            pagos::DejaFormulario(TxtFormulario);
-            AplicaCreditos(true);
-        } else if (objeto == txtOrden) {
-            pagos::DejaOrden(txtOrden);
-        }
-    }
-    return anexos::DetalleAnexo::eventFilter(objeto, evento);
 }

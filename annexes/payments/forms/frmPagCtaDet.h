@@ -27,9 +27,6 @@ public:
 
     QMap<int, QLabel *> Label6;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void Construye();
     void Chequeos();

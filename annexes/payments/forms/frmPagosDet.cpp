@@ -11,7 +11,6 @@
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,8 +68,6 @@ void frmPagosDet::Construye()
         derivados->addWidget(TxtMonto.value(i), i, 1);
     }
     dentro->addLayout(derivados);
-    TxtMonto.value(2)->setMaxLength(20);
-    TxtMonto.value(3)->setMaxLength(20);
     anexos::Derivado(TxtMonto.value(2));
     // The declared income is box 100's alone.
     TxtMonto.value(3)->setVisible(renta);
@@ -86,8 +83,9 @@ void frmPagosDet::Construye()
     if (renta)
         pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3));
 
-    pagos::FiltraIdentificacion(*this, Identificacion());
-    TxtMonto.value(0)->installEventFilter(this);
+    pagos::FiltraIdentificacion(Identificacion());
+    // Before the payment's box shows its plain amount.
+    TxtMonto.value(0)->alEntrar = [this] { MontoAnterior = Vale(0); };
     for (int i : {0, 1})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this, i] { CambioMonto(i); });
 }
@@ -147,18 +145,4 @@ void frmPagosDet::CambioMonto(int indice)
     }
     CalcularMontoPago();
     MontoAnterior = 0;
-}
-
-bool frmPagosDet::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::FocusIn && objeto == TxtMonto.value(0)) {
-        // Before the box shows its plain amount.
-        MontoAnterior = Vale(0);
-    } else if (evento->type() == QEvent::FocusOut) {
-        if (objeto == TxtFormulario)
-            pagos::DejaFormulario(TxtFormulario);
-        else if (objeto == txtOrden)
-            pagos::DejaOrden(txtOrden);
-    }
-    return anexos::DetalleAnexo::eventFilter(objeto, evento);
 }

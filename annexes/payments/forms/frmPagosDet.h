@@ -25,9 +25,6 @@ public:
 
     QMap<int, QLabel *> Etiqueta;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void Construye();
     void Chequeos();

@@ -95,8 +95,6 @@ void frmPrediosdet::Construye()
     g->setColumnStretch(3, 1);
     Derivado(TxtMonto.value(2));
     Derivado(TxtMonto.value(3));
-    TxtMonto.value(2)->setMaxLength(12);
-    TxtMonto.value(3)->setMaxLength(12);
 
     LlenaComboTipoDoc(CboFideicomitente, 78, false);
     FijaAnchoCombo(this, CboFideicomitente, 40);

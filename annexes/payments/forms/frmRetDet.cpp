@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/Retenciones.h"
 #include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/forms/AyudaVentana.h"
-#include "platform/forms/Medidas.h"
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -12,7 +12,6 @@
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <QApplication>
@@ -91,13 +90,20 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     txtNumOri->setMaxLength(8);
     mskFecEmiOri = new CajaMascara(campos::kMascaraFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
-    txtImporte = new campos::CajaFiltrada(Frame1);
+    // The amount: plain while focused, "###,###,##0.#0" once left.
+    campos::FormatoMonto importe;
+    importe.compruebaDigitos = false;
+    importe.largo = 15;
+    importe.entra = [](const QString &t) {
+        QString plano = t;
+        return QuitaComas(plano);
+    };
+    importe.sale = [](const QString &t) {
+        return t.isEmpty() ? t : vb::Format(t, QStringLiteral("###,###,##0.#0"));
+    };
+    importe.mayor = QStringLiteral("999,999,999,999.99");
+    txtImporte = new campos::CajaMonto(importe, Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
-    txtImporte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtImporte->setMaxLength(18);
-    // The widest amount it shows once left.
-    txtImporte->setMinimumWidth(
-        medidas::AnchoCajaPara(txtImporte, QStringLiteral("999,999,999,999.99")));
     fila(0, QStringLiteral("Período:"), MkePeriodo);
     fila(1, QStringLiteral("Tipo de CDP :"), CmbRetencion);
     g->addWidget(lbltip, 1, 2);
@@ -106,10 +112,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     fila(4, QStringLiteral("Fecha de emisión:"), mskFecEmiOri);
     fila(5, QStringLiteral("Ingreso Atribuido:"), txtImporte);
     g->setColumnStretch(2, 1);
-    for (QWidget *w : {TxtSerOri, txtNumOri, txtImporte})
-        w->installEventFilter(this);
     FiltraTeclas();
-    ventana::ConservaSeleccionAlClic(txtImporte);
     setTabOrder(MkePeriodo, CmbRetencion);
     setTabOrder(CmbRetencion, TxtSerOri);
     setTabOrder(TxtSerOri, txtNumOri);
@@ -140,7 +143,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
              if (v.toInt() == 99)
                  txtNumOri->setMaxLength(15);
              if (v.toInt() == 7)
-                 txtImporte->setMaxLength(14);
+                 txtImporte->FijaLimite(14);
              SeleccionaCombo(CmbRetencion,
                              libreria().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")),
                              2);
@@ -272,12 +275,12 @@ void frmRetDet::CmbRetencion_Click()
         TxtSerOri->setFocus();
     const QString codigo = item.left(2);
     if (codigo == QLatin1String("07")) {
-        txtImporte->setMaxLength(14);
+        txtImporte->FijaLimite(14);
         QString t = txtImporte->text();
         if (vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("###########0.#0")).size() >= 15)
             txtImporte->clear();
     } else {
-        txtImporte->setMaxLength(15);
+        txtImporte->FijaLimite(15);
     }
     const bool otros = codigo == QLatin1String("99");
     for (campos::CajaFiltrada *w :
@@ -294,8 +297,10 @@ void frmRetDet::FiltraTeclas()
 {
     // A key in the series, the number, the date or the amount is a change.
     const auto cambia = [] { gbModificado = true; };
-    for (campos::CajaFiltrada *caja :
-         {TxtSerOri, txtNumOri, static_cast<campos::CajaFiltrada *>(mskFecEmiOri), txtImporte})
+    for (campos::CajaFiltrada *caja : {TxtSerOri,
+                                       txtNumOri,
+                                       static_cast<campos::CajaFiltrada *>(mskFecEmiOri),
+                                       static_cast<campos::CajaFiltrada *>(txtImporte)})
         caja->alTeclear = cambia;
     // The series and the number take digits; Enter moves on from them only
     // when they hold something.
@@ -327,7 +332,31 @@ void frmRetDet::FiltraTeclas()
         if (r == 0)
             EnviaTab(QStringLiteral("TAB"));
         else
-            txtImporte->insert(QString(QChar(r)));
+            txtImporte->Teclea(QChar(r));
+    };
+    // Entering the amount: a credit note's whole part is one digit shorter.
+    txtImporte->alEntrar = [this] {
+        txtImporte->formato.largo = CodigoTipo() == QLatin1String("07") ? 14 : 15;
+    };
+    // Leaving the series: padded with zeros to 4 characters, and a warning
+    // when letters stand in it; leaving the number: padded to its length.
+    TxtSerOri->alSalir = [this] {
+        if (TxtSerOri->text().isEmpty())
+            return;
+        TxtSerOri->setText(libreria().RellenaIzquierda(TxtSerOri->text(), 4, QStringLiteral("0")));
+        const QString t = TxtSerOri->text().trimmed();
+        if (t.size() == 4 && std::any_of(t.cbegin(), t.cend(), [](QChar c) {
+                return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                       || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+            }))
+            MensajeInfo(QStringLiteral("La Serie contiene letra(s)"), windowTitle());
+    };
+    txtNumOri->alSalir = [this] {
+        if (txtNumOri->text().isEmpty())
+            return;
+        txtNumOri->setText(libreria().RellenaIzquierda(txtNumOri->text(),
+                                                       CodigoTipo() == QLatin1String("99") ? 15 : 8,
+                                                       QStringLiteral("0")));
     };
 }
 
@@ -335,43 +364,4 @@ int frmRetDet::TeclaImporte(int codigo) const
 {
     const QString texto = txtImporte->hasSelectedText() ? QString() : txtImporte->text();
     return lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"));
-}
-
-bool frmRetDet::eventFilter(QObject *objeto, QEvent *evento)
-{
-    const Libreria &lib = libreria();
-    switch (evento->type()) {
-    case QEvent::FocusIn:
-        if (objeto == txtImporte) {
-            const int largo = CodigoTipo() == QLatin1String("07") ? 14 : 15;
-            txtImporte->setMaxLength(largo);
-            QString t = txtImporte->text();
-            txtImporte->setText(QuitaComas(t));
-            txtImporte->setSelection(0, largo);
-        }
-        break;
-    case QEvent::FocusOut:
-        if (objeto == txtImporte) {
-            txtImporte->setMaxLength(18);
-            if (!txtImporte->text().isEmpty())
-                txtImporte->setText(
-                    vb::Format(txtImporte->text(), QStringLiteral("###,###,##0.#0")));
-        } else if (objeto == TxtSerOri && !TxtSerOri->text().isEmpty()) {
-            TxtSerOri->setText(lib.RellenaIzquierda(TxtSerOri->text(), 4, QStringLiteral("0")));
-            const QString t = TxtSerOri->text().trimmed();
-            if (t.size() == 4 && std::any_of(t.cbegin(), t.cend(), [](QChar c) {
-                    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                           || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-                }))
-                MensajeInfo(QStringLiteral("La Serie contiene letra(s)"), windowTitle());
-        } else if (objeto == txtNumOri && !txtNumOri->text().isEmpty()) {
-            txtNumOri->setText(lib.RellenaIzquierda(txtNumOri->text(),
-                                                    CodigoTipo() == QLatin1String("99") ? 15 : 8,
-                                                    QStringLiteral("0")));
-        }
-        break;
-    default:
-        break;
-    }
-    return DetalleAnexo::eventFilter(objeto, evento);
 }

@@ -12,6 +12,7 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMonto;
 } // namespace campos
 
 class QComboBox;
@@ -36,11 +37,11 @@ public:
     CajaMascara *MkePeriodo, *mskFecEmiOri;
     QComboBox *CmbRetencion;
     QLabel *lbltip;
-    campos::CajaFiltrada *TxtSerOri, *txtNumOri, *txtImporte;
+    campos::CajaFiltrada *TxtSerOri, *txtNumOri;
+    campos::CajaMonto *txtImporte;
 
 protected:
     anexos::Fila ValoresClave() const override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool nuevo() const { return modo() == anexos::Modo::Nuevo; }

@@ -6,6 +6,7 @@
 #include "core/ModGen00.h"
 #include "core/ModGen01.h"
 #include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 

@@ -6,13 +6,9 @@
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,28 +43,6 @@ DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QW
 void DetalleAnexo::AgregaCampo(const CampoDetalle &campo)
 {
     m_campos << campo;
-    // Nothing is pasted into a field: Shift+Insert and a right click empty
-    // the clipboard.
-    if (qobject_cast<QLineEdit *>(campo.control)) {
-        campo.control->installEventFilter(this);
-        campo.control->setContextMenuPolicy(Qt::NoContextMenu);
-    }
-}
-
-bool DetalleAnexo::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        auto *e = static_cast<QKeyEvent *>(evento);
-        if ((e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier)
-            || e->matches(QKeySequence::Paste)) {
-            QApplication::clipboard()->clear();
-            return true;
-        }
-    } else if (evento->type() == QEvent::MouseButtonPress
-               && static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
-        QApplication::clipboard()->clear();
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, bool clave)

@@ -109,7 +109,6 @@ protected:
     QWidget *cuerpo() const { return m_cuerpo; }
     // After a new row is saved and the fields are emptied for the next one.
     virtual void TrasNuevaFila() {}
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     // The closing question of the windows that ask (preguntaAlSalir): its
     // text and title (an empty title: the window's caption), and whether a Yes

@@ -1,0 +1,177 @@
+// The amount box and the other boxes that format on entering or leaving: a
+// message box shown while the user is in a box (its own digits check, or
+// another check of the window) is not the user leaving it, so nothing formats
+// or cuts the text around the message; and a length limit stops typing only.
+#include "annexes/investments/forms/LineaDesglose.h"
+#include "annexes/investments/forms/SaldoEntero.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
+#include "declaration/forms/CajaValor.h"
+#include "platform/vbformat.h"
+#include "tests/support/MensajesConFoco.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+const char *const kDigitos = "Registre como máximo 10 enteros y 2 decimales";
+const char *const kOtro = "Debe registrar el monto";
+
+// The declaration form's part in its boxes, as the form does it for an amount
+// box: digits typed, the plain number while focused, separators after.
+class FormaDePrueba : public ManejadorCaja
+{
+public:
+    bool CajaTeclaAbajo(CajaValor *, QKeyEvent *) override { return false; }
+    int CajaTecla(CajaValor *, int codigo) override
+    {
+        return (codigo >= '0' && codigo <= '9') || codigo == 8 ? codigo : 0;
+    }
+    void CajaRatonAbajo(CajaValor *, QMouseEvent *) override {}
+    void CajaEntra(CajaValor *caja) override
+    {
+        caja->FijaLimite(12);
+        caja->setText(vb::Format(caja->text(), QStringLiteral("###########0")));
+    }
+    void CajaSale(CajaValor *caja) override
+    {
+        caja->FijaLimite(17);
+        caja->setText(vb::Format(caja->text(), QStringLiteral("#,###,###,##0")));
+    }
+};
+
+struct Clase
+{
+    const char *nombre;
+    std::function<QLineEdit *()> crea;
+    bool compruebaDigitos; // Enter checks the amount's digits
+};
+
+struct Caso
+{
+    const char *nombre;
+    const char *teclas; // typed into the box, or
+    const char *texto;  // put in it by the program
+    bool enter;         // Enter (the box's own check) or another check's message
+};
+
+class CajaMontoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *l = new QVBoxLayout(&ventana);
+        otra = new QLineEdit(&ventana);
+        l->addWidget(otra);
+        ventana.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        QApplication::setActiveWindow(&ventana);
+        otra->setFocus();
+    }
+    QLineEdit *Pon(QLineEdit *caja)
+    {
+        static_cast<QVBoxLayout *>(ventana.layout())->insertWidget(0, caja);
+        caja->show();
+        caja->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return caja;
+    }
+    MensajesConFoco mensajes;
+    FormaDePrueba forma;
+    QWidget ventana;
+    QLineEdit *otra;
+};
+
+// The box of 127's payment without interest held 1234567890.00 after the
+// digits message for 12345678901 (formatted and cut around the message), and
+// Aceptar then saved that amount.
+TEST_F(CajaMontoTest, AMessageBoxLeavesTheTextAsTypedInEveryKindOfBox)
+{
+    const QList<Clase> clases{
+        {"annex amount", [] { return new campos::CajaMonto(nullptr, false); }, true},
+        {"single amount",
+         [] {
+             auto *c = new campos::CajaMonto(nullptr, true);
+             c->formato.exigeMonto = true;
+             return c;
+         },
+         true},
+        {"whole balance", [] { return inversiones::NuevoSaldoEntero(nullptr); }, false},
+        {"breakdown line", [] { return desgloses::NuevaLinea(0, nullptr); }, false},
+        {"breakdown cost line",
+         [] {
+             desgloses::FormatoLinea f;
+             f.absoluto = true;
+             f.mascara = QStringLiteral("(#,###,###,##0)");
+             return desgloses::NuevaLinea(1, nullptr, f);
+         },
+         false},
+        {"date mask", [] { return new CajaMascara(campos::kMascaraFecha); }, false},
+        {"declaration form box", [this] { return new CajaValor(105, &forma); }, false},
+    };
+    const QList<Caso> casos{
+        {"too long", "12345678901", nullptr, true},
+        {"three decimals", "1234.567", nullptr, true},
+        {"negative", nullptr, "-1500.5", false},
+        {"valid, another check", "1234.5", nullptr, false},
+    };
+    for (const Clase &clase : clases) {
+        for (const Caso &caso : casos) {
+            SCOPED_TRACE(std::string(clase.nombre) + ", " + caso.nombre);
+            QLineEdit *caja = Pon(clase.crea());
+            if (caso.teclas) {
+                caja->selectAll();
+                QTest::keyClicks(caja, QString::fromUtf8(caso.teclas));
+            } else {
+                caja->setText(QString::fromUtf8(caso.texto));
+            }
+            const QString tecleado = caja->text();
+            mensajes.clear();
+            const int antes = mensajes.focoFuera;
+            const bool propio = caso.enter && clase.compruebaDigitos;
+            if (propio)
+                QTest::keyClick(caja, Qt::Key_Return);
+            else
+                msg::show(QString::fromUtf8(kOtro), QStringLiteral("Error"), msg::Icon::Critical);
+            QApplication::processEvents();
+            EXPECT_EQ(mensajes.texts(), QStringList{QString::fromUtf8(propio ? kDigitos : kOtro)});
+            EXPECT_EQ(mensajes.focoFuera, antes + 1); // the box really lost the focus
+            EXPECT_TRUE(caja->hasFocus());
+            EXPECT_EQ(caja->text(), tecleado);
+            // Leaving for another field is leaving: the box shows its display
+            // form, and entering again its plain one, whole.
+            otra->setFocus();
+            caja->setFocus();
+            delete caja;
+        }
+    }
+}
+
+TEST_F(CajaMontoTest, ALengthLimitStopsTypingAndNeverCutsATextTheProgramPutsBack)
+{
+    auto *caja = static_cast<campos::CajaMonto *>(Pon(new campos::CajaMonto(nullptr, false)));
+    EXPECT_EQ(caja->Limite(), 13);
+    caja->setText(QStringLiteral("123456789012345.00"));
+    EXPECT_EQ(caja->text(), "123456789012345.00");
+    otra->setFocus();
+    EXPECT_EQ(caja->text(), "123,456,789,012,345.00");
+    caja->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(caja->text(), "123456789012345.00"); // entering does not cut it either
+    caja->end(false);
+    QTest::keyClicks(caja, "9");
+    EXPECT_EQ(caja->text(), "123456789012345.00"); // but nothing more is typed
+    caja->selectAll();
+    QTest::keyClicks(caja, "12345678901234");
+    EXPECT_EQ(caja->text(), "1234567890123");
+    // A stored amount shown in a box without the focus is shown whole.
+    otra->setFocus();
+    caja->Muestra(QStringLiteral("98765432109876.50"));
+    EXPECT_EQ(caja->text(), "98,765,432,109,876.50");
+}
+
+} // namespace
