@@ -29,7 +29,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void reject() override;
 
 private:
     // The range typed, checked; false (after its message) when it is not valid.

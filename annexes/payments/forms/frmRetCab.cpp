@@ -3,6 +3,7 @@
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/ValorBloqueado.h"
 
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
@@ -100,7 +101,7 @@ QString T(const char *t, const char *diseno)
 } // namespace
 
 frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
-    : DialogoAnexo(padre, [this] { cmdDetalle_Click(4); })
+    : DialogoModal(padre, [this] { cmdDetalle_Click(4); })
     , Casilla(apertura.casilla)
     , m_apertura(apertura)
 {
@@ -273,7 +274,7 @@ void frmRetCab::Form_Load()
             }
         CboTipo_Click();
         txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : campo("num_doc_ret"));
-        Bloquea(CboTipo);
+        bloqueo::PintaBloqueado(CboTipo);
         if (tipo == 6) {
             txtNombre[3]->setText(campo("des_razon"));
         } else if (recibos && tipo == 0) {
@@ -285,7 +286,7 @@ void frmRetCab::Form_Load()
             txtNombre[1]->setText(campo("des_ape_mat"));
             txtNombre[2]->setText(campo("des_nombres"));
         }
-        Bloquea(txtrucdes);
+        bloqueo::PintaBloqueado(txtrucdes);
         CargoDetalle();
     } else {
         CargoDetalle();
@@ -362,15 +363,14 @@ void frmRetCab::CboTipo_Click()
     }
     if (tipo == QLatin1String("99")) {
         // A consolidated agent has no number and no name: their boxes empty,
-        // locked on the button face.
+        // locked.
         FraRazon->setEnabled(false);
         Franombres->setEnabled(false);
-        const QColor boton = palette().color(QPalette::Button);
         txtrucdes->clear();
-        Bloquea(txtrucdes, boton);
+        bloqueo::PintaBloqueado(txtrucdes);
         for (QLineEdit *t : std::as_const(txtNombre)) {
             t->clear();
-            Bloquea(t, boton);
+            bloqueo::PintaBloqueado(t);
         }
     } else if (tipo == QLatin1String("00")) {
         FraRazon->setEnabled(true);
@@ -379,9 +379,9 @@ void frmRetCab::CboTipo_Click()
     } else {
         FraRazon->setEnabled(true);
         Franombres->setEnabled(true);
-        Libera(txtrucdes);
+        bloqueo::Libera(txtrucdes);
         for (QLineEdit *t : std::as_const(txtNombre))
-            Libera(t);
+            bloqueo::Libera(t);
     }
     if (!esNuevo())
         return;
@@ -503,8 +503,8 @@ void frmRetCab::AlCambiarLineas()
     CargoDetalle();
     // Once the agent has lines its type and number stay.
     if (CanDet() > 0) {
-        Bloquea(CboTipo, palette().color(QPalette::Button));
-        Bloquea(txtrucdes, palette().color(QPalette::Button));
+        bloqueo::PintaBloqueado(CboTipo);
+        bloqueo::PintaBloqueado(txtrucdes);
     }
 }
 

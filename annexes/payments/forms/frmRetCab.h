@@ -17,7 +17,7 @@
 // and count reload, and the agent's type and number lock once it has lines).
 
 #include "core/anexos/AperturaAnexo.h"
-#include "core/anexos/forms/DialogoAnexo.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QMap>
 
@@ -33,7 +33,7 @@ namespace anexos {
 class GrillaAnexo;
 }
 
-class frmRetCab : public anexos::DialogoAnexo
+class frmRetCab : public ventana::DialogoModal
 {
     Q_OBJECT
 public:
