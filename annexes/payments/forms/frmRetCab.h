@@ -32,6 +32,9 @@ class QPushButton;
 namespace anexos {
 class GrillaAnexo;
 }
+namespace campos {
+class FilaDocumento;
+}
 
 class frmRetCab : public ventana::DialogoModal
 {
@@ -76,6 +79,8 @@ public:
     QLabel *lblnumcom;
 
 private:
+    // The agent's document: CboTipo, txtDescDoc1 and txtrucdes.
+    campos::FilaDocumento *m_documento;
     // Opens the line editor of the box on the line (empty for a new one).
     bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);
     void Refresca();
