@@ -63,7 +63,8 @@ Frm0782::Frm0782(QWidget *parent)
     setWindowTitle(Titulo());
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The close button asks as Salir does before the form closes.
-    ventana::PreparaModal(this, [this] { Salir(); }, ventana::Apertura::Propia);
+    ventana::PreparaModal(
+        this, [this] { Salir(); }, ventana::Apertura::Propia);
     g_actual = this;
     fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
 
@@ -215,7 +216,7 @@ void Frm0782::CargaIdent()
     if (giOpcion == 1) {
         AplicaHabilitada(TxtNumRUC, false, fondoDeshabilitada);
         TxtNumRUC->hide();
-        CmbRuc->setEnabled(true);
+        bloqueo::Libera(CmbRuc);
         CmbRuc->show();
     } else if (giOpcion == 2) {
         CmbRuc->setEnabled(false);
@@ -389,4 +390,3 @@ void Frm0782::AbreConTamanoNecesario()
         tamano = tamano.boundedTo(pantalla->availableGeometry().size());
     resize(tamano);
 }
-

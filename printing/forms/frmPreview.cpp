@@ -75,7 +75,8 @@ frmPreview::frmPreview(const QString &sRut,
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
-    ventana::PreparaModal(this, [this] { tlbPrevia_ButtonClick(5); }, ventana::Apertura::Propia);
+    ventana::PreparaModal(
+        this, [this] { tlbPrevia_ButtonClick(5); }, ventana::Apertura::Propia);
     setModal(true);
 
     // The page shows in the viewport; the scroll bars move it under it.

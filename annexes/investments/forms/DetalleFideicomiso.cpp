@@ -30,10 +30,11 @@ DetalleFideicomiso::DetalleFideicomiso(const QString &tabla,
     preguntaAlSalir = true;
 }
 
-campos::FilaDocumento *DetalleFideicomiso::ParteDocumento(const QString &titulo,
-                                                 const campos::FilaDocumento::Nombres &nombres,
-                                                 QGroupBox **frame,
-                                                 QGridLayout **rejilla)
+campos::FilaDocumento *DetalleFideicomiso::ParteDocumento(
+    const QString &titulo,
+    const campos::FilaDocumento::Nombres &nombres,
+    QGroupBox **frame,
+    QGridLayout **rejilla)
 {
     auto *f = new QGroupBox(titulo, m_marco->parentWidget());
     auto *l = new QGridLayout(f);

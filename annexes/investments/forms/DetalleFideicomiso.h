@@ -29,9 +29,9 @@ protected:
     // characters until a type is chosen), whose keys follow the type's data
     // kind "5"; its grid is `*rejilla`.
     campos::FilaDocumento *ParteDocumento(const QString &titulo,
-                                         const campos::FilaDocumento::Nombres &nombres,
-                                 QGroupBox **frame,
-                                 QGridLayout **rejilla);
+                                          const campos::FilaDocumento::Nombres &nombres,
+                                          QGroupBox **frame,
+                                          QGridLayout **rejilla);
     // The balance's frame `titulo` holding `caja`, in row `fila` of the grid.
     void Saldo(const QString &titulo, QWidget *caja, int fila);
 

@@ -12,8 +12,7 @@
 
 DialogoDesglose::DialogoDesglose(QWidget *padre)
     : DialogoModal(padre, [this] { cmdCancelar_Click(); })
-{
-}
+{}
 
 void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
 {
@@ -58,4 +57,3 @@ void DialogoDesglose::AgregaBotones(QVBoxLayout *todo)
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 }
-

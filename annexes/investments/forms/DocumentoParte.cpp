@@ -1,9 +1,9 @@
 #include "annexes/investments/forms/DocumentoParte.h"
 
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/ItemsDocumento.h"
 #include "platform/Libreria.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "core/Globales.h"
-#include "core/ModFuncionesGenerales.h"
 #include "core/ItemsDocumento.h"
+#include "core/ModFuncionesGenerales.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
@@ -48,7 +48,10 @@ bool Blanco(const QLineEdit *c)
 } // namespace
 
 FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
-    : DetalleFideicomiso(QStringLiteral("TMP_F0762FIDEI"), QStringLiteral("FrmFide762"), apertura, padre)
+    : DetalleFideicomiso(QStringLiteral("TMP_F0762FIDEI"),
+                         QStringLiteral("FrmFide762"),
+                         apertura,
+                         padre)
 {
     QGridLayout *g = marco();
     QGroupBox *frame;
@@ -61,11 +64,11 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
                          campos::CajaFiltrada *&numero,
                          int fila) {
         campos::FilaDocumento *d = ParteDocumento(titulo,
-                                         {lista,
-                                          QStringLiteral("txtDescDoc") + sufijo,
-                                          QStringLiteral("TxtNumDoc") + sufijo},
-                                         &frame,
-                                         &rejilla);
+                                                  {lista,
+                                                   QStringLiteral("txtDescDoc") + sufijo,
+                                                   QStringLiteral("TxtNumDoc") + sufijo},
+                                                  &frame,
+                                                  &rejilla);
         d->tipo->setMinimumContentsLength(30);
         d->Llena(96);
         tipo = d->tipo;

@@ -5,9 +5,9 @@
 #include "annexes/investments/forms/MarcoCodigo.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/mod_Combo.h"
@@ -178,11 +178,11 @@ QGroupBox *FrmFideicomiso::ArmaParte(
     QGroupBox *f;
     QGridLayout *l;
     campos::FilaDocumento *d = ParteDocumento(titulo,
-                                     {combo,
-                                      QStringLiteral("txtDescDoc") + sufijo,
-                                      QStringLiteral("TxtNumDoc") + sufijo},
-                                     &f,
-                                     &l);
+                                              {combo,
+                                               QStringLiteral("txtDescDoc") + sufijo,
+                                               QStringLiteral("TxtNumDoc") + sufijo},
+                                              &f,
+                                              &l);
     p.tipo = d->tipo;
     p.txtDescDoc = d->nombre;
     p.numero = d->numero;

@@ -47,11 +47,8 @@ protected:
 private:
     // The party's frame: its document row (types of the flag column
     // `columna`), its options and its names.
-    QGroupBox *ArmaParte(Parte &p,
-                         const QString &titulo,
-                         const QString &sufijo,
-                         const QString &combo,
-                         int columna);
+    QGroupBox *ArmaParte(
+        Parte &p, const QString &titulo, const QString &sufijo, const QString &combo, int columna);
     void ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon);
     void AgregaParte(Parte &p, const QString &sufijo);
 };

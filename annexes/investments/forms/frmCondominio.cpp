@@ -1,9 +1,9 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/FilaDocumento.h"

@@ -4,14 +4,14 @@
 #include "annexes/payments/Predios.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"
-#include "core/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
-#include "core/forms/FilaDocumento.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/FilaDocumento.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
@@ -142,7 +142,9 @@ void frmPrediosdet::Chequeos()
             msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
         };
     };
-    const auto codigo = [this] { return documentos::CodigoDocumento(CboFideicomitente->currentText()); };
+    const auto codigo = [this] {
+        return documentos::CodigoDocumento(CboFideicomitente->currentText());
+    };
     // The period is checked in every mode: a period that is not a month of
     // the year is never stored.
     AgregaChequeo({[this] {

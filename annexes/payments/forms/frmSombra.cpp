@@ -307,4 +307,3 @@ QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const 
     return vb::Format(anexos::TablaAnexo(tabla, campo, casilla.trimmed()).SumaTexto(),
                       QStringLiteral("###,###,###,##0"));
 }
-

@@ -10,8 +10,8 @@
 
 #include "core/anexos/AperturaAnexo.h"
 #include "core/anexos/TextosLista.h"
-#include "platform/forms/VentanaModal.h"
 #include "core/anexos/forms/GrillaAnexo.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QMap>
 
