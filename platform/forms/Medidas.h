@@ -47,8 +47,8 @@ void Crece(QWidget *ventana, const QSize &tamano);
 // Grows the window to its layout's minimum size and to its title's width.
 void AjustaVentana(QWidget *ventana);
 // As the window is shown: the columns of its grids fitted, then the window
-// grown to show them, its contents and its title.  Call it from the window's
-// showEvent before the base class places the window.
+// grown to show them, its contents and its title.  ventana::PreparaModal
+// calls it as a window opens, before the window is placed.
 void AjustaAlMostrar(QWidget *ventana);
 // From now on every window grows to its title's width when it is shown and
 // when its title changes while it is on view.
