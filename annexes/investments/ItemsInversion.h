@@ -1,7 +1,7 @@
 #pragma once
 // Reading the fixed-column PARAM items of the code lists the investment
 // windows offer.  The document-type items are read by the annex base
-// (core/anexos/ItemsDocumento.h).
+// (core/ItemsDocumento.h).
 
 #include <QString>
 

@@ -10,8 +10,9 @@ class QWidget;
 
 // How a grid's columns come to fit their headings and values.
 enum class ColumnasGrilla {
-    // The user may size them; its window widens them as it is shown and as
-    // the rows are read again (medidas::AjustaAlMostrar and AjustaColumnas).
+    // The user may size them; its window widens them as it opens, and they
+    // widen inside the grid as the rows are read again
+    // (medidas::AjustaAlMostrar and EnsanchaColumnas).
     AlMostrar,
     // They follow their headings and values at every change (the grids of
     // the declaration form, whose size its tabs decide).

@@ -100,11 +100,9 @@ VentanaLista::VentanaLista(QWidget *parent,
                            const QString &nombre,
                            const QString &nombreDatos,
                            const QList<ColumnaLista> &columnas)
-    : QDialog(parent ? parent : mainWindow())
+    : DialogoModal(parent ? parent : mainWindow(), [this] { Salir(); })
 {
     setObjectName(nombre);
-    ventana::PreparaModal(this, [this] { Salir(); });
-    setModal(true);
 
     m_datos = new ModeloDeclaraciones(columnas, this);
     m_datos->setObjectName(nombreDatos);
@@ -130,8 +128,7 @@ VentanaLista::VentanaLista(QWidget *parent,
 
 void VentanaLista::AjustaAlContenido()
 {
-    medidas::AjustaColumnas(m_grid);
-    medidas::AjustaVentana(this);
+    medidas::EnsanchaColumnas(m_grid);
 }
 
 int VentanaLista::FilaActual() const
@@ -191,18 +188,6 @@ void VentanaLista::VuelveALaFila(int recordada)
     QCoreApplication::processEvents();
     Form_Activate();
     VuelveAFilaCercana(m_grid, recordada);
-}
-
-void VentanaLista::showEvent(QShowEvent *e)
-{
-    if (!e->spontaneous())
-        medidas::AjustaAlMostrar(this);
-    QDialog::showEvent(e);
-}
-
-void VentanaLista::reject()
-{
-    // Escape does not close the window: it closes through its Salir only.
 }
 
 bool VentanaLista::event(QEvent *e)

@@ -5,8 +5,8 @@
 
 #include "core/ListasDeclaraciones.h"
 #include "platform/database.h"
+#include "platform/forms/VentanaModal.h"
 
-#include <QDialog>
 #include <QString>
 
 class ModeloDeclaraciones;
@@ -22,7 +22,7 @@ class QWidget;
 // asks for it); the window closes through its own Salir only (its close
 // button does the same); each activation reruns Form_Activate.  The layout (frames and
 // buttons) is the window's own: it places grid() where it wants it.
-class VentanaLista : public QDialog
+class VentanaLista : public ventana::DialogoModal
 {
     Q_OBJECT
 public:
@@ -54,9 +54,6 @@ protected:
 
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    // Opens wide enough for every column and caption.
-    void showEvent(QShowEvent *e) override;
-    void reject() override;
 
     // After the list was read on loading: a failure is shown, the columns
     // without a width of their own fit their headings and values, and the
@@ -65,14 +62,13 @@ protected:
     // Back from the declaration form: the list is read again and the row
     // nearest the remembered one becomes current.
     void VuelveALaFila(int recordada);
-    // The columns as wide as their headings and values, and the window wide
-    // enough for all of them (it opens so, and grows when the list is read
-    // again with wider values).
+    // The columns as wide as their headings and values when the list is read
+    // again with wider values: they widen inside the grid, which scrolls; the
+    // window keeps the size it opened at.
     void AjustaAlContenido();
 
     QTableView *m_grid;
     ModeloDeclaraciones *m_datos;
-    bool m_cerrando = false;
 };
 
 // The window of a list of returns in the layout the two lists share: a frame

@@ -44,7 +44,7 @@ void frmAbrirEnv::Form_Load()
 
 void frmAbrirEnv::Form_Activate()
 {
-    if (m_cerrando)
+    if (Cerrando())
         return;
     // The statement is built and run again; the current row stays where it
     // was, or goes to the nearest row when it is gone (to the first when
@@ -92,8 +92,7 @@ void frmAbrirEnv::CmdOpciones_Click(int index)
     AsignaVariables();
     if (index == 1) {
         gbRegistraOrden = false;
-        m_cerrando = true;
-        done(QDialog::Accepted);
+        DialogoModal::Cierra();
     } else if (index == 0) {
         Registrar();
     }

@@ -4,7 +4,6 @@
 #include "core/ModGen00.h"
 #include "core/forms/Grilla.h"
 #include "core/forms/Puntero.h"
-#include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -135,9 +134,6 @@ void frmBancos::Form_Load()
         m_grid->setCurrentIndex(m_datos->index(0, 0));
     else
         m_grid->setEnabled(false);
-    // Every code and description shows whole.
-    medidas::AjustaColumnas(m_grid);
-    medidas::AjustaVentana(this);
     PunteroNormal();
     if (error.isError())
         ErrorBaseDatos(error, false);
@@ -147,12 +143,6 @@ void frmBancos::Form_Activate()
 {
     if (m_grid->isEnabled())
         m_grid->setFocus();
-}
-
-void frmBancos::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Form_Activate();
 }
 
 bool frmBancos::event(QEvent *event)

@@ -42,7 +42,6 @@ public Q_SLOTS:
     void cmdSalir_Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

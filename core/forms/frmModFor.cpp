@@ -69,7 +69,7 @@ void frmModFor::Form_Load()
 
 void frmModFor::Form_Activate()
 {
-    if (!m_grid->isEnabled() || m_cerrando)
+    if (!m_grid->isEnabled() || Cerrando())
         return;
     // The statement runs again; the current row stays where it was, or the
     // nearest row when it is gone (the first when none was current).
@@ -192,7 +192,6 @@ void frmModFor::Eliminar()
 
 void frmModFor::Cierra()
 {
-    m_cerrando = true;
     EscribeBarraLista(QString(), QString(), QString(), QString());
-    done(QDialog::Accepted);
+    DialogoModal::Cierra();
 }

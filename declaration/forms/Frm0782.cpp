@@ -63,7 +63,8 @@ Frm0782::Frm0782(QWidget *parent)
     setWindowTitle(Titulo());
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The close button asks as Salir does before the form closes.
-    ventana::PreparaModal(this, [this] { Salir(); });
+    ventana::PreparaModal(
+        this, [this] { Salir(); }, ventana::Apertura::Propia);
     g_actual = this;
     fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
 
@@ -125,16 +126,13 @@ void Frm0782::MuestraTexto(int casilla)
 
 void Frm0782::AplicaHabilitada(QWidget *w, bool habilitada, const QColor &fondo)
 {
-    // A disabled control keeps its value readable, as every locked value of
-    // the program does.
-    if (!habilitada) {
-        bloqueo::PintaBloqueado(w, fondo);
-        return;
-    }
-    w->setEnabled(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fondo);
-    w->setPalette(p);
+    // A disabled control has the one locked look of the program, whatever
+    // grey its state names; an enabled one its own background (white, or
+    // cyan for an answered assistant box).
+    if (habilitada)
+        bloqueo::Libera(w, fondo);
+    else
+        bloqueo::PintaBloqueado(w);
 }
 
 void Frm0782::MuestraEstado(int casilla)
@@ -218,7 +216,7 @@ void Frm0782::CargaIdent()
     if (giOpcion == 1) {
         AplicaHabilitada(TxtNumRUC, false, fondoDeshabilitada);
         TxtNumRUC->hide();
-        CmbRuc->setEnabled(true);
+        bloqueo::Libera(CmbRuc);
         CmbRuc->show();
     } else if (giOpcion == 2) {
         CmbRuc->setEnabled(false);
@@ -391,14 +389,4 @@ void Frm0782::AbreConTamanoNecesario()
     if (QScreen *pantalla = screen())
         tamano = tamano.boundedTo(pantalla->availableGeometry().size());
     resize(tamano);
-}
-
-void Frm0782::keyPressEvent(QKeyEvent *e)
-{
-    // Escape does not close the form: it closes only through Salir.
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

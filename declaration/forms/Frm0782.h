@@ -308,9 +308,6 @@ Q_SIGNALS:
     // The form has finished loading (Form_Load's last step).
     void cargado();
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
     // Layout (Frm0782Diseno.cpp).
     void ConstruyeFormulario();

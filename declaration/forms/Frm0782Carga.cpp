@@ -10,6 +10,7 @@
 #include "declaration/CopiasTemporales.h"
 #include "declaration/Grabacion.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -173,9 +174,10 @@ void Frm0782::TerminaCarga()
     if (giOpcion != 1) {
         CargaNombre();
         if (Elegido(optSom) == 1) {
+            // The answer the personalised file gave stays, shown locked.
             Frame5->setEnabled(false);
-            optSom.value(1)->setEnabled(false);
-            optSom.value(0)->setEnabled(false);
+            bloqueo::PintaBloqueado(optSom.value(1));
+            bloqueo::PintaBloqueado(optSom.value(0));
         }
     }
     ConectaComandos();

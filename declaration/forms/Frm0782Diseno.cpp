@@ -205,7 +205,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     TxtNumRUC = new QLineEdit(pagina);
     TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
     // Always locked: it shows the RUC of a return already saved.
-    bloqueo::PintaBloqueado(TxtNumRUC, fondoDeshabilitada);
+    bloqueo::PintaBloqueado(TxtNumRUC);
     TxtNumRUC->setMaximumWidth(120);
     TxtNumRUC->hide();
     ruc->addWidget(CmbRuc);

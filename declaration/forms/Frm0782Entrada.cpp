@@ -4,6 +4,7 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/forms/EnviaTab.h"
 #include "declaration/Entrada0782.h"
 #include "platform/Libreria.h"
@@ -96,13 +97,10 @@ int Frm0782::CajaTecla(CajaValor *caja, int codigo)
     } else if (const int lista = entrada::ListaDeDocumento(n)) {
         if (tecla == 13)
             EnviaTab(QStringLiteral("TAB"));
-        lib.TeclaMayuscula(tecla);
         const QComboBox *tipos = cmbtipdoc.value(lista);
-        const QString item = tipos ? tipos->currentText() : QString();
-        if (item.size() >= 71 && item.at(70) == QLatin1Char('0'))
-            resultado = lib.FiltraTeclaAlfanum(tecla, false, false);
-        else
-            resultado = lib.FiltraTeclaNumero(tecla, false, false, false);
+        resultado = documentos::TeclaNumero(tipos ? tipos->currentText() : QString(),
+                                            tecla,
+                                            documentos::ReglaNumero::AlfanumericoSiTipoCero);
     } else if (n == 229 || n == 230) {
         if (tecla == 13)
             EnviaTab(QStringLiteral("TAB"));

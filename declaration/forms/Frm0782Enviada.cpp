@@ -25,14 +25,20 @@ void Frm0782::DesTodo()
         m_casillas.FijaHabilitada(casilla, false);
         m_casillas.FijaFondo(casilla, gris);
     };
+    // Commands and frames are switched off; a value (a box, a list, a chosen
+    // answer) is locked, readable.
     auto desactiva = [](auto *w) {
         if (w)
             w->setEnabled(false);
     };
+    auto bloqueaValor = [](QWidget *w) {
+        if (w)
+            bloqueo::PintaBloqueado(w);
+    };
 
     for (int c : std::as_const(ListaCasillas))
         bloquea(c);
-    desactiva(cboProfesion);
+    bloqueaValor(cboProfesion);
     for (int c = 811; c <= 825; ++c)
         bloquea(c);
     bloquea(890);
@@ -46,21 +52,14 @@ void Frm0782::DesTodo()
     // The spouse's RUC beside the declaration's kind writes box 236.
     if (txtRucConyugue)
         AplicaHabilitada(txtRucConyugue, false, gris);
-    desactiva(optInmueble.value(1));
-    desactiva(optInmueble.value(2));
-    desactiva(OptRectifica.value(0));
-    desactiva(OptRectifica.value(1));
+    bloqueaValor(optInmueble.value(1));
+    bloqueaValor(optInmueble.value(2));
+    bloqueaValor(OptRectifica.value(0));
+    bloqueaValor(OptRectifica.value(1));
     frmOrden->setVisible(true);
     txtOrden->setVisible(true);
-    // The RUC and the profession stay readable on the grey.
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtNumRUC, cboProfesion})
-        if (w)
-            bloqueo::PintaBloqueado(w, gris);
-    if (txtProfesion) {
-        QPalette p = txtProfesion->palette();
-        p.setColor(QPalette::Base, gris);
-        txtProfesion->setPalette(p);
-    }
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtNumRUC, txtProfesion})
+        bloqueaValor(w);
     desactiva(Cmdgeneral.value(0));
     desactiva(Cmdgeneral.value(3));
     FormaDePagoVUK1->setHabilitado(QStringLiteral("False"));
@@ -73,14 +72,14 @@ void Frm0782::DesTodo()
     for (const QMap<int, QRadioButton *> *par :
          {&OptGeneral, &OptExtranjero, &OptFideicomiso, &optCondomino, &OptElabora, &optPor, &optSom})
         for (QRadioButton *o : *par)
-            desactiva(o);
+            bloqueaValor(o);
     desactiva(fraDoc);
     desactiva(findChild<QWidget *>(QStringLiteral("Frame8")));
     for (QRadioButton *o : std::as_const(optExonera))
-        desactiva(o);
+        bloqueaValor(o);
     desactiva(findChild<QWidget *>(QStringLiteral("Frame9")));
     for (QRadioButton *o : std::as_const(optInafecta))
-        desactiva(o);
+        bloqueaValor(o);
     for (QPushButton *b : std::as_const(cmdCondominio))
         desactiva(b);
 }

@@ -14,6 +14,7 @@
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -381,7 +382,7 @@ void Frm0782::tab0795_Click(int PreviousTab)
         if (!ValIdent(QStringLiteral("1")))
             return;
         if (giOpcion == 1)
-            CmbRuc->setEnabled(false);
+            bloqueo::PintaBloqueado(CmbRuc); // the RUC chosen stays shown
     }
     AyudaDePestana();
 }

@@ -50,9 +50,6 @@ void Frm0782::DesAmazonia()
 void Frm0782::EstadoLista(QComboBox *lista, bool habilitada, const QColor &fondo)
 {
     AplicaHabilitada(lista, habilitada, fondo);
-    QPalette p = lista->palette();
-    p.setColor(QPalette::Button, fondo);
-    lista->setPalette(p);
 }
 
 void Frm0782::LimpiaLista(QComboBox *lista)

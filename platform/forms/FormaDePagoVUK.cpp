@@ -135,15 +135,16 @@ void FormaDePagoVUK::setHabilitado(const QString &v)
 
 void FormaDePagoVUK::updateEnabled()
 {
-    m_cheque->setEnabled(m_habilitado);
-    m_efectivo->setEnabled(m_habilitado);
+    // A locked payment shows its choice, bank, cheque number and amount
+    // the one locked way, readable.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cheque, m_efectivo, m_importe})
+        bloqueo::Fija(w, !m_habilitado);
     const bool cheque = m_habilitado && m_cheque->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{m_banco, m_numcheque}) {
         if (m_habilitado) {
-            w->setPalette(QPalette());
+            bloqueo::Libera(w);
             w->setEnabled(cheque);
         } else {
-            // A locked payment keeps its bank and cheque number readable.
             bloqueo::PintaBloqueado(w);
         }
     }

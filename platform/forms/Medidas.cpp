@@ -159,11 +159,14 @@ int AnchoGrilla(const QTableView *grid)
     return AnchoGrillaCon(grid, AnchosNecesarios(grid));
 }
 
-void AjustaColumnas(QTableView *grid)
+namespace {
+
+// Widens the columns narrower than they need; returns what each needs.
+QList<int> EnsanchaA(QTableView *grid)
 {
     const QAbstractItemModel *m = grid->model();
     if (!m)
-        return;
+        return {};
     const QList<int> necesario = AnchosNecesarios(grid);
     QHeaderView *cabecera = grid->horizontalHeader();
     for (int c = 0; c < m->columnCount(); ++c) {
@@ -175,6 +178,21 @@ void AjustaColumnas(QTableView *grid)
         if (cabecera->sectionSize(c) < necesario.at(c))
             cabecera->resizeSection(c, necesario.at(c));
     }
+    return necesario;
+}
+
+} // namespace
+
+void EnsanchaColumnas(QTableView *grid)
+{
+    EnsanchaA(grid);
+}
+
+void AjustaColumnas(QTableView *grid)
+{
+    if (!grid->model())
+        return;
+    const QList<int> necesario = EnsanchaA(grid);
     int ancho = AnchoGrillaCon(grid, necesario);
     const QRect pantalla = Pantalla(grid);
     if (pantalla.isValid())
@@ -207,6 +225,8 @@ void Crece(QWidget *ventana, const QSize &tamano)
     if (nuevo == ventana->size())
         return;
     const QPoint centro = ventana->geometry().center();
+    // What a move places is the frame: the inside lies this far within it.
+    const QPoint marco = ventana->geometry().topLeft() - ventana->pos();
     if (ventana->maximumWidth() < nuevo.width())
         ventana->setMaximumWidth(nuevo.width());
     if (ventana->maximumHeight() < nuevo.height())
@@ -231,7 +251,7 @@ void Crece(QWidget *ventana, const QSize &tamano)
                          r.top(),
                          pantalla.bottom() - kMarcoVentana - r.height()));
     }
-    ventana->move(r.topLeft());
+    ventana->move(r.topLeft() - marco);
 }
 
 void AjustaVentana(QWidget *ventana)

@@ -29,21 +29,26 @@ int AnchoGrilla(const QTableView *grid);
 // Widens each visible column that is narrower than its heading or values
 // (columns sized by their contents or stretched are left to the header), and
 // gives the grid a minimum width that shows all of them, as far as the screen
-// allows.
+// allows.  For a grid whose window is about to open.
 void AjustaColumnas(QTableView *grid);
+// Widens the columns as AjustaColumnas does, and nothing more: the grid
+// keeps its width and scrolls.  For rows read again in a window on view,
+// which keeps its size and place.
+void EnsanchaColumnas(QTableView *grid);
 
 // The width a window needs for its whole title in the window manager's title
 // bar: the title in bold in the window's font, and room for the bar's icon and
 // buttons.
 int AnchoParaTitulo(const QWidget *ventana);
 // Grows the window to at least the size (a window of fixed size too), as far
-// as the screen allows; a window the program has placed keeps its centre.
+// as the screen allows; a window the program has placed keeps its centre (its
+// frame's place, not its inside, is what a move sets).
 void Crece(QWidget *ventana, const QSize &tamano);
 // Grows the window to its layout's minimum size and to its title's width.
 void AjustaVentana(QWidget *ventana);
 // As the window is shown: the columns of its grids fitted, then the window
-// grown to show them, its contents and its title.  Call it from the window's
-// showEvent before the base class places the window.
+// grown to show them, its contents and its title.  ventana::PreparaModal
+// calls it as a window opens, before the window is placed.
 void AjustaAlMostrar(QWidget *ventana);
 // From now on every window grows to its title's width when it is shown and
 // when its title changes while it is on view.

@@ -1,5 +1,7 @@
 #include "platform/forms/VentanaModal.h"
 
+#include "platform/forms/Medidas.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -24,10 +26,11 @@ namespace {
 class ComportamientoModal : public QObject
 {
 public:
-    ComportamientoModal(QDialog *dialogo, std::function<void()> alCerrar)
+    ComportamientoModal(QDialog *dialogo, std::function<void()> alCerrar, Apertura apertura)
         : QObject(dialogo)
         , m_dialogo(dialogo)
         , m_alCerrar(std::move(alCerrar))
+        , m_ajusta(m_alCerrar && apertura == Apertura::AlContenido)
     {
         dialogo->installEventFilter(this);
     }
@@ -52,8 +55,14 @@ protected:
                 return true;
             }
             break;
-        case QEvent::KeyPress:
-            return PulsaBotonEnfocado(static_cast<QKeyEvent *>(evento));
+        case QEvent::KeyPress: {
+            auto *tecla = static_cast<QKeyEvent *>(evento);
+            // Escape, which no field took, would reject the dialog: a
+            // window with its own way out closes only through it.
+            if (m_alCerrar && tecla->key() == Qt::Key_Escape)
+                return true;
+            return PulsaBotonEnfocado(tecla);
+        }
         case QEvent::WindowStateChange:
             // A window manager that draws the minimise and maximise buttons
             // whatever the window asks (openbox does) gets the window back at
@@ -65,8 +74,12 @@ protected:
                     this, [this] { Restaura(); }, Qt::QueuedConnection);
             break;
         case QEvent::Show:
-            if (!evento->spontaneous())
+            // Before the dialog places itself: it is placed at its size.
+            if (!evento->spontaneous()) {
+                if (m_ajusta)
+                    medidas::AjustaAlMostrar(m_dialogo);
                 Abre();
+            }
             break;
         case QEvent::Hide:
             if (!evento->spontaneous())
@@ -131,6 +144,7 @@ private:
 
     QDialog *m_dialogo;
     std::function<void()> m_alCerrar;
+    bool m_ajusta;
     bool m_cerrando = false;
     QPointer<QWidget> m_anterior;
 };
@@ -203,11 +217,26 @@ private:
 
 } // namespace
 
-void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar)
+void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar, Apertura apertura)
 {
     dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowCloseButtonHint);
-    new ComportamientoModal(dialogo, std::move(alCerrar));
+    new ComportamientoModal(dialogo, std::move(alCerrar), apertura);
+}
+
+DialogoModal::DialogoModal(QWidget *padre, std::function<void()> salir, Apertura apertura)
+    : QDialog(padre)
+{
+    PreparaModal(this, std::move(salir), apertura);
+    setModal(true);
+}
+
+void DialogoModal::Cierra(int resultado)
+{
+    if (m_cerrando)
+        return;
+    m_cerrando = true;
+    done(resultado);
 }
 
 QWidget *PrimerCampo(const QWidget *ventana)

@@ -7,7 +7,11 @@
 //    comes back at once: a modal window cannot be put away from the window
 //    that opened it.
 //  - The close button (Alt+F4, or close() from the program) does what the
-//    window's own Salir or Cancelar does.
+//    window's own Salir or Cancelar does, and Escape closes nothing: the
+//    window closes only through its own buttons.
+//  - It opens large enough for every column of its grids, its contents and
+//    its title (medidas::AjustaAlMostrar), unless it sizes itself; it keeps
+//    that size and its place while it is used.
 //  - Enter on a focused button presses it (fields move on with Enter; their
 //    own handlers take care of that).
 //  - It opens with the focus on its first field that takes input, unless the
@@ -20,17 +24,47 @@
 // on to it) does not move the cursor, so the box keeps the whole text
 // selected as its focus handling left it and what is typed replaces it.
 
+#include <QDialog>
+
 #include <functional>
 
-class QDialog;
 class QLineEdit;
 class QWidget;
 
 namespace ventana {
 
+// How the window takes its size when it opens.
+enum class Apertura {
+    AlContenido, // grown to show its grids' columns, its contents and its title
+    Propia,      // the window sets its own size
+};
+
 // `alCerrar` empty: the window's own close handling stays (a message box
-// closes with its escape button).
-void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar);
+// closes with its escape button) and so does its size.
+void PreparaModal(QDialog *dialogo,
+                  std::function<void()> alCerrar,
+                  Apertura apertura = Apertura::AlContenido);
+
+// A modal window that closes only through its own buttons: built with
+// PreparaModal, its Salir (or Cancelar) `salir` is what the close button does.
+class DialogoModal : public QDialog
+{
+    Q_OBJECT
+public:
+    DialogoModal(QWidget *padre,
+                 std::function<void()> salir,
+                 Apertura apertura = Apertura::AlContenido);
+
+protected:
+    // Closes the window with `resultado`, once: what its own buttons call.
+    void Cierra(int resultado = QDialog::Accepted);
+    // Whether the window is closing (its handlers of activation and focus
+    // have nothing more to do).
+    bool Cerrando() const { return m_cerrando; }
+
+private:
+    bool m_cerrando = false;
+};
 
 // The first field of the window that takes input, in tab order: shown,
 // enabled, reached with Tab, not a push button and not read-only; nullptr

@@ -174,7 +174,7 @@ void frmImprimir::Form_Load()
 
 void frmImprimir::Form_Activate()
 {
-    if (!m_grid->isEnabled() || m_cerrando)
+    if (!m_grid->isEnabled() || Cerrando())
         return;
     const db::Error e = m_datos->Refresca();
     if (e.isError())
@@ -237,8 +237,7 @@ bool frmImprimir::TomaFila()
 void frmImprimir::CmdImprimir_Click(int indice)
 {
     if (indice == 2) {
-        m_cerrando = true;
-        done(QDialog::Accepted);
+        Cierra();
         return;
     }
     if (indice != 0 && indice != 1)

@@ -2,6 +2,7 @@
 
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/MDIFrm.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
@@ -56,14 +57,6 @@ campos::CajaFiltrada::Filtro FiltroPaginas()
     };
 }
 
-void sinBorde(QWidget *w)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    w->setPalette(p);
-}
-
 } // namespace
 
 frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
@@ -91,7 +84,7 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     m_texto->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_texto->setPlainText(QString(kExplicacion).remove(QLatin1Char('\r')));
     fuenteNegrita(m_texto);
-    sinBorde(m_texto);
+    bloqueo::TextoDeVentana(m_texto);
 
     m_total = new QLineEdit(n, this);
     m_total->setObjectName(QStringLiteral("txtTotPaginas"));
@@ -101,7 +94,7 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setTextMargins(0, 0, 0, 0);
     fuenteNegrita(m_total);
-    sinBorde(m_total);
+    bloqueo::TextoDeVentana(m_total);
 
     // The explanation keeps its whole lines in this font: the dialog widens
     // when they need it, and the total lies over the gap of the first line.
@@ -209,9 +202,4 @@ void frmImpxPag::cmdAccion_Click(int indice)
     if (!ValidaRango(&rango))
         return;
     MuestraReporte(m_tag, QStringLiteral("Vprevia"), rango);
-}
-
-void frmImpxPag::reject()
-{
-    // Escape does not close the dialog: Cancelar (or its close button) does.
 }

@@ -28,9 +28,6 @@ public:
     QLineEdit *txtTotPaginas() const { return m_total; }
     const QString &Tag() const { return m_tag; }
 
-protected:
-    void reject() override;
-
 private:
     // The range typed, checked; false (after its message) when it is not valid.
     bool ValidaRango(report::RangoHojas *rango);

@@ -75,7 +75,8 @@ frmPreview::frmPreview(const QString &sRut,
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
-    ventana::PreparaModal(this, [this] { tlbPrevia_ButtonClick(5); });
+    ventana::PreparaModal(
+        this, [this] { tlbPrevia_ButtonClick(5); }, ventana::Apertura::Propia);
     setModal(true);
 
     // The page shows in the viewport; the scroll bars move it under it.
@@ -214,11 +215,6 @@ void frmPreview::tlbPrevia_ButtonClick(int indice)
     default:
         break;
     }
-}
-
-void frmPreview::reject()
-{
-    // Escape does not close the window: Salir (or its close button) does.
 }
 
 bool MuestraReporte(const QString &sNombreArchivo,

@@ -56,7 +56,6 @@ public:
     const std::optional<report::RangoHojas> &rango() const { return m_rango; }
 
 protected:
-    void reject() override;
     // The wheel scrolls the page (sideways with Shift).
     void wheelEvent(QWheelEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;

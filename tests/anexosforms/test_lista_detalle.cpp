@@ -7,6 +7,7 @@
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/CajaMonto.h"
+#include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -439,3 +441,36 @@ TEST_F(ListaDetalleTest, NothingIsPastedIntoADetailField)
 }
 
 } // namespace
+
+// A window takes its size when it opens and keeps its size and place: rows
+// read again with wider values, after a detail window over it added them,
+// widen their column inside the grid, which scrolls, not the window (whose
+// buttons moved from under the pointer).
+TEST_F(ListaDetalleTest, RowsAddedWidenTheColumnInsideTheGridNotTheWindow)
+{
+    // Opened at the width its rows need, no wider.
+    lista->hide();
+    lista->resize(1, 1);
+    lista->show();
+    QApplication::processEvents();
+    const QRect antes = lista->geometry();
+    guion = [&](DetallePrueba &d) {
+        Escribe(d.pais, "0001");
+        Escribe(d.monto, "99999999999.99");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton);
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+    };
+    Pulsa(0);
+    // A value far wider than any before (the table holds what it is given).
+    Fila(QString(60, QLatin1Char('W')), "88888888888.88");
+    lista->Get_RET();
+    QApplication::processEvents();
+    EXPECT_EQ(lista->geometry(), antes);
+    // Nor does the grid outgrow the window, cut off at its edge.
+    QTableView *grid = lista->findChild<QTableView *>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_LE(grid->mapTo(lista.get(), QPoint(grid->width(), 0)).x(), lista->width());
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            EXPECT_GE(grid->columnWidth(c), medidas::AnchoColumna(grid, c)) << c;
+}

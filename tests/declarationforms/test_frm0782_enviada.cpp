@@ -185,12 +185,37 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
     pago->setBanco(QStringLiteral("02"));
     pago->setNumcheque(QStringLiteral("00012345"));
     pago->setHabilitado(QStringLiteral("False"));
-    for (const char *nombre : {"cboBanco", "txtNumCheque"}) {
+    pago->setImporte(QStringLiteral("1,500"));
+    for (const char *nombre : {"cboBanco", "txtNumCheque", "lblImporte", "optCheque"}) {
         auto *w = pago->findChild<QWidget *>(QString::fromLatin1(nombre));
         ASSERT_NE(w, nullptr) << nombre;
         EXPECT_FALSE(w->isEnabled()) << nombre;
         EXPECT_TRUE(prueba::ValorLegible(w))
             << nombre << " contrast " << prueba::ContrasteDelValor(w);
+    }
+    // "Importe a pagar" is locked like every other value, not left white.
+    EXPECT_EQ(prueba::FondoDeValor(pago->findChild<QWidget *>(QStringLiteral("lblImporte"))), gris);
+
+    // A chosen answer of a locked group shows as chosen, its caption readable:
+    // the declaration's kind, the rectification, the questions and the
+    // payment's choice.
+    pago->setFormapago(QStringLiteral("E"));
+    QList<QRadioButton *> elegidas{forma->optPor.value(1),
+                                   forma->OptRectifica.value(0),
+                                   forma->optExonera.value(1),
+                                   forma->optInafecta.value(0),
+                                   pago->findChild<QRadioButton *>(QStringLiteral("optEfectivo"))};
+    for (QRadioButton *o : elegidas) {
+        ASSERT_NE(o, nullptr);
+        {
+            const QSignalBlocker sinAvisos(o);
+            o->setChecked(true);
+        }
+        const QString nombre = o->objectName();
+        EXPECT_FALSE(o->isEnabled()) << qPrintable(nombre);
+        EXPECT_GE(prueba::ContrasteDeEleccion(o), 4.5) << qPrintable(nombre);
+        EXPECT_TRUE(prueba::ValorLegible(o))
+            << qPrintable(nombre) << " contrast " << prueba::ContrasteDelValor(o);
     }
 }
 

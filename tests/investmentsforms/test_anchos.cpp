@@ -2,7 +2,7 @@
 // size: the widest amounts whole in their boxes, and the chosen document
 // type's name whole, never the columns behind it.
 #include "annexes/investments/forms/frmCondominio.h"
-#include "core/anexos/ItemsDocumento.h"
+#include "core/ItemsDocumento.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/forms/Medidas.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
@@ -66,7 +66,7 @@ TEST_F(AnchosInversiones, TheCoOwnerEntryShowsTheChosenTypeAndItsNameWhole)
         for (int i = 0; i < v.CboTipo->count(); ++i) {
             v.CboTipo->setCurrentIndex(i);
             const QString item = v.CboTipo->itemText(i);
-            const QString nombre = anexos::NombreDocumento(item);
+            const QString nombre = documentos::NombreDocumento(item);
             nombres << nombre;
             EXPECT_EQ(v.txtDescDoc1->text(), nombre);
             EXPECT_EQ(v.txtDescDoc1->cursorPosition(), 0);

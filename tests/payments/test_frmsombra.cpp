@@ -210,7 +210,7 @@ TEST_F(Importacion, TheDialogCannotBeLeftWhileALoadRuns)
         salir = d->CmdCancelar->isEnabled();
         aceptar = d->CmdGrabar->isEnabled();
         d->CmdCancelar_Click();
-        d->reject();
+        QTest::keyClick(d.get(), Qt::Key_Escape);
         d->close();
         cargando = d->Cargando();
         visible = d->isVisible();

@@ -6,6 +6,7 @@
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/help.h"
 
 #include <QGridLayout>
@@ -69,9 +70,7 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
         if (l.indice == desglose.lineaNormas) {
             // The legal-norm annex's total: read-only, opened by a digit or
             // Enter.
-            QPalette p = caja->palette();
-            p.setColor(QPalette::Base, QColor(0, 255, 255));
-            caja->setPalette(p);
+            bloqueo::Libera(caja, QColor(0, 255, 255));
             caja->setReadOnly(true);
             caja->antesDeTecla = [this](int codigo) {
                 if (codigo == 13 || (codigo >= '0' && codigo <= '9'))
@@ -80,7 +79,7 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
             };
         }
     }
-    AgregaTotal(rejilla, fila, desglose.tituloTotal, QColor(192, 192, 192));
+    AgregaTotal(rejilla, fila, desglose.tituloTotal);
     rejilla->setColumnStretch(0, 1);
     todo->addLayout(rejilla);
 

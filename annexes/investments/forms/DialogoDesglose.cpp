@@ -2,7 +2,6 @@
 
 #include "platform/forms/Medidas.h"
 #include "platform/forms/ValorBloqueado.h"
-#include "platform/forms/VentanaModal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,11 +11,8 @@
 #include <QVBoxLayout>
 
 DialogoDesglose::DialogoDesglose(QWidget *padre)
-    : QDialog(padre)
-{
-    ventana::PreparaModal(this, [this] { cmdCancelar_Click(); });
-    setModal(true);
-}
+    : DialogoModal(padre, [this] { cmdCancelar_Click(); })
+{}
 
 void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
 {
@@ -29,10 +25,7 @@ void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
     todo->addWidget(titulo);
 }
 
-void DialogoDesglose::AgregaTotal(QGridLayout *rejilla,
-                                  int fila,
-                                  const QString &titulo,
-                                  const QColor &fondo)
+void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo)
 {
     auto *tituloTotal = new QLabel(titulo, this);
     tituloTotal->setObjectName(QStringLiteral("Label1_0"));
@@ -42,11 +35,7 @@ void DialogoDesglose::AgregaTotal(QGridLayout *rejilla,
     TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A total of the widest lines still shows whole.
     TxtTotal->setMinimumWidth(medidas::AnchoCajaPara(TxtTotal, QString(15, QLatin1Char('9'))));
-    // Disabled, yet its figure stays readable.
-    bloqueo::PintaBloqueado(TxtTotal,
-                            fondo.isValid()
-                                ? fondo
-                                : TxtTotal->palette().color(QPalette::Disabled, QPalette::Base));
+    bloqueo::PintaBloqueado(TxtTotal);
     rejilla->addWidget(tituloTotal, fila, 0, 1, 2);
     rejilla->addWidget(TxtTotal, fila, 2);
 }
@@ -67,16 +56,4 @@ void DialogoDesglose::AgregaBotones(QVBoxLayout *todo)
     todo->addLayout(botones);
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-}
-
-void DialogoDesglose::Cierra()
-{
-    m_cerrando = true;
-    done(QDialog::Accepted);
-}
-
-void DialogoDesglose::reject()
-{
-    if (m_cerrando)
-        QDialog::reject();
 }

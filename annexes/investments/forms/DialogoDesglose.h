@@ -1,10 +1,10 @@
 #pragma once
 // What the breakdown dialogs of single boxes share: the lines (amount boxes
 // by index), the total box, greyed yet readable, the centred Aceptar and
-// Cancelar buttons, and the closing: only the buttons close it (the close
-// button is Cancelar; Escape does not close).
+// Cancelar buttons; the close button is Cancelar.
 
-#include <QDialog>
+#include "platform/forms/VentanaModal.h"
+
 #include <QMap>
 
 namespace campos {
@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-class DialogoDesglose : public QDialog
+class DialogoDesglose : public ventana::DialogoModal
 {
     Q_OBJECT
 public:
@@ -34,17 +34,8 @@ protected:
     // The bold heading above the lines.
     void AgregaEncabezado(QVBoxLayout *todo, const QString &texto);
     // The total's caption (over the text and box-number columns) and TxtTotal
-    // (disabled, its figure black on `fondo` when given) in row `fila`.
-    void AgregaTotal(QGridLayout *rejilla,
-                     int fila,
-                     const QString &titulo,
-                     const QColor &fondo = QColor());
+    // (locked, its figure readable) in row `fila`.
+    void AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo);
     // The button row at the foot of `todo`.
     void AgregaBotones(QVBoxLayout *todo);
-    // Closes the dialog (after Aceptar or Cancelar).
-    void Cierra();
-    void reject() override;
-
-private:
-    bool m_cerrando = false;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// The document of a party of the trust entries (fiduciary, settlor,
-// beneficiary) and of a co-owner: the key filter of its number, by the chosen
-// document type, and the checks of the type and number pair.  The type's name
-// beside its list is the base's (CamposDetalle.h).
+// The checks of the document of a party of the trust entries (fiduciary,
+// settlor, beneficiary): the type and number pair.  The row itself is
+// campos::FilaDocumento.
 
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
@@ -13,10 +12,6 @@ class QComboBox;
 class QLineEdit;
 
 namespace inversiones {
-
-// Digits for a type whose data kind is "5", else letters and digits; upper
-// case.
-campos::CajaFiltrada::Filtro FiltroNumeroDocumento(const QComboBox *tipo);
 
 // Adds to `ventana`, in this order, the key checks of a party's document:
 // a type chosen (`sinTipo`); a RUC ("06") that is valid (error 1 of the

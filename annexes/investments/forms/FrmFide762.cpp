@@ -3,13 +3,14 @@
 #include "annexes/investments/ItemsInversion.h"
 #include "annexes/investments/forms/DocumentoParte.h"
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -47,48 +48,49 @@ bool Blanco(const QLineEdit *c)
 } // namespace
 
 FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
-    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0762FIDEI"), QStringLiteral("mto_saldo")),
-                   apertura,
-                   padre)
+    : DetalleFideicomiso(QStringLiteral("TMP_F0762FIDEI"),
+                         QStringLiteral("FrmFide762"),
+                         apertura,
+                         padre)
 {
-    setObjectName(QStringLiteral("FrmFide762"));
-    setWindowTitle(QStringLiteral("Inversiones en Fideicomisos"));
-    boton(0)->setObjectName(QStringLiteral("CmdFideicomiso_0"));
-    boton(1)->setObjectName(QStringLiteral("CmdFideicomiso_1"));
-
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"),
-                                cuerpo());
-    (new QVBoxLayout(cuerpo()))->addWidget(marco);
-    auto *g = new QGridLayout(marco);
-
+    QGridLayout *g = marco();
+    QGroupBox *frame;
+    QGridLayout *rejilla;
     auto documento = [&](const QString &titulo,
+                         const QString &lista,
                          const QString &sufijo,
                          QComboBox *&tipo,
                          QLineEdit *&nombre,
                          campos::CajaFiltrada *&numero,
                          int fila) {
-        auto *f = new QGroupBox(titulo, marco);
-        auto *l = new QGridLayout(f);
-        tipo = Lista(titulo == QLatin1String("Fiduciario") ? QStringLiteral("cboFiduciario")
-                                                           : QStringLiteral("CboFideicomitente"),
-                     f);
-        nombre = Caja<QLineEdit>(QStringLiteral("txtDescDoc") + sufijo, f);
-        nombre->setEnabled(false);
-        nombre->setReadOnly(true);
-        nombre->setMinimumWidth(280);
-        numero = Caja<campos::CajaFiltrada>(QStringLiteral("TxtNumDoc") + sufijo, f);
-        numero->setAlignment(Qt::AlignRight);
-        numero->setMaxLength(8);
-        numero->setMaximumWidth(160);
-        l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
-        l->addWidget(tipo, 0, 1);
-        l->addWidget(nombre, 0, 2);
-        l->addWidget(new QLabel(QStringLiteral("Número de Documento :"), f), 1, 0);
-        l->addWidget(numero, 1, 1);
-        g->addWidget(f, fila, 0);
+        campos::FilaDocumento *d = ParteDocumento(titulo,
+                                                  {lista,
+                                                   QStringLiteral("txtDescDoc") + sufijo,
+                                                   QStringLiteral("TxtNumDoc") + sufijo},
+                                                  &frame,
+                                                  &rejilla);
+        d->tipo->setMinimumContentsLength(30);
+        d->Llena(96);
+        tipo = d->tipo;
+        nombre = d->nombre;
+        numero = d->numero;
+        g->addWidget(frame, fila, 0);
+        // A new row goes on to the number of the type just chosen.
+        connect(d, &campos::FilaDocumento::tipoElegido, this, [this, d] {
+            if (modo() == anexos::Modo::Nuevo && d->tipo->currentIndex() >= 0
+                && d->numero->isEnabled())
+                d->numero->setFocus();
+        });
     };
-    documento(QStringLiteral("Fiduciario"), QString(), cboFiduciario, txtDescDoc, TxtNumDoc, 0);
+    documento(QStringLiteral("Fiduciario"),
+              QStringLiteral("cboFiduciario"),
+              QString(),
+              cboFiduciario,
+              txtDescDoc,
+              TxtNumDoc,
+              0);
     documento(QStringLiteral("Fideicomitente"),
+              QStringLiteral("CboFideicomitente"),
               QStringLiteral("1"),
               CboFideicomitente,
               txtDescDoc1,
@@ -102,7 +104,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
                     QComboBox *&c,
                     QLabel *&lbl,
                     int fila) {
-        auto *f = new QGroupBox(titulo, marco);
+        auto *f = new QGroupBox(titulo, g->parentWidget());
         auto *l = new QGridLayout(f);
         c = Lista(combo, f);
         lbl = Caja<QLabel>(etiqueta, f);
@@ -110,7 +112,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         lbl->setMinimumWidth(300);
         txtDesOtros[i] = Caja<campos::CajaFiltrada>(QStringLiteral("txtDesOtros_%1").arg(i), f);
         txtDesOtros[i]->setMaxLength(40);
-        txtDesOtros[i]->setEnabled(false);
+        bloqueo::PintaBloqueado(txtDesOtros[i]);
         l->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
         l->addWidget(c, 0, 1);
         l->addWidget(lbl, 0, 2);
@@ -133,22 +135,12 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
          LblFideicomiso,
          3);
 
-    auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2005"), marco);
-    auto *ls = new QHBoxLayout(fs);
-    TxtMtoSaldo = Caja<campos::CajaMonto>(QStringLiteral("TxtMtoSaldo"), fs);
+    TxtMtoSaldo = Caja<campos::CajaMonto>(QStringLiteral("TxtMtoSaldo"), this);
     TxtMtoSaldo->setAlignment(Qt::AlignRight);
-    ls->addWidget(TxtMtoSaldo);
-    ls->addStretch();
-    g->addWidget(fs, 4, 0);
+    Saldo(QStringLiteral("Saldo al 31/12/2005"), TxtMtoSaldo, 4);
 
-    // Keys: the number boxes by the chosen type's kind of data, the
-    // descriptions as names; every edit marks the window changed.
+    // Keys: the descriptions as names; every edit marks the window changed.
     const auto cambia = [] { gbModificado = true; };
-    for (auto [numero, combo] :
-         {std::pair{TxtNumDoc, cboFiduciario}, std::pair{TxtNumDoc1, CboFideicomitente}}) {
-        numero->alTeclear = cambia;
-        numero->filtro = FiltroNumeroDocumento(combo);
-    }
     for (campos::CajaFiltrada *d : txtDesOtros) {
         d->alTeclear = cambia;
         d->filtro = [](int k) {
@@ -159,14 +151,8 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     connect(TxtMtoSaldo, &QLineEdit::textEdited, this, cambia);
 
     // The code lists.
-    LlenaComboTipoDoc(CboFideicomitente, 96, false);
-    FijaAnchoCombo(this, CboFideicomitente, 40);
     LlenaComboParamDesc(cboFideicomiso, QStringLiteral("679"), QStringLiteral("*"), 50, 1, false);
     FijaAnchoCombo(this, cboFideicomiso, 70);
-    LlenaComboTipoDoc(cboFiduciario, 96, false);
-    FijaAnchoCombo(this, cboFiduciario, 40);
-    anexos::AnchoNombreDocumento(txtDescDoc, cboFiduciario);
-    anexos::AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
     LlenaComboParamCod(CboPatrimonio,
                        QStringLiteral("678"),
                        QStringLiteral("*"),
@@ -176,19 +162,13 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
                        FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
 
-    connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
-        cboDocumento_Click(cboFiduciario, txtDescDoc, TxtNumDoc);
-    });
-    connect(CboFideicomitente, &QComboBox::currentIndexChanged, this, [this] {
-        cboDocumento_Click(CboFideicomitente, txtDescDoc1, TxtNumDoc1);
-    });
     connect(CboPatrimonio, &QComboBox::currentIndexChanged, this, [this] {
         cboTipo_Click(CboPatrimonio, LblPatrimonio, txtDesOtros[0]);
     });
     connect(cboFideicomiso, &QComboBox::currentIndexChanged, this, [this] {
         cboTipo_Click(cboFideicomiso, LblFideicomiso, txtDesOtros[1]);
     });
-    for (QComboBox *c : {cboFiduciario, CboFideicomitente, CboPatrimonio, cboFideicomiso})
+    for (QComboBox *c : {CboPatrimonio, cboFideicomiso})
         c->setCurrentIndex(-1);
 
     // Bound fields: each type list before its number or description, so that
@@ -203,23 +183,9 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     AgregaTexto(QStringLiteral("des_tip_fideicomiso"), txtDesOtros[1]);
     AgregaMonto(QStringLiteral("mto_saldo"), TxtMtoSaldo);
 
-    mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     focoDuplicado = cboFideicomiso;
-    preguntaAlSalir = true;
     ArmaChequeos();
     Form_Load();
-}
-
-void FrmFide762::cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdit *numero)
-{
-    gbModificado = true;
-    const QString item = tipo->currentText();
-    anexos::MuestraNombreDocumento(nombre, tipo);
-    numero->clear();
-    const int largo = anexos::LargoDocumento(item);
-    numero->setMaxLength(largo > 0 ? largo : 32767);
-    if (modo() == anexos::Modo::Nuevo && tipo->currentIndex() >= 0 && numero->isEnabled())
-        numero->setFocus();
 }
 
 void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros)
@@ -227,14 +193,14 @@ void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otr
     const QString item = tipo->currentText();
     etiqueta->setText(DescripcionParam(item, 72));
     const bool otro = CodigoParam(item, 1) == QLatin1String("7");
-    otros->setEnabled(otro);
+    bloqueo::Fija(otros, !otro);
     if (!otro)
         otros->clear();
 }
 
 void FrmFide762::ArmaChequeos()
 {
-    const auto codigo = [](QComboBox *c) { return anexos::CodigoDocumento(c->currentText()); };
+    const auto codigo = [](QComboBox *c) { return documentos::CodigoDocumento(c->currentText()); };
     // Fiduciary, then settlor: the type, then its number.
     const auto documento = [&](QComboBox *tipo,
                                QLineEdit *numero,

@@ -4,7 +4,7 @@
 // trust list on the declaration form.  Opened by name with its mode and the
 // list's selected row; a changed row is found by the key of that row.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "annexes/investments/forms/DetalleFideicomiso.h"
 
 namespace campos {
 class CajaFiltrada;
@@ -15,7 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class FrmFide762 : public anexos::DetalleAnexo
+class FrmFide762 : public DetalleFideicomiso
 {
     Q_OBJECT
 public:
@@ -28,7 +28,6 @@ public:
     campos::CajaFiltrada *txtDesOtros[2];
     campos::CajaMonto *TxtMtoSaldo;
 
-    void cboDocumento_Click(QComboBox *tipo, QLineEdit *nombre, QLineEdit *numero);
     void cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros);
 
 private:

@@ -5,9 +5,9 @@
 #include "annexes/investments/forms/MarcoCodigo.h"
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
@@ -48,23 +48,18 @@ bool Blanco(const QLineEdit *c)
 } // namespace
 
 FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
-    : DetalleAnexo(anexos::TablaAnexo(QStringLiteral("TMP_F0772FIDEI"), QStringLiteral("mto_saldo")),
-                   apertura,
-                   padre)
+    : DetalleFideicomiso(QStringLiteral("TMP_F0772FIDEI"),
+                         QStringLiteral("FrmFideicomiso"),
+                         apertura,
+                         padre)
 {
-    setObjectName(QStringLiteral("FrmFideicomiso"));
-    setWindowTitle(QStringLiteral("Inversiones en Fideicomisos"));
-    boton(0)->setObjectName(QStringLiteral("CmdFideicomiso_0"));
-    boton(1)->setObjectName(QStringLiteral("CmdFideicomiso_1"));
-
-    auto *marco = new QGroupBox(QStringLiteral("Detalle de la Inversión en  Fideicomisos"),
-                                cuerpo());
-    (new QVBoxLayout(cuerpo()))->addWidget(marco);
-    auto *g = new QGridLayout(marco);
+    QGridLayout *g = marco();
+    QWidget *marco = g->parentWidget();
     g->addWidget(ArmaParte(fideicomitente,
                            QStringLiteral("Fideicomitente"),
                            QStringLiteral("1"),
-                           QStringLiteral("CboFideicomitente")),
+                           QStringLiteral("CboFideicomitente"),
+                           78),
                  0,
                  0);
 
@@ -88,7 +83,8 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     g->addWidget(ArmaParte(beneficiario,
                            QStringLiteral("Beneficiario"),
                            QString(),
-                           QStringLiteral("cboBeneficiario")),
+                           QStringLiteral("cboBeneficiario"),
+                           89),
                  2,
                  0);
     g->addWidget(lista(QStringLiteral("Patrimonio Fideicometido"),
@@ -99,22 +95,12 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                  3,
                  0);
 
-    auto *fs = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), marco);
-    auto *ls = new QHBoxLayout(fs);
-    TxtMtoSaldo = NuevoSaldoEntero(fs);
-    ls->addWidget(TxtMtoSaldo);
-    ls->addStretch();
-    g->addWidget(fs, 4, 0);
+    TxtMtoSaldo = NuevoSaldoEntero(this);
+    Saldo(QStringLiteral("Saldo al 31/12/2004"), TxtMtoSaldo, 4);
 
     // The code lists.
-    LlenaComboTipoDoc(fideicomitente.tipo, 78, false);
-    FijaAnchoCombo(this, fideicomitente.tipo, 40);
     LlenaComboParamDesc(cboFiduciario, QStringLiteral("927"), QStringLiteral("*"), 50, 1, false);
     FijaAnchoCombo(this, cboFiduciario, 70);
-    LlenaComboTipoDoc(beneficiario.tipo, 89, false);
-    FijaAnchoCombo(this, beneficiario.tipo, 40);
-    anexos::AnchoNombreDocumento(fideicomitente.txtDescDoc, fideicomitente.tipo);
-    anexos::AnchoNombreDocumento(beneficiario.txtDescDoc, beneficiario.tipo);
     LlenaComboParamCod(CboPatrimonio,
                        QStringLiteral("926"),
                        QStringLiteral("*"),
@@ -123,14 +109,8 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                        false,
                        FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, CboPatrimonio, 85);
-    for (QComboBox *c : {fideicomitente.tipo, cboFiduciario, beneficiario.tipo, CboPatrimonio})
+    for (QComboBox *c : {cboFiduciario, CboPatrimonio})
         c->setCurrentIndex(-1);
-    connect(fideicomitente.tipo, &QComboBox::currentIndexChanged, this, [this] {
-        Documento_Click(fideicomitente);
-    });
-    connect(beneficiario.tipo, &QComboBox::currentIndexChanged, this, [this] {
-        Documento_Click(beneficiario);
-    });
     connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
         gbModificado = true;
         LblFiduciario->setText(DescripcionParam(cboFiduciario->currentText(), 60));
@@ -173,9 +153,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                    true});
     AgregaChequeo(ChequeoSaldo(TxtMtoSaldo));
 
-    mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     focoDuplicado = cboFiduciario;
-    preguntaAlSalir = true;
     Form_Load();
     if (modo() == anexos::Modo::Modifica) {
         // Only the balance changes; the option buttons keep what the type gave them.
@@ -193,38 +171,28 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     }
 }
 
-QGroupBox *FrmFideicomiso::ArmaParte(Parte &p,
-                                     const QString &titulo,
-                                     const QString &sufijo,
-                                     const QString &combo)
+QGroupBox *FrmFideicomiso::ArmaParte(
+    Parte &p, const QString &titulo, const QString &sufijo, const QString &combo, int columna)
 {
-    auto *f = new QGroupBox(titulo, this);
-    auto *l = new QGridLayout(f);
-    p.tipo = new QComboBox(f);
-    p.tipo->setObjectName(combo);
+    QGroupBox *f;
+    QGridLayout *l;
+    campos::FilaDocumento *d = ParteDocumento(titulo,
+                                              {combo,
+                                               QStringLiteral("txtDescDoc") + sufijo,
+                                               QStringLiteral("TxtNumDoc") + sufijo},
+                                              &f,
+                                              &l);
+    p.tipo = d->tipo;
+    p.txtDescDoc = d->nombre;
+    p.numero = d->numero;
     p.tipo->setMinimumContentsLength(20);
-    p.txtDescDoc = new QLineEdit(f);
-    p.txtDescDoc->setObjectName(QStringLiteral("txtDescDoc") + sufijo);
-    p.txtDescDoc->setReadOnly(true);
-    p.txtDescDoc->setEnabled(false);
-    p.txtDescDoc->setMinimumWidth(280);
-    p.numero = new campos::CajaFiltrada(f);
-    p.numero->setObjectName(QStringLiteral("TxtNumDoc") + sufijo);
-    p.numero->setAlignment(Qt::AlignRight);
-    p.numero->setMaxLength(8);
-    p.numero->setMaximumWidth(160);
-    p.numero->alTeclear = [] { gbModificado = true; };
-    p.numero->filtro = FiltroNumeroDocumento(p.tipo);
-    l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
-    l->addWidget(p.tipo, 0, 1);
-    l->addWidget(p.txtDescDoc, 0, 2, 1, 2);
-    l->addWidget(new QLabel(QStringLiteral("Número de Documento :"), f), 1, 0);
-    l->addWidget(p.numero, 1, 1);
+    d->Llena(columna);
+    connect(d, &campos::FilaDocumento::tipoElegido, this, [this, &p] { Documento_Click(p); });
     const QString textos[2] = {QStringLiteral("Razón Social"), QStringLiteral("Nombre ")};
     for (int i = 0; i < 2; ++i) {
         p.optDesc[i] = new QRadioButton(textos[i], f);
         p.optDesc[i]->setObjectName(QStringLiteral("optDesc%1_%2").arg(sufijo).arg(i));
-        p.optDesc[i]->setEnabled(false);
+        bloqueo::PintaBloqueado(p.optDesc[i]);
         l->addWidget(p.optDesc[i], 1, 2 + i);
         p.fraDescripcion[i] = new QGroupBox(f);
         p.fraDescripcion[i]->setObjectName(QStringLiteral("fraDescripcion%1_%2").arg(sufijo).arg(i));
@@ -253,15 +221,11 @@ QGroupBox *FrmFideicomiso::ArmaParte(Parte &p,
 
 void FrmFideicomiso::Documento_Click(Parte &p)
 {
-    gbModificado = true;
-    const QString item = p.tipo->currentText();
-    anexos::MuestraNombreDocumento(p.txtDescDoc, p.tipo);
-    p.numero->clear();
-    const int largo = anexos::LargoDocumento(item);
-    p.numero->setMaxLength(largo > 0 ? largo : 32767);
-    const bool ruc = item.trimmed().startsWith(QLatin1String("06"));
-    p.optDesc[0]->setEnabled(ruc);
-    p.optDesc[1]->setEnabled(ruc);
+    // A RUC chooses between a razón social and a name; another type names a
+    // person, its choice shown locked.
+    const bool ruc = p.tipo->currentText().trimmed().startsWith(QLatin1String("06"));
+    bloqueo::Fija(p.optDesc[0], !ruc);
+    bloqueo::Fija(p.optDesc[1], !ruc);
     optDesc_Click(p, ruc ? 0 : 1);
 }
 

@@ -4,7 +4,7 @@
 // the previous year).  Registered by name; no list of the program opens it.
 // A changed row is found by the key of the row it was opened on.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "annexes/investments/forms/DetalleFideicomiso.h"
 
 namespace campos {
 class CajaFiltrada;
@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-class FrmFideicomiso : public anexos::DetalleAnexo
+class FrmFideicomiso : public DetalleFideicomiso
 {
     Q_OBJECT
 public:
@@ -45,10 +45,10 @@ protected:
     anexos::Fila ValoresDatos() const override;
 
 private:
-    QGroupBox *ArmaParte(Parte &p,
-                         const QString &titulo,
-                         const QString &sufijo,
-                         const QString &combo);
+    // The party's frame: its document row (types of the flag column
+    // `columna`), its options and its names.
+    QGroupBox *ArmaParte(
+        Parte &p, const QString &titulo, const QString &sufijo, const QString &combo, int columna);
     void ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon);
     void AgregaParte(Parte &p, const QString &sufijo);
 };

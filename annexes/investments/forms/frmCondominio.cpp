@@ -1,11 +1,12 @@
 #include "annexes/investments/forms/frmCondominio.h"
 
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/FilaDocumento.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -31,15 +32,15 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     }
     auto *g = new QGridLayout(cuerpo());
     g->setContentsMargins(0, 0, 0, 0);
-    CboTipo = new QComboBox(cuerpo());
-    CboTipo->setObjectName(QStringLiteral("CboTipo"));
+    auto *documento = new campos::FilaDocumento({QStringLiteral("CboTipo"),
+                                                 QStringLiteral("txtDescDoc1"),
+                                                 QStringLiteral("TxtNumRUC")},
+                                                documentos::ReglaNumero::AlfanumericoSiTipoCero,
+                                                cuerpo());
+    CboTipo = documento->tipo;
+    txtDescDoc1 = documento->nombre;
+    TxtNumRUC = documento->numero;
     CboTipo->setMinimumContentsLength(30);
-    txtDescDoc1 = new QLineEdit(cuerpo());
-    txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
-    txtDescDoc1->setReadOnly(true);
-    txtDescDoc1->setEnabled(false);
-    TxtNumRUC = new campos::CajaFiltrada(cuerpo());
-    TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
     TxtNumRUC->setMaxLength(15);
     g->addWidget(new QLabel(QStringLiteral("Tipo de Documento"), cuerpo()), 0, 0);
     g->addWidget(CboTipo, 0, 1);
@@ -49,13 +50,8 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 
     TxtNumRUC->saltaAlLlenar = true;
     TxtNumRUC->alTeclear = [] { gbModificado = true; };
-    TxtNumRUC->filtro = anexos::FiltroNumeroSegunTipo(CboTipo);
-
-    LlenaComboTipoDoc(CboTipo, 96, false);
-    FijaAnchoCombo(this, CboTipo, 40);
-    anexos::AnchoNombreDocumento(txtDescDoc1, CboTipo);
-    CboTipo->setCurrentIndex(-1);
-    connect(CboTipo, &QComboBox::currentIndexChanged, this, [this] { CboTipo_Click(); });
+    documento->Llena(96);
+    connect(documento, &campos::FilaDocumento::tipoElegido, this, [this] { CboTipo_Click(); });
 
     // The key: the type's code as a number and the number without the blanks
     // around it, as it is checked and stored.
@@ -92,7 +88,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 
 QString frmCondominio::Codigo() const
 {
-    return anexos::CodigoDocumento(CboTipo->currentText());
+    return documentos::CodigoDocumento(CboTipo->currentText());
 }
 
 // The number is checked and stored without the blanks around it.
@@ -103,7 +99,6 @@ QString frmCondominio::Numero() const
 
 void frmCondominio::CboTipo_Click()
 {
-    anexos::MuestraNombreDocumento(txtDescDoc1, CboTipo);
     const QString codigo = Codigo();
     TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0")
                                                                : vb::NumberText(vb::Val(codigo))));

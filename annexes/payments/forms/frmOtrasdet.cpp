@@ -19,16 +19,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *CajaDeSoloLectura(QWidget *padre, const QString &nombre, int largo)
+// A box the window fills and the user only reads.
+QLineEdit *Mostrado(QWidget *padre, const QString &nombre, int largo)
 {
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setMaxLength(largo);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Base, c->palette().color(QPalette::Button));
-    c->setPalette(p);
+    QLineEdit *c = anexos::NuevoTexto(nombre, largo, padre);
+    anexos::Derivado(c);
     return c;
 }
 } // namespace
@@ -58,9 +53,9 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     };
     Label3 = new QLabel(QStringLiteral("Tipo de Documento"), Frame2);
     Label3->setObjectName(QStringLiteral("Label3"));
-    txtTipo = CajaDeSoloLectura(Frame2, QStringLiteral("txtTipo"), 30);
-    TxtNumRUC = CajaDeSoloLectura(Frame2, QStringLiteral("TxtNumRUC"), 15);
-    TxtRazon = CajaDeSoloLectura(Frame2, QStringLiteral("TxtRazon"), 40);
+    txtTipo = Mostrado(Frame2, QStringLiteral("txtTipo"), 30);
+    TxtNumRUC = Mostrado(Frame2, QStringLiteral("TxtNumRUC"), 15);
+    TxtRazon = Mostrado(Frame2, QStringLiteral("TxtRazon"), 40);
     TxtRazon->setMinimumWidth(320);
     id->addWidget(Label3, 0, 0);
     id->addWidget(txtTipo, 1, 0);
@@ -80,8 +75,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     TxtMtoRetenido->formato.exigeMonto = true;
     lblItf = new QLabel(QStringLiteral("Movimiento bancario"), Frame1);
     lblItf->setObjectName(QStringLiteral("lblItf"));
-    txtTotItf = CajaDeSoloLectura(Frame1, QStringLiteral("txtTotItf"), 30);
-    txtTotItf->setEnabled(false);
+    txtTotItf = Mostrado(Frame1, QStringLiteral("txtTotItf"), 30);
     txtTotItf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     datos->addWidget(Label2, 0, 0);
     datos->addWidget(MkePeriodo, 0, 1);

@@ -8,6 +8,7 @@
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QGridLayout>
@@ -136,9 +137,6 @@ void frmPagCtaDet::AplicaCreditos(bool vacia)
         campos::CajaMonto *caja = TxtMonto.value(i);
         if (vacia || !con)
             caja->clear();
-        caja->setEnabled(con);
-        QPalette p = caja->palette();
-        p.setColor(QPalette::Base, con ? QColor(Qt::white) : palette().color(QPalette::Button));
-        caja->setPalette(p);
+        bloqueo::Fija(caja, !con);
     }
 }

@@ -4,13 +4,14 @@
 #include "annexes/payments/Predios.h"
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
+#include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen01.h"
-#include "core/anexos/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/FilaDocumento.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
@@ -50,16 +51,16 @@ void frmPrediosdet::Construye()
     auto *g = new QGridLayout(marco);
 
     MkePeriodo = NuevoPeriodo(marco);
-    CboFideicomitente = new QComboBox(marco);
-    CboFideicomitente->setObjectName(QStringLiteral("CboFideicomitente"));
+    auto *documento = new campos::FilaDocumento({QStringLiteral("CboFideicomitente"),
+                                                 QStringLiteral("txtDescDoc1"),
+                                                 QStringLiteral("TxtNumDoc1")},
+                                                documentos::ReglaNumero::SoloDigitos,
+                                                marco);
+    CboFideicomitente = documento->tipo;
+    txtDescDoc1 = documento->nombre;
+    TxtNumDoc1 = documento->numero;
     CboFideicomitente->setMinimumContentsLength(20);
-    txtDescDoc1 = new QLineEdit(marco);
-    txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
-    txtDescDoc1->setReadOnly(true);
-    txtDescDoc1->setEnabled(false);
     txtDescDoc1->setMinimumWidth(280);
-    TxtNumDoc1 = new campos::CajaFiltrada(campos::FiltroDigitos(), false, marco);
-    TxtNumDoc1->setObjectName(QStringLiteral("TxtNumDoc1"));
     TxtNumDoc1->setMaxLength(8);
     TxtNumDoc1->alTeclear = [] { gbModificado = true; };
     TxtFormulario = NuevoTexto(QStringLiteral("TxtFormulario"), 4, marco);
@@ -96,17 +97,8 @@ void frmPrediosdet::Construye()
     Derivado(TxtMonto.value(2));
     Derivado(TxtMonto.value(3));
 
-    LlenaComboTipoDoc(CboFideicomitente, 78, false);
-    FijaAnchoCombo(this, CboFideicomitente, 40);
-    AnchoNombreDocumento(txtDescDoc1, CboFideicomitente);
-    CboFideicomitente->setCurrentIndex(-1);
-    connect(CboFideicomitente, &QComboBox::currentIndexChanged, this, [this] {
-        gbModificado = true;
-        const QString item = CboFideicomitente->currentText();
-        MuestraNombreDocumento(txtDescDoc1, CboFideicomitente);
-        const int largo = LargoDocumento(item);
-        TxtNumDoc1->setMaxLength(largo > 0 ? largo : 32767);
-    });
+    documento->Llena(78);
+    connect(documento, &campos::FilaDocumento::tipoElegido, this, [] { gbModificado = true; });
 
     // Bound fields, the type before its number.
     pagos::EnlazaPeriodo(*this, MkePeriodo);
@@ -148,7 +140,9 @@ void frmPrediosdet::Chequeos()
             msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
         };
     };
-    const auto codigo = [this] { return CodigoDocumento(CboFideicomitente->currentText()); };
+    const auto codigo = [this] {
+        return documentos::CodigoDocumento(CboFideicomitente->currentText());
+    };
     // The period is checked in every mode: a period that is not a month of
     // the year is never stored.
     AgregaChequeo({[this] {
@@ -160,7 +154,7 @@ void frmPrediosdet::Chequeos()
                    MkePeriodo});
     AgregaChequeo({[=, this] {
                        return codigo() == QLatin1String("06")
-                              && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
+                              && !documentos::NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
                    },
                    {},
                    TxtNumDoc1,
@@ -177,7 +171,7 @@ void frmPrediosdet::Chequeos()
     AgregaChequeo({[=, this] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
     AgregaChequeo({[=, this] {
                        return codigo() != QLatin1String("06")
-                              && !NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
+                              && !documentos::NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
                    },
                    {},
                    TxtNumDoc1,

@@ -1,8 +1,10 @@
 #include "annexes/payments/forms/frmRetCab.h"
-#include "core/anexos/ItemsDocumento.h"
+#include "core/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/FilaDocumento.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/ValorBloqueado.h"
 
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
@@ -100,7 +102,7 @@ QString T(const char *t, const char *diseno)
 } // namespace
 
 frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
-    : DialogoAnexo(padre, [this] { cmdDetalle_Click(4); })
+    : DialogoModal(padre, [this] { cmdDetalle_Click(4); })
     , Casilla(apertura.casilla)
     , m_apertura(apertura)
 {
@@ -117,26 +119,20 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
         Label1.insert(i, l);
         return l;
     };
-    CboTipo = new QComboBox(Frame1);
-    CboTipo->setObjectName(QStringLiteral("CboTipo"));
+    m_documento = new campos::FilaDocumento({QStringLiteral("CboTipo"),
+                                             QStringLiteral("txtDescDoc1"),
+                                             QStringLiteral("txtrucdes")},
+                                            documentos::ReglaNumero::AlfanumericoSiTipoCero,
+                                            Frame1);
+    CboTipo = m_documento->tipo;
     CboTipo->setFixedWidth(110);
-    txtDescDoc1 = new QLineEdit(Frame1);
-    txtDescDoc1->setObjectName(QStringLiteral("txtDescDoc1"));
-    txtDescDoc1->setReadOnly(true);
-    txtDescDoc1->setFocusPolicy(Qt::NoFocus);
-    {
-        QPalette p = txtDescDoc1->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Button));
-        txtDescDoc1->setPalette(p);
-    }
+    txtDescDoc1 = m_documento->nombre;
     // Typing the number or a name changes the agent, so leaving asks; the
     // number takes the keys of the chosen type, a name a name's characters,
     // both in upper case.
     const auto cambia = [this] { Modificado = true; };
-    auto *numero = new campos::CajaFiltrada(anexos::FiltroNumeroSegunTipo(CboTipo), false, Frame1);
-    numero->alTeclear = cambia;
-    txtrucdes = numero;
-    txtrucdes->setObjectName(QStringLiteral("txtrucdes"));
+    m_documento->numero->alTeclear = cambia;
+    txtrucdes = m_documento->numero;
     id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
     id->addWidget(CboTipo, 0, 1);
     id->addWidget(txtDescDoc1, 0, 2, 1, 2);
@@ -208,7 +204,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
 
     connect(CboTipo, &QComboBox::activated, this, [this] { CboTipo_Click(); });
     connect(txtrucdes, &QLineEdit::textChanged, this, [this] {
-        const bool ruc = anexos::CodigoDocumento(CboTipo->currentText()) == QLatin1String("06");
+        const bool ruc = documentos::CodigoDocumento(CboTipo->currentText()) == QLatin1String("06");
         FraRazon->setVisible(ruc);
         Franombres->setVisible(!ruc);
     });
@@ -222,7 +218,7 @@ int frmRetCab::Tipo() const
 {
     if (CboTipo->currentIndex() < 0)
         return -1;
-    return int(vb::Val(anexos::CodigoDocumento(CboTipo->currentText())));
+    return int(vb::Val(documentos::CodigoDocumento(CboTipo->currentText())));
 }
 
 QString frmRetCab::Numero() const
@@ -235,7 +231,6 @@ void frmRetCab::Form_Load()
     Modificado = false;
     const int casilla = Casilla.toInt();
     const bool recibos = casilla == 107;
-    txtrucdes->setMaxLength(LongitudDocumento(QStringLiteral("6")));
 
     // Receipt types shown by name, document types offered for the box.
     anexos::DelegadoValoresDe(gridRet, 0)
@@ -244,6 +239,8 @@ void frmRetCab::Form_Load()
     AgregaItems(CboTipo, retenciones::TiposDocumento(Casilla));
     CboTipo->setCurrentIndex(-1);
     FijaAnchoCombo(this, CboTipo, 40);
+    m_documento->AnchoNombres();
+    txtrucdes->setMaxLength(LongitudDocumento(QStringLiteral("6")));
 
     if (gbRegistraOrden) {
         for (QPushButton *b : std::as_const(cmdDetalle))
@@ -273,7 +270,7 @@ void frmRetCab::Form_Load()
             }
         CboTipo_Click();
         txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : campo("num_doc_ret"));
-        Bloquea(CboTipo);
+        bloqueo::PintaBloqueado(CboTipo);
         if (tipo == 6) {
             txtNombre[3]->setText(campo("des_razon"));
         } else if (recibos && tipo == 0) {
@@ -285,7 +282,7 @@ void frmRetCab::Form_Load()
             txtNombre[1]->setText(campo("des_ape_mat"));
             txtNombre[2]->setText(campo("des_nombres"));
         }
-        Bloquea(txtrucdes);
+        bloqueo::PintaBloqueado(txtrucdes);
         CargoDetalle();
     } else {
         CargoDetalle();
@@ -352,9 +349,8 @@ void frmRetCab::Form_Load()
 
 void frmRetCab::CboTipo_Click()
 {
-    const QString tipo = anexos::CodigoDocumento(CboTipo->currentText());
+    const QString tipo = documentos::CodigoDocumento(CboTipo->currentText());
     gbModificado = true;
-    txtDescDoc1->setText(anexos::NombreDocumento(CboTipo->currentText()));
     txtrucdes->setMaxLength(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
     if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
         FraRazon->setVisible(tipo == QLatin1String("06"));
@@ -362,15 +358,14 @@ void frmRetCab::CboTipo_Click()
     }
     if (tipo == QLatin1String("99")) {
         // A consolidated agent has no number and no name: their boxes empty,
-        // locked on the button face.
+        // locked.
         FraRazon->setEnabled(false);
         Franombres->setEnabled(false);
-        const QColor boton = palette().color(QPalette::Button);
         txtrucdes->clear();
-        Bloquea(txtrucdes, boton);
+        bloqueo::PintaBloqueado(txtrucdes);
         for (QLineEdit *t : std::as_const(txtNombre)) {
             t->clear();
-            Bloquea(t, boton);
+            bloqueo::PintaBloqueado(t);
         }
     } else if (tipo == QLatin1String("00")) {
         FraRazon->setEnabled(true);
@@ -379,9 +374,9 @@ void frmRetCab::CboTipo_Click()
     } else {
         FraRazon->setEnabled(true);
         Franombres->setEnabled(true);
-        Libera(txtrucdes);
+        bloqueo::Libera(txtrucdes);
         for (QLineEdit *t : std::as_const(txtNombre))
-            Libera(t);
+            bloqueo::Libera(t);
     }
     if (!esNuevo())
         return;
@@ -439,7 +434,7 @@ bool frmRetCab::ValidaCab(bool chequea)
     // An agent is never saved without its document type.
     if (Tipo() < 0)
         return falla(QStringLiteral("Debe seleccionar el tipo de documento"), CboTipo);
-    const QString tipo = anexos::CodigoDocumento(CboTipo->currentText());
+    const QString tipo = documentos::CodigoDocumento(CboTipo->currentText());
     if (tipo == QLatin1String("99"))
         return true;
     const QString numero = txtrucdes->text().trimmed();
@@ -503,8 +498,8 @@ void frmRetCab::AlCambiarLineas()
     CargoDetalle();
     // Once the agent has lines its type and number stay.
     if (CanDet() > 0) {
-        Bloquea(CboTipo, palette().color(QPalette::Button));
-        Bloquea(txtrucdes, palette().color(QPalette::Button));
+        bloqueo::PintaBloqueado(CboTipo);
+        bloqueo::PintaBloqueado(txtrucdes);
     }
 }
 
@@ -536,7 +531,7 @@ void frmRetCab::Refresca()
 
 bool frmRetCab::TipoOtrosRechazado()
 {
-    if (!esNuevo() || anexos::CodigoDocumento(CboTipo->currentText()) != QLatin1String("00"))
+    if (!esNuevo() || documentos::CodigoDocumento(CboTipo->currentText()) != QLatin1String("00"))
         return false;
     MensajeError(kNoInteractivo, windowTitle());
     CboTipo->setFocus();

@@ -17,7 +17,7 @@
 // and count reload, and the agent's type and number lock once it has lines).
 
 #include "core/anexos/AperturaAnexo.h"
-#include "core/anexos/forms/DialogoAnexo.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QMap>
 
@@ -32,8 +32,11 @@ class QPushButton;
 namespace anexos {
 class GrillaAnexo;
 }
+namespace campos {
+class FilaDocumento;
+}
 
-class frmRetCab : public anexos::DialogoAnexo
+class frmRetCab : public ventana::DialogoModal
 {
     Q_OBJECT
 public:
@@ -76,6 +79,8 @@ public:
     QLabel *lblnumcom;
 
 private:
+    // The agent's document: CboTipo, txtDescDoc1 and txtrucdes.
+    campos::FilaDocumento *m_documento;
     // Opens the line editor of the box on the line (empty for a new one).
     bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);
     void Refresca();

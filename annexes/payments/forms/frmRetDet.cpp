@@ -246,12 +246,7 @@ int frmRetDet::TipoDeFila() const
 
 void frmRetDet::Habilita(QWidget *w, bool si)
 {
-    w->setEnabled(si);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base,
-               si ? QApplication::palette().color(QPalette::Base)
-                  : QApplication::palette().color(QPalette::Button));
-    w->setPalette(p);
+    bloqueo::Fija(w, !si);
 }
 
 anexos::Fila frmRetDet::ValoresClave() const

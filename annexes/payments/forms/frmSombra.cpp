@@ -58,7 +58,7 @@ frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent)
     setWindowTitle(Titulo());
     // Fixed border: the dialog is left through Salir, or its close button
     // that does the same (never mid-load).
-    ventana::PreparaModal(this, [this] { reject(); });
+    ventana::PreparaModal(this, [this] { CmdCancelar_Click(); });
     setFixedSize(twipsToPixels(6135), twipsToPixels(4860));
 
     Frame1 = new QGroupBox(QStringLiteral("Archivo"), this);
@@ -312,21 +312,4 @@ QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const 
     if (*suma < 0)
         return QStringLiteral("0");
     return vb::Format(anexos::NumeroCentimos(*suma), QStringLiteral("###,###,###,##0"));
-}
-
-void frmSombra::reject()
-{
-    // Escape and the window's close leave only through Salir, never mid-load.
-    if (m_cargando)
-        return;
-    CmdCancelar_Click();
-}
-
-void frmSombra::closeEvent(QCloseEvent *event)
-{
-    if (m_cargando) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

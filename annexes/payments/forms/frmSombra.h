@@ -67,12 +67,6 @@ public:
     QPushButton *CmdGrabar = nullptr;
     QPushButton *CmdCancelar = nullptr;
 
-public Q_SLOTS:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void DirList_Activated(QListWidgetItem *item);
     void Avance(int archivo, int linea, int lineas);

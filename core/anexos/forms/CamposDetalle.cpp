@@ -2,11 +2,9 @@
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/ItemsDocumento.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
-#include "platform/forms/Medidas.h"
 #include "platform/forms/ValorBloqueado.h"
 
 #include <QComboBox>
@@ -80,32 +78,6 @@ Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje)
             },
             mensaje,
             caja};
-}
-
-void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
-{
-    int ancho = nombre->minimumWidth();
-    for (int i = 0; i < tipo->count(); ++i)
-        ancho = qMax(ancho, medidas::AnchoCajaPara(nombre, NombreDocumento(tipo->itemText(i))));
-    nombre->setMinimumWidth(ancho);
-}
-
-void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo)
-{
-    nombre->setText(NombreDocumento(tipo->currentText()));
-    // A read-only box shows the start of its text, should it ever be longer.
-    nombre->setCursorPosition(0);
-}
-
-campos::CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo)
-{
-    return [tipo](int k) {
-        int m = k;
-        libreria().TeclaMayuscula(m);
-        return TipoDatoDocumento(tipo->currentText()) == QLatin1String("0")
-                   ? libreria().FiltraTeclaAlfanum(m, false, false)
-                   : libreria().FiltraTeclaNumero(m, false, false, false);
-    };
 }
 
 } // namespace anexos

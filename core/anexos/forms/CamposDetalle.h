@@ -2,8 +2,7 @@
 // The fields the detail windows build alike: captions, filtered text boxes,
 // the period box "mm/2005", date boxes, the amount boxes TxtMonto_<n> and
 // computed boxes; the focus on the first field; the digits check of an
-// amount; and the document-type pair (the type's name beside its list, the
-// number's keys by the type).
+// amount.  The document-type row is campos::FilaDocumento.
 
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
@@ -40,14 +39,5 @@ void EnfocaPrimero(DetalleAnexo *ventana);
 // The amount has at most 10 integer digits and 2 decimals (its own message),
 // then `mensaje` when one is given.
 Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje = {});
-
-// The box of the type's name becomes wide enough for the name of every type
-// of the list (call it once the list is filled).
-void AnchoNombreDocumento(QLineEdit *nombre, const QComboBox *tipo);
-// Shows the name of the chosen type, from its first letter.
-void MuestraNombreDocumento(QLineEdit *nombre, const QComboBox *tipo);
-// The keys of a document number: upper case; letters and digits for a type
-// whose data kind is "0", digits for any other.
-campos::CajaFiltrada::Filtro FiltroNumeroSegunTipo(const QComboBox *tipo);
 
 } // namespace anexos

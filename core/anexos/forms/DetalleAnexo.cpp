@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/CajaMonto.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -15,7 +16,7 @@
 namespace anexos {
 
 DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QWidget *padre)
-    : DialogoAnexo(padre, [this] { CmdITF_Click(1); })
+    : DialogoModal(padre, [this] { CmdITF_Click(1); })
     , Casilla(apertura.casilla)
     , m_tabla(tabla)
     , m_apertura(apertura)
@@ -118,7 +119,7 @@ void DetalleAnexo::Captura_Datos()
         if (c.muestra)
             c.muestra(ValorDeFila(m_apertura.fila, c.campo));
         if (c.clave) {
-            Bloquea(c.control);
+            bloqueo::PintaBloqueado(c.control);
             // The whole of a locked key field shows the locked face.
             c.control->setAutoFillBackground(true);
         }

@@ -4,14 +4,14 @@
 // are bound by field name; its checks run in their order, the first failure
 // showing its message and taking the focus to its field; the save tests a new
 // row's key for a duplicate and writes the row in one transaction; in
-// MODIFICA the key fields are locked (DialogoAnexo::Bloquea).  After a
+// MODIFICA the key fields are locked (bloqueo::PintaBloqueado).  After a
 // save NUEVO empties the fields for the next row and MODIFICA closes.  A
 // window that asks before closing ("Confirma Salir") turns on
 // preguntaAlSalir.  A window of its own derives from this, builds its fields
 // and checks, then calls Form_Load.
 
 #include "core/anexos/AperturaAnexo.h"
-#include "core/anexos/forms/DialogoAnexo.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QList>
 
@@ -53,7 +53,7 @@ struct Chequeo
     bool sigue = false;
 };
 
-class DetalleAnexo : public DialogoAnexo
+class DetalleAnexo : public ventana::DialogoModal
 {
     Q_OBJECT
 public:

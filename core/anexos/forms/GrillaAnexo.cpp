@@ -181,9 +181,10 @@ void GrillaAnexo::AplicaOcultas()
 db::Error GrillaAnexo::Enlaza(const Sentencia &sentencia)
 {
     const db::Error e = anexos::Enlaza(m_modelo, this, sentencia);
-    // Rows read again while on view may hold wider values.
+    // Rows read again while on view may hold wider values: the columns widen
+    // inside the grid, which scrolls; the window keeps its size.
     if (isVisible())
-        medidas::AjustaColumnas(this);
+        medidas::EnsanchaColumnas(this);
     return e;
 }
 

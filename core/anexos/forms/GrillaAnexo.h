@@ -58,10 +58,10 @@ Fila FilaComoRegistro(const QTableView *grid, int fila);
 // current; the engine's error when the statement fails.
 db::Error Enlaza(QSqlQueryModel *modelo, QTableView *grid, const Sentencia &sentencia);
 
-// A list grid (PreparaGrilla) with its own model.  Bound again while on
-// view, its columns become at least as wide as their headings and values, and
-// it asks for the width that shows all of them (its window does so as it is
-// shown: medidas::AjustaAlMostrar).
+// A list grid (PreparaGrilla) with its own model.  Its window opens wide
+// enough for all its columns (ventana::PreparaModal); bound again while on
+// view, its columns become at least as wide as their headings and values
+// inside the grid, which scrolls.
 class GrillaAnexo : public QTableView
 {
     Q_OBJECT

@@ -19,7 +19,7 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla,
                        const QString &detalle,
                        QWidget *padre,
                        const NombresLista &nombres)
-    : DialogoAnexo(padre, [this] { Salir(); })
+    : DialogoModal(padre, [this] { Salir(); })
     , sCasilla(tabla.casilla())
     , m_tabla(tabla)
     , m_detalle(detalle)

@@ -10,8 +10,8 @@
 
 #include "core/anexos/AperturaAnexo.h"
 #include "core/anexos/TextosLista.h"
-#include "core/anexos/forms/DialogoAnexo.h"
 #include "core/anexos/forms/GrillaAnexo.h"
+#include "platform/forms/VentanaModal.h"
 
 #include <QMap>
 
@@ -35,7 +35,7 @@ struct NombresLista
     QString botones = QStringLiteral("CmdITF");
 };
 
-class ListaAnexo : public DialogoAnexo
+class ListaAnexo : public ventana::DialogoModal
 {
     Q_OBJECT
 public:

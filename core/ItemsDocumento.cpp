@@ -1,11 +1,11 @@
-#include "core/anexos/ItemsDocumento.h"
+#include "core/ItemsDocumento.h"
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
-namespace anexos {
+namespace documentos {
 
 QString CodigoDocumento(const QString &item)
 {
@@ -24,6 +24,21 @@ QString TipoDatoDocumento(const QString &item)
     return item.mid(70, 1).trimmed();
 }
 
+int TeclaNumero(const QString &item, int tecla, ReglaNumero regla)
+{
+    const QString dato = TipoDatoDocumento(item);
+    int k = tecla;
+    libreria().TeclaMayuscula(k);
+    bool numerico = true;
+    if (regla == ReglaNumero::AlfanumericoSiTipoCero)
+        numerico = dato != QLatin1String("0");
+    else if (regla == ReglaNumero::NumericoSiTipoCinco)
+        numerico = dato == QLatin1String("5");
+    const int r = numerico ? libreria().FiltraTeclaNumero(k, false, false, false)
+                           : libreria().FiltraTeclaAlfanum(k, false, false);
+    return r == 0 ? 0 : int(QChar(r).toUpper().unicode());
+}
+
 bool NumeroDocumentoValido(const QString &tipo, const QString &numero)
 {
     const QString n = numero.trimmed();
@@ -34,4 +49,4 @@ bool NumeroDocumentoValido(const QString &tipo, const QString &numero)
     return ValidaNumeroDoc(tipo, n);
 }
 
-} // namespace anexos
+} // namespace documentos

@@ -1,0 +1,70 @@
+#include "core/forms/FilaDocumento.h"
+
+#include "core/forms/mod_Combo.h"
+#include "platform/forms/Medidas.h"
+#include "platform/forms/ValorBloqueado.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace campos {
+
+FilaDocumento::FilaDocumento(const Nombres &nombres, documentos::ReglaNumero regla, QWidget *padre)
+    : QObject(padre)
+    , tipo(new QComboBox(padre))
+    , nombre(new QLineEdit(padre))
+    , numero(new CajaFiltrada(padre))
+{
+    tipo->setObjectName(nombres.tipo);
+    nombre->setObjectName(nombres.nombre);
+    numero->setObjectName(nombres.numero);
+    nombre->setReadOnly(true);
+    bloqueo::PintaBloqueado(nombre);
+    const QComboBox *lista = tipo;
+    numero->filtro = [lista, regla](int tecla) {
+        return documentos::TeclaNumero(lista->currentText(), tecla, regla);
+    };
+    connect(tipo, &QComboBox::currentIndexChanged, this, [this] {
+        MuestraTipo();
+        Q_EMIT tipoElegido();
+    });
+}
+
+void FilaDocumento::Llena(int columna)
+{
+    LlenaComboTipoDoc(tipo, columna, false);
+    FijaAnchoCombo(tipo->window(), tipo, 40);
+    AnchoNombres();
+    tipo->setCurrentIndex(-1);
+}
+
+void FilaDocumento::AnchoNombres()
+{
+    int ancho = nombre->minimumWidth();
+    for (int i = 0; i < tipo->count(); ++i)
+        ancho = qMax(ancho,
+                     medidas::AnchoCajaPara(nombre, documentos::NombreDocumento(tipo->itemText(i))));
+    nombre->setMinimumWidth(ancho);
+}
+
+QString FilaDocumento::Codigo() const
+{
+    return documentos::CodigoDocumento(tipo->currentText());
+}
+
+QString FilaDocumento::Numero() const
+{
+    return numero->text().trimmed();
+}
+
+void FilaDocumento::MuestraTipo()
+{
+    const QString item = tipo->currentText();
+    nombre->setText(documentos::NombreDocumento(item));
+    // A read-only box shows the start of its text, should it ever be longer.
+    nombre->setCursorPosition(0);
+    const int largo = documentos::LargoDocumento(item);
+    numero->setMaxLength(largo > 0 ? largo : 32767);
+}
+
+} // namespace campos
