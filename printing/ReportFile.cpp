@@ -37,18 +37,17 @@ char *campo16(char *p, int valor)
 {
     if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
         lanza(ErrOverflow);
-    char texto[6];
-    char *fin = texto + sizeof texto;
-    char *q = fin;
-    unsigned v = unsigned(valor < 0 ? -valor : valor);
-    do {
-        *--q = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (valor < 0)
+    if (valor < 0) {
         *p++ = '-';
-    while (q < fin)
-        *p++ = *q++;
+        valor = -valor;
+    }
+    const int cifras = valor < 10 ? 1 : valor < 100 ? 2 : valor < 1000 ? 3 : valor < 10000 ? 4 : 5;
+    p += cifras;
+    char *q = p;
+    do {
+        *--q = char('0' + valor % 10);
+        valor /= 10;
+    } while (valor);
     *p++ = '|';
     return p;
 }
