@@ -25,12 +25,4 @@ namespace report {
 void ListaAnexo(TrabajoReporte &trabajo, const FilaReporte &fila);
 void ListaDividendos(TrabajoReporte &trabajo, const FilaReporte &fila);
 
-// The sum of an amount field over the return's rows of a table (only those
-// of the box when one is given), as plain decimal text ("1234.5"); "0" when
-// it is negative or there are no rows.  Throws Error on a database failure.
-QString SumaCampo(const QSqlDatabase &database,
-                  const QString &tabla,
-                  const QString &campo,
-                  const QString &casilla = QString());
-
 } // namespace report

@@ -48,6 +48,23 @@ struct FilaReporte;
 // The writer of a row's pages.
 using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
 
+// The total on a listing's closing line: the label at its x, then the sum of
+// each amount field over the listing's rows (in cents, through the annex
+// table's one sum), under the mask, right-justified in 15 characters at its
+// x.  A listing without a label prints no total.
+struct TotalListado
+{
+    struct Importe
+    {
+        QString campo;
+        int x = 0;
+    };
+    int xEtiqueta = 0;
+    QString etiqueta;
+    QString mascara;
+    QList<Importe> importes;
+};
+
 struct FilaReporte
 {
     static constexpr int kFormulario = -1;
@@ -56,6 +73,7 @@ struct FilaReporte
     QString tabla; // a listing's stored table (a sent return's listings read its history table); "" for a form page
     QString titulo;
     QString casilla; // the box the listing is limited to; "" for every row
+    TotalListado total{};
 };
 
 // The rows of the declaration report, in the order of its pages.
