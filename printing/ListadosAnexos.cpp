@@ -385,8 +385,9 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
         otraPagina(2560);
         l.y = 2800;
     }
-    const bool respuesta = Casilla(873) == QLatin1String("1") || Casilla(874) == QLatin1String("1")
-                           || Casilla(875) == QLatin1String("1");
+    const bool respuesta = t.Casilla(873) == QLatin1String("1")
+                           || t.Casilla(874) == QLatin1String("1")
+                           || t.Casilla(875) == QLatin1String("1");
     if (respuesta || l.n != 0) {
         l.LineaCantidad(l.y);
         // Both totals stand under their columns, inside the page frame.

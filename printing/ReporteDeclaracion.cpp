@@ -145,11 +145,11 @@ const QList<FilaReporte> &TablaReporte()
 TrabajoReporte::TrabajoReporte(ReportWriter &writer,
                                const SeleccionImpresion &sel,
                                const QSqlDatabase &database,
-                               const CamposCabecera &campos)
+                               const ValoresImpresos &valoresImpresos)
     : w(writer)
     , seleccion(sel)
     , db(database)
-    , cabecera(campos)
+    , valores(valoresImpresos)
 {}
 
 int TrabajoReporte::CabeceraHoja(int xo, const QString &tabla)

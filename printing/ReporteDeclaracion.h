@@ -86,7 +86,7 @@ public:
     TrabajoReporte(ReportWriter &writer,
                    const SeleccionImpresion &seleccion,
                    const QSqlDatabase &database,
-                   const CamposCabecera &cabecera = {});
+                   const ValoresImpresos &valores = {});
 
     // Starts a page: the page break and orientation line before every page
     // but the first, then the frame header (RUC, name, telephone, and the
@@ -95,10 +95,13 @@ public:
     // index that every command of the page carries.
     int CabeceraHoja(int xo, const QString &tabla);
 
+    // The value of a box of the return.
+    QString Casilla(int numero) const { return valores.Casilla(numero); }
+
     ReportWriter &w; // the line writers over the report file
     const SeleccionImpresion seleccion;
     QSqlDatabase db;               // for the look-ups
-    const CamposCabecera cabecera; // the return's header fields
+    const ValoresImpresos valores; // the return's boxes and header fields
     qint16 giHoja = -1;            // index of the page being written
     int giTamanoListado = 8;       // text size of the listing being written
 };

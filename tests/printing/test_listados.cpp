@@ -37,7 +37,7 @@ protected:
         ReporteDePrueba::SetUp();
         if (HasFatalFailure())
             return;
-        BorraArray();
+        valores = {};
         env.messages.clear();
     }
 
@@ -416,7 +416,7 @@ TEST_F(Listados, TotalsAreExactInCents)
 // and both totals even without rows, all inside the page frame.
 TEST_F(Listados, DividendTotalsStayInsideTheFrame)
 {
-    GuardaCasilla(874, QStringLiteral("1"));
+    valores.GuardaCasilla(874, QStringLiteral("1"));
     QStringList l = Lineas(listados(8));
     EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|290|2530|11000|2800|0|")));
     EXPECT_TRUE(
@@ -436,7 +436,7 @@ TEST_F(Listados, DividendTotalsStayInsideTheFrame)
     EXPECT_TRUE(fueraDelMarco(l).isEmpty()) << qPrintable(fueraDelMarco(l).join('\n'));
 
     // Without an answer and without rows: the title alone.
-    GuardaCasilla(874, QString());
+    valores.GuardaCasilla(874, QString());
     for (const tablas::GrupoAnexo &g : tablas::GruposAnexos())
         ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM ") + g.almacenada));
     l = Lineas(listados(8));
@@ -452,7 +452,7 @@ TEST_F(Listados, ReportJobWritesTheChosenListings)
     SeleccionImpresion sel;
     sel.formulario = false;
     sel.anexos.at(6) = true;
-    const ResultadoReporte r = GeneraReporte(sel, cabecera, filas);
+    const ResultadoReporte r = GeneraReporte(sel, valores, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 1);
     const QString texto = decodeAnsi(lee(localPath(gsRutaArchivo)));
