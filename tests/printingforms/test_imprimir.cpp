@@ -16,6 +16,7 @@
 #include "printing/forms/frmPreview.h"
 #include "tests/printingforms/ImpresionDePrueba.h"
 #include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/ReporteFilas.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -23,6 +24,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -290,6 +293,43 @@ TEST_F(Imprimir, FailedJobOpensNothing)
     EXPECT_TRUE(QDir(localPath(gsRutaRpt)).entryList(QDir::Files).isEmpty());
     ASSERT_EQ(env.messages.boxes.size(), 2);
     EXPECT_EQ(env.messages.last().text, QStringLiteral("Error Técnico : ( 61) Disco lleno"));
+}
+
+// Without a print queue the report goes into a PDF beside the report file,
+// and a message names that file in full once it holds the whole document.
+TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
+{
+    FijaFabricaImpresora([](const QString &reporte) { return ImpresoraQt::Pdf(RutaPdf(reporte)); });
+    // What the file held when the message was shown.
+    struct Testigo : RecordingPresenter
+    {
+        QByteArray enDisco;
+        msg::Answer present(const msg::Box &box) override
+        {
+            const QString prefijo = QStringLiteral("El reporte se guardó en el archivo ");
+            if (box.text.startsWith(prefijo)) {
+                QFile f(box.text.mid(prefijo.size()));
+                if (f.open(QIODevice::ReadOnly))
+                    enDisco = f.readAll();
+            }
+            return RecordingPresenter::present(box);
+        }
+    } testigo;
+    const auto restaura = qScopeGuard([this] { msg::setPresenter(&env.messages); });
+
+    frmImprimir f;
+    f.CmdImprimir_Click(1);
+    const QString pdf = QFileInfo(RutaPdf(localPath(gsRutaArchivo))).absoluteFilePath();
+    ASSERT_EQ(testigo.boxes.size(), 1) << qPrintable(testigo.texts().join('\n'));
+    EXPECT_EQ(testigo.last().text,
+              QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
+    EXPECT_EQ(testigo.last().title, QStringLiteral("Impresión"));
+    EXPECT_EQ(testigo.last().icon, msg::Icon::Information);
+    EXPECT_TRUE(testigo.enDisco.startsWith("%PDF"));
+    EXPECT_TRUE(testigo.enDisco.trimmed().endsWith("%%EOF"));
+    QFile escrito(pdf);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_EQ(testigo.enDisco, escrito.readAll());
 }
 
 TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
