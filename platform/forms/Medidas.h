@@ -28,8 +28,9 @@ int AnchoColumna(const QTableView *grid, int columna);
 int AnchoGrilla(const QTableView *grid);
 // Widens each visible column that is narrower than its heading or values
 // (columns sized by their contents or stretched are left to the header), and
-// gives the grid a minimum width that shows all of them, as far as the screen
-// allows.
+// gives a grid in a layout a minimum width that shows all of them, as far as
+// the screen allows; a grid its window places itself keeps its size and
+// scrolls.
 void AjustaColumnas(QTableView *grid);
 
 // The width a window needs for its whole title in the window manager's title
