@@ -394,8 +394,8 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
     m_columnas = std::move(columnas);
 }
 
-// The text of a column of one row, built in `celda`: the value text (in
-// m_valor) as the column's rule makes it, cut, trimmed, then filled or
+// The text of a column of one row, built in `celda`: the value text (the
+// row's own, or written out in m_valor) as the column's rule makes it, cut, trimmed, then filled or
 // justified to the column's width.  A description or an agent's name is
 // looked up once per column and value; the finished text is kept.
 const QString &LineaAnexo::Celda(int indice,
@@ -405,9 +405,15 @@ const QString &LineaAnexo::Celda(int indice,
 {
     const Columna &col = *r.columna;
     QString &celda = m_celda;
-    m_valor.resize(0);
-    AgregaTexto(m_valor, *r.campo, fila.at(r.valor));
-    const QString &valor = m_valor;
+    // A text is taken as the row holds it; anything else is written out.
+    const QVariant &dato = fila.at(r.valor);
+    const bool comoEsta = dato.typeId() == QMetaType::QString
+                          && r.campo->tipo != tablas::TipoCampo::Date;
+    if (!comoEsta) {
+        m_valor.resize(0);
+        AgregaTexto(m_valor, *r.campo, dato);
+    }
+    const QString &valor = comoEsta ? *static_cast<const QString *>(dato.constData()) : m_valor;
 
     const bool buscada = col.regla == Regla::Descripcion || col.regla == Regla::Agente;
     ClaveCelda clave;
