@@ -314,11 +314,20 @@ void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
         out += v.toString();
 }
 
-// Appends `n` blanks.
-void Blancos(QString &out, qsizetype n)
+// Sets `celda` to the text with `delante` blanks before it and `detras`
+// after it (none when negative), in the memory it already has.
+void Llena(QString &celda, QStringView texto, qsizetype delante, qsizetype detras)
 {
-    if (n > 0)
-        out.resize(out.size() + n, QLatin1Char(' '));
+    delante = qMax<qsizetype>(0, delante);
+    detras = qMax<qsizetype>(0, detras);
+    celda.resize(delante + texto.size() + detras);
+    char16_t *p = reinterpret_cast<char16_t *>(celda.data());
+    for (qsizetype i = 0; i < delante; ++i)
+        *p++ = u' ';
+    for (const QChar c : texto)
+        *p++ = c.unicode();
+    for (qsizetype i = 0; i < detras; ++i)
+        *p++ = u' ';
 }
 
 } // namespace
@@ -457,9 +466,7 @@ const QString &LineaAnexo::Celda(int indice,
     if (col.recorta)
         texto = texto.trimmed();
     if (col.regla != Regla::Derecha) {
-        celda.resize(0);
-        celda += texto;
-        Blancos(celda, r.ancho - texto.size());
+        Llena(celda, texto, 0, r.ancho - texto.size());
     } else {
         QString importe;
         if (!r.mascara.isEmpty() && !texto.isEmpty()) {
@@ -475,9 +482,7 @@ const QString &LineaAnexo::Celda(int indice,
         }
         // Blanks in front up to the width, at most 80 (AlineaDerecha).
         const qsizetype largo = texto.size();
-        celda.resize(0);
-        Blancos(celda, qMin<qsizetype>(80, r.ancho - largo));
-        celda += texto;
+        Llena(celda, texto, qMin<qsizetype>(80, r.ancho - largo), 0);
     }
     if (buscada)
         m_celdas.insert(clave, celda);
