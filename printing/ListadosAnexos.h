@@ -12,7 +12,8 @@
 // Each listing starts on a page of its own; a row that does not fit starts a
 // continuation page under the repeated title and headings, and a closing
 // line that does not fit moves to a closing page.  Every total stands inside
-// the page frame.
+// the page frame; what a listing totals, and where, is on its row of the
+// report table (FilaReporte::total), summed in cents by the annex table.
 
 #include "printing/ReporteDeclaracion.h"
 
