@@ -296,45 +296,50 @@ TEST_F(Imprimir, FailedJobOpensNothing)
     EXPECT_EQ(env.messages.last().text, QStringLiteral("Error Técnico : ( 61) Disco lleno"));
 }
 
-// Every column of the sent returns' list can be reached: it shows within
-// the window, or the grid's scroll bar brings it into view.
-TEST_F(Imprimir, EveryColumnOfTheSentListCanBeReached)
+// Every column of the print list can be reached, the sent returns' (whose
+// last columns once ran past the window) and the saved ones': it shows
+// within the window, or the grid's scroll bar brings it into view.
+TEST_F(Imprimir, EveryColumnOfTheListCanBeReached)
 {
-    gbEnviadas = true;
-    frmImprimir f;
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTableView *g = f.grid();
-    QHeaderView *cabecera = g->horizontalHeader();
-    QScrollBar *barra = g->horizontalScrollBar();
-    // The part of the window the grid shows its cells in: its viewport, as
-    // far as every widget around it shows it.
-    QRect enVentana(g->viewport()->mapTo(&f, QPoint(0, 0)), g->viewport()->size());
-    for (QWidget *w = g; w != &f; w = w->parentWidget())
-        enVentana &= QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
-    enVentana &= f.rect();
-    ASSERT_FALSE(enVentana.isEmpty());
-    const int izquierda = g->viewport()->mapTo(&f, QPoint(0, 0)).x();
-    // A scroll bar with somewhere to go is there to be used.
-    EXPECT_TRUE(barra->maximum() == barra->minimum() || barra->isVisible());
-    int visibles = 0;
-    for (int c = 0; c < f.datos()->columnCount(); ++c) {
-        if (g->isColumnHidden(c))
-            continue;
-        ++visibles;
-        const QString titulo = f.datos()->headerData(c, Qt::Horizontal).toString();
-        // Some position of the bar shows the column (as much of it as the
-        // window can hold) inside the window.
-        bool alcanzada = false;
-        for (int v = barra->minimum(); v <= barra->maximum() && !alcanzada; ++v) {
-            barra->setValue(v);
-            const int x = izquierda + cabecera->sectionViewportPosition(c);
-            alcanzada = x >= enVentana.left()
-                        && x + qMin(g->columnWidth(c), enVentana.width()) <= enVentana.right() + 1;
+    for (const auto &[enviadas, columnas] : {std::pair{true, 10}, std::pair{false, 6}}) {
+        SCOPED_TRACE(enviadas ? "sent" : "saved");
+        gbEnviadas = enviadas;
+        frmImprimir f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTableView *g = f.grid();
+        QHeaderView *cabecera = g->horizontalHeader();
+        QScrollBar *barra = g->horizontalScrollBar();
+        // The part of the window the grid shows its cells in: its viewport,
+        // as far as every widget around it shows it.
+        QRect enVentana(g->viewport()->mapTo(&f, QPoint(0, 0)), g->viewport()->size());
+        for (QWidget *w = g; w != &f; w = w->parentWidget())
+            enVentana &= QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+        enVentana &= f.rect();
+        ASSERT_FALSE(enVentana.isEmpty());
+        const int izquierda = g->viewport()->mapTo(&f, QPoint(0, 0)).x();
+        // A scroll bar with somewhere to go is there to be used.
+        EXPECT_TRUE(barra->maximum() == barra->minimum() || barra->isVisible());
+        int visibles = 0;
+        for (int c = 0; c < f.datos()->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            ++visibles;
+            const QString titulo = f.datos()->headerData(c, Qt::Horizontal).toString();
+            // Some position of the bar shows the column (as much of it as
+            // the window can hold) inside the window.
+            bool alcanzada = false;
+            for (int v = barra->minimum(); v <= barra->maximum() && !alcanzada; ++v) {
+                barra->setValue(v);
+                const int x = izquierda + cabecera->sectionViewportPosition(c);
+                alcanzada = x >= enVentana.left()
+                            && x + qMin(g->columnWidth(c), enVentana.width())
+                                   <= enVentana.right() + 1;
+            }
+            EXPECT_TRUE(alcanzada) << qPrintable(titulo);
         }
-        EXPECT_TRUE(alcanzada) << qPrintable(titulo);
+        EXPECT_EQ(visibles, columnas);
     }
-    EXPECT_EQ(visibles, 10);
 }
 
 // Without a print queue the report goes into a PDF beside the report file,
