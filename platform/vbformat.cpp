@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -60,7 +63,7 @@ struct Decimal
     void round(int decimals, bool halfEven)
     {
         if (fracDigits.size() <= decimals) {
-            fracDigits += QString(decimals - fracDigits.size(), QLatin1Char('0'));
+            fracDigits.resize(decimals, QLatin1Char('0'));
             return;
         }
         const QChar next = fracDigits.at(decimals);
@@ -159,7 +162,7 @@ bool isDigit(QChar c)
 // The numeric-text grammar of IsNumeric.
 bool parseNumeric(const QString &text, Decimal *out)
 {
-    QString t = text.trimmed();
+    QStringView t = QStringView(text).trimmed();
     if (t.isEmpty())
         return false;
     Decimal d;
@@ -168,11 +171,12 @@ bool parseNumeric(const QString &text, Decimal *out)
         t = t.mid(1, t.size() - 2);
     } else if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         d.negative = t.at(0) == QLatin1Char('-');
-        t.remove(0, 1);
+        t = t.sliced(1);
     }
     int i = 0;
     const int n = t.size();
     bool anyDigit = false;
+    QVarLengthArray<QChar, 32> cifras;
     while (i < n && (isDigit(t.at(i)) || t.at(i) == QLatin1Char(','))) {
         const QChar c = t.at(i);
         if (c == QLatin1Char(',')) {
@@ -180,24 +184,30 @@ bool parseNumeric(const QString &text, Decimal *out)
             if (i == 0 || !isDigit(t.at(i - 1)) || i + 1 >= n || !isDigit(t.at(i + 1)))
                 return false;
         } else {
-            d.intDigits += c;
+            cifras.append(c);
             anyDigit = true;
         }
         ++i;
     }
+    int desde = i, hasta = i; // the decimals
     if (i < n && t.at(i) == QLatin1Char('.')) {
-        ++i;
+        desde = hasta = ++i;
         while (i < n && isDigit(t.at(i))) {
-            d.fracDigits += t.at(i);
             anyDigit = true;
-            ++i;
+            hasta = ++i;
         }
     }
     if (i != n || !anyDigit)
         return false;
-    d.normalize();
-    if (out)
+    if (out) {
+        // No leading zeros.
+        int cero = 0;
+        while (cero < cifras.size() && cifras.at(cero) == QLatin1Char('0'))
+            ++cero;
+        d.intDigits = QString(cifras.constData() + cero, cifras.size() - cero);
+        d.fracDigits = t.sliced(desde, hasta - desde).toString();
         *out = d;
+    }
     return true;
 }
 
@@ -334,26 +344,33 @@ QString render(const Decimal &value, const Section &sec)
         return out;
     }
 
-    // Integer part, filled from the right.
+    // Integer part, filled from the right, laid out backwards in one buffer
+    // that then takes the point and the decimals.
+    const auto esCero = [](const Token &t) { return t.text.size() == 1 && t.text.at(0) == u'0'; };
     int places = 0, firstZero = -1;
     for (const Token &t : sec.intTokens) {
         if (t.kind != Token::Digit)
             continue;
-        if (firstZero < 0 && t.text == QLatin1String("0"))
+        if (firstZero < 0 && esCero(t))
             firstZero = places;
         ++places;
     }
-    QString digits = value.intDigits;
+    // The digits with zeros in front up to the places that must show.
+    const QString &intDigits = value.intDigits;
     const int minDigits = firstZero < 0 ? 0 : places - firstZero;
-    if (digits.size() < minDigits)
-        digits.prepend(QString(minDigits - digits.size(), QLatin1Char('0')));
+    const int nDigits = qMax(int(intDigits.size()), minDigits);
+    const int ceros = nDigits - int(intDigits.size());
+    const auto digitFromRight = [&](int k) {
+        const int i = nDigits - 1 - k;
+        return i < ceros ? QChar(u'0') : intDigits.at(i - ceros);
+    };
 
-    QString reversed;
-    int used = 0; // digits taken from the right of `digits`
+    QVarLengthArray<QChar, 64> out;
+    int used = 0; // digits taken from the right
     auto emitDigit = [&]() {
         if (sec.grouping && used > 0 && used % 3 == 0)
-            reversed += QLatin1Char(',');
-        reversed += digits.at(digits.size() - 1 - used);
+            out.append(QLatin1Char(','));
+        out.append(digitFromRight(used));
         ++used;
     };
     int seen = 0;
@@ -361,41 +378,38 @@ QString render(const Decimal &value, const Section &sec)
         const Token &t = sec.intTokens.at(i);
         if (t.kind == Token::Literal) {
             for (int k = t.text.size() - 1; k >= 0; --k)
-                reversed += t.text.at(k);
+                out.append(t.text.at(k));
             continue;
         }
         ++seen;
         if (seen == places) {
-            while (used < digits.size())
+            while (used < nDigits)
                 emitDigit();
-        } else if (used < digits.size()) {
+        } else if (used < nDigits) {
             emitDigit();
         }
     }
-    QString intText;
-    intText.reserve(reversed.size());
-    for (int k = reversed.size() - 1; k >= 0; --k)
-        intText += reversed.at(k);
+    std::reverse(out.begin(), out.end());
     if (places == 0)
-        intText += value.intDigits; // no digit place before the point: digits still show
+        out.append(intDigits.constData(),
+                   intDigits.size()); // no digit place before the point: digits still show
 
-    QString out = intText;
     if (sec.hasPoint)
-        out += QLatin1Char('.');
+        out.append(QLatin1Char('.'));
     int shown = sec.maxDecimals;
     while (shown > sec.minDecimals && value.fracDigits.at(shown - 1) == QLatin1Char('0'))
         --shown;
     int place = 0;
     for (const Token &t : sec.fracTokens) {
         if (t.kind == Token::Literal) {
-            out += t.text;
+            out.append(t.text.constData(), t.text.size());
         } else {
             if (place < shown)
-                out += value.fracDigits.at(place);
+                out.append(value.fracDigits.at(place));
             ++place;
         }
     }
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 QString formatDecimal(const Decimal &value, const QString &mask)
@@ -431,7 +445,7 @@ QString formatDecimal(const Decimal &value, const QString &mask)
     else if (negative && has(1))
         index = 1;
 
-    auto prepare = [&](int i, Decimal &a) {
+    auto prepare = [&](int i, Decimal &a) -> const Section & {
         const Section &sec = it->parsed.at(i);
         a = value;
         a.negative = false;
@@ -443,15 +457,15 @@ QString formatDecimal(const Decimal &value, const QString &mask)
         return sec;
     };
     Decimal a;
-    Section sec = prepare(index, a);
+    const Section *sec = &prepare(index, a);
     bool sign = negative && index == 0;
     if (negative && a.isZero()) {
         // rounds to zero: shown as zero, without sign or negative section
         index = has(2) ? 2 : 0;
-        sec = prepare(index, a);
+        sec = &prepare(index, a);
         sign = false;
     }
-    const QString out = render(a, sec);
+    const QString out = render(a, *sec);
     return sign ? QLatin1Char('-') + out : out;
 }
 

@@ -8,7 +8,7 @@
 
 namespace report {
 
-QString Casilla(int numero)
+QString ValoresImpresos::Casilla(int numero) const
 {
     if (numero >= 1 && numero <= 700)
         return aCasilla[size_t(numero)];
@@ -17,7 +17,7 @@ QString Casilla(int numero)
     return {};
 }
 
-bool GuardaCasilla(int numero, const QString &valor)
+bool ValoresImpresos::GuardaCasilla(int numero, const QString &valor)
 {
     if (numero == 721 || numero == 722)
         return false;
@@ -32,45 +32,39 @@ bool GuardaCasilla(int numero, const QString &valor)
     return false;
 }
 
-void BorraArray()
+db::Error CargarCasillas(const QSqlDatabase &database, ValoresImpresos *valores)
 {
-    aCasilla.fill(QString());
-    aCasilla800.fill(QString());
-}
+    *valores = {};
 
-db::Error CargarCasillas(const QSqlDatabase &database, CamposCabecera *campos)
-{
-    BorraArray();
-    *campos = {};
-
-    const QString clave = QStringLiteral(
+    const QString donde = QStringLiteral(
         " WHERE DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ? AND SEMANA = ?");
-    QVariantList valores{gsRuc, gsPeriodo, gsFormulario, giSemana};
+    QVariantList clave{gsRuc, gsPeriodo, gsFormulario, giSemana};
     QString detalle = QStringLiteral("SELECT CASILLA, I_VALOR FROM ")
-                      + (gbEnviadas ? QStringLiteral("HDET") : QStringLiteral("DET")) + clave;
+                      + (gbEnviadas ? QStringLiteral("HDET") : QStringLiteral("DET")) + donde;
     QString cabecera = QStringLiteral("SELECT * FROM ")
-                       + (gbEnviadas ? QStringLiteral("HCAB") : QStringLiteral("CAB")) + clave
+                       + (gbEnviadas ? QStringLiteral("HCAB") : QStringLiteral("CAB")) + donde
                        + QStringLiteral(" AND TIP_DOC_D = 6");
     if (gbEnviadas) {
         detalle += QStringLiteral(" AND Correl = ?");
         cabecera += QStringLiteral(" AND Correl = ?");
-        valores << gsCorrel;
+        clave << gsCorrel;
     }
     detalle += QStringLiteral(" ORDER BY rowid");
 
     db::Error e;
-    QSqlQuery filas = db::query(database, detalle, valores, &e);
+    QSqlQuery filas = db::query(database, detalle, clave, &e);
     if (e.isError())
         return e;
     while (filas.next()) {
         const int numero = int(vb::RoundHalfEven(vb::Val(filas.value(0).toString())));
         // A box outside the stores is skipped; a Null value prints empty.
-        GuardaCasilla(numero, filas.value(1).isNull() ? QString() : filas.value(1).toString());
+        valores->GuardaCasilla(numero,
+                               filas.value(1).isNull() ? QString() : filas.value(1).toString());
     }
 
-    QSqlQuery cab = db::query(database, cabecera, valores, &e);
+    QSqlQuery cab = db::query(database, cabecera, clave, &e);
     if (e.isError()) {
-        BorraArray();
+        *valores = {};
         return e;
     }
     if (cab.next()) {
@@ -79,9 +73,9 @@ db::Error CargarCasillas(const QSqlDatabase &database, CamposCabecera *campos)
             const QVariant v = r.value(QString::fromLatin1(nombre));
             return v.isNull() ? QString() : v.toString();
         };
-        campos->gsBancoCheque = campo("bcolibrad");
-        campos->gsNroCheque = campo("nrocheque");
-        campos->gsRectifica = campo("rectifica");
+        valores->gsBancoCheque = campo("bcolibrad");
+        valores->gsNroCheque = campo("nrocheque");
+        valores->gsRectifica = campo("rectifica");
     }
     return {};
 }

@@ -75,34 +75,41 @@ QString DescParam(const QSqlDatabase &database, const QString &numero, const QSt
 
 namespace {
 
-// The agents' names of a box of the current return (of its sending for a
-// sent return), with the conditions added; every value bound.
-QSqlQuery consultaAgentes(const QSqlDatabase &database,
-                          const QString &columnas,
-                          const QString &casilla,
-                          const QString &mas,
-                          QVariantList masValores)
+// The statement of the agents' names of a box of the current return (of its
+// sending for a sent return), with the conditions added; every value bound.
+struct ConsultaAgentes
 {
-    QString sql = QStringLiteral("SELECT ifnull(des_razon, '') || ifnull(des_ape_pat, '') || ' ' "
-                                 "|| ifnull(des_ape_mat, '') || ' '"
-                                 " || ifnull(des_nombres, '') AS describe%1 FROM %2"
-                                 " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
-                                 "formulario = ? AND casilla = ?")
-                      .arg(columnas,
-                           gbEnviadas ? QStringLiteral("HF0762RETCAB")
-                                      : QStringLiteral("F0762RETCAB"));
-    QVariantList valores{gsRuc, gsPeriodo, gsFormulario, casilla};
+    QString sql;
+    QVariantList valores;
+};
+
+ConsultaAgentes consultaAgentes(const QString &columnas,
+                                const QString &casilla,
+                                const QString &mas,
+                                const QVariantList &masValores)
+{
+    ConsultaAgentes c;
+    c.sql = QStringLiteral("SELECT ifnull(des_razon, '') || ifnull(des_ape_pat, '') || ' ' "
+                           "|| ifnull(des_ape_mat, '') || ' '"
+                           " || ifnull(des_nombres, '') AS describe%1 FROM %2"
+                           " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
+                           "formulario = ? AND casilla = ?")
+                .arg(columnas,
+                     gbEnviadas ? QStringLiteral("HF0762RETCAB") : QStringLiteral("F0762RETCAB"));
+    c.valores = {gsRuc, gsPeriodo, gsFormulario, casilla};
     if (gbEnviadas) {
-        sql += QStringLiteral(" AND Correl = ?");
-        valores << gsCorrel;
+        c.sql += QStringLiteral(" AND Correl = ?");
+        c.valores << gsCorrel;
     }
-    sql += mas;
-    valores += masValores;
-    db::Error e;
-    QSqlQuery q = db::query(database, sql, valores, &e);
+    c.sql += mas;
+    c.valores += masValores;
+    return c;
+}
+
+void lanzaSiFalla(const db::Error &e)
+{
     if (e.isError())
         throw e;
-    return q;
 }
 
 } // namespace
@@ -112,24 +119,25 @@ QString NombreAgente(const QSqlDatabase &database,
                      int tipDocRet,
                      const QString &numDocRet)
 {
-    QSqlQuery q = consultaAgentes(database,
-                                  {},
-                                  casilla,
-                                  QStringLiteral(" AND tip_doc_ret = ? AND num_doc_ret = ?"),
-                                  {tipDocRet, numDocRet});
-    return q.next() ? q.value(0).toString().trimmed() : QString();
+    const ConsultaAgentes c = consultaAgentes({},
+                                              casilla,
+                                              QStringLiteral(
+                                                  " AND tip_doc_ret = ? AND num_doc_ret = ?"),
+                                              {tipDocRet, numDocRet});
+    const QVariant v = primero(database, c.sql, c.valores);
+    return v.isValid() ? v.toString().trimmed() : QString();
 }
 
 QHash<QString, QString> AgentesDeCasilla(const QSqlDatabase &database, const QString &casilla)
 {
-    QSqlQuery q
-        = consultaAgentes(database, QStringLiteral(", tip_doc_ret, num_doc_ret"), casilla, {}, {});
+    const ConsultaAgentes c
+        = consultaAgentes(QStringLiteral(", tip_doc_ret, num_doc_ret"), casilla, {}, {});
     QHash<QString, QString> agentes;
-    while (q.next()) {
-        const QString clave = ClaveAgente(q.value(1).toInt(), q.value(2).toString());
+    lanzaSiFalla(db::forEachRow(database, c.sql, c.valores, [&](const QVariantList &fila) {
+        const QString clave = ClaveAgente(fila.at(1).toInt(), fila.at(2).toString());
         if (!agentes.contains(clave))
-            agentes.insert(clave, q.value(0).toString().trimmed());
-    }
+            agentes.insert(clave, fila.at(0).toString().trimmed());
+    }));
     return agentes;
 }
 
@@ -143,21 +151,17 @@ QString ClaveAgente(int tipDocRet, const QString &numDocRet)
 
 QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero)
 {
-    db::Error e;
-    QSqlQuery q = db::query(
+    QHash<QString, QString> filas;
+    lanzaSiFalla(db::forEachRow(
         database,
         QStringLiteral(
             "SELECT ARGUMENTO, substr(ifnull(FUNCION, ''), 1, 40) FROM PARAM WHERE NUMERO = ?"),
         {numero},
-        &e);
-    if (e.isError())
-        throw e;
-    QHash<QString, QString> filas;
-    while (q.next()) {
-        const QString clave = ClaveParam(q.value(0).toString());
-        if (!filas.contains(clave))
-            filas.insert(clave, q.value(1).toString());
-    }
+        [&](const QVariantList &fila) {
+            const QString clave = ClaveParam(fila.at(0).toString());
+            if (!filas.contains(clave))
+                filas.insert(clave, fila.at(1).toString());
+        }));
     return filas;
 }
 

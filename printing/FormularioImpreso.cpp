@@ -13,9 +13,9 @@ QString TextoValor(const QString &valor)
     return AlineaDerecha(vb::Format(valor, kMascaraValor), ancho);
 }
 
-QString TextoValorCasilla(int casilla)
+QString TextoValorCasilla(const TrabajoReporte &t, int casilla)
 {
-    return TextoValor(Casilla(casilla));
+    return TextoValor(t.Casilla(casilla));
 }
 
 QString NumeroCasilla(int casilla)
@@ -69,7 +69,7 @@ Pieza Calculado(int x, int y, QString (*dato)(const TrabajoReporte &))
     return p;
 }
 
-Pieza Si(bool (*cuando)(), Pieza pieza)
+Pieza Si(bool (*cuando)(const TrabajoReporte &), Pieza pieza)
 {
     pieza.cuando = cuando;
     return pieza;
@@ -100,7 +100,7 @@ int AbreHoja(TrabajoReporte &t, bool conNumeroDeHojas)
 void EscribePiezas(TrabajoReporte &t, int hoja, const Piezas &piezas)
 {
     for (const Pieza &p : piezas) {
-        if (p.cuando && !p.cuando())
+        if (p.cuando && !p.cuando(t))
             continue;
         QString texto;
         switch (p.tipo) {
@@ -111,10 +111,10 @@ void EscribePiezas(TrabajoReporte &t, int hoja, const Piezas &piezas)
             texto = p.texto;
             break;
         case Pieza::Tipo::Valor:
-            texto = TextoValorCasilla(p.casilla);
+            texto = TextoValorCasilla(t, p.casilla);
             break;
         case Pieza::Tipo::Entrada:
-            texto = Casilla(p.casilla);
+            texto = t.Casilla(p.casilla);
             break;
         case Pieza::Tipo::Calculado:
             texto = p.dato ? p.dato(t) : QString();

@@ -53,7 +53,7 @@ constexpr int Y(int fila)
 // the stored value is negative so that its closing parenthesis stands one
 // place further right.  An empty box gives 15 blanks.
 QString TextoValor(const QString &valor);
-QString TextoValorCasilla(int casilla);
+QString TextoValorCasilla(const TrabajoReporte &trabajo, int casilla);
 // A box number as the form prints it: three digits ("015").
 QString NumeroCasilla(int casilla);
 
@@ -74,7 +74,7 @@ struct Pieza
     bool negrita = false;
     int tamano = kTamano;
     QString (*dato)(const TrabajoReporte &) = nullptr;
-    bool (*cuando)() = nullptr; // the piece is written only when this holds
+    bool (*cuando)(const TrabajoReporte &) = nullptr; // the piece is written only when this holds
 };
 
 using Piezas = QList<Pieza>;
@@ -86,7 +86,7 @@ Pieza Valor(int x, int y, int casilla);
 Pieza Entrada(int x, int y, int casilla);
 Pieza Calculado(int x, int y, QString (*dato)(const TrabajoReporte &));
 // The same piece, written only when `cuando` holds.
-Pieza Si(bool (*cuando)(), Pieza pieza);
+Pieza Si(bool (*cuando)(const TrabajoReporte &), Pieza pieza);
 
 // The rectangles of the common rows of the grid.
 Piezas FilaValor(int fila, int alto = kAltoFila); // frame and box cell

@@ -32,7 +32,7 @@ void MuestraErrorReporte(const Error &error)
 }
 
 ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion,
-                               const CamposCabecera &cabecera,
+                               const ValoresImpresos &valores,
                                const QList<FilaReporte> &filas)
 {
     ResultadoReporte r;
@@ -46,7 +46,7 @@ ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion,
         gsRutaArchivo = registro.ruta();
         ReportWriter w(&registro.file(), ReportWriter::kDeclaracion);
         w.giAnchoPagina = 104;
-        TrabajoReporte trabajo(w, seleccion, gdbDatos, cabecera);
+        TrabajoReporte trabajo(w, seleccion, gdbDatos, valores);
         ReporteDeclaracion(trabajo, filas);
         registro.commit();
         r.ok = true;

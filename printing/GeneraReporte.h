@@ -26,11 +26,11 @@ struct ResultadoReporte
 };
 
 // The job for the current return (gsRuc, gsNombre, gsNOrden, gsControl, and
-// the box values and header fields already loaded), on gdbDatos, in the
+// its values as CargarCasillas loaded them), on gdbDatos, in the
 // report folder gsRutaRpt, for gsUsuario: the rows of the report table that
 // the selection asks for.  On success gsRutaArchivo names the committed file.
 ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion,
-                               const CamposCabecera &cabecera,
+                               const ValoresImpresos &valores,
                                const QList<FilaReporte> &filas = TablaReporte());
 
 // The text of the job's message for an error; empty when the error shows

@@ -21,34 +21,34 @@ constexpr int kEleccionIzq = 6950 - 400;
 
 const QString kMarca = QStringLiteral(" X");
 
-QString marca(int casilla, const char *codigo)
+QString marca(const TrabajoReporte &t, int casilla, const char *codigo)
 {
-    return Casilla(casilla) == QLatin1String(codigo) ? kMarca : QString();
+    return t.Casilla(casilla) == QLatin1String(codigo) ? kMarca : QString();
 }
 
-QString respuesta(int casilla)
+QString respuesta(const TrabajoReporte &t, int casilla)
 {
-    return Casilla(casilla) == QLatin1String("1") ? QStringLiteral("SI") : QStringLiteral("NO");
+    return t.Casilla(casilla) == QLatin1String("1") ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
 // The code, a hyphen and the short name of its document type ("1-DNI").
 QString documento(const TrabajoReporte &t, int casilla)
 {
-    return Casilla(casilla) + QLatin1Char('-') + DescDocumento(t.db, Casilla(casilla), 2);
+    return t.Casilla(casilla) + QLatin1Char('-') + DescDocumento(t.db, t.Casilla(casilla), 2);
 }
 
 // The landlords' names: characters 1 to 15 in the name box, 16 to 30 in its
 // continuation.  The second landlord's continuation is box 892, or 830 when
 // 892 is empty.
-QString arrendador(int k)
+QString arrendador(const TrabajoReporte &t, int k)
 {
     switch (k) {
     case 1:
-        return Casilla(819) + Casilla(829);
+        return t.Casilla(819) + t.Casilla(829);
     case 2:
-        return Casilla(820) + (Casilla(892).isEmpty() ? Casilla(830) : Casilla(892));
+        return t.Casilla(820) + (t.Casilla(892).isEmpty() ? t.Casilla(830) : t.Casilla(892));
     default:
-        return Casilla(821) + Casilla(831);
+        return t.Casilla(821) + t.Casilla(831);
     }
 }
 
@@ -111,8 +111,8 @@ const Piezas &Pagina()
           << Cuadro(kEleccionIzq, 2550, 6950, 2820) << Cuadro(kCeldaIzq, 2550, kCeldaDer, 2820);
         p << Texto(kXEtiqueta, 2640, s("DATOS DEL DECLARANTE"))
           << Texto(7050, 2640, s("Contribuyente")) << Texto(kXValor, 2640, s("Rep. Legal "))
-          << Calculado(6600, 2640, [](const TrabajoReporte &) { return marca(556, "1"); })
-          << Calculado(kXNumero, 2640, [](const TrabajoReporte &) { return marca(556, "2"); });
+          << Calculado(6600, 2640, [](const TrabajoReporte &t) { return marca(t, 556, "1"); })
+          << Calculado(kXNumero, 2640, [](const TrabajoReporte &t) { return marca(t, 556, "2"); });
 
         // The legal representative and the spouse.
         p << Texto(kXNombre, Y(0), s("DATOS DEL CONTRIBUYENTE / REPRESENTANTE LEGAL"), true);
@@ -135,9 +135,13 @@ const Piezas &Pagina()
         // Other income.
         p << Texto(kXTitulo, Y(16), s("OTROS INGRESOS"), true);
         p << Texto(kXEtiqueta, Y(17), s("¿Tiene rentas exoneradas? "))
-          << Calculado(kXRespuesta, Y(17), [](const TrabajoReporte &) { return respuesta(560); });
+          << Calculado(kXRespuesta, Y(17), [](const TrabajoReporte &t) {
+                 return respuesta(t, 560);
+             });
         p << Texto(kXEtiqueta, Y(18), s("¿Tiene rentas inafectas?"))
-          << Calculado(kXRespuesta, Y(18), [](const TrabajoReporte &) { return respuesta(561); });
+          << Calculado(kXRespuesta, Y(18), [](const TrabajoReporte &t) {
+                 return respuesta(t, 561);
+             });
         p << valor(19, L(200), 200);
         p << valor(20, L(201), 201);
         p << valor(21, L(203, 0), 203) << Texto(kXEtiqueta, Y(22), L(203, 1));
@@ -147,7 +151,9 @@ const Piezas &Pagina()
             kXEtiqueta,
             Y(25),
             s("¿La rentas declaradas de primera categoría, incluyen la obtenida en condominio? "))
-          << Calculado(kXRespuesta, Y(25), [](const TrabajoReporte &) { return respuesta(559); });
+          << Calculado(kXRespuesta, Y(25), [](const TrabajoReporte &t) {
+                 return respuesta(t, 559);
+             });
 
         // The rent table.
         p << Texto(kXTitulo, Y(29), s("INFORMACION COMPLEMENTARIA"), true);
@@ -167,9 +173,9 @@ const Piezas &Pagina()
           << Texto(8825, 11250, s("  Monto anual del"))
           << Texto(8825, 11520, s("  alquiler (S/.)"));
         using Dato = QString (*)(const TrabajoReporte &);
-        const Dato nombres[] = {[](const TrabajoReporte &) { return arrendador(1); },
-                                [](const TrabajoReporte &) { return arrendador(2); },
-                                [](const TrabajoReporte &) { return arrendador(3); }};
+        const Dato nombres[] = {[](const TrabajoReporte &t) { return arrendador(t, 1); },
+                                [](const TrabajoReporte &t) { return arrendador(t, 2); },
+                                [](const TrabajoReporte &t) { return arrendador(t, 3); }};
         const int tipos[] = {204, 205, 206}, numeros[] = {208, 209, 211},
                   montos[] = {212, 213, 214};
         for (int k = 0; k < 3; ++k) {

@@ -23,9 +23,9 @@ constexpr int kXDevolucion = 3530; // the two refund choices
 
 const QString kMarca = QStringLiteral(" X");
 
-QString marca(int casilla, const char *codigo)
+QString marca(const TrabajoReporte &t, int casilla, const char *codigo)
 {
-    return Casilla(casilla) == QLatin1String(codigo) ? kMarca : QString();
+    return t.Casilla(casilla) == QLatin1String(codigo) ? kMarca : QString();
 }
 
 QString siNo(const QString &valor)
@@ -59,17 +59,17 @@ Piezas valor(int fila, int x, const QString &etiqueta, int casilla)
             Valor(kXValor, y, casilla)};
 }
 
-bool con027()
+bool con027(const TrabajoReporte &t)
 {
-    return !Casilla(27).isEmpty();
+    return !t.Casilla(27).isEmpty();
 }
-bool con552()
+bool con552(const TrabajoReporte &t)
 {
-    return !Casilla(552).isEmpty();
+    return !t.Casilla(552).isEmpty();
 }
-bool conPerdidas()
+bool conPerdidas(const TrabajoReporte &t)
 {
-    return !Casilla(115).isEmpty();
+    return !t.Casilla(115).isEmpty();
 }
 
 const Piezas &Pagina()
@@ -147,44 +147,50 @@ const Piezas &Pagina()
           << Valor(kXValor, Y(23), 180);
         p << Texto(kXEtiqueta, Y(24), s("FORMA DE PAGO")) << Texto(kXOpcion, Y(24), s("EFECTIVO"))
           << Texto(kXValor, Y(24), s("CHEQUE"))
-          << Calculado(kXEleccion, Y(24), [](const TrabajoReporte &) { return marca(599, "E"); })
-          << Calculado(kXNumero, Y(24), [](const TrabajoReporte &) { return marca(599, "C"); });
+          << Calculado(kXEleccion, Y(24), [](const TrabajoReporte &t) { return marca(t, 599, "E"); })
+          << Calculado(kXNumero, Y(24), [](const TrabajoReporte &t) { return marca(t, 599, "C"); });
         p << Texto(kXEtiqueta, Y(25), s("Número de cheque"))
           << Texto(kXNumero, Y(25), QStringLiteral("012"))
           << Calculado(kXValor, Y(25), [](const TrabajoReporte &t) {
-                 return t.cabecera.gsNroCheque;
+                 return t.valores.gsNroCheque;
              });
         p << Texto(kXEtiqueta, Y(26), s("Banco "))
           << Texto(kXEleccion, Y(26), QStringLiteral("015")) << Valor(kXOpcion, Y(26), 15)
           << Calculado(kXValor, Y(26), [](const TrabajoReporte &t) {
-                 return AlineaDerecha(DescBanco(t.db, t.cabecera.gsBancoCheque), 14);
+                 return AlineaDerecha(DescBanco(t.db, t.valores.gsBancoCheque), 14);
              });
         p << Texto(kXEtiqueta, Y(28), s("3.- IDENTIFICACION"), true);
         p << Texto(kXEtiqueta, Y(29), L(25)) << Texto(kXEleccion, Y(29), QStringLiteral("025"))
           << Calculado(kXOpcion, Y(29), [](const TrabajoReporte &t) {
-                 return AlineaDerecha(DescProfesion(t.db, Casilla(25)), 14);
+                 return AlineaDerecha(DescProfesion(t.db, t.Casilla(25)), 14);
              });
         p << Texto(kXEtiqueta, Y(30), s("Inmueble donde realiza sus actividades"))
           << Texto(kXOpcion, Y(30), s("ALQUILADO")) << Texto(kXValor, Y(30), s("PROPIO"))
           << Si(con027,
-                Calculado(kXEleccion, Y(30), [](const TrabajoReporte &) { return marca(27, "1"); }))
-          << Si(con027,
-                Calculado(kXNumero, Y(30), [](const TrabajoReporte &) { return marca(27, "2"); }));
+                Calculado(kXEleccion,
+                          Y(30),
+                          [](const TrabajoReporte &t) { return marca(t, 27, "1"); }))
+          << Si(con027, Calculado(kXNumero, Y(30), [](const TrabajoReporte &t) {
+                    return marca(t, 27, "2");
+                }));
         p << Texto(kXEtiqueta,
                    Y(31),
                    s("¿Utilizará inform. proporcionada por ORVAL para su decla.?"))
-          << Calculado(kXRespuesta, Y(31), [](const TrabajoReporte &) {
-                 return siNo(Casilla(554));
+          << Calculado(kXRespuesta, Y(31), [](const TrabajoReporte &t) {
+                 return siNo(t.Casilla(554));
              });
         p << Texto(kXEtiqueta, Y(32), s("La presente declaración es:"))
           << Texto(kXOpcion, Y(32), s("PERSONAL")) << Texto(kXValor, Y(32), s("SOC. CONYUGAL"))
           << Si(con552,
-                Calculado(kXEleccion, Y(32), [](const TrabajoReporte &) { return marca(552, "1"); }))
-          << Si(con552,
-                Calculado(kXNumero, Y(32), [](const TrabajoReporte &) { return marca(552, "2"); }));
+                Calculado(kXEleccion,
+                          Y(32),
+                          [](const TrabajoReporte &t) { return marca(t, 552, "1"); }))
+          << Si(con552, Calculado(kXNumero, Y(32), [](const TrabajoReporte &t) {
+                    return marca(t, 552, "2");
+                }));
         p << Texto(kXEtiqueta, Y(33), s("La presente declaración rectifica o sustituye a otra"))
           << Calculado(kXRespuesta, Y(33), [](const TrabajoReporte &t) {
-                 return siNo(t.cabecera.gsRectifica);
+                 return siNo(t.valores.gsRectifica);
              });
 
         // The losses of former years, only with box 115.

@@ -82,6 +82,9 @@ public:
     int hojas() const { return m_hojas; }
     // What went wrong, for the message.
     virtual QString error() const { return {}; }
+    // The file the last document was written into, once it is there whole;
+    // "" for a printer that prints on paper, and before a document ended.
+    virtual QString archivoEscrito() const { return {}; }
 
 protected:
     // The device operations: begin the document with its first sheet, start

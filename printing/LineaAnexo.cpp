@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QVariant>
 
+#include <charconv>
+
 namespace report {
 
 namespace {
@@ -257,21 +259,29 @@ int AnchoDe(const tablas::Campo &c)
     return c.tipo == tablas::TipoCampo::Date ? 10 : c.tamano;
 }
 
-// The value as text: a number as its digits, a date as dd/mm/yyyy, a text
-// as stored; "" without a value.
-QString Texto(const tablas::Campo &c, const QVariant &v)
+// Appends the value as text: a number as its digits, a date as dd/mm/yyyy,
+// a text as stored; nothing without a value.
+void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
-        return {};
+        return;
+    const bool esTexto = v.typeId() == QMetaType::QString;
     switch (c.tipo) {
     case tablas::TipoCampo::Byte:
     case tablas::TipoCampo::Long:
-        return v.typeId() == QMetaType::QString ? v.toString() : QString::number(v.toLongLong());
+        if (esTexto) {
+            out += *static_cast<const QString *>(v.constData());
+        } else {
+            char cifras[24];
+            const auto r = std::to_chars(cifras, cifras + sizeof cifras, v.toLongLong());
+            out += QLatin1StringView(cifras, r.ptr - cifras);
+        }
+        return;
     case tablas::TipoCampo::Date: {
         // The stored form, yyyy-mm-dd (a time part may follow), directly;
         // anything else through the shared date rules.
-        if (v.typeId() == QMetaType::QString) {
-            const QString t = v.toString();
+        if (esTexto) {
+            const QStringView t = *static_cast<const QString *>(v.constData());
             const auto cifras = [&t](std::initializer_list<int> lugares) {
                 for (int i : lugares)
                     if (!t.at(i).isDigit())
@@ -281,64 +291,43 @@ QString Texto(const tablas::Campo &c, const QVariant &v)
             if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-'
                 && cifras({0, 1, 2, 3, 5, 6, 8, 9})
                 && (t.size() == 10 || t.at(10) == u'T' || t.at(10) == u' ')) {
-                const QDate d(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
-                if (d.isValid())
-                    return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/')
-                           + t.left(4);
+                const QDate d(t.first(4).toInt(), t.sliced(5, 2).toInt(), t.sliced(8, 2).toInt());
+                if (d.isValid()) {
+                    out += t.sliced(8, 2);
+                    out += QLatin1Char('/');
+                    out += t.sliced(5, 2);
+                    out += QLatin1Char('/');
+                    out += t.first(4);
+                    return;
+                }
             }
         }
-        return vb::FormatValue(v, QStringLiteral("dd/mm/yyyy"));
+        out += vb::FormatValue(v, QStringLiteral("dd/mm/yyyy"));
+        return;
     }
     case tablas::TipoCampo::Text:
         break;
     }
-    return v.toString();
+    if (esTexto)
+        out += *static_cast<const QString *>(v.constData());
+    else
+        out += v.toString();
 }
 
-QString TextoColumna(const Columna &col,
-                     const tablas::Campo &campo,
-                     const QString &valor,
-                     int tipoDoc,
-                     const QString &casilla,
-                     ConsultasListado &consultas)
+// Sets `celda` to the text with `delante` blanks before it and `detras`
+// after it (none when negative), in the memory it already has.
+void Llena(QString &celda, QStringView texto, qsizetype delante, qsizetype detras)
 {
-    QString texto;
-    switch (col.regla) {
-    case Regla::Valor:
-    case Regla::Derecha:
-        texto = valor;
-        break;
-    case Regla::Descripcion:
-        texto
-            = consultas.Descripcion(QLatin1String(col.grupo),
-                                    col.codigoDosCifras
-                                        ? libreria().RellenaIzquierda(valor, 2, QStringLiteral("0"))
-                                        : valor);
-        break;
-    case Regla::Agente:
-        texto = consultas.Agente(casilla, tipoDoc, valor);
-        break;
-    case Regla::Periodo:
-        return valor.isEmpty() ? QString() : valor.right(2) + QLatin1Char('/') + valor.left(4);
-    }
-    if (col.largo > 0 || col.desde > 1)
-        texto = texto.mid(col.desde - 1, col.largo > 0 ? col.largo : -1);
-    if (col.recorta)
-        texto = texto.trimmed();
-    const int ancho = col.ancho > 0 ? col.ancho : AnchoDe(campo);
-    if (col.regla != Regla::Derecha)
-        return libreria().RellenaDerecha(texto, ancho, QStringLiteral(" "));
-    if (col.mascara && !texto.isEmpty()) {
-        if (col.divisor != 0) {
-            bool numero = false;
-            const double v = vb::ToNumber(texto, &numero);
-            if (numero)
-                texto = vb::Format(v / col.divisor, QLatin1String(col.mascara));
-        } else {
-            texto = vb::Format(texto, QLatin1String(col.mascara));
-        }
-    }
-    return AlineaDerecha(texto, ancho);
+    delante = qMax<qsizetype>(0, delante);
+    detras = qMax<qsizetype>(0, detras);
+    celda.resize(delante + texto.size() + detras);
+    char16_t *p = reinterpret_cast<char16_t *>(celda.data());
+    for (qsizetype i = 0; i < delante; ++i)
+        *p++ = u' ';
+    for (const QChar c : texto)
+        *p++ = c.unicode();
+    for (qsizetype i = 0; i < detras; ++i)
+        *p++ = u' ';
 }
 
 } // namespace
@@ -364,15 +353,22 @@ struct ColumnaResuelta
 {
     const Columna *columna;
     const tablas::Campo *campo;
-    int valor;     // the field's place in the row
-    int tipoDoc;   // Agente: the place of tip_doc_ret
-    int condicion; // the place of the condition's field; -1 none
+    int valor;       // the field's place in the row
+    int tipoDoc;     // Agente: the place of tip_doc_ret
+    int condicion;   // the place of the condition's field; -1 none
+    int ancho;       // the width the text is filled or justified to
+    QString mascara; // Derecha: the amount's mask; "" none
 };
 
 struct LineaAnexo::Columnas
 {
     QList<ColumnaResuelta> lista;
 };
+
+size_t qHash(const LineaAnexo::ClaveCelda &k, size_t semilla)
+{
+    return qHashMulti(semilla, k.columna, k.tipo, k.valor);
+}
 
 LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
     : m_casilla(casilla)
@@ -389,7 +385,14 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
             return i;
         };
         for (const Columna &col : d->columnas) {
-            ColumnaResuelta r{&col, &CampoDe(tabla, col.campo), lugar(col.campo), -1, -1};
+            const tablas::Campo &campo = CampoDe(tabla, col.campo);
+            ColumnaResuelta r{&col,
+                              &campo,
+                              lugar(col.campo),
+                              -1,
+                              -1,
+                              col.ancho > 0 ? col.ancho : AnchoDe(campo),
+                              col.mascara ? QString::fromLatin1(col.mascara) : QString()};
             if (col.regla == Regla::Agente)
                 r.tipoDoc = lugar("tip_doc_ret");
             if (col.solo.campo)
@@ -400,29 +403,106 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
     m_columnas = std::move(columnas);
 }
 
+// The text of a column of one row, built in `celda`: the value text (the
+// row's own, or written out in m_valor) as the column's rule makes it, cut, trimmed, then filled or
+// justified to the column's width.  A description or an agent's name is
+// looked up once per column and value; the finished text is kept.
+const QString &LineaAnexo::Celda(int indice,
+                                 const ColumnaResuelta &r,
+                                 const QVariantList &fila,
+                                 ConsultasListado &consultas) const
+{
+    const Columna &col = *r.columna;
+    QString &celda = m_celda;
+    // A text is taken as the row holds it; anything else is written out.
+    const QVariant &dato = fila.at(r.valor);
+    const bool comoEsta = dato.typeId() == QMetaType::QString
+                          && r.campo->tipo != tablas::TipoCampo::Date;
+    if (!comoEsta) {
+        m_valor.resize(0);
+        AgregaTexto(m_valor, *r.campo, dato);
+    }
+    const QString &valor = comoEsta ? *static_cast<const QString *>(dato.constData()) : m_valor;
+
+    const bool buscada = col.regla == Regla::Descripcion || col.regla == Regla::Agente;
+    ClaveCelda clave;
+    if (buscada) {
+        clave = {indice, r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0, valor};
+        const auto hecha = m_celdas.constFind(clave);
+        if (hecha != m_celdas.cend())
+            return *hecha;
+    }
+
+    QString buscado; // a looked-up text
+    QStringView texto;
+    switch (col.regla) {
+    case Regla::Valor:
+    case Regla::Derecha:
+        texto = valor;
+        break;
+    case Regla::Descripcion:
+        buscado
+            = consultas.Descripcion(QLatin1String(col.grupo),
+                                    col.codigoDosCifras
+                                        ? libreria().RellenaIzquierda(valor, 2, QStringLiteral("0"))
+                                        : valor);
+        texto = buscado;
+        break;
+    case Regla::Agente:
+        buscado = consultas.Agente(m_casilla, clave.tipo, valor);
+        texto = buscado;
+        break;
+    case Regla::Periodo:
+        celda.resize(0);
+        if (!valor.isEmpty()) {
+            celda += QStringView(valor).right(2);
+            celda += QLatin1Char('/');
+            celda += QStringView(valor).left(4);
+        }
+        return celda;
+    }
+    if (col.largo > 0 || col.desde > 1)
+        texto = texto.mid(col.desde - 1, col.largo > 0 ? col.largo : -1);
+    if (col.recorta)
+        texto = texto.trimmed();
+    if (col.regla != Regla::Derecha) {
+        Llena(celda, texto, 0, r.ancho - texto.size());
+    } else {
+        QString importe;
+        if (!r.mascara.isEmpty() && !texto.isEmpty()) {
+            const QString numero = texto.size() == valor.size() ? valor : texto.toString();
+            if (col.divisor != 0) {
+                bool esNumero = false;
+                const double v = vb::ToNumber(numero, &esNumero);
+                importe = esNumero ? vb::Format(v / col.divisor, r.mascara) : numero;
+            } else {
+                importe = vb::Format(numero, r.mascara);
+            }
+            texto = importe;
+        }
+        // Blanks in front up to the width, at most 80 (AlineaDerecha).
+        const qsizetype largo = texto.size();
+        Llena(celda, texto, qMin<qsizetype>(80, r.ancho - largo), 0);
+    }
+    if (buscada)
+        m_celdas.insert(clave, celda);
+    return celda;
+}
+
 void LineaAnexo::Imprime(
     TrabajoReporte &t, int hoja, int y, const QVariantList &fila, ConsultasListado &consultas) const
 {
+    int indice = 0;
     for (const ColumnaResuelta &r : m_columnas->lista) {
         const Columna &col = *r.columna;
+        const int esta = indice++;
         if (r.condicion >= 0) {
             const QVariant &v = fila.at(r.condicion);
             const bool igual = !v.isNull() && v.toInt() == col.solo.valor;
             if (igual != col.solo.igual)
                 continue;
         }
-        const QString valor = Texto(*r.campo, fila.at(r.valor));
-        t.w.ImprimePos(col.x,
-                       y,
-                       TextoColumna(col,
-                                    *r.campo,
-                                    valor,
-                                    r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0,
-                                    m_casilla,
-                                    consultas),
-                       false,
-                       t.giTamanoListado,
-                       hoja);
+        t.w.ImprimePos(col.x, y, Celda(esta, r, fila, consultas), false, t.giTamanoListado, hoja);
     }
 }
 

@@ -28,6 +28,8 @@
 
 namespace report {
 
+struct ColumnaResuelta;
+
 // The look-ups of one listing: PARAM descriptions, read once per group, and
 // agents' names, read once per box.
 class ConsultasListado
@@ -66,11 +68,31 @@ public:
                  ConsultasListado &consultas) const;
 
     struct Columnas;
+    // A looked-up column's text is kept by column, document type and value.
+    struct ClaveCelda
+    {
+        int columna = 0;
+        int tipo = 0;
+        QString valor;
+        bool operator==(const ClaveCelda &) const = default;
+    };
 
 private:
+    const QString &Celda(int indice,
+                         const ColumnaResuelta &columna,
+                         const QVariantList &fila,
+                         ConsultasListado &consultas) const;
+
     QString m_casilla;
     QStringList m_campos;
     std::shared_ptr<const Columnas> m_columnas;
+    // The texts of one line are built in these, their memory kept from row
+    // to row; the looked-up columns' finished texts are kept.
+    mutable QString m_valor;
+    mutable QString m_celda;
+    mutable QHash<ClaveCelda, QString> m_celdas;
 };
+
+size_t qHash(const LineaAnexo::ClaveCelda &clave, size_t semilla = 0);
 
 } // namespace report

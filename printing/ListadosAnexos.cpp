@@ -2,6 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
+#include "core/anexos/TablaAnexo.h"
 #include "platform/database.h"
 #include "platform/vbformat.h"
 #include "printing/CasillasImpresas.h"
@@ -112,58 +113,6 @@ QString TituloRetenciones(const QString &casilla)
     if (casilla == QLatin1String("111"))
         return base + QStringLiteral("Remuner.  mensual");
     return base + QStringLiteral("   Monto Retenido");
-}
-
-// The total on the closing line of a listing, by table and box.
-struct Total
-{
-    const char *tabla;
-    QStringList casillas;
-    int xEtiqueta;
-    const char *etiqueta;
-    const char *campo;
-    const char *mascara;
-    int xImporte;
-};
-
-const QList<Total> &Totales()
-{
-    static const QList<Total> t{
-        {"F0762FEXT", {"122"}, 5550, "Total Impuestos :", "mto_retenido", "###,###,###,##0.#0", 8000},
-        {"F0762NORMAS",
-         {"124", "132", "539"},
-         5000,
-         "Total crédito :",
-         "mto_retenido",
-         "##,###,###,##0.#0",
-         7000},
-        {"F0762PAGOS", {"100"}, 6000, "Total :", "mto_gravado", "##,###,###,##0.#0", 9000},
-        {"F0762PAGOS", {"529"}, 6000, "Total :", "mto_trib", "##,###,###,##0.#0", 9000},
-        {"F0762PAGCTA", {"127"}, 5550, "Totales :", "mto_trib", "###,###,###,##0.#0", 7400},
-        {"F0762DETRTA",
-         {"111"},
-         5500,
-         "Total Remuneración :",
-         "mto_retenido",
-         "##,###,###,##0.#0",
-         8200},
-        {"F0762DETRTA",
-         {"522"},
-         4000,
-         "Tot. Mto. retenido al 31/12/2005:",
-         "mto_retenido",
-         "##,###,###,##0.#0",
-         7400},
-        {"F0762DETRTA",
-         {"106", "108", "129", "130", "131"},
-         5500,
-         "Total Monto atribuido :",
-         "mto_retenido",
-         "##,###,###,##0.#0",
-         8200},
-        {"F0762RETDET", {"107"}, 6000, "Ingreso atribuido :", "mto_imp_cp", "##,###,###,##0.#0", 9500},
-    };
-    return t;
 }
 
 // The table a listing reads (the history table of a sent return) and the
@@ -295,36 +244,49 @@ int XTitulo(const QString &casilla)
                                                                                          : 3000;
 }
 
-QString TotalFormateado(const QString &suma, const char *mascara)
+// The sum of an amount field over the listing's rows, as plain decimal text
+// ("1234.5"; "0" when it is negative or there are no rows): the annex
+// table's sum in cents over the rows the listing reads.
+QString SumaListado(const Listado &l, const QString &campo)
 {
-    return AlineaDerecha(vb::Format(suma, QLatin1String(mascara)), 15);
+    const tablas::Tabla *t = tablas::BuscaTabla(l.f.tabla);
+    const tablas::GrupoAnexo *g = tablas::BuscaGrupo(l.f.tabla);
+    if (!t || !g)
+        throw Error{ErrTypeMismatch, QStringLiteral("No hay listado de la tabla ") + l.f.tabla};
+    const anexos::TablaAnexo tabla(gbEnviadas ? g->historica : t->nombre,
+                                   campo,
+                                   l.f.casilla,
+                                   l.t.db);
+    anexos::Fila filtro{{QStringLiteral("tip_doc_d"), 6},
+                        {QStringLiteral("doc_id_d"), gsRuc},
+                        {QStringLiteral("periodo"), gsPeriodo},
+                        {QStringLiteral("formulario"), gsFormulario}};
+    if (gbEnviadas)
+        filtro.insert(tablas::kCampoCorrel, gsCorrel);
+    db::Error e;
+    const QString suma = tabla.SumaTexto(filtro, &e);
+    Falla(e);
+    return suma;
+}
+
+// The total of the closing line at y, when the listing has one: its label,
+// then each amount under its column.
+void LineaTotal(Listado &l, int y)
+{
+    const TotalListado &total = l.f.total;
+    if (total.etiqueta.isEmpty())
+        return;
+    const int tam = l.t.giTamanoListado;
+    l.Texto(total.xEtiqueta, y, total.etiqueta, false, tam);
+    for (const TotalListado::Importe &importe : total.importes)
+        l.Texto(importe.x,
+                y,
+                AlineaDerecha(vb::Format(SumaListado(l, importe.campo), total.mascara), 15),
+                false,
+                tam);
 }
 
 } // namespace
-
-QString SumaCampo(const QSqlDatabase &database,
-                  const QString &tabla,
-                  const QString &campo,
-                  const QString &casilla)
-{
-    const Seleccion s = SeleccionDe(tabla, casilla);
-    const tablas::Tabla *t = tablas::BuscaTabla(s.tabla);
-    const tablas::Campo *c = t ? tablas::BuscaCampo(*t, campo) : nullptr;
-    const QString nombre = c ? c->nombre : QString();
-    if (nombre.isEmpty())
-        throw Error{ErrTypeMismatch, QStringLiteral("No hay campo %1 en %2").arg(campo, tabla)};
-    db::Error e;
-    const QVariant v = db::scalar(database,
-                                  QStringLiteral("SELECT sum(") + nombre
-                                      + QStringLiteral(" * 1) FROM ") + s.tabla + s.donde,
-                                  s.valores,
-                                  &e);
-    Falla(e);
-    if (v.isNull() || !v.isValid())
-        return QStringLiteral("0");
-    const double suma = v.toDouble();
-    return suma < 0 ? QStringLiteral("0") : vb::NumberText(suma);
-}
 
 void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
 {
@@ -373,19 +335,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
     }
     if (l.n != 0) {
         l.LineaCantidad(l.y);
-        const QString casilla = f.casilla.trimmed();
-        for (const Total &total : Totales()) {
-            if (f.tabla != QLatin1String(total.tabla) || !total.casillas.contains(casilla))
-                continue;
-            l.Texto(total.xEtiqueta, l.y, QString::fromUtf8(total.etiqueta), false, 8);
-            l.Texto(total.xImporte,
-                    l.y,
-                    TotalFormateado(SumaCampo(t.db, f.tabla, QLatin1String(total.campo), f.casilla),
-                                    total.mascara),
-                    false,
-                    8);
-            break;
-        }
+        LineaTotal(l, l.y);
     }
     l.y += 810;
     if (l.y > 13900)
@@ -435,24 +385,13 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
         otraPagina(2560);
         l.y = 2800;
     }
-    const bool respuesta = Casilla(873) == QLatin1String("1") || Casilla(874) == QLatin1String("1")
-                           || Casilla(875) == QLatin1String("1");
+    const bool respuesta = t.Casilla(873) == QLatin1String("1")
+                           || t.Casilla(874) == QLatin1String("1")
+                           || t.Casilla(875) == QLatin1String("1");
     if (respuesta || l.n != 0) {
-        const char *mascara = "###,###,###,##0";
         l.LineaCantidad(l.y);
         // Both totals stand under their columns, inside the page frame.
-        l.Texto(5550, l.y, QStringLiteral("Totales :"), false, t.giTamanoListado);
-        l.Texto(7550,
-                l.y,
-                TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_distribuido")),
-                                mascara),
-                false,
-                t.giTamanoListado);
-        l.Texto(9770,
-                l.y,
-                TotalFormateado(SumaCampo(t.db, f.tabla, QStringLiteral("mto_retenido")), mascara),
-                false,
-                t.giTamanoListado);
+        LineaTotal(l, l.y);
         l.y += respuesta ? 540 : 810;
     } else {
         l.y += 810;

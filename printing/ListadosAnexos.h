@@ -12,7 +12,8 @@
 // Each listing starts on a page of its own; a row that does not fit starts a
 // continuation page under the repeated title and headings, and a closing
 // line that does not fit moves to a closing page.  Every total stands inside
-// the page frame.
+// the page frame; what a listing totals, and where, is on its row of the
+// report table (FilaReporte::total), summed in cents by the annex table.
 
 #include "printing/ReporteDeclaracion.h"
 
@@ -24,13 +25,5 @@ namespace report {
 // The writers of the listing rows of the report table.
 void ListaAnexo(TrabajoReporte &trabajo, const FilaReporte &fila);
 void ListaDividendos(TrabajoReporte &trabajo, const FilaReporte &fila);
-
-// The sum of an amount field over the return's rows of a table (only those
-// of the box when one is given), as plain decimal text ("1234.5"); "0" when
-// it is negative or there are no rows.  Throws Error on a database failure.
-QString SumaCampo(const QSqlDatabase &database,
-                  const QString &tabla,
-                  const QString &campo,
-                  const QString &casilla = QString());
 
 } // namespace report

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace report {
@@ -31,24 +32,28 @@ QString entero16(int valor)
     return QString::number(valor);
 }
 
-// The same appended to a line's bytes, followed by "|".
-void campo16(QByteArray &linea, int valor)
+// The same written at p, followed by "|"; returns the end.
+char *campo16(char *p, int valor)
 {
     if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
         lanza(ErrOverflow);
-    char texto[8];
-    char *fin = texto + sizeof texto;
-    char *p = fin;
-    *--p = '|';
-    unsigned v = unsigned(valor < 0 ? -valor : valor);
+    if (valor < 0) {
+        *p++ = '-';
+        valor = -valor;
+    }
+    const int cifras = valor < 10 ? 1 : valor < 100 ? 2 : valor < 1000 ? 3 : valor < 10000 ? 4 : 5;
+    p += cifras;
+    char *q = p;
     do {
-        *--p = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (valor < 0)
-        *--p = '-';
-    linea.append(p, fin - p);
+        *--q = char('0' + valor % 10);
+        valor /= 10;
+    } while (valor);
+    *p++ = '|';
+    return p;
 }
+
+// The most bytes campo16 writes.
+constexpr int kCampo16 = 7;
 
 } // namespace
 
@@ -124,21 +129,37 @@ QString Incrementa(qint16 &valor, int paso)
 
 namespace {
 
-// Appends the text in Windows-1252; with `seguro`, a "|" becomes the broken
-// bar and CR and LF become blanks, as textoSeguro() does.
-void anexaAnsi(QByteArray &out, const QString &text, bool seguro)
+// A data text's character as it goes into a pPos field: "|" becomes the
+// broken bar, CR and LF blanks.
+char16_t seguro(char16_t u)
 {
-    if (!seguro) {
-        cp1252::append(out, text);
-        return;
+    if (u == u'|')
+        return kBarReplacement;
+    if (u == u'\r' || u == u'\n')
+        return u' ';
+    return u;
+}
+
+// Writes the data text at p in Windows-1252, made safe as textoSeguro()
+// does, and returns the end: at most one byte a character.  The characters
+// of Latin-1 go straight; from the first other one on, the encoder takes the
+// rest.
+char *escribeSeguro(char *p, QStringView texto)
+{
+    const char16_t *u = texto.utf16();
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = seguro(u[i]);
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *p++ = char(c);
+            continue;
+        }
+        QByteArray resto;
+        cp1252::append(resto, texto.sliced(i), seguro);
+        memcpy(p, resto.constData(), size_t(resto.size()));
+        return p + resto.size();
     }
-    cp1252::append(out, text, [](char16_t u) -> char16_t {
-        if (u == u'|')
-            return kBarReplacement;
-        if (u == u'\r' || u == u'\n')
-            return u' ';
-        return u;
-    });
+    return p;
 }
 
 } // namespace
@@ -174,17 +195,24 @@ int ReportWriter::lineasPorPagina() const
 
 void ReportWriter::escribe(const QString &linea)
 {
-    m_linea.clear();
-    anexaAnsi(m_linea, linea, false);
-    escribeLinea();
+    m_linea.truncate(0);
+    cp1252::append(m_linea, linea);
+    m_linea.append("\r\n", 2);
+    escribeLinea(m_linea.constData(), m_linea.size());
 }
 
-void ReportWriter::escribeLinea()
+char *ReportWriter::linea(qsizetype largo)
+{
+    if (m_linea.size() < largo)
+        m_linea.resize(largo);
+    return m_linea.data();
+}
+
+void ReportWriter::escribeLinea(const char *datos, qsizetype largo)
 {
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
         lanza(ErrBadFileNumber);
-    m_linea.append("\r\n", 2);
-    if (m_archivo->write(m_linea) != m_linea.size()) {
+    if (m_archivo->write(datos, largo) != largo) {
         // The device's own reason (a full disk, say) goes with the error.
         QString razon;
         if (const auto *archivo = qobject_cast<const QFileDevice *>(m_archivo))
@@ -225,15 +253,26 @@ void ReportWriter::ImprimeLinea(const HeadLine &cabecera)
 
 void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja)
 {
-    m_linea.clear();
-    m_linea.append("pPos|", 5);
-    campo16(m_linea, x);
-    campo16(m_linea, y);
-    anexaAnsi(m_linea, texto, true);
-    m_linea.append(negrita ? "|True|" : "|False|");
-    campo16(m_linea, tamano);
-    campo16(m_linea, hoja);
-    escribeLinea();
+    // The line is laid out in place: the command, the fields and the text at
+    // one byte a character, then CR LF.
+    char *inicio = linea(5 + 4 * kCampo16 + texto.size() + 7 + 2);
+    char *p = inicio;
+    memcpy(p, "pPos|", 5);
+    p = campo16(p + 5, x);
+    p = campo16(p, y);
+    p = escribeSeguro(p, texto);
+    if (negrita) {
+        memcpy(p, "|True|", 6);
+        p += 6;
+    } else {
+        memcpy(p, "|False|", 7);
+        p += 7;
+    }
+    p = campo16(p, tamano);
+    p = campo16(p, hoja);
+    *p++ = '\r';
+    *p++ = '\n';
+    escribeLinea(inicio, p - inicio);
 }
 
 void ReportWriter::ImprimePos(
@@ -260,11 +299,15 @@ void ReportWriter::ImprimeNuevaHoja()
 
 void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 {
-    m_linea.clear();
-    m_linea.append("pCuadro|", 8);
+    char *inicio = linea(8 + 5 * kCampo16 + 2);
+    char *p = inicio;
+    memcpy(p, "pCuadro|", 8);
+    p += 8;
     for (int v : {x1, y1, x2, y2, hoja})
-        campo16(m_linea, v);
-    escribeLinea();
+        p = campo16(p, v);
+    *p++ = '\r';
+    *p++ = '\n';
+    escribeLinea(inicio, p - inicio);
 }
 
 namespace {

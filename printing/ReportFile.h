@@ -134,13 +134,15 @@ public:
     qint16 giAnchoPagina = 0; // page width in characters
 
 private:
-    void escribe(const QString &linea);
-    void escribeLinea(); // m_linea, then CR LF
+    void escribe(const QString &linea); // the line, then CR LF
+    // The line buffer, at least `largo` bytes long, to lay a line out in.
+    char *linea(qsizetype largo);
+    void escribeLinea(const char *datos, qsizetype largo); // a whole line
     void cuentaLinea();
 
     QIODevice *m_archivo;
     PageLength m_paginas;
-    QByteArray m_linea; // the line being written
+    QByteArray m_linea; // the line being written (its memory kept from line to line)
 };
 
 // One line of a report file, as a reader takes it.

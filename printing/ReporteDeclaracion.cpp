@@ -8,18 +8,32 @@ namespace report {
 
 namespace {
 
-FilaReporte lista(int entrada, const char *tabla, const char *titulo, const char *casilla)
+FilaReporte lista(int entrada,
+                  const char *tabla,
+                  const char *titulo,
+                  const char *casilla,
+                  TotalListado total = {})
 {
     return {entrada,
             ListaAnexo,
             QString::fromUtf8(tabla),
             QString::fromUtf8(titulo),
-            QString::fromUtf8(casilla)};
+            QString::fromUtf8(casilla),
+            std::move(total)};
+}
+
+// A listing's total: its label at x, one amount field under the mask at xImporte.
+TotalListado total(int x, const char *etiqueta, const char *campo, const char *mascara, int xImporte)
+{
+    return {x,
+            QString::fromUtf8(etiqueta),
+            QString::fromUtf8(mascara),
+            {{QString::fromUtf8(campo), xImporte}}};
 }
 
 FilaReporte hoja(int entrada, void (*escritor)(TrabajoReporte &, const FilaReporte &))
 {
-    return {entrada, escritor, {}, {}, {}};
+    return {entrada, escritor, {}, {}, {}, {}};
 }
 
 } // namespace
@@ -27,34 +41,103 @@ FilaReporte hoja(int entrada, void (*escritor)(TrabajoReporte &, const FilaRepor
 const QList<FilaReporte> &TablaReporte()
 {
     constexpr int F = FilaReporte::kFormulario;
+    // The masks and labels the totals share.
+    constexpr const char *kImporte = "##,###,###,##0.#0";
+    constexpr const char *kImporteAncho = "###,###,###,##0.#0";
+    constexpr const char *kAtribuido = "Total Monto atribuido :";
+    constexpr const char *kCredito = "Total crédito :";
     static const QList<FilaReporte> filas{
         hoja(F, HojaRentaImponible),
         hoja(F, HojaDeuda),
         hoja(F, HojaComplementaria),
-        lista(0, "F0762PAGOS", "Primera Categoría-Casilla 100", "100"),
-        lista(1, "F0762DETRTA", "Segunda Categoría - Casilla 106", "106"),
-        lista(2, "F0762RETDET", "Cuarta Categoría - Casilla 107", "107"),
-        lista(2, "F0762DETRTA", "Cuarta Categoría - Casilla 108", "108"),
-        lista(2, "F0762DETRTA", "Quinta Categoría - Casilla 111", "111"),
-        lista(3, "F0762DETRTA", "Renta Imponible - Casilla 522", "522"),
+        lista(0,
+              "F0762PAGOS",
+              "Primera Categoría-Casilla 100",
+              "100",
+              total(6000, "Total :", "mto_gravado", kImporte, 9000)),
+        lista(1,
+              "F0762DETRTA",
+              "Segunda Categoría - Casilla 106",
+              "106",
+              total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
+        lista(2,
+              "F0762RETDET",
+              "Cuarta Categoría - Casilla 107",
+              "107",
+              total(6000, "Ingreso atribuido :", "mto_imp_cp", kImporte, 9500)),
+        lista(2,
+              "F0762DETRTA",
+              "Cuarta Categoría - Casilla 108",
+              "108",
+              total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
+        lista(2,
+              "F0762DETRTA",
+              "Quinta Categoría - Casilla 111",
+              "111",
+              total(5500, "Total Remuneración :", "mto_retenido", kImporte, 8200)),
+        lista(3,
+              "F0762DETRTA",
+              "Renta Imponible - Casilla 522",
+              "522",
+              total(4000, "Tot. Mto. retenido al 31/12/2005:", "mto_retenido", kImporte, 7400)),
         lista(3, "F0762RETCAB", "Renta Imponible - Casilla 117", "117"),
-        lista(4, "F0762FEXT", "Determinación de la deuda- Casilla 122", "122"),
-        lista(4, "F0762NORMAS", "Determinación de la deuda - Casilla 124", "124"),
-        lista(4, "F0762PAGOS", "Determinación de la deuda - Casilla 529", "529"),
-        lista(4, "F0762PAGCTA", "Determinación de la deuda - Casilla 127", "127"),
-        lista(4, "F0762DETRTA", "Determinación de la deuda - Casilla 129", "129"),
-        lista(4, "F0762DETRTA", "Determinación de la deuda - Casilla 130", "130"),
-        lista(4, "F0762DETRTA", "Determinación de la deuda - Casilla 131", "131"),
-        lista(4, "F0762NORMAS", "Determinación de la deuda - Casilla 132", "132"),
+        lista(4,
+              "F0762FEXT",
+              "Determinación de la deuda- Casilla 122",
+              "122",
+              total(5550, "Total Impuestos :", "mto_retenido", kImporteAncho, 8000)),
+        lista(4,
+              "F0762NORMAS",
+              "Determinación de la deuda - Casilla 124",
+              "124",
+              total(5000, kCredito, "mto_retenido", kImporte, 7000)),
+        lista(4,
+              "F0762PAGOS",
+              "Determinación de la deuda - Casilla 529",
+              "529",
+              total(6000, "Total :", "mto_trib", kImporte, 9000)),
+        lista(4,
+              "F0762PAGCTA",
+              "Determinación de la deuda - Casilla 127",
+              "127",
+              total(5550, "Totales :", "mto_trib", kImporteAncho, 7400)),
+        lista(4,
+              "F0762DETRTA",
+              "Determinación de la deuda - Casilla 129",
+              "129",
+              total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
+        lista(4,
+              "F0762DETRTA",
+              "Determinación de la deuda - Casilla 130",
+              "130",
+              total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
+        lista(4,
+              "F0762DETRTA",
+              "Determinación de la deuda - Casilla 131",
+              "131",
+              total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
+        lista(4,
+              "F0762NORMAS",
+              "Determinación de la deuda - Casilla 132",
+              "132",
+              total(5000, kCredito, "mto_retenido", kImporte, 7000)),
         hoja(5, HojaExoneradas),
-        lista(5, "F0762NORMAS", "Otras rentas exoneradas - Casilla 539", "539"),
+        lista(5,
+              "F0762NORMAS",
+              "Otras rentas exoneradas - Casilla 539",
+              "539",
+              total(5000, kCredito, "mto_retenido", kImporte, 7000)),
         lista(6, "F0762CONDOMI", "Información complementaria - Condóminos", ""),
         lista(7, "F0762FIDEI", "Información complementaria - Fideicomisos", ""),
         {8,
          ListaDividendos,
          QStringLiteral("F0772DIVIDEND"),
          QStringLiteral("DIVIDENDOS PERCIBIDO"),
-         {}},
+         {},
+         {5550,
+          QStringLiteral("Totales :"),
+          QStringLiteral("###,###,###,##0"),
+          {{QStringLiteral("mto_distribuido"), 7550}, {QStringLiteral("mto_retenido"), 9770}}}},
     };
     return filas;
 }
@@ -62,11 +145,11 @@ const QList<FilaReporte> &TablaReporte()
 TrabajoReporte::TrabajoReporte(ReportWriter &writer,
                                const SeleccionImpresion &sel,
                                const QSqlDatabase &database,
-                               const CamposCabecera &campos)
+                               const ValoresImpresos &valoresImpresos)
     : w(writer)
     , seleccion(sel)
     , db(database)
-    , cabecera(campos)
+    , valores(valoresImpresos)
 {}
 
 int TrabajoReporte::CabeceraHoja(int xo, const QString &tabla)

@@ -48,6 +48,23 @@ struct FilaReporte;
 // The writer of a row's pages.
 using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
 
+// The total on a listing's closing line: the label at its x, then the sum of
+// each amount field over the listing's rows (in cents, through the annex
+// table's one sum), under the mask, right-justified in 15 characters at its
+// x.  A listing without a label prints no total.
+struct TotalListado
+{
+    struct Importe
+    {
+        QString campo;
+        int x = 0;
+    };
+    int xEtiqueta = 0;
+    QString etiqueta;
+    QString mascara;
+    QList<Importe> importes;
+};
+
 struct FilaReporte
 {
     static constexpr int kFormulario = -1;
@@ -56,6 +73,7 @@ struct FilaReporte
     QString tabla; // a listing's stored table (a sent return's listings read its history table); "" for a form page
     QString titulo;
     QString casilla; // the box the listing is limited to; "" for every row
+    TotalListado total{};
 };
 
 // The rows of the declaration report, in the order of its pages.
@@ -68,7 +86,7 @@ public:
     TrabajoReporte(ReportWriter &writer,
                    const SeleccionImpresion &seleccion,
                    const QSqlDatabase &database,
-                   const CamposCabecera &cabecera = {});
+                   const ValoresImpresos &valores = {});
 
     // Starts a page: the page break and orientation line before every page
     // but the first, then the frame header (RUC, name, telephone, and the
@@ -77,10 +95,13 @@ public:
     // index that every command of the page carries.
     int CabeceraHoja(int xo, const QString &tabla);
 
+    // The value of a box of the return.
+    QString Casilla(int numero) const { return valores.Casilla(numero); }
+
     ReportWriter &w; // the line writers over the report file
     const SeleccionImpresion seleccion;
     QSqlDatabase db;               // for the look-ups
-    const CamposCabecera cabecera; // the return's header fields
+    const ValoresImpresos valores; // the return's boxes and header fields
     qint16 giHoja = -1;            // index of the page being written
     int giTamanoListado = 8;       // text size of the listing being written
 };

@@ -193,6 +193,12 @@ void AjustaColumnas(QTableView *grid)
     if (!grid->model())
         return;
     const QList<int> necesario = EnsanchaA(grid);
+    // A grid its window places itself (in no layout) keeps the size it was
+    // given and scrolls to the columns beyond it: a minimum width would push
+    // it past its frame and its window, which no layout grows for it.
+    const QWidget *padre = grid->isWindow() ? nullptr : grid->parentWidget();
+    if (padre && !padre->layout())
+        return;
     int ancho = AnchoGrillaCon(grid, necesario);
     const QRect pantalla = Pantalla(grid);
     if (pantalla.isValid())

@@ -28,8 +28,9 @@ int AnchoColumna(const QTableView *grid, int columna);
 int AnchoGrilla(const QTableView *grid);
 // Widens each visible column that is narrower than its heading or values
 // (columns sized by their contents or stretched are left to the header), and
-// gives the grid a minimum width that shows all of them, as far as the screen
-// allows.  For a grid whose window is about to open.
+// gives a grid in a layout a minimum width that shows all of them, as far as
+// the screen allows; a grid its window places itself keeps its size and
+// scrolls.
 void AjustaColumnas(QTableView *grid);
 // Widens the columns as AjustaColumnas does, and nothing more: the grid
 // keeps its width and scrolls.  For rows read again in a window on view,

@@ -85,8 +85,14 @@ void ImpresoraQt::preparaHoja()
                           QSizeF(pulgadas.width() * 1440, pulgadas.height() * 1440));
 }
 
+QString ImpresoraQt::archivoEscrito() const
+{
+    return m_escrito ? QFileInfo(m_archivoPdf).absoluteFilePath() : QString();
+}
+
 bool ImpresoraQt::abre()
 {
+    m_escrito = false;
     if (m_pdf) {
         // A document starts from nothing, even after an abandoned one.
         m_datosPdf.close();
@@ -143,6 +149,7 @@ bool ImpresoraQt::cierra()
                   + QStringLiteral(" (") + razon + QLatin1Char(')');
         return false;
     }
+    m_escrito = true;
     return true;
 }
 
@@ -175,9 +182,13 @@ std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)
     }
     if (!cola.isNull())
         return ImpresoraQt::Cola(cola.printerName());
+    return ImpresoraQt::Pdf(RutaPdf(rutaReporte));
+}
+
+QString RutaPdf(const QString &rutaReporte)
+{
     const QFileInfo reporte(rutaReporte);
-    return ImpresoraQt::Pdf(
-        reporte.dir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf")));
+    return reporte.dir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 void FijaFabricaImpresora(FabricaImpresora f)

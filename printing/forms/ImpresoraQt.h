@@ -30,6 +30,8 @@ public:
     // The queue's name, or the PDF file's path.
     QString destino() const;
     QString error() const override { return m_error; }
+    // The PDF file's full name once the document is written whole.
+    QString archivoEscrito() const override;
 
 protected:
     bool abre() override;
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<QPdfWriter> m_pdf;   // and its painter's device
     QPainter m_painter;
     QString m_error;
+    bool m_escrito = false; // the PDF holds the last document whole
 };
 
 // The printer for a report file (a local path): the machine's CUPS printer,
@@ -57,5 +60,7 @@ private:
 using FabricaImpresora
     = std::function<std::unique_ptr<report::Impresora>(const QString &rutaReporte)>;
 std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte);
+// The PDF of a report file: beside it, of its name with the extension ".pdf".
+QString RutaPdf(const QString &rutaReporte);
 // Replaces the factory (tests record what is printed); an empty one restores it.
 void FijaFabricaImpresora(FabricaImpresora fabrica);

@@ -267,14 +267,14 @@ void frmImprimir::CmdImprimir_Click(int indice)
         return;
     }
 
-    report::CamposCabecera cabecera;
-    const db::Error e = report::CargarCasillas(gdbDatos, &cabecera);
+    report::ValoresImpresos valores;
+    const db::Error e = report::CargarCasillas(gdbDatos, &valores);
     if (e.isError()) {
         report::MuestraErrorReporte(e);
         return;
     }
     PunteroEspera();
-    const report::ResultadoReporte r = report::GeneraReporte(seleccion, cabecera, m_filas);
+    const report::ResultadoReporte r = report::GeneraReporte(seleccion, valores, m_filas);
     PunteroNormal();
     QCoreApplication::processEvents();
     if (!r.ok)

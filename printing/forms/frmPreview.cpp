@@ -3,12 +3,14 @@
 #include "core/Globales.h"
 #include "core/forms/MDIFrm.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "printing/forms/ImpresoraQt.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QPainter>
 #include <QScreen>
@@ -34,13 +36,22 @@ QString rutaLocal(const QString &archivo)
     return localPath(gsRutaRpt + QLatin1Char('\\') + archivo);
 }
 
-// Prints the pages of the range of a report file of the report folder.
+// Prints the pages of the range of a report file of the report folder.  A
+// document that went into a file (there is no print queue) says where, once
+// the file holds it whole.
 bool imprime(const QString &archivo, const std::optional<report::RangoHojas> &rango)
 {
     const QString ruta = rutaLocal(archivo);
     std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta);
     const report::Lectura l = report::LeeImpresion(ruta, rango, *impresora);
     report::MuestraFalloLectura(l);
+    const QString escrito = impresora->archivoEscrito();
+    if (l.ok() && !escrito.isEmpty())
+        msg::show(QStringLiteral("El reporte se guardó en el archivo ")
+                      + QDir::toNativeSeparators(escrito),
+                  QStringLiteral("Impresión"),
+                  msg::Icon::Information,
+                  msg::Buttons::Ok);
     return l.ok();
 }
 

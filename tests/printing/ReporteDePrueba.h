@@ -39,7 +39,7 @@ protected:
     }
 
     // Runs `escribe` on a job over a report file in memory, 104 characters
-    // wide, with the header fields of `cabecera`, and returns the file's
+    // wide, with the return's `valores`, and returns the file's
     // bytes; `paginas` receives the writer's page count.
     QByteArray EnMemoria(const report::SeleccionImpresion &sel,
                          const std::function<void(report::TrabajoReporte &)> &escribe,
@@ -49,7 +49,7 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         report::ReportWriter w(&buffer);
         w.giAnchoPagina = 104;
-        report::TrabajoReporte t(w, sel, gdbDatos, cabecera);
+        report::TrabajoReporte t(w, sel, gdbDatos, valores);
         escribe(t);
         if (paginas)
             *paginas = w.giPagina;
@@ -74,9 +74,9 @@ protected:
     TestEnvironment env;
     QString ruc;
     // The report table of the job (the program's, unless the test changes
-    // its writers) and the header fields it prints.
+    // its writers) and the values of the return it prints.
     QList<report::FilaReporte> filas = report::TablaReporte();
-    report::CamposCabecera cabecera;
+    report::ValoresImpresos valores;
 };
 
 // The form pages or not, and the annex check boxes given.

@@ -64,7 +64,7 @@ protected:
     // Loads the saved return and writes its report into memory.
     QByteArray escribe(const SeleccionImpresion &sel)
     {
-        EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
+        EXPECT_FALSE(CargarCasillas(gdbDatos, &valores).isError());
         return EscribeReporte(sel);
     }
 

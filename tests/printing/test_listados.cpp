@@ -37,7 +37,7 @@ protected:
         ReporteDePrueba::SetUp();
         if (HasFatalFailure())
             return;
-        BorraArray();
+        valores = {};
         env.messages.clear();
     }
 
@@ -378,30 +378,45 @@ TEST_F(Listados, SentReturnListsOnlyItsSending)
     EXPECT_TRUE(texto.contains(QStringLiteral("|Cantidad total de registros  : 2|")));
     // 333.25 - 500 is negative: the total prints as 0.
     EXPECT_TRUE(texto.contains(QStringLiteral("|8200|3410|           0.00|False|8|0|")));
-    EXPECT_EQ(SumaCampo(gdbDatos,
-                        QStringLiteral("F0762DETRTA"),
-                        QStringLiteral("mto_retenido"),
-                        caja),
-              QStringLiteral("0"));
+    // Each sending and the saved return total their own rows.
     gsCorrel = QStringLiteral("001");
-    EXPECT_EQ(SumaCampo(gdbDatos,
-                        QStringLiteral("F0762DETRTA"),
-                        QStringLiteral("mto_retenido"),
-                        caja),
-              QStringLiteral("222"));
+    EXPECT_TRUE(
+        decodeAnsi(listados(1)).contains(QStringLiteral("|8200|3140|         222.00|False|8|0|")));
     gbEnviadas = false;
-    EXPECT_EQ(SumaCampo(gdbDatos,
-                        QStringLiteral("F0762DETRTA"),
-                        QStringLiteral("mto_retenido"),
-                        caja),
-              QStringLiteral("111"));
+    EXPECT_TRUE(
+        decodeAnsi(listados(1)).contains(QStringLiteral("|8200|3140|         111.00|False|8|0|")));
+}
+
+// A listing's total is summed in cents: ten thousand payments of
+// 99,999,999.99 total exactly 999,999,999,900.00, as the import and the annex
+// list give it (a sum in double drifted to ...899.92).
+TEST_F(Listados, TotalsAreExactInCents)
+{
+    {
+        db::Transaction tx(gdbDatos);
+        for (int i = 0; i < 10000; ++i)
+            fila(QStringLiteral("F0762PAGOS"),
+                 QStringLiteral("100"),
+                 i,
+                 {},
+                 {{"mto_gravado", QStringLiteral("99999999.99")}});
+        ASSERT_TRUE(tx.commit());
+    }
+    const QString texto = decodeAnsi(listados(0));
+    EXPECT_TRUE(texto.contains(QStringLiteral("|Cantidad total de registros  : 10000|")));
+    // The last text at the amount's x is the total on the closing line.
+    const qsizetype desde = texto.lastIndexOf(QStringLiteral("pPos|9000|"));
+    ASSERT_GE(desde, 0);
+    const auto cmd = prueba::parseReportLine(texto.mid(desde, texto.indexOf(u'\r', desde) - desde));
+    ASSERT_TRUE(cmd.has_value());
+    EXPECT_EQ(cmd->text, QStringLiteral("999,999,999,900.00"));
 }
 
 // The dividend listing's closing line when an answer box says yes: the count
 // and both totals even without rows, all inside the page frame.
 TEST_F(Listados, DividendTotalsStayInsideTheFrame)
 {
-    GuardaCasilla(874, QStringLiteral("1"));
+    valores.GuardaCasilla(874, QStringLiteral("1"));
     QStringList l = Lineas(listados(8));
     EXPECT_TRUE(l.contains(QStringLiteral("pCuadro|290|2530|11000|2800|0|")));
     EXPECT_TRUE(
@@ -421,7 +436,7 @@ TEST_F(Listados, DividendTotalsStayInsideTheFrame)
     EXPECT_TRUE(fueraDelMarco(l).isEmpty()) << qPrintable(fueraDelMarco(l).join('\n'));
 
     // Without an answer and without rows: the title alone.
-    GuardaCasilla(874, QString());
+    valores.GuardaCasilla(874, QString());
     for (const tablas::GrupoAnexo &g : tablas::GruposAnexos())
         ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM ") + g.almacenada));
     l = Lineas(listados(8));
@@ -437,7 +452,7 @@ TEST_F(Listados, ReportJobWritesTheChosenListings)
     SeleccionImpresion sel;
     sel.formulario = false;
     sel.anexos.at(6) = true;
-    const ResultadoReporte r = GeneraReporte(sel, cabecera, filas);
+    const ResultadoReporte r = GeneraReporte(sel, valores, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 1);
     const QString texto = decodeAnsi(lee(localPath(gsRutaArchivo)));

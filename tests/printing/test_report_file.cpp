@@ -211,9 +211,14 @@ TEST(ReportWriter, TextIsOneWindows1252ByteACharacter)
     Salida s;
     s.w.ImprimePos(0, 0, QStringLiteral("DECLARACIÓN Ñ €"), false, 8, 0);
     s.w.ImprimePos(0, 0, QStringLiteral("日"), false, 8, 0);
+    // After a character beyond Latin-1 the rest is still made safe, and a
+    // character outside the basic plane is one replacement.
+    s.w.ImprimePos(0, 0, QStringLiteral("a€|b\r\U0001F600c|"), true, 8, 0);
     EXPECT_EQ(s.bytes(),
               QByteArray("pPos|0|0|DECLARACI\xD3N \xD1 \x80|False|8|0|\r\n"
-                         "pPos|0|0|?|False|8|0|\r\n"));
+                         "pPos|0|0|?|False|8|0|\r\n"
+                         "pPos|0|0|a\x80\xA6"
+                         "b ?c\xA6|True|8|0|\r\n"));
     EXPECT_EQ(report::decodeAnsi(QByteArray("DECLARACI\xD3N \x80")),
               QStringLiteral("DECLARACIÓN €"));
 }

@@ -32,7 +32,7 @@ protected:
         if (HasFatalFailure())
             return;
         grabaDeclaracion();
-        BorraArray();
+        valores = {};
         env.messages.clear();
         // The job is tested on its own: every row writes its page frame alone
         // unless the test gives it a writer.
@@ -90,19 +90,19 @@ TEST_F(Reporte, CargarCasillasTakesTheBoxesOfTheSavedReturn)
                         QStringLiteral(
                             "UPDATE CAB SET bcolibrad = '03', nrocheque = NULL WHERE DOC_ID_D = ?"),
                         {ruc}));
-    GuardaCasilla(300, QStringLiteral("left from an earlier return"));
+    valores.GuardaCasilla(300, QStringLiteral("left from an earlier return"));
 
-    EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
-    EXPECT_EQ(Casilla(28), QStringLiteral("4452211"));
-    EXPECT_EQ(Casilla(100), QStringLiteral("24000"));
-    EXPECT_EQ(Casilla(801), QStringLiteral("APELLIDO"));
-    EXPECT_EQ(Casilla(721), QString());
-    EXPECT_EQ(Casilla(750), QString());
-    EXPECT_EQ(Casilla(555), QString());
-    EXPECT_EQ(Casilla(300), QString());
-    EXPECT_EQ(cabecera.gsBancoCheque, QStringLiteral("03"));
-    EXPECT_EQ(cabecera.gsNroCheque, QString());
-    EXPECT_EQ(cabecera.gsRectifica, QStringLiteral("0"));
+    EXPECT_FALSE(CargarCasillas(gdbDatos, &valores).isError());
+    EXPECT_EQ(valores.Casilla(28), QStringLiteral("4452211"));
+    EXPECT_EQ(valores.Casilla(100), QStringLiteral("24000"));
+    EXPECT_EQ(valores.Casilla(801), QStringLiteral("APELLIDO"));
+    EXPECT_EQ(valores.Casilla(721), QString());
+    EXPECT_EQ(valores.Casilla(750), QString());
+    EXPECT_EQ(valores.Casilla(555), QString());
+    EXPECT_EQ(valores.Casilla(300), QString());
+    EXPECT_EQ(valores.gsBancoCheque, QStringLiteral("03"));
+    EXPECT_EQ(valores.gsNroCheque, QString());
+    EXPECT_EQ(valores.gsRectifica, QStringLiteral("0"));
 }
 
 TEST_F(Reporte, CargarCasillasOfASentReturnReadsItsSending)
@@ -116,20 +116,20 @@ TEST_F(Reporte, CargarCasillasOfASentReturnReadsItsSending)
                         QStringLiteral("UPDATE HCAB SET nrocheque = '778' WHERE CORREL = '002'")));
     gbEnviadas = true;
     gsCorrel = QStringLiteral("002");
-    EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
-    EXPECT_EQ(Casilla(100), QStringLiteral("222"));
-    EXPECT_EQ(cabecera.gsNroCheque, QStringLiteral("778"));
+    EXPECT_FALSE(CargarCasillas(gdbDatos, &valores).isError());
+    EXPECT_EQ(valores.Casilla(100), QStringLiteral("222"));
+    EXPECT_EQ(valores.gsNroCheque, QStringLiteral("778"));
 
     // A key that is not a return's (a quote in it included) loads nothing.
     gsRuc = QStringLiteral("1' OR '1'='1");
-    EXPECT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
-    EXPECT_EQ(Casilla(100), QString());
-    EXPECT_EQ(cabecera.gsNroCheque, QString());
+    EXPECT_FALSE(CargarCasillas(gdbDatos, &valores).isError());
+    EXPECT_EQ(valores.Casilla(100), QString());
+    EXPECT_EQ(valores.gsNroCheque, QString());
 }
 
 TEST_F(Reporte, FrameOfASentReturnCarriesControlAndOrderNumbers)
 {
-    GuardaCasilla(28, QStringLiteral("4452211"));
+    valores.GuardaCasilla(28, QStringLiteral("4452211"));
     gsNOrden = QStringLiteral("1234");
     gsControl = QStringLiteral("987654321");
     const QStringList l = escribe(Seleccion(true, {}));
@@ -288,7 +288,7 @@ TEST_F(Reporte, LookUpsBindTheirValues)
 
 TEST_F(Reporte, SuccessfulJobCommitsItsSpoolRowAndFile)
 {
-    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
+    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), valores, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.paginas, 3);
     EXPECT_EQ(filasSpool(), 1);
@@ -320,7 +320,7 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
             t.CabeceraHoja(0, {});
             throw c.error;
         });
-        const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
+        const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), valores, filas);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(filasSpool(), 0);
         EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
@@ -338,7 +338,7 @@ TEST_F(Reporte, FailedJobShowsItsMessageAndLeavesNothing)
     env.messages.clear();
     filas = prueba::SoloMarcos();
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DROP TABLE SPOOL")));
-    EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), cabecera, filas).ok);
+    EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), valores, filas).ok);
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_TRUE(env.messages.last().text.startsWith(QStringLiteral("Error Técnico : ( ")));
     EXPECT_TRUE(archivosRpt().isEmpty());
@@ -379,7 +379,7 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     // The report is whole under its name, but its row cannot commit.
     {
         CommitFallido fallo(gdbDatos);
-        EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), cabecera, filas).ok);
+        EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), valores, filas).ok);
     }
     EXPECT_FALSE(visibleMientras);
     EXPECT_EQ(filasSpool(), 0);
@@ -391,7 +391,7 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     env.messages.clear();
     {
         DispositivoLleno lleno;
-        EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), cabecera, filas).ok);
+        EXPECT_FALSE(GeneraReporte(Seleccion(true, {}), valores, filas).ok);
     }
     EXPECT_EQ(filasSpool(), 0);
     EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(' '));
@@ -406,7 +406,7 @@ TEST_F(Reporte, AJobStoppedBetweenItsWritesLeavesNoReportUnderItsName)
     ASSERT_TRUE(
         QFile::link(rpt + QStringLiteral("/no-existe"), rpt + QStringLiteral("/00000002.PRN")));
     env.messages.clear();
-    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), cabecera, filas);
+    const ResultadoReporte r = GeneraReporte(Seleccion(true, {}), valores, filas);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.archivo, QStringLiteral("00000003.PRN"));
     EXPECT_EQ(filasSpool(), 1);

@@ -126,12 +126,12 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
                 " I_VALOR) VALUES (6, ?, '2005', '0762', 0, ?, ?)"),
             {ruc, QStringLiteral("%1").arg(c.first, 3, 10, QLatin1Char('0')), c.second}));
     prueba::ImprimeDeclaracion(ruc);
-    CamposCabecera cabecera;
-    ASSERT_FALSE(CargarCasillas(gdbDatos, &cabecera).isError());
+    ValoresImpresos valores;
+    ASSERT_FALSE(CargarCasillas(gdbDatos, &valores).isError());
 
     SeleccionImpresion sel;
     sel.anexos.at(5) = true;
-    const ResultadoReporte r = GeneraReporte(sel, cabecera);
+    const ResultadoReporte r = GeneraReporte(sel, valores);
     ASSERT_TRUE(r.ok);
     ASSERT_GE(r.paginas, 4);
 

@@ -16,6 +16,7 @@
 #include "printing/forms/frmPreview.h"
 #include "tests/printingforms/ImpresionDePrueba.h"
 #include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/ReporteFilas.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -23,7 +24,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -290,6 +294,89 @@ TEST_F(Imprimir, FailedJobOpensNothing)
     EXPECT_TRUE(QDir(localPath(gsRutaRpt)).entryList(QDir::Files).isEmpty());
     ASSERT_EQ(env.messages.boxes.size(), 2);
     EXPECT_EQ(env.messages.last().text, QStringLiteral("Error Técnico : ( 61) Disco lleno"));
+}
+
+// Every column of the print list can be reached, the sent returns' (whose
+// last columns once ran past the window) and the saved ones': it shows
+// within the window, or the grid's scroll bar brings it into view.
+TEST_F(Imprimir, EveryColumnOfTheListCanBeReached)
+{
+    for (const auto &[enviadas, columnas] : {std::pair{true, 10}, std::pair{false, 6}}) {
+        SCOPED_TRACE(enviadas ? "sent" : "saved");
+        gbEnviadas = enviadas;
+        frmImprimir f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTableView *g = f.grid();
+        QHeaderView *cabecera = g->horizontalHeader();
+        QScrollBar *barra = g->horizontalScrollBar();
+        // The part of the window the grid shows its cells in: its viewport,
+        // as far as every widget around it shows it.
+        QRect enVentana(g->viewport()->mapTo(&f, QPoint(0, 0)), g->viewport()->size());
+        for (QWidget *w = g; w != &f; w = w->parentWidget())
+            enVentana &= QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+        enVentana &= f.rect();
+        ASSERT_FALSE(enVentana.isEmpty());
+        const int izquierda = g->viewport()->mapTo(&f, QPoint(0, 0)).x();
+        // A scroll bar with somewhere to go is there to be used.
+        EXPECT_TRUE(barra->maximum() == barra->minimum() || barra->isVisible());
+        int visibles = 0;
+        for (int c = 0; c < f.datos()->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            ++visibles;
+            const QString titulo = f.datos()->headerData(c, Qt::Horizontal).toString();
+            // Some position of the bar shows the column (as much of it as
+            // the window can hold) inside the window.
+            bool alcanzada = false;
+            for (int v = barra->minimum(); v <= barra->maximum() && !alcanzada; ++v) {
+                barra->setValue(v);
+                const int x = izquierda + cabecera->sectionViewportPosition(c);
+                alcanzada = x >= enVentana.left()
+                            && x + qMin(g->columnWidth(c), enVentana.width())
+                                   <= enVentana.right() + 1;
+            }
+            EXPECT_TRUE(alcanzada) << qPrintable(titulo);
+        }
+        EXPECT_EQ(visibles, columnas);
+    }
+}
+
+// Without a print queue the report goes into a PDF beside the report file,
+// and a message names that file in full once it holds the whole document.
+TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
+{
+    FijaFabricaImpresora([](const QString &reporte) { return ImpresoraQt::Pdf(RutaPdf(reporte)); });
+    // What the file held when the message was shown.
+    struct Testigo : RecordingPresenter
+    {
+        QByteArray enDisco;
+        msg::Answer present(const msg::Box &box) override
+        {
+            const QString prefijo = QStringLiteral("El reporte se guardó en el archivo ");
+            if (box.text.startsWith(prefijo)) {
+                QFile f(box.text.mid(prefijo.size()));
+                if (f.open(QIODevice::ReadOnly))
+                    enDisco = f.readAll();
+            }
+            return RecordingPresenter::present(box);
+        }
+    } testigo;
+    const auto restaura = qScopeGuard([this] { msg::setPresenter(&env.messages); });
+
+    frmImprimir f;
+    f.CmdImprimir_Click(1);
+    const QString pdf = QFileInfo(RutaPdf(localPath(gsRutaArchivo))).absoluteFilePath();
+    ASSERT_EQ(testigo.boxes.size(), 1) << qPrintable(testigo.texts().join('\n'));
+    EXPECT_EQ(testigo.last().text,
+              QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
+    EXPECT_EQ(testigo.last().title, QStringLiteral("Impresión"));
+    EXPECT_EQ(testigo.last().icon, msg::Icon::Information);
+    EXPECT_TRUE(testigo.enDisco.startsWith("%PDF"));
+    EXPECT_TRUE(testigo.enDisco.trimmed().endsWith("%%EOF"));
+    QFile escrito(pdf);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_EQ(testigo.enDisco, escrito.readAll());
 }
 
 TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
