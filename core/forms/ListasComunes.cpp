@@ -297,12 +297,14 @@ void AbreDeclaracion()
 
 void RegistraListas()
 {
-    formularios::registra(nombres::kFrmModFor, [](QWidget *principal) {
-        frmModFor forma(principal);
-        forma.exec();
-    });
-    formularios::registra(nombres::kFrmAbrirEnv, [](QWidget *principal) {
-        frmAbrirEnv forma(principal);
-        forma.exec();
-    });
+    formularios::registra(nombres::kFrmModFor,
+                          [](QWidget *principal, const formularios::Apertura &) {
+                              frmModFor forma(principal);
+                              forma.exec();
+                          });
+    formularios::registra(nombres::kFrmAbrirEnv,
+                          [](QWidget *principal, const formularios::Apertura &) {
+                              frmAbrirEnv forma(principal);
+                              forma.exec();
+                          });
 }

@@ -178,9 +178,12 @@ public:
     void TxtValor_GotFocus(int casilla);
     void TxtValor_LostFocus(int casilla);
 
-    // The annex window of an assistant box: registered by the annex modules;
-    // until a box has one, its keys are swallowed and nothing opens.
+    // The annex window of an assistant box: registered by the annex modules
+    // in the program's registry under the box's assistant name, opened over
+    // the form with the box as the opening's casilla; until a box has one,
+    // its keys are swallowed and nothing opens.
     using Asistente = std::function<void(Frm0782 &form, int casilla)>;
+    static QString NombreAsistente(int casilla);
     static void RegistraAsistente(int casilla, Asistente abrir);
 
     // ---- Form state
@@ -292,9 +295,9 @@ public:
     void CargaDeclaracionGuardada();
     void TerminaCarga();
     bool AperturaFallida() const { return m_aperturaFallida; }
-    // The import window, registered by the import module; Importar opens it
-    // once ValIdent2 passes.
-    static void RegistraImportacion(std::function<void(Frm0782 &form)> abrir);
+    // The import window, registered under this name by the import module;
+    // Importar opens it over the form once ValIdent2 passes.
+    static inline const QString kImportacion = QStringLiteral("frmSombra");
     // What the import window hands back.  A load ended well: the answer on
     // the personalised file can no longer change.
     void ImportacionTerminada();

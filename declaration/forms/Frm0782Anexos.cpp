@@ -10,7 +10,6 @@
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
@@ -43,7 +42,7 @@ anexos::AbreDetalleFila abridor(Frm0782 *forma,
         a.fila = fila;
         a.soloLectura = gbRegistraOrden;
         a.recarga = recarga;
-        return anexos::AbreVentana(ventana, forma, a);
+        return formularios::abre(ventana, forma, a);
     };
 }
 
@@ -227,7 +226,7 @@ void Frm0782::cmdCondominio_Click(int index)
         a.modo = anexos::Modo::Nuevo;
         a.soloLectura = gbRegistraOrden;
         a.recarga = [this] { Get_Condominos(); };
-        anexos::AbreVentana(kFrmCondominio, this, a);
+        formularios::abre(kFrmCondominio, this, a);
         refrescargrid();
         return;
     }

@@ -5,8 +5,8 @@
 #include "core/ModGen00.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(env.connect());
         ASSERT_TRUE(env.install());
         gbRegistraOrden = false;
-        RegistraAbridor(kDetalle, [this](QWidget *padre, const Apertura &apertura) {
+        formularios::registra(kDetalle, [this](QWidget *padre, const Apertura &apertura) {
             DetallePrueba d(apertura, padre);
             d.show();
             aperturas << apertura;
@@ -85,7 +85,7 @@ protected:
         lista->show();
         env.messages.clear();
     }
-    void TearDown() override { RegistraAbridor(kDetalle, {}); }
+    void TearDown() override { formularios::registra(kDetalle, {}); }
 
     void Fila(const QString &pais, const QString &monto, const QString &casilla = "122")
     {

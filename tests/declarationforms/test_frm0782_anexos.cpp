@@ -1,6 +1,6 @@
 // The dividend, trust and co-owner lists on the declaration form: their
 // buttons, deletions, double clicks, box 118 and the names shown for codes.
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 
@@ -21,7 +21,7 @@ protected:
     void TearDown() override
     {
         for (const char *n : {"FrmRetenciones", "FrmFide762", "frmCondominio"})
-            anexos::RegistraAbridor(QString::fromLatin1(n), {});
+            formularios::registra(QString::fromLatin1(n), {});
         FormularioDePrueba::TearDown();
     }
 
@@ -79,11 +79,11 @@ protected:
 TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
 {
     QStringList acciones;
-    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"),
-                            [&](QWidget *, const anexos::Apertura &) {
-                                acciones << gsAccion;
-                                forma->Get_Dividendos(); // as the entry window does after each save
-                            });
+    formularios::registra(QStringLiteral("FrmRetenciones"),
+                          [&](QWidget *, const formularios::Apertura &) {
+                              acciones << gsAccion;
+                              forma->Get_Dividendos(); // as the entry window does after each save
+                          });
     Dividendo(QStringLiteral("20100070970"),
               QStringLiteral("2005-03-15"),
               QStringLiteral("1500"),
@@ -187,8 +187,8 @@ TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
 TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("FrmFide762"),
-                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    formularios::registra(QStringLiteral("FrmFide762"),
+                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(6, QStringLiteral("20100070970"), 3, 2, QStringLiteral("234"));
     forma->Get_Fideicomiso();
@@ -219,8 +219,8 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 TEST_F(ListasDelFormulario, DeletingCoOwners)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("frmCondominio"),
-                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    formularios::registra(QStringLiteral("frmCondominio"),
+                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
     forma->fraCondominios->setEnabled(true);
     Frm0782::Selecciona(forma->optCondomino, 1);
     env.messages.clear();
@@ -285,10 +285,13 @@ TEST_F(ListasDelFormulario, TheLastCoOwnerGoesWithBox100KeepsTheFrame)
 TEST_F(ListasDelFormulario, NoMoreThanFiftyCoOwners)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("frmCondominio"), [&](QWidget *, const anexos::Apertura &) {
-        ++abiertas;
-        Condomino(1, QStringLiteral("0000%1").arg(100 + abiertas)); // the entry window saves one
-    });
+    formularios::registra(QStringLiteral("frmCondominio"),
+                          [&](QWidget *, const formularios::Apertura &) {
+                              ++abiertas;
+                              Condomino(1,
+                                        QStringLiteral("0000%1").arg(
+                                            100 + abiertas)); // the entry window saves one
+                          });
     for (int i = 0; i < 49; ++i)
         Condomino(1, QStringLiteral("1%1").arg(i, 7, 10, QLatin1Char('0')));
     forma->cmdCondominio_Click(0);

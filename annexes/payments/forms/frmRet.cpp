@@ -4,7 +4,7 @@
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
 #include "core/anexos/Centimos.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>

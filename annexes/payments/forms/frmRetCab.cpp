@@ -12,7 +12,7 @@
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
@@ -525,7 +525,7 @@ bool frmRetCab::AbreLinea(anexos::Modo modo, const anexos::Fila &linea)
     a.recarga = [this] { AlCambiarLineas(); };
     const QString ventana = Casilla == QLatin1String("107") ? QStringLiteral("frmRetDet")
                                                             : QStringLiteral("frmOtrasdet");
-    return anexos::AbreVentana(ventana, this, a);
+    return formularios::abre(ventana, this, a);
 }
 
 void frmRetCab::Refresca()
