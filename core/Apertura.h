@@ -19,12 +19,6 @@ enum class Modo { Nuevo, Modifica };
 // (0: the limit stays).
 using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
 
-// The text the classic mode variable gsAccion holds for a mode.
-inline QString TextoModo(Modo m)
-{
-    return m == Modo::Nuevo ? QStringLiteral("NUEVO") : QStringLiteral("MODIFICA");
-}
-
 struct Apertura
 {
     Modo modo = Modo::Nuevo;

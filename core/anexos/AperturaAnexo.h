@@ -11,6 +11,5 @@ namespace anexos {
 using formularios::Apertura;
 using formularios::EscribeCasilla;
 using formularios::Modo;
-using formularios::TextoModo;
 
 } // namespace anexos

@@ -140,7 +140,7 @@ void frmBancos::Form_Load()
     medidas::AjustaVentana(this);
     PunteroNormal();
     if (error.isError())
-        ErrorBaseDatos(error, false);
+        ErrorBaseDatos(error);
 }
 
 void frmBancos::Form_Activate()

@@ -57,7 +57,6 @@ void frmModFor::Form_Load()
             m_grid->setColumnHidden(c, true);
         consulta = ConsultaGrabadas(gsFormulario, UsuarioRestringido(), gsUsuario);
     }
-    gsSQL = consulta.sql;
     PunteroEspera();
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     if (!gbEnviadas)

@@ -36,7 +36,6 @@ anexos::AbreDetalleFila abridor(Frm0782 *forma,
                                 std::function<void()> recarga)
 {
     return [forma, ventana, recarga](anexos::Modo modo, const anexos::Fila &fila) {
-        gsAccion = anexos::TextoModo(modo);
         anexos::Apertura a;
         a.modo = modo;
         a.fila = fila;

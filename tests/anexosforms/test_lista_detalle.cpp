@@ -143,7 +143,6 @@ TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRo
     QStringList enCadaPaso;
     guion = [&](DetallePrueba &d) {
         EXPECT_EQ(d.modo(), Modo::Nuevo);
-        EXPECT_EQ(gsAccion, "NUEVO");
         QTest::mouseClick(d.boton(0), Qt::LeftButton); // nothing typed: first check
         Escribe(d.pais, "0001");
         QTest::mouseClick(d.boton(0), Qt::LeftButton); // no amount: second check
@@ -277,7 +276,6 @@ TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.pais->text(), "0003");
         EXPECT_TRUE(d.pais->isEnabled()); // nothing locked as if saved
-        EXPECT_FALSE(gbEditando);
         // Closing asks; Yes tries the save again, which fails: still open.
         env.messages.answer({Answer::Yes});
         QTest::mouseClick(d.boton(1), Qt::LeftButton);

@@ -78,10 +78,10 @@ protected:
 
 TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
 {
-    QStringList acciones;
+    QList<formularios::Modo> acciones;
     formularios::registra(QStringLiteral("FrmRetenciones"),
-                          [&](QWidget *, const formularios::Apertura &) {
-                              acciones << gsAccion;
+                          [&](QWidget *, const formularios::Apertura &a) {
+                              acciones << a.modo;
                               forma->Get_Dividendos(); // as the entry window does after each save
                           });
     Dividendo(QStringLiteral("20100070970"),
@@ -96,7 +96,7 @@ TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
     forma->Grid_Dividendos->selectRow(1);
 
     forma->Grid_Dividendos_DblClick(); // Modificar
-    EXPECT_EQ(acciones, QStringList{QStringLiteral("MODIFICA")});
+    EXPECT_EQ(acciones, QList{formularios::Modo::Modifica});
     EXPECT_EQ(forma->Grid_Dividendos->currentIndex().row(), 1);
     EXPECT_TRUE(forma->Modificado);
     EXPECT_EQ(forma->Casillas().Texto(118).remove(QLatin1Char(',')), QStringLiteral("4000"));
@@ -106,7 +106,7 @@ TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
     EXPECT_EQ(Texto(forma->Grid_Dividendos, 0, 2), QStringLiteral("15/03/2005"));
 
     forma->CmdDividendos_Click(0);
-    EXPECT_EQ(acciones.last(), QStringLiteral("NUEVO"));
+    EXPECT_EQ(acciones.last(), formularios::Modo::Nuevo);
     EXPECT_TRUE(env.messages.boxes.isEmpty());
 }
 
@@ -147,7 +147,6 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
               QStringLiteral("20331061655"));
     EXPECT_TRUE(forma->Modificado);
     EXPECT_TRUE(gbModificado);
-    EXPECT_FALSE(gbEditando);
     EXPECT_EQ(forma->LblCtd_Retenciones->text(), QStringLiteral("Cantidad de Retenciones: 1"));
     EXPECT_EQ(forma->Casillas().Texto(118).remove(QLatin1Char(',')), QStringLiteral("2500"));
 
@@ -187,8 +186,12 @@ TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
 TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 {
     int abiertas = 0;
+    formularios::Modo modo = formularios::Modo::Nuevo;
     formularios::registra(QStringLiteral("FrmFide762"),
-                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
+                          [&](QWidget *, const formularios::Apertura &a) {
+                              ++abiertas;
+                              modo = a.modo;
+                          });
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(6, QStringLiteral("20100070970"), 3, 2, QStringLiteral("234"));
     forma->Get_Fideicomiso();
@@ -203,7 +206,7 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
     forma->TDBGrid1->selectRow(1);
     forma->TDBGrid1_DblClick();
     EXPECT_EQ(abiertas, 1);
-    EXPECT_EQ(gsAccion, QStringLiteral("MODIFICA"));
+    EXPECT_EQ(modo, formularios::Modo::Modifica);
     EXPECT_EQ(forma->TDBGrid1->currentIndex().row(), 1);
 
     env.messages.answer({Answer::Yes});

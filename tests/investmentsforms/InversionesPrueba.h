@@ -130,7 +130,6 @@ protected:
         formularios::Apertura a;
         a.modo = modo;
         a.fila = fila;
-        gsAccion = formularios::TextoModo(modo);
         ASSERT_TRUE(formularios::abre(nombre, forma.get(), a));
     }
 

@@ -200,7 +200,7 @@ TEST_F(AgentesTest, ANewAgentOfBox107WithACreditNoteGoesIntoTheBoxAndTheReturnRe
         EXPECT_EQ(l->lblNum->text(), "107");
         EXPECT_EQ(l->lblCuenta()->text(), "");
         AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
-            EXPECT_TRUE(gbNuevaCabecera);
+            EXPECT_TRUE(e->esNuevo());
             EXPECT_EQ(e->CboTipo->currentIndex(), -1);
             Tipo(e, "06");
             Escribe(e->txtrucdes, rucs.at(1));

@@ -189,12 +189,6 @@ void frmRet::RefrescaDesdeEditor()
     lblTotal()->setText(total);
 }
 
-bool frmRet::AbreDetalle(anexos::Modo modo)
-{
-    gbNuevaCabecera = modo == anexos::Modo::Nuevo;
-    return anexos::ListaAnexo::AbreDetalle(modo);
-}
-
 anexos::Apertura frmRet::AperturaDetalle(anexos::Modo modo) const
 {
     anexos::Apertura a = anexos::ListaAnexo::AperturaDetalle(modo);

@@ -477,7 +477,7 @@ bool frmRetCab::GrabarDet(bool confirma)
     a.nombres = txtNombre[2]->text();
     db::Error e;
     if (!retenciones::GrabaAgente(a, &e)) {
-        ErrorBaseDatos(e, false);
+        ErrorBaseDatos(e);
         return false;
     }
     if (confirma)
@@ -549,7 +549,6 @@ void frmRetCab::cmdDetalle_Click(int index)
         return;
     switch (index) {
     case 0: // Nuevo
-        gbNuevoDetalle = true;
         if (esNuevo() && Repetido(true))
             return;
         if (!ValidaCab(true))
@@ -562,7 +561,6 @@ void frmRetCab::cmdDetalle_Click(int index)
         return;
     case 1: { // Modificar, or Detalle for a sent return
         if (gbRegistraOrden) {
-            gbNuevoDetalle = false;
             AbreLinea(anexos::Modo::Modifica, gridRet->RegistroActual());
             Refresca();
             return;
@@ -574,7 +572,6 @@ void frmRetCab::cmdDetalle_Click(int index)
                                 windowTitle(),
                                 [&](anexos::Modo modo, const anexos::Fila &linea) {
                                     conLineas = true;
-                                    gbNuevoDetalle = false;
                                     Modificado = true;
                                     return AbreLinea(modo, linea);
                                 });
@@ -583,7 +580,6 @@ void frmRetCab::cmdDetalle_Click(int index)
         return;
     }
     case 2: // Eliminar
-        gbNuevoDetalle = false;
         Modificado = true;
         if (esNuevo() && Repetido(false))
             return;

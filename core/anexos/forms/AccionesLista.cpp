@@ -69,10 +69,8 @@ bool EliminaConfirmando(const QString &pregunta,
 {
     if (!ConfirmaEliminar(pregunta))
         return false;
-    gbEditando = true;
     db::Error e;
     const bool eliminada = elimina(&e);
-    gbEditando = false;
     if (!eliminada && e.isError())
         msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
     if (recarga)

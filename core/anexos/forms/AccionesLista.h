@@ -31,7 +31,7 @@ bool AccionEliminar(QTableView *grilla,
 // (or `texto`), Yes and No, Yes the default, "Eliminar Registro"; true on Yes.
 bool ConfirmaEliminar(const QString &texto = {});
 // The deletion of a list's row: asks (ConfirmaEliminar with `pregunta`); on
-// Yes deletes through `elimina` (gbEditando raised meanwhile), tells a failure
+// Yes deletes through `elimina` tells a failure
 // as "Error : n Descripción : text " (information icon, "Error") and reloads
 // the list through `recarga`.  True when the row was deleted.
 bool EliminaConfirmando(const QString &pregunta,

@@ -213,7 +213,6 @@ bool DetalleAnexo::Graba_Datos()
         }
     }
     if (!e.isError()) {
-        gbEditando = true;
         db::Transaction t(gdbDatos);
         if (!t.isActive()) {
             e = t.error();
@@ -233,11 +232,9 @@ bool DetalleAnexo::Graba_Datos()
     }
     if (e.isError()) {
         // Nothing of the row was written; the window stays open with the input.
-        ErrorBaseDatos(e, true);
-        gbEditando = false;
+        ErrorBaseDatos(e);
         return false;
     }
-    gbEditando = false;
     gbModificado = true;
     MensajeInfo(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle());
     if (m_apertura.recarga)

@@ -124,7 +124,6 @@ Apertura ListaAnexo::AperturaDetalle(Modo modo) const
 
 bool ListaAnexo::AbreDetalle(Modo modo)
 {
-    gsAccion = TextoModo(modo);
     return formularios::abre(m_detalle, this, AperturaDetalle(modo));
 }
 
