@@ -8,7 +8,6 @@
 namespace help {
 
 void setHelpFile(const QString &systemPath);
-QString helpFile();
 // Local path of the page for a context (it may not exist).
 QString pageFor(int context);
 // Local path of the contents page (it may not exist).

@@ -54,9 +54,6 @@ public:
     // Creates the form, loads it for the mode variables set by the caller and
     // shows it modally; returns when it is closed.
     static void Abrir(QWidget *parent = nullptr);
-    // The open declaration form, nullptr when none (the annex windows write
-    // into it).
-    static Frm0782 *Actual();
 
     // The working tables of the form's own lists.
     static inline const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
@@ -367,9 +364,6 @@ private:
     void Cuenta_y_Suma_Dividendos();
     void Cuenta_y_Suma_Fideicomiso0762();
     void Cuenta_condomino();
-    QString Suma_Retencion(const QString &sTemporal,
-                           const QString &sCampoSuma,
-                           int iCasilla = 0) const;
 
     // Identification (Frm0782Identificacion.cpp).
     void AyudaDePestana();

@@ -25,7 +25,6 @@ public:
     QLineEdit *txtPagDesde() const { return m_desde; }
     QLineEdit *txtPagHasta() const { return m_hasta; }
     QLineEdit *txtTotPaginas() const { return m_total; }
-    const QString &Tag() const { return m_tag; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

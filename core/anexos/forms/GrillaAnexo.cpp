@@ -192,9 +192,4 @@ int GrillaAnexo::Filas() const
     return m_modelo->rowCount();
 }
 
-void GrillaAnexo::VuelveA(int fila)
-{
-    VuelveAFilaCercana(this, fila);
-}
-
 } // namespace anexos
