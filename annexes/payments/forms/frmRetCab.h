@@ -31,7 +31,8 @@ class QPushButton;
 
 namespace anexos {
 class GrillaAnexo;
-}
+struct Chequeo;
+} // namespace anexos
 
 class frmRetCab : public anexos::DialogoAnexo
 {
@@ -78,6 +79,9 @@ public:
 private:
     // Opens the line editor of the box on the line (empty for a new one).
     bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);
+    // The checks of the agent, in order, and those of its lines on Aceptar.
+    QList<anexos::Chequeo> ChequeosAgente() const;
+    QList<anexos::Chequeo> ChequeosLineas();
     void Refresca();
     void Salir();
     bool TipoOtrosRechazado();

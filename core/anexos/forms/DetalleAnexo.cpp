@@ -151,17 +151,17 @@ void DetalleAnexo::Captura_Datos()
     }
 }
 
-bool DetalleAnexo::Valida_Datos()
+bool CorreChequeos(const QList<Chequeo> &chequeos, const QString &titulo, bool nuevo)
 {
     bool valido = true;
-    for (const Chequeo &c : m_chequeos) {
-        if (c.deClave && modo() != Modo::Nuevo)
+    for (const Chequeo &c : chequeos) {
+        if (c.deClave && !nuevo)
             continue;
         if (c.falla && c.falla()) {
             if (c.aviso)
                 c.aviso();
             else if (!c.mensaje.isEmpty())
-                MensajeError(c.mensaje, tituloChequeos.isEmpty() ? windowTitle() : tituloChequeos);
+                MensajeError(c.mensaje, titulo);
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
             if (!c.sigue)
@@ -170,6 +170,13 @@ bool DetalleAnexo::Valida_Datos()
         }
     }
     return valido;
+}
+
+bool DetalleAnexo::Valida_Datos()
+{
+    return CorreChequeos(m_chequeos,
+                         tituloChequeos.isEmpty() ? windowTitle() : tituloChequeos,
+                         modo() == Modo::Nuevo);
 }
 
 Fila DetalleAnexo::ValoresClave() const
