@@ -59,6 +59,7 @@ public:
     static inline const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
     static inline const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
     static inline const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
+    static inline const QString kNormas = QStringLiteral("TMP_F0762NORMAS");
 
     // ---- Opening
     void Form_Load();
@@ -142,7 +143,6 @@ public:
     void TDBGrid1_DblClick();
     void Eliminar_Dividendos();
     void Eliminar_Fideicomiso();
-    bool eliminar_sum(int iTipDoc, const QString &NumSum);
     void CargarDesFid();
 
     // ---- Sent-return mode (Frm0782Enviada.cpp)

@@ -200,15 +200,6 @@ void Frm0782::Eliminar_Fideicomiso()
         Modificado = true;
 }
 
-bool Frm0782::eliminar_sum(int iTipDoc, const QString &NumSum)
-{
-    const anexos::Sentencia s = anexos::TablaAnexo(kCondominos)
-                                    .SentenciaElimina({{QStringLiteral("tip_doc_con"), iTipDoc},
-                                                       {QStringLiteral("num_ruc"), NumSum}});
-    EjecutaSQL(s.sql, s.valores);
-    return true;
-}
-
 void Frm0782::cmdCondominio_Click(int index)
 {
     if (index == 0) {
@@ -250,16 +241,26 @@ void Frm0782::cmdCondominio_Click(int index)
         refrescargrid();
         return;
     }
-    if (msg::show(QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"),
-                  QStringLiteral("Eliminar condómino"),
-                  msg::Icon::Exclamation,
-                  msg::Buttons::YesNo,
-                  1)
-        != msg::Answer::Yes) {
+    // Deleted by its key like the rows of the other two lists, asked its own
+    // way.
+    anexos::PreguntaEliminar pregunta(
+        QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"));
+    pregunta.titulo = QStringLiteral("Eliminar condómino");
+    pregunta.icono = msg::Icon::Exclamation;
+    pregunta.porDefecto = 1;
+    const anexos::Fila clave{{QStringLiteral("tip_doc_con"), int(vb::Val(tipo))},
+                             {QStringLiteral("num_ruc"), anexos::Celda(dbGridCon, fila, 1)}};
+    bool confirmada = false;
+    anexos::EliminaConfirmando(pregunta,
+                               [&](db::Error *e) {
+                                   confirmada = true;
+                                   return anexos::TablaAnexo(kCondominos).Elimina(clave, e);
+                               },
+                               {});
+    if (!confirmada) {
         dbGridCon->setFocus();
         return;
     }
-    eliminar_sum(int(vb::Val(tipo)), anexos::Celda(dbGridCon, fila, 1).toString());
     const QString cuenta = NumSuministros();
     lblNumSum->setText(cuenta + QStringLiteral(" Registro(s)"));
     if (cuenta == QLatin1String("0") && !(Vale(100) > 0 || Vale(102) > 0)) {

@@ -4,6 +4,7 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/TablaAnexo.h"
 #include "declaration/Entrada0782.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -258,6 +259,7 @@ void Frm0782::optCondomino_Click(int indice)
 
 void Frm0782::BorraAsis539()
 {
-    EjecutaSQL(QStringLiteral("DELETE FROM TMP_F0762NORMAS WHERE CASILLA = ?"),
-               {QStringLiteral("539")});
+    const anexos::Sentencia s
+        = anexos::TablaAnexo(kNormas, {}, QStringLiteral("539")).SentenciaElimina({}, false);
+    EjecutaSQL(s.sql, s.valores);
 }

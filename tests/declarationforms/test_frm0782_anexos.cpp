@@ -244,6 +244,7 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
     EXPECT_EQ(env.messages.last().text,
               QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"));
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Eliminar condómino"));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
     EXPECT_EQ(env.messages.last().defaultButton, 1);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762CONDOMI")), 2);
 
