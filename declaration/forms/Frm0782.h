@@ -312,6 +312,14 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // The Si (1) / No (0) answer of an assistant box (200, 201): Si opens the
+    // box; No, once the form has loaded, asks before it empties the box's
+    // lines (the answer goes back to Si when the user says No), then closes
+    // the box.
+    void RespuestaAsistente(int indice,
+                            int casilla,
+                            const QMap<int, QRadioButton *> &respuesta,
+                            const QList<int> &lineas);
     // Layout (Frm0782Diseno.cpp).
     void ConstruyeFormulario();
     QWidget *PaginaIdentificacion();
