@@ -76,9 +76,7 @@ void frmAbrirEnv::AsignaVariables()
     const int f = FilaActual();
     if (f < 0)
         return;
-    gsRuc = m_datos->Texto(f, 0).trimmed();
-    gsPeriodo = QStringLiteral("2005");
-    gsNombre = m_datos->Texto(f, 1).trimmed();
+    TomaContribuyente(f);
     gsCorrel = m_datos->Texto(f, 7);
     gsControl = m_datos->Texto(f, 6);
     gsNOrden = m_datos->Texto(f, 4);
