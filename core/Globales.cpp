@@ -23,17 +23,11 @@ void ReiniciaGlobales()
     gbRegistraOrden = false;
     gbOrdenCambiado = false;
     gbyConsulta = 0;
-    gsAccion.clear();
     gbModificado = false;
-    gbEditando = false;
-    gbNuevaCabecera = false;
-    gbNuevoDetalle = false;
     gbCargando = false;
-    gbyCasilla = 0;
     gsUIT.clear();
     gdTasaDividendos = 0;
     gsRutaArchivo.clear();
-    gsSQL.clear();
     gsSysPath.clear();
     gsRutaBase.clear();
     gsRutaRpt.clear();

@@ -24,19 +24,13 @@ inline bool gbEnviadas = false; // work on sent returns
 inline bool gbRegistraOrden = false;
 inline bool gbOrdenCambiado = false;
 inline int gbyConsulta = 0; // 1 professions, 2 banks, 3 UIT
-inline QString gsAccion;    // "NUEVO" or "MODIFICA"
 inline bool gbModificado = false;
-inline bool gbEditando = false;
-inline bool gbNuevaCabecera = false;
-inline bool gbNuevoDetalle = false;
 inline bool gbCargando = false;
-inline int gbyCasilla = 0;
 
 // Shared values.
 inline QString gsUIT;
 inline double gdTasaDividendos = 0;
 inline QString gsRutaArchivo;
-inline QString gsSQL;
 
 // Environment.
 inline QString gsSysPath;

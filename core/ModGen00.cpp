@@ -43,12 +43,10 @@ QString TextoErrorBaseDatos(const db::Error &err)
            + QLatin1Char('\n') + QStringLiteral("Intente nuevamente por favor.");
 }
 
-void ErrorBaseDatos(const db::Error &err, bool bEditando)
+void ErrorBaseDatos(const db::Error &err)
 {
     if (err.number <= 0)
         return;
-    if (bEditando)
-        gbEditando = false;
     msg::show(TextoErrorBaseDatos(err),
               QStringLiteral("Mensaje"),
               msg::Icon::Information,
@@ -218,7 +216,6 @@ QString TextoItemContribuyente(const QString &numero,
 QList<ItemCombo> ItemsContribuyentes(db::Error *err)
 {
     const SentenciaSql sentencia = SqlContribuyentes(gsFormulario);
-    gsSQL = sentencia.sql;
     QSqlQuery q = db::query(gdbDatos, sentencia.sql, sentencia.valores, err);
     QList<ItemCombo> items;
     // CONT by position: 1 the number, 4 to 6 the name parts.

@@ -12,9 +12,8 @@ void MensajeError(const QString &mensaje, const QString &titulo);
 void MensajeInfo(const QString &mensaje, const QString &titulo);
 
 // Reports a failed database operation under "Mensaje"; err is the failure being
-// reported (nothing happens for number 0).  When bEditando is set, gbEditando
-// is cleared.
-void ErrorBaseDatos(const db::Error &err, bool bEditando);
+// reported (nothing happens for number 0).
+void ErrorBaseDatos(const db::Error &err);
 // The text ErrorBaseDatos shows for an error.
 QString TextoErrorBaseDatos(const db::Error &err);
 
@@ -81,5 +80,5 @@ QString TextoItemContribuyente(const QString &numero,
                                const QString &apellidoMaterno,
                                const QString &nombres);
 // The taxpayers the current user may see (SqlContribuyentes(gsFormulario)),
-// as items whose code is the trimmed number.  Sets gsSQL to the statement.
+// as items whose code is the trimmed number.
 QList<ItemCombo> ItemsContribuyentes(db::Error *err = nullptr);

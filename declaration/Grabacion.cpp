@@ -34,7 +34,6 @@ bool ejecutaPreparada(QSqlQuery &q, const QVariantList &valores, db::Error *err)
 
 bool prepara(QSqlQuery &q, const QString &sql, db::Error *err)
 {
-    gsSQL = sql;
     if (q.prepare(sql))
         return true;
     if (err)

@@ -28,7 +28,6 @@ bool falla(db::Error *err, int numero, const QString &detalle)
 
 bool ejecuta(const QString &sql, const QVariantList &binds, db::Error *err)
 {
-    gsSQL = sql;
     db::Error e;
     const bool ok = db::run(gdbDatos, sql, binds, &e);
     if (err)

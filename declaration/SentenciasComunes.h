@@ -20,7 +20,7 @@ QString citado(const QString &campo);
 // detail in parentheses; always false.
 bool falla(db::Error *err, int numero, const QString &detalle);
 
-// Runs a statement with its values on gdbDatos, leaving it in gsSQL; err
+// Runs a statement with its values on gdbDatos; err
 // receives the outcome (cleared on success).
 bool ejecuta(const QString &sql, const QVariantList &binds, db::Error *err);
 

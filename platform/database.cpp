@@ -313,10 +313,6 @@ void setBusyTimeout(int ms)
 {
     g_busyTimeout = ms;
 }
-int busyTimeout()
-{
-    return g_busyTimeout;
-}
 
 void registerFunctions(QSqlDatabase &database)
 {

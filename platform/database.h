@@ -72,7 +72,6 @@ bool inTransaction(const QSqlDatabase &database);
 
 // Busy timeout of every connection opened from now on (milliseconds).
 void setBusyTimeout(int ms);
-int busyTimeout();
 
 // Opens the database file (a local path) as connection `name`, after the
 // accounts file accepts the account.  On failure returns an invalid database

@@ -30,10 +30,6 @@ void setHelpFile(const QString &systemPath)
 {
     g_file = systemPath;
 }
-QString helpFile()
-{
-    return g_file;
-}
 
 QString pageFor(int context)
 {

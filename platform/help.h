@@ -26,7 +26,6 @@ constexpr int kMaxTablasAnidadas = 6;
 constexpr int kMaxBloquesAnidados = 64;
 
 void setHelpFile(const QString &systemPath);
-QString helpFile();
 // Local path of the page for a context (it may not exist).
 QString pageFor(int context);
 // Local path of the contents page (it may not exist).

@@ -243,12 +243,6 @@ QString reason(const QFileDevice &file)
     return texto;
 }
 
-bool isLink(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 bool nameTaken(const QString &path)
 {
     struct stat st;

@@ -96,8 +96,6 @@ bool write(const QString &target, const QByteArray &data, QString *error = nullp
 QString reason(int errnum);
 // The same for the last failure of a QFile.
 QString reason(const QFileDevice &file);
-// Whether a local path names a symbolic link (dangling links included).
-bool isLink(const QString &path);
 // Whether anything at all stands at a local path (a dangling link included).
 bool nameTaken(const QString &path);
 

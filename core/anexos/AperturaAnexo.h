@@ -1,36 +1,15 @@
 #pragma once
-// What an annex window receives when it is opened: its mode, the box, the row
-// selected in the opener's list, what the opener adds of its own (the agent a
-// line belongs to), whether it is read-only, and how to make the opener's list
-// reload after a saved row.  A window works from this alone; it never reads
-// another window's grid.
+// An annex window is opened like every window of the program, by name with
+// its opening (core/Apertura.h); the annex base names the opening's parts as
+// its own.
 
+#include "core/Apertura.h"
 #include "core/anexos/TablaAnexo.h"
-
-#include <functional>
 
 namespace anexos {
 
-enum class Modo { Nuevo, Modifica };
-
-// Writes a text into the box a list serves, with the box's new length limit
-// (0: the limit stays).
-using EscribeCasilla = std::function<void(int limite, const QString &texto)>;
-
-// The text the classic mode variable gsAccion holds for a mode.
-inline QString TextoModo(Modo m)
-{
-    return m == Modo::Nuevo ? QStringLiteral("NUEVO") : QStringLiteral("MODIFICA");
-}
-
-struct Apertura
-{
-    Modo modo = Modo::Nuevo;
-    QString casilla;
-    Fila fila;     // the selected row (field -> value); empty for Nuevo
-    Fila contexto; // what the opener adds of its own
-    bool soloLectura = false;
-    std::function<void()> recarga; // the opener's list reloads
-};
+using formularios::Apertura;
+using formularios::EscribeCasilla;
+using formularios::Modo;
 
 } // namespace anexos

@@ -30,14 +30,14 @@ bool estaRegistrado(const QString &nombre)
     return registro().contains(nombre);
 }
 
-bool abre(const QString &nombre, QWidget *principal)
+bool abre(const QString &nombre, QWidget *padre, const Apertura &apertura)
 {
     const auto it = registro().constFind(nombre);
     if (it == registro().cend())
         return false;
-    // A copy: the opener may register or remove openers while it runs.
+    // A copy: the window may register or remove openers while it is open.
     const Abridor abridor = it.value();
-    abridor(principal);
+    abridor(padre, apertura);
     return true;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
-// The windows that the main window's commands open but that live in other
-// subsystems (the declaration form, the lists of returns, the print
-// selection).  Each subsystem registers an opener under the window's name,
-// from its library's registration function (RegistraDeclaracion, RegistraListas
-// ...), which Mirdal's main calls before the main window is shown:
+// The one registry of the program's windows, opened by name.  Each library
+// registers the windows it offers from its own registration function
+// (RegistraListas, RegistraDeclaracion, RegistraPagos ...), which Mirdal's
+// main calls before the main window is shown; whoever opens a window names it
+// and hands it its opening (Apertura.h), so a window built later plugs in
+// without its opener being edited:
 //
-//     formularios::registra(nombres::kFrm0782, [](QWidget *principal) {
-//         Frm0782 forma(principal);
-//         forma.exec();              // modal; destroyed when it returns
-//     });
+//     formularios::registraVentana<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
+//     ...
+//     formularios::abre(QStringLiteral("frmOtrasdet"), this, apertura);
 //
-// An opener creates a fresh instance of its window (objectName = the name),
-// shows it modally and returns once it has closed and been released.  The
-// command has set the mode variables and closed what it must before it calls
-// the opener.  A command whose window has no opener sets its variables and
-// does nothing else.
+// An opener creates a fresh instance of its window (objectName = the name)
+// over `padre`, shows it modally and returns once it has closed and been
+// released.  Openings nest (a list opens an editor that opens a line editor).
+// The main window's commands open theirs with an empty opening, once they
+// have set the mode variables and closed what they must; a command whose
+// window has no opener sets its variables and does nothing else.
 
+#include "core/Apertura.h"
 #include "core/Comandos.h"
 
 #include <QString>
@@ -26,14 +28,25 @@ class QWidget;
 
 namespace formularios {
 
-// Opens the window modally over the main window `principal`.
-using Abridor = std::function<void(QWidget *principal)>;
+using Abridor = std::function<void(QWidget *padre, const Apertura &apertura)>;
 
 // Registers (or replaces) the opener of a window; an empty opener removes it.
 void registra(const QString &nombre, Abridor abridor);
 void quita(const QString &nombre);
 bool estaRegistrado(const QString &nombre);
-// Calls the opener of the window; false when none is registered.
-bool abre(const QString &nombre, QWidget *principal);
+// Calls the opener of the window with the opening; false when none is
+// registered.
+bool abre(const QString &nombre, QWidget *padre, const Apertura &apertura = {});
+
+// Registers a window built from its opening (`Ventana(const Apertura &,
+// QWidget *padre)`) and shown modally.
+template<typename Ventana>
+void registraVentana(const QString &nombre)
+{
+    registra(nombre, [](QWidget *padre, const Apertura &apertura) {
+        Ventana ventana(apertura, padre);
+        ventana.exec();
+    });
+}
 
 } // namespace formularios

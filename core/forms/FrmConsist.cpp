@@ -1,6 +1,7 @@
 #include "core/forms/FrmConsist.h"
 
 #include "core/Globales.h"
+#include "core/forms/Formularios.h"
 #include "platform/cp1252.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
@@ -19,16 +20,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-FrmConsist::Impresion &impresion()
-{
-    static FrmConsist::Impresion f;
-    return f;
-}
-
-} // namespace
 
 FrmConsist::FrmConsist(QWidget *parent)
     : QDialog(parent)
@@ -121,15 +112,9 @@ void FrmConsist::Muestra(QWidget *parent)
     form.exec();
 }
 
-void FrmConsist::RegistraImpresion(Impresion imprimir)
-{
-    impresion() = std::move(imprimir);
-}
-
 void FrmConsist::cmdImprimir_Click()
 {
-    if (impresion())
-        impresion()(*this);
+    formularios::abre(kImpresion, this);
 }
 
 void FrmConsist::CmdGrabar_Click()

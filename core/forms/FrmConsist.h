@@ -25,10 +25,10 @@ public:
     // Creates the form, loads it and shows it modally.
     static void Muestra(QWidget *parent = nullptr);
 
-    // What "&Imprimir" runs, with the form as argument (the printing of the
-    // list registers it); without one the button does nothing.
-    using Impresion = std::function<void(FrmConsist &)>;
-    static void RegistraImpresion(Impresion imprimir);
+    // "&Imprimir" opens the printing of the list, registered under this name
+    // by the library that prints it (over the form); without it the button
+    // does nothing.
+    static inline const QString kImpresion = QStringLiteral("RepInconsist");
 
     void cmdImprimir_Click();
     void CmdGrabar_Click();

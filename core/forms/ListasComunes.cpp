@@ -1,5 +1,6 @@
 #include "core/forms/ListasComunes.h"
 
+#include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
 #include "core/forms/Formularios.h"
 #include "core/forms/Grilla.h"
@@ -135,6 +136,13 @@ int VentanaLista::FilaActual() const
 {
     const QModelIndex i = m_grid->currentIndex();
     return i.isValid() ? i.row() : -1;
+}
+
+void VentanaLista::TomaContribuyente(int fila) const
+{
+    gsRuc = m_datos->Texto(fila, 0).trimmed();
+    gsPeriodo = QStringLiteral("2005");
+    gsNombre = m_datos->Texto(fila, 1).trimmed();
 }
 
 void VentanaLista::FijaFilaActual(int fila)
@@ -282,12 +290,14 @@ void AbreDeclaracion()
 
 void RegistraListas()
 {
-    formularios::registra(nombres::kFrmModFor, [](QWidget *principal) {
-        frmModFor forma(principal);
-        forma.exec();
-    });
-    formularios::registra(nombres::kFrmAbrirEnv, [](QWidget *principal) {
-        frmAbrirEnv forma(principal);
-        forma.exec();
-    });
+    formularios::registra(nombres::kFrmModFor,
+                          [](QWidget *principal, const formularios::Apertura &) {
+                              frmModFor forma(principal);
+                              forma.exec();
+                          });
+    formularios::registra(nombres::kFrmAbrirEnv,
+                          [](QWidget *principal, const formularios::Apertura &) {
+                              frmAbrirEnv forma(principal);
+                              forma.exec();
+                          });
 }

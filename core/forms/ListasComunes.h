@@ -37,6 +37,9 @@ public:
     // The current row of the grid, -1 when there is none.
     int FilaActual() const;
     void FijaFilaActual(int fila);
+    // The taxpayer of a row of the list becomes the current one: gsRuc
+    // (column 0) and gsNombre (column 1), trimmed, for the period 2005.
+    void TomaContribuyente(int fila) const;
 
 protected:
     // nombre: the window's objectName; nombreDatos: the model's.

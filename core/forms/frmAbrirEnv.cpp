@@ -35,7 +35,6 @@ void frmAbrirEnv::Form_Load()
     FijaTamano(this, 4530, 9195);
     PunteroEspera();
     const ConsultaLista consulta = ConsultaOrden(gsFormulario, UsuarioRestringido(), gsUsuario);
-    gsSQL = consulta.sql;
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     PunteroNormal();
     TrasCargar(e);
@@ -51,7 +50,6 @@ void frmAbrirEnv::Form_Activate()
     // none was current).
     const int antes = FilaActual();
     const ConsultaLista consulta = ConsultaOrden(gsFormulario, UsuarioRestringido(), gsUsuario);
-    gsSQL = consulta.sql;
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     if (e.isError()) {
         MuestraErrorLista(e);
@@ -78,9 +76,7 @@ void frmAbrirEnv::AsignaVariables()
     const int f = FilaActual();
     if (f < 0)
         return;
-    gsRuc = m_datos->Texto(f, 0).trimmed();
-    gsPeriodo = QStringLiteral("2005");
-    gsNombre = m_datos->Texto(f, 1).trimmed();
+    TomaContribuyente(f);
     gsCorrel = m_datos->Texto(f, 7);
     gsControl = m_datos->Texto(f, 6);
     gsNOrden = m_datos->Texto(f, 4);

@@ -136,7 +136,7 @@ void frmBancos::Form_Load()
         m_grid->setEnabled(false);
     PunteroNormal();
     if (error.isError())
-        ErrorBaseDatos(error, false);
+        ErrorBaseDatos(error);
 }
 
 void frmBancos::Form_Activate()

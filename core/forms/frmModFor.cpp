@@ -57,7 +57,6 @@ void frmModFor::Form_Load()
             m_grid->setColumnHidden(c, true);
         consulta = ConsultaGrabadas(gsFormulario, UsuarioRestringido(), gsUsuario);
     }
-    gsSQL = consulta.sql;
     PunteroEspera();
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     if (!gbEnviadas)
@@ -93,10 +92,7 @@ void frmModFor::grdContrib_RowColChange()
     if (FilaActual() < 0)
         return;
     EscribeBarra();
-    const int f = FilaActual();
-    gsRuc = m_datos->Texto(f, 0).trimmed();
-    gsPeriodo = QStringLiteral("2005");
-    gsNombre = m_datos->Texto(f, 1).trimmed();
+    TomaContribuyente(FilaActual());
 }
 
 void frmModFor::AsignaVariables()
@@ -104,9 +100,7 @@ void frmModFor::AsignaVariables()
     const int f = FilaActual();
     if (f < 0)
         return;
-    gsRuc = m_datos->Texto(f, 0).trimmed();
-    gsPeriodo = QStringLiteral("2005");
-    gsNombre = m_datos->Texto(f, 1).trimmed();
+    TomaContribuyente(f);
     gsCorrel = m_datos->Texto(f, 8).trimmed();
     const QString semana = m_datos->Texto(f, 11).trimmed();
     giSemana = semana.isEmpty() ? 0 : semana.toInt();

@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -31,20 +30,9 @@
 #include <QTabWidget>
 #include <QTableView>
 
-namespace {
-
-QPointer<Frm0782> g_actual;
-
-} // namespace
-
 QString Frm0782::Titulo()
 {
     return QStringLiteral("0762 VUK Fendalo 2005 - Persona Natural - Otras Rentas - v 1.0");
-}
-
-Frm0782 *Frm0782::Actual()
-{
-    return g_actual.data();
 }
 
 void Frm0782::Abrir(QWidget *parent)
@@ -65,7 +53,6 @@ Frm0782::Frm0782(QWidget *parent)
     // The close button asks as Salir does before the form closes.
     ventana::PreparaModal(
         this, [this] { Salir(); }, ventana::Apertura::Propia);
-    g_actual = this;
     fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
 
     for (int c : entrada::CasillasDelFormulario())
@@ -83,11 +70,7 @@ Frm0782::Frm0782(QWidget *parent)
     ConectaListasAnexos();
 }
 
-Frm0782::~Frm0782()
-{
-    if (g_actual == this)
-        g_actual = nullptr;
-}
+Frm0782::~Frm0782() {}
 
 // ---------------------------------------------------------------------------
 // Binding of the fields to the boxes.

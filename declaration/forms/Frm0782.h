@@ -54,14 +54,12 @@ public:
     // Creates the form, loads it for the mode variables set by the caller and
     // shows it modally; returns when it is closed.
     static void Abrir(QWidget *parent = nullptr);
-    // The open declaration form, nullptr when none (the annex windows write
-    // into it).
-    static Frm0782 *Actual();
 
     // The working tables of the form's own lists.
     static inline const QString kDividendos = QStringLiteral("TMP_F0772DIVID");
     static inline const QString kFideicomisos = QStringLiteral("TMP_F0762FIDEI");
     static inline const QString kCondominos = QStringLiteral("TMP_F0762CONDOMI");
+    static inline const QString kNormas = QStringLiteral("TMP_F0762NORMAS");
 
     // ---- Opening
     void Form_Load();
@@ -145,7 +143,6 @@ public:
     void TDBGrid1_DblClick();
     void Eliminar_Dividendos();
     void Eliminar_Fideicomiso();
-    bool eliminar_sum(int iTipDoc, const QString &NumSum);
     void CargarDesFid();
 
     // ---- Sent-return mode (Frm0782Enviada.cpp)
@@ -178,9 +175,12 @@ public:
     void TxtValor_GotFocus(int casilla);
     void TxtValor_LostFocus(int casilla);
 
-    // The annex window of an assistant box: registered by the annex modules;
-    // until a box has one, its keys are swallowed and nothing opens.
+    // The annex window of an assistant box: registered by the annex modules
+    // in the program's registry under the box's assistant name, opened over
+    // the form with the box as the opening's casilla; until a box has one,
+    // its keys are swallowed and nothing opens.
     using Asistente = std::function<void(Frm0782 &form, int casilla)>;
+    static QString NombreAsistente(int casilla);
     static void RegistraAsistente(int casilla, Asistente abrir);
 
     // ---- Form state
@@ -292,9 +292,9 @@ public:
     void CargaDeclaracionGuardada();
     void TerminaCarga();
     bool AperturaFallida() const { return m_aperturaFallida; }
-    // The import window, registered by the import module; Importar opens it
-    // once ValIdent2 passes.
-    static void RegistraImportacion(std::function<void(Frm0782 &form)> abrir);
+    // The import window, registered under this name by the import module;
+    // Importar opens it over the form once ValIdent2 passes.
+    static inline const QString kImportacion = QStringLiteral("frmSombra");
     // What the import window hands back.  A load ended well: the answer on
     // the personalised file can no longer change.
     void ImportacionTerminada();
@@ -309,6 +309,14 @@ Q_SIGNALS:
     void cargado();
 
 private:
+    // The Si (1) / No (0) answer of an assistant box (200, 201): Si opens the
+    // box; No, once the form has loaded, asks before it empties the box's
+    // lines (the answer goes back to Si when the user says No), then closes
+    // the box.
+    void RespuestaAsistente(int indice,
+                            int casilla,
+                            const QMap<int, QRadioButton *> &respuesta,
+                            const QList<int> &lineas);
     // Layout (Frm0782Diseno.cpp).
     void ConstruyeFormulario();
     QWidget *PaginaIdentificacion();
@@ -361,9 +369,6 @@ private:
     void Cuenta_y_Suma_Dividendos();
     void Cuenta_y_Suma_Fideicomiso0762();
     void Cuenta_condomino();
-    QString Suma_Retencion(const QString &sTemporal,
-                           const QString &sCampoSuma,
-                           int iCasilla = 0) const;
 
     // Identification (Frm0782Identificacion.cpp).
     void AyudaDePestana();

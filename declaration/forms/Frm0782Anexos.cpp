@@ -10,7 +10,6 @@
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
@@ -37,13 +36,12 @@ anexos::AbreDetalleFila abridor(Frm0782 *forma,
                                 std::function<void()> recarga)
 {
     return [forma, ventana, recarga](anexos::Modo modo, const anexos::Fila &fila) {
-        gsAccion = anexos::TextoModo(modo);
         anexos::Apertura a;
         a.modo = modo;
         a.fila = fila;
         a.soloLectura = gbRegistraOrden;
         a.recarga = recarga;
-        return anexos::AbreVentana(ventana, forma, a);
+        return formularios::abre(ventana, forma, a);
     };
 }
 
@@ -202,15 +200,6 @@ void Frm0782::Eliminar_Fideicomiso()
         Modificado = true;
 }
 
-bool Frm0782::eliminar_sum(int iTipDoc, const QString &NumSum)
-{
-    const anexos::Sentencia s = anexos::TablaAnexo(kCondominos)
-                                    .SentenciaElimina({{QStringLiteral("tip_doc_con"), iTipDoc},
-                                                       {QStringLiteral("num_ruc"), NumSum}});
-    EjecutaSQL(s.sql, s.valores);
-    return true;
-}
-
 void Frm0782::cmdCondominio_Click(int index)
 {
     if (index == 0) {
@@ -227,7 +216,7 @@ void Frm0782::cmdCondominio_Click(int index)
         a.modo = anexos::Modo::Nuevo;
         a.soloLectura = gbRegistraOrden;
         a.recarga = [this] { Get_Condominos(); };
-        anexos::AbreVentana(kFrmCondominio, this, a);
+        formularios::abre(kFrmCondominio, this, a);
         refrescargrid();
         return;
     }
@@ -252,16 +241,26 @@ void Frm0782::cmdCondominio_Click(int index)
         refrescargrid();
         return;
     }
-    if (msg::show(QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"),
-                  QStringLiteral("Eliminar condómino"),
-                  msg::Icon::Exclamation,
-                  msg::Buttons::YesNo,
-                  1)
-        != msg::Answer::Yes) {
+    // Deleted by its key like the rows of the other two lists, asked its own
+    // way.
+    anexos::PreguntaEliminar pregunta(
+        QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"));
+    pregunta.titulo = QStringLiteral("Eliminar condómino");
+    pregunta.icono = msg::Icon::Exclamation;
+    pregunta.porDefecto = 1;
+    const anexos::Fila clave{{QStringLiteral("tip_doc_con"), int(vb::Val(tipo))},
+                             {QStringLiteral("num_ruc"), anexos::Celda(dbGridCon, fila, 1)}};
+    bool confirmada = false;
+    anexos::EliminaConfirmando(pregunta,
+                               [&](db::Error *e) {
+                                   confirmada = true;
+                                   return anexos::TablaAnexo(kCondominos).Elimina(clave, e);
+                               },
+                               {});
+    if (!confirmada) {
         dbGridCon->setFocus();
         return;
     }
-    eliminar_sum(int(vb::Val(tipo)), anexos::Celda(dbGridCon, fila, 1).toString());
     const QString cuenta = NumSuministros();
     lblNumSum->setText(cuenta + QStringLiteral(" Registro(s)"));
     if (cuenta == QLatin1String("0") && !(Vale(100) > 0 || Vale(102) > 0)) {

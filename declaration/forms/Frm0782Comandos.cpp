@@ -4,6 +4,7 @@
 
 #include "core/Globales.h"
 #include "core/Verificador.h"
+#include "core/forms/Formularios.h"
 #include "declaration/CopiasTemporales.h"
 #include "platform/messages.h"
 
@@ -13,10 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-std::function<void(Frm0782 &)> g_abreImportacion;
-} // namespace
 
 void Frm0782::ConectaComandos()
 {
@@ -52,8 +49,8 @@ void Frm0782::Cmdgeneral_Click(int Index)
         break;
     case 3:
         // The import window opens once the return is known not to exist.
-        if (ValIdent2(QStringLiteral("1")) && g_abreImportacion)
-            g_abreImportacion(*this);
+        if (ValIdent2(QStringLiteral("1")))
+            formularios::abre(kImportacion, this);
         break;
     default:
         break;
@@ -115,11 +112,6 @@ void Frm0782::Salir()
     }
     CerrarAlGrabar = true;
     GrabarForm();
-}
-
-void Frm0782::RegistraImportacion(std::function<void(Frm0782 &)> abrir)
-{
-    g_abreImportacion = std::move(abrir);
 }
 
 void Frm0782::ImportacionTerminada()

@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "core/ItemsDocumento.h"
 #include "core/forms/EnviaTab.h"
+#include "core/forms/Formularios.h"
 #include "declaration/Entrada0782.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-QHash<int, Frm0782::Asistente> &Asistentes()
-{
-    static QHash<int, Frm0782::Asistente> tabla;
-    return tabla;
-}
-
 bool EsDigito(int codigo)
 {
     return codigo >= '0' && codigo <= '9';
@@ -36,12 +31,20 @@ bool EsDigito(int codigo)
 
 } // namespace
 
+QString Frm0782::NombreAsistente(int casilla)
+{
+    return QStringLiteral("Asistente_") + QString::number(casilla);
+}
+
 void Frm0782::RegistraAsistente(int casilla, Asistente abrir)
 {
+    formularios::Abridor abridor;
     if (abrir)
-        Asistentes().insert(casilla, std::move(abrir));
-    else
-        Asistentes().remove(casilla);
+        abridor = [abrir = std::move(abrir)](QWidget *padre, const formularios::Apertura &a) {
+            if (auto *forma = qobject_cast<Frm0782 *>(padre))
+                abrir(*forma, a.casilla.toInt());
+        };
+    formularios::registra(NombreAsistente(casilla), std::move(abridor));
 }
 
 void Frm0782::VaciaPortapapeles()
@@ -123,8 +126,8 @@ int Frm0782::CajaTecla(CajaValor *caja, int codigo)
 
 void Frm0782::AbreAsistente(int casilla)
 {
-    const auto it = Asistentes().constFind(casilla);
-    if (it == Asistentes().cend())
+    const QString nombre = NombreAsistente(casilla);
+    if (!formularios::estaRegistrado(nombre))
         return;
     // The window takes the focus from the box and gives it back when it
     // closes: the box shows its total formatted meanwhile and plain again
@@ -132,9 +135,10 @@ void Frm0782::AbreAsistente(int casilla)
     // A modal window leaves the form inactive when it closes, so the box does
     // not "have" the focus yet: what counts is that it is still the form's
     // focus field, which it gets back with the activation.
-    const Asistente abrir = *it;
+    formularios::Apertura apertura;
+    apertura.casilla = QString::number(casilla);
     TxtValor_LostFocus(casilla);
-    abrir(*this, casilla);
+    formularios::abre(nombre, this, apertura);
     CajaValor *caja = m_cajas.value(casilla);
     if (caja && caja->window()->focusWidget() == caja)
         TxtValor_GotFocus(casilla);

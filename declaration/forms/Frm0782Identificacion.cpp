@@ -200,7 +200,7 @@ void Frm0782::CmbRuc_Click()
         db::Error err;
         const bool existe = ExisteDeclaracionSemana(RucDeItem(item), &err);
         if (err.isError())
-            ErrorBaseDatos(err, false);
+            ErrorBaseDatos(err);
         else if (existe)
             tab0795->setCurrentIndex(0);
     }
@@ -310,7 +310,7 @@ bool Frm0782::ValIdent(const QString &modo)
         const bool existe = ExisteDeclaracion(ruc, &err);
         if (err.isError()) {
             // A look-up that fails must not let the return pass as new.
-            ErrorBaseDatos(err, false);
+            ErrorBaseDatos(err);
             return false;
         }
         if (existe) {
@@ -330,7 +330,7 @@ bool Frm0782::ValIdent(const QString &modo)
     db::Error err;
     const QList<FallaIdent> fallas = ChequeosIdent(DatosParaIdentificacion(), mensajes, &err);
     if (err.isError())
-        ErrorBaseDatos(err, false);
+        ErrorBaseDatos(err);
     if (fallas.isEmpty())
         return true;
     if (mensajes) {
@@ -359,7 +359,7 @@ bool Frm0782::ValIdent2(const QString &)
     db::Error err;
     const bool existe = ExisteDeclaracion(RucDeItem(CmbRuc->currentText()), &err);
     if (err.isError()) {
-        ErrorBaseDatos(err, false);
+        ErrorBaseDatos(err);
         return false;
     }
     if (!existe)

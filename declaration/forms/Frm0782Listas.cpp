@@ -22,16 +22,6 @@ void Enlaza(QSqlQueryModel *modelo, QTableView *grilla, const QString &tabla)
 
 } // namespace
 
-QString Frm0782::Suma_Retencion(const QString &sTemporal,
-                                const QString &sCampoSuma,
-                                int iCasilla) const
-{
-    const QString casilla = iCasilla != 0
-                                ? QStringLiteral("%1").arg(iCasilla, 3, 10, QLatin1Char('0'))
-                                : QString();
-    return anexos::TablaAnexo(sTemporal, sCampoSuma, casilla).SumaTexto();
-}
-
 void Frm0782::Get_Dividendos()
 {
     Enlaza(Dta_Dividendos, Grid_Dividendos, kDividendos);

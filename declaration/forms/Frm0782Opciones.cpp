@@ -4,6 +4,7 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/anexos/TablaAnexo.h"
 #include "declaration/Entrada0782.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -101,61 +102,50 @@ void Frm0782::DesAlquiler()
 // ---------------------------------------------------------------------------
 // The answers.
 
-void Frm0782::optExonera_Click(int indice)
+void Frm0782::RespuestaAsistente(int indice,
+                                 int casilla,
+                                 const QMap<int, QRadioButton *> &respuesta,
+                                 const QList<int> &lineas)
 {
     if (indice == 1) {
-        Habcasilla(200);
-        m_casillas.FijaFondo(200, colores::Cian);
+        Habcasilla(casilla);
+        m_casillas.FijaFondo(casilla, colores::Cian);
         return;
     }
+    // No waits for the end of loading: a return being opened is never asked
+    // about nor loses its lines.
     if (indice != 0 || !FormularioCargado)
         return;
-    if (!Vacio(200)) {
+    if (!Vacio(casilla)) {
         const msg::Answer r = msg::show(QStringLiteral("Ya ha registrado datos en el asistente de "
-                                                       "la casilla 200. Si cambia se borrará esta "
-                                                       "información. ¿Esta seguro?"),
+                                                       "la casilla %1. Si cambia se borrará esta "
+                                                       "información. ¿Esta seguro?")
+                                            .arg(casilla),
                                         Titulo(),
                                         msg::Icon::Critical,
                                         msg::Buttons::YesNo,
                                         1);
         if (r != msg::Answer::Yes) {
-            Selecciona(optExonera, 1);
+            Selecciona(respuesta, 1);
             return;
         }
-        for (int c : entrada::LineasDe200())
+        for (int c : lineas)
             m_casillas.FijaTexto(c, QString());
-        BorraAsis539();
+        // The exempt income's line 539 is a list of legal norms.
+        if (casilla == 200)
+            BorraAsis539();
     }
-    Descasilla(200);
+    Descasilla(casilla);
+}
+
+void Frm0782::optExonera_Click(int indice)
+{
+    RespuestaAsistente(indice, 200, optExonera, entrada::LineasDe200());
 }
 
 void Frm0782::optInafecta_Click(int indice)
 {
-    if (indice == 1) {
-        Habcasilla(201);
-        m_casillas.FijaFondo(201, colores::Cian);
-        return;
-    }
-    // Like the exempt-income answer, No waits for the end of loading: a
-    // return being opened is never asked about nor loses its lines.
-    if (indice != 0 || !FormularioCargado)
-        return;
-    if (!Vacio(201)) {
-        const msg::Answer r = msg::show(QStringLiteral("Ya ha registrado datos en el asistente de "
-                                                       "la casilla 201. Si cambia se borrará esta "
-                                                       "información. ¿Esta seguro?"),
-                                        Titulo(),
-                                        msg::Icon::Critical,
-                                        msg::Buttons::YesNo,
-                                        1);
-        if (r != msg::Answer::Yes) {
-            Selecciona(optInafecta, 1);
-            return;
-        }
-        for (int c : entrada::LineasDe201())
-            m_casillas.FijaTexto(c, QString());
-    }
-    Descasilla(201);
+    RespuestaAsistente(indice, 201, optInafecta, entrada::LineasDe201());
 }
 
 void Frm0782::OptGeneral_Click(int indice)
@@ -255,6 +245,7 @@ void Frm0782::optCondomino_Click(int indice)
 
 void Frm0782::BorraAsis539()
 {
-    EjecutaSQL(QStringLiteral("DELETE FROM TMP_F0762NORMAS WHERE CASILLA = ?"),
-               {QStringLiteral("539")});
+    const anexos::Sentencia s
+        = anexos::TablaAnexo(kNormas, {}, QStringLiteral("539")).SentenciaElimina({}, false);
+    EjecutaSQL(s.sql, s.valores);
 }

@@ -6,5 +6,7 @@
 
 void RegistraDeclaracion()
 {
-    formularios::registra(nombres::kFrm0782, [](QWidget *principal) { Frm0782::Abrir(principal); });
+    formularios::registra(nombres::kFrm0782, [](QWidget *principal, const formularios::Apertura &) {
+        Frm0782::Abrir(principal);
+    });
 }

@@ -89,13 +89,6 @@ int EspacioTexto(const QLineEdit *caja)
     return r.width() - m.left() - m.right() - 2 * kMargenTexto;
 }
 
-bool CabeEnCaja(const QLineEdit *caja, const QString &texto)
-{
-    // The box scrolls its text once the text and the cursor after it need
-    // more than its space.
-    return AvanceTexto(caja->font(), texto) + 1 <= EspacioTexto(caja);
-}
-
 int AnchoCajaPara(const QLineEdit *caja, const QString &texto)
 {
     const int borde = caja->width() - EspacioTexto(caja);

@@ -16,8 +16,6 @@ namespace medidas {
 // The width a text box gives its text (its inside less the margins it keeps
 // around the text).
 int EspacioTexto(const QLineEdit *caja);
-// Whether the text shows whole in the box (without scrolling inside it).
-bool CabeEnCaja(const QLineEdit *caja, const QString &texto);
 // The width of the box that shows the text whole.
 int AnchoCajaPara(const QLineEdit *caja, const QString &texto);
 

@@ -10,10 +10,12 @@
 
 void RegistraModuloImpresion()
 {
-    formularios::registra(nombres::kFrmImprimir, [](QWidget *principal) {
-        frmImprimir forma(principal);
-        forma.exec();
-        PunteroNormal();
-    });
-    FrmConsist::RegistraImpresion([](FrmConsist &) { RepInconsist(); });
+    formularios::registra(nombres::kFrmImprimir,
+                          [](QWidget *principal, const formularios::Apertura &) {
+                              frmImprimir forma(principal);
+                              forma.exec();
+                              PunteroNormal();
+                          });
+    formularios::registra(FrmConsist::kImpresion,
+                          [](QWidget *, const formularios::Apertura &) { RepInconsist(); });
 }

@@ -145,7 +145,6 @@ void frmImprimir::Form_Load()
             m_grid->setColumnHidden(c, true);
         consulta = ConsultaImprimirGrabadas(gsFormulario, UsuarioRestringido(), gsUsuario);
     }
-    gsSQL = consulta.sql;
     PunteroEspera();
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     m_grid->resizeColumnsToContents();

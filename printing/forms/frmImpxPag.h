@@ -26,7 +26,6 @@ public:
     QLineEdit *txtPagDesde() const { return m_desde; }
     QLineEdit *txtPagHasta() const { return m_hasta; }
     QLineEdit *txtTotPaginas() const { return m_total; }
-    const QString &Tag() const { return m_tag; }
 
 private:
     // The range typed, checked; false (after its message) when it is not valid.

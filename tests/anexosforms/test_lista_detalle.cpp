@@ -5,8 +5,8 @@
 #include "core/ModGen00.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/Formularios.h"
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"
@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(env.connect());
         ASSERT_TRUE(env.install());
         gbRegistraOrden = false;
-        RegistraAbridor(kDetalle, [this](QWidget *padre, const Apertura &apertura) {
+        formularios::registra(kDetalle, [this](QWidget *padre, const Apertura &apertura) {
             DetallePrueba d(apertura, padre);
             d.show();
             aperturas << apertura;
@@ -88,7 +88,7 @@ protected:
         lista->show();
         env.messages.clear();
     }
-    void TearDown() override { RegistraAbridor(kDetalle, {}); }
+    void TearDown() override { formularios::registra(kDetalle, {}); }
 
     void Fila(const QString &pais, const QString &monto, const QString &casilla = "122")
     {
@@ -146,7 +146,6 @@ TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRo
     QStringList enCadaPaso;
     guion = [&](DetallePrueba &d) {
         EXPECT_EQ(d.modo(), Modo::Nuevo);
-        EXPECT_EQ(gsAccion, "NUEVO");
         QTest::mouseClick(d.boton(0), Qt::LeftButton); // nothing typed: first check
         Escribe(d.pais, "0001");
         QTest::mouseClick(d.boton(0), Qt::LeftButton); // no amount: second check
@@ -280,7 +279,6 @@ TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.pais->text(), "0003");
         EXPECT_TRUE(d.pais->isEnabled()); // nothing locked as if saved
-        EXPECT_FALSE(gbEditando);
         // Closing asks; Yes tries the save again, which fails: still open.
         env.messages.answer({Answer::Yes});
         QTest::mouseClick(d.boton(1), Qt::LeftButton);

@@ -8,9 +8,9 @@
 #include "core/Globales.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/Formularios.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/VisorAyuda.h"
@@ -101,7 +101,7 @@ protected:
         lista->Get_RET();
         env.messages.clear();
     }
-    void TearDown() override { RegistraAbridor(kDetalle, {}); }
+    void TearDown() override { formularios::registra(kDetalle, {}); }
 
     // A detail window on its own, shown and active.
     std::unique_ptr<DetalleVentana> Detalle(Modo modo)
@@ -188,7 +188,7 @@ TEST_F(VentanasTest, ADetailOpensOnItsFirstFieldThatTakesInput)
 TEST_F(VentanasTest, TheListHasTheFocusAgainOnceItsDetailClosesAfterItsMessage)
 {
     bool corrio = false;
-    RegistraAbridor(kDetalle, [&](QWidget *padre, const Apertura &apertura) {
+    formularios::registra(kDetalle, [&](QWidget *padre, const Apertura &apertura) {
         DetalleVentana d(apertura, padre);
         QTimer::singleShot(0, [&] {
             QApplication::setActiveWindow(&d);

@@ -25,25 +25,20 @@ TEST(ModGen, ErrorBaseDatosTextsAndTheEditFlag)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
-        gbEditando = true;
-        ErrorBaseDatos({c.number, "detalle"}, true);
-        EXPECT_FALSE(gbEditando);
+        ErrorBaseDatos({c.number, "detalle"});
         EXPECT_EQ(messages.last().text, QString::fromUtf8(c.text));
         EXPECT_EQ(messages.last().title, QStringLiteral("Mensaje"));
         EXPECT_EQ(messages.last().icon, msg::Icon::Information);
     }
     // Any other number: the composed technical text.
-    gbEditando = true;
-    ErrorBaseDatos({94, "Uso no válido de Null"}, false);
-    EXPECT_TRUE(gbEditando); // the flag passed was clear
+    ErrorBaseDatos({94, "Uso no válido de Null"});
     EXPECT_EQ(messages.last().text,
               QStringLiteral(
                   "Error tecnico:  94\nUso no válido de Null\nIntente nuevamente por favor."));
     // Number 0: nothing at all.
     const qsizetype shown = messages.boxes.size();
-    ErrorBaseDatos({}, true);
+    ErrorBaseDatos({});
     EXPECT_EQ(messages.boxes.size(), shown);
-    gbEditando = false;
 }
 
 // A number the database layer has no text of its own for still says what it
@@ -54,7 +49,7 @@ TEST(ModGen, ErrorBaseDatosNeverShowsAnEmptyDescription)
     for (int numero :
          {94, 3010, 3024, 3028, 3029, 3051, 3061, 3075, 3078, 3146, 3314, 3315, 3343, 99999}) {
         SCOPED_TRACE(numero);
-        ErrorBaseDatos({numero, {}}, false);
+        ErrorBaseDatos({numero, {}});
         const QStringList lineas = messages.last().text.split(QLatin1Char('\n'));
         ASSERT_EQ(lineas.size(), 3);
         EXPECT_EQ(lineas.at(0), QStringLiteral("Error tecnico:  %1").arg(numero));

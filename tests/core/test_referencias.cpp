@@ -355,7 +355,6 @@ TEST_F(Referencias, TaxpayerListFollowsTheUserRule)
 
     gsUsuario = QStringLiteral("ADMIN"); // type "0": every taxpayer
     EXPECT_EQ(codigos(ItemsContribuyentes()), todos);
-    EXPECT_EQ(gsSQL, SqlContribuyentes(QStringLiteral("0762")).sql);
 
     gsUsuario = QStringLiteral("USUARIO1"); // type "1": his own
     EXPECT_EQ(codigos(ItemsContribuyentes()), rucUsuario1);

@@ -59,10 +59,11 @@ public:
         ventana = std::make_unique<MDIFrm>();
         for (const QString &nombre :
              {nombres::kFrm0782, nombres::kFrmModFor, nombres::kFrmAbrirEnv, nombres::kFrmImprimir})
-            formularios::registra(nombre, [this, nombre](QWidget *principal) {
-                EXPECT_EQ(principal, ventana.get());
-                abiertas << actual(nombre);
-            });
+            formularios::registra(nombre,
+                                  [this, nombre](QWidget *principal, const formularios::Apertura &) {
+                                      EXPECT_EQ(principal, ventana.get());
+                                      abiertas << actual(nombre);
+                                  });
     }
     void TearDown() override
     {
@@ -383,8 +384,9 @@ TEST_F(Principal, APreviousInstanceIsClosedBeforeTheWindowOpens)
     vieja->show();
     QPointer<QWidget> guardia(vieja);
     bool abiertaAlAbrir = true;
-    formularios::registra(nombres::kFrmModFor,
-                          [&](QWidget *) { abiertaAlAbrir = guardia && guardia->isVisible(); });
+    formularios::registra(nombres::kFrmModFor, [&](QWidget *, const formularios::Apertura &) {
+        abiertaAlAbrir = guardia && guardia->isVisible();
+    });
     accion("mnuEliminar")->trigger();
     EXPECT_FALSE(abiertaAlAbrir);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

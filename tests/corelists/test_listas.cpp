@@ -331,7 +331,8 @@ TEST_F(Listas, TheUserRuleIsAskedAgainBeforeADeletionOrAnOpening)
 {
     gsUsuario = QStringLiteral("USUARIO1");
     int abiertas = 0;
-    formularios::registra(nombres::kFrm0782, [&](QWidget *) { ++abiertas; });
+    formularios::registra(nombres::kFrm0782,
+                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
 
     giOpcion = 3;
     gbEnviadas = false;
@@ -407,7 +408,7 @@ TEST_F(Listas, ModifyOpensTheFormAndComesBackToTheSameOrNearestRow)
     QList<Visto> vistos;
     frmModFor *lista = nullptr;
     bool borraAlCerrar = false;
-    formularios::registra(nombres::kFrm0782, [&](QWidget *) {
+    formularios::registra(nombres::kFrm0782, [&](QWidget *, const formularios::Apertura &) {
         vistos.append({giOpcion, gsRuc, gsPeriodo, gsNombre, giSemana, lista->isEnabled()});
         if (borraAlCerrar) // the return leaves the list while the form is open
             db::run(gdbDatos, QStringLiteral("DELETE FROM CAB WHERE DOC_ID_D = ?"), {gsRuc});
@@ -495,7 +496,7 @@ TEST_F(Listas, RegisterSetsTheSentReturnAndSalirEndsTheMode)
         int opcion;
     };
     QList<Visto> vistos;
-    formularios::registra(nombres::kFrm0782, [&](QWidget *) {
+    formularios::registra(nombres::kFrm0782, [&](QWidget *, const formularios::Apertura &) {
         vistos.append(
             {gbRegistraOrden, gbOrdenCambiado, gsRuc, gsCorrel, gsControl, gsNOrden, giOpcion});
     });
@@ -525,7 +526,8 @@ TEST_F(Listas, AnEmptyListDoesNothing)
 {
     gsUsuario = QStringLiteral("SINCLAVE");
     int abiertas = 0;
-    formularios::registra(nombres::kFrm0782, [&](QWidget *) { ++abiertas; });
+    formularios::registra(nombres::kFrm0782,
+                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
     giOpcion = 2;
     gbEnviadas = false;
     frmModFor lista;

@@ -1,6 +1,6 @@
 // The dividend, trust and co-owner lists on the declaration form: their
 // buttons, deletions, double clicks, box 118 and the names shown for codes.
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 
@@ -21,7 +21,7 @@ protected:
     void TearDown() override
     {
         for (const char *n : {"FrmRetenciones", "FrmFide762", "frmCondominio"})
-            anexos::RegistraAbridor(QString::fromLatin1(n), {});
+            formularios::registra(QString::fromLatin1(n), {});
         FormularioDePrueba::TearDown();
     }
 
@@ -78,12 +78,12 @@ protected:
 
 TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
 {
-    QStringList acciones;
-    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"),
-                            [&](QWidget *, const anexos::Apertura &) {
-                                acciones << gsAccion;
-                                forma->Get_Dividendos(); // as the entry window does after each save
-                            });
+    QList<formularios::Modo> acciones;
+    formularios::registra(QStringLiteral("FrmRetenciones"),
+                          [&](QWidget *, const formularios::Apertura &a) {
+                              acciones << a.modo;
+                              forma->Get_Dividendos(); // as the entry window does after each save
+                          });
     Dividendo(QStringLiteral("20100070970"),
               QStringLiteral("2005-03-15"),
               QStringLiteral("1500"),
@@ -96,7 +96,7 @@ TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
     forma->Grid_Dividendos->selectRow(1);
 
     forma->Grid_Dividendos_DblClick(); // Modificar
-    EXPECT_EQ(acciones, QStringList{QStringLiteral("MODIFICA")});
+    EXPECT_EQ(acciones, QList{formularios::Modo::Modifica});
     EXPECT_EQ(forma->Grid_Dividendos->currentIndex().row(), 1);
     EXPECT_TRUE(forma->Modificado);
     EXPECT_EQ(forma->Casillas().Texto(118).remove(QLatin1Char(',')), QStringLiteral("4000"));
@@ -106,7 +106,7 @@ TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
     EXPECT_EQ(Texto(forma->Grid_Dividendos, 0, 2), QStringLiteral("15/03/2005"));
 
     forma->CmdDividendos_Click(0);
-    EXPECT_EQ(acciones.last(), QStringLiteral("NUEVO"));
+    EXPECT_EQ(acciones.last(), formularios::Modo::Nuevo);
     EXPECT_TRUE(env.messages.boxes.isEmpty());
 }
 
@@ -147,7 +147,6 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
               QStringLiteral("20331061655"));
     EXPECT_TRUE(forma->Modificado);
     EXPECT_TRUE(gbModificado);
-    EXPECT_FALSE(gbEditando);
     EXPECT_EQ(forma->LblCtd_Retenciones->text(), QStringLiteral("Cantidad de Retenciones: 1"));
     EXPECT_EQ(forma->Casillas().Texto(118).remove(QLatin1Char(',')), QStringLiteral("2500"));
 
@@ -187,8 +186,12 @@ TEST_F(ListasDelFormulario, EmptyListsSaySoAndChangeNothing)
 TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("FrmFide762"),
-                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    formularios::Modo modo = formularios::Modo::Nuevo;
+    formularios::registra(QStringLiteral("FrmFide762"),
+                          [&](QWidget *, const formularios::Apertura &a) {
+                              ++abiertas;
+                              modo = a.modo;
+                          });
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(6, QStringLiteral("20100070970"), 3, 2, QStringLiteral("234"));
     forma->Get_Fideicomiso();
@@ -203,7 +206,7 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
     forma->TDBGrid1->selectRow(1);
     forma->TDBGrid1_DblClick();
     EXPECT_EQ(abiertas, 1);
-    EXPECT_EQ(gsAccion, QStringLiteral("MODIFICA"));
+    EXPECT_EQ(modo, formularios::Modo::Modifica);
     EXPECT_EQ(forma->TDBGrid1->currentIndex().row(), 1);
 
     env.messages.answer({Answer::Yes});
@@ -219,8 +222,8 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
 TEST_F(ListasDelFormulario, DeletingCoOwners)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("frmCondominio"),
-                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    formularios::registra(QStringLiteral("frmCondominio"),
+                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
     forma->fraCondominios->setEnabled(true);
     Frm0782::Selecciona(forma->optCondomino, 1);
     env.messages.clear();
@@ -241,6 +244,7 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
     EXPECT_EQ(env.messages.last().text,
               QStringLiteral("¿Confirma que va eliminar el registro seleccionado?"));
     EXPECT_EQ(env.messages.last().title, QStringLiteral("Eliminar condómino"));
+    EXPECT_EQ(env.messages.last().icon, msg::Icon::Exclamation);
     EXPECT_EQ(env.messages.last().defaultButton, 1);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762CONDOMI")), 2);
 
@@ -285,10 +289,13 @@ TEST_F(ListasDelFormulario, TheLastCoOwnerGoesWithBox100KeepsTheFrame)
 TEST_F(ListasDelFormulario, NoMoreThanFiftyCoOwners)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("frmCondominio"), [&](QWidget *, const anexos::Apertura &) {
-        ++abiertas;
-        Condomino(1, QStringLiteral("0000%1").arg(100 + abiertas)); // the entry window saves one
-    });
+    formularios::registra(QStringLiteral("frmCondominio"),
+                          [&](QWidget *, const formularios::Apertura &) {
+                              ++abiertas;
+                              Condomino(1,
+                                        QStringLiteral("0000%1").arg(
+                                            100 + abiertas)); // the entry window saves one
+                          });
     for (int i = 0; i < 49; ++i)
         Condomino(1, QStringLiteral("1%1").arg(i, 7, 10, QLatin1Char('0')));
     forma->cmdCondominio_Click(0);

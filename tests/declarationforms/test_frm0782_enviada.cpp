@@ -2,7 +2,7 @@
 // the order number checked and recorded in its HCAB row and nowhere else.
 #include "core/Globales.h"
 #include "core/Verificador.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "declaration/NumeroOrden.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/database.h"
@@ -65,7 +65,7 @@ protected:
         forma.reset();
         gbRegistraOrden = false;
         gbCargando = false;
-        anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"), {});
+        formularios::registra(QStringLiteral("FrmRetenciones"), {});
     }
 
     void Abre()
@@ -394,8 +394,8 @@ TEST_F(DeclaracionEnviada, SalirStoresAChangedOrderNumberAndCloses)
 TEST_F(DeclaracionEnviada, ListDoubleClicksDoNothing)
 {
     int abiertas = 0;
-    anexos::RegistraAbridor(QStringLiteral("FrmRetenciones"),
-                            [&](QWidget *, const anexos::Apertura &) { ++abiertas; });
+    formularios::registra(QStringLiteral("FrmRetenciones"),
+                          [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
     ASSERT_TRUE(db::run(gdbDatos,
                         QStringLiteral(
                             "INSERT INTO HF0772DIVIDEND (tip_doc_d, doc_id_d, periodo, formulario,"

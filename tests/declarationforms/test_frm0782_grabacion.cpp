@@ -7,6 +7,7 @@
 
 #include "core/Globales.h"
 #include "core/Verificador.h"
+#include "core/forms/Formularios.h"
 #include "declaration/Grabacion.h"
 
 #include <gtest/gtest.h>
@@ -287,7 +288,8 @@ TEST_F(Frm0782GrabacionTest, AddingOrDeletingACoOwnerCountsAsAChange)
 TEST_F(Frm0782GrabacionTest, ImportarOpensOnlyForAReturnNotSavedYet)
 {
     int abierta = 0;
-    Frm0782::RegistraImportacion([&abierta](Frm0782 &) { ++abierta; });
+    formularios::registra(Frm0782::kImportacion,
+                          [&abierta](QWidget *, const formularios::Apertura &) { ++abierta; });
     auto f = Abre(1);
     Llena(*f);
     ASSERT_FALSE(HasFailure());
@@ -305,7 +307,7 @@ TEST_F(Frm0782GrabacionTest, ImportarOpensOnlyForAReturnNotSavedYet)
     f->Cmdgeneral_Click(3);
     EXPECT_EQ(abierta, 1);
     ASSERT_EQ(env.messages.boxes.size(), 1);
-    Frm0782::RegistraImportacion({});
+    formularios::quita(Frm0782::kImportacion);
 }
 
 TEST_F(Frm0782GrabacionTest, AnOpeningThatCannotEmptyItsWorkingTablesDoesNotOpen)

@@ -4,8 +4,10 @@
 #include "core/LeyendasCasillas.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace {
 
@@ -49,6 +51,17 @@ bool EnPestana(const Frm0782 &forma, const QWidget *w)
 
 TEST_F(Leyendas, EveryBoxOnATabShowsItsLabelFromTheOneList)
 {
+    // The texts of an empty return's printed form, as the report file writes
+    // them (pPos|x|y|text|...).
+    QFile archivo(QStringLiteral(TEST_DATA_DIR "/formulario/vacia.prn"));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    QSet<QString> textosImpresos;
+    const QString texto = QStringDecoder("windows-1252")(archivo.readAll());
+    for (const QString &linea : texto.split(QStringLiteral("\r\n")))
+        if (linea.startsWith(QLatin1String("pPos|")))
+            textosImpresos << linea.section(QLatin1Char('|'), 3, 3).simplified();
+    const QList<int> impresasLista = leyendas::CasillasImpresas();
+    const QSet<int> impresas(impresasLista.cbegin(), impresasLista.cend());
     int vistas = 0;
     for (CajaValor *caja : forma->findChildren<CajaValor *>()) {
         const int c = caja->casilla();
@@ -57,16 +70,12 @@ TEST_F(Leyendas, EveryBoxOnATabShowsItsLabelFromTheOneList)
         ++vistas;
         const auto *leyenda = forma->findChild<QLabel *>(QStringLiteral("Leyenda_%1").arg(c));
         ASSERT_NE(leyenda, nullptr) << "box " << c << " has no caption";
-        EXPECT_FALSE(leyendas::Leyenda(c).isEmpty()) << c;
-        EXPECT_EQ(leyenda->text(), leyendas::Leyenda(c)) << c;
-        // Where the printed form labels the box, the caption is the printed
-        // label, its column blanks closed up.
-        const QStringList impresa = leyendas::Impresa(c);
-        if (!impresa.isEmpty() && c != 141 && c != 142) {
-            QString palabras = leyenda->text();
-            palabras.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            EXPECT_EQ(palabras, impresa.join(QLatin1Char(' ')).simplified()) << c;
-        }
+        EXPECT_FALSE(leyenda->text().trimmed().isEmpty()) << c;
+        // Where the printed form labels the box, each line of the caption is
+        // a line the printed form writes, its column blanks closed up.
+        if (impresas.contains(c) && c != 141 && c != 142)
+            for (const QString &linea : leyenda->text().split(QLatin1Char('\n')))
+                EXPECT_TRUE(textosImpresos.contains(linea)) << c << ": " << linea.toStdString();
         // The caption stands in the box's row, left of it.
         MuestraLaPestanaDe(caja);
         const QRect r = caja->geometry(), l = leyenda->geometry();

@@ -1,6 +1,7 @@
 // The list of inconsistencies: shows the findings file read-only and leaves
 // it as it was.
 #include "core/Globales.h"
+#include "core/forms/Formularios.h"
 #include "core/forms/FrmConsist.h"
 #include "platform/paths.h"
 
@@ -51,13 +52,14 @@ TEST(FrmConsist, ShowsTheFindingsFileReadOnly)
     EXPECT_EQ(imprimir->text(), QStringLiteral("&Imprimir"));
     imprimir->click();
     int impresiones = 0;
-    FrmConsist::RegistraImpresion([&](FrmConsist &f) {
-        ++impresiones;
-        EXPECT_EQ(&f, &form);
-    });
+    formularios::registra(FrmConsist::kImpresion,
+                          [&](QWidget *padre, const formularios::Apertura &) {
+                              ++impresiones;
+                              EXPECT_EQ(padre, &form);
+                          });
     imprimir->click();
     EXPECT_EQ(impresiones, 1);
-    FrmConsist::RegistraImpresion({});
+    formularios::quita(FrmConsist::kImpresion);
 
     QPushButton *aceptar = form.findChild<QPushButton *>(QStringLiteral("CmdGrabar"));
     ASSERT_NE(aceptar, nullptr);

@@ -6,7 +6,7 @@
 // own buttons, it is shown instead of run modally and a script drives it.
 
 #include "annexes/investments/forms/RegistroInversiones.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tools/Entorno.h"
@@ -54,7 +54,7 @@ protected:
     {
         FormularioDePrueba::TearDown();
         for (const QString &n : m_guiones)
-            anexos::RegistraAbridor(n, {});
+            formularios::registra(n, {});
     }
 
     // Runs `guion` on the modal window named `nombre` as soon as it shows; a
@@ -88,12 +88,13 @@ protected:
     void Guion(const QString &nombre, std::function<void(Ventana &)> guion)
     {
         m_guiones << nombre;
-        anexos::RegistraAbridor(nombre, [guion](QWidget *padre, const anexos::Apertura &apertura) {
-            Ventana v(apertura, padre);
-            v.show();
-            QApplication::setActiveWindow(&v);
-            guion(v);
-        });
+        formularios::registra(nombre,
+                              [guion](QWidget *padre, const formularios::Apertura &apertura) {
+                                  Ventana v(apertura, padre);
+                                  v.show();
+                                  QApplication::setActiveWindow(&v);
+                                  guion(v);
+                              });
     }
 
     // Presses a key in a box of the form (which opens its window), then
@@ -124,13 +125,12 @@ protected:
 
     // Opens the window registered as `nombre` in `modo` on `fila`, as the
     // program opens a window by name.
-    void AbrePorNombre(const QString &nombre, anexos::Modo modo, const anexos::Fila &fila = {})
+    void AbrePorNombre(const QString &nombre, formularios::Modo modo, const anexos::Fila &fila = {})
     {
-        anexos::Apertura a;
+        formularios::Apertura a;
         a.modo = modo;
         a.fila = fila;
-        gsAccion = anexos::TextoModo(modo);
-        ASSERT_TRUE(anexos::AbreVentana(nombre, forma.get(), a));
+        ASSERT_TRUE(formularios::abre(nombre, forma.get(), a));
     }
 
     static QStringList Filas(const QString &sql) { return anexos::FilasDeConsulta(gdbDatos, sql); }

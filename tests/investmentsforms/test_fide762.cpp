@@ -110,7 +110,7 @@ TEST_F(Fide762Test, NuevoSavesStaysEmptyRefusesTheSameKeyAndTheListCountsAndTota
 {
     env.messages.answer({Answer::Ok, Answer::Ok, Answer::Ok, Answer::No});
     Guion<FrmFide762>("FrmFide762", [&](FrmFide762 &v) {
-        EXPECT_EQ(gsAccion, "NUEVO");
+        EXPECT_EQ(v.modo(), anexos::Modo::Nuevo);
         Completa(v);
         // The settlor may be the declarant.
         Elige(v.CboFideicomitente, "06");
@@ -160,7 +160,7 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
     forma->TDBGrid1->selectRow(1);
     bool cerrada = false;
     Guion<FrmFide762>("FrmFide762", [&](FrmFide762 &v) {
-        EXPECT_EQ(gsAccion, "MODIFICA");
+        EXPECT_EQ(v.modo(), anexos::Modo::Modifica);
         EXPECT_FALSE(v.cboFiduciario->isEnabled());
         EXPECT_FALSE(v.TxtNumDoc1->isEnabled());
         EXPECT_EQ(v.TxtNumDoc1->text(), "87654321");

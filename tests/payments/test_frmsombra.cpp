@@ -6,6 +6,7 @@
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/forms/Formularios.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/paths.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
@@ -246,7 +247,7 @@ TEST_F(Importacion, ImportarOpensTheRegisteredDialog)
     forma->Cmdgeneral_Click(3);
     EXPECT_TRUE(abierto);
     EXPECT_EQ(ayuda, 1051);
-    Frm0782::RegistraImportacion({});
+    formularios::quita(Frm0782::kImportacion);
 }
 
 TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)

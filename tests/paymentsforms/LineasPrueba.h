@@ -6,8 +6,8 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/Globales.h"
 #include "core/anexos/forms/DetalleAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
 #include "core/forms/CajaMascara.h"
+#include "core/forms/Formularios.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -80,7 +80,7 @@ protected:
             if (d->isVisible())
                 d->done(0);
         });
-        EXPECT_TRUE(anexos::AbreVentana(ventana, nullptr, a));
+        EXPECT_TRUE(formularios::abre(ventana, nullptr, a));
         return corrio;
     }
 

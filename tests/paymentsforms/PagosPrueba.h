@@ -6,7 +6,7 @@
 
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/anexos/forms/DetalleAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/database.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         for (const char *n : {"frmPagosDet", "frmPagCtaDet", "FrmRetenciones"})
-            anexos::RegistraAbridor(QString::fromLatin1(n), {});
+            formularios::registra(QString::fromLatin1(n), {});
         FormularioDePrueba::TearDown();
     }
 

@@ -236,7 +236,6 @@ TEST_F(OtrasdetTest, AFailedSaveLeavesTheDatabaseAsItWasAndTheWindowOpen)
                 EXPECT_TRUE(d.isVisible()) << disparo;
                 EXPECT_EQ(periodo->Text(), nuevo ? "02/2005" : "01/2005");
                 EXPECT_EQ(periodo->isEnabled(), nuevo); // nothing locked as if saved
-                EXPECT_FALSE(gbEditando);
             },
             nuevo ? anexos::Fila{} : Linea("131", 6, kRuc, "200501", "10.00")));
         ASSERT_EQ(env.messages.boxes.size(), 1) << disparo;

@@ -57,7 +57,7 @@ TEST_F(PagosDirectos, Box100ChecksEveryFieldSavesTwoPaymentsAndWritesBoxes100And
         titulos << lista.windowTitle() << lista.marco()->title() << lista.lblTituloTotal()->text();
         AlAbrir<frmPagosDet>([&](frmPagosDet &d) {
             titulos << d.windowTitle();
-            EXPECT_EQ(gsAccion, "NUEVO");
+            EXPECT_EQ(d.modo(), anexos::Modo::Nuevo);
             EXPECT_EQ(d.MkePeriodo->Text(), "__/2005");
             EXPECT_EQ(d.MskFecPag->Text(), "__/__/____");
             EXPECT_TRUE(d.TxtMonto.value(3)->isVisibleTo(&d));
@@ -172,7 +172,7 @@ TEST_F(PagosDirectos, TheDeclaredIncomeFollowsOnlyARealChangeOfThePayment)
     QStringList vistos;
     AlAbrir<frmPagos>([&](frmPagos &lista) {
         AlAbrir<frmPagosDet>([&](frmPagosDet &d) {
-            EXPECT_EQ(gsAccion, "MODIFICA");
+            EXPECT_EQ(d.modo(), anexos::Modo::Modifica);
             // The loaded income is kept; the key is locked.
             vistos << d.MkePeriodo->Text() + " " + d.TxtFormulario->text() + " "
                           + d.txtOrden->text() + " " + d.TxtMonto.value(3)->text();

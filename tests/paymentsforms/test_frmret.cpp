@@ -7,7 +7,7 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/Legibilidad.h"
@@ -41,10 +41,10 @@ protected:
         FormularioDePrueba::SetUp();
         RegistraPagos();
         for (const char *n : {"frmRetDet", "frmOtrasdet"})
-            anexos::RegistraAbridor(QString::fromLatin1(n),
-                                    [this](QWidget *, const anexos::Apertura &a) {
-                                        EscribeLineas(a);
-                                    });
+            formularios::registra(QString::fromLatin1(n),
+                                  [this](QWidget *, const anexos::Apertura &a) {
+                                      EscribeLineas(a);
+                                  });
         for (const vuk::SampleTaxpayer &t : vuk::sampleTaxpayers())
             if (libreria().EsRucValido(t.ruc))
                 rucs << t.ruc;
@@ -56,7 +56,7 @@ protected:
         for (int c : retenciones::Casillas())
             Frm0782::RegistraAsistente(c, {});
         for (const char *n : {"frmRetCab", "frmRetDet", "frmOtrasdet"})
-            anexos::RegistraAbridor(QString::fromLatin1(n), {});
+            formularios::registra(QString::fromLatin1(n), {});
         FormularioDePrueba::TearDown();
     }
 
@@ -200,7 +200,7 @@ TEST_F(AgentesTest, ANewAgentOfBox107WithACreditNoteGoesIntoTheBoxAndTheReturnRe
         EXPECT_EQ(l->lblNum->text(), "107");
         EXPECT_EQ(l->lblCuenta()->text(), "");
         AlAbrir<frmRetCab>("frmRetCab", [&](frmRetCab *e) {
-            EXPECT_TRUE(gbNuevaCabecera);
+            EXPECT_TRUE(e->esNuevo());
             EXPECT_EQ(e->CboTipo->currentIndex(), -1);
             Tipo(e, "06");
             Escribe(e->txtrucdes, rucs.at(1));

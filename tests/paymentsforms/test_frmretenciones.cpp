@@ -179,7 +179,7 @@ TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksThe
     forma->Get_Dividendos();
     QStringList vistos;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
-        EXPECT_EQ(gsAccion, "MODIFICA");
+        EXPECT_EQ(d.modo(), anexos::Modo::Modifica);
         vistos << d.TxtNumRUC->text() << d.MskFec_Retencion->Text() << d.TxtMontoDistribuido->text()
                << d.TxtMontoRetenido->text();
         EXPECT_FALSE(d.TxtNumRUC->isEnabled());

@@ -2,6 +2,7 @@
 // library's registration: the findings file goes to the printer, and a
 // printer that fails shows its message and leaves the list open.
 #include "core/Globales.h"
+#include "core/forms/Formularios.h"
 #include "core/forms/FrmConsist.h"
 #include "platform/paths.h"
 #include "printing/forms/ImpresoraQt.h"
@@ -39,7 +40,7 @@ TEST(RepInconsist, ImprimirPrintsTheFindingsFile)
     });
     const auto restaura = qScopeGuard([] {
         FijaFabricaImpresora({});
-        FrmConsist::RegistraImpresion({});
+        formularios::quita(FrmConsist::kImpresion);
     });
     RegistraModuloImpresion();
 

@@ -83,7 +83,7 @@ TEST(ListasX11, TheOrderNumberListKeepsItsSizeAndPlaceAfterTheFormOverItCloses)
     gsPeriodo = QStringLiteral("2005");
     giOpcion = 2;
     const QString ancho(40, QLatin1Char('9'));
-    formularios::registra(nombres::kFrm0782, [&](QWidget *padre) {
+    formularios::registra(nombres::kFrm0782, [&](QWidget *padre, const formularios::Apertura &) {
         QDialog encima(padre);
         encima.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&encima));

@@ -14,7 +14,7 @@
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
 #include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "declaration/forms/Frm0782.h"
 
 namespace {
@@ -55,12 +55,12 @@ void RegistraInversiones()
 
     // The windows opened by name: the annexes' detail windows and the entry
     // windows of the declaration form's trust and co-owner lists.
-    anexos::RegistraVentana<frmNormaDet>(QStringLiteral("frmNormaDet"));
-    anexos::RegistraVentana<frmFextdet>(QStringLiteral("frmFextdet"));
-    anexos::RegistraVentana<FrmDetAmazonia>(QStringLiteral("FrmDetAmazonia"));
-    anexos::RegistraVentana<FrmFide762>(QStringLiteral("FrmFide762"));
-    anexos::RegistraVentana<frmCondominio>(QStringLiteral("frmCondominio"));
+    formularios::registraVentana<frmNormaDet>(QStringLiteral("frmNormaDet"));
+    formularios::registraVentana<frmFextdet>(QStringLiteral("frmFextdet"));
+    formularios::registraVentana<FrmDetAmazonia>(QStringLiteral("FrmDetAmazonia"));
+    formularios::registraVentana<FrmFide762>(QStringLiteral("FrmFide762"));
+    formularios::registraVentana<frmCondominio>(QStringLiteral("frmCondominio"));
     // Built whole, though no list of the program opens them.
-    anexos::RegistraVentana<FrmExtranjero>(QStringLiteral("FrmExtranjero"));
-    anexos::RegistraVentana<FrmFideicomiso>(QStringLiteral("FrmFideicomiso"));
+    formularios::registraVentana<FrmExtranjero>(QStringLiteral("FrmExtranjero"));
+    formularios::registraVentana<FrmFideicomiso>(QStringLiteral("FrmFideicomiso"));
 }

@@ -14,15 +14,18 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/anexos/forms/ListaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "declaration/forms/CajaValor.h"
 #include "declaration/forms/Frm0782.h"
 
 void RegistraPagos()
 {
     // Importar on the declaration form opens the import of the personalised data file.
-    Frm0782::RegistraImportacion([](Frm0782 &formulario) {
-        frmSombra dialogo(&formulario, &formulario);
+    formularios::registra(Frm0782::kImportacion, [](QWidget *padre, const formularios::Apertura &) {
+        auto *formulario = qobject_cast<Frm0782 *>(padre);
+        if (!formulario)
+            return;
+        frmSombra dialogo(formulario, formulario);
         dialogo.Form_Load();
         dialogo.exec();
     });
@@ -50,25 +53,25 @@ void RegistraPagos()
     // The windows opened by name: the agent editor, the lines of an agent
     // (opened by its editor with the agent as the opening's context), the
     // payment details and the dividends of the declaration form's list.
-    anexos::RegistraVentana<frmRetCab>(QStringLiteral("frmRetCab"));
-    anexos::RegistraVentana<frmRetDet>(QStringLiteral("frmRetDet"));
-    anexos::RegistraVentana<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
-    anexos::RegistraVentana<frmPagosDet>(QStringLiteral("frmPagosDet"));
-    anexos::RegistraVentana<frmPagCtaDet>(QStringLiteral("frmPagCtaDet"));
-    anexos::RegistraVentana<FrmRetenciones>(QStringLiteral("FrmRetenciones"));
+    formularios::registraVentana<frmRetCab>(QStringLiteral("frmRetCab"));
+    formularios::registraVentana<frmRetDet>(QStringLiteral("frmRetDet"));
+    formularios::registraVentana<frmOtrasdet>(QStringLiteral("frmOtrasdet"));
+    formularios::registraVentana<frmPagosDet>(QStringLiteral("frmPagosDet"));
+    formularios::registraVentana<frmPagCtaDet>(QStringLiteral("frmPagCtaDet"));
+    formularios::registraVentana<FrmRetenciones>(QStringLiteral("FrmRetenciones"));
 
     // The rental payments of box 100, built whole though no list of the
     // program opens them, write their total into that box.
-    anexos::RegistraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
+    formularios::registraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
     // The rental payments of box 100 write their total into that box.
-    anexos::RegistraAbridor(QStringLiteral("frmPredios"),
-                            [](QWidget *padre, const anexos::Apertura &) {
-                                anexos::EscribeCasilla escritor;
-                                if (auto *forma = qobject_cast<Frm0782 *>(padre))
-                                    escritor = [forma](int, const QString &texto) {
-                                        if (CajaValor *caja = forma->TxtValor(100))
-                                            caja->setText(texto);
-                                    };
-                                anexos::AbreLista<frmPredios>(padre, escritor);
-                            });
+    formularios::registra(QStringLiteral("frmPredios"),
+                          [](QWidget *padre, const anexos::Apertura &) {
+                              anexos::EscribeCasilla escritor;
+                              if (auto *forma = qobject_cast<Frm0782 *>(padre))
+                                  escritor = [forma](int, const QString &texto) {
+                                      if (CajaValor *caja = forma->TxtValor(100))
+                                          caja->setText(texto);
+                                  };
+                              anexos::AbreLista<frmPredios>(padre, escritor);
+                          });
 }

@@ -4,7 +4,7 @@
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
 #include "core/anexos/Centimos.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -187,12 +187,6 @@ void frmRet::RefrescaDesdeEditor()
     if (sCasilla == QLatin1String("107") && suma && *suma <= 0)
         total = QStringLiteral("0");
     lblTotal()->setText(total);
-}
-
-bool frmRet::AbreDetalle(anexos::Modo modo)
-{
-    gbNuevaCabecera = modo == anexos::Modo::Nuevo;
-    return anexos::ListaAnexo::AbreDetalle(modo);
 }
 
 anexos::Apertura frmRet::AperturaDetalle(anexos::Modo modo) const

@@ -29,7 +29,6 @@ public:
 
 protected:
     anexos::Sentencia SentenciaLista() const override;
-    bool AbreDetalle(anexos::Modo modo) override;
     anexos::Apertura AperturaDetalle(anexos::Modo modo) const override;
     bool EliminaFila(const anexos::Fila &fila, db::Error *err) override;
     QString PreguntaEliminar() const override;

@@ -1,6 +1,7 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/ItemsDocumento.h"
 #include "core/anexos/forms/CamposDetalle.h"
+#include "core/anexos/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/FilaDocumento.h"
 #include "platform/forms/AyudaVentana.h"
@@ -14,7 +15,7 @@
 #include "core/anexos/TextosLista.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/anexos/forms/GrillaAnexo.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
@@ -413,49 +414,72 @@ bool frmRetCab::Repetido(bool mostrar)
     const bool existe = retenciones::TablaAgentes(Casilla).Existe(
         retenciones::ClaveAgente(Tipo(), Numero()));
     if (existe && mostrar)
-        libreria().MuestraMensaje(QStringLiteral("Ya se ingresó este tipo y número de documento"),
-                                  windowTitle(),
-                                  1,
-                                  1,
-                                  1);
+        MensajeError(QStringLiteral("Ya se ingresó este tipo y número de documento"), windowTitle());
     return existe;
+}
+
+QList<anexos::Chequeo> frmRetCab::ChequeosAgente() const
+{
+    // An agent is never saved without its document type; a consolidated
+    // agent (type 99) needs nothing more.
+    const auto conNumero = [this] { return Tipo() >= 0 && Tipo() != 99; };
+    const auto numero = [this] { return txtrucdes->text().trimmed(); };
+    const auto vacio = [this](int i) { return txtNombre[i]->text().trimmed().isEmpty(); };
+    const auto persona = [this] { return Tipo() != 6 && Tipo() != 0; };
+    return {
+        {[this] { return Tipo() < 0; },
+         QStringLiteral("Debe seleccionar el tipo de documento"),
+         CboTipo},
+        {[=, this] { return conNumero() && Tipo() == 6 && txtrucdes->text() == gsRuc; },
+         QStringLiteral("El RUC es igual al del declarante"),
+         txtrucdes},
+        {[=, this] {
+             return conNumero() && Tipo() == 6
+                    && !ValidaNumeroDoc(QString::number(Tipo()), numero());
+         },
+         QStringLiteral("La longitud del RUC no es válida"),
+         txtrucdes},
+        {[=, this] {
+             return conNumero() && Tipo() != 6
+                    && !ValidaNumeroDoc(QString::number(Tipo()), numero());
+         },
+         QStringLiteral("La longitud del documento  no es válida"),
+         txtrucdes},
+        {[=, this] { return conNumero() && Tipo() == 6 && !libreria().EsRucValido(numero()); },
+         QStringLiteral("El número de RUC no es válido"),
+         txtrucdes},
+        {[=] { return conNumero() && persona() && vacio(0) && vacio(1); },
+         QStringLiteral("Debe ingresar el apellido paterno o el apellido materno"),
+         txtNombre[0]},
+        {[=] { return conNumero() && persona() && vacio(2); },
+         QStringLiteral("Debe ingresar los nombres"),
+         txtNombre[2]},
+        {[=] { return conNumero() && !persona() && vacio(3); },
+         QStringLiteral("Debe ingresar la razón social"),
+         txtNombre[3]},
+    };
+}
+
+QList<anexos::Chequeo> frmRetCab::ChequeosLineas()
+{
+    return {
+        {[this] { return CanDet() <= 0; }, QStringLiteral("Debe ingresar al menos un registro")},
+        {[this] {
+             const std::optional<qint64> suma = SumaMontoDet();
+             return suma
+                    && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0"))
+                               .size()
+                           >= 16;
+         },
+         Casilla == QLatin1String("107")
+             ? QStringLiteral("La suma total de los comprobantes es demasiado grande")
+             : QStringLiteral("La suma total es demasiado grande")},
+    };
 }
 
 bool frmRetCab::ValidaCab(bool chequea)
 {
-    if (!chequea)
-        return true;
-    auto falla = [this](const QString &mensaje, QWidget *foco) {
-        MensajeError(mensaje, windowTitle());
-        if (foco && foco->isEnabled())
-            foco->setFocus();
-        return false;
-    };
-    // An agent is never saved without its document type.
-    if (Tipo() < 0)
-        return falla(QStringLiteral("Debe seleccionar el tipo de documento"), CboTipo);
-    const QString tipo = documentos::CodigoDocumento(CboTipo->currentText());
-    if (tipo == QLatin1String("99"))
-        return true;
-    const QString numero = txtrucdes->text().trimmed();
-    if (tipo == QLatin1String("06") && txtrucdes->text() == gsRuc)
-        return falla(QStringLiteral("El RUC es igual al del declarante"), txtrucdes);
-    if (!ValidaNumeroDoc(QString::number(Tipo()), numero))
-        return falla(Tipo() == 6 ? QStringLiteral("La longitud del RUC no es válida")
-                                 : QStringLiteral("La longitud del documento  no es válida"),
-                     txtrucdes);
-    if (Tipo() == 6 && !libreria().EsRucValido(numero))
-        return falla(QStringLiteral("El número de RUC no es válido"), txtrucdes);
-    if (Tipo() != 6 && Tipo() != 0) {
-        if (txtNombre[0]->text().trimmed().isEmpty() && txtNombre[1]->text().trimmed().isEmpty())
-            return falla(QStringLiteral("Debe ingresar el apellido paterno o el apellido materno"),
-                         txtNombre[0]);
-        if (txtNombre[2]->text().trimmed().isEmpty())
-            return falla(QStringLiteral("Debe ingresar los nombres"), txtNombre[2]);
-    } else if (txtNombre[3]->text().trimmed().isEmpty()) {
-        return falla(QStringLiteral("Debe ingresar la razón social"), txtNombre[3]);
-    }
-    return true;
+    return !chequea || anexos::CorreChequeos(ChequeosAgente(), windowTitle());
 }
 
 bool frmRetCab::GrabarDet(bool confirma)
@@ -472,15 +496,12 @@ bool frmRetCab::GrabarDet(bool confirma)
     a.nombres = txtNombre[2]->text();
     db::Error e;
     if (!retenciones::GrabaAgente(a, &e)) {
-        ErrorBaseDatos(e, false);
+        ErrorBaseDatos(e);
         return false;
     }
     if (confirma)
-        libreria().MuestraMensaje(QStringLiteral("La información fue grabada satisfactoriamente. "),
-                                  windowTitle(),
-                                  4,
-                                  1,
-                                  1);
+        MensajeInfo(QStringLiteral("La información fue grabada satisfactoriamente. "),
+                    windowTitle());
     return true;
 }
 
@@ -520,7 +541,7 @@ bool frmRetCab::AbreLinea(anexos::Modo modo, const anexos::Fila &linea)
     a.recarga = [this] { AlCambiarLineas(); };
     const QString ventana = Casilla == QLatin1String("107") ? QStringLiteral("frmRetDet")
                                                             : QStringLiteral("frmOtrasdet");
-    return anexos::AbreVentana(ventana, this, a);
+    return formularios::abre(ventana, this, a);
 }
 
 void frmRetCab::Refresca()
@@ -544,7 +565,6 @@ void frmRetCab::cmdDetalle_Click(int index)
         return;
     switch (index) {
     case 0: // Nuevo
-        gbNuevoDetalle = true;
         if (esNuevo() && Repetido(true))
             return;
         if (!ValidaCab(true))
@@ -557,7 +577,6 @@ void frmRetCab::cmdDetalle_Click(int index)
         return;
     case 1: { // Modificar, or Detalle for a sent return
         if (gbRegistraOrden) {
-            gbNuevoDetalle = false;
             AbreLinea(anexos::Modo::Modifica, gridRet->RegistroActual());
             Refresca();
             return;
@@ -569,7 +588,6 @@ void frmRetCab::cmdDetalle_Click(int index)
                                 windowTitle(),
                                 [&](anexos::Modo modo, const anexos::Fila &linea) {
                                     conLineas = true;
-                                    gbNuevoDetalle = false;
                                     Modificado = true;
                                     return AbreLinea(modo, linea);
                                 });
@@ -578,7 +596,6 @@ void frmRetCab::cmdDetalle_Click(int index)
         return;
     }
     case 2: // Eliminar
-        gbNuevoDetalle = false;
         Modificado = true;
         if (esNuevo() && Repetido(false))
             return;
@@ -591,23 +608,8 @@ void frmRetCab::cmdDetalle_Click(int index)
     case 3: { // Aceptar
         if (esNuevo() && Repetido(true))
             return;
-        if (!ValidaCab(true))
+        if (!ValidaCab(true) || !anexos::CorreChequeos(ChequeosLineas(), windowTitle()))
             return;
-        if (CanDet() <= 0) {
-            MensajeError(QStringLiteral("Debe ingresar al menos un registro"), windowTitle());
-            return;
-        }
-        const std::optional<qint64> suma = SumaMontoDet();
-        if (suma
-            && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0")).size()
-                   >= 16) {
-            MensajeError(Casilla == QLatin1String("107")
-                             ? QStringLiteral(
-                                 "La suma total de los comprobantes es demasiado grande")
-                             : QStringLiteral("La suma total es demasiado grande"),
-                         windowTitle());
-            return;
-        }
         if (!GrabarDet(true))
             return;
         Refresca();

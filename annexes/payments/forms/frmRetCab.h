@@ -5,7 +5,7 @@
 // with the agent as context) and deleted here; the agent row, with the sum of
 // its lines as its total, is written by Aceptar or on leaving.
 //
-// What a line editor receives (its opening, VentanasAnexo.h):
+// What a line editor receives (its opening, Formularios.h):
 // casilla; modo Nuevo or Modifica; fila, the selected line as the lines
 // statement gives it (retenciones::SentenciaLineas: for box 107 tip_cp,
 // num_serie_cp, num_cp, fec_emision_cp, mto_imp_cp, periodo as mmyyyy, then
@@ -31,7 +31,8 @@ class QPushButton;
 
 namespace anexos {
 class GrillaAnexo;
-}
+struct Chequeo;
+} // namespace anexos
 namespace campos {
 class FilaDocumento;
 }
@@ -83,6 +84,9 @@ private:
     campos::FilaDocumento *m_documento;
     // Opens the line editor of the box on the line (empty for a new one).
     bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);
+    // The checks of the agent, in order, and those of its lines on Aceptar.
+    QList<anexos::Chequeo> ChequeosAgente() const;
+    QList<anexos::Chequeo> ChequeosLineas();
     void Refresca();
     void Salir();
     bool TipoOtrosRechazado();

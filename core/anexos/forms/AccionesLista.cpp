@@ -51,28 +51,26 @@ bool AccionEliminar(QTableView *grilla,
     return true;
 }
 
-bool ConfirmaEliminar(const QString &texto)
+bool ConfirmaEliminar(const PreguntaEliminar &pregunta)
 {
-    return msg::show(texto.isEmpty() ? QStringLiteral(
+    return msg::show(pregunta.texto.isEmpty() ? QStringLiteral(
                          "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada")
-                                     : texto,
-                     QStringLiteral("Eliminar Registro"),
-                     msg::Icon::Question,
+                                              : pregunta.texto,
+                     pregunta.titulo,
+                     pregunta.icono,
                      msg::Buttons::YesNo,
-                     0)
+                     pregunta.porDefecto)
            == msg::Answer::Yes;
 }
 
-bool EliminaConfirmando(const QString &pregunta,
+bool EliminaConfirmando(const PreguntaEliminar &pregunta,
                         const std::function<bool(db::Error *err)> &elimina,
                         const std::function<void()> &recarga)
 {
     if (!ConfirmaEliminar(pregunta))
         return false;
-    gbEditando = true;
     db::Error e;
     const bool eliminada = elimina(&e);
-    gbEditando = false;
     if (!eliminada && e.isError())
         msg::show(TextoError(e), QStringLiteral("Error"), msg::Icon::Information, msg::Buttons::Ok);
     if (recarga)

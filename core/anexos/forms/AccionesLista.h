@@ -3,6 +3,7 @@
 // windows and by the lists that live on the declaration form.
 
 #include "core/anexos/AperturaAnexo.h"
+#include "platform/messages.h"
 
 #include <functional>
 
@@ -27,14 +28,26 @@ bool AccionEliminar(QTableView *grilla,
                     const QString &titulo,
                     QWidget *nuevo,
                     const std::function<void(const Fila &fila)> &elimina);
-// Asks "¿Esta seguro de Eliminar?. Esta información no podrá ser recuperada"
-// (or `texto`), Yes and No, Yes the default, "Eliminar Registro"; true on Yes.
-bool ConfirmaEliminar(const QString &texto = {});
+// The question before a deletion, Yes and No: "¿Esta seguro de Eliminar?.
+// Esta información no podrá ser recuperada" (or `texto`) under "Eliminar
+// Registro", question icon, Yes the default, unless a list asks its own way.
+struct PreguntaEliminar
+{
+    PreguntaEliminar(const QString &texto = {})
+        : texto(texto)
+    {}
+    QString texto;
+    QString titulo = QStringLiteral("Eliminar Registro");
+    msg::Icon icono = msg::Icon::Question;
+    int porDefecto = 0;
+};
+// Asks; true on Yes.
+bool ConfirmaEliminar(const PreguntaEliminar &pregunta = {});
 // The deletion of a list's row: asks (ConfirmaEliminar with `pregunta`); on
-// Yes deletes through `elimina` (gbEditando raised meanwhile), tells a failure
-// as "Error : n Descripción : text " (information icon, "Error") and reloads
-// the list through `recarga`.  True when the row was deleted.
-bool EliminaConfirmando(const QString &pregunta,
+// Yes deletes through `elimina`, tells a failure as "Error : n Descripción :
+// text " (information icon, "Error") and reloads the list through `recarga`.
+// True when the row was deleted.
+bool EliminaConfirmando(const PreguntaEliminar &pregunta,
                         const std::function<bool(db::Error *err)> &elimina,
                         const std::function<void()> &recarga);
 

@@ -126,17 +126,17 @@ void DetalleAnexo::Captura_Datos()
     }
 }
 
-bool DetalleAnexo::Valida_Datos()
+bool CorreChequeos(const QList<Chequeo> &chequeos, const QString &titulo, bool nuevo)
 {
     bool valido = true;
-    for (const Chequeo &c : m_chequeos) {
-        if (c.deClave && modo() != Modo::Nuevo)
+    for (const Chequeo &c : chequeos) {
+        if (c.deClave && !nuevo)
             continue;
         if (c.falla && c.falla()) {
             if (c.aviso)
                 c.aviso();
             else if (!c.mensaje.isEmpty())
-                MensajeError(c.mensaje, tituloChequeos.isEmpty() ? windowTitle() : tituloChequeos);
+                MensajeError(c.mensaje, titulo);
             if (c.foco && c.foco->isEnabled())
                 c.foco->setFocus();
             if (!c.sigue)
@@ -145,6 +145,13 @@ bool DetalleAnexo::Valida_Datos()
         }
     }
     return valido;
+}
+
+bool DetalleAnexo::Valida_Datos()
+{
+    return CorreChequeos(m_chequeos,
+                         tituloChequeos.isEmpty() ? windowTitle() : tituloChequeos,
+                         modo() == Modo::Nuevo);
 }
 
 Fila DetalleAnexo::ValoresClave() const
@@ -188,7 +195,6 @@ bool DetalleAnexo::Graba_Datos()
         }
     }
     if (!e.isError()) {
-        gbEditando = true;
         db::Transaction t(gdbDatos);
         if (!t.isActive()) {
             e = t.error();
@@ -208,11 +214,9 @@ bool DetalleAnexo::Graba_Datos()
     }
     if (e.isError()) {
         // Nothing of the row was written; the window stays open with the input.
-        ErrorBaseDatos(e, true);
-        gbEditando = false;
+        ErrorBaseDatos(e);
         return false;
     }
-    gbEditando = false;
     gbModificado = true;
     MensajeInfo(QStringLiteral("La información fue grabada satisfactoriamente. "), windowTitle());
     if (m_apertura.recarga)

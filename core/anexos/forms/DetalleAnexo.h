@@ -53,6 +53,10 @@ struct Chequeo
     bool sigue = false;
 };
 
+// Runs the checks in order, their messages under `titulo` (critical icon);
+// false once one fails.  The checks of key fields run only when `nuevo`.
+bool CorreChequeos(const QList<Chequeo> &chequeos, const QString &titulo, bool nuevo = true);
+
 class DetalleAnexo : public ventana::DialogoModal
 {
     Q_OBJECT

@@ -193,9 +193,4 @@ int GrillaAnexo::Filas() const
     return m_modelo->rowCount();
 }
 
-void GrillaAnexo::VuelveA(int fila)
-{
-    VuelveAFilaCercana(this, fila);
-}
-
 } // namespace anexos

@@ -72,8 +72,6 @@ public:
     int Filas() const;
     int FilaActual() const { return FilaSeleccionada(this); }
     Fila RegistroActual() const { return FilaComoRegistro(this, FilaActual()); }
-    // Makes a row current again: that position, or the nearest one left.
-    void VuelveA(int fila);
     // Columns kept hidden, also after each rebinding.
     void FijaOcultas(const QList<int> &columnas);
 

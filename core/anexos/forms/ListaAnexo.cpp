@@ -3,7 +3,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/anexos/forms/AccionesLista.h"
-#include "core/anexos/forms/VentanasAnexo.h"
+#include "core/forms/Formularios.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -124,8 +124,7 @@ Apertura ListaAnexo::AperturaDetalle(Modo modo) const
 
 bool ListaAnexo::AbreDetalle(Modo modo)
 {
-    gsAccion = TextoModo(modo);
-    return AbreVentana(m_detalle, this, AperturaDetalle(modo));
+    return formularios::abre(m_detalle, this, AperturaDetalle(modo));
 }
 
 bool ListaAnexo::EliminaFila(const Fila &fila, db::Error *err)

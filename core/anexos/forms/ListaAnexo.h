@@ -1,7 +1,7 @@
 #pragma once
 // The list window of an annex: the rows of one box in a grid, their count and
 // total, and the buttons Nuevo, Modificar, Eliminar and Salir.  Nuevo and
-// Modificar open the annex's detail window by name (VentanasAnexo.h) with the
+// Modificar open the annex's detail window by name (Formularios.h) with the
 // mode and the selected row; Eliminar asks, then deletes the selected row by
 // its full key; a double click is Modificar; Salir writes the total into the
 // box through the writer the opener gave, refusing a total too large for it.
