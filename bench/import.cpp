@@ -67,17 +67,11 @@ ArchivoDePrueba Archivo(const QString &ruc)
                 x.fila(k,
                        {"06", pagador, "PAGADOR NUMERO " + QString::number(i / 12), periodo, monto});
                 break;
+            // clang-format off
             case personalizado::kRecibo:
-                x.fila(k,
-                       {"06",
-                        pagador,
-                        "PAGADOR NUMERO " + QString::number(i / 12),
-                        periodo,
-                        "02",
-                        "1",
-                        QString::number(i + 1),
-                        fecha,
-                        monto});
+                x.fila(k, {"06", pagador, "PAGADOR NUMERO " + QString::number(i / 12), periodo, "02", "1",
+                           QString::number(i + 1), fecha, monto});
+                // clang-format on
                 break;
             case personalizado::kPagoCuenta:
                 x.fila(k, {periodo, "4819", QString::number(i + 1), fecha, "", "", "", monto, ""});

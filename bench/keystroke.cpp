@@ -56,15 +56,10 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
-    const Qt::Key digitos[] = {Qt::Key_1,
-                               Qt::Key_2,
-                               Qt::Key_3,
-                               Qt::Key_4,
-                               Qt::Key_5,
-                               Qt::Key_6,
-                               Qt::Key_7,
-                               Qt::Key_8,
-                               Qt::Key_9};
+    // clang-format off
+    const Qt::Key digitos[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                               Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
+    // clang-format on
     QList<double> tiempos;
     tiempos.reserve(vueltas * 9);
     QElapsedTimer reloj;

@@ -139,17 +139,12 @@ int main(int argc, char **argv)
     d.formapago = QStringLiteral("E");
     d.importe = QStringLiteral("1,500");
     d.fechaProceso = QStringLiteral("14/12/2026");
-    d.casillas = {{100, QStringLiteral("12,000")},
-                  {107, QStringLiteral("30,000")},
-                  {180, QStringLiteral("1,500")},
-                  {552, QStringLiteral("1")},
-                  {554, QStringLiteral("0")},
-                  {871, QStringLiteral("0")},
-                  {5, QStringLiteral("0")},
-                  {559, QStringLiteral("1")},
-                  {598, QStringLiteral("1,500")},
-                  {599, QStringLiteral("E")},
-                  {28, QStringLiteral("4567890")}};
+    // clang-format off
+    d.casillas = {{100, QStringLiteral("12,000")}, {107, QStringLiteral("30,000")}, {180, QStringLiteral("1,500")},
+                  {552, QStringLiteral("1")},      {554, QStringLiteral("0")},      {871, QStringLiteral("0")},
+                  {5, QStringLiteral("0")},        {559, QStringLiteral("1")},      {598, QStringLiteral("1,500")},
+                  {599, QStringLiteral("E")},      {28, QStringLiteral("4567890")}};
+    // clang-format on
     if (!GrabaDeclaracion(d, [] { return true; }).grabado) {
         std::fprintf(stderr, "first save failed\n");
         return 1;

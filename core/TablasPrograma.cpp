@@ -132,53 +132,26 @@ const Anexos &anexos()
     static const Anexos anexos = [] {
         Anexos a;
         // Annexes of the sibling forms 0772 and 0782.
-        a.dividend = {QStringLiteral("F0772DIVIDEND"),
-                      QStringLiteral("HF0772DIVIDEND"),
-                      QStringLiteral("TMP_F0772DIVID"),
-                      {T("num_RUC", 11, K),
-                       T("des_entpagadora", 40, false, V),
-                       D("fec_retenida", K),
-                       T("mto_distribuido", 15, false, V),
-                       T("mto_retenido", 15, false, V)},
-                      {},
-                      {},
-                      11};
-        a.extranj = {QStringLiteral("F0772EXTRANJ"),
-                     QStringLiteral("HF0772EXTRANJ"),
-                     QStringLiteral("TMP_F0772EXTRA"),
-                     {T("des_emp_ext", 40, K),
-                      T("ind_pais", 4, K),
-                      T("ind_cargo", 2, K),
-                      T("ind_operacion", 2, K),
+        // clang-format off
+        a.dividend = {QStringLiteral("F0772DIVIDEND"), QStringLiteral("HF0772DIVIDEND"), QStringLiteral("TMP_F0772DIVID"),
+                      {T("num_RUC", 11, K), T("des_entpagadora", 40, false, V), D("fec_retenida", K),
+                       T("mto_distribuido", 15, false, V), T("mto_retenido", 15, false, V)},
+                      {}, {}, 11};
+        a.extranj = {QStringLiteral("F0772EXTRANJ"), QStringLiteral("HF0772EXTRANJ"), QStringLiteral("TMP_F0772EXTRA"),
+                     {T("des_emp_ext", 40, K), T("ind_pais", 4, K), T("ind_cargo", 2, K), T("ind_operacion", 2, K),
                       T("mto_saldo", 15, false, V)},
                      {},
-                     {T("des_pais", 60), T("des_cargo", 30), T("des_operacion", 50)},
-                     12};
-        a.fideicom = {QStringLiteral("F0772FIDEICOM"),
-                      QStringLiteral("HF0772FIDEICOM"),
-                      QStringLiteral("TMP_F0772FIDEI"),
-                      {B("tip_doc_fde", K),
-                       T("num_doc_fde", 15, K),
-                       T("des_nombre_fde", 20, false, V),
-                       T("des_apepat_fde", 20, false, V),
-                       T("des_apemat_fde", 20, false, V),
-                       T("des_razon_fde", 40, false, V),
-                       T("tip_empre_fdu", 2, K),
-                       T("des_empre_fdu", 40, K),
-                       B("tip_doc_ben", K),
-                       T("num_doc_ben", 15, K),
-                       T("des_nombre_ben", 20, false, V),
-                       T("des_apepat_ben", 20, false, V),
-                       T("des_apemat_ben", 20, false, V),
-                       T("des_razon_ben", 40, false, V),
-                       T("tip_patri_fdei", 2, K),
-                       T("mto_saldo", 15, false, V)},
+                     {T("des_pais", 60), T("des_cargo", 30), T("des_operacion", 50)}, 12};
+        a.fideicom = {QStringLiteral("F0772FIDEICOM"), QStringLiteral("HF0772FIDEICOM"), QStringLiteral("TMP_F0772FIDEI"),
+                      {B("tip_doc_fde", K), T("num_doc_fde", 15, K), T("des_nombre_fde", 20, false, V),
+                       T("des_apepat_fde", 20, false, V), T("des_apemat_fde", 20, false, V),
+                       T("des_razon_fde", 40, false, V), T("tip_empre_fdu", 2, K), T("des_empre_fdu", 40, K),
+                       B("tip_doc_ben", K), T("num_doc_ben", 15, K), T("des_nombre_ben", 20, false, V),
+                       T("des_apepat_ben", 20, false, V), T("des_apemat_ben", 20, false, V),
+                       T("des_razon_ben", 40, false, V), T("tip_patri_fdei", 2, K), T("mto_saldo", 15, false, V)},
                       {{QStringLiteral("des_razon_fde"), 70}, {QStringLiteral("des_razon_ben"), 70}},
-                      {T("des_empre_fdu2", 50),
-                       T("des_doc_ben", 40),
-                       T("des_patri_fdei", 70),
-                       T("des_doc_fde", 40)},
-                      13};
+                      {T("des_empre_fdu2", 50), T("des_doc_ben", 40), T("des_patri_fdei", 70), T("des_doc_fde", 40)}, 13};
+        // clang-format on
         a.itf
             = {QStringLiteral("F0782ITF"),
                QStringLiteral("HF0782ITF"),
@@ -187,17 +160,12 @@ const Anexos &anexos()
                {},
                {},
                14};
-        a.ret = {QStringLiteral("F0782RET"),
-                 QStringLiteral("HF0782RET"),
-                 QStringLiteral("TMP_F0782RET"),
-                 {B("Casilla", K),
-                  T("per_tributario", 6, K),
-                  T("num_RUC", 11, K),
-                  T("des_razon", 40, false, V),
+        // clang-format off
+        a.ret = {QStringLiteral("F0782RET"), QStringLiteral("HF0782RET"), QStringLiteral("TMP_F0782RET"),
+                 {B("Casilla", K), T("per_tributario", 6, K), T("num_RUC", 11, K), T("des_razon", 40, false, V),
                   T("mto_retenido", 15, false, V)},
-                 {},
-                 {},
-                 15};
+                 {}, {}, 15};
+        // clang-format on
 
         // Annexes of the program's own form.
         a.detrta = propio(QStringLiteral("DETRTA"),
@@ -222,67 +190,31 @@ const Anexos &anexos()
                            T("art_nor", 5, K),
                            T("mto_retenido", 15)},
                           18);
+        // clang-format off
         a.pagcta = propio(QStringLiteral("PAGCTA"),
-                          {T("casilla", 3, K),
-                           T("per_tri", 6, K),
-                           T("num_for", 4, K),
-                           T("num_ord", 10, K),
-                           D("fec_pago"),
-                           T("mto_sal", 15, false, V),
-                           T("mto_com", 15, false, V),
-                           T("mto_otr", 15, false, V),
-                           T("mto_sin_int", 15),
-                           T("mto_trib", 15),
-                           T("mto_int", 15, false, V),
-                           T("mto_tot_pag", 15),
-                           T("ind_importa", 1)},
-                          22);
+                          {T("casilla", 3, K), T("per_tri", 6, K), T("num_for", 4, K), T("num_ord", 10, K),
+                           D("fec_pago"), T("mto_sal", 15, false, V), T("mto_com", 15, false, V),
+                           T("mto_otr", 15, false, V), T("mto_sin_int", 15), T("mto_trib", 15),
+                           T("mto_int", 15, false, V), T("mto_tot_pag", 15), T("ind_importa", 1)}, 22);
         a.pagos = propio(QStringLiteral("PAGOS"),
-                         {T("casilla", 3, K),
-                          T("per_tri", 6, K),
-                          T("num_for", 4, K),
-                          T("num_ord", 10, K),
-                          D("fec_pago"),
-                          T("mto_trib", 15, false, V),
-                          T("mto_int", 15, false, V),
-                          T("mto_tot_pag", 15, false, V),
-                          T("mto_gravado", 15, false, V),
-                          T("ind_importa", 1)},
-                         19);
+                         {T("casilla", 3, K), T("per_tri", 6, K), T("num_for", 4, K), T("num_ord", 10, K),
+                          D("fec_pago"), T("mto_trib", 15, false, V), T("mto_int", 15, false, V),
+                          T("mto_tot_pag", 15, false, V), T("mto_gravado", 15, false, V), T("ind_importa", 1)}, 19);
         a.retcab = propio(QStringLiteral("RETCAB"),
-                          {T("casilla", 3, K),
-                           L("tip_doc_ret", K),
-                           T("num_doc_ret", 15, K),
-                           T("des_razon", 40, false, V),
-                           T("des_ape_pat", 20, false, V),
-                           T("des_ape_mat", 20, false, V),
-                           T("des_nombres", 20, false, V),
-                           T("mto_total", 15),
-                           T("ind_importa", 1)},
-                          20);
+                          {T("casilla", 3, K), L("tip_doc_ret", K), T("num_doc_ret", 15, K),
+                           T("des_razon", 40, false, V), T("des_ape_pat", 20, false, V),
+                           T("des_ape_mat", 20, false, V), T("des_nombres", 20, false, V), T("mto_total", 15),
+                           T("ind_importa", 1)}, 20);
         a.retdet = propio(QStringLiteral("RETDET"),
-                          {T("casilla", 3, K),
-                           L("tip_doc_ret", K),
-                           T("num_doc_ret", 15, K),
-                           T("per_tri", 6, K),
-                           B("tip_cp", K),
-                           T("num_serie_cp", 4, K),
-                           T("num_cp", 8, K),
-                           D("fec_emision_cp", K),
-                           T("mto_imp_cp", 15),
-                           T("ind_importa", 1)},
-                          21);
+                          {T("casilla", 3, K), L("tip_doc_ret", K), T("num_doc_ret", 15, K), T("per_tri", 6, K),
+                           B("tip_cp", K), T("num_serie_cp", 4, K), T("num_cp", 8, K), D("fec_emision_cp", K),
+                           T("mto_imp_cp", 15), T("ind_importa", 1)}, 21);
         a.fidei = propio(QStringLiteral("FIDEI"),
-                         {B("tip_doc_fiduciario", K),
-                          T("num_doc_fiduciario", 15, K),
-                          B("tip_doc_fideicomitente", K),
-                          T("num_doc_fideicomitente", 15, K),
-                          B("tip_patrimonio", K),
-                          T("des_tip_patrimonio", 40, false, V),
-                          B("tip_fideicomiso", K),
-                          T("des_tip_fideicomiso", 40, false, V),
-                          T("mto_saldo", 15)},
-                         24);
+                         {B("tip_doc_fiduciario", K), T("num_doc_fiduciario", 15, K),
+                          B("tip_doc_fideicomitente", K), T("num_doc_fideicomitente", 15, K),
+                          B("tip_patrimonio", K), T("des_tip_patrimonio", 40, false, V),
+                          B("tip_fideicomiso", K), T("des_tip_fideicomiso", 40, false, V), T("mto_saldo", 15)}, 24);
+        // clang-format on
 
         return a;
     }();

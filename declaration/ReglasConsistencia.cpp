@@ -67,32 +67,17 @@ struct LineaAlquiler
     const char *docCero;     // outcome 4 of c
 };
 
+// clang-format off
+
 const LineaAlquiler kLineas[3] = {
-    {819,
-     204,
-     208,
-     212,
-     37,
-     true,
-     "El número de RUC de la casilla 208  no es válido",
+    {819, 204, 208, 212, 37, true, "El número de RUC de la casilla 208  no es válido",
      "El número de documento de la casilla 208  no es válido"},
-    {820,
-     205,
-     209,
-     213,
-     42,
-     true,
-     "El número de RUC de la casilla 209 no es válido",
+    {820, 205, 209, 213, 42, true, "El número de RUC de la casilla 209 no es válido",
      "El número de documento de la casilla 209 no es válido"},
-    {821,
-     206,
-     211,
-     214,
-     47,
-     false,
-     "El número de RUC de la casilla 211  no es válido",
+    {821, 206, 211, 214, 47, false, "El número de RUC de la casilla 211  no es válido",
      "El número de documento de la casilla 211 no es válido"},
 };
+// clang-format on
 
 class Evaluacion
 {

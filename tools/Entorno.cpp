@@ -149,57 +149,25 @@ QString rucWithCheckDigit(const QString &tenDigits)
 
 QList<SampleTaxpayer> sampleTaxpayers()
 {
+    // clang-format off
     return {
-        {rucWithCheckDigit(QStringLiteral("1007654321")),
-         QStringLiteral("QUISPE MAMANI JUAN CARLOS"),
-         QStringLiteral("ADMIN"),
-         QStringLiteral("QUISPE"),
-         QStringLiteral("MAMANI"),
-         QStringLiteral("JUAN"),
-         QStringLiteral("CARLOS"),
-         2},
-        {rucWithCheckDigit(QStringLiteral("1040123456")),
-         QStringLiteral("NÚÑEZ ROSA"),
-         QStringLiteral("ADMIN"),
-         QStringLiteral("NÚÑEZ"),
-         QString(),
-         QStringLiteral("ROSA"),
-         QString(),
-         2},
-        {rucWithCheckDigit(QStringLiteral("1009876543")),
-         QStringLiteral("TORRES VEGA LUIS"),
-         QStringLiteral("ADMIN"),
-         QStringLiteral("TORRES"),
-         QStringLiteral("VEGA"),
-         QStringLiteral("LUIS"),
-         QString(),
-         2},
-        {rucWithCheckDigit(QStringLiteral("1041234567")),
-         QStringLiteral("GARCÍA LÓPEZ MARÍA ELENA"),
-         QStringLiteral("USUARIO1"),
-         QStringLiteral("GARCÍA"),
-         QStringLiteral("LÓPEZ"),
-         QStringLiteral("MARÍA"),
-         QStringLiteral("ELENA"),
-         2},
-        {rucWithCheckDigit(QStringLiteral("1042345678")),
-         QStringLiteral("ROJAS DIAZ PEDRO"),
-         QStringLiteral("USUARIO1"),
-         QStringLiteral("ROJAS"),
-         QStringLiteral("DIAZ"),
-         QStringLiteral("PEDRO"),
-         QString(),
-         2},
+        {rucWithCheckDigit(QStringLiteral("1007654321")), QStringLiteral("QUISPE MAMANI JUAN CARLOS"),
+         QStringLiteral("ADMIN"), QStringLiteral("QUISPE"), QStringLiteral("MAMANI"), QStringLiteral("JUAN"),
+         QStringLiteral("CARLOS"), 2},
+        {rucWithCheckDigit(QStringLiteral("1040123456")), QStringLiteral("NÚÑEZ ROSA"), QStringLiteral("ADMIN"),
+         QStringLiteral("NÚÑEZ"), QString(), QStringLiteral("ROSA"), QString(), 2},
+        {rucWithCheckDigit(QStringLiteral("1009876543")), QStringLiteral("TORRES VEGA LUIS"),
+         QStringLiteral("ADMIN"), QStringLiteral("TORRES"), QStringLiteral("VEGA"), QStringLiteral("LUIS"), QString(), 2},
+        {rucWithCheckDigit(QStringLiteral("1041234567")), QStringLiteral("GARCÍA LÓPEZ MARÍA ELENA"),
+         QStringLiteral("USUARIO1"), QStringLiteral("GARCÍA"), QStringLiteral("LÓPEZ"), QStringLiteral("MARÍA"),
+         QStringLiteral("ELENA"), 2},
+        {rucWithCheckDigit(QStringLiteral("1042345678")), QStringLiteral("ROJAS DIAZ PEDRO"),
+         QStringLiteral("USUARIO1"), QStringLiteral("ROJAS"), QStringLiteral("DIAZ"), QStringLiteral("PEDRO"), QString(), 2},
         // A taxpayer of another kind of income: never listed by this form.
-        {rucWithCheckDigit(QStringLiteral("1043456789")),
-         QStringLiteral("SALAS PAZ ANA"),
-         QStringLiteral("ADMIN"),
-         QStringLiteral("SALAS"),
-         QStringLiteral("PAZ"),
-         QStringLiteral("ANA"),
-         QString(),
-         1},
+        {rucWithCheckDigit(QStringLiteral("1043456789")), QStringLiteral("SALAS PAZ ANA"), QStringLiteral("ADMIN"),
+         QStringLiteral("SALAS"), QStringLiteral("PAZ"), QStringLiteral("ANA"), QString(), 1},
     };
+    // clang-format on
 }
 
 bool createFamilyTables(QSqlDatabase &database, QString *error)
@@ -248,23 +216,16 @@ bool createEnvironment(const QString &dir, Environment *env, const Options &opti
     const QString ini = e.settingsFile;
     QFile::remove(ini);
     const QString opt = QStringLiteral("Options");
+    // clang-format off
     bool ok = profile::writeString(ini, opt, QStringLiteral("SysPath"), e.sysPath)
-              && profile::writeString(ini, opt, QStringLiteral("DBPath"), e.sysPath)
-              && profile::writeString(ini,
-                                      opt,
-                                      QStringLiteral("DBName"),
-                                      QStringLiteral("VUKDATOS.MDB"))
-              && profile::writeString(ini, opt, QStringLiteral("SysUser"), options.sysUser)
-              && profile::writeString(ini, opt, QStringLiteral("SysVersion"), QStringLiteral("1.0"))
-              && profile::writeString(ini, opt, QStringLiteral("SysMenu"), QStringLiteral("1"))
-              && profile::writeString(ini,
-                                      QStringLiteral("Database"),
-                                      QStringLiteral("User"),
-                                      e.account.user)
-              && profile::writeString(ini,
-                                      QStringLiteral("Database"),
-                                      QStringLiteral("Password"),
-                                      e.account.password);
+        && profile::writeString(ini, opt, QStringLiteral("DBPath"), e.sysPath)
+        && profile::writeString(ini, opt, QStringLiteral("DBName"), QStringLiteral("VUKDATOS.MDB"))
+        && profile::writeString(ini, opt, QStringLiteral("SysUser"), options.sysUser)
+        && profile::writeString(ini, opt, QStringLiteral("SysVersion"), QStringLiteral("1.0"))
+        && profile::writeString(ini, opt, QStringLiteral("SysMenu"), QStringLiteral("1"))
+        && profile::writeString(ini, QStringLiteral("Database"), QStringLiteral("User"), e.account.user)
+        && profile::writeString(ini, QStringLiteral("Database"), QStringLiteral("Password"), e.account.password);
+    // clang-format on
     if (!ok)
         return fail(error, QStringLiteral("No se pudo escribir ") + ini);
     QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

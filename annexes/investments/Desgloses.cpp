@@ -14,61 +14,27 @@ using C = Calculo;
 
 const Desglose &Exoneradas()
 {
-    static const Desglose
-        d{QStringLiteral("FrmExoneradas"),
-          QStringLiteral("Casilla 200 - Rentas exoneradas"),
-          200,
-          QStringLiteral("Detalle de Rentas Exoneradas"),
-          QStringLiteral("Monto"),
-          QStringLiteral("Total Rentas Exoneradas:"),
-          {
-              {0,
-               535,
-               "a) Las remuneraciones que perciban, por el ejercicio de su cargo en el país, los "
-               "funcionarios y empleados considerados                  como tales dentro de la "
-               "estructura organizacional de los gobiernos extranjeros, instituciones oficiales "
-               "extranjeras y                    organismos internacionales"},
-              {1,
-               536,
-               "b) Las rentas a que se refiere el inciso g) del Artículo 24º de la presente Ley ( "
-               "T.U.O. de la Ley del Impuesto a la Renta                  aprobado por D. S. N° "
-               "179-2004-EF )"},
-              {2,
-               537,
-               "c) Cualquier tipo de interés de tasa fija o variable, en moneda nacional o "
-               "extranjera, así como los incrementos o reajustes de capital provenientes de "
-               "valores mobiliarios, emitidos por personas jurídicas, constituidas o establecidas "
-               "en el país, siempre que su colocación se efectúe mediante oferta pública, al "
-               "amparo de la Ley del Mercado de Valores. Inc. I) del Art. 19) de la LIR"},
-              {3,
-               538,
-               "d) La ganancia de capital proveniente de:                                          "
-               "                                                                                   "
-               "                                           - La enajenación de valores mobiliarios "
-               "inscritos en el Registro Público del Mercado  de Valores a través de mecanismos "
-               "centralizados de negociación a los que se refiere la Ley del Mercado de Valores; "
-               "así como la que proviene de la enajenación de valores mobiliarios fuera de "
-               "mecanismos centralizados de negociación siempre que el enajenante sea una persona "
-               "natural, una sucesión indivisa o una sociedad conyugal que optó por tributar como "
-               "tal.                                                                              "
-               "- La enajenación de los títulos representativos y de los contratos sobre bienes o "
-               "servicios efectuados en las Bolsas de Productos, a que se refieren los incisos b) "
-               "y c) del Artículo 3º de la Ley Nº 26361;                                           "
-               "                                             - La redención o rescate de valores "
-               "mobiliarios emitidos directamente, mediante oferta pública, por personas jurídicas "
-               "constituidas o establecidas en el país; así como de la redención o rescate de los "
-               "certificados de participación y otros valores mobiliarios, emitidos por oferta "
-               "pública, en nombre de los fondos mutuos de inversión en valores, fondos de "
-               "inversión o patrimonios fideicometidos, constituidos o establecidas en el país; de "
-               "conformidad con las normas de la materia."},
-              {4, 539, "e) Otras rentas exoneradas"},
-          },
-          {535, 536, 537, 538, 539},
-          {C::C200, C::C518},
-          1008,
-          9450,
-          6180,
-          4};
+    // clang-format off
+    static const Desglose d{QStringLiteral("FrmExoneradas"),
+                            QStringLiteral("Casilla 200 - Rentas exoneradas"),
+                            200,
+                            QStringLiteral("Detalle de Rentas Exoneradas"),
+                            QStringLiteral("Monto"),
+                            QStringLiteral("Total Rentas Exoneradas:"),
+                            {
+        {0, 535, "a) Las remuneraciones que perciban, por el ejercicio de su cargo en el país, los funcionarios y empleados considerados                  como tales dentro de la estructura organizacional de los gobiernos extranjeros, instituciones oficiales extranjeras y                    organismos internacionales"},
+        {1, 536, "b) Las rentas a que se refiere el inciso g) del Artículo 24º de la presente Ley ( T.U.O. de la Ley del Impuesto a la Renta                  aprobado por D. S. N° 179-2004-EF )"},
+        {2, 537, "c) Cualquier tipo de interés de tasa fija o variable, en moneda nacional o extranjera, así como los incrementos o reajustes de capital provenientes de valores mobiliarios, emitidos por personas jurídicas, constituidas o establecidas en el país, siempre que su colocación se efectúe mediante oferta pública, al amparo de la Ley del Mercado de Valores. Inc. I) del Art. 19) de la LIR"},
+        {3, 538, "d) La ganancia de capital proveniente de:                                                                                                                                                                        - La enajenación de valores mobiliarios inscritos en el Registro Público del Mercado  de Valores a través de mecanismos centralizados de negociación a los que se refiere la Ley del Mercado de Valores; así como la que proviene de la enajenación de valores mobiliarios fuera de mecanismos centralizados de negociación siempre que el enajenante sea una persona natural, una sucesión indivisa o una sociedad conyugal que optó por tributar como tal.                                                                              - La enajenación de los títulos representativos y de los contratos sobre bienes o servicios efectuados en las Bolsas de Productos, a que se refieren los incisos b) y c) del Artículo 3º de la Ley Nº 26361;                                                                                        - La redención o rescate de valores mobiliarios emitidos directamente, mediante oferta pública, por personas jurídicas constituidas o establecidas en el país; así como de la redención o rescate de los certificados de participación y otros valores mobiliarios, emitidos por oferta pública, en nombre de los fondos mutuos de inversión en valores, fondos de inversión o patrimonios fideicometidos, constituidos o establecidas en el país; de conformidad con las normas de la materia."},
+        {4, 539, "e) Otras rentas exoneradas"},
+                            },
+                            {535, 536, 537, 538, 539},
+                            {C::C200, C::C518},
+                            1008,
+                            9450,
+                            6180,
+                            4};
+    // clang-format on
     return d;
 }
 

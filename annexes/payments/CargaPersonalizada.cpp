@@ -313,17 +313,12 @@ ResultadoTransferencia Transferencia(QSqlDatabase database,
         db::SentenciaPreparada sube(database,
                                     QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total)
                                         + donde);
+        // clang-format off
         const QString sqlNuevo = insercion(kAgentes,
-                                           {"casilla",
-                                            "tip_doc_ret",
-                                            "num_doc_ret",
-                                            "des_razon",
-                                            "des_ape_pat",
-                                            "des_ape_mat",
-                                            "des_nombres",
-                                            "mto_total",
-                                            "ind_importa"},
+                                           {"casilla", "tip_doc_ret", "num_doc_ret", "des_razon", "des_ape_pat",
+                                            "des_ape_mat", "des_nombres", "mto_total", "ind_importa"},
                                            QString());
+        // clang-format on
         db::SentenciaPreparada nuevo(database, sqlNuevo);
         for (const db::SentenciaPreparada *q : {&lee, &sube, &nuevo})
             if (sqlNuevo.isEmpty() || !q->valida())

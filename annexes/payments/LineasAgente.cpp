@@ -191,49 +191,23 @@ TextosPeriodo TextosDePeriodo(const QString &casilla, const Agente &agente)
                 {},
                 true,
                 1065};
+    // clang-format off
     case 129:
-        return {
-            QStringLiteral(
-                "Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría"),
-            ruc,
-            razonSocial,
-            retenido,
-            {},
-            agenteRet,
-            true,
-            1043};
+        return {QStringLiteral("Detalle de la Casilla 129 - Impuesto retenido sobre Rentas de Segunda categoría"), ruc,
+                razonSocial, retenido, {}, agenteRet, true, 1043};
     case 130:
-        return {
-            QStringLiteral(
-                "Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría"),
-            ruc,
-            razonSocial,
-            retenido,
-            QStringLiteral("Detalle de Impuesto Retenido sobre rentas de cuarta categoría"),
-            {},
-            false,
-            1043};
+        return {QStringLiteral("Detalle de la Casilla 130 - Impuesto retenido sobre Rentas de Cuarta categoría"), ruc,
+                razonSocial, retenido,
+                QStringLiteral("Detalle de Impuesto Retenido sobre rentas de cuarta categoría"), {}, false, 1043};
     case 131:
-        return {
-            QStringLiteral(
-                "Detalle de la Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría"),
-            ruc,
-            razonSocial,
-            retenido,
-            QStringLiteral("Detalle de Impuesto Retenido sobre rentas de quinta categoría"),
-            {},
-            false,
-            1043};
+        return {QStringLiteral("Detalle de la Casilla 131 - Impuesto retenido sobre Rentas de Quinta categoría"), ruc,
+                razonSocial, retenido,
+                QStringLiteral("Detalle de Impuesto Retenido sobre rentas de quinta categoría"), {}, false, 1043};
     default:
-        return {QStringLiteral(
-                    "Detalle de la Casilla 522 - ITF (Impuesto a las Transacciones Financieras)"),
-                ruc,
-                QStringLiteral("Razón Social"),
-                retenido,
-                QStringLiteral("Detalle de la Entidad Bancaria/Financiera"),
-                {},
-                false,
-                1064};
+        return {QStringLiteral("Detalle de la Casilla 522 - ITF (Impuesto a las Transacciones Financieras)"), ruc,
+                QStringLiteral("Razón Social"), retenido, QStringLiteral("Detalle de la Entidad Bancaria/Financiera"),
+                {}, false, 1064};
+        // clang-format on
     }
 }
 

@@ -150,17 +150,13 @@ anexos::Sentencia SentenciaPagos(const QString &casilla)
 
 anexos::Sentencia SentenciaPagosCuenta(const QString &casilla)
 {
+    // clang-format off
     return SentenciaLista(TablaPagosCuenta(casilla),
-                          {QStringLiteral("num_for"),
-                           QStringLiteral("num_ord"),
-                           QStringLiteral("fec_pago"),
-                           QStringLiteral("mto_sal"),
-                           QStringLiteral("mto_com"),
-                           QStringLiteral("mto_otr"),
-                           QStringLiteral("mto_sin_int"),
-                           QStringLiteral("mto_trib"),
-                           QStringLiteral("mto_int"),
+                          {QStringLiteral("num_for"), QStringLiteral("num_ord"), QStringLiteral("fec_pago"),
+                           QStringLiteral("mto_sal"), QStringLiteral("mto_com"), QStringLiteral("mto_otr"),
+                           QStringLiteral("mto_sin_int"), QStringLiteral("mto_trib"), QStringLiteral("mto_int"),
                            QStringLiteral("mto_tot_pag")});
+    // clang-format on
 }
 
 } // namespace pagos

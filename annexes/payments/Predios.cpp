@@ -23,19 +23,13 @@ anexos::Sentencia SentenciaLista()
     const anexos::TablaAnexo tabla = Tabla();
     const QString periodo = QStringLiteral("substr(%1, 5, 2) || substr(%1, 1, 4) AS periodo")
                                 .arg(tabla.campo(QStringLiteral("per_tri")));
-    return tabla.Seleccion({QStringLiteral("tip_doc"),
-                            QStringLiteral("num_doc"),
-                            QStringLiteral("num_for"),
-                            QStringLiteral("num_ord"),
-                            QStringLiteral("fec_pago"),
-                            QStringLiteral("mto_sin_int"),
-                            QStringLiteral("mto_int"),
-                            QStringLiteral("mto_tot_pag"),
-                            QStringLiteral("mto_trib"),
+    // clang-format off
+    return tabla.Seleccion({QStringLiteral("tip_doc"), QStringLiteral("num_doc"), QStringLiteral("num_for"),
+                            QStringLiteral("num_ord"), QStringLiteral("fec_pago"), QStringLiteral("mto_sin_int"),
+                            QStringLiteral("mto_int"), QStringLiteral("mto_tot_pag"), QStringLiteral("mto_trib"),
                             QStringLiteral("per_tri")},
-                           {},
-                           {},
-                           {periodo});
+                           {}, {}, {periodo});
+    // clang-format on
 }
 
 } // namespace predios

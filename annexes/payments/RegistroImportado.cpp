@@ -114,45 +114,22 @@ qint64 ponMonto(ValorImportado &v, const QString &texto)
 
 const QStringList &CamposDestino(int clase)
 {
-    static const QStringList pago{"casilla",
-                                  "per_tri",
-                                  "num_for",
-                                  "num_ord",
-                                  "fec_pago",
-                                  "mto_trib",
-                                  "mto_int",
-                                  "mto_tot_pag",
-                                  "mto_gravado",
-                                  "ind_importa"};
+    // clang-format off
+    static const QStringList pago{"casilla", "per_tri", "num_for", "num_ord", "fec_pago", "mto_trib",
+                                  "mto_int", "mto_tot_pag", "mto_gravado", "ind_importa"};
+    // clang-format on
     static const QStringList monto{"casilla",
                                    "tip_doc_ret",
                                    "num_RUC",
                                    "per_tri",
                                    "mto_retenido",
                                    "ind_importa"};
-    static const QStringList recibo{"casilla",
-                                    "tip_doc_ret",
-                                    "num_doc_ret",
-                                    "per_tri",
-                                    "tip_cp",
-                                    "num_serie_cp",
-                                    "num_cp",
-                                    "fec_emision_cp",
-                                    "mto_imp_cp",
-                                    "ind_importa"};
-    static const QStringList cuenta{"casilla",
-                                    "per_tri",
-                                    "num_for",
-                                    "num_ord",
-                                    "fec_pago",
-                                    "mto_sal",
-                                    "mto_com",
-                                    "mto_otr",
-                                    "mto_sin_int",
-                                    "mto_trib",
-                                    "mto_int",
-                                    "mto_tot_pag",
-                                    "ind_importa"};
+    // clang-format off
+    static const QStringList recibo{"casilla", "tip_doc_ret", "num_doc_ret", "per_tri", "tip_cp",
+                                    "num_serie_cp", "num_cp", "fec_emision_cp", "mto_imp_cp", "ind_importa"};
+    static const QStringList cuenta{"casilla", "per_tri", "num_for", "num_ord", "fec_pago", "mto_sal", "mto_com",
+                                    "mto_otr", "mto_sin_int", "mto_trib", "mto_int", "mto_tot_pag", "ind_importa"};
+    // clang-format on
     static const QStringList ninguno;
     switch (clase) {
     case kPago:

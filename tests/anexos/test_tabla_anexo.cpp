@@ -271,14 +271,10 @@ TEST_F(TablaAnexoTest, ADeletionByTheFullKeyTakesOneReceiptAndDatesCompareAsDate
     // A list's row names its columns as its statement does, in any case, and
     // carries columns besides the key: the key is read from it without regard
     // to case, the rest ignored.
-    Fila fila{{"TIP_DOC_RET", 6},
-              {"Num_Doc_Ret", "0"},
-              {"PER_TRI", "200503"},
-              {"tip_cp", "2"},
-              {"NUM_SERIE_CP", "E001"},
-              {"num_cp", "1"},
-              {"Fec_Emision_Cp", "01/12/2005"},
-              {"periodo", "032005"}};
+    // clang-format off
+    Fila fila{{"TIP_DOC_RET", 6}, {"Num_Doc_Ret", "0"}, {"PER_TRI", "200503"}, {"tip_cp", "2"},
+              {"NUM_SERIE_CP", "E001"}, {"num_cp", "1"}, {"Fec_Emision_Cp", "01/12/2005"}, {"periodo", "032005"}};
+    // clang-format on
     EXPECT_EQ(anexos::ValorDeFila(fila, "num_serie_cp").toString(), "E001");
     EXPECT_FALSE(anexos::ValorDeFila(fila, "mto_imp_cp").isValid());
     t.EliminaFila(fila, &e); // another agent's receipt: not this one

@@ -230,17 +230,11 @@ TEST(CargaCasillas, EveryRowGoesToItsPlace)
     EXPECT_EQ(c.Texto(401), "");
     EXPECT_EQ(c.Texto(553), "");
     EXPECT_EQ(c.Texto(598), "");
-    EXPECT_EQ(r.log,
-              (QStringList{"ruc 20100000001",
-                           "profesion 07",
-                           "opcion 027 2",
-                           "telefono 0123456",
-                           "forma 100",
-                           "forma 107",
-                           "cuarta",
-                           "tipodoc 204 01",
-                           "fecha 05/01/1970",
-                           "formapago E"}));
+    // clang-format off
+    EXPECT_EQ(r.log, (QStringList{"ruc 20100000001", "profesion 07", "opcion 027 2", "telefono 0123456",
+                                  "forma 100", "forma 107", "cuarta", "tipodoc 204 01", "fecha 05/01/1970",
+                                  "formapago E"}));
+    // clang-format on
 }
 
 TEST(CargaCasillas, BirthDateIsReadAsADate)

@@ -148,20 +148,13 @@ TEST_F(GrabacionTest, EveryWorkingTableIsCopiedBackAndInAgain)
 
 TEST_F(GrabacionTest, TrustNamesAndDescriptionsOfTheSiblingTables)
 {
-    for (const auto &p : QList<QPair<QString, QString>>{{"976", "PE"},
-                                                        {"913", "01"},
-                                                        {"919", "02"},
-                                                        {"927", "03"},
-                                                        {"044", "6"},
-                                                        {"044", "1"},
-                                                        {"926", "04"}})
-        ASSERT_TRUE(
-            db::run(gdbDatos,
-                    "INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES (?, ?, ?)",
-                    {p.first,
-                     p.second,
-                     QStringLiteral("DESC %1-%2 ").arg(p.first, p.second)
-                         + QString(80, QLatin1Char('x'))}));
+    // clang-format off
+    for (const auto &p : QList<QPair<QString, QString>>{
+             {"976", "PE"}, {"913", "01"}, {"919", "02"}, {"927", "03"}, {"044", "6"}, {"044", "1"}, {"926", "04"}})
+        ASSERT_TRUE(db::run(gdbDatos, "INSERT OR REPLACE INTO PARAM (NUMERO, ARGUMENTO, FUNCION) VALUES (?, ?, ?)",
+                            {p.first, p.second,
+                             QStringLiteral("DESC %1-%2 ").arg(p.first, p.second) + QString(80, QLatin1Char('x'))}));
+    // clang-format on
     // Settlor with a surname (blanks around the parts), beneficiary without.
     ASSERT_TRUE(db::run(
         gdbDatos,
@@ -221,18 +214,12 @@ TEST_F(GrabacionTest, HeaderAndBoxRowsInTheirStoredFormats)
     d.numcheque = QStringLiteral("00012345");
     d.importe = QStringLiteral("1,500");
     d.fechaProceso = QStringLiteral("14/12/2026");
-    d.casillas = {{100, QStringLiteral("1,500")},
-                  {110, QStringLiteral("(1,234)")},
-                  {180, QStringLiteral("2,000")},
-                  {204, QStringLiteral("06")},
-                  {208, QStringLiteral("00123")},
-                  {25, QStringLiteral("01")},
-                  {28, QStringLiteral("0123456")},
-                  {801, QStringLiteral("QUISPE")},
-                  {802, QString()},
-                  {234, QStringLiteral("__/__/____")},
-                  {15, QStringLiteral("11")},
-                  {12, QStringLiteral("00012345")}};
+    // clang-format off
+    d.casillas = {{100, QStringLiteral("1,500")}, {110, QStringLiteral("(1,234)")}, {180, QStringLiteral("2,000")},
+                  {204, QStringLiteral("06")},   {208, QStringLiteral("00123")},  {25, QStringLiteral("01")},
+                  {28, QStringLiteral("0123456")}, {801, QStringLiteral("QUISPE")}, {802, QString()},
+                  {234, QStringLiteral("__/__/____")}, {15, QStringLiteral("11")}, {12, QStringLiteral("00012345")}};
+    // clang-format on
     ASSERT_TRUE(
         db::run(gdbDatos, "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00099'), (6, '20100000001')"));
     const ResultadoGrabacion r = GrabaDeclaracion(d, [] { return false; });
@@ -257,21 +244,13 @@ TEST_F(GrabacionTest, HeaderAndBoxRowsInTheirStoredFormats)
                    .join('|');
     }
     const QString k = "6|" + ruc + "|2005|0762|0|";
-    EXPECT_EQ(det,
-              (QStringList{k + "012|00012345|01|0",
-                           k + "015|11|01|0",
-                           k + "025|01|01|0",
-                           k + "028|0123456|01|0",
-                           k + "100|1500|01|0",
-                           k + "110|-1234|01|0",
-                           k + "180|2000|05|0",
-                           k + "204|6|01|0",
-                           k + "208|00123|01|0",
-                           k + "400|1|01|0",
-                           k + "401|00099|01|0",
-                           k + "402|6|01|0",
-                           k + "403|20100000001|01|0",
-                           k + "801|QUISPE|01|0"}));
+    // clang-format off
+    EXPECT_EQ(det, (QStringList{k + "012|00012345|01|0", k + "015|11|01|0", k + "025|01|01|0",
+                                k + "028|0123456|01|0", k + "100|1500|01|0", k + "110|-1234|01|0",
+                                k + "180|2000|05|0", k + "204|6|01|0", k + "208|00123|01|0",
+                                k + "400|1|01|0", k + "401|00099|01|0", k + "402|6|01|0",
+                                k + "403|20100000001|01|0", k + "801|QUISPE|01|0"}));
+    // clang-format on
 
     q = db::query(gdbDatos, "SELECT * FROM CAB");
     ASSERT_TRUE(q.next());

@@ -147,160 +147,73 @@ void Cheque(FormaPrueba &f)
 QList<Caso> Casos()
 {
     const QString ruc = RucDeclarante();
+    // clang-format off
     return {
-        {"R01_rentals_question",
-         [](FormaPrueba &f) { f.d.optInmueble = -1; },
-         {"Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante el "
-          "ejercicio"}},
-        {"R02_occupation",
-         [](FormaPrueba &f) { f.d.cboProfesion = QStringLiteral("   "); },
+        {"R01_rentals_question", [](FormaPrueba &f) { f.d.optInmueble = -1; },
+         {"Señale si ha pagado usted alquiler por algún bien mueble o inmueble durante el ejercicio"}},
+        {"R02_occupation", [](FormaPrueba &f) { f.d.cboProfesion = QStringLiteral("   "); },
          {"Ingrese la ocupación del declarante " + S1}},
         {"R03_itf_cap_without_fifth",
          [](FormaPrueba &f) {
-             f.Pon(522, "900");
-             f.Pon(503, "500");
-             f.Pon(506, "0");
-             f.Pon(512, "300");
-             f.Pon(509, "5000");
+             f.Pon(522, "900"); f.Pon(503, "500"); f.Pon(506, "0"); f.Pon(512, "300"); f.Pon(509, "5000");
          },
-         {"El valor ingresado en la casilla 522(ITF) no puede ser mayor a la Renta Neta Global de "
-          "Fte. Peruana excluyendo "
-          "la Rta. de 5ta. Categoría : 800"
-          + S2}},
+         {"El valor ingresado en la casilla 522(ITF) no puede ser mayor a la Renta Neta Global de Fte. Peruana excluyendo "
+          "la Rta. de 5ta. Categoría : 800" + S2}},
         {"R03_itf_cap_with_fifth_uses_509",
          [](FormaPrueba &f) {
-             f.Pon(522, "900");
-             f.Pon(111, "100");
-             f.Pon(503, "500");
-             f.Pon(509, "300");
-             f.Pon(512, "5000");
+             f.Pon(522, "900"); f.Pon(111, "100"); f.Pon(503, "500"); f.Pon(509, "300"); f.Pon(512, "5000");
          },
-         {"El valor ingresado en la casilla 522(ITF) no puede ser mayor a la Renta Neta Global de "
-          "Fte. Peruana excluyendo "
-          "la Rta. de 5ta. Categoría : 800"
-          + S2}},
-        {"R04_amazon_cap",
-         [](FormaPrueba &f) {
-             f.Pon(528, "100");
-             f.Pon(117, "(21)");
-         },
-         {"El valor ingresado en la casilla 117 no puede ser mayor al 20% del valor consignado en "
-          "la casilla 528 : 20"
-          + S2}},
+         {"El valor ingresado en la casilla 522(ITF) no puede ser mayor a la Renta Neta Global de Fte. Peruana excluyendo "
+          "la Rta. de 5ta. Categoría : 800" + S2}},
+        {"R04_amazon_cap", [](FormaPrueba &f) { f.Pon(528, "100"); f.Pon(117, "(21)"); },
+         {"El valor ingresado en la casilla 117 no puede ser mayor al 20% del valor consignado en la casilla 528 : 20" + S2}},
         {"R05_foreign_credit_limit",
          [](FormaPrueba &f) {
-             f.Pon(528, "1,000");
-             f.Pon(117, "(200)");
-             f.Pon(515, "800");
-             f.Pon(116, "1,000");
-             f.Pon(122, "(301)");
-             f.Pon(120, "300");
-             f.Pon(113, "1,000");
+             f.Pon(528, "1,000"); f.Pon(117, "(200)"); f.Pon(515, "800"); f.Pon(116, "1,000");
+             f.Pon(122, "(301)"); f.Pon(120, "300"); f.Pon(113, "1,000");
          },
          {"El valor de la casilla 122 no puede ser mayor a S/.300" + S3}},
-        {"R06_credit_without_116",
-         [](FormaPrueba &f) { f.Pon(122, "(10)"); },
-         {"Si ha ingresado crédito por fuente extranjera debe ingresar un valor en la casilla 116"
-          + S2}},
-        {"R07_donations_without_515",
-         [](FormaPrueba &f) { f.Pon(519, "(10)"); },
+        {"R06_credit_without_116", [](FormaPrueba &f) { f.Pon(122, "(10)"); },
+         {"Si ha ingresado crédito por fuente extranjera debe ingresar un valor en la casilla 116" + S2}},
+        {"R07_donations_without_515", [](FormaPrueba &f) { f.Pon(519, "(10)"); },
          {"Si ha ingresado gastos por donaciones debe ingresar un valor en la casilla 515" + S2}},
-        {"R08_balance_indicator",
-         [](FormaPrueba &f) { f.Pon(141, "(50)"); },
+        {"R08_balance_indicator", [](FormaPrueba &f) { f.Pon(141, "(50)"); },
          {"Seleccione Indicador de Utilización de Saldo a Favor casilla 140" + S3}},
-        {"R09_donation_cap_half_to_even",
-         [](FormaPrueba &f) {
-             f.Pon(528, "25");
-             f.Pon(515, "25");
-             f.Pon(519, "(3)");
-         },
-         {"El valor ingresado en la casilla 519 no puede ser mayor al 10% del valor consignado en "
-          "la casilla 528 --> 2"
-          + S2}},
-        {"R10_amount_to_pay",
-         [](FormaPrueba &f) { f.Pon(180, " "); },
-         {"Ingrese el importe a pagar" + S3}},
-        {"R11_who_files",
-         [](FormaPrueba &f) { f.d.OptElabora = -1; },
-         {"Indique datos del declarante" + S4}},
+        {"R09_donation_cap_half_to_even", [](FormaPrueba &f) { f.Pon(528, "25"); f.Pon(515, "25"); f.Pon(519, "(3)"); },
+         {"El valor ingresado en la casilla 519 no puede ser mayor al 10% del valor consignado en la casilla 528 --> 2" + S2}},
+        {"R10_amount_to_pay", [](FormaPrueba &f) { f.Pon(180, " "); }, {"Ingrese el importe a pagar" + S3}},
+        {"R11_who_files", [](FormaPrueba &f) { f.d.OptElabora = -1; }, {"Indique datos del declarante" + S4}},
         {"R12_representative_type",
-         [](FormaPrueba &f) {
-             Representante(f);
-             f.d.cmbtipdoc[301] = QStringLiteral("   ");
-         },
+         [](FormaPrueba &f) { Representante(f); f.d.cmbtipdoc[301] = QStringLiteral("   "); },
          // Without a type the number cannot be valid either.
          {"Ingrese el tipo de documento del Representante Legal",
           "El número de documento del Representante Legal no es válido"}},
-        {"R13_representative_number_blank",
-         [](FormaPrueba &f) {
-             Representante(f);
-             f.Pon(302, "");
-         },
+        {"R13_representative_number_blank", [](FormaPrueba &f) { Representante(f); f.Pon(302, ""); },
          {"Ingrese número de documento del Representante Legal" + S5}},
-        {"R13_representative_number_invalid",
-         [](FormaPrueba &f) {
-             Representante(f);
-             f.Pon(302, "1234");
-         },
+        {"R13_representative_number_invalid", [](FormaPrueba &f) { Representante(f); f.Pon(302, "1234"); },
          {"El número de documento del Representante Legal no es válido"}},
         {"R13_representative_ruc_check_digit",
-         [](FormaPrueba &f) {
-             Representante(f);
-             f.d.cmbtipdoc[301] = ItemRucLista();
-             f.Pon(302, RucInvalido());
-         },
+         [](FormaPrueba &f) { Representante(f); f.d.cmbtipdoc[301] = ItemRucLista(); f.Pon(302, RucInvalido()); },
          {"El número de RUC del Representante Legal no es válido"}},
         {"R14_representative_is_declarant",
-         [ruc](FormaPrueba &f) {
-             Representante(f);
-             f.d.cmbtipdoc[301] = ItemRucLista();
-             f.Pon(302, ruc);
-         },
+         [ruc](FormaPrueba &f) { Representante(f); f.d.cmbtipdoc[301] = ItemRucLista(); f.Pon(302, ruc); },
          {"El número de documento del representante legal no puede ser igual al del declarante"}},
-        {"R15_representative_surnames",
-         [](FormaPrueba &f) {
-             Representante(f);
-             f.Pon(811, "");
-         },
+        {"R15_representative_surnames", [](FormaPrueba &f) { Representante(f); f.Pon(811, ""); },
          {"Ingrese Apellido Paterno o Apellido Materno del Representante Legal" + S6}},
-        {"R16_representative_names",
-         [](FormaPrueba &f) {
-             Representante(f);
-             f.Pon(813, " ");
-         },
+        {"R16_representative_names", [](FormaPrueba &f) { Representante(f); f.Pon(813, " "); },
          {"Ingrese Nombres del Representante Legal" + S6}},
-        {"R17_exempt_question",
-         [](FormaPrueba &f) { f.d.optExonera = -1; },
-         {"Indique si tiene rentas exoneradas" + S7}},
-        {"R18_non_taxable_question",
-         [](FormaPrueba &f) { f.d.optInafecta = -1; },
+        {"R17_exempt_question", [](FormaPrueba &f) { f.d.optExonera = -1; }, {"Indique si tiene rentas exoneradas" + S7}},
+        {"R18_non_taxable_question", [](FormaPrueba &f) { f.d.optInafecta = -1; },
          {"Indique si tiene rentas Inafectas" + S7}},
-        {"R19_box_200",
-         [](FormaPrueba &f) { f.d.optExonera = 1; },
-         {"Debe ingresar la casilla 200" + S7}},
-        {"R20_box_201",
-         [](FormaPrueba &f) { f.d.optInafecta = 1; },
-         {"Debe ingresar la casilla 201" + S7}},
-        {"R21_condominium_question",
-         [](FormaPrueba &f) { f.Pon(100, "1,000"); },
-         {"Debe indicar si las rentas declaradas de primera categoría, incluyen la obtenida en "
-          "condominio"
-          + S8}},
-        {"R22_co_owners_missing",
-         [](FormaPrueba &f) {
-             f.Pon(102, "1,000");
-             f.d.optCondomino = 1;
-         },
+        {"R19_box_200", [](FormaPrueba &f) { f.d.optExonera = 1; }, {"Debe ingresar la casilla 200" + S7}},
+        {"R20_box_201", [](FormaPrueba &f) { f.d.optInafecta = 1; }, {"Debe ingresar la casilla 201" + S7}},
+        {"R21_condominium_question", [](FormaPrueba &f) { f.Pon(100, "1,000"); },
+         {"Debe indicar si las rentas declaradas de primera categoría, incluyen la obtenida en condominio" + S8}},
+        {"R22_co_owners_missing", [](FormaPrueba &f) { f.Pon(102, "1,000"); f.d.optCondomino = 1; },
          {"Debe indicar los condóminos" + S8}},
-        {"R23_co_owners_without_first_category",
-         [](FormaPrueba &f) { f.d.numSuministros = QStringLiteral("2"); },
-         {"No debe indicar condóminos ya que no ha ingresado información de primera categoría"
-          + S8}},
-        {"R24_payer_is_declarant",
-         [ruc](FormaPrueba &f) {
-             f.d.cmbtipdoc[224] = ItemRucLista();
-             f.Pon(215, ruc);
-         },
+        {"R23_co_owners_without_first_category", [](FormaPrueba &f) { f.d.numSuministros = QStringLiteral("2"); },
+         {"No debe indicar condóminos ya que no ha ingresado información de primera categoría" + S8}},
+        {"R24_payer_is_declarant", [ruc](FormaPrueba &f) { f.d.cmbtipdoc[224] = ItemRucLista(); f.Pon(215, ruc); },
          {"El número de RUC de la casilla 215 no puede ser igual al del declarante" + S9}},
         {"R25_first_equal_payer_only",
          [](FormaPrueba &f) {
@@ -309,199 +222,96 @@ QList<Caso> Casos()
                  f.Pon(n, "12345678");
              }
          },
-         {"Los números de documentos de la casilla 215 y la casilla 217 no pueden ser iguales"
-          + S10}},
+         {"Los números de documentos de la casilla 215 y la casilla 217 no pueden ser iguales" + S10}},
         {"R26_landlords_208_209",
          [](FormaPrueba &f) {
              Linea(f, 819, 204, 208, 212, ItemDni(), "12345678");
              Linea(f, 820, 205, 209, 213, ItemDni(), "12345678");
          },
-         {"Los números de documento de la casilla 208 y la casilla 209 no pueden ser iguales"
-          + S10}},
-        {"R27_landlord_208_is_declarant",
-         [ruc](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemRucLista(), ruc); },
+         {"Los números de documento de la casilla 208 y la casilla 209 no pueden ser iguales" + S10}},
+        {"R27_landlord_208_is_declarant", [ruc](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemRucLista(), ruc); },
          {"El número de RUC de la casilla 208 no puede ser igual al del declarante" + S10}},
         {"R28_landlords_209_211",
          [](FormaPrueba &f) {
              Linea(f, 820, 205, 209, 213, ItemDni(), "12345678");
              Linea(f, 821, 206, 211, 214, ItemDni(), "12345678");
          },
-         {"Los números de documento de la casilla 209 y la casilla 211 no pueden ser iguales"
-          + S10}},
-        {"R29_landlord_209_is_declarant",
-         [ruc](FormaPrueba &f) { Linea(f, 820, 205, 209, 213, ItemRucLista(), ruc); },
+         {"Los números de documento de la casilla 209 y la casilla 211 no pueden ser iguales" + S10}},
+        {"R29_landlord_209_is_declarant", [ruc](FormaPrueba &f) { Linea(f, 820, 205, 209, 213, ItemRucLista(), ruc); },
          {"El número de RUC de la casilla 209 no puede ser igual al del declarante" + S10}},
-        {"R30_landlord_211_is_declarant",
-         [ruc](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, ItemRucLista(), ruc); },
+        {"R30_landlord_211_is_declarant", [ruc](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, ItemRucLista(), ruc); },
          {"El número de RUC de la casilla 211 no puede ser igual al del declarante" + S10}},
-        {"R31_spouse_surnames",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.Pon(814, "");
-         },
+        {"R31_spouse_surnames", [](FormaPrueba &f) { Conyuge(f); f.Pon(814, ""); },
          {"Ingrese Apellido Paterno o el Apellido Materno del Cónyuge" + S11}},
-        {"R32_spouse_names",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.Pon(890, "");
-         },
-         {"Ingrese Nombres del cónyuge" + S11}},
-        {"R33_spouse_type",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.d.cmbtipdoc[235] = QString();
-         },
-         {"Ingrese el tipo de documento del cónyuge" + S11,
-          "El número de documento del cónyuge no es válido" + S11}},
-        {"R34_spouse_is_declarant",
-         [ruc](FormaPrueba &f) {
-             Conyuge(f);
-             f.d.cmbtipdoc[235] = ItemRucLista();
-             f.Pon(236, ruc);
-         },
+        {"R32_spouse_names", [](FormaPrueba &f) { Conyuge(f); f.Pon(890, ""); }, {"Ingrese Nombres del cónyuge" + S11}},
+        {"R33_spouse_type", [](FormaPrueba &f) { Conyuge(f); f.d.cmbtipdoc[235] = QString(); },
+         {"Ingrese el tipo de documento del cónyuge" + S11, "El número de documento del cónyuge no es válido" + S11}},
+        {"R34_spouse_is_declarant", [ruc](FormaPrueba &f) { Conyuge(f); f.d.cmbtipdoc[235] = ItemRucLista(); f.Pon(236, ruc); },
          {"El número de RUC del cónyuge no puede ser igual al del declarante" + S11}},
-        {"R35_spouse_number_blank",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.Pon(236, "");
-         },
+        {"R35_spouse_number_blank", [](FormaPrueba &f) { Conyuge(f); f.Pon(236, ""); },
          {"Ingrese número de documento del cónyuge" + S11}},
         {"R35_spouse_ruc_wrong_length",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.d.cmbtipdoc[235] = ItemRucLista();
-             f.Pon(236, "1012345");
-         },
+         [](FormaPrueba &f) { Conyuge(f); f.d.cmbtipdoc[235] = ItemRucLista(); f.Pon(236, "1012345"); },
          {"El número de RUC del cónyuge no es válido" + S11}},
-        {"R35_spouse_document_invalid",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.Pon(236, "1234567");
-         },
+        {"R35_spouse_document_invalid", [](FormaPrueba &f) { Conyuge(f); f.Pon(236, "1234567"); },
          {"El número de documento del cónyuge no es válido" + S11}},
         {"R35_spouse_ruc_check_digit",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.d.cmbtipdoc[235] = ItemRucLista();
-             f.Pon(236, RucInvalido());
-         },
+         [](FormaPrueba &f) { Conyuge(f); f.d.cmbtipdoc[235] = ItemRucLista(); f.Pon(236, RucInvalido()); },
          {"El número de RUC del Cónyuge no es válido" + S11}},
-        {"R36_spouse_birth_date",
-         [](FormaPrueba &f) {
-             Conyuge(f);
-             f.d.MkeFecNac = QStringLiteral("31/02/1990");
-         },
+        {"R36_spouse_birth_date", [](FormaPrueba &f) { Conyuge(f); f.d.MkeFecNac = QStringLiteral("31/02/1990"); },
          {"La fecha de nacimiento del Cónyuge no es valida" + S11}},
-        {"R37_rental_name",
-         [](FormaPrueba &f) {
-             Linea(f, 819, 204, 208, 212, ItemDni(), "12345678");
-             f.Pon(819, "");
-         },
+        {"R37_rental_name", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "12345678"); f.Pon(819, ""); },
          {"Ingrese el nombre o razón social en detalle de alquileres" + S10}},
-        {"R38_rental_type",
-         [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, QString(), "12345678"); },
-         {"Ingrese el tipo de documento casilla 204" + S10,
-          "El número de documento de la casilla 208 no es válido" + S10}},
-        {"R39_rental_number_blank",
-         [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), ""); },
+        {"R38_rental_type", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, QString(), "12345678"); },
+         {"Ingrese el tipo de documento casilla 204" + S10, "El número de documento de la casilla 208 no es válido" + S10}},
+        {"R39_rental_number_blank", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), ""); },
          {"Ingrese el número de documento casilla 208" + S10}},
-        {"R39_rental_number_invalid",
-         [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "1234"); },
+        {"R39_rental_number_invalid", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "1234"); },
          {"El número de documento de la casilla 208 no es válido" + S10}},
-        {"R39_rental_ruc_check_digit",
-         [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemRucLista(), RucInvalido()); },
+        {"R39_rental_ruc_check_digit", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemRucLista(), RucInvalido()); },
          {"El número de RUC de la casilla 208  no es válido" + S10}},
-        {"R39_rental_number_zero",
-         [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "00000000"); },
+        {"R39_rental_number_zero", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "00000000"); },
          {"El número de documento de la casilla 208  no es válido" + S10}},
-        {"R40_rental_amount_blank",
-         [](FormaPrueba &f) {
-             Linea(f, 819, 204, 208, 212, ItemDni(), "12345678");
-             f.Pon(212, "");
-         },
+        {"R40_rental_amount_blank", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "12345678"); f.Pon(212, ""); },
          {"Ingrese el monto anual del alquiler casilla 212" + S10}},
-        {"R40_rental_amount_zero",
-         [](FormaPrueba &f) {
-             Linea(f, 819, 204, 208, 212, ItemDni(), "12345678");
-             f.Pon(212, "0");
-         },
+        {"R40_rental_amount_zero", [](FormaPrueba &f) { Linea(f, 819, 204, 208, 212, ItemDni(), "12345678"); f.Pon(212, "0"); },
          {"El Monto anual del alquiler de la casilla 212 debe ser mayor a cero" + S10}},
-        {"R40_only_amount_typed",
-         [](FormaPrueba &f) { f.Pon(212, "500"); },
-         {"Ingrese el nombre o razón social en detalle de alquileres" + S10,
-          "Ingrese el tipo de documento casilla 204" + S10,
+        {"R40_only_amount_typed", [](FormaPrueba &f) { f.Pon(212, "500"); },
+         {"Ingrese el nombre o razón social en detalle de alquileres" + S10, "Ingrese el tipo de documento casilla 204" + S10,
           "Ingrese el número de documento casilla 208" + S10}},
-        {"R41_rentals_without_lines",
-         [](FormaPrueba &f) { f.d.optInmueble = 1; },
+        {"R41_rentals_without_lines", [](FormaPrueba &f) { f.d.optInmueble = 1; },
          {"Ingrese detalle de Alquileres de Bienes Inmuebles " + S10}},
-        {"R44_rental_ruc_209_one_blank",
-         [](FormaPrueba &f) { Linea(f, 820, 205, 209, 213, ItemRucLista(), RucInvalido()); },
+        {"R44_rental_ruc_209_one_blank", [](FormaPrueba &f) { Linea(f, 820, 205, 209, 213, ItemRucLista(), RucInvalido()); },
          {"El número de RUC de la casilla 209 no es válido" + S10}},
-        {"R45_rental_amount_213",
-         [](FormaPrueba &f) {
-             Linea(f, 820, 205, 209, 213, ItemDni(), "12345678");
-             f.Pon(213, "0");
-         },
+        {"R45_rental_amount_213", [](FormaPrueba &f) { Linea(f, 820, 205, 209, 213, ItemDni(), "12345678"); f.Pon(213, "0"); },
          {"El Monto anual del alquiler de la casilla 213 debe ser mayor a cero" + S10}},
-        {"R46_no_income",
-         [](FormaPrueba &f) { f.Pon(107, ""); },
-         {"Ingrese información por lo menos en una de estas casillas 100, 102, 520,  106, 107 y 108"
-          + S12}},
-        {"R48_rental_type_206_without_suffix",
-         [](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, QString(), "12345678"); },
-         {"Ingrese el tipo de documento casilla 206",
-          "El número de documento de la casilla 211 no es válido" + S10}},
-        {"R49_rental_number_zero_211",
-         [](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, ItemDni(), "00000000"); },
+        {"R46_no_income", [](FormaPrueba &f) { f.Pon(107, ""); },
+         {"Ingrese información por lo menos en una de estas casillas 100, 102, 520,  106, 107 y 108" + S12}},
+        {"R48_rental_type_206_without_suffix", [](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, QString(), "12345678"); },
+         {"Ingrese el tipo de documento casilla 206", "El número de documento de la casilla 211 no es válido" + S10}},
+        {"R49_rental_number_zero_211", [](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, ItemDni(), "00000000"); },
          {"El número de documento de la casilla 211 no es válido" + S10}},
-        {"R49_rental_ruc_211_two_blanks",
-         [](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, ItemRucLista(), RucInvalido()); },
+        {"R49_rental_ruc_211_two_blanks", [](FormaPrueba &f) { Linea(f, 821, 206, 211, 214, ItemRucLista(), RucInvalido()); },
          {"El número de RUC de la casilla 211  no es válido" + S10}},
-        {"R51_general_information",
-         [](FormaPrueba &f) { f.d.OptGeneral = 1; },
-         {"Debe registrar información en el rubro de información general - (Información Adicional "
-          "- Información general )"}},
-        {"R52_investments_abroad",
-         [](FormaPrueba &f) { f.d.OptExtranjero = 1; },
-         {"Debe registrar información en el rubro de Inversión en el extranjero - (Información "
-          "Adicional - Inversión - "
+        {"R51_general_information", [](FormaPrueba &f) { f.d.OptGeneral = 1; },
+         {"Debe registrar información en el rubro de información general - (Información Adicional - Información general )"}},
+        {"R52_investments_abroad", [](FormaPrueba &f) { f.d.OptExtranjero = 1; },
+         {"Debe registrar información en el rubro de Inversión en el extranjero - (Información Adicional - Inversión - "
           "Extranjero )"}},
-        {"R53_trusts",
-         [](FormaPrueba &f) { f.d.OptFideicomiso = 1; },
-         {"Debe registrar información en el rubro de inversión en Fideicomisos - (Información "
-          "Adicional - Inversión - "
+        {"R53_trusts", [](FormaPrueba &f) { f.d.OptFideicomiso = 1; },
+         {"Debe registrar información en el rubro de inversión en Fideicomisos - (Información Adicional - Inversión - "
           "Fideicomiso)"}},
-        {"R54_payment_method",
-         [](FormaPrueba &f) {
-             f.d.formapago = QStringLiteral("XX");
-             f.d.numcheque = "0";
-         },
+        {"R54_payment_method", [](FormaPrueba &f) { f.d.formapago = QStringLiteral("XX"); f.d.numcheque = "0"; },
          {"Ingrese la Forma de pago" + S13}},
-        {"R55_bank",
-         [](FormaPrueba &f) {
-             Cheque(f);
-             f.d.banco = QStringLiteral("XX");
-         },
-         {"Ingrese el banco" + S13}},
-        {"R56_cheque_number",
-         [](FormaPrueba &f) {
-             Cheque(f);
-             f.d.numcheque = QStringLiteral("  ");
-         },
+        {"R55_bank", [](FormaPrueba &f) { Cheque(f); f.d.banco = QStringLiteral("XX"); }, {"Ingrese el banco" + S13}},
+        {"R56_cheque_number", [](FormaPrueba &f) { Cheque(f); f.d.numcheque = QStringLiteral("  "); },
          {"Ingrese el Número del cheque" + S13}},
-        {"R57_cheque_amount",
-         [](FormaPrueba &f) {
-             Cheque(f);
-             f.d.importe = QStringLiteral("0");
-         },
+        {"R57_cheque_amount", [](FormaPrueba &f) { Cheque(f); f.d.importe = QStringLiteral("0"); },
          {"No puede girar un cheque con monto cero" + S13}},
-        {"R58_cheque_number_zero",
-         [](FormaPrueba &f) {
-             Cheque(f);
-             f.d.numcheque = QStringLiteral("000");
-         },
+        {"R58_cheque_number_zero", [](FormaPrueba &f) { Cheque(f); f.d.numcheque = QStringLiteral("000"); },
          {"El número de cheque no puede ser cero" + S13}},
     };
+    // clang-format on
 }
 
 class Reglas : public Entorno, public ::testing::WithParamInterface<int>
@@ -580,22 +390,16 @@ TEST_F(Entorno, FindingsStandInOrderAfterTheIdentificationLines)
     f.d.banco = QStringLiteral("XX");
     EXPECT_FALSE(EjecutaValidaTodo(f, QStringLiteral("0")));
     // Byte for byte, accents in Windows-1252.
+    // clang-format off
     const QByteArray esperado = QByteArray("Indique si es rectificatoria\r\n"
-                                           "Ingrese correctamente el tel\xe9"
-                                           "fono\r\n"
-                                           "Se\xf1"
-                                           "ale si ha pagado usted alquiler por alg\xfan bien "
-                                           "mueble o inmueble durante el ejercicio\r\n")
-                                + Bytes({"Ingrese el importe a pagar" + S3,
-                                         "Indique datos del declarante" + S4,
-                                         "Debe ingresar la casilla 200" + S7,
-                                         "Ingrese el nombre o razón social en detalle de alquileres"
-                                             + S10,
-                                         "Ingrese el tipo de documento casilla 204" + S10,
-                                         "Ingrese el número de documento casilla 208" + S10,
-                                         "Ingrese el banco" + S13,
-                                         "Ingrese el Número del cheque" + S13,
-                                         "No puede girar un cheque con monto cero" + S13});
+                                           "Ingrese correctamente el tel\xe9" "fono\r\n"
+                                           "Se\xf1" "ale si ha pagado usted alquiler por alg\xfan bien mueble o inmueble durante el ejercicio\r\n")
+        + Bytes({"Ingrese el importe a pagar" + S3, "Indique datos del declarante" + S4, "Debe ingresar la casilla 200" + S7,
+                 "Ingrese el nombre o razón social en detalle de alquileres" + S10,
+                 "Ingrese el tipo de documento casilla 204" + S10, "Ingrese el número de documento casilla 208" + S10,
+                 "Ingrese el banco" + S13, "Ingrese el Número del cheque" + S13,
+                 "No puede girar un cheque con monto cero" + S13});
+    // clang-format on
     EXPECT_EQ(Mens(), esperado) << Texto(Mens()).toStdString();
 }
 

@@ -208,17 +208,12 @@ protected:
             // The blank item and no choice look and save alike.
             v.controles[QStringLiteral("cmbtipdoc_%1").arg(it.key())]
                 = it.value()->currentText().trimmed();
-        const QList<QPair<QString, QMap<int, QRadioButton *>>> pares{{"optPor", f.optPor},
-                                                                     {"optSom", f.optSom},
-                                                                     {"OptRectifica",
-                                                                      f.OptRectifica},
-                                                                     {"OptElabora", f.OptElabora},
-                                                                     {"optInmueble", f.optInmueble},
-                                                                     {"optCondomino",
-                                                                      f.optCondomino},
-                                                                     {"optExonera", f.optExonera},
-                                                                     {"optInafecta", f.optInafecta},
-                                                                     {"OptGeneral", f.OptGeneral}};
+        // clang-format off
+        const QList<QPair<QString, QMap<int, QRadioButton *>>> pares{
+            {"optPor", f.optPor},           {"optSom", f.optSom},           {"OptRectifica", f.OptRectifica},
+            {"OptElabora", f.OptElabora},   {"optInmueble", f.optInmueble}, {"optCondomino", f.optCondomino},
+            {"optExonera", f.optExonera},   {"optInafecta", f.optInafecta}, {"OptGeneral", f.OptGeneral}};
+        // clang-format on
         for (const auto &p : pares)
             v.controles[p.first] = QString::number(Frm0782::Elegido(p.second));
         v.controles["formapago"] = f.FormaDePagoVUK1->formapago();

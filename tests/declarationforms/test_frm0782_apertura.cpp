@@ -16,50 +16,17 @@ TEST(Frm0782Apertura, EveryBoxAndNamedControlIsThere)
     for (int c : {100, 102, 105, 107, 113, 115, 120, 140, 141, 142, 180, 200,
                   201, 518, 525, 535, 811, 825, 827, 840, 853, 890, 892})
         EXPECT_NE(f.findChild<QLineEdit *>(QStringLiteral("TxtValor_%1").arg(c)), nullptr) << c;
-    for (const char *nombre : {"tab0795",
-                               "SSTab2",
-                               "SSTab3",
-                               "SSTab5",
-                               "CmbRuc",
-                               "TxtNumRUC",
-                               "TxtTelefono",
-                               "cboProfesion",
-                               "cmbtipdoc_204",
-                               "cmbtipdoc_301",
-                               "optSom_1",
-                               "optPor_2",
-                               "optInmueble_2",
-                               "OptRectifica_0",
-                               "optExonera_1",
-                               "optInafecta_0",
-                               "OptGeneral_1",
-                               "optCondomino_0",
-                               "OptElabora_2",
-                               "fraDeuda_3",
-                               "hsDeuda",
-                               "FormaDePagoVUK1",
-                               "fraAmazonia",
-                               "fraCondominios",
-                               "fraDoc",
-                               "Cmdgeneral_3",
-                               "CmdDividendos_2",
-                               "cmdFideicomisos_5",
-                               "cmdFideicomisos_0",
-                               "Grid_Dividendos",
-                               "TDBGrid1",
-                               "dbGridCon",
-                               "TxtTotal",
-                               "MkeFecNac",
-                               "txtOrden",
-                               "txtVerifica",
-                               "frmOrden",
-                               "Frame5",
-                               "FraLegal",
-                               "VScroll_Patrimonial",
-                               "fraPatrimonial1",
-                               "LblTotalFid",
-                               "lblNumSum"})
+    // clang-format off
+    for (const char *nombre : {"tab0795", "SSTab2", "SSTab3", "SSTab5", "CmbRuc", "TxtNumRUC", "TxtTelefono",
+                               "cboProfesion", "cmbtipdoc_204", "cmbtipdoc_301", "optSom_1", "optPor_2",
+                               "optInmueble_2", "OptRectifica_0", "optExonera_1", "optInafecta_0", "OptGeneral_1",
+                               "optCondomino_0", "OptElabora_2", "fraDeuda_3", "hsDeuda", "FormaDePagoVUK1",
+                               "fraAmazonia", "fraCondominios", "fraDoc", "Cmdgeneral_3", "CmdDividendos_2",
+                               "cmdFideicomisos_5", "cmdFideicomisos_0", "Grid_Dividendos", "TDBGrid1", "dbGridCon",
+                               "TxtTotal", "MkeFecNac", "txtOrden", "txtVerifica", "frmOrden", "Frame5", "FraLegal",
+                               "VScroll_Patrimonial", "fraPatrimonial1", "LblTotalFid", "lblNumSum"})
         EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(nombre)), nullptr) << nombre;
+    // clang-format on
 }
 
 namespace {
@@ -78,21 +45,12 @@ struct AperturaNueva : ::testing::Test
 
 TEST_F(AperturaNueva, EmptiesEveryWorkingTableAndShowsTheTaxpayerList)
 {
-    static const char *const tablas[] = {"TMP_F0772DIVID",
-                                         "TMP_F0772EXTRA",
-                                         "TMP_F0772FIDEI",
-                                         "TMP_F0782ITF",
-                                         "TMP_F0782RET",
-                                         "TMP_F0762DETRTA",
-                                         "TMP_F0762FEXT",
-                                         "TMP_F0762NORMAS",
-                                         "TMP_F0762PAGOS",
-                                         "TMP_F0762RETCAB",
-                                         "TMP_F0762RETDET",
-                                         "TMP_F0762PAGCTA",
-                                         "TMP_F0762CONDOMI",
-                                         "TMP_F0762FIDEI",
-                                         "tmp_f0762importa"};
+    // clang-format off
+    static const char *const tablas[] = {
+        "TMP_F0772DIVID", "TMP_F0772EXTRA", "TMP_F0772FIDEI", "TMP_F0782ITF", "TMP_F0782RET",
+        "TMP_F0762DETRTA", "TMP_F0762FEXT", "TMP_F0762NORMAS", "TMP_F0762PAGOS", "TMP_F0762RETCAB",
+        "TMP_F0762RETDET", "TMP_F0762PAGCTA", "TMP_F0762CONDOMI", "TMP_F0762FIDEI", "tmp_f0762importa"};
+    // clang-format on
     // Rows left in a working table by an earlier return.
     ASSERT_TRUE(
         db::run(gdbDatos,

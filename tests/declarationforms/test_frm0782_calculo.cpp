@@ -12,20 +12,12 @@ TEST_F(Calculo, TypingBox105RunsTheWholeChain)
 {
     Teclea(105, QStringLiteral("100000"));
     EXPECT_EQ(T(105), "100,000");
-    const QList<QPair<int, const char *>> esperado = {{504, "100,000"},
-                                                      {505, "(10,000)"},
-                                                      {506, "90,000"},
-                                                      {113, "90,000"},
-                                                      {514, "90,000"},
-                                                      {518, "90,000"},
-                                                      {513, "90,000"},
-                                                      {528, "90,000"},
-                                                      {515, "90,000"},
-                                                      {120, "13,554"},
-                                                      {516, "13,554"},
-                                                      {141, "0"},
-                                                      {142, "13,554"},
-                                                      {146, "13,554"}};
+    // clang-format off
+    const QList<QPair<int, const char *>> esperado = {
+        {504, "100,000"}, {505, "(10,000)"}, {506, "90,000"}, {113, "90,000"}, {514, "90,000"},
+        {518, "90,000"},  {513, "90,000"},   {528, "90,000"}, {515, "90,000"}, {120, "13,554"},
+        {516, "13,554"},  {141, "0"},        {142, "13,554"}, {146, "13,554"}};
+    // clang-format on
     for (const auto &[c, t] : esperado)
         EXPECT_EQ(T(c), QString::fromUtf8(t)) << c;
     EXPECT_TRUE(forma->Modificado);

@@ -188,19 +188,14 @@ TEST_F(Entrada, PasteGuards)
         std::function<void(CajaValor *)> accion;
         bool vacia; // the clipboard is emptied
     };
+    // clang-format off
     const Caso casos[] = {
-        {"Shift+Insert",
-         [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); },
-         true},
+        {"Shift+Insert", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, true},
         {"context-menu key", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Menu); }, true},
-        {"right button",
-         [](CajaValor *c) {
-             QTest::mousePress(c, Qt::RightButton);
-             QTest::mouseRelease(c, Qt::RightButton);
-         },
-         true},
+        {"right button", [](CajaValor *c) { QTest::mousePress(c, Qt::RightButton); QTest::mouseRelease(c, Qt::RightButton); }, true},
         {"Ctrl+V", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, false},
     };
+    // clang-format on
     for (int box : {105, 811}) {
         for (const Caso &c : casos) {
             cb->setText(QStringLiteral("987"));

@@ -83,15 +83,11 @@ QList<Esperada> esperadas()
           "tip_patri_fdei Text(2), mto_saldo Text(15)";
     const QString claveFideicom = "tip_doc_fde, num_doc_fde, tip_empre_fdu, des_empre_fdu, "
                                   "tip_doc_ben, num_doc_ben, tip_patri_fdei";
-    const QStringList vaciosFideicom{"des_nombre_fde",
-                                     "des_apepat_fde",
-                                     "des_apemat_fde",
-                                     "des_razon_fde",
-                                     "des_nombre_ben",
-                                     "des_apepat_ben",
-                                     "des_apemat_ben",
-                                     "des_razon_ben",
+    // clang-format off
+    const QStringList vaciosFideicom{"des_nombre_fde", "des_apepat_fde", "des_apemat_fde", "des_razon_fde",
+                                     "des_nombre_ben", "des_apepat_ben", "des_apemat_ben", "des_razon_ben",
                                      "mto_saldo"};
+    // clang-format on
     QString fideicomTmp = fideicom;
     fideicomTmp.replace("des_razon_fde Text(40)", "des_razon_fde Text(70)")
         .replace("des_razon_ben Text(40)", "des_razon_ben Text(70)");

@@ -69,19 +69,10 @@ TEST_F(Carga, ACompleteImportFillsTheTablesAgentsTotalsAndMarker)
 
     const QStringList casillas{
         "", "100", "106", "107", "108", "111", "522", "529", "127", "129", "130", "131", ""};
-    const QStringList sumas{"",
-                            "100.00",
-                            "1500.00",
-                            "1750.00",
-                            "500.00",
-                            "3200.50",
-                            "12.40",
-                            "45.00",
-                            "300.00",
-                            "75.00",
-                            "80.00",
-                            "160.00",
-                            "12.00"};
+    // clang-format off
+    const QStringList sumas{"", "100.00", "1500.00", "1750.00", "500.00", "3200.50", "12.40", "45.00",
+                            "300.00", "75.00", "80.00", "160.00", "12.00"};
+    // clang-format on
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(totales.casilla[k], casillas.at(k)) << k;
         EXPECT_EQ(totales.suma[k], sumas.at(k)) << k;

@@ -22,26 +22,16 @@ TEST(Database, OpeningFailuresCarryTheEngineNumbers)
     garbage.open(QIODevice::WriteOnly);
     garbage.write(QByteArray(4096, 'g'));
     garbage.close();
+    // clang-format off
     const Case cases[] = {
-        {"no accounts file",
-         e.databaseFile,
-         e.sysDir + "NONE.MDW",
-         e.account,
-         db::ErrWorkgroupMissing},
-        {"wrong password",
-         e.databaseFile,
-         e.accountsFile,
-         {e.account.user, "wrong"},
-         db::ErrBadAccount},
-        {"unknown user",
-         e.databaseFile,
-         e.accountsFile,
-         {"intruso", e.account.password},
-         db::ErrBadAccount},
+        {"no accounts file", e.databaseFile, e.sysDir + "NONE.MDW", e.account, db::ErrWorkgroupMissing},
+        {"wrong password", e.databaseFile, e.accountsFile, {e.account.user, "wrong"}, db::ErrBadAccount},
+        {"unknown user", e.databaseFile, e.accountsFile, {"intruso", e.account.password}, db::ErrBadAccount},
         {"no database file", e.sysDir + "NONE.MDB", e.accountsFile, e.account, db::ErrFileNotFound},
         {"empty file name", QString(), e.accountsFile, e.account, db::ErrFileNotFound},
         {"not a database", e.sysDir + "garbage.mdb", e.accountsFile, e.account, db::ErrNotDatabase},
     };
+    // clang-format on
     for (const Case &c : cases) {
         db::Error err;
         const QSqlDatabase database = db::open("probe", c.file, c.accounts, c.account, &err);

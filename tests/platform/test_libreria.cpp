@@ -175,15 +175,10 @@ struct TextoCase
 };
 void PrintTo(const TextoCase &c, std::ostream *os)
 {
-    const char *const checks[] = {"Numerico",
-                                  "NumericoPunto",
-                                  "NumericoSigno",
-                                  "NumericoMiles",
-                                  "Alfanum",
-                                  "AlfanumSep",
-                                  "AlfanumEsp",
-                                  "Nombre",
-                                  "NombreDigitos"};
+    // clang-format off
+    const char *const checks[] = {"Numerico", "NumericoPunto", "NumericoSigno", "NumericoMiles", "Alfanum",
+                                  "AlfanumSep", "AlfanumEsp", "Nombre", "NombreDigitos"};
+    // clang-format on
     *os << checks[int(c.check)] << " \"" << c.texto << "\" " << (c.valid ? "valid" : "invalid");
 }
 
@@ -288,15 +283,10 @@ struct TeclaCase
 };
 void PrintTo(const TeclaCase &c, std::ostream *os)
 {
-    const char *const filtros[] = {"Numero",
-                                   "NumeroPunto",
-                                   "NumeroSignoMiles",
-                                   "Alfanum",
-                                   "AlfanumSep",
-                                   "AlfanumEsp",
-                                   "Nombre",
-                                   "NombreDigitos",
-                                   "Mayuscula"};
+    // clang-format off
+    const char *const filtros[] = {"Numero", "NumeroPunto", "NumeroSignoMiles", "Alfanum", "AlfanumSep",
+                                   "AlfanumEsp", "Nombre", "NombreDigitos", "Mayuscula"};
+    // clang-format on
     *os << filtros[int(c.filtro)] << " key " << c.tecla << " gives " << c.esperada;
 }
 

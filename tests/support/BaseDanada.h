@@ -67,22 +67,15 @@ inline void texto(const QString &ruta)
 
 inline const std::vector<Caso> &casos()
 {
+    // clang-format off
     static const std::vector<Caso> c = {
         {"half a file", recorta, db::ErrDamaged, "El archivo de base de datos está dañado"},
         {"pages overwritten", sobrescribe, db::ErrDamaged, "El archivo de base de datos está dañado"},
-        {"zero bytes",
-         vacia,
-         db::ErrNotDatabase,
-         "No es una base de datos del VUK: le faltan las tablas CAB, DET"},
-        {"another program's database",
-         ajena,
-         db::ErrNotDatabase,
-         "No es una base de datos del VUK: le faltan las tablas CAB"},
-        {"not a database at all",
-         texto,
-         db::ErrNotDatabase,
-         "Formato de base de datos no reconocido"},
+        {"zero bytes", vacia, db::ErrNotDatabase, "No es una base de datos del VUK: le faltan las tablas CAB, DET"},
+        {"another program's database", ajena, db::ErrNotDatabase, "No es una base de datos del VUK: le faltan las tablas CAB"},
+        {"not a database at all", texto, db::ErrNotDatabase, "Formato de base de datos no reconocido"},
     };
+    // clang-format on
     return c;
 }
 

@@ -30,19 +30,10 @@ struct ChildWindow
     {
         xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         parent = xcb_generate_id(c);
-        xcb_create_window(c,
-                          XCB_COPY_FROM_PARENT,
-                          parent,
-                          s->root,
-                          0,
-                          0,
-                          200,
-                          200,
-                          0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          s->root_visual,
-                          0,
-                          nullptr);
+        // clang-format off
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, s->root, 0, 0, 200, 200, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
+        // clang-format on
         const char *outer = "Otro programa";
         xcb_change_property(c,
                             XCB_PROP_MODE_REPLACE,
@@ -53,19 +44,10 @@ struct ChildWindow
                             uint32_t(std::strlen(outer)),
                             outer);
         child = xcb_generate_id(c);
-        xcb_create_window(c,
-                          XCB_COPY_FROM_PARENT,
-                          child,
-                          parent,
-                          10,
-                          10,
-                          50,
-                          50,
-                          0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          s->root_visual,
-                          0,
-                          nullptr);
+        // clang-format off
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, child, parent, 10, 10, 50, 50, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
+        // clang-format on
         xcb_change_property(c,
                             XCB_PROP_MODE_REPLACE,
                             child,

@@ -52,18 +52,13 @@ void frmPagCta::Form_Load()
     marco()->setTitle(
         QStringLiteral("Detalle de Pagos Directos de Impto a la Rta de 4ta Categoría  -  Indep."));
     lblTituloTotal()->setText(QStringLiteral("Total monto pagado"));
-    anexos::FijaTitulos(grilla(),
-                        {QStringLiteral("Período"),
-                         QStringLiteral("Formulario"),
-                         QStringLiteral("Orden/Operación"),
-                         QStringLiteral("Fecha de Pago"),
-                         QStringLiteral("Saldo a Favor"),
-                         QStringLiteral("Compensación"),
-                         QStringLiteral("Otros Créditos"),
-                         QStringLiteral("Pagos sin intereses"),
-                         QStringLiteral("Total"),
-                         QStringLiteral("Intereses"),
-                         QStringLiteral("Pago Total")});
+    // clang-format off
+    anexos::FijaTitulos(grilla(), {QStringLiteral("Período"), QStringLiteral("Formulario"),
+                                   QStringLiteral("Orden/Operación"), QStringLiteral("Fecha de Pago"),
+                                   QStringLiteral("Saldo a Favor"), QStringLiteral("Compensación"),
+                                   QStringLiteral("Otros Créditos"), QStringLiteral("Pagos sin intereses"),
+                                   QStringLiteral("Total"), QStringLiteral("Intereses"), QStringLiteral("Pago Total")});
+    // clang-format on
     anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
     anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
     for (int c : {Tributo, Interes, Total})

@@ -56,17 +56,13 @@ void frmPredios::Form_Load()
     marco()->setTitle(
         QStringLiteral("Detalle Predios o bienes muebles arrendados, subarrendados o cedidos"));
     lblTituloTotal()->setText(QStringLiteral("Total :"));
-    anexos::FijaTitulos(grilla(),
-                        {QStringLiteral("Periodo"),
-                         QStringLiteral("Tipo de Documento"),
-                         QStringLiteral("Número de Documento"),
-                         QStringLiteral("Nro. de Formulario"),
-                         QStringLiteral("Nro. Orden"),
-                         QStringLiteral("Fecha de pago"),
-                         QStringLiteral("Monto pago sin intereses"),
-                         QStringLiteral("Intereses"),
-                         QStringLiteral("Pago Total"),
-                         QStringLiteral("Monto Pagos  /0.12")});
+    // clang-format off
+    anexos::FijaTitulos(grilla(), {QStringLiteral("Periodo"), QStringLiteral("Tipo de Documento"),
+                                   QStringLiteral("Número de Documento"), QStringLiteral("Nro. de Formulario"),
+                                   QStringLiteral("Nro. Orden"), QStringLiteral("Fecha de pago"),
+                                   QStringLiteral("Monto pago sin intereses"), QStringLiteral("Intereses"),
+                                   QStringLiteral("Pago Total"), QStringLiteral("Monto Pagos  /0.12")});
+    // clang-format on
     anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
     anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
     for (int c : {SinInteres, Interes, Total, Tributo})
