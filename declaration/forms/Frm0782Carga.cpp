@@ -173,12 +173,8 @@ void Frm0782::TerminaCarga()
 {
     if (giOpcion != 1) {
         CargaNombre();
-        if (Elegido(optSom) == 1) {
-            // The answer the personalised file gave stays, shown locked.
-            Frame5->setEnabled(false);
-            bloqueo::PintaBloqueado(optSom.value(1));
-            bloqueo::PintaBloqueado(optSom.value(0));
-        }
+        if (Elegido(optSom) == 1)
+            ImportacionTerminada();
     }
     ConectaComandos();
     m_huellaCondominos = HuellaCondominos();

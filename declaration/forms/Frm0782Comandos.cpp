@@ -6,6 +6,7 @@
 #include "core/Verificador.h"
 #include "core/forms/Formularios.h"
 #include "declaration/CopiasTemporales.h"
+#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 
 #include "platform/vbformat.h"
@@ -116,11 +117,11 @@ void Frm0782::Salir()
 
 void Frm0782::ImportacionTerminada()
 {
+    // The answer the personalised file gave stays, shown locked; the
+    // question beside it stays readable.
     for (int i : {1, 0})
         if (QRadioButton *b = optSom.value(i))
-            b->setEnabled(false);
-    if (Frame5)
-        Frame5->setEnabled(false);
+            bloqueo::PintaBloqueado(b);
 }
 
 void Frm0782::SumaImportados(const QList<QPair<int, QString>> &totales, const QString &casilla107)

@@ -12,9 +12,11 @@
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/ArchivoDePrueba.h"
+#include "tests/support/Legibilidad.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -101,7 +103,11 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
     EXPECT_EQ(d->pbar1->value(), 0);
     EXPECT_FALSE(forma->optSom.value(1)->isEnabled());
     EXPECT_FALSE(forma->optSom.value(0)->isEnabled());
-    EXPECT_FALSE(forma->Frame5->isEnabled());
+    // Locked the one way: the answer shows as chosen, and the question beside
+    // it stays readable (a disabled frame greyed it).
+    EXPECT_GE(prueba::ContrasteDeEleccion(forma->optSom.value(1)), 4.5);
+    for (const QLabel *pregunta : forma->Frame5->findChildren<QLabel *>())
+        EXPECT_TRUE(pregunta->isEnabled()) << pregunta->text().toStdString();
     EXPECT_TRUE(EnTrabajo(x.base()).isEmpty());
     EXPECT_EQ(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA"), QStringList{"6|" + gsRuc + "|2005|0762"});
 
