@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 

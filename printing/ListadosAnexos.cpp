@@ -8,8 +8,6 @@
 #include "printing/CasillasImpresas.h"
 #include "printing/LineaAnexo.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace report {
 

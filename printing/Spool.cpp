@@ -4,7 +4,6 @@
 #include "platform/safefile.h"
 #include "platform/vbformat.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace report {

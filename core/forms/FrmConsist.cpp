@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>

@@ -6,9 +6,7 @@
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 
 frmAbrirEnv::frmAbrirEnv(QWidget *parent)

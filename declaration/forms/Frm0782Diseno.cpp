@@ -107,6 +107,47 @@ QPushButton *NuevoBoton(const QString &nombre,
     arreglo.insert(indice, b);
     return b;
 }
+
+// The buttons of one of the form's lists, named <nombre>_<index> from
+// `primero` on: new, change, delete, then the free room.
+QHBoxLayout *BotonesDeLista(const QString &nombre,
+                            int primero,
+                            QWidget *padre,
+                            QMap<int, QPushButton *> &arreglo)
+{
+    auto *h = new QHBoxLayout;
+    const QStringList textos = {QStringLiteral("&Nuevo"),
+                                QStringLiteral("&Modificar"),
+                                QStringLiteral("&Eliminar")};
+    for (int i = 0; i < textos.size(); ++i)
+        h->addWidget(NuevoBoton(nombre, primero + i, textos.at(i), padre, arreglo));
+    h->addStretch(1);
+    return h;
+}
+
+// A tab that holds one of the form's lists: a titled frame with the list's
+// grid across its first row, the free room below the frame.  The caller
+// fills the frame's further rows (totals, buttons).
+std::pair<QGroupBox *, QGridLayout *> PaginaDeLista(QTabWidget *pestanas,
+                                                    const QString &pestana,
+                                                    const QString &titulo,
+                                                    const QString &nombreMarco,
+                                                    QTableView *&grilla,
+                                                    const QString &nombreGrilla)
+{
+    auto *w = new QWidget;
+    auto *g = new QVBoxLayout(w);
+    auto *fr = new QGroupBox(titulo, w);
+    fr->setObjectName(nombreMarco);
+    auto *gf = new QGridLayout(fr);
+    grilla = GrillaDeLista(nombreGrilla, fr);
+    gf->addWidget(grilla, 0, 0, 1, 4);
+    g->addWidget(fr);
+    g->addStretch(1);
+    pestanas->addTab(w, pestana);
+    return {fr, gf};
+}
+
 // Rows of boxes: caption, box number and box, one box a row.
 void FilasDeCasillas(QGridLayout *g,
                      int &fila,
@@ -614,50 +655,32 @@ QWidget *Frm0782::PaginaComplementaria()
 
     // 3: trust investments.
     {
-        auto *w = new QWidget;
-        auto *g = new QVBoxLayout(w);
-        auto *fr = new QGroupBox(QStringLiteral("Inversión Fideicomiso"), w);
-        fr->setObjectName(QStringLiteral("fraFideicomiso"));
-        auto *gf = new QGridLayout(fr);
-        TDBGrid1 = GrillaDeLista(QStringLiteral("TDBGrid1"), fr);
-        gf->addWidget(TDBGrid1, 0, 0, 1, 4);
+        auto [fr, gf] = PaginaDeLista(SSTab3,
+                                      QStringLiteral("Inversión Fideicomiso"),
+                                      QStringLiteral("Inversión Fideicomiso"),
+                                      QStringLiteral("fraFideicomiso"),
+                                      TDBGrid1,
+                                      QStringLiteral("TDBGrid1"));
         Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
         gf->addWidget(Label18, 1, 0);
         gf->addWidget(Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr), 1, 2);
         LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
         gf->addWidget(LblTotalFid, 1, 3);
-        auto *botones = new QHBoxLayout;
-        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"),
-                                      3,
-                                      QStringLiteral("&Nuevo"),
-                                      fr,
-                                      cmdFideicomisos));
-        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"),
-                                      4,
-                                      QStringLiteral("&Modificar"),
-                                      fr,
-                                      cmdFideicomisos));
-        botones->addWidget(NuevoBoton(QStringLiteral("cmdFideicomisos"),
-                                      5,
-                                      QStringLiteral("&Eliminar"),
-                                      fr,
-                                      cmdFideicomisos));
-        botones->addStretch(1);
-        gf->addLayout(botones, 2, 0, 1, 4);
-        g->addWidget(fr);
-        g->addStretch(1);
-        SSTab3->addTab(w, QStringLiteral("Inversión Fideicomiso"));
+        gf->addLayout(BotonesDeLista(QStringLiteral("cmdFideicomisos"), 3, fr, cmdFideicomisos),
+                      2,
+                      0,
+                      1,
+                      4);
     }
 
     // 4: dividends received.
     {
-        auto *w = new QWidget;
-        auto *g = new QVBoxLayout(w);
-        auto *fr = new QGroupBox(QStringLiteral("Infomación de Dividendos Percibidos"), w);
-        fr->setObjectName(QStringLiteral("fraDividendos"));
-        auto *gf = new QGridLayout(fr);
-        Grid_Dividendos = GrillaDeLista(QStringLiteral("Grid_Dividendos"), fr);
-        gf->addWidget(Grid_Dividendos, 0, 0, 1, 4);
+        auto [fr, gf] = PaginaDeLista(SSTab3,
+                                      QStringLiteral("Dividendos Percibidos"),
+                                      QStringLiteral("Infomación de Dividendos Percibidos"),
+                                      QStringLiteral("fraDividendos"),
+                                      Grid_Dividendos,
+                                      QStringLiteral("Grid_Dividendos"));
         LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
         gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
         gf->addWidget(Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr), 2, 0);
@@ -666,32 +689,12 @@ QWidget *Frm0782::PaginaComplementaria()
         gf->addWidget(Etiqueta(QStringLiteral("Total Retención:"), fr), 2, 2);
         LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
         gf->addWidget(LblTotal_Retencion, 2, 3);
-        auto *botones = new QHBoxLayout;
-        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"),
-                                      0,
-                                      QStringLiteral("&Nuevo"),
-                                      fr,
-                                      CmdDividendos));
-        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"),
-                                      1,
-                                      QStringLiteral("&Modificar"),
-                                      fr,
-                                      CmdDividendos));
-        botones->addWidget(NuevoBoton(QStringLiteral("CmdDividendos"),
-                                      2,
-                                      QStringLiteral("&Eliminar"),
-                                      fr,
-                                      CmdDividendos));
-        botones->addStretch(1);
-        auto *num = Etiqueta(QStringLiteral("118"), fr);
-        num->setStyleSheet(QStringLiteral("font-weight: bold"));
+        // The total of the dividends (118) closes the row of buttons.
+        QHBoxLayout *botones = BotonesDeLista(QStringLiteral("CmdDividendos"), 0, fr, CmdDividendos);
         botones->addWidget(LeyendaDe(118, fr));
-        botones->addWidget(num);
+        botones->addWidget(NumeroDe(118, fr));
         botones->addWidget(NuevaCaja(118, fr));
         gf->addLayout(botones, 3, 0, 1, 4);
-        g->addWidget(fr);
-        g->addStretch(1);
-        SSTab3->addTab(w, QStringLiteral("Dividendos Percibidos"));
     }
     return pagina;
 }
@@ -770,14 +773,7 @@ QWidget *Frm0782::PaginaAdicional()
         g->addLayout(preg);
         grilla = GrillaDeLista(nombreGrilla, w);
         g->addWidget(grilla);
-        auto *h = new QHBoxLayout;
-        const QStringList textos = {QStringLiteral("&Nuevo"),
-                                    QStringLiteral("&Modificar"),
-                                    QStringLiteral("&Eliminar")};
-        for (int i = 0; i < 3; ++i)
-            h->addWidget(NuevoBoton(nombreBotones, i, textos.at(i), w, botones));
-        h->addStretch(1);
-        g->addLayout(h);
+        g->addLayout(BotonesDeLista(nombreBotones, 0, w, botones));
         SSTab5->addTab(w, titulo);
     };
     lista(QStringLiteral("Inversiones en el Extranjero"),

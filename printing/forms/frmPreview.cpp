@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {

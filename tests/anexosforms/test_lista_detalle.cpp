@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +292,34 @@ TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
     EXPECT_TRUE(env.messages.boxes.first().text.contains("disco lleno"));
     EXPECT_FALSE(env.messages.texts().contains("La información fue grabada satisfactoriamente. "));
     EXPECT_EQ(Tabla(), antes);
+
+    // A change refused the same way: told once, the key still locked, the
+    // new amount kept on screen, the row and the list's total as they were.
+    ASSERT_TRUE(db::run(gdbDatos, "DROP TRIGGER falla"));
+    ASSERT_TRUE(db::run(gdbDatos,
+                        "CREATE TRIGGER falla BEFORE UPDATE ON TMP_F0762FEXT"
+                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    env.messages.clear();
+    lista->Get_RET();
+    const QPoint celda = lista->grilla()->visualRect(lista->grilla()->model()->index(0, 0)).center();
+    QTest::mouseClick(lista->grilla()->viewport(), Qt::LeftButton, {}, celda);
+    guion = [&](DetallePrueba &d) {
+        Escribe(d.monto, "33");
+        QTest::mouseClick(d.boton(0), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.pais->isEnabled());
+        EXPECT_EQ(vb::Val(d.monto->Valor()), 33);
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    };
+    Pulsa(1);
+    ASSERT_EQ(aperturas.size(), 2) << env.messages.texts().join('|').toStdString();
+    EXPECT_EQ(aperturas.last().modo, Modo::Modifica);
+    ASSERT_EQ(env.messages.boxes.size(), 1);
+    EXPECT_EQ(env.messages.boxes.first().title, "Mensaje");
+    EXPECT_TRUE(env.messages.boxes.first().text.contains("disco lleno"));
+    EXPECT_EQ(Tabla(), antes);
+    EXPECT_EQ(lista->lblTotal()->text(), "10");
 }
 
 TEST_F(ListaDetalleTest, TheClosingQuestionKeepsTheWindowOnCancelAndOnAFailedCheck)
@@ -416,26 +443,6 @@ TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
     QTest::keyClicks(caja, "0");
     otra->setFocus();
     EXPECT_EQ(caja->text(), "0.00");
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(ListaDetalleTest, NothingIsPastedIntoADetailField)
-{
-    guion = [&](DetallePrueba &d) {
-        QApplication::clipboard()->setText("0007");
-        d.pais->setFocus();
-        QTest::keyClick(d.pais, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(d.pais->text(), "");
-        EXPECT_EQ(QApplication::clipboard()->text(), "");
-        QApplication::clipboard()->setText("0008");
-        QTest::mouseClick(d.pais, Qt::RightButton);
-        EXPECT_EQ(QApplication::clipboard()->text(), "");
-        QTest::mouseClick(d.boton(1), Qt::LeftButton);
-    };
-    Pulsa(0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "tests/coreforms/VentanaConOtraCaja.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextoSinTeclas.h"
 
@@ -15,39 +16,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace anexos;
 
 namespace {
 
-// A window with the box under test and another box to move on to.
-class CajaFiltradaTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        auto *l = new QVBoxLayout(&ventana);
-        otra = new QLineEdit(&ventana);
-        l->addWidget(otra);
-        ventana.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-        QApplication::setActiveWindow(&ventana);
-    }
-    // Puts the box in the window, with the focus.
-    template<class Caja>
-    Caja *Pon(Caja *caja)
-    {
-        static_cast<QVBoxLayout *>(ventana.layout())->insertWidget(0, caja);
-        caja->show();
-        caja->setFocus();
-        QApplication::processEvents();
-        return caja;
-    }
-    RecordingPresenter mensajes;
-    QWidget ventana;
-    QLineEdit *otra;
-};
+using CajaFiltradaTest = VentanaConOtraCaja<RecordingPresenter>;
 
 TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesOn)
 {

@@ -8,12 +8,12 @@
 #include "core/forms/CajaMonto.h"
 #include "declaration/forms/CajaValor.h"
 #include "platform/vbformat.h"
+#include "tests/coreforms/VentanaConOtraCaja.h"
 #include "tests/support/MensajesConFoco.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -60,32 +60,10 @@ struct Caso
     bool enter;         // Enter (the box's own check) or another check's message
 };
 
-class CajaMontoTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        auto *l = new QVBoxLayout(&ventana);
-        otra = new QLineEdit(&ventana);
-        l->addWidget(otra);
-        ventana.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-        QApplication::setActiveWindow(&ventana);
-        otra->setFocus();
-    }
-    QLineEdit *Pon(QLineEdit *caja)
-    {
-        static_cast<QVBoxLayout *>(ventana.layout())->insertWidget(0, caja);
-        caja->show();
-        caja->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        return caja;
-    }
-    MensajesConFoco mensajes;
-    FormaDePrueba forma;
-    QWidget ventana;
-    QLineEdit *otra;
-};
+// Stateless: the boxes that answer to it may outlive a test's own objects.
+FormaDePrueba forma;
+
+using CajaMontoTest = VentanaConOtraCaja<MensajesConFoco>;
 
 // The box of 127's payment without interest held 1234567890.00 after the
 // digits message for 12345678901 (formatted and cut around the message), and
@@ -112,7 +90,7 @@ TEST_F(CajaMontoTest, AMessageBoxLeavesTheTextAsTypedInEveryKindOfBox)
          },
          false},
         {"date mask", [] { return new CajaMascara(campos::kMascaraFecha); }, false},
-        {"declaration form box", [this] { return new CajaValor(105, &forma); }, false},
+        {"declaration form box", [] { return new CajaValor(105, &forma); }, false},
     };
     const QList<Caso> casos{
         {"too long", "12345678901", nullptr, true},

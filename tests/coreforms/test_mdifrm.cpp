@@ -85,19 +85,85 @@ public:
                 nombre};
     }
 
-    // Runs an action that opens a modal window of the main window itself;
-    // records the variables while it is open, then closes it.
-    void registraModal(const std::function<void()> &accion)
+    // What a command does, read from two runs that start from opposite
+    // values of the mode variables, each with a child window of the main
+    // window open: "giOpcion=2 gbEnviadas=0 cierra -> frmModFor" names each
+    // variable the command set (the same value after both runs), "cierra" when
+    // the child was closed before the window opened, and the window it opened
+    // (with its caption when it is one of the main window's own modal ones).
+    // A variable that ended unlike in the two runs and unlike its start shows
+    // as "name?".  Each run must open exactly one window and leave the normal
+    // pointer.
+    std::string efecto(QAction *comando)
     {
-        QTimer::singleShot(0, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            abiertas << actual(modal->objectName());
-            titulos << modal->windowTitle();
-            modal->close();
-        });
-        accion();
+        if (!comando) {
+            ADD_FAILURE() << "no such action";
+            return {};
+        }
+        const Modo inicios[] = {{7, true, true, true, 9, true, {}},
+                                {8, false, false, false, 8, true, {}}};
+        QList<Modo> vistos;
+        QStringList captions;
+        for (const Modo &inicio : inicios) {
+            giOpcion = inicio.opcion;
+            gbEnviadas = inicio.enviadas;
+            gbRegistraOrden = inicio.registraOrden;
+            gbOrdenCambiado = inicio.ordenCambiado;
+            gbyConsulta = inicio.consulta;
+            QWidget unaHija(ventana.get(), Qt::Window);
+            unaHija.show();
+            hija = &unaHija;
+            abiertas.clear();
+            titulos.clear();
+            // A modal window of the main window itself is read and closed
+            // from within its own loop; the timer never fires otherwise.
+            QTimer cierre;
+            cierre.setSingleShot(true);
+            QObject::connect(&cierre, &QTimer::timeout, [this] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    abiertas << actual(modal->objectName());
+                    titulos << modal->windowTitle();
+                    modal->close();
+                }
+            });
+            cierre.start(0);
+            comando->trigger();
+            cierre.stop();
+            hija = nullptr;
+            EXPECT_EQ(abiertas.size(), 1) << comando->objectName().toStdString();
+            EXPECT_FALSE(PunteroEnEspera()) << comando->objectName().toStdString();
+            if (abiertas.size() != 1)
+                return {};
+            vistos << abiertas.first();
+            captions << titulos;
+        }
+        QStringList partes;
+        auto variable = [&](const char *nombre, auto campo) {
+            const auto a = vistos[0].*campo, b = vistos[1].*campo;
+            if (a == b)
+                partes << QStringLiteral("%1=%2").arg(QLatin1String(nombre)).arg(int(a));
+            else if (a != inicios[0].*campo || b != inicios[1].*campo)
+                partes << QStringLiteral("%1?").arg(QLatin1String(nombre));
+        };
+        variable("giOpcion", &Modo::opcion);
+        variable("gbEnviadas", &Modo::enviadas);
+        variable("gbRegistraOrden", &Modo::registraOrden);
+        variable("gbOrdenCambiado", &Modo::ordenCambiado);
+        variable("gbyConsulta", &Modo::consulta);
+        if (!vistos[0].hijaAbierta && !vistos[1].hijaAbierta)
+            partes << QStringLiteral("cierra");
+        else if (!vistos[0].hijaAbierta || !vistos[1].hijaAbierta)
+            partes << QStringLiteral("cierra?");
+        partes << QStringLiteral("->")
+               << (vistos[0].ventana == vistos[1].ventana ? vistos[0].ventana : QStringLiteral("?"));
+        if (!captions.isEmpty())
+            partes << (captions.size() == 2 && captions[0] == captions[1]
+                           ? QStringLiteral("\"%1\"").arg(captions[0])
+                           : QStringLiteral("\"?\""));
+        return partes.join(QLatin1Char(' ')).toStdString();
     }
+
+    QAction *boton(int n) { return ventana->Toolbar1()->actions().value(n - 1); }
 
     QAction *accion(const char *nombre)
     {
@@ -165,198 +231,62 @@ TEST_F(Principal, MenusAndToolbarAsTheyStand)
     }
 }
 
-// The mode variables each command leaves for the window it opens, from two
-// opposite starting states: a dash in the table keeps the starting value.
-TEST_F(Principal, EveryCommandSetsItsModeVariablesBeforeItsWindowOpens)
+// Nueva, from the menu or button 1, opens the declaration form for a new
+// return: it touches no other mode and leaves open windows open.
+TEST_F(Principal, NuevaOpensTheDeclarationFormForANewReturn)
 {
-    constexpr int _ = -1;
-    const struct
-    {
-        const char *nombre;
-        std::function<void(Principal *)> ejecuta;
-        int opcion, enviadas, registraOrden, ordenCambiado, consulta;
-        bool cierra;
-        QString ventana;
-    } comandos[] = {
-        {"Declaraciones > Nueva",
-         [](Principal *p) { p->accion("mnuNueva")->trigger(); },
-         1,
-         _,
-         _,
-         _,
-         _,
-         false,
-         nombres::kFrm0782},
-        {"button 1",
-         [](Principal *p) { p->ventana->Toolbar1()->actions()[0]->trigger(); },
-         1,
-         _,
-         _,
-         _,
-         _,
-         false,
-         nombres::kFrm0782},
-        {"Declaraciones > Modificar",
-         [](Principal *p) { p->accion("mnuModificar")->trigger(); },
-         2,
-         0,
-         0,
-         0,
-         _,
-         true,
-         nombres::kFrmModFor},
-        {"button 2",
-         [](Principal *p) { p->ventana->Toolbar1()->actions()[1]->trigger(); },
-         2,
-         0,
-         _,
-         _,
-         _,
-         true,
-         nombres::kFrmModFor},
-        {"Declaraciones > Eliminar",
-         [](Principal *p) { p->accion("mnuEliminar")->trigger(); },
-         3,
-         0,
-         0,
-         0,
-         _,
-         false,
-         nombres::kFrmModFor},
-        {"button 3",
-         [](Principal *p) { p->ventana->Toolbar1()->actions()[2]->trigger(); },
-         3,
-         0,
-         0,
-         0,
-         _,
-         true,
-         nombres::kFrmModFor},
-        {"Declaraciones > Imprimir",
-         [](Principal *p) { p->accion("mnuImprimir")->trigger(); },
-         _,
-         0,
-         0,
-         _,
-         _,
-         false,
-         nombres::kFrmImprimir},
-        {"button 4",
-         [](Principal *p) { p->ventana->Toolbar1()->actions()[3]->trigger(); },
-         _,
-         0,
-         _,
-         _,
-         _,
-         false,
-         nombres::kFrmImprimir},
-        {"Registrar número de orden",
-         [](Principal *p) { p->accion("mnuRegistrarOrden")->trigger(); },
-         2,
-         _,
-         1,
-         0,
-         _,
-         false,
-         nombres::kFrmAbrirEnv},
-        {"button 7",
-         [](Principal *p) { p->ventana->Toolbar1()->actions()[6]->trigger(); },
-         2,
-         _,
-         1,
-         0,
-         _,
-         false,
-         nombres::kFrmAbrirEnv},
-        {"Enviadas > Eliminar",
-         [](Principal *p) { p->accion("mnuEliminarEnviada")->trigger(); },
-         3,
-         1,
-         0,
-         _,
-         _,
-         true,
-         nombres::kFrmModFor},
-        {"Enviadas > Imprimir",
-         [](Principal *p) { p->accion("mnuImprimirEnviada")->trigger(); },
-         _,
-         1,
-         0,
-         _,
-         _,
-         false,
-         nombres::kFrmImprimir},
-        {"Codigos de profesión",
-         [](Principal *p) { p->registraModal([p] { p->accion("mnuProfesiones")->trigger(); }); },
-         _,
-         _,
-         _,
-         _,
-         1,
-         true,
-         nombres::kFrmBancos},
-        {"Bancos",
-         [](Principal *p) { p->registraModal([p] { p->accion("mnuBancos")->trigger(); }); },
-         _,
-         _,
-         _,
-         _,
-         2,
-         true,
-         nombres::kFrmBancos},
-        {"Consulta de UIT",
-         [](Principal *p) { p->registraModal([p] { p->accion("mnuUIT")->trigger(); }); },
-         _,
-         _,
-         _,
-         _,
-         3,
-         true,
-         nombres::kFrmBancos},
-        {"Acerca de ...",
-         [](Principal *p) { p->registraModal([p] { p->accion("mnuAcercade")->trigger(); }); },
-         _,
-         _,
-         _,
-         _,
-         _,
-         false,
-         nombres::kFrmAcercade},
-    };
-    const Modo inicios[] = {{7, true, true, true, 9, true, {}},
-                            {8, false, false, false, 8, true, {}}};
-    for (const auto &c : comandos) {
-        for (const Modo &inicio : inicios) {
-            giOpcion = inicio.opcion;
-            gbEnviadas = inicio.enviadas;
-            gbRegistraOrden = inicio.registraOrden;
-            gbOrdenCambiado = inicio.ordenCambiado;
-            gbyConsulta = inicio.consulta;
-            // A child window of the main window, open before the command.
-            QWidget unaHija(ventana.get(), Qt::Window);
-            unaHija.show();
-            hija = &unaHija;
-            abiertas.clear();
+    const std::string nueva = efecto(accion("mnuNueva"));
+    EXPECT_EQ(nueva, "giOpcion=1 -> Frm0782");
+    EXPECT_EQ(efecto(boton(1)), nueva);
+}
 
-            c.ejecuta(this);
+// Modificar and Eliminar open the list of the returns not sent, to change or
+// to delete one.  The menu items also leave the order-number modes; button 2
+// does not, and menu Eliminar alone keeps the open windows.
+TEST_F(Principal, ModificarAndEliminarOpenTheListOfReturnsNotSent)
+{
+    EXPECT_EQ(efecto(accion("mnuModificar")),
+              "giOpcion=2 gbEnviadas=0 gbRegistraOrden=0 gbOrdenCambiado=0 cierra "
+              "-> frmModFor");
+    EXPECT_EQ(efecto(boton(2)), "giOpcion=2 gbEnviadas=0 cierra -> frmModFor");
+    EXPECT_EQ(efecto(accion("mnuEliminar")),
+              "giOpcion=3 gbEnviadas=0 gbRegistraOrden=0 gbOrdenCambiado=0 -> frmModFor");
+    EXPECT_EQ(efecto(boton(3)),
+              "giOpcion=3 gbEnviadas=0 gbRegistraOrden=0 gbOrdenCambiado=0 cierra "
+              "-> frmModFor");
+}
 
-            const Modo esperado{c.opcion == _ ? inicio.opcion : c.opcion,
-                                c.enviadas == _ ? inicio.enviadas : c.enviadas == 1,
-                                c.registraOrden == _ ? inicio.registraOrden : c.registraOrden == 1,
-                                c.ordenCambiado == _ ? inicio.ordenCambiado : c.ordenCambiado == 1,
-                                c.consulta == _ ? inicio.consulta : c.consulta,
-                                !c.cierra,
-                                c.ventana};
-            ASSERT_EQ(abiertas.size(), 1) << c.nombre;
-            EXPECT_EQ(abiertas[0], esperado) << c.nombre;
-            EXPECT_FALSE(PunteroEnEspera()) << c.nombre;
-            hija = nullptr;
-        }
-    }
-    EXPECT_EQ(titulos.mid(0, 2),
-              (QStringList{"Consulta de Profesiones", "Consulta de Profesiones"}));
-    EXPECT_EQ(titulos.mid(4, 2), (QStringList{"Consulta de UIT", "Consulta de UIT"}));
-    EXPECT_EQ(titulos.last(), QStringLiteral("Acerca de Velorian "));
+// Printing keeps the operation chosen and the open windows; it picks the
+// returns not sent (Declaraciones, button 4) or the sent ones (Enviadas).
+TEST_F(Principal, ImprimirOpensThePrintWindowForSentOrUnsentReturns)
+{
+    EXPECT_EQ(efecto(accion("mnuImprimir")), "gbEnviadas=0 gbRegistraOrden=0 -> frmImprimir");
+    EXPECT_EQ(efecto(boton(4)), "gbEnviadas=0 -> frmImprimir");
+    EXPECT_EQ(efecto(accion("mnuImprimirEnviada")), "gbEnviadas=1 gbRegistraOrden=0 -> frmImprimir");
+}
+
+// The sent returns: registering an order number (menu or button 7) opens the
+// window that picks the return, whichever list was last in use; deleting one
+// opens the list of the sent returns once the open windows are closed.
+TEST_F(Principal, SentReturnsCommandsOpenTheirWindow)
+{
+    const std::string registra = efecto(accion("mnuRegistrarOrden"));
+    EXPECT_EQ(registra, "giOpcion=2 gbRegistraOrden=1 gbOrdenCambiado=0 -> frmAbrirEnv");
+    EXPECT_EQ(efecto(boton(7)), registra);
+    EXPECT_EQ(efecto(accion("mnuEliminarEnviada")),
+              "giOpcion=3 gbEnviadas=1 gbRegistraOrden=0 cierra -> frmModFor");
+}
+
+// The look-ups close the open windows and open the one look-up window, modal
+// over the main window, on the table asked for; Acerca de touches nothing.
+TEST_F(Principal, ConsultasAndAcercaDeOpenTheirModalWindow)
+{
+    EXPECT_EQ(efecto(accion("mnuProfesiones")),
+              "gbyConsulta=1 cierra -> frmBancos \"Consulta de Profesiones\"");
+    EXPECT_EQ(efecto(accion("mnuBancos")),
+              "gbyConsulta=2 cierra -> frmBancos \"Consulta de Bancos\"");
+    EXPECT_EQ(efecto(accion("mnuUIT")), "gbyConsulta=3 cierra -> frmBancos \"Consulta de UIT\"");
+    EXPECT_EQ(efecto(accion("mnuAcercade")), "-> frmAcercade \"Acerca de Velorian \"");
 }
 
 TEST_F(Principal, ButtonsWithoutACommandAndCommandsWithoutTheirWindow)

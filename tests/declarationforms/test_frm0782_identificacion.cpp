@@ -8,11 +8,9 @@
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/FormaDePagoVUK.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/TextoSinTeclas.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -345,24 +343,6 @@ TEST_F(Identificacion, FieldKeysAndTheBirthDate)
     EXPECT_EQ(forma->txtVerifica->text(), QStringLiteral("45"));
     QTest::keyClick(forma->txtVerifica, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
-
-    // Nothing reaches the fields around their keys: Shift+Insert used to
-    // paste whatever the clipboard held.
-    for (QLineEdit *caja : {static_cast<QLineEdit *>(forma->TxtTelefono),
-                            static_cast<QLineEdit *>(forma->txtOrden),
-                            static_cast<QLineEdit *>(forma->txtVerifica),
-                            static_cast<QLineEdit *>(forma->MkeFecNac)}) {
-        caja->setFocus();
-        const QString antes = caja->displayText();
-        QApplication::clipboard()->setText(QStringLiteral("9a-1"));
-        QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
-        QApplication::clipboard()->setText(QStringLiteral("9a-1"));
-        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_FALSE(prueba::Suelta(caja, QStringLiteral("9a-1")))
-            << caja->objectName().toStdString();
-        prueba::Compone(caja, QStringLiteral("9a-1"));
-        EXPECT_EQ(caja->displayText(), antes) << caja->objectName().toStdString();
-    }
 
     forma->MkeFecNac->FijaText(QStringLiteral("31/02/1990"));
     forma->MkeFecNac_LostFocus();

@@ -112,20 +112,3 @@ TEST_F(CondominioTest, EachCoOwnerReloadsTheListAndTheFiftiethClosesTheWindow)
     EXPECT_FALSE(otraVez);
     EXPECT_EQ(env.messages.texts(), QStringList{"¡No puede ingresar más condóminos!"});
 }
-
-TEST_F(CondominioTest, ADatabaseErrorIsToldAndTheInputStays)
-{
-    Guion<frmCondominio>("frmCondominio", [&](frmCondominio &v) {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            "CREATE TRIGGER niega BEFORE INSERT ON TMP_F0762CONDOMI BEGIN SELECT "
-                            "RAISE(ABORT, 'disco lleno'); END"));
-        Ingresa(v, "01", "12345678");
-        EXPECT_TRUE(v.isVisible());
-        EXPECT_EQ(v.TxtNumRUC->text(), "12345678");
-        QTest::mouseClick(v.cmddetalle.value(1), Qt::LeftButton);
-    });
-    Nuevo();
-    ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_NE(env.messages.texts().first(), "La información fue grabada satisfactoriamente. ");
-    EXPECT_TRUE(Tabla().isEmpty());
-}

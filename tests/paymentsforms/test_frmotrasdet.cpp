@@ -207,46 +207,6 @@ TEST_F(OtrasdetTest, AConsolidatedAgentsLinesCarryTheNumberZero)
     EXPECT_EQ(Filas("TMP_F0762DETRTA"), QStringList{"106|99|0|200502|40.00|0"});
 }
 
-// A save the database refuses answers False: the user is told, the window
-// stays open with what was typed, and nothing of the line is written.
-TEST_F(OtrasdetTest, AFailedSaveLeavesTheDatabaseAsItWasAndTheWindowOpen)
-{
-    Fila("131", 6, kRuc, "200501", "10.00");
-    for (const char *disparo : {"BEFORE INSERT", "BEFORE UPDATE"}) {
-        ASSERT_TRUE(db::run(gdbDatos,
-                            QString("CREATE TRIGGER falla %1 ON TMP_F0762DETRTA"
-                                    " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
-                                .arg(disparo)));
-        const QStringList antes = Todo();
-        const bool nuevo = QString(disparo) == "BEFORE INSERT";
-        env.messages.clear();
-        recargas = 0;
-        ASSERT_TRUE(Abre(
-            "frmOtrasdet",
-            nuevo ? Modo::Nuevo : Modo::Modifica,
-            "131",
-            AgenteRuc(),
-            [&](anexos::DetalleAnexo &d) {
-                auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
-                auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
-                if (nuevo)
-                    EscribeMascara(periodo, "02");
-                Escribe(monto, "33");
-                Pulsa(d, 0);
-                EXPECT_TRUE(d.isVisible()) << disparo;
-                EXPECT_EQ(periodo->Text(), nuevo ? "02/2005" : "01/2005");
-                EXPECT_EQ(periodo->isEnabled(), nuevo); // nothing locked as if saved
-            },
-            nuevo ? anexos::Fila{} : Linea("131", 6, kRuc, "200501", "10.00")));
-        ASSERT_EQ(env.messages.boxes.size(), 1) << disparo;
-        EXPECT_EQ(env.messages.last().title, "Mensaje");
-        EXPECT_TRUE(env.messages.last().text.contains("disco lleno"));
-        EXPECT_EQ(recargas, 0);
-        EXPECT_EQ(Todo(), antes);
-        ASSERT_TRUE(db::run(gdbDatos, "DROP TRIGGER falla"));
-    }
-}
-
 TEST_F(OtrasdetTest, InTheSentReturnModeTheLineIsOnlyShown)
 {
     Fila("130", 6, kRuc, "200506", "12.00");

@@ -250,27 +250,6 @@ TEST_F(RetDetTest, TheClosingQuestionCancelsSavesAndStaysOrLeaves)
               QStringList{"107|6|10072345671|200504|2|0003|00000088|2005-04-10|10.00|0"});
 }
 
-TEST_F(RetDetTest, AFailedSaveLeavesTheDatabaseAsItWasAndKeepsTheInput)
-{
-    Recibo(6, kRuc, "200501", 2, "0001", "00000001", "2005-01-05", "10.00");
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0762RETDET"
-                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-    const QStringList antes = Todo();
-    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
-        Receta(d, "02", "02", "0001", "2", "03022005", "70");
-        Pulsa(d, 0);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(Hijo<QLineEdit>(d, "txtNumOri")->text(), "00000002");
-        EXPECT_EQ(Hijo<QLineEdit>(d, "txtImporte")->text(), "70.00");
-        EXPECT_EQ(recargas, 0);
-    }));
-    ASSERT_EQ(env.messages.boxes.size(), 1);
-    EXPECT_EQ(env.messages.last().title, "Mensaje");
-    EXPECT_TRUE(env.messages.last().text.contains("disco lleno"));
-    EXPECT_EQ(Todo(), antes);
-}
-
 TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
 {
     Recibo(6, kRuc, "200509", 2, "0001", "00000009", "2005-09-09", "90.00");

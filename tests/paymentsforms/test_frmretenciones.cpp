@@ -204,45 +204,4 @@ TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksThe
     EXPECT_EQ(P(118), "2600");
 }
 
-TEST_F(Dividendos, AFailedSaveOrAFailedCheckKeepsTheWindowOpenWithItsInput)
-{
-    ASSERT_TRUE(db::run(gdbDatos,
-                        "CREATE TRIGGER falla BEFORE INSERT ON TMP_F0772DIVID"
-                        " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-    bool abierta = false;
-    AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
-        Llena(d, "20100070970", "MINERA", "15062005", "1500");
-        env.messages.clear();
-        Pulsa(d.boton(0));
-        EXPECT_TRUE(env.messages.texts().join('|').contains("disco lleno"));
-        EXPECT_FALSE(
-            env.messages.texts().contains("La información fue grabada satisfactoriamente. "));
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.TxtNumRUC->text(), "20100070970");
-        EXPECT_EQ(d.TxtMontoRetenido->text(), "62");
-        // Yes to saving the changes: the save fails again, the window stays.
-        env.messages.answer({Answer::Yes});
-        Pulsa(d.boton(1));
-        EXPECT_TRUE(d.isVisible());
-        // Yes with a failing check: its message, and the window stays.
-        Escribe(d.TxtMontoDistribuido, "");
-        env.messages.clear();
-        env.messages.answer({Answer::Yes});
-        Pulsa(d.boton(1));
-        EXPECT_EQ(env.messages.texts(),
-                  (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
-                               "Debe registrar el Dividendo Percibido"}));
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.TxtEntidad->text(), "MINERA");
-        abierta = d.isVisible();
-        env.messages.answer({Answer::No});
-        Pulsa(d.boton(1));
-        EXPECT_FALSE(d.isVisible());
-    });
-    Boton(0);
-    EXPECT_TRUE(abierta);
-    EXPECT_TRUE(Tabla().isEmpty());
-    EXPECT_EQ(forma->LblCtd_Retenciones->text(), "");
-}
-
 } // namespace

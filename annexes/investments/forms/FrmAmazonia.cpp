@@ -5,10 +5,8 @@
 #include "platform/help.h"
 #include "platform/vbformat.h"
 
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 
 FrmAmazonia::FrmAmazonia(QWidget *padre)
     : anexos::ListaAnexo(inversiones::TablaAmazonia(), QStringLiteral("FrmDetAmazonia"), padre)

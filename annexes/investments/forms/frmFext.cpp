@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 
 frmFext::frmFext(QWidget *padre)
     : anexos::ListaAnexo(inversiones::TablaCreditoExterior(), QStringLiteral("frmFextdet"), padre)

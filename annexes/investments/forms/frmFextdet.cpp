@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 
 frmNorma::frmNorma(const QString &casilla, QWidget *padre)
     : anexos::ListaAnexo(inversiones::TablaNormas(casilla), QStringLiteral("frmNormaDet"), padre)

@@ -15,9 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)

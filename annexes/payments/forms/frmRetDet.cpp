@@ -14,7 +14,6 @@
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>

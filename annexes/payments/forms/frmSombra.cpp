@@ -17,7 +17,6 @@
 #include "platform/vbformat.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>

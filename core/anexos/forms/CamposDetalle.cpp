@@ -7,7 +7,6 @@
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 namespace anexos {

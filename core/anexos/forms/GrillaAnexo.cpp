@@ -5,7 +5,6 @@
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
-#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
