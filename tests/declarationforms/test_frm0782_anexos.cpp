@@ -1,7 +1,9 @@
 // The dividend, trust and co-owner lists on the declaration form: their
 // buttons, deletions, double clicks, box 118 and the names shown for codes.
+#include "core/anexos/forms/GrillaAnexo.h"
 #include "core/forms/Formularios.h"
 #include "platform/database.h"
+#include "tests/declarationforms/ColumnasDeValores.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
 
 #include <QLabel>
@@ -305,6 +307,60 @@ TEST_F(ListasDelFormulario, NoMoreThanFiftyCoOwners)
     EXPECT_EQ(abiertas, 1);
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_EQ(env.messages.last().text, QStringLiteral("¡No puede ingresar más condóminos!"));
+}
+
+// Rows read while their grid is on view (the co-owner's entry window saving a
+// RUC co-owner, the trust list read again) show their descriptions whole.
+TEST_F(ListasDelFormulario, RowsReadOnViewShowTheirDescriptionsWhole)
+{
+    formularios::registra(QStringLiteral("frmCondominio"),
+                          [&](QWidget *, const formularios::Apertura &a) {
+                              Condomino(6, QStringLiteral("20100070970"));
+                              a.recarga(); // as the entry window does after each save
+                          });
+    forma->fraCondominios->setEnabled(true);
+    Frm0782::Selecciona(forma->optCondomino, 1);
+    MuestraPestanasDe(forma->dbGridCon);
+    forma->cmdCondominio_Click(0);
+    QApplication::processEvents();
+    EsperaDescripcionesEnteras(forma->dbGridCon, 0);
+
+    Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
+    Fideicomiso(1, QStringLiteral("07654321"), 3, 2, QStringLiteral("234"));
+    MuestraPestanasDe(forma->TDBGrid1);
+    forma->Get_Fideicomiso();
+    QApplication::processEvents();
+    for (int c : {0, 2, 4, 6})
+        EsperaDescripcionesEnteras(forma->TDBGrid1, c);
+}
+
+// The load reads a return's rows before it fills the value lists: the rows
+// on view, first measured by their codes, widen for their descriptions.
+TEST_F(ListasDelFormulario, ValueListsFilledAfterTheRowsWidenTheirColumns)
+{
+    for (auto [grid, columnas] :
+         {std::pair{forma->dbGridCon, QList{0}}, std::pair{forma->TDBGrid1, QList{0, 2, 4, 6}}})
+        for (int c : columnas)
+            anexos::DelegadoValoresDe(grid, c)->Fija({}); // not read yet
+    Condomino(6, QStringLiteral("20100070970"));
+    Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
+    Fideicomiso(1, QStringLiteral("07654321"), 3, 2, QStringLiteral("234"));
+    MuestraPestanasDe(forma->dbGridCon);
+    forma->Get_Condominos();
+    QApplication::processEvents();
+    forma->CargarDesFid();
+    QApplication::processEvents();
+    EsperaDescripcionesEnteras(forma->dbGridCon, 0);
+
+    MuestraPestanasDe(forma->TDBGrid1);
+    for (auto c : {0, 2, 4, 6})
+        anexos::DelegadoValoresDe(forma->TDBGrid1, c)->Fija({});
+    forma->Get_Fideicomiso();
+    QApplication::processEvents();
+    forma->CargarDesFid();
+    QApplication::processEvents();
+    for (int c : {0, 2, 4, 6})
+        EsperaDescripcionesEnteras(forma->TDBGrid1, c);
 }
 
 } // namespace

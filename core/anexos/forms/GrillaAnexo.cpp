@@ -14,12 +14,37 @@
 
 namespace anexos {
 
+namespace {
+
+// The columns shown through the delegate take the width its texts need: one
+// that follows its contents at once, the others (sized by their window as it
+// opens) widened inside the grid, which scrolls, while it is on view.
+void AjustaColumnasDe(QTableView *grid, const QAbstractItemDelegate *delegado)
+{
+    const QAbstractItemModel *m = grid->model();
+    if (!m)
+        return;
+    const QHeaderView *cabecera = grid->horizontalHeader();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (grid->itemDelegateForColumn(c) == delegado
+            && cabecera->sectionResizeMode(c) == QHeaderView::ResizeToContents)
+            grid->resizeColumnToContents(c);
+    if (grid->isVisible())
+        medidas::EnsanchaColumnas(grid);
+    grid->viewport()->update();
+}
+
+} // namespace
+
 void DelegadoValores::Fija(const QList<QPair<int, QString>> &items)
 {
     m_textos.clear();
     for (const auto &i : items)
         if (!m_textos.contains(i.first))
             m_textos.insert(i.first, i.second);
+    // Rows may be on the grid already, measured by their codes.
+    if (auto *grid = qobject_cast<QTableView *>(parent()))
+        AjustaColumnasDe(grid, this);
 }
 
 QString DelegadoValores::displayText(const QVariant &valor, const QLocale &locale) const
