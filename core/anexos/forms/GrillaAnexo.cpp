@@ -5,6 +5,7 @@
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
+#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
