@@ -521,24 +521,26 @@ bool formatText(QStringView text, const Mascara &m, QString &out)
 
     const int digitos = finEnteros - primera;
     const int mostrados = qMax(digitos, m.minDigits);
-    out.resize(0);
-    out.reserve(1 + mostrados + mostrados / 3 + 1 + decimals);
+    if (mostrados > 200)
+        return false;
+    char16_t buffer[2 + 200 + 200 / 3 + 1 + 64];
+    char16_t *o = buffer;
     if (negative && !cero)
-        out.append(QLatin1Char('-'));
+        *o++ = u'-';
+    const int ceros = mostrados - digitos;
     for (int j = 0; j < mostrados; ++j) {
-        const int resto = mostrados - j; // digits from here to the point
-        if (j > 0 && sec.grouping && resto % 3 == 0)
-            out.append(QLatin1Char(','));
-        const int ceros = mostrados - digitos;
-        out.append(QLatin1Char(j < ceros ? '0' : d[primera + j - ceros]));
+        if (j > 0 && sec.grouping && (mostrados - j) % 3 == 0)
+            *o++ = u',';
+        *o++ = char16_t(j < ceros ? '0' : d[primera + j - ceros]);
     }
     if (sec.hasPoint)
-        out.append(QLatin1Char('.'));
+        *o++ = u'.';
     int shown = decimals;
     while (shown > sec.minDecimals && d[finEnteros + shown - 1] == '0')
         --shown;
     for (int j = 0; j < shown; ++j)
-        out.append(QLatin1Char(d[finEnteros + j]));
+        *o++ = char16_t(d[finEnteros + j]);
+    out = QString(reinterpret_cast<const QChar *>(buffer), o - buffer);
     return true;
 }
 
