@@ -309,6 +309,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
             l.Cuadro(290, 2560, 11150, 2830);
     };
 
+    t.w.Acumula();
     l.hoja = t.CabeceraHoja(150, f.tabla);
     l.Cuadro(290, 2160, 11150, 2530);
     l.Titulo(xTitulo);
@@ -342,6 +343,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
     l.y += 810;
     if (l.y > 13900)
         otraPagina(false);
+    t.w.Vacia();
     t.w.giPagina = qint16(l.hoja + 1);
 }
 
@@ -359,6 +361,7 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
         l.Titulo(6100);
     };
 
+    t.w.Acumula();
     l.hoja = t.CabeceraHoja(150, f.tabla);
     l.Cuadro(290, 2160, 11000, 2530);
     l.Titulo(3000);
@@ -400,6 +403,7 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
     }
     if (l.y > 7000)
         otraPagina(2560);
+    t.w.Vacia();
     t.w.giPagina = qint16(l.hoja + 1);
 }
 

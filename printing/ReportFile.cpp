@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace report {
 
@@ -244,7 +245,37 @@ char *ReportWriter::linea(qsizetype largo)
     return m_linea.data();
 }
 
+void ReportWriter::Acumula()
+{
+    m_acumula = true;
+}
+
+void ReportWriter::Vacia()
+{
+    m_acumula = false;
+    if (!m_bloque.isEmpty()) {
+        const QByteArray bloque = std::exchange(m_bloque, {});
+        escribeArchivo(bloque.constData(), bloque.size());
+    }
+}
+
 void ReportWriter::escribeLinea(const char *datos, qsizetype largo)
+{
+    if (m_acumula) {
+        constexpr qsizetype kBloque = 64 * 1024;
+        if (m_bloque.isEmpty())
+            m_bloque.reserve(kBloque + 512);
+        m_bloque.append(datos, largo);
+        if (m_bloque.size() >= kBloque) {
+            escribeArchivo(m_bloque.constData(), m_bloque.size());
+            m_bloque.resize(0);
+        }
+        return;
+    }
+    escribeArchivo(datos, largo);
+}
+
+void ReportWriter::escribeArchivo(const char *datos, qsizetype largo)
 {
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
         lanza(ErrBadFileNumber);
