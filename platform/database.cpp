@@ -223,6 +223,25 @@ Error engineError(sqlite3 *handle)
                                   QString::number(sqlite3_extended_errcode(handle))));
 }
 
+namespace {
+
+// Sets `s` to the UTF-8 text, in the memory it holds when it is not shared
+// (a text of ASCII characters alone is widened in place).
+void assignUtf8(QString &s, const char *text, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            s = QString::fromUtf8(text, size);
+            return;
+        }
+    s.resize(size);
+    char16_t *out = reinterpret_cast<char16_t *>(s.data());
+    for (int i = 0; i < size; ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+}
+
+} // namespace
+
 Error forEachRow(const QSqlDatabase &database,
                  const QString &sql,
                  const QVariantList &binds,
@@ -279,27 +298,42 @@ Error forEachRow(const QSqlDatabase &database,
     }
     const int columns = sqlite3_column_count(raw);
     QVariantList values(columns);
+    // Each row's values are written over the last row's, in the memory they
+    // already hold: a row of numbers and short texts allocates nothing.
+    QVariant *const value = values.data();
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
+            QVariant &v = value[c];
             switch (sqlite3_column_type(raw, c)) {
             case SQLITE_NULL:
-                values[c] = QVariant();
+                if (v.isValid())
+                    v = QVariant();
                 break;
             case SQLITE_INTEGER:
-                values[c] = qlonglong(sqlite3_column_int64(raw, c));
+                if (v.typeId() == QMetaType::LongLong)
+                    *static_cast<qlonglong *>(v.data()) = sqlite3_column_int64(raw, c);
+                else
+                    v = qlonglong(sqlite3_column_int64(raw, c));
                 break;
             case SQLITE_FLOAT:
-                values[c] = sqlite3_column_double(raw, c);
+                if (v.typeId() == QMetaType::Double)
+                    *static_cast<double *>(v.data()) = sqlite3_column_double(raw, c);
+                else
+                    v = sqlite3_column_double(raw, c);
                 break;
             case SQLITE_BLOB:
-                values[c] = QByteArray(static_cast<const char *>(sqlite3_column_blob(raw, c)),
-                                       sqlite3_column_bytes(raw, c));
+                v = QByteArray(static_cast<const char *>(sqlite3_column_blob(raw, c)),
+                               sqlite3_column_bytes(raw, c));
                 break;
-            default:
-                values[c] = QString::fromUtf8(reinterpret_cast<const char *>(
-                                                  sqlite3_column_text(raw, c)),
-                                              sqlite3_column_bytes(raw, c));
+            default: {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(raw, c));
+                const int size = sqlite3_column_bytes(raw, c);
+                if (size > 0 && v.typeId() == QMetaType::QString)
+                    assignUtf8(*static_cast<QString *>(v.data()), text, size);
+                else
+                    v = QString::fromUtf8(text, size);
+            }
             }
         }
         row(values);

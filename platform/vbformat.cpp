@@ -412,18 +412,26 @@ QString render(const Decimal &value, const Section &sec)
     return QString(out.constData(), out.size());
 }
 
-QString formatDecimal(const Decimal &value, const QString &mask)
+// A mask, parsed once: listings format thousands of amounts under the same
+// few masks.  `simple` is set for a mask of one section made of digit places
+// alone (with grouping commas and a point at most), which formatText() lays
+// out straight from the digits of a plain numeric text.
+struct Mascara
 {
-    if (mask.isEmpty())
-        return value.plain();
-    // A mask is parsed once: listings format thousands of amounts under the
-    // same few masks.
-    struct Mascara
-    {
-        QStringList sections;
-        QList<Section> parsed;
-    };
+    QStringList sections;
+    QList<Section> parsed;
+    bool simple = false;
+    int places = 0;    // digit places before the point
+    int minDigits = 0; // integer digits always shown (the "0" places)
+};
+
+const Mascara &mascaraDe(const QString &mask)
+{
     thread_local QHash<QString, Mascara> mascaras;
+    thread_local QString ultima;
+    thread_local const Mascara *ultimaMascara = nullptr;
+    if (ultimaMascara && mask == ultima)
+        return *ultimaMascara;
     auto it = mascaras.constFind(mask);
     if (it == mascaras.constEnd()) {
         if (mascaras.size() > 256)
@@ -432,8 +440,115 @@ QString formatDecimal(const Decimal &value, const QString &mask)
         m.sections = splitSections(mask);
         for (const QString &sec : m.sections)
             m.parsed << parseSection(sec);
+        if (m.parsed.size() == 1) {
+            const Section &sec = m.parsed.first();
+            const auto digitos = [](const QList<Token> &tokens) {
+                return std::all_of(tokens.cbegin(), tokens.cend(), [](const Token &t) {
+                    return t.kind == Token::Digit;
+                });
+            };
+            m.places = int(sec.intTokens.size());
+            int firstZero = -1;
+            for (int i = 0; i < m.places && firstZero < 0; ++i)
+                if (sec.intTokens.at(i).text == QLatin1String("0"))
+                    firstZero = i;
+            m.minDigits = firstZero < 0 ? 0 : m.places - firstZero;
+            m.simple = !sec.percent && sec.thousandsScale == 0 && m.places > 0
+                       && digitos(sec.intTokens) && digitos(sec.fracTokens);
+        }
         it = mascaras.insert(mask, m);
     }
+    ultima = mask;
+    ultimaMascara = &*it;
+    return *it;
+}
+
+// Format(text, mask) for a simple mask (Mascara::simple) and a plain numeric
+// text ("-1234.5", "12", ".5", "5."): the same text formatDecimal() makes,
+// without building the decimal.  False (nothing written) for anything else.
+bool formatText(QStringView text, const Mascara &m, QString &out)
+{
+    if (!m.simple)
+        return false;
+    const Section &sec = m.parsed.first();
+    const char16_t *t = text.utf16();
+    qsizetype n = text.size(), i = 0;
+    const bool negative = n > 0 && t[0] == u'-';
+    if (negative)
+        ++i;
+    const qsizetype intStart = i;
+    while (i < n && t[i] >= u'0' && t[i] <= u'9')
+        ++i;
+    const qsizetype intEnd = i;
+    qsizetype fracStart = i, fracEnd = i;
+    if (i < n && t[i] == u'.') {
+        fracStart = ++i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        fracEnd = i;
+    }
+    if (i != n || (intEnd == intStart && fracEnd == fracStart))
+        return false;
+    qsizetype lead = intStart;
+    while (lead < intEnd && t[lead] == u'0')
+        ++lead;
+
+    // The digits kept (integer, then maxDecimals decimals), rounded half up.
+    const int decimals = sec.maxDecimals;
+    const qsizetype enteros = intEnd - lead;
+    if (enteros + decimals > 60)
+        return false;
+    char d[64];
+    int k = 1; // d[0] takes a carry
+    d[0] = '0';
+    for (qsizetype j = lead; j < intEnd; ++j)
+        d[k++] = char(t[j]);
+    for (int j = 0; j < decimals; ++j)
+        d[k++] = fracStart + j < fracEnd ? char(t[fracStart + j]) : '0';
+    if (fracStart + decimals < fracEnd && t[fracStart + decimals] >= u'5') {
+        int j = k - 1;
+        while (d[j] == '9')
+            d[j--] = '0';
+        ++d[j];
+    }
+    int primera = d[0] == '0' ? 1 : 0; // the first integer digit
+    const int finEnteros = k - decimals;
+    while (primera < finEnteros && d[primera] == '0')
+        ++primera;
+    bool cero = primera == finEnteros;
+    for (int j = finEnteros; j < k && cero; ++j)
+        cero = d[j] == '0';
+
+    const int digitos = finEnteros - primera;
+    const int mostrados = qMax(digitos, m.minDigits);
+    if (mostrados > 200)
+        return false;
+    char16_t buffer[2 + 200 + 200 / 3 + 1 + 64];
+    char16_t *o = buffer;
+    if (negative && !cero)
+        *o++ = u'-';
+    const int ceros = mostrados - digitos;
+    for (int j = 0; j < mostrados; ++j) {
+        if (j > 0 && sec.grouping && (mostrados - j) % 3 == 0)
+            *o++ = u',';
+        *o++ = char16_t(j < ceros ? '0' : d[primera + j - ceros]);
+    }
+    if (sec.hasPoint)
+        *o++ = u'.';
+    int shown = decimals;
+    while (shown > sec.minDecimals && d[finEnteros + shown - 1] == '0')
+        --shown;
+    for (int j = 0; j < shown; ++j)
+        *o++ = char16_t(d[finEnteros + j]);
+    out = QString(reinterpret_cast<const QChar *>(buffer), o - buffer);
+    return true;
+}
+
+QString formatDecimal(const Decimal &value, const QString &mask)
+{
+    if (mask.isEmpty())
+        return value.plain();
+    const Mascara *it = &mascaraDe(mask);
     const QStringList &sections = it->sections;
     const bool zero = value.isZero();
     const bool negative = value.negative && !zero;
@@ -521,6 +636,11 @@ QString Format(double value, const QString &mask)
 
 QString Format(const QString &text, const QString &mask)
 {
+    if (!mask.isEmpty()) {
+        QString out;
+        if (formatText(text, mascaraDe(mask), out))
+            return out;
+    }
     if (isDateMask(mask)) {
         const QDate d = parseDateText(text);
         return d.isValid() ? Format(d, mask) : text;

@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <charconv>
+
 namespace report {
 
 namespace {
@@ -146,7 +148,23 @@ QString ClaveAgente(int tipDocRet, const QString &numDocRet)
     qsizetype fin = numDocRet.size();
     while (fin > 0 && numDocRet.at(fin - 1) == QLatin1Char(' '))
         --fin;
-    return QString::number(tipDocRet) + QLatin1Char('|') + numDocRet.left(fin).toUpper();
+    const QStringView numero = QStringView(numDocRet).first(fin);
+    char cifras[16];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, tipDocRet);
+    const qsizetype largo = r.ptr - cifras;
+    // A number of ASCII characters (the common case) is put in capitals here.
+    QString clave(largo + 1 + fin, Qt::Uninitialized);
+    char16_t *p = reinterpret_cast<char16_t *>(clave.data());
+    for (qsizetype i = 0; i < largo; ++i)
+        *p++ = char16_t(cifras[i]);
+    *p++ = u'|';
+    for (const QChar c : numero) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return QString::number(tipDocRet) + QLatin1Char('|') + numero.toString().toUpper();
+        *p++ = u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    }
+    return clave;
 }
 
 QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero)
@@ -167,7 +185,10 @@ QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const Q
 
 QString ClaveParam(const QString &argumento)
 {
-    return argumento.toUpper();
+    for (const QChar c : argumento)
+        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z'))
+            return argumento.toUpper();
+    return argumento; // ASCII without small letters: already in capitals
 }
 
 } // namespace report

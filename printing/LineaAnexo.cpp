@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QVariant>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace report {
 
@@ -322,12 +324,10 @@ void Llena(QString &celda, QStringView texto, qsizetype delante, qsizetype detra
     detras = qMax<qsizetype>(0, detras);
     celda.resize(delante + texto.size() + detras);
     char16_t *p = reinterpret_cast<char16_t *>(celda.data());
-    for (qsizetype i = 0; i < delante; ++i)
-        *p++ = u' ';
-    for (const QChar c : texto)
-        *p++ = c.unicode();
-    for (qsizetype i = 0; i < detras; ++i)
-        *p++ = u' ';
+    p = std::fill_n(p, delante, u' ');
+    if (!texto.isEmpty())
+        memcpy(p, texto.utf16(), size_t(texto.size()) * sizeof(char16_t));
+    std::fill_n(p + texto.size(), detras, u' ');
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
-#include "core/anexos/TablaAnexo.h"
+#include "core/anexos/Centimos.h"
 #include "platform/database.h"
 #include "platform/vbformat.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/LineaAnexo.h"
-
 
 namespace report {
 
@@ -185,6 +184,7 @@ public:
     int hoja = 0;
     int y = 0;
     qint64 n = 0;
+    QList<qint64> totales; // the total's amounts in whole cents, in its order
 };
 
 void TitulosAnexo(Listado &l)
@@ -217,19 +217,41 @@ void TitulosDividendos(Listado &l, int y)
 }
 
 // Runs the selection of the listing and hands each row, its values in the
-// order of the line's fields, to `fila`.
+// order of the line's fields, to `fila`; the amounts of the listing's total
+// are added up in whole cents on the way (CentimosSql: the annex tables' own
+// sum, over the rows the listing reads).
 template<typename PorFila>
 void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
 {
     if (linea.campos().isEmpty())
         return;
     const Seleccion s = SeleccionDe(l.f.tabla, l.f.casilla);
+    const tablas::Tabla *t = tablas::BuscaTabla(l.f.tabla);
+    QString columnas = linea.campos().join(QStringLiteral(", "));
+    const qsizetype primerTotal = linea.campos().size();
+    for (const TotalListado::Importe &importe : l.f.total.importes) {
+        const tablas::Campo *c = t ? tablas::BuscaCampo(*t, importe.campo) : nullptr;
+        if (!c)
+            throw Error{ErrTypeMismatch,
+                        QStringLiteral("El listado de %1 no conoce el campo %2")
+                            .arg(l.f.tabla, importe.campo)};
+        columnas += QStringLiteral(", ") + anexos::CentimosSql(c->nombre);
+        l.totales << 0;
+    }
     Falla(db::forEachRow(l.t.db,
-                         QStringLiteral("SELECT ") + linea.campos().join(QStringLiteral(", "))
-                             + QStringLiteral(" FROM ") + s.tabla + s.donde,
+                         QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + s.tabla
+                             + s.donde,
                          s.valores,
                          [&](const QVariantList &valores) {
                              ++l.n;
+                             for (qsizetype i = 0; i < l.totales.size(); ++i) {
+                                 const QVariant &v = valores.at(primerTotal + i);
+                                 if (!v.isNull()
+                                     && __builtin_add_overflow(l.totales[i],
+                                                               v.toLongLong(),
+                                                               &l.totales[i]))
+                                     throw db::failure({0, QStringLiteral("integer overflow")});
+                             }
                              fila(valores);
                          }));
 }
@@ -242,31 +264,6 @@ int XTitulo(const QString &casilla)
                                                                                          : 3000;
 }
 
-// The sum of an amount field over the listing's rows, as plain decimal text
-// ("1234.5"; "0" when it is negative or there are no rows): the annex
-// table's sum in cents over the rows the listing reads.
-QString SumaListado(const Listado &l, const QString &campo)
-{
-    const tablas::Tabla *t = tablas::BuscaTabla(l.f.tabla);
-    const tablas::GrupoAnexo *g = tablas::BuscaGrupo(l.f.tabla);
-    if (!t || !g)
-        throw Error{ErrTypeMismatch, QStringLiteral("No hay listado de la tabla ") + l.f.tabla};
-    const anexos::TablaAnexo tabla(gbEnviadas ? g->historica : t->nombre,
-                                   campo,
-                                   l.f.casilla,
-                                   l.t.db);
-    anexos::Fila filtro{{QStringLiteral("tip_doc_d"), 6},
-                        {QStringLiteral("doc_id_d"), gsRuc},
-                        {QStringLiteral("periodo"), gsPeriodo},
-                        {QStringLiteral("formulario"), gsFormulario}};
-    if (gbEnviadas)
-        filtro.insert(tablas::kCampoCorrel, gsCorrel);
-    db::Error e;
-    const QString suma = tabla.SumaTexto(filtro, &e);
-    Falla(e);
-    return suma;
-}
-
 // The total of the closing line at y, when the listing has one: its label,
 // then each amount under its column.
 void LineaTotal(Listado &l, int y)
@@ -276,12 +273,19 @@ void LineaTotal(Listado &l, int y)
         return;
     const int tam = l.t.giTamanoListado;
     l.Texto(total.xEtiqueta, y, total.etiqueta, false, tam);
-    for (const TotalListado::Importe &importe : total.importes)
-        l.Texto(importe.x,
+    for (qsizetype i = 0; i < total.importes.size(); ++i) {
+        // The sum as a plain number; "0" when it is negative or there are no
+        // rows.
+        const qint64 suma = i < l.totales.size() ? l.totales.at(i) : 0;
+        l.Texto(total.importes.at(i).x,
                 y,
-                AlineaDerecha(vb::Format(SumaListado(l, importe.campo), total.mascara), 15),
+                AlineaDerecha(vb::Format(suma >= 0 ? anexos::NumeroCentimos(suma)
+                                                   : QStringLiteral("0"),
+                                         total.mascara),
+                              15),
                 false,
                 tam);
+    }
 }
 
 } // namespace
@@ -305,6 +309,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
             l.Cuadro(290, 2560, 11150, 2830);
     };
 
+    t.w.Acumula();
     l.hoja = t.CabeceraHoja(150, f.tabla);
     l.Cuadro(290, 2160, 11150, 2530);
     l.Titulo(xTitulo);
@@ -338,6 +343,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
     l.y += 810;
     if (l.y > 13900)
         otraPagina(false);
+    t.w.Vacia();
     t.w.giPagina = qint16(l.hoja + 1);
 }
 
@@ -355,6 +361,7 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
         l.Titulo(6100);
     };
 
+    t.w.Acumula();
     l.hoja = t.CabeceraHoja(150, f.tabla);
     l.Cuadro(290, 2160, 11000, 2530);
     l.Titulo(3000);
@@ -396,6 +403,7 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
     }
     if (l.y > 7000)
         otraPagina(2560);
+    t.w.Vacia();
     t.w.giPagina = qint16(l.hoja + 1);
 }
 

@@ -9,9 +9,11 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace report {
 
@@ -32,11 +34,23 @@ QString entero16(int valor)
     return QString::number(valor);
 }
 
-// The same written at p, followed by "|"; returns the end.
+// The same written at p, followed by "|"; returns the end.  The digits go
+// two at a time from a table of the pairs 00 to 99.
 char *campo16(char *p, int valor)
 {
     if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
+        [[unlikely]]
         lanza(ErrOverflow);
+    static constexpr char kPares[] = "00010203040506070809"
+                                     "10111213141516171819"
+                                     "20212223242526272829"
+                                     "30313233343536373839"
+                                     "40414243444546474849"
+                                     "50515253545556575859"
+                                     "60616263646566676869"
+                                     "70717273747576777879"
+                                     "80818283848586878889"
+                                     "90919293949596979899";
     if (valor < 0) {
         *p++ = '-';
         valor = -valor;
@@ -44,10 +58,18 @@ char *campo16(char *p, int valor)
     const int cifras = valor < 10 ? 1 : valor < 100 ? 2 : valor < 1000 ? 3 : valor < 10000 ? 4 : 5;
     p += cifras;
     char *q = p;
-    do {
-        *--q = char('0' + valor % 10);
-        valor /= 10;
-    } while (valor);
+    while (valor >= 100) {
+        const int par = (valor % 100) * 2;
+        valor /= 100;
+        *--q = kPares[par + 1];
+        *--q = kPares[par];
+    }
+    if (valor >= 10) {
+        *--q = kPares[valor * 2 + 1];
+        *--q = kPares[valor * 2];
+    } else {
+        *--q = char('0' + valor);
+    }
     *p++ = '|';
     return p;
 }
@@ -146,12 +168,27 @@ char16_t seguro(char16_t u)
 // rest.
 char *escribeSeguro(char *p, QStringView texto)
 {
+    // The byte of each character of Latin-1 that goes straight, made safe;
+    // -1 for the others.
+    static const std::array<qint16, 256> kDirecto = [] {
+        std::array<qint16, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const char16_t s = seguro(char16_t(c));
+            t[c] = s < 0x80 || (s >= 0xA0 && s <= 0xFF) ? qint16(s) : qint16(-1);
+        }
+        return t;
+    }();
     const char16_t *u = texto.utf16();
     const qsizetype n = texto.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = seguro(u[i]);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *p++ = char(c);
+        const char16_t c = u[i];
+        if (c <= 0xFF && kDirecto[c] >= 0) {
+            *p++ = char(kDirecto[c]);
+            continue;
+        }
+        const char16_t s = seguro(c);
+        if (s < 0x80 || (s >= 0xA0 && s <= 0xFF)) {
+            *p++ = char(s);
             continue;
         }
         QByteArray resto;
@@ -208,7 +245,37 @@ char *ReportWriter::linea(qsizetype largo)
     return m_linea.data();
 }
 
+void ReportWriter::Acumula()
+{
+    m_acumula = true;
+}
+
+void ReportWriter::Vacia()
+{
+    m_acumula = false;
+    if (!m_bloque.isEmpty()) {
+        const QByteArray bloque = std::exchange(m_bloque, {});
+        escribeArchivo(bloque.constData(), bloque.size());
+    }
+}
+
 void ReportWriter::escribeLinea(const char *datos, qsizetype largo)
+{
+    if (m_acumula) {
+        constexpr qsizetype kBloque = 64 * 1024;
+        if (m_bloque.isEmpty())
+            m_bloque.reserve(kBloque + 512);
+        m_bloque.append(datos, largo);
+        if (m_bloque.size() >= kBloque) {
+            escribeArchivo(m_bloque.constData(), m_bloque.size());
+            m_bloque.resize(0);
+        }
+        return;
+    }
+    escribeArchivo(datos, largo);
+}
+
+void ReportWriter::escribeArchivo(const char *datos, qsizetype largo)
 {
     if (!m_archivo || !m_archivo->isOpen() || !m_archivo->isWritable())
         lanza(ErrBadFileNumber);

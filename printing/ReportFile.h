@@ -127,6 +127,13 @@ public:
 
     void ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja);
 
+    // From Acumula() on, lines are gathered and go to the file in blocks;
+    // Vacia() writes what is gathered and writes line by line again.  For the
+    // thousands of lines of a listing: a job that fails in between is
+    // discarded with whatever was gathered.
+    void Acumula();
+    void Vacia();
+
     // State shared with the report job.
     qint16 giLinea = 0;       // lines counted on the current page
     qint16 giPagina = 1;      // page number of ImprimeLinea, from 1
@@ -138,11 +145,14 @@ private:
     // The line buffer, at least `largo` bytes long, to lay a line out in.
     char *linea(qsizetype largo);
     void escribeLinea(const char *datos, qsizetype largo); // a whole line
+    void escribeArchivo(const char *datos, qsizetype largo);
     void cuentaLinea();
 
     QIODevice *m_archivo;
     PageLength m_paginas;
     QByteArray m_linea; // the line being written (its memory kept from line to line)
+    bool m_acumula = false;
+    QByteArray m_bloque; // the lines gathered since Acumula()
 };
 
 // One line of a report file, as a reader takes it.

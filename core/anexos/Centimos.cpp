@@ -44,6 +44,11 @@ QString NumeroCentimos(qint64 centimos)
     return t;
 }
 
+QString CentimosSql(const QString &campo)
+{
+    return QStringLiteral("CAST(round(") + campo + QStringLiteral("*100) AS INTEGER)");
+}
+
 qint64 Centimos(QStringView monto)
 {
     if (monto.isEmpty())

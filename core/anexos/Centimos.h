@@ -19,6 +19,11 @@ QString TextoCentimos(qint64 centimos);
 void EscribeCentimos(QString &destino, qint64 centimos);
 // Cents as a plain number, without trailing zeros: "120.5", "999", "-0.05".
 QString NumeroCentimos(qint64 centimos);
+// The statement expression of a stored amount field's whole cents (NULL
+// for a field without a value): the sums of the tables add these, so that a
+// sum is exact whatever the engine's floating point makes of the amounts.
+// `campo` is a field name of the table description, never outside text.
+QString CentimosSql(const QString &campo);
 // Appends the decimal digits of `n`, padded on the left with zeros to `ancho`.
 void AgregaDigitos(QString &destino, quint64 n, int ancho = 1);
 

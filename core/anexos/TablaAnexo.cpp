@@ -241,9 +241,8 @@ std::optional<qint64> TablaAnexo::Suma(const Fila &filtro, db::Error *err) const
         return std::nullopt;
     // Each amount becomes whole cents before it is added: the sum is exact.
     const QVariant s = db::scalar(base(),
-                                  QStringLiteral("SELECT sum(CAST(round(") + m_total
-                                      + QStringLiteral("*100) AS INTEGER)) FROM ") + m_tabla->nombre
-                                      + w,
+                                  QStringLiteral("SELECT sum(") + CentimosSql(m_total)
+                                      + QStringLiteral(") FROM ") + m_tabla->nombre + w,
                                   v,
                                   err);
     if (!s.isValid() || s.isNull())

@@ -357,3 +357,38 @@ TEST(ReportWriter, WriteFailuresReachTheCaller)
         EXPECT_EQ(e.number, report::ErrDeviceIo);
     }
 }
+
+TEST(ReportWriter, GatheredLinesReachTheFileInOrderAndTheirFailuresTheCaller)
+{
+    // More than one block of lines, gathered, then line by line again: the
+    // same bytes as a writer that never gathers.
+    Salida directa, juntada;
+    const auto escribe = [](ReportWriter &w, int desde, int hasta) {
+        for (int i = desde; i < hasta; ++i) {
+            w.ImprimePos(300, i % 14000, QStringLiteral("línea %1").arg(i), false, 8, i / 50);
+            if (i % 97 == 0)
+                w.ImprimeCuadro(290, 2160, 11150, 2530, i / 50);
+        }
+    };
+    escribe(directa.w, 0, 4100);
+    juntada.w.Acumula();
+    escribe(juntada.w, 0, 4000);
+    EXPECT_LT(juntada.bytes().size(), directa.bytes().size());
+    juntada.w.Vacia();
+    escribe(juntada.w, 4000, 4100);
+    EXPECT_EQ(juntada.bytes(), directa.bytes());
+
+    // A full disk under gathered lines fails no later than Vacia().
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full";
+    ReportWriter w(&full);
+    try {
+        w.Acumula();
+        w.ImprimePos(0, 0, QStringLiteral("x"), false, 8, 0);
+        w.Vacia();
+        FAIL() << "a full disk went unnoticed";
+    } catch (const report::Error &e) {
+        EXPECT_EQ(e.number, report::ErrDeviceIo);
+    }
+}
