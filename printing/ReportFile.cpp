@@ -232,47 +232,53 @@ int ReportWriter::lineasPorPagina() const
 
 void ReportWriter::escribe(const QString &linea)
 {
-    m_linea.truncate(0);
-    cp1252::append(m_linea, linea);
-    m_linea.append("\r\n", 2);
-    escribeLinea(m_linea.constData(), m_linea.size());
+    m_texto.truncate(0);
+    cp1252::append(m_texto, linea);
+    m_texto.append("\r\n", 2);
+    char *inicio = this->linea(m_texto.size());
+    memcpy(inicio, m_texto.constData(), size_t(m_texto.size()));
+    escribeLinea(inicio + m_texto.size());
 }
 
 char *ReportWriter::linea(qsizetype largo)
 {
-    if (m_linea.size() < largo)
-        m_linea.resize(largo);
-    return m_linea.data();
+    QByteArray &destino = m_acumula ? m_bloque : m_linea;
+    const qsizetype desde = m_acumula ? m_usado : 0;
+    if (destino.size() < desde + largo)
+        destino.resize(desde + largo);
+    return destino.data() + desde;
 }
+
+namespace {
+constexpr qsizetype kBloque = 64 * 1024; // the gathered lines go to the file in blocks of this
+} // namespace
 
 void ReportWriter::Acumula()
 {
     m_acumula = true;
+    m_bloque.resize(kBloque + 1024);
 }
 
 void ReportWriter::Vacia()
 {
     m_acumula = false;
-    if (!m_bloque.isEmpty()) {
-        const QByteArray bloque = std::exchange(m_bloque, {});
-        escribeArchivo(bloque.constData(), bloque.size());
-    }
+    const qsizetype usado = std::exchange(m_usado, 0);
+    const QByteArray bloque = std::exchange(m_bloque, {});
+    if (usado > 0)
+        escribeArchivo(bloque.constData(), usado);
 }
 
-void ReportWriter::escribeLinea(const char *datos, qsizetype largo)
+void ReportWriter::escribeLinea(const char *fin)
 {
     if (m_acumula) {
-        constexpr qsizetype kBloque = 64 * 1024;
-        if (m_bloque.isEmpty())
-            m_bloque.reserve(kBloque + 512);
-        m_bloque.append(datos, largo);
-        if (m_bloque.size() >= kBloque) {
-            escribeArchivo(m_bloque.constData(), m_bloque.size());
-            m_bloque.resize(0);
+        m_usado = fin - m_bloque.constData();
+        if (m_usado >= kBloque) {
+            escribeArchivo(m_bloque.constData(), m_usado);
+            m_usado = 0;
         }
         return;
     }
-    escribeArchivo(datos, largo);
+    escribeArchivo(m_linea.constData(), fin - m_linea.constData());
 }
 
 void ReportWriter::escribeArchivo(const char *datos, qsizetype largo)
@@ -339,7 +345,7 @@ void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, 
     p = campo16(p, hoja);
     *p++ = '\r';
     *p++ = '\n';
-    escribeLinea(inicio, p - inicio);
+    escribeLinea(p);
 }
 
 void ReportWriter::ImprimePos(
@@ -374,7 +380,7 @@ void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
         p = campo16(p, v);
     *p++ = '\r';
     *p++ = '\n';
-    escribeLinea(inicio, p - inicio);
+    escribeLinea(p);
 }
 
 namespace {

@@ -142,17 +142,21 @@ public:
 
 private:
     void escribe(const QString &linea); // the line, then CR LF
-    // The line buffer, at least `largo` bytes long, to lay a line out in.
+    // Room for a line of at most `largo` bytes, laid out in place: at the end
+    // of the gathered block while gathering, in the line buffer otherwise.
     char *linea(qsizetype largo);
-    void escribeLinea(const char *datos, qsizetype largo); // a whole line
+    // Writes (or keeps in the block) the line laid out from linea() up to `fin`.
+    void escribeLinea(const char *fin);
     void escribeArchivo(const char *datos, qsizetype largo);
     void cuentaLinea();
 
     QIODevice *m_archivo;
     PageLength m_paginas;
     QByteArray m_linea; // the line being written (its memory kept from line to line)
+    QByteArray m_texto; // a line of escribe() in Windows-1252
     bool m_acumula = false;
-    QByteArray m_bloque; // the lines gathered since Acumula()
+    QByteArray m_bloque;   // the lines gathered since Acumula() ...
+    qsizetype m_usado = 0; // ... are its first m_usado bytes
 };
 
 // One line of a report file, as a reader takes it.
