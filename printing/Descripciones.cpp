@@ -77,7 +77,7 @@ QString DescParam(const QSqlDatabase &database, const QString &numero, const QSt
 
 namespace {
 
-// The statement of the agents' names of a box of the current return (of its
+// The statement of the agents' names of the current return (of its
 // sending for a sent return), with the conditions added; every value bound.
 struct ConsultaAgentes
 {
@@ -86,7 +86,6 @@ struct ConsultaAgentes
 };
 
 ConsultaAgentes consultaAgentes(const QString &columnas,
-                                const QString &casilla,
                                 const QString &mas,
                                 const QVariantList &masValores)
 {
@@ -95,10 +94,10 @@ ConsultaAgentes consultaAgentes(const QString &columnas,
                            "|| ifnull(des_ape_mat, '') || ' '"
                            " || ifnull(des_nombres, '') AS describe%1 FROM %2"
                            " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
-                           "formulario = ? AND casilla = ?")
+                           "formulario = ?")
                 .arg(columnas,
                      gbEnviadas ? QStringLiteral("HF0762RETCAB") : QStringLiteral("F0762RETCAB"));
-    c.valores = {gsRuc, gsPeriodo, gsFormulario, casilla};
+    c.valores = {gsRuc, gsPeriodo, gsFormulario};
     if (gbEnviadas) {
         c.sql += QStringLiteral(" AND Correl = ?");
         c.valores << gsCorrel;
@@ -121,26 +120,36 @@ QString NombreAgente(const QSqlDatabase &database,
                      int tipDocRet,
                      const QString &numDocRet)
 {
-    const ConsultaAgentes c = consultaAgentes({},
-                                              casilla,
-                                              QStringLiteral(
-                                                  " AND tip_doc_ret = ? AND num_doc_ret = ?"),
-                                              {tipDocRet, numDocRet});
+    const ConsultaAgentes c
+        = consultaAgentes({},
+                          QStringLiteral(
+                              " AND casilla = ? AND tip_doc_ret = ? AND num_doc_ret = ?"),
+                          {casilla, tipDocRet, numDocRet});
     const QVariant v = primero(database, c.sql, c.valores);
     return v.isValid() ? v.toString().trimmed() : QString();
 }
 
-QHash<QString, QString> AgentesDeCasilla(const QSqlDatabase &database, const QString &casilla)
+QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase &database)
 {
-    const ConsultaAgentes c
-        = consultaAgentes(QStringLiteral(", tip_doc_ret, num_doc_ret"), casilla, {}, {});
-    QHash<QString, QString> agentes;
+    const ConsultaAgentes c = consultaAgentes(QStringLiteral(", casilla, tip_doc_ret, num_doc_ret"),
+                                              {},
+                                              {});
+    QHash<QString, QHash<QString, QString>> agentes;
     lanzaSiFalla(db::forEachRow(database, c.sql, c.valores, [&](const QVariantList &fila) {
-        const QString clave = ClaveAgente(fila.at(1).toInt(), fila.at(2).toString());
-        if (!agentes.contains(clave))
-            agentes.insert(clave, fila.at(0).toString().trimmed());
+        QHash<QString, QString> &deCasilla = agentes[ClaveCasilla(fila.at(1).toString())];
+        const QString clave = ClaveAgente(fila.at(2).toInt(), fila.at(3).toString());
+        if (!deCasilla.contains(clave))
+            deCasilla.insert(clave, fila.at(0).toString().trimmed());
     }));
     return agentes;
+}
+
+QString ClaveCasilla(const QString &casilla)
+{
+    qsizetype fin = casilla.size();
+    while (fin > 0 && casilla.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    return casilla.first(fin).toUpper();
 }
 
 QString ClaveAgente(int tipDocRet, const QString &numDocRet)

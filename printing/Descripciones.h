@@ -29,10 +29,12 @@ QString NombreAgente(const QSqlDatabase &database,
                      const QString &casilla,
                      int tipDocRet,
                      const QString &numDocRet);
-// Every agent of a box of the current return at once, as NombreAgente gives
-// them, by ClaveAgente(tip_doc_ret, num_doc_ret): for a listing that names
-// the agent of each of its rows.
-QHash<QString, QString> AgentesDeCasilla(const QSqlDatabase &database, const QString &casilla);
+// Every agent of the current return at once, as NombreAgente gives them, by
+// ClaveCasilla(casilla), then by ClaveAgente(tip_doc_ret, num_doc_ret): for
+// the listings that name the agent of each of their rows.
+QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase &database);
+// The key of a box: without regard to letter case and trailing blanks.
+QString ClaveCasilla(const QString &casilla);
 // The key of an agent: the number without regard to letter case and
 // trailing blanks, as the table compares it.
 QString ClaveAgente(int tipDocRet, const QString &numDocRet);

@@ -342,10 +342,12 @@ QString ConsultasListado::Descripcion(const QString &grupo, const QString &codig
 
 QString ConsultasListado::Agente(const QString &casilla, int tipo, const QString &numero)
 {
-    auto it = m_agentes.find(casilla);
-    if (it == m_agentes.end())
-        it = m_agentes.insert(casilla, AgentesDeCasilla(m_db, casilla));
-    return it->value(ClaveAgente(tipo, numero));
+    if (!m_agentesLeidos) {
+        m_agentes = AgentesDeDeclaracion(m_db);
+        m_agentesLeidos = true;
+    }
+    const auto deCasilla = m_agentes.constFind(ClaveCasilla(casilla));
+    return deCasilla == m_agentes.cend() ? QString() : deCasilla->value(ClaveAgente(tipo, numero));
 }
 
 // A column with the place of its fields in the row.

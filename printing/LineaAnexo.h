@@ -30,8 +30,8 @@ namespace report {
 
 struct ColumnaResuelta;
 
-// The look-ups of one listing: PARAM descriptions, read once per group, and
-// agents' names, read once per box.
+// The look-ups of a job's listings: PARAM descriptions, read once per group,
+// and the agents' names of every box, read at once.
 class ConsultasListado
 {
 public:
@@ -44,7 +44,8 @@ public:
 private:
     QSqlDatabase m_db;
     QHash<QString, QHash<QString, QString>> m_descripciones; // by group
-    QHash<QString, QHash<QString, QString>> m_agentes;       // by box
+    QHash<QString, QHash<QString, QString>> m_agentes;       // by box (ClaveCasilla)
+    bool m_agentesLeidos = false;
 };
 
 // The line of one listing (table and box): its columns resolved once

@@ -288,6 +288,14 @@ void LineaTotal(Listado &l, int y)
     }
 }
 
+// The look-ups of the job, shared by its listings.
+ConsultasListado &ConsultasDe(TrabajoReporte &t)
+{
+    if (!t.consultas)
+        t.consultas = std::make_shared<ConsultasListado>(t.db);
+    return *t.consultas;
+}
+
 } // namespace
 
 void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
@@ -296,7 +304,7 @@ void ListaAnexo(TrabajoReporte &t, const FilaReporte &f)
     Listado l(t, f, 11150, 14);
     const int xTitulo = XTitulo(f.casilla);
     const LineaAnexo linea(f.tabla, f.casilla);
-    ConsultasListado consultas(t.db);
+    ConsultasListado &consultas = ConsultasDe(t);
 
     // A page after the first: frame, title box, title and headings; a
     // continuation page also boxes the headings.
@@ -352,7 +360,7 @@ void ListaDividendos(TrabajoReporte &t, const FilaReporte &f)
     t.giTamanoListado = 7;
     Listado l(t, f, 11000, 13);
     const LineaAnexo linea(f.tabla, QString());
-    ConsultasListado consultas(t.db);
+    ConsultasListado &consultas = ConsultasDe(t);
 
     // A later page: frame, title box and the title further right.
     const auto otraPagina = [&](int bajoTitulo) {

@@ -31,6 +31,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace report {
 
@@ -44,6 +45,7 @@ struct SeleccionImpresion
 
 class TrabajoReporte;
 struct FilaReporte;
+class ConsultasListado;
 
 // The writer of a row's pages.
 using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
@@ -104,6 +106,8 @@ public:
     const ValoresImpresos valores; // the return's boxes and header fields
     qint16 giHoja = -1;            // index of the page being written
     int giTamanoListado = 8;       // text size of the listing being written
+    // The look-ups of the job's listings, made by the first listing.
+    std::shared_ptr<ConsultasListado> consultas;
 };
 
 // Writes the report: every row of the table that the selection asks for.
