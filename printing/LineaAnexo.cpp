@@ -405,14 +405,15 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
     m_columnas = std::move(columnas);
 }
 
-// The text of a column of one row, built in `celda`: the value text (the
-// row's own, or written out in m_valor) as the column's rule makes it, cut, trimmed, then filled or
-// justified to the column's width.  A description or an agent's name is
-// looked up once per column and value; the finished text is kept.
-const QString &LineaAnexo::Celda(int indice,
-                                 const ColumnaResuelta &r,
-                                 const QVariantList &fila,
-                                 ConsultasListado &consultas) const
+// The text of a column of one row: the value text (the row's own, or written
+// out in m_valor) as the column's rule makes it, cut and trimmed, with the
+// blanks that fill or justify it to the column's width.  A description or an
+// agent's name is looked up once per column and value; the finished, filled
+// text is kept.
+LineaAnexo::Relleno LineaAnexo::Celda(int indice,
+                                      const ColumnaResuelta &r,
+                                      const QVariantList &fila,
+                                      ConsultasListado &consultas) const
 {
     const Columna &col = *r.columna;
     QString &celda = m_celda;
@@ -432,7 +433,7 @@ const QString &LineaAnexo::Celda(int indice,
         clave = {indice, r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0, valor};
         const auto hecha = m_celdas.constFind(clave);
         if (hecha != m_celdas.cend())
-            return *hecha;
+            return {*hecha};
     }
 
     QString buscado; // a looked-up text
@@ -461,34 +462,32 @@ const QString &LineaAnexo::Celda(int indice,
             celda += QLatin1Char('/');
             celda += QStringView(valor).left(4);
         }
-        return celda;
+        return {celda};
     }
     if (col.largo > 0 || col.desde > 1)
         texto = texto.mid(col.desde - 1, col.largo > 0 ? col.largo : -1);
     if (col.recorta)
         texto = texto.trimmed();
-    if (col.regla != Regla::Derecha) {
+    if (buscada) {
+        // Kept filled, for the rows with the same value.
         Llena(celda, texto, 0, r.ancho - texto.size());
-    } else {
-        QString importe;
-        if (!r.mascara.isEmpty() && !texto.isEmpty()) {
-            const QString numero = texto.size() == valor.size() ? valor : texto.toString();
-            if (col.divisor != 0) {
-                bool esNumero = false;
-                const double v = vb::ToNumber(numero, &esNumero);
-                importe = esNumero ? vb::Format(v / col.divisor, r.mascara) : numero;
-            } else {
-                importe = vb::Format(numero, r.mascara);
-            }
-            texto = importe;
-        }
-        // Blanks in front up to the width, at most 80 (AlineaDerecha).
-        const qsizetype largo = texto.size();
-        Llena(celda, texto, qMin<qsizetype>(80, r.ancho - largo), 0);
+        return {*m_celdas.insert(clave, celda)};
     }
-    if (buscada)
-        m_celdas.insert(clave, celda);
-    return celda;
+    if (col.regla != Regla::Derecha)
+        return {texto, 0, r.ancho - texto.size()};
+    if (!r.mascara.isEmpty() && !texto.isEmpty()) {
+        const QString numero = texto.size() == valor.size() ? valor : texto.toString();
+        if (col.divisor != 0) {
+            bool esNumero = false;
+            const double v = vb::ToNumber(numero, &esNumero);
+            m_importe = esNumero ? vb::Format(v / col.divisor, r.mascara) : numero;
+        } else {
+            m_importe = vb::Format(numero, r.mascara);
+        }
+        texto = m_importe;
+    }
+    // Blanks in front up to the width, at most 80 (AlineaDerecha).
+    return {texto, qMin<qsizetype>(80, r.ancho - texto.size()), 0};
 }
 
 void LineaAnexo::Imprime(
@@ -504,7 +503,8 @@ void LineaAnexo::Imprime(
             if (igual != col.solo.igual)
                 continue;
         }
-        t.w.ImprimePos(col.x, y, Celda(esta, r, fila, consultas), false, t.giTamanoListado, hoja);
+        const Relleno c = Celda(esta, r, fila, consultas);
+        t.w.ImprimePos(col.x, y, c.texto, c.delante, c.detras, false, t.giTamanoListado, hoja);
     }
 }
 

@@ -79,10 +79,17 @@ public:
     };
 
 private:
-    const QString &Celda(int indice,
-                         const ColumnaResuelta &columna,
-                         const QVariantList &fila,
-                         ConsultasListado &consultas) const;
+    // A column's text and the blanks before and after it.
+    struct Relleno
+    {
+        QStringView texto;
+        qsizetype delante = 0;
+        qsizetype detras = 0;
+    };
+    Relleno Celda(int indice,
+                  const ColumnaResuelta &columna,
+                  const QVariantList &fila,
+                  ConsultasListado &consultas) const;
 
     QString m_casilla;
     QStringList m_campos;
@@ -90,6 +97,7 @@ private:
     // The texts of one line are built in these, their memory kept from row
     // to row; the looked-up columns' finished texts are kept.
     mutable QString m_valor;
+    mutable QString m_importe;
     mutable QString m_celda;
     mutable QHash<ClaveCelda, QString> m_celdas;
 };

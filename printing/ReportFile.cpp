@@ -326,14 +326,30 @@ void ReportWriter::ImprimeLinea(const HeadLine &cabecera)
 
 void ReportWriter::ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja)
 {
+    ImprimePos(x, y, texto, 0, 0, negrita, tamano, hoja);
+}
+
+void ReportWriter::ImprimePos(int x,
+                              int y,
+                              QStringView texto,
+                              qsizetype delante,
+                              qsizetype detras,
+                              bool negrita,
+                              int tamano,
+                              int hoja)
+{
+    delante = qMax<qsizetype>(0, delante);
+    detras = qMax<qsizetype>(0, detras);
     // The line is laid out in place: the command, the fields and the text at
     // one byte a character, then CR LF.
-    char *inicio = linea(5 + 4 * kCampo16 + texto.size() + 7 + 2);
+    char *inicio = linea(5 + 4 * kCampo16 + delante + texto.size() + detras + 7 + 2);
     char *p = inicio;
     memcpy(p, "pPos|", 5);
     p = campo16(p + 5, x);
     p = campo16(p, y);
+    p = std::fill_n(p, delante, ' ');
     p = escribeSeguro(p, texto);
+    p = std::fill_n(p, detras, ' ');
     if (negrita) {
         memcpy(p, "|True|", 6);
         p += 6;

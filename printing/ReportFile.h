@@ -116,6 +116,16 @@ public:
 
     // A text at a position; counts nothing.
     void ImprimePos(int x, int y, const QString &texto, bool negrita, int tamano, int hoja);
+    // The same with the text filled: `delante` blanks before it and `detras`
+    // after it (none when negative).
+    void ImprimePos(int x,
+                    int y,
+                    QStringView texto,
+                    qsizetype delante,
+                    qsizetype detras,
+                    bool negrita,
+                    int tamano,
+                    int hoja);
     // The same with the size as decimal text ("8"); other text throws Error{13}.
     void ImprimePos(
         int x, int y, const QString &texto, bool negrita, const QString &tamano, int hoja);
