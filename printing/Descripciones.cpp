@@ -90,9 +90,7 @@ ConsultaAgentes consultaAgentes(const QString &columnas,
                                 const QVariantList &masValores)
 {
     ConsultaAgentes c;
-    c.sql = QStringLiteral("SELECT ifnull(des_razon, '') || ifnull(des_ape_pat, '') || ' ' "
-                           "|| ifnull(des_ape_mat, '') || ' '"
-                           " || ifnull(des_nombres, '') AS describe%1 FROM %2"
+    c.sql = QStringLiteral("SELECT des_razon, des_ape_pat, des_ape_mat, des_nombres%1 FROM %2"
                            " WHERE tip_doc_d = 6 AND doc_id_d = ? AND periodo = ? AND "
                            "formulario = ?")
                 .arg(columnas,
@@ -105,6 +103,20 @@ ConsultaAgentes consultaAgentes(const QString &columnas,
     c.sql += mas;
     c.valores += masValores;
     return c;
+}
+
+// The agent's name of a row of the statement: business name and first
+// surname joined, then the second surname and the given names (a missing one
+// as ""), trimmed.
+QString nombreDe(const QVariantList &fila)
+{
+    QString nombre = fila.at(0).toString();
+    nombre += fila.at(1).toString();
+    nombre += QLatin1Char(' ');
+    nombre += fila.at(2).toString();
+    nombre += QLatin1Char(' ');
+    nombre += fila.at(3).toString();
+    return nombre.trimmed();
 }
 
 void lanzaSiFalla(const db::Error &e)
@@ -125,8 +137,15 @@ QString NombreAgente(const QSqlDatabase &database,
                           QStringLiteral(
                               " AND casilla = ? AND tip_doc_ret = ? AND num_doc_ret = ?"),
                           {casilla, tipDocRet, numDocRet});
-    const QVariant v = primero(database, c.sql, c.valores);
-    return v.isValid() ? v.toString().trimmed() : QString();
+    db::Error e;
+    QSqlQuery q = db::query(database, c.sql, c.valores, &e);
+    lanzaSiFalla(e);
+    if (!q.next())
+        return QString();
+    QVariantList fila;
+    for (int i = 0; i < 4; ++i)
+        fila << q.value(i);
+    return nombreDe(fila);
 }
 
 QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase &database)
@@ -136,10 +155,10 @@ QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase 
                                               {});
     QHash<QString, QHash<QString, QString>> agentes;
     lanzaSiFalla(db::forEachRow(database, c.sql, c.valores, [&](const QVariantList &fila) {
-        QHash<QString, QString> &deCasilla = agentes[ClaveCasilla(fila.at(1).toString())];
-        const QString clave = ClaveAgente(fila.at(2).toInt(), fila.at(3).toString());
+        QHash<QString, QString> &deCasilla = agentes[ClaveCasilla(fila.at(4).toString())];
+        const QString clave = ClaveAgente(fila.at(5).toInt(), fila.at(6).toString());
         if (!deCasilla.contains(clave))
-            deCasilla.insert(clave, fila.at(0).toString().trimmed());
+            deCasilla.insert(clave, nombreDe(fila));
     }));
     return agentes;
 }
