@@ -286,14 +286,20 @@ void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
             const QStringView t = *static_cast<const QString *>(v.constData());
             const auto cifras = [&t](std::initializer_list<int> lugares) {
                 for (int i : lugares)
-                    if (!t.at(i).isDigit())
+                    if (t.at(i) < u'0' || t.at(i) > u'9') // ASCII digits only
                         return false;
                 return true;
             };
             if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-'
                 && cifras({0, 1, 2, 3, 5, 6, 8, 9})
                 && (t.size() == 10 || t.at(10) == u'T' || t.at(10) == u' ')) {
-                const QDate d(t.first(4).toInt(), t.sliced(5, 2).toInt(), t.sliced(8, 2).toInt());
+                const auto numero = [&t](qsizetype desde, qsizetype largo) {
+                    int n = 0;
+                    for (qsizetype i = desde; i < desde + largo; ++i)
+                        n = n * 10 + (t.at(i).unicode() - u'0');
+                    return n;
+                };
+                const QDate d(numero(0, 4), numero(5, 2), numero(8, 2));
                 if (d.isValid()) {
                     out += t.sliced(8, 2);
                     out += QLatin1Char('/');
