@@ -423,6 +423,11 @@ struct Mascara
     bool simple = false;
     int places = 0;    // digit places before the point
     int minDigits = 0; // integer digits always shown (the "0" places)
+    // The single section's layout, for formatText().
+    bool grouping = false;
+    bool hasPoint = false;
+    int maxDecimals = 0;
+    int minDecimals = 0;
 };
 
 const Mascara &mascaraDe(const QString &mask)
@@ -430,12 +435,17 @@ const Mascara &mascaraDe(const QString &mask)
     thread_local QHash<QString, Mascara> mascaras;
     thread_local QString ultima;
     thread_local const Mascara *ultimaMascara = nullptr;
-    if (ultimaMascara && mask == ultima)
+    // The same mask as the last call, most often the very same string.
+    if (ultimaMascara
+        && ((mask.constData() == ultima.constData() && mask.size() == ultima.size())
+            || mask == ultima))
         return *ultimaMascara;
     auto it = mascaras.constFind(mask);
     if (it == mascaras.constEnd()) {
-        if (mascaras.size() > 256)
+        if (mascaras.size() > 256) {
             mascaras.clear();
+            ultimaMascara = nullptr;
+        }
         Mascara m;
         m.sections = splitSections(mask);
         for (const QString &sec : m.sections)
@@ -455,6 +465,10 @@ const Mascara &mascaraDe(const QString &mask)
             m.minDigits = firstZero < 0 ? 0 : m.places - firstZero;
             m.simple = !sec.percent && sec.thousandsScale == 0 && m.places > 0
                        && digitos(sec.intTokens) && digitos(sec.fracTokens);
+            m.grouping = sec.grouping;
+            m.hasPoint = sec.hasPoint;
+            m.maxDecimals = sec.maxDecimals;
+            m.minDecimals = sec.minDecimals;
         }
         it = mascaras.insert(mask, m);
     }
@@ -465,82 +479,93 @@ const Mascara &mascaraDe(const QString &mask)
 
 // Format(text, mask) for a simple mask (Mascara::simple) and a plain numeric
 // text ("-1234.5", "12", ".5", "5."): the same text formatDecimal() makes,
-// without building the decimal.  False (nothing written) for anything else.
+// without building the decimal, written into `out` in the memory it has.
+// False (out untouched) for anything else.
 bool formatText(QStringView text, const Mascara &m, QString &out)
 {
     if (!m.simple)
         return false;
-    const Section &sec = m.parsed.first();
     const char16_t *t = text.utf16();
-    qsizetype n = text.size(), i = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
     const bool negative = n > 0 && t[0] == u'-';
     if (negative)
         ++i;
+    // Leading zeros are skipped; the integer digits are t[lead, intEnd).
     const qsizetype intStart = i;
-    while (i < n && t[i] >= u'0' && t[i] <= u'9')
+    while (i < n && t[i] == u'0')
+        ++i;
+    const qsizetype lead = i;
+    while (i < n && char16_t(t[i] - u'0') <= 9)
         ++i;
     const qsizetype intEnd = i;
     qsizetype fracStart = i, fracEnd = i;
     if (i < n && t[i] == u'.') {
         fracStart = ++i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+        while (i < n && char16_t(t[i] - u'0') <= 9)
             ++i;
         fracEnd = i;
     }
     if (i != n || (intEnd == intStart && fracEnd == fracStart))
         return false;
-    qsizetype lead = intStart;
-    while (lead < intEnd && t[lead] == u'0')
-        ++lead;
 
-    // The digits kept (integer, then maxDecimals decimals), rounded half up.
-    const int decimals = sec.maxDecimals;
+    // The digits kept (integer, then maxDecimals decimals), rounded half up,
+    // with d[0] for a carry.
+    const int decimals = m.maxDecimals;
     const qsizetype enteros = intEnd - lead;
     if (enteros + decimals > 60)
         return false;
     char d[64];
-    int k = 1; // d[0] takes a carry
     d[0] = '0';
+    int k = 1;
     for (qsizetype j = lead; j < intEnd; ++j)
         d[k++] = char(t[j]);
+    const qsizetype fracLen = fracEnd - fracStart;
     for (int j = 0; j < decimals; ++j)
-        d[k++] = fracStart + j < fracEnd ? char(t[fracStart + j]) : '0';
-    if (fracStart + decimals < fracEnd && t[fracStart + decimals] >= u'5') {
+        d[k++] = j < fracLen ? char(t[fracStart + j]) : '0';
+    bool carry = false;
+    if (decimals < fracLen && t[fracStart + decimals] >= u'5') {
         int j = k - 1;
         while (d[j] == '9')
             d[j--] = '0';
         ++d[j];
+        carry = j == 0;
     }
-    int primera = d[0] == '0' ? 1 : 0; // the first integer digit
+    const int primera = carry ? 0 : 1; // the first integer digit
     const int finEnteros = k - decimals;
-    while (primera < finEnteros && d[primera] == '0')
-        ++primera;
     bool cero = primera == finEnteros;
-    for (int j = finEnteros; j < k && cero; ++j)
+    for (int j = primera; j < k && cero; ++j)
         cero = d[j] == '0';
-
+    // With a carry only, d[primera] is the first integer digit, never a zero.
     const int digitos = finEnteros - primera;
     const int mostrados = qMax(digitos, m.minDigits);
     if (mostrados > 200)
         return false;
-    char16_t buffer[2 + 200 + 200 / 3 + 1 + 64];
-    char16_t *o = buffer;
+    int shown = decimals;
+    while (shown > m.minDecimals && d[finEnteros + shown - 1] == '0')
+        --shown;
+
+    const int grupos = m.grouping && mostrados > 0 ? (mostrados - 1) / 3 : 0;
+    const qsizetype largo = (negative && !cero ? 1 : 0) + mostrados + grupos + (m.hasPoint ? 1 : 0)
+                            + shown;
+    out.resize(largo);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
     if (negative && !cero)
         *o++ = u'-';
     const int ceros = mostrados - digitos;
+    int hastaComa = m.grouping ? (mostrados - 1) % 3 + 1 : mostrados + 1;
     for (int j = 0; j < mostrados; ++j) {
-        if (j > 0 && sec.grouping && (mostrados - j) % 3 == 0)
+        if (hastaComa == 0) {
             *o++ = u',';
+            hastaComa = 3;
+        }
+        --hastaComa;
         *o++ = char16_t(j < ceros ? '0' : d[primera + j - ceros]);
     }
-    if (sec.hasPoint)
+    if (m.hasPoint)
         *o++ = u'.';
-    int shown = decimals;
-    while (shown > sec.minDecimals && d[finEnteros + shown - 1] == '0')
-        --shown;
     for (int j = 0; j < shown; ++j)
         *o++ = char16_t(d[finEnteros + j]);
-    out = QString(reinterpret_cast<const QChar *>(buffer), o - buffer);
     return true;
 }
 
@@ -634,13 +659,10 @@ QString Format(double value, const QString &mask)
     return formatDecimal(fromDouble(value), mask);
 }
 
-QString Format(const QString &text, const QString &mask)
+namespace {
+// Format(text, mask) where formatText() does not apply.
+QString formatGeneral(const QString &text, const QString &mask)
 {
-    if (!mask.isEmpty()) {
-        QString out;
-        if (formatText(text, mascaraDe(mask), out))
-            return out;
-    }
     if (isDateMask(mask)) {
         const QDate d = parseDateText(text);
         return d.isValid() ? Format(d, mask) : text;
@@ -649,6 +671,23 @@ QString Format(const QString &text, const QString &mask)
     if (!parseNumeric(text, &d))
         return text;
     return formatDecimal(d, mask);
+}
+} // namespace
+
+QString Format(const QString &text, const QString &mask)
+{
+    if (!mask.isEmpty()) {
+        QString out;
+        if (formatText(text, mascaraDe(mask), out))
+            return out;
+    }
+    return formatGeneral(text, mask);
+}
+
+void FormatInto(const QString &text, const QString &mask, QString &out)
+{
+    if (mask.isEmpty() || !formatText(text, mascaraDe(mask), out))
+        out = formatGeneral(text, mask);
 }
 
 QString Format(const QDate &date, const QString &mask)

@@ -43,6 +43,9 @@ QString Format(double value, const QString &mask);
 // (d/m/yyyy or ISO yyyy-mm-dd[Thh:mm:ss]) under a date mask.  Any other text
 // comes back unchanged, the empty text included.
 QString Format(const QString &text, const QString &mask);
+// The same text as Format(text, mask), written into `out` in the memory it
+// already has: for callers that format many amounts one after another.
+void FormatInto(const QString &text, const QString &mask, QString &out);
 // A date under a date mask ("dd/mm/yyyy"); an invalid date gives "".
 QString Format(const QDate &date, const QString &mask);
 // A value as a database field holds it: null gives "", numbers and dates as

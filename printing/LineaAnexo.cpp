@@ -488,7 +488,7 @@ LineaAnexo::Relleno LineaAnexo::Celda(int indice,
             const double v = vb::ToNumber(numero, &esNumero);
             m_importe = esNumero ? vb::Format(v / col.divisor, r.mascara) : numero;
         } else {
-            m_importe = vb::Format(numero, r.mascara);
+            vb::FormatInto(numero, r.mascara, m_importe);
         }
         texto = m_importe;
     }

@@ -6,6 +6,9 @@
 
 #include <QDate>
 
+#include <cstring>
+#include <random>
+
 namespace {
 
 enum class Op {
@@ -254,5 +257,51 @@ INSTANTIATE_TEST_SUITE_P(Rules,
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(info.param.name);
                          });
+
+// A plain numeric text under a mask of digit places is laid out straight from
+// its digits; a signed or parenthesised one goes through the general rules.
+// Both must give the same text, and FormatInto the same as Format, over many
+// numbers: carries, ties, zeros, long integers, few and many decimals.
+TEST(VbFormatTexto, PlainNumbersMatchTheGeneralRules)
+{
+    const QStringList mascaras{QStringLiteral("#,###,###,##0.00"),
+                               QStringLiteral("######,###,##0.#0"),
+                               QStringLiteral("###,###,###,##0"),
+                               QStringLiteral("###,###,###,###"),
+                               QStringLiteral("##########"),
+                               QStringLiteral("000000"),
+                               QStringLiteral("#0.#0"),
+                               QStringLiteral("##0.#000"),
+                               QStringLiteral("0.0#"),
+                               QStringLiteral("###,###0.00"),
+                               QStringLiteral("#,##0.")};
+    std::mt19937 azar(20261215);
+    const auto cifras = [&](int n, const char *juego) {
+        QString s;
+        const int m = int(std::strlen(juego));
+        for (int i = 0; i < n; ++i)
+            s += QLatin1Char(juego[azar() % m]);
+        return s;
+    };
+    QString reusado = QStringLiteral("previous text, longer than most amounts");
+    for (int vuelta = 0; vuelta < 4000; ++vuelta) {
+        // Mostly 9s and 0s and 4/5 so that roundings carry and tie.
+        const char *juego = vuelta % 2 ? "0123456789" : "09945";
+        QString numero = cifras(int(azar() % 16), juego);
+        if (azar() % 3)
+            numero += QLatin1Char('.') + cifras(int(azar() % 6), juego);
+        if (numero.isEmpty() || numero == QLatin1String("."))
+            continue;
+        for (const QString &mascara : mascaras) {
+            const QString plano = vb::Format(numero, mascara);
+            SCOPED_TRACE(qPrintable(numero + QLatin1Char(' ') + mascara));
+            EXPECT_EQ(plano, vb::Format(QLatin1Char('+') + numero, mascara));
+            EXPECT_EQ(vb::Format(QLatin1Char('-') + numero, mascara),
+                      vb::Format(QLatin1Char('(') + numero + QLatin1Char(')'), mascara));
+            vb::FormatInto(numero, mascara, reusado);
+            EXPECT_EQ(reusado, plano);
+        }
+    }
+}
 
 } // namespace
