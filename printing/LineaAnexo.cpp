@@ -352,8 +352,13 @@ QString ConsultasListado::Agente(const QString &casilla, int tipo, const QString
         m_agentes = AgentesDeDeclaracion(m_db);
         m_agentesLeidos = true;
     }
-    const auto deCasilla = m_agentes.constFind(ClaveCasilla(casilla));
-    return deCasilla == m_agentes.cend() ? QString() : deCasilla->value(ClaveAgente(tipo, numero));
+    // A listing asks for the agents of one box, row after row.
+    if (!m_casillaAgentes || casilla != m_ultimaCasilla) {
+        const auto deCasilla = m_agentes.constFind(ClaveCasilla(casilla));
+        m_casillaAgentes = deCasilla == m_agentes.cend() ? &m_sinAgentes : &*deCasilla;
+        m_ultimaCasilla = casilla;
+    }
+    return m_casillaAgentes->value(ClaveAgente(tipo, numero));
 }
 
 // A column with the place of its fields in the row.
@@ -375,7 +380,7 @@ struct LineaAnexo::Columnas
 
 size_t qHash(const LineaAnexo::ClaveCelda &k, size_t semilla)
 {
-    return qHashMulti(semilla, k.columna, k.tipo, k.valor);
+    return qHashMulti(semilla, k.columna, k.valor);
 }
 
 LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
@@ -413,9 +418,9 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
 
 // The text of a column of one row: the value text (the row's own, or written
 // out in m_valor) as the column's rule makes it, cut and trimmed, with the
-// blanks that fill or justify it to the column's width.  A description or an
-// agent's name is looked up once per column and value; the finished, filled
-// text is kept.
+// blanks that fill or justify it to the column's width.  A description is
+// looked up once per column and value, and its finished, filled text kept; an
+// agent's name (mostly a different one on each row) is looked up each time.
 LineaAnexo::Relleno LineaAnexo::Celda(int indice,
                                       const ColumnaResuelta &r,
                                       const QVariantList &fila,
@@ -433,10 +438,10 @@ LineaAnexo::Relleno LineaAnexo::Celda(int indice,
     }
     const QString &valor = comoEsta ? *static_cast<const QString *>(dato.constData()) : m_valor;
 
-    const bool buscada = col.regla == Regla::Descripcion || col.regla == Regla::Agente;
+    const bool buscada = col.regla == Regla::Descripcion;
     ClaveCelda clave;
     if (buscada) {
-        clave = {indice, r.tipoDoc >= 0 ? fila.at(r.tipoDoc).toInt() : 0, valor};
+        clave = {indice, valor};
         const auto hecha = m_celdas.constFind(clave);
         if (hecha != m_celdas.cend())
             return {*hecha};
@@ -458,8 +463,8 @@ LineaAnexo::Relleno LineaAnexo::Celda(int indice,
         texto = buscado;
         break;
     case Regla::Agente:
-        buscado = consultas.Agente(m_casilla, clave.tipo, valor);
-        texto = buscado;
+        m_agente = consultas.Agente(m_casilla, fila.at(r.tipoDoc).toInt(), valor);
+        texto = m_agente;
         break;
     case Regla::Periodo:
         celda.resize(0);

@@ -38,6 +38,7 @@ public:
     explicit ConsultasListado(const QSqlDatabase &database)
         : m_db(database)
     {}
+    Q_DISABLE_COPY_MOVE(ConsultasListado) // keeps a pointer into its own agents
     QString Descripcion(const QString &grupo, const QString &codigo);
     QString Agente(const QString &casilla, int tipo, const QString &numero);
 
@@ -46,6 +47,10 @@ private:
     QHash<QString, QHash<QString, QString>> m_descripciones; // by group
     QHash<QString, QHash<QString, QString>> m_agentes;       // by box (ClaveCasilla)
     bool m_agentesLeidos = false;
+    // The agents of the box asked for last.
+    QString m_ultimaCasilla;
+    const QHash<QString, QString> *m_casillaAgentes = nullptr;
+    const QHash<QString, QString> m_sinAgentes;
 };
 
 // The line of one listing (table and box): its columns resolved once
@@ -69,11 +74,10 @@ public:
                  ConsultasListado &consultas) const;
 
     struct Columnas;
-    // A looked-up column's text is kept by column, document type and value.
+    // A description column's text is kept by column and value.
     struct ClaveCelda
     {
         int columna = 0;
-        int tipo = 0;
         QString valor;
         bool operator==(const ClaveCelda &) const = default;
     };
@@ -99,6 +103,7 @@ private:
     mutable QString m_valor;
     mutable QString m_importe;
     mutable QString m_celda;
+    mutable QString m_agente;
     mutable QHash<ClaveCelda, QString> m_celdas;
 };
 
