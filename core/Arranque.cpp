@@ -40,15 +40,13 @@ bool VerificaEntorno(SingleInstance &instancia)
     // folder) is named at once, before any window shows; a missing one gives
     // empty settings, and the connection then says so.
     const QString ini = profile::settingsFile();
-    if (safefile::nameTaken(ini)) {
-        const QString motivo = profile::unreadable(ini);
-        if (!motivo.isEmpty()) {
-            msg::show(TextoConfiguracionIlegible(systemPath(ini), motivo),
-                      QStringLiteral("Error de Conección"),
-                      msg::Icon::None,
-                      msg::Buttons::Ok);
-            return false;
-        }
+    const QString motivo = profile::unreadableIfPresent(ini);
+    if (!motivo.isEmpty()) {
+        msg::show(TextoConfiguracionIlegible(systemPath(ini), motivo),
+                  QStringLiteral("Error de Conección"),
+                  msg::Icon::None,
+                  msg::Buttons::Ok);
+        return false;
     }
     // One copy per database: the lock lives beside the database file, so the
     // settings that name it are read first.  Without a database file there

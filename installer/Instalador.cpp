@@ -55,15 +55,13 @@ Resultado Instalador::Main()
     // A settings file that is there but is no file to read (a fifo, a
     // device, a folder) is named at once rather than waited on.
     const QString ini = profile::settingsFile();
-    if (safefile::nameTaken(ini)) {
-        const QString motivo = profile::unreadable(ini);
-        if (!motivo.isEmpty()) {
-            msg::show(profile::unreadableMessage(systemPath(ini), motivo),
-                      kTituloDetencion,
-                      msg::Icon::Critical,
-                      msg::Buttons::Ok);
-            return Resultado::Detenido;
-        }
+    const QString motivo = profile::unreadableIfPresent(ini);
+    if (!motivo.isEmpty()) {
+        msg::show(profile::unreadableMessage(systemPath(ini), motivo),
+                  kTituloDetencion,
+                  msg::Icon::Critical,
+                  msg::Buttons::Ok);
+        return Resultado::Detenido;
     }
     QString sysPath = LeeSysPath();
     if (sysPath.isEmpty()) {

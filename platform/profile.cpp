@@ -219,6 +219,11 @@ QString unreadable(const QString &file)
     return safefile::unreadable(file);
 }
 
+QString unreadableIfPresent(const QString &file)
+{
+    return safefile::nameTaken(file) ? unreadable(file) : QString();
+}
+
 QString unreadableMessage(const QString &shownName, const QString &reason)
 {
     return QStringLiteral("No se puede leer el archivo de configuración ") + shownName

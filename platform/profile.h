@@ -35,6 +35,9 @@ bool writeString(const QString &file,
 // without waiting on it: "no es un archivo".  readString() reads such a name
 // as a missing file, and writeString() fails on it.
 QString unreadable(const QString &file);
+// The same for a settings file that is there; empty when it is missing (the
+// programs then go on with empty settings) or can be read.
+QString unreadableIfPresent(const QString &file);
 // The message that names a settings file that cannot be read, and why.
 QString unreadableMessage(const QString &shownName, const QString &reason);
 

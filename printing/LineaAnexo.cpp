@@ -261,28 +261,24 @@ int AnchoDe(const tablas::Campo &c)
     return c.tipo == tablas::TipoCampo::Date ? 10 : c.tamano;
 }
 
-// Appends the value as text: a number as its digits, a date as dd/mm/yyyy,
-// a text as stored; nothing without a value.
+// Appends a value the row does not hold as text, or a date, as text: a
+// number as its digits, a date as dd/mm/yyyy; nothing without a value.
 void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
         return;
-    const bool esTexto = v.typeId() == QMetaType::QString;
     switch (c.tipo) {
     case tablas::TipoCampo::Byte:
-    case tablas::TipoCampo::Long:
-        if (esTexto) {
-            out += *static_cast<const QString *>(v.constData());
-        } else {
-            char cifras[24];
-            const auto r = std::to_chars(cifras, cifras + sizeof cifras, v.toLongLong());
-            out += QLatin1StringView(cifras, r.ptr - cifras);
-        }
+    case tablas::TipoCampo::Long: {
+        char cifras[24];
+        const auto r = std::to_chars(cifras, cifras + sizeof cifras, v.toLongLong());
+        out += QLatin1StringView(cifras, r.ptr - cifras);
         return;
+    }
     case tablas::TipoCampo::Date: {
         // The stored form, yyyy-mm-dd (a time part may follow), directly;
         // anything else through the shared date rules.
-        if (esTexto) {
+        if (v.typeId() == QMetaType::QString) {
             const QStringView t = *static_cast<const QString *>(v.constData());
             const auto cifras = [&t](std::initializer_list<int> lugares) {
                 for (int i : lugares)
@@ -316,10 +312,7 @@ void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
     case tablas::TipoCampo::Text:
         break;
     }
-    if (esTexto)
-        out += *static_cast<const QString *>(v.constData());
-    else
-        out += v.toString();
+    out += v.toString();
 }
 
 // Sets `celda` to the text with `delante` blanks before it and `detras`

@@ -8,6 +8,8 @@
 #include "printing/CasillasImpresas.h"
 #include "printing/LineaAnexo.h"
 
+#include <QtNumeric>
+
 namespace report {
 
 namespace {
@@ -247,9 +249,7 @@ void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
                              for (qsizetype i = 0; i < l.totales.size(); ++i) {
                                  const QVariant &v = valores.at(primerTotal + i);
                                  if (!v.isNull()
-                                     && __builtin_add_overflow(l.totales[i],
-                                                               v.toLongLong(),
-                                                               &l.totales[i]))
+                                     && qAddOverflow(l.totales[i], v.toLongLong(), &l.totales[i]))
                                      throw db::failure({0, QStringLiteral("integer overflow")});
                              }
                              fila(valores);

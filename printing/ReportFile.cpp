@@ -186,11 +186,6 @@ char *escribeSeguro(char *p, QStringView texto)
             *p++ = char(kDirecto[c]);
             continue;
         }
-        const char16_t s = seguro(c);
-        if (s < 0x80 || (s >= 0xA0 && s <= 0xFF)) {
-            *p++ = char(s);
-            continue;
-        }
         QByteArray resto;
         cp1252::append(resto, texto.sliced(i), seguro);
         memcpy(p, resto.constData(), size_t(resto.size()));
@@ -256,16 +251,17 @@ constexpr qsizetype kBloque = 64 * 1024; // the gathered lines go to the file in
 void ReportWriter::Acumula()
 {
     m_acumula = true;
-    m_bloque.resize(kBloque + 1024);
+    if (m_bloque.size() < kBloque + 1024)
+        m_bloque.resize(kBloque + 1024);
 }
 
 void ReportWriter::Vacia()
 {
     m_acumula = false;
+    // The block stays for the next listing's lines.
     const qsizetype usado = std::exchange(m_usado, 0);
-    const QByteArray bloque = std::exchange(m_bloque, {});
     if (usado > 0)
-        escribeArchivo(bloque.constData(), usado);
+        escribeArchivo(m_bloque.constData(), usado);
 }
 
 void ReportWriter::escribeLinea(const char *fin)

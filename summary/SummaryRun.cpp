@@ -248,8 +248,10 @@ public:
         m_bloqueoTexto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         m_rutaTexto = m_rutaTmp + QLatin1Char('\\') + QFileInfo(local).fileName();
         QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
             lanzaArchivo(local, safefile::reason(file));
+        }
         TextWriter w(&file);
         w.giAnchoPagina = kAnchoPagina;
         w.giPagina = 1;
@@ -259,7 +261,7 @@ public:
         const bool ok = file.flush();
         file.close();
         if (!ok || file.error() != QFileDevice::NoError)
-            lanzaArchivo(file.fileName(), safefile::reason(file));
+            lanzaArchivo(local, safefile::reason(file));
     }
 
     // The report file, registered in the spool; the row stays uncommitted
@@ -315,17 +317,16 @@ public:
     // of a run still going are locked and stay.
     void BorraTemporalesHuerfanos()
     {
-        const QString tmp = localPath(m_rutaTmp);
-        safefile::removeStale(tmp, patronTexto());
-        safefile::removeStale(tmp, safefile::newFilePattern());
+        safefile::removeStale(localPath(m_rutaTmp), patronTmp());
         safefile::removeStale(localPath(m_rutaRpt), safefile::newFilePattern());
     }
 
-    // The names of the text summary's temporary file: eight digits.
-    static const QRegularExpression &patronTexto()
+    // The names of the temporaries in TMP: the text summary's (eight digits)
+    // and the safe writes' new files.
+    static const QRegularExpression &patronTmp()
     {
-        static const QRegularExpression patron(
-            QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8}")));
+        static const QRegularExpression patron(QRegularExpression::anchoredPattern(
+            QStringLiteral("[0-9]{8}|") + safefile::newFilePattern().pattern()));
         return patron;
     }
 
@@ -436,14 +437,12 @@ int Main(const QString &lineaComandos, const Opciones &opciones)
         // device, a folder) is named at once rather than waited on.
         const QString ini = opciones.settingsFile.isEmpty() ? profile::settingsFile()
                                                             : opciones.settingsFile;
-        if (safefile::nameTaken(ini)) {
-            const QString motivo = profile::unreadable(ini);
-            if (!motivo.isEmpty()) {
-                msg::show(profile::unreadableMessage(systemPath(ini), motivo),
-                          QStringLiteral("Mensaje"),
-                          msg::Icon::Critical);
-                return 1;
-            }
+        const QString motivo = profile::unreadableIfPresent(ini);
+        if (!motivo.isEmpty()) {
+            msg::show(profile::unreadableMessage(systemPath(ini), motivo),
+                      QStringLiteral("Mensaje"),
+                      msg::Icon::Critical);
+            return 1;
         }
 
         Corrida corrida(lc, opciones);

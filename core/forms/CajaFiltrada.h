@@ -55,9 +55,6 @@ public:
     void FijaLimite(int limite) { m_limite = limite; }
     // Types one character (8 erases one) as a key would, within the limits.
     void Teclea(QChar c);
-    // The user is in the box: entered and not left since (a message box or
-    // another window that took the focus meanwhile does not count).
-    bool Dentro() const { return m_dentro; }
 
     // The key as the box takes it (upper-cased, filtered); 0 when dropped.
     int Tecla(int codigo) const;

@@ -33,10 +33,14 @@ public:
         connect(this, &QTextBrowser::anchorClicked, this, &PaginaAyuda::Sigue);
     }
 
-    // Shows a page already known to be readable.
-    void Muestra(const QString &pagina, const QString &ancla = QString())
+    // Shows a page already read (and so known to be one the help may show).
+    void Muestra(const QString &pagina, const QByteArray &html, const QString &ancla = QString())
     {
-        setSource(QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath()));
+        m_leida = QFileInfo(pagina).absoluteFilePath();
+        m_html = html;
+        setSource(QUrl::fromLocalFile(m_leida));
+        m_leida.clear();
+        m_html.clear();
         if (!ancla.isEmpty())
             scrollToAnchor(ancla);
     }
@@ -44,6 +48,9 @@ public:
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = name.isRelative() ? m_base.resolved(name) : name;
+        if (type == QTextDocument::HtmlResource && !m_leida.isEmpty()
+            && url.toLocalFile() == m_leida)
+            return QVariant(m_html); // the page just read is not read again
         QByteArray datos;
         const bool ok = type == QTextDocument::HtmlResource ? readPage(url.toLocalFile(), &datos)
                                                             : readResource(url, &datos);
@@ -84,10 +91,13 @@ private:
                       msg::Buttons::Ok);
             return;
         }
-        Muestra(url.toLocalFile(), url.fragment());
+        Muestra(url.toLocalFile(), html, url.fragment());
     }
 
     QUrl m_base; // the page shown: relative names resolve against it
+    // The page being shown and its text, read once by whoever checked it.
+    QString m_leida;
+    QByteArray m_html;
 };
 
 QPointer<QDialog> g_visor;
@@ -125,7 +135,7 @@ bool showInViewer(const QString &page)
         g_visor = NuevoVisor();
     auto *pagina = static_cast<PaginaAyuda *>(
         g_visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda")));
-    pagina->Muestra(page);
+    pagina->Muestra(page, html);
     g_visor->show();
     g_visor->raise();
     g_visor->activateWindow();
