@@ -1,6 +1,9 @@
 #include "declaration/Entrada0782.h"
 
+#include "platform/vbformat.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace entrada {
 
@@ -74,6 +77,51 @@ bool MantieneLongitud(int c)
     return en(c, {140, 200, 201, 208, 209, 211, 215, 217, 218, 219, 229, 230, 236, 302, 811,
                   812, 813, 814, 815, 827, 829, 831, 832, 833, 834, 835, 890, 891, 892})
            || (c >= 817 && c <= 825);
+}
+
+const FormatoCaja &FormatoDe(Grupo g)
+{
+    static const QString plano = QStringLiteral("###########0");
+    // clang-format off
+    static const FormatoCaja formatos[] = {
+        // entering: limit, mask, absolute    leaving: limit, mask, absolute
+        {12, plano, false,                    17, QStringLiteral("#,###,###,##0"), true},    // Plano
+        {12, plano, true,                     17, QStringLiteral("(#,###,###,##0)"), false}, // Parentesis
+        {1, {}, false,                        1, {}, false},                                 // Indicador
+        {13, plano, false,                    17, QStringLiteral("###,###,###,##0"), false}, // Pagar
+        {11, {}, false,                       11, {}, false},                                // Ruc
+        {0, {}, false,                        0, {}, false},                                 // Documento
+        {0, {}, false,                        0, {}, false},                                 // Nombre
+        {12, plano, false,                    15, QStringLiteral("###,###,###,##0"), false}, // Otra
+    };
+    // clang-format on
+    return formatos[static_cast<int>(g)];
+}
+
+const FormatoCaja &FormatoDeshabilitada()
+{
+    static const FormatoCaja f{11,
+                               QStringLiteral("###########"),
+                               false,
+                               14,
+                               QStringLiteral("##,###,###,##0;(##,###,###,##0)"),
+                               false};
+    return f;
+}
+
+bool EsMontoEntero(const QString &texto)
+{
+    bool ok = false;
+    const double v = vb::ToNumber(texto, &ok);
+    return ok && vb::IsNumeric(texto) && v == std::trunc(v);
+}
+
+QString ConMascara(const QString &texto, const QString &mascara, bool absoluto)
+{
+    if (mascara.isEmpty() || texto.trimmed().isEmpty() || !EsMontoEntero(texto))
+        return texto;
+    const double v = vb::ToNumber(texto);
+    return vb::Format(absoluto ? std::fabs(v) : v, mascara);
 }
 
 bool EsAsistente(int c)

@@ -121,11 +121,6 @@ const Desglose &Ficta()
     return d;
 }
 
-QString LineaEnfocada(const QString &texto)
-{
-    return vb::Format(texto, QStringLiteral("#########0"));
-}
-
 bool LineaValida(const QString &texto)
 {
     static const QRegularExpression entero(QStringLiteral("^\\s*\\d{1,3}(,?\\d{3})*\\s*$"));

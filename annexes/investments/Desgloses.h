@@ -48,8 +48,6 @@ const Desglose &Inafectas();  // box 201
 const Desglose &Perdidas();   // box 115
 const Desglose &Ficta();      // box 102
 
-// A line shown while it has the focus: the whole number without separators.
-QString LineaEnfocada(const QString &texto);
 // A line holds a whole amount as the dialogs show it (digits with thousands
 // separators), or nothing.
 bool LineaValida(const QString &texto);

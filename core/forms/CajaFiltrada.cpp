@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace campos {
 
 namespace {
@@ -54,14 +56,24 @@ bool CajaFiltrada::ContenidoValido() const
 
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
+    m_recienEntrada = false;
     if ((e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier))
         || e->key() == Qt::Key_Menu || e->matches(QKeySequence::Paste)) {
         VaciaPortapapeles();
         return;
     }
+    // The text changes by typing only: cut, undo, redo and deleting a word
+    // would change it around the filter.
+    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
+        || e->matches(QKeySequence::Redo) || e->matches(QKeySequence::DeleteEndOfWord)
+        || e->matches(QKeySequence::DeleteStartOfWord)
+        || (e->key() == Qt::Key_Delete && !borraConSupr)) {
+        e->accept();
+        return;
+    }
     const int codigo = CodigoTecla(e);
     if (!EsTecleable(codigo)) {
-        QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab, shortcuts
+        QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab, copy
         return;
     }
     if (antesDeTecla && antesDeTecla(codigo))
@@ -75,8 +87,8 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
             EnviaTab(QStringLiteral("TAB"));
         return;
     }
-    const int limite = m_limite > 0 ? qMin(m_limite, maxLength()) : maxLength();
-    if (saltaAlLlenar && codigo != 8 && limite > 0 && text().size() >= limite && !hasSelectedText())
+    if (saltaAlLlenar && codigo != 8 && m_limite > 0 && text().size() >= m_limite
+        && !hasSelectedText())
         EnviaTab(QStringLiteral("TAB"));
     if (codigo == 8) {
         QLineEdit::keyPressEvent(e);
@@ -101,31 +113,35 @@ void CajaFiltrada::Teclea(QChar c)
 void CajaFiltrada::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
+    m_recienEntrada = true;
     // Back from a message box or another window: the box was never left.
-    if (m_dentro)
+    if (!m_presencia.Entra())
         return;
-    m_dentro = true;
     if (alEntrar)
         alEntrar();
     AlEntrar();
+    if (seleccionaAlEntrar)
+        selectAll();
 }
 
 void CajaFiltrada::focusOutEvent(QFocusEvent *e)
 {
-    // The focus leaves the box for another field of its window; a message box
-    // or another window that takes it (the new focus lies outside the window,
-    // or the window is only deactivated) leaves the user in the box.
-    const QWidget *nuevo = QApplication::focusWidget();
-    const bool sale = e->reason() != Qt::ActiveWindowFocusReason
-                      && e->reason() != Qt::PopupFocusReason && nuevo
-                      && nuevo->window() == window();
-    if (sale && m_dentro) {
-        m_dentro = false;
+    m_recienEntrada = false;
+    m_tragando = false;
+    if (m_presencia.Sale(this, e)) {
         AlSalir();
         if (alSalir)
             alSalir();
     }
     QLineEdit::focusOutEvent(e);
+}
+
+bool CajaFiltrada::TragaClic(QMouseEvent *e)
+{
+    const bool recien = std::exchange(m_recienEntrada, false);
+    m_tragando = (seleccionaAlEntrar || conservaSeleccionAlClic) && recien
+                 && e->button() == Qt::LeftButton && hasSelectedText();
+    return m_tragando;
 }
 
 void CajaFiltrada::mousePressEvent(QMouseEvent *e)
@@ -134,7 +150,31 @@ void CajaFiltrada::mousePressEvent(QMouseEvent *e)
         VaciaPortapapeles();
         return;
     }
+    // Neither the press that entered nor the drag that may follow move the
+    // cursor out of what entering selected.
+    if (TragaClic(e))
+        return;
     QLineEdit::mousePressEvent(e);
+}
+
+void CajaFiltrada::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (TragaClic(e))
+        return;
+    QLineEdit::mouseDoubleClickEvent(e);
+}
+
+void CajaFiltrada::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!m_tragando)
+        QLineEdit::mouseMoveEvent(e);
+}
+
+void CajaFiltrada::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (std::exchange(m_tragando, false))
+        return;
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)

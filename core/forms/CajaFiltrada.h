@@ -8,16 +8,19 @@
 // not typed.  Since the filter is the only check on what is typed, nothing
 // reaches the box around it: Shift+Insert, the paste shortcut, the
 // context-menu key and a right click empty the clipboard, and dropped and
-// composed text are refused.  Whatever the box holds can still be checked
-// again when the row is saved (ContenidoValido).  The masked, amount and
-// breakdown boxes are boxes of this kind with their own filters.
+// composed text are refused, and so are the keys that would change the text
+// another way than typing (cut, undo, redo, deleting a word).  Whatever the
+// box holds can still be checked again when the row is saved
+// (ContenidoValido).  The masked, amount and declaration-form boxes are boxes
+// of this kind with their own filters.
 //
-// Entering and leaving are the user's: Tab, Enter, a click, or the program
-// moving the focus on within the window.  A message box or another window
-// that takes the focus for a while and gives it back is neither, whatever
-// the reason the focus changes with: nothing runs around it and the text
-// stays as typed.  The box's own length limit (Limite) only stops
-// typing; it never cuts a text the program puts in the box.
+// Entering and leaving are the user's (Presencia.h): a message box or another
+// window that takes the focus for a while and gives it back is neither, so
+// nothing runs around it and the text stays as typed.  The box's own length
+// limit (Limite) only stops typing; it never cuts a text the program puts in
+// the box.
+
+#include "core/forms/Presencia.h"
 
 #include <QLineEdit>
 
@@ -49,6 +52,15 @@ public:
     // entering) and when the user leaves it (after the box's own leaving).
     std::function<void()> alEntrar;
     std::function<void()> alSalir;
+    // The Delete key erases (an assistant box of the declaration form takes
+    // none).
+    bool borraConSupr = true;
+    // The whole text is selected when the user enters the box; and the first
+    // click after entering keeps the selection the entering made (a press
+    // with nothing selected places the cursor as usual, and so does any click
+    // after a key or another click).
+    bool seleccionaAlEntrar = false;
+    bool conservaSeleccionAlClic = false;
 
     // The most characters typing reaches; 0: none of its own.
     int Limite() const { return m_limite; }
@@ -68,13 +80,21 @@ protected:
     virtual void AlSalir() {}
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    // A press that keeps the selection of the entering (and what follows it
+    // until the release) is swallowed.
+    bool TragaClic(QMouseEvent *e);
     int m_limite = 0;
-    bool m_dentro = false;
+    Presencia m_presencia;
+    bool m_recienEntrada = false;
+    bool m_tragando = false;
 };
 
 // The filters of the family component the windows use.

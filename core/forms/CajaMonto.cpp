@@ -5,31 +5,76 @@
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 #include "platform/forms/Medidas.h"
-#include "platform/forms/VentanaModal.h"
 #include "platform/vbformat.h"
 
 #include <cmath>
 
 namespace campos {
 
+namespace {
+
+// The number a text of an amount box stands for: separators removed, "" and
+// "." are zero (as the windows' checks read it).
+double Numero(const QString &texto)
+{
+    QString t = texto;
+    return vb::ToNumber(FormateaMonto(t));
+}
+
+} // namespace
+
+bool FormatoMonto::Admite(const QString &texto) const
+{
+    if (texto.trimmed().isEmpty())
+        return true;
+    QString t = texto;
+    t = FormateaMonto(t).trimmed();
+    if (!vb::IsNumeric(t))
+        return false;
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+        t = t.mid(1, t.size() - 2).trimmed();
+    else if (t.startsWith(QLatin1Char('-')))
+        t = t.mid(1).trimmed();
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const QStringView entera = QStringView(t).left(punto < 0 ? t.size() : punto);
+    const QStringView fraccion = punto < 0 ? QStringView() : QStringView(t).mid(punto + 1);
+    if (entera.size() > enteros)
+        return false;
+    if (decimales > 0)
+        return fraccion.size() <= decimales;
+    // A whole amount: a decimal part of zeros at most.
+    return std::all_of(fraccion.begin(), fraccion.end(), [](QChar c) {
+        return c == QLatin1Char('0');
+    });
+}
+
+QString FormatoMonto::Enfocado(const QString &texto) const
+{
+    if (texto.trimmed().isEmpty())
+        return vacioEsCero ? QStringLiteral("0.00") : texto;
+    if (enfocada.isEmpty()) {
+        QString t = texto;
+        return QuitaComas(t);
+    }
+    double v = Numero(texto);
+    if (absoluto)
+        v = std::fabs(v);
+    if (ceroConDecimales && v == 0)
+        return QStringLiteral("0.00");
+    return vb::Format(v, enfocada);
+}
+
+QString FormatoMonto::Mostrado(const QString &texto) const
+{
+    if (texto.trimmed().isEmpty())
+        return texto;
+    return vb::Format(Numero(texto), mascara);
+}
+
 FormatoMonto MontoConDecimales(bool vacioEsCero)
 {
     FormatoMonto f;
     f.vacioEsCero = vacioEsCero;
-    f.entra = [vacioEsCero](const QString &t) {
-        if (t.trimmed().isEmpty())
-            return vacioEsCero ? QStringLiteral("0.00") : t;
-        QString plano = vb::NumberText(std::fabs(vb::ToNumber(t)));
-        return vb::Format(vb::Val(FormateaMonto(plano)), QStringLiteral("#0.#0"));
-    };
-    f.sale = [](const QString &t) {
-        if (t.trimmed().isEmpty())
-            return t;
-        if (!vb::IsNumeric(t))
-            return QStringLiteral("0.00");
-        const double v = vb::ToNumber(t);
-        return v == 0 ? QStringLiteral("0.00") : vb::Format(v, QStringLiteral("###,###,###0.00"));
-    };
     f.mayor = QStringLiteral("9,999,999,999.99");
     return f;
 }
@@ -41,8 +86,9 @@ FormatoMonto MontoEntero(int largo, const QString &mascara)
     f.enteros = largo;
     f.compruebaDigitos = false;
     f.largo = largo;
-    f.entra = [](const QString &t) { return vb::Format(t, QStringLiteral("###########0")); };
-    f.sale = [mascara](const QString &t) { return vb::Format(t, mascara); };
+    f.enfocada = QStringLiteral("###########0");
+    f.mascara = mascara;
+    f.absoluto = false;
     return f;
 }
 
@@ -74,7 +120,7 @@ CajaMonto::CajaMonto(const FormatoMonto &formatoMonto, QWidget *parent)
             return;
         EnviaTab(QStringLiteral("TAB"));
     };
-    ventana::ConservaSeleccionAlClic(this);
+    conservaSeleccionAlClic = true;
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (m_cambiando || !formato.vacioEsCero || t.trimmed().isEmpty() || vb::IsNumeric(t))
             return;
@@ -109,15 +155,15 @@ void CajaMonto::Muestra(const QString &monto)
 void CajaMonto::Entra()
 {
     FijaLimite(formato.largo);
-    if (formato.entra)
-        Cambia(formato.entra(text()));
+    if (formato.Admite(text()))
+        Cambia(formato.Enfocado(text()));
     selectAll();
 }
 
 void CajaMonto::Sale()
 {
-    if (formato.sale)
-        Cambia(formato.sale(text()));
+    if (formato.Admite(text()))
+        Cambia(formato.Mostrado(text()));
 }
 
 QSize CajaMonto::minimumSizeHint() const

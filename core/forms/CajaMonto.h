@@ -2,7 +2,7 @@
 // The program's one amount box: the amount plain while the box has the focus
 // and in its display form after it.  A window gives it its rules (FormatoMonto):
 // how many integer digits and decimals an amount has, whether an empty box
-// counts as zero, what it shows on entering and on leaving; the box brings
+// counts as zero, the masks it shows while focused and after; the box brings
 // the rest.  Digits (and, with decimals, one decimal point) are typed; Enter
 // moves on once the amount passes its digits check (and, where the window
 // asks, once it is not zero); the amount taken on entering is selected whole,
@@ -10,15 +10,24 @@
 // windows' filtered box: nothing is pasted, dropped or composed into it, a
 // message box shown while it has the focus leaves its text as typed, and its
 // typing limit never cuts a text the program puts in it.
+//
+// Entering and leaving never change the value a box holds: a text that is
+// not an amount of the box (too many digits, too many decimals, not a
+// number) stays exactly as typed, whatever way the user leaves the box (a
+// click on Aceptar, Tab, Enter), so that the window's checks refuse it; only
+// an amount of the box takes its focused or its display form.
 
 #include "core/forms/CajaFiltrada.h"
 
 namespace campos {
 
+// The display mask of whole amounts with thousands separators.
+inline const QString kMascaraEntera = QStringLiteral("###,###,###,##0");
+
 struct FormatoMonto
 {
     // The digits an amount may have before and after the point; with no
-    // decimals no point is typed.
+    // decimals no point is typed, and an amount has none.
     int enteros = 10;
     int decimales = 2;
     // An empty box shows "0.00" when it takes the focus, and a text that is
@@ -30,22 +39,34 @@ struct FormatoMonto
     bool exigeMonto = false;
     // The most characters typed while the box has the focus.
     int largo = 13;
-    // The text shown while the box has the focus, from the text it had; and
-    // the text shown once the box is left.
-    std::function<QString(const QString &)> entra;
-    std::function<QString(const QString &)> sale;
+    // The mask while the box has the focus (empty: the text as it stands,
+    // without its thousands separators) and the mask once it is left.
+    QString enfocada = QStringLiteral("#0.#0");
+    QString mascara = QStringLiteral("###,###,###0.00");
+    // While focused the amount shows without its sign (the amounts shown in
+    // parentheses once left are absolute amounts).
+    bool absoluto = true;
+    // While focused a zero shows as "0.00".
+    bool ceroConDecimales = false;
     // The widest text the box shows (its width); empty: a line box's width.
     QString mayor;
+
+    // Whether the text is an amount of the box: blank, or a number whose
+    // integer digits and decimals fit.
+    bool Admite(const QString &texto) const;
+    // What an amount of the box shows while focused, and once left.
+    QString Enfocado(const QString &texto) const;
+    QString Mostrado(const QString &texto) const;
 };
 
-// The amounts of the annex windows: two decimals, "#0.#0" while focused,
-// "###,###,###0.00" after ("0.00" for zero; a text that is not a number
-// becomes "0.00"); an empty box stays empty unless vacioEsCero.
+// The amounts of the annex windows: 10 integer digits and two decimals,
+// "#0.#0" while focused, "###,###,###0.00" after ("0.00" for zero); an empty
+// box stays empty unless vacioEsCero.
 FormatoMonto MontoConDecimales(bool vacioEsCero = false);
-// Whole amounts: digits only, no digits check; while focused the plain number
-// ("###########0"), after it the number with `mascara` (a blank box stays
-// blank, a text that is not a number stays as it is).
-FormatoMonto MontoEntero(int largo, const QString &mascara);
+// Whole amounts of at most `largo` digits: digits only, no digits check;
+// while focused the plain number ("###########0"), after it the number with
+// `mascara`; a blank box stays blank.
+FormatoMonto MontoEntero(int largo, const QString &mascara = kMascaraEntera);
 
 class CajaMonto : public CajaFiltrada
 {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace campos {
 
@@ -32,10 +33,16 @@ FilaDocumento::FilaDocumento(const Nombres &nombres, documentos::ReglaNumero reg
 
 void FilaDocumento::Llena(int columna)
 {
-    LlenaComboTipoDoc(tipo, columna, false);
+    {
+        // Filling the list chooses no type: the number keeps the limit the
+        // window gave it until the user chooses one.
+        const QSignalBlocker sinAviso(tipo);
+        LlenaComboTipoDoc(tipo, columna, false);
+        tipo->setCurrentIndex(-1);
+    }
+    nombre->clear();
     FijaAnchoCombo(tipo->window(), tipo, 40);
     AnchoNombres();
-    tipo->setCurrentIndex(-1);
 }
 
 void FilaDocumento::AnchoNombres()
@@ -63,8 +70,9 @@ void FilaDocumento::MuestraTipo()
     nombre->setText(documentos::NombreDocumento(item));
     // A read-only box shows the start of its text, should it ever be longer.
     nombre->setCursorPosition(0);
-    const int largo = documentos::LargoDocumento(item);
-    numero->setMaxLength(largo > 0 ? largo : 32767);
+    // The limit stops typing; a number typed before stays whole, for the
+    // window's check to refuse a wrong length.
+    numero->FijaLimite(documentos::LargoDocumento(item));
 }
 
 } // namespace campos

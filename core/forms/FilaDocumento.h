@@ -32,8 +32,8 @@ public:
     CajaFiltrada *const numero;
 
     // Fills the list with the document types of the flag column `columna`
-    // (no blank item; none chosen), its drop-down 40 characters wide, and the
-    // name box wide enough for every type's name.
+    // (no blank item; none chosen: the number keeps its limit), its drop-down
+    // 40 characters wide, and the name box wide enough for every type's name.
     void Llena(int columna);
     // The name box wide enough for the name of every type of the list (for a
     // list the window fills itself).
@@ -46,8 +46,9 @@ public:
 
 Q_SIGNALS:
     // Another type was chosen, by the user or by the program: the name shows
-    // it, and the number takes the type's length (no limit for a type
-    // without one).
+    // it, and the number's typing limit becomes the type's length (no limit
+    // for a type without one, or when no type is chosen); a number typed
+    // before is never cut.
     void tipoElegido();
 
 private:

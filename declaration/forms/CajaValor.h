@@ -1,11 +1,12 @@
 #pragma once
 // The text field of one box of the declaration form (an element of TxtValor):
-// the program's filtered box, whose key filter, key-down guard and entering
-// and leaving are the form's (the form decides what a key does by the box's
-// kind).  From the filtered box it has its length limit (it refuses typing
-// beyond it and never cuts a text the program writes), its entering and
-// leaving that a message box does not set off, and its refusal of dropped
-// and composed text.
+// the program's filtered box, whose keys, entering and leaving are the form's
+// (the form decides what a key does by the box's kind).  From the filtered
+// box it has everything else: the paste guards, the one rule on keys that
+// change the text around typing, its length limit (it refuses typing beyond
+// it and never cuts a text the program writes), its entering and leaving
+// that a message box does not set off, and the selection kept on the click
+// that enters it.
 
 #include "core/forms/CajaFiltrada.h"
 
@@ -16,12 +17,9 @@ class ManejadorCaja
 {
 public:
     virtual ~ManejadorCaja() = default;
-    // KeyDown: true when the key is consumed here.
-    virtual bool CajaTeclaAbajo(CajaValor *caja, QKeyEvent *e) = 0;
     // KeyPress with the key's character code; answers the code to type (the
-    // same, another one, or 0 to swallow it).
+    // same, another one, or 0 to swallow it); Enter is handled here.
     virtual int CajaTecla(CajaValor *caja, int codigo) = 0;
-    virtual void CajaRatonAbajo(CajaValor *caja, QMouseEvent *e) = 0;
     virtual void CajaEntra(CajaValor *caja) = 0;
     virtual void CajaSale(CajaValor *caja) = 0;
 };
@@ -35,8 +33,6 @@ public:
     int casilla() const { return m_casilla; }
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
     void AlEntrar() override { m_manejador->CajaEntra(this); }
     void AlSalir() override { m_manejador->CajaSale(this); }
 

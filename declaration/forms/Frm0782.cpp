@@ -77,6 +77,8 @@ Frm0782::~Frm0782() {}
 CajaValor *Frm0782::NuevaCaja(int casilla, QWidget *padre)
 {
     auto *caja = new CajaValor(casilla, this, padre);
+    // Delete changes no box an annex fills: its total comes back from there.
+    caja->borraConSupr = !entrada::EsAsistente(casilla);
     const bool texto = entrada::EsNombre(casilla) || (casilla >= 801 && casilla <= 835)
                        || entrada::GrupoDeFoco(casilla) == entrada::Grupo::Documento;
     caja->setMinimumWidth(90);

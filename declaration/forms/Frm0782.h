@@ -351,14 +351,11 @@ private:
     void MarcaModificado() override { Modificado = true; }
 
     // Entry (Frm0782Entrada.cpp).
-    bool CajaTeclaAbajo(CajaValor *caja, QKeyEvent *e) override;
     int CajaTecla(CajaValor *caja, int codigo) override;
-    void CajaRatonAbajo(CajaValor *caja, QMouseEvent *e) override;
     void CajaEntra(CajaValor *caja) override;
     void CajaSale(CajaValor *caja) override;
     void AbreAsistente(int casilla);
     void SeguimientoCondominos();
-    void VaciaPortapapeles();
 
     // Option answers (Frm0782Opciones.cpp).
     void LimpiaLista(QComboBox *lista);

@@ -338,8 +338,8 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtVerifica->setMaxLength(2);
     txtVerifica->setMaximumWidth(40);
     // Entering either box selects what it holds: what is typed replaces it.
-    ventana::SeleccionaAlEntrar(txtOrden);
-    ventana::SeleccionaAlEntrar(txtVerifica);
+    txtOrden->seleccionaAlEntrar = true;
+    txtVerifica->seleccionaAlEntrar = true;
     fo->addWidget(txtOrden);
     fo->addWidget(txtVerifica);
     fo->addStretch(1);

@@ -11,16 +11,12 @@
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <cmath>
 
 namespace {
 
@@ -47,32 +43,8 @@ void Frm0782::RegistraAsistente(int casilla, Asistente abrir)
     formularios::registra(NombreAsistente(casilla), std::move(abridor));
 }
 
-void Frm0782::VaciaPortapapeles()
-{
-    if (QClipboard *cb = QGuiApplication::clipboard())
-        cb->setText(QString());
-}
-
 // ---------------------------------------------------------------------------
 // Keys.
-
-bool Frm0782::CajaTeclaAbajo(CajaValor *caja, QKeyEvent *e)
-{
-    const int n = caja->casilla();
-    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier) {
-        VaciaPortapapeles();
-        return false;
-    }
-    if (e->key() == Qt::Key_Menu) {
-        VaciaPortapapeles();
-        return false;
-    }
-    if (e->key() == Qt::Key_Delete && entrada::EsAsistente(n)) {
-        e->accept();
-        return true;
-    }
-    return false;
-}
 
 int Frm0782::CajaTecla(CajaValor *caja, int codigo)
 {
@@ -144,12 +116,6 @@ void Frm0782::AbreAsistente(int casilla)
         TxtValor_GotFocus(casilla);
 }
 
-void Frm0782::CajaRatonAbajo(CajaValor *, QMouseEvent *e)
-{
-    if (e->button() == Qt::RightButton)
-        VaciaPortapapeles();
-}
-
 void Frm0782::CajaEntra(CajaValor *caja)
 {
     TxtValor_GotFocus(caja->casilla());
@@ -173,62 +139,22 @@ void Frm0782::TxtValor_GotFocus(int n)
         tab0795->setFocus();
         return;
     }
-    const QString texto = m_casillas.Texto(n);
-    if (!m_casillas.Habilitada(n)) {
-        caja->FijaLimite(11);
-        m_casillas.FijaTexto(n, vb::Format(texto, QStringLiteral("###########")));
-        return;
-    }
-    if (!entrada::MantieneLongitud(n))
-        caja->FijaLimite(12);
-
-    auto absoluto = [&] {
-        bool ok = false;
-        const double v = vb::ToNumber(m_casillas.Texto(n), &ok);
-        if (!ok)
-            return;
-        DeduccionEditada = false;
-        m_casillas.FijaTexto(n, vb::Format(std::fabs(v), QStringLiteral("###########0")));
-    };
-
-    switch (entrada::GrupoDeFoco(n)) {
-    case entrada::Grupo::Plano:
-        if (!texto.trimmed().isEmpty()) {
-            const double v = vb::Val(vb::Format(texto, QStringLiteral("##########")));
-            m_casillas.FijaTexto(n, vb::NumberText(v));
-        }
-        break;
-    case entrada::Grupo::Parentesis:
-        if (n == 115) {
-            DeduccionEditada = false;
-            if (Vale(525) + Vale(555) + Vale(526) + Vale(527) != 0)
-                absoluto();
-            else
-                m_casillas.FijaTexto(n, QStringLiteral("0"));
-        } else {
-            absoluto();
-        }
-        break;
-    case entrada::Grupo::Indicador:
-        caja->FijaLimite(1);
-        break;
-    case entrada::Grupo::Pagar:
-        caja->FijaLimite(13);
-        m_casillas.FijaTexto(n, vb::Format(texto, QStringLiteral("###########0")));
-        break;
-    case entrada::Grupo::Ruc:
-        caja->FijaLimite(11);
-        break;
-    case entrada::Grupo::Documento:
-    case entrada::Grupo::Nombre:
-        break;
-    case entrada::Grupo::Otra:
-        if (!texto.trimmed().isEmpty())
-            m_casillas.FijaTexto(n, vb::Format(texto, QStringLiteral("###########0")));
-        break;
-    }
+    const bool habilitada = m_casillas.Habilitada(n);
+    const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
+    const entrada::FormatoCaja &f = habilitada ? entrada::FormatoDe(grupo)
+                                               : entrada::FormatoDeshabilitada();
+    if (!habilitada || !entrada::MantieneLongitud(n) || grupo == entrada::Grupo::Ruc
+        || grupo == entrada::Grupo::Indicador)
+        caja->FijaLimite(f.limiteAlEntrar > 0 ? f.limiteAlEntrar : 12);
+    QString texto = m_casillas.Texto(n);
+    // Box 115 shows "0" while none of its lines holds an amount.
+    if (n == 115 && habilitada && Vale(525) + Vale(555) + Vale(526) + Vale(527) == 0)
+        texto = QStringLiteral("0");
+    else
+        texto = entrada::ConMascara(texto, f.alEntrar, f.absolutoAlEntrar);
+    m_casillas.FijaTexto(n, texto);
     // What is typed after entering, by Tab or by a click, replaces the amount.
-    if (entrada::SeleccionaAlEntrar(n))
+    if (habilitada && entrada::SeleccionaAlEntrar(n))
         caja->selectAll();
 }
 
@@ -238,61 +164,33 @@ void Frm0782::TxtValor_LostFocus(int n)
     if (!caja || m_casillas.Bloqueada(n))
         return;
     const QString texto = m_casillas.Texto(n);
-    if (!m_casillas.Habilitada(n)) {
-        caja->FijaLimite(14);
-        if (!gbRegistraOrden)
-            m_casillas.FijaTexto(n,
-                                 vb::Format(texto,
-                                            QStringLiteral("##,###,###,##0;(##,###,###,##0)")));
-        return;
-    }
-    const bool lleno = !texto.trimmed().isEmpty();
-    switch (entrada::GrupoDeFoco(n)) {
-    case entrada::Grupo::Plano:
-        caja->FijaLimite(17);
-        if (lleno)
-            m_casillas.FijaTexto(n,
-                                 vb::Format(std::fabs(vb::Val(texto)),
-                                            QStringLiteral("#,###,###,##0")));
-        if (n == 107 || n == 108) {
-            if (Vale(107) > 0 || Vale(108) > 0)
-                HabCuarta();
-            else
-                DesCuarta();
-        } else if (n == 100 || n == 102) {
-            SeguimientoCondominos();
-        }
-        break;
-    case entrada::Grupo::Parentesis: {
-        caja->FijaLimite(17);
-        const QString t = texto.trimmed();
-        if (!t.isEmpty() && t != QLatin1String("0")) {
+    const bool habilitada = m_casillas.Habilitada(n);
+    const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
+    const entrada::FormatoCaja &f = habilitada ? entrada::FormatoDe(grupo)
+                                               : entrada::FormatoDeshabilitada();
+    // 890 to 892 take names: leaving them changes nothing.
+    const bool nombre = habilitada && n >= 890 && n <= 892;
+    if (f.limiteAlSalir > 0 && !nombre)
+        caja->FijaLimite(f.limiteAlSalir);
+    // A sent return being numbered shows its boxes as they were loaded.
+    const bool formatea = habilitada ? !nombre : !gbRegistraOrden;
+    // A deduction of "0" stays "0"; an amount in one is remembered.
+    const bool cero = grupo == entrada::Grupo::Parentesis && texto.trimmed() == QLatin1String("0");
+    if (formatea && !cero) {
+        const QString nuevo = entrada::ConMascara(texto, f.alSalir, f.absolutoAlSalir);
+        if (habilitada && grupo == entrada::Grupo::Parentesis && !texto.trimmed().isEmpty())
             DeduccionEditada = true;
-            m_casillas.FijaTexto(n, vb::Format(texto, QStringLiteral("(#,###,###,##0)")));
-        }
-        break;
+        m_casillas.FijaTexto(n, nuevo);
     }
-    case entrada::Grupo::Indicador:
-        caja->FijaLimite(1);
-        break;
-    case entrada::Grupo::Pagar:
-        caja->FijaLimite(17);
-        if (lleno)
-            m_casillas.FijaTexto(n, vb::Format(vb::Val(texto), QStringLiteral("###,###,###,##0")));
-        break;
-    case entrada::Grupo::Ruc:
-        caja->FijaLimite(11);
-        break;
-    case entrada::Grupo::Documento:
-    case entrada::Grupo::Nombre:
-        break;
-    case entrada::Grupo::Otra:
-        if (n >= 890 && n <= 892)
-            break;
-        caja->FijaLimite(15);
-        if (lleno)
-            m_casillas.FijaTexto(n, vb::Format(vb::Val(texto), QStringLiteral("###,###,###,##0")));
-        break;
+    if (!habilitada || grupo != entrada::Grupo::Plano)
+        return;
+    if (n == 107 || n == 108) {
+        if (Vale(107) > 0 || Vale(108) > 0)
+            HabCuarta();
+        else
+            DesCuarta();
+    } else if (n == 100 || n == 102) {
+        SeguimientoCondominos();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/EnviaTab.h"
 #include "core/forms/MDIFrm.h"
+#include "core/forms/Presencia.h"
 #include "core/forms/mod_Combo.h"
 #include "declaration/ArchivoHallazgos.h"
 #include "declaration/Entrada0782.h"
@@ -117,11 +118,9 @@ void Frm0782::ConectaIdentificacion()
         });
     }
     connect(txtRucConyugue, &QLineEdit::textChanged, this, [this] { txtRucConyugue_Change(); });
-    new FiltroEventos(MkeFecNac, [this](QEvent *e) {
-        if (e->type() == QEvent::FocusOut)
-            MkeFecNac_LostFocus();
-        return false;
-    });
+    // Leaving the birth date checks it; a message box or another window
+    // over a date half typed leaves it as it is.
+    MkeFecNac->alSalir = [this] { MkeFecNac_LostFocus(); };
     // The telephone, the order number and its check digit take what their
     // KeyPress handlers let through; Enter does what the handler does with
     // it (the check digit keeps it: it must not reach the form's buttons).
@@ -146,11 +145,7 @@ void Frm0782::ConectaIdentificacion()
         m_tabAnterior = actual;
         tab0795_Click(anterior);
     });
-    new FiltroEventos(tab0795->tabBar(), [this](QEvent *e) {
-        if (e->type() == QEvent::FocusIn)
-            tab0795_GotFocus();
-        return false;
-    });
+    campos::AlEntrar(tab0795->tabBar(), [this] { tab0795_GotFocus(); });
     const QList<QPair<QTabWidget *, void (Frm0782::*)()>> subpestanas
         = {{SSTab2, &Frm0782::SSTab2_Click},
            {SSTab3, &Frm0782::SSTab3_Click},
@@ -159,10 +154,8 @@ void Frm0782::ConectaIdentificacion()
         connect(pestana, &QTabWidget::currentChanged, this, [this, manejador = manejador] {
             (this->*manejador)();
         });
-        new FiltroEventos(pestana->tabBar(), [this, manejador = manejador](QEvent *e) {
-            if (e->type() == QEvent::FocusIn)
-                (this->*manejador)();
-            return false;
+        campos::AlEntrar(pestana->tabBar(), [this, manejador = manejador] {
+            (this->*manejador)();
         });
     }
     help::setTopic(this, 1051);

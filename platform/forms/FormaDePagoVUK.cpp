@@ -135,9 +135,11 @@ void FormaDePagoVUK::setHabilitado(const QString &v)
 
 void FormaDePagoVUK::updateEnabled()
 {
-    // A locked payment shows its choice, bank, cheque number and amount
-    // the one locked way, readable.
-    for (QWidget *w : std::initializer_list<QWidget *>{m_cheque, m_efectivo, m_importe})
+    // The amount mirrors box 180 and takes no keys: it always shows the one
+    // locked way.  A locked payment shows its choice, bank and cheque number
+    // so too, readable.
+    bloqueo::PintaBloqueado(m_importe);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cheque, m_efectivo})
         bloqueo::Fija(w, !m_habilitado);
     const bool cheque = m_habilitado && m_cheque->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{m_banco, m_numcheque}) {

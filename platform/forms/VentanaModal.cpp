@@ -149,72 +149,6 @@ private:
     QPointer<QWidget> m_anterior;
 };
 
-class SeleccionAlClic : public QObject
-{
-public:
-    SeleccionAlClic(QLineEdit *caja, bool seleccionaTodo)
-        : QObject(caja)
-        , m_caja(caja)
-        , m_seleccionaTodo(seleccionaTodo)
-    {
-        caja->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (objeto != m_caja)
-            return false;
-        switch (evento->type()) {
-        case QEvent::FocusIn:
-            // Whatever brought the focus (a click, whose press arrives after
-            // this event, Tab, or the program moving on to the box), the
-            // first click leaves what entering selected.
-            m_recienEntrada = true;
-            if (m_seleccionaTodo
-                && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
-                m_caja->selectAll();
-            break;
-        case QEvent::FocusOut:
-            m_recienEntrada = false;
-            m_tragando = false;
-            break;
-        case QEvent::KeyPress:
-            m_recienEntrada = false;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            const bool recien = std::exchange(m_recienEntrada, false);
-            if (recien && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton
-                && m_caja->hasSelectedText()) {
-                // Neither this press nor the drag that may follow move the
-                // cursor out of the selection.
-                m_tragando = true;
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            return m_tragando;
-        case QEvent::MouseButtonRelease:
-            if (m_tragando) {
-                m_tragando = false;
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit *m_caja;
-    bool m_seleccionaTodo;
-    bool m_recienEntrada = false;
-    bool m_tragando = false;
-};
-
 } // namespace
 
 void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar, Apertura apertura)
@@ -253,16 +187,6 @@ QWidget *PrimerCampo(const QWidget *ventana)
         return w;
     }
     return nullptr;
-}
-
-void ConservaSeleccionAlClic(QLineEdit *caja)
-{
-    new SeleccionAlClic(caja, false);
-}
-
-void SeleccionaAlEntrar(QLineEdit *caja)
-{
-    new SeleccionAlClic(caja, true);
 }
 
 } // namespace ventana

@@ -71,13 +71,4 @@ private:
 // when there is none.
 QWidget *PrimerCampo(const QWidget *ventana);
 
-// The first click after the box took the focus keeps the selection the box
-// made on taking it (a press with nothing selected places the cursor as
-// usual, and so does any click after a key or another click).
-void ConservaSeleccionAlClic(QLineEdit *caja);
-
-// The box selects its whole text whenever it takes the focus, by Tab, by a
-// click or from the program.
-void SeleccionaAlEntrar(QLineEdit *caja);
-
 } // namespace ventana

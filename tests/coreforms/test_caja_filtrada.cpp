@@ -68,7 +68,7 @@ TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
     EXPECT_EQ(enter, 1);
     EXPECT_TRUE(caja->hasFocus());
     caja->alEnter = {};
-    caja->setMaxLength(2);
+    caja->FijaLimite(2);
     caja->saltaAlLlenar = true;
     QTest::keyClicks(caja, "12");
     EXPECT_TRUE(caja->hasFocus());

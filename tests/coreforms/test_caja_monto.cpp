@@ -27,12 +27,10 @@ const char *const kOtro = "Debe registrar el monto";
 class FormaDePrueba : public ManejadorCaja
 {
 public:
-    bool CajaTeclaAbajo(CajaValor *, QKeyEvent *) override { return false; }
     int CajaTecla(CajaValor *, int codigo) override
     {
         return (codigo >= '0' && codigo <= '9') || codigo == 8 ? codigo : 0;
     }
-    void CajaRatonAbajo(CajaValor *, QMouseEvent *) override {}
     void CajaEntra(CajaValor *caja) override
     {
         caja->FijaLimite(12);
@@ -136,10 +134,12 @@ TEST_F(CajaMontoTest, ALengthLimitStopsTypingAndNeverCutsATextTheProgramPutsBack
     EXPECT_EQ(caja->Limite(), 13);
     caja->setText(QStringLiteral("123456789012345.00"));
     EXPECT_EQ(caja->text(), "123456789012345.00");
+    // More digits than an amount of the box has: leaving and entering leave
+    // it whole and as it is, for the window's check to refuse.
     otra->setFocus();
-    EXPECT_EQ(caja->text(), "123,456,789,012,345.00");
+    EXPECT_EQ(caja->text(), "123456789012345.00");
     caja->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(caja->text(), "123456789012345.00"); // entering does not cut it either
+    EXPECT_EQ(caja->text(), "123456789012345.00");
     caja->end(false);
     QTest::keyClicks(caja, "9");
     EXPECT_EQ(caja->text(), "123456789012345.00"); // but nothing more is typed
@@ -148,8 +148,10 @@ TEST_F(CajaMontoTest, ALengthLimitStopsTypingAndNeverCutsATextTheProgramPutsBack
     EXPECT_EQ(caja->text(), "1234567890123");
     // A stored amount shown in a box without the focus is shown whole.
     otra->setFocus();
+    caja->Muestra(QStringLiteral("9876543210.50"));
+    EXPECT_EQ(caja->text(), "9,876,543,210.50");
     caja->Muestra(QStringLiteral("98765432109876.50"));
-    EXPECT_EQ(caja->text(), "98,765,432,109,876.50");
+    EXPECT_EQ(caja->text(), "98765432109876.50");
 }
 
 } // namespace

@@ -144,7 +144,8 @@ TEST_F(Entrada, FocusDisplayOfAmounts)
         {125, "(1,234)", "1234", "(1,234)", true},
         {125, "0", "0", "0", false},
         {203, "1,234", "1234", "1,234", false},
-        {203, "12abc", "12abc", "12", false},
+        // A text that is no amount stays as it stands, focused or not.
+        {203, "12abc", "12abc", "12abc", false},
         {180, "1500", "1500", "1,500", false},
     };
     for (const auto &c : casos) {
@@ -193,7 +194,7 @@ TEST_F(Entrada, PasteGuards)
         {"Shift+Insert", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, true},
         {"context-menu key", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Menu); }, true},
         {"right button", [](CajaValor *c) { QTest::mousePress(c, Qt::RightButton); QTest::mouseRelease(c, Qt::RightButton); }, true},
-        {"Ctrl+V", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, false},
+        {"Ctrl+V", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, true},
     };
     // clang-format on
     for (int box : {105, 811}) {

@@ -5,6 +5,8 @@
 #include "annexes/investments/forms/FrmFideicomiso.h"
 #include "annexes/investments/forms/frmCondominio.h"
 #include "annexes/payments/forms/frmPrediosdet.h"
+#include "annexes/payments/forms/frmRetCab.h"
+#include "core/forms/CajaFiltrada.h"
 #include "core/ItemsDocumento.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 #include "tests/support/Legibilidad.h"
@@ -75,7 +77,8 @@ TEST_F(FilaDocumentoTest, TheTypesNameIsReadableAndTheNumberTakesTheKeysOfItsRul
             Elige(tipo, QString::fromLatin1(codigo));
             EXPECT_EQ(nombre->text(), documentos::NombreDocumento(tipo->currentText())) << codigo;
             EXPECT_FALSE(nombre->text().isEmpty()) << codigo;
-            EXPECT_EQ(numero->maxLength(), documentos::LargoDocumento(tipo->currentText()))
+            EXPECT_EQ(static_cast<campos::CajaFiltrada *>(numero)->Limite(),
+                      documentos::LargoDocumento(tipo->currentText()))
                 << codigo;
             Escribe(numero, QStringLiteral("a1"));
             EXPECT_EQ(numero->text(), QString::fromLatin1(esperado)) << codigo;
@@ -86,6 +89,111 @@ TEST_F(FilaDocumentoTest, TheTypesNameIsReadableAndTheNumberTakesTheKeysOfItsRul
         gbModificado = false;
         v->hide();
     }
+}
+
+// The number box's limit holds from the moment the window opens, and a
+// limit only stops typing: choosing a type with a shorter number leaves the
+// number typed whole (the check at Aceptar refuses a wrong length), except in
+// the windows whose type change empties the number.  The type change once
+// cut "AB1234567890" to "AB123456789", and the limits given at load were
+// lost when the list was filled.
+TEST_F(FilaDocumentoTest, TheLimitHoldsFromTheOpeningAndATypeChangeNeverCutsTheNumber)
+{
+    struct Caso
+    {
+        const char *ventana;
+        std::function<QDialog *(const anexos::Apertura &, QWidget *)> crea;
+        const char *tipo, *numero;
+        int alAbrir;              // the limit before a type is chosen
+        const char *largo;        // typed into a passport's number
+        bool vaciaAlCambiarTipo;  // choosing another type empties the number
+    };
+    const QList<Caso> casos{
+        {"agent editor",
+         [](const anexos::Apertura &a, QWidget *p) { return new frmRetCab(a, p); },
+         "CboTipo",
+         "txtrucdes",
+         11,
+         "AB1234567890",
+         false},
+        {"rental payment",
+         [](const anexos::Apertura &a, QWidget *p) { return new frmPrediosdet(a, p); },
+         "CboFideicomitente",
+         "TxtNumDoc1",
+         8,
+         "123456789012",
+         false},
+        {"co-owner",
+         [](const anexos::Apertura &a, QWidget *p) { return new frmCondominio(a, p); },
+         "CboTipo",
+         "TxtNumRUC",
+         15,
+         "AB1234567890",
+         true},
+        {"trust, fiduciary",
+         [](const anexos::Apertura &a, QWidget *p) { return new FrmFide762(a, p); },
+         "cboFiduciario",
+         "TxtNumDoc",
+         8,
+         "AB1234567890",
+         true},
+        {"older trust, settlor",
+         [](const anexos::Apertura &a, QWidget *p) { return new FrmFideicomiso(a, p); },
+         "CboFideicomitente",
+         "TxtNumDoc1",
+         8,
+         "AB1234567890",
+         true},
+    };
+    anexos::Apertura apertura;
+    apertura.modo = anexos::Modo::Nuevo;
+    apertura.casilla = QStringLiteral("107");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ventana);
+        std::unique_ptr<QDialog> v(c.crea(apertura, forma.get()));
+        v->show();
+        auto *tipo = v->findChild<QComboBox *>(QString::fromLatin1(c.tipo));
+        auto *numero = v->findChild<campos::CajaFiltrada *>(QString::fromLatin1(c.numero));
+        ASSERT_TRUE(tipo && numero);
+        ASSERT_EQ(tipo->currentIndex(), -1);
+        EXPECT_EQ(numero->Limite(), c.alAbrir);
+        Escribe(numero, QStringLiteral("12345678901234567"));
+        EXPECT_EQ(numero->text(), QStringLiteral("12345678901234567").left(c.alAbrir));
+
+        // A passport's number of 12, then a RUC chosen as the user does.
+        for (const char *codigo : {"07", "06"}) {
+            Elige(tipo, QString::fromLatin1(codigo));
+            Q_EMIT tipo->activated(tipo->currentIndex());
+            if (QLatin1String(codigo) == QLatin1String("07"))
+                Escribe(numero, QString::fromLatin1(c.largo));
+        }
+        EXPECT_EQ(numero->Limite(), 11);
+        EXPECT_EQ(numero->text(), c.vaciaAlCambiarTipo ? QString() : QString::fromLatin1(c.largo));
+        gbModificado = false;
+        v->hide();
+    }
+}
+
+// The agent editor refuses at Aceptar the number the type change kept.
+TEST_F(FilaDocumentoTest, TheAgentsCheckRefusesTheNumberKeptAcrossATypeChange)
+{
+    anexos::Apertura apertura;
+    apertura.modo = anexos::Modo::Nuevo;
+    apertura.casilla = QStringLiteral("107");
+    frmRetCab v(apertura, forma.get());
+    v.show();
+    Elige(v.CboTipo, QStringLiteral("07"));
+    Q_EMIT v.CboTipo->activated(v.CboTipo->currentIndex());
+    Escribe(v.txtrucdes, QStringLiteral("AB1234567890"));
+    Elige(v.CboTipo, QStringLiteral("06"));
+    Q_EMIT v.CboTipo->activated(v.CboTipo->currentIndex());
+    env.messages.clear();
+    v.cmdDetalle_Click(3);
+    ASSERT_FALSE(env.messages.texts().isEmpty());
+    EXPECT_EQ(env.messages.texts().first(), "La longitud del RUC no es válida");
+    EXPECT_EQ(v.txtrucdes->text(), "AB1234567890");
+    gbModificado = false;
+    v.Modificado = false;
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(PagosACuenta, AnAmountRefusedOnEnterStaysAsTypedAndAceptarStoresNothing)
                       (QStringList{"Registre como máximo 10 enteros y 2 decimales",
                                    "El Pago sin Intereses no es válido"}));
             EXPECT_EQ(d.focusWidget(), pago);
-            EXPECT_EQ(pago->text(), "12345678901.00");
+            EXPECT_EQ(pago->text(), "12345678901");
             Pulsa(d.boton(1));
         });
         Pulsa(lista.boton(0));

@@ -41,7 +41,7 @@ campos::FilaDocumento *DetalleFideicomiso::ParteDocumento(
     auto *fila = new campos::FilaDocumento(nombres, documentos::ReglaNumero::NumericoSiTipoCinco, f);
     fila->nombre->setMinimumWidth(280);
     fila->numero->setAlignment(Qt::AlignRight);
-    fila->numero->setMaxLength(8);
+    fila->numero->FijaLimite(8);
     fila->numero->setMaximumWidth(160);
     fila->numero->alTeclear = [] { gbModificado = true; };
     // A type chosen is a change; the number of the type before is emptied.

@@ -17,14 +17,7 @@ QString SaldoEntero(const QString &texto)
 
 campos::CajaMonto *NuevoSaldoEntero(QWidget *padre)
 {
-    campos::FormatoMonto f = campos::MontoEntero(12, QStringLiteral("###,###,###,##0"));
-    f.entra = [](const QString &t) { return SaldoEntero(t); };
-    f.sale = [](const QString &t) {
-        const QString saldo = SaldoEntero(t);
-        return saldo.isEmpty() ? QString()
-                               : vb::Format(vb::Val(saldo), QStringLiteral("###,###,###,##0"));
-    };
-    auto *caja = new campos::CajaMonto(f, padre);
+    auto *caja = new campos::CajaMonto(campos::MontoEntero(12), padre);
     caja->setObjectName(QStringLiteral("TxtMtoSaldo"));
     caja->setAlignment(Qt::AlignRight);
     caja->FijaLimite(15);

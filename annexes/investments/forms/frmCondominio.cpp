@@ -41,7 +41,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     txtDescDoc1 = documento->nombre;
     TxtNumRUC = documento->numero;
     CboTipo->setMinimumContentsLength(30);
-    TxtNumRUC->setMaxLength(15);
+    TxtNumRUC->FijaLimite(15);
     g->addWidget(new QLabel(QStringLiteral("Tipo de Documento"), cuerpo()), 0, 0);
     g->addWidget(CboTipo, 0, 1);
     g->addWidget(txtDescDoc1, 0, 2);
@@ -100,7 +100,7 @@ QString frmCondominio::Numero() const
 void frmCondominio::CboTipo_Click()
 {
     const QString codigo = Codigo();
-    TxtNumRUC->setMaxLength(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0")
+    TxtNumRUC->FijaLimite(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0")
                                                                : vb::NumberText(vb::Val(codigo))));
     const bool hayTipo = !codigo.isEmpty();
     TxtNumRUC->setEnabled(hayTipo);

@@ -71,16 +71,8 @@ void FrmRetenciones::Construye()
     TxtEntidad->setMinimumWidth(300);
     MskFec_Retencion = anexos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
     // The dividend: a whole amount, plain while focused.
-    campos::FormatoMonto dividendo = campos::MontoEntero(12, QStringLiteral("###,###,###,##0"));
-    dividendo.entra = [](const QString &t) {
-        if (t.trimmed().isEmpty())
-            return t;
-        QString plano = ComoEntero(t, QStringLiteral("###########0"));
-        return FormateaMonto(plano);
-    };
-    dividendo.sale = [](const QString &t) {
-        return t.trimmed().isEmpty() ? t : ComoEntero(t, QStringLiteral("###,###,###,##0"));
-    };
+    campos::FormatoMonto dividendo = campos::MontoEntero(12);
+    dividendo.ceroConDecimales = true;
     TxtMontoDistribuido = new campos::CajaMonto(dividendo, marco);
     TxtMontoDistribuido->setObjectName(QStringLiteral("TxtMontoDistribuido"));
     TxtMontoDistribuido->FijaLimite(12);

@@ -61,7 +61,7 @@ void frmPrediosdet::Construye()
     TxtNumDoc1 = documento->numero;
     CboFideicomitente->setMinimumContentsLength(20);
     txtDescDoc1->setMinimumWidth(280);
-    TxtNumDoc1->setMaxLength(8);
+    TxtNumDoc1->FijaLimite(8);
     TxtNumDoc1->alTeclear = [] { gbModificado = true; };
     TxtFormulario = NuevoTexto(QStringLiteral("TxtFormulario"), 4, marco);
     txtOrden = NuevoTexto(QStringLiteral("txtOrden"), 8, marco);

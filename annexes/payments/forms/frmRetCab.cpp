@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QStackedLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,8 +164,14 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     nombres->addWidget(etiqueta(5, QStringLiteral("Nombres :")), 0, 2);
     for (int i = 0; i <= 2; ++i)
         nombres->addWidget(txtNombre[i], 1, i);
-    id->addWidget(FraRazon, 2, 0, 1, 4);
-    id->addWidget(Franombres, 3, 0, 1, 4);
+    // The two name frames share one place, as tall as the taller of them: the
+    // type shows one or the other, and the window keeps its size.
+    auto *lugarNombres = new QWidget(Frame1);
+    m_nombres = new QStackedLayout(lugarNombres);
+    m_nombres->setContentsMargins(0, 0, 0, 0);
+    m_nombres->addWidget(FraRazon);
+    m_nombres->addWidget(Franombres);
+    id->addWidget(lugarNombres, 2, 0, 1, 4);
     todo->addWidget(Frame1);
 
     Frame2 = new QGroupBox(QStringLiteral("Detalle de comprobantes de pago "), this);
@@ -204,8 +211,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     connect(CboTipo, &QComboBox::activated, this, [this] { CboTipo_Click(); });
     connect(txtrucdes, &QLineEdit::textChanged, this, [this] {
         const bool ruc = documentos::CodigoDocumento(CboTipo->currentText()) == QLatin1String("06");
-        FraRazon->setVisible(ruc);
-        Franombres->setVisible(!ruc);
+        MuestraRazon(ruc);
     });
     connect(gridRet, &QTableView::doubleClicked, this, [this] { gridRet_DblClick(); });
     gridRet->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -239,7 +245,7 @@ void frmRetCab::Form_Load()
     CboTipo->setCurrentIndex(-1);
     FijaAnchoCombo(this, CboTipo, 40);
     m_documento->AnchoNombres();
-    txtrucdes->setMaxLength(LongitudDocumento(QStringLiteral("6")));
+    txtrucdes->FijaLimite(LongitudDocumento(QStringLiteral("6")));
 
     if (gbRegistraOrden) {
         for (QPushButton *b : std::as_const(cmdDetalle))
@@ -273,9 +279,8 @@ void frmRetCab::Form_Load()
         if (tipo == 6) {
             txtNombre[3]->setText(campo("des_razon"));
         } else if (recibos && tipo == 0) {
-            FraRazon->show();
+            MuestraRazon(true);
             txtNombre[3]->setText(campo("des_razon"));
-            Franombres->hide();
         } else {
             txtNombre[0]->setText(campo("des_ape_pat"));
             txtNombre[1]->setText(campo("des_ape_mat"));
@@ -285,8 +290,7 @@ void frmRetCab::Form_Load()
         CargoDetalle();
     } else {
         CargoDetalle();
-        FraRazon->setVisible(false);
-        Franombres->setVisible(true);
+        MuestraRazon(false);
     }
 
     const TextosEditor t = Textos(casilla);
@@ -346,14 +350,18 @@ void frmRetCab::Form_Load()
     Modificado = false;
 }
 
+void frmRetCab::MuestraRazon(bool razon)
+{
+    m_nombres->setCurrentWidget(razon ? static_cast<QWidget *>(FraRazon) : Franombres);
+}
+
 void frmRetCab::CboTipo_Click()
 {
     const QString tipo = documentos::CodigoDocumento(CboTipo->currentText());
     gbModificado = true;
-    txtrucdes->setMaxLength(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
+    txtrucdes->FijaLimite(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
     if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
-        FraRazon->setVisible(tipo == QLatin1String("06"));
-        Franombres->setVisible(tipo != QLatin1String("06"));
+        MuestraRazon(tipo == QLatin1String("06"));
     }
     if (tipo == QLatin1String("99")) {
         // A consolidated agent has no number and no name: their boxes empty,
@@ -368,8 +376,7 @@ void frmRetCab::CboTipo_Click()
         }
     } else if (tipo == QLatin1String("00")) {
         FraRazon->setEnabled(true);
-        FraRazon->show();
-        Franombres->hide();
+        MuestraRazon(true);
     } else {
         FraRazon->setEnabled(true);
         Franombres->setEnabled(true);

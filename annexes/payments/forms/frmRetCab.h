@@ -25,6 +25,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QStackedLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,8 +35,9 @@ class GrillaAnexo;
 struct Chequeo;
 } // namespace anexos
 namespace campos {
+class CajaFiltrada;
 class FilaDocumento;
-}
+} // namespace campos
 
 class frmRetCab : public ventana::DialogoModal
 {
@@ -72,7 +74,8 @@ public:
 
     QGroupBox *Frame1, *Frame2, *FraRazon, *Franombres;
     QComboBox *CboTipo;
-    QLineEdit *txtDescDoc1, *txtrucdes;
+    QLineEdit *txtDescDoc1;
+    campos::CajaFiltrada *txtrucdes;
     QMap<int, QLineEdit *> txtNombre;
     QMap<int, QLabel *> Label1;
     anexos::GrillaAnexo *gridRet;
@@ -82,6 +85,9 @@ public:
 private:
     // The agent's document: CboTipo, txtDescDoc1 and txtrucdes.
     campos::FilaDocumento *m_documento;
+    // The razón social frame, or the name frame, in the place they share.
+    void MuestraRazon(bool razon);
+    QStackedLayout *m_nombres = nullptr;
     // Opens the line editor of the box on the line (empty for a new one).
     bool AbreLinea(anexos::Modo modo, const anexos::Fila &linea);
     // The checks of the agent, in order, and those of its lines on Aceptar.

@@ -92,14 +92,10 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     // The amount: plain while focused, "###,###,##0.#0" once left.
     campos::FormatoMonto importe;
     importe.compruebaDigitos = false;
+    importe.enteros = 12;
     importe.largo = 15;
-    importe.entra = [](const QString &t) {
-        QString plano = t;
-        return QuitaComas(plano);
-    };
-    importe.sale = [](const QString &t) {
-        return t.isEmpty() ? t : vb::Format(t, QStringLiteral("###,###,##0.#0"));
-    };
+    importe.enfocada.clear();
+    importe.mascara = QStringLiteral("###,###,##0.#0");
     importe.mayor = QStringLiteral("999,999,999,999.99");
     txtImporte = new campos::CajaMonto(importe, Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
@@ -330,7 +326,9 @@ void frmRetDet::FiltraTeclas()
     };
     // Entering the amount: a credit note's whole part is one digit shorter.
     txtImporte->alEntrar = [this] {
-        txtImporte->formato.largo = CodigoTipo() == QLatin1String("07") ? 14 : 15;
+        const bool nota = CodigoTipo() == QLatin1String("07");
+        txtImporte->formato.largo = nota ? 14 : 15;
+        txtImporte->formato.enteros = nota ? 11 : 12;
     };
     // Leaving the series: padded with zeros to 4 characters, and a warning
     // when letters stand in it; leaving the number: padded to its length.
