@@ -435,6 +435,34 @@ QStringList familyTables()
             QStringLiteral("ENVIO_T")};
 }
 
+namespace {
+
+// The first finding of the engine's quick check of the file: "ok" for a sound
+// file.  The check reads the file's structure, not the tables' CHECK rules: a
+// value that breaks one (blanks alone that another program wrote where a text
+// must not be empty, and that the program's own comparison takes for an empty
+// text) is a row's matter, not damage, and the file opens with the row in it;
+// the program's own writes keep to the rules as before.
+QString revisionEstructura(const QSqlDatabase &database, Error *err)
+{
+    if (!run(database, QStringLiteral("PRAGMA ignore_check_constraints = 1"), {}, err))
+        return {};
+    QString resultado;
+    {
+        QSqlQuery check = query(database, QStringLiteral("PRAGMA quick_check(1)"), {}, err);
+        // A check that stops without a finding stopped on the damage.
+        if (!err->isError())
+            resultado = check.next() ? check.value(0).toString() : check.lastError().text();
+    }
+    Error despues;
+    run(database, QStringLiteral("PRAGMA ignore_check_constraints = 0"), {}, &despues);
+    if (!err->isError())
+        *err = despues;
+    return resultado;
+}
+
+} // namespace
+
 QSqlDatabase openFamily(const QString &name,
                         const QString &databaseFile,
                         const QString &accountsFile,
@@ -456,9 +484,8 @@ QSqlDatabase openFamily(const QString &name,
     // Half a file or overwritten pages: found before anything is read or
     // written, and named as damage rather than as a lock.
     Error e;
-    QSqlQuery check = query(database, QStringLiteral("PRAGMA quick_check(1)"), {}, &e);
+    const QString resultado = revisionEstructura(database, &e);
     if (e.isError()) {
-        check = QSqlQuery();
         if (err)
             *err = e.number == ErrDamaged || e.number == ErrNotDatabase
                        ? e
@@ -469,8 +496,6 @@ QSqlDatabase openFamily(const QString &name,
         close(name);
         return {};
     }
-    const QString resultado = check.next() ? check.value(0).toString() : QString();
-    check = QSqlQuery();
     if (resultado != QLatin1String("ok"))
         return fail(ErrDamaged, QStringLiteral("(") + resultado + QLatin1Char(')'));
     QStringList faltan;

@@ -409,6 +409,15 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
     m_columnas = std::move(columnas);
 }
 
+QString LineaAnexo::MascaraImporte(const QString &campo) const
+{
+    for (const ColumnaResuelta &r : m_columnas->lista)
+        if (!r.mascara.isEmpty() && r.columna->divisor == 0
+            && r.campo->nombre.compare(campo, Qt::CaseInsensitive) == 0)
+            return r.mascara;
+    return {};
+}
+
 // The text of a column of one row: the value text (the row's own, or written
 // out in m_valor) as the column's rule makes it, cut and trimmed, with the
 // blanks that fill or justify it to the column's width.  A description is

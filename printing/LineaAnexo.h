@@ -64,6 +64,9 @@ public:
     // The fields a row must hold, in this order, named as the table
     // description names them; empty for a table without a layout.
     const QStringList &campos() const { return m_campos; }
+    // The mask under which the line prints a field as an amount (names
+    // compared without case); "" when no column prints it so.
+    QString MascaraImporte(const QString &campo) const;
 
     // Draws the line of one row (its values in the order of campos()) at y,
     // in the text size of the job's listing.

@@ -2,13 +2,11 @@
 
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
-#include "core/anexos/Centimos.h"
 #include "platform/database.h"
 #include "platform/vbformat.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/LineaAnexo.h"
-
-#include <QtNumeric>
+#include "printing/SumaListado.h"
 
 namespace report {
 
@@ -186,7 +184,7 @@ public:
     int hoja = 0;
     int y = 0;
     qint64 n = 0;
-    QList<qint64> totales; // the total's amounts in whole cents, in its order
+    QList<SumaListado> totales; // the total's amounts as the rows print them, in its order
 };
 
 void TitulosAnexo(Listado &l)
@@ -220,8 +218,7 @@ void TitulosDividendos(Listado &l, int y)
 
 // Runs the selection of the listing and hands each row, its values in the
 // order of the line's fields, to `fila`; the amounts of the listing's total
-// are added up in whole cents on the way (CentimosSql: the annex tables' own
-// sum, over the rows the listing reads).
+// are added up on the way, each as its row prints it (SumaListado).
 template<typename PorFila>
 void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
 {
@@ -229,29 +226,31 @@ void RecorreFilas(Listado &l, const LineaAnexo &linea, PorFila fila)
         return;
     const Seleccion s = SeleccionDe(l.f.tabla, l.f.casilla);
     const tablas::Tabla *t = tablas::BuscaTabla(l.f.tabla);
-    QString columnas = linea.campos().join(QStringLiteral(", "));
-    const qsizetype primerTotal = linea.campos().size();
+    QStringList columnas = linea.campos();
+    QList<qsizetype> lugares; // each amount's place in the row
     for (const TotalListado::Importe &importe : l.f.total.importes) {
         const tablas::Campo *c = t ? tablas::BuscaCampo(*t, importe.campo) : nullptr;
         if (!c)
             throw Error{ErrTypeMismatch,
                         QStringLiteral("El listado de %1 no conoce el campo %2")
                             .arg(l.f.tabla, importe.campo)};
-        columnas += QStringLiteral(", ") + anexos::CentimosSql(c->nombre);
-        l.totales << 0;
+        qsizetype lugar = columnas.indexOf(c->nombre);
+        if (lugar < 0) {
+            lugar = columnas.size();
+            columnas << c->nombre;
+        }
+        lugares << lugar;
+        const QString mascara = linea.MascaraImporte(c->nombre);
+        l.totales << SumaListado(mascara.isEmpty() ? l.f.total.mascara : mascara);
     }
     Falla(db::forEachRow(l.t.db,
-                         QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + s.tabla
-                             + s.donde,
+                         QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "))
+                             + QStringLiteral(" FROM ") + s.tabla + s.donde,
                          s.valores,
                          [&](const QVariantList &valores) {
                              ++l.n;
-                             for (qsizetype i = 0; i < l.totales.size(); ++i) {
-                                 const QVariant &v = valores.at(primerTotal + i);
-                                 if (!v.isNull()
-                                     && qAddOverflow(l.totales[i], v.toLongLong(), &l.totales[i]))
-                                     throw db::failure({0, QStringLiteral("integer overflow")});
-                             }
+                             for (qsizetype i = 0; i < l.totales.size(); ++i)
+                                 l.totales[i].Agrega(valores.at(lugares.at(i)), l.n);
                              fila(valores);
                          }));
 }
@@ -265,22 +264,35 @@ int XTitulo(const QString &casilla)
 }
 
 // The total of the closing line at y, when the listing has one: its label,
-// then each amount under its column.
+// then each amount under its column.  When a row's amount cannot be added,
+// the label is followed by the row instead of any amount.
 void LineaTotal(Listado &l, int y)
 {
     const TotalListado &total = l.f.total;
     if (total.etiqueta.isEmpty())
         return;
     const int tam = l.t.giTamanoListado;
+    qint64 sinSumar = 0;
+    for (const SumaListado &suma : l.totales)
+        if (suma.FilaSinSumar() != 0 && (sinSumar == 0 || suma.FilaSinSumar() < sinSumar))
+            sinSumar = suma.FilaSinSumar();
+    if (sinSumar != 0) {
+        l.Texto(total.xEtiqueta,
+                y,
+                total.etiqueta + QStringLiteral(" no se puede sumar el registro ")
+                    + QString::number(sinSumar),
+                false,
+                tam);
+        return;
+    }
     l.Texto(total.xEtiqueta, y, total.etiqueta, false, tam);
     for (qsizetype i = 0; i < total.importes.size(); ++i) {
         // The sum as a plain number; "0" when it is negative or there are no
         // rows.
-        const qint64 suma = i < l.totales.size() ? l.totales.at(i) : 0;
+        const bool suma = i < l.totales.size() && !l.totales.at(i).Negativa();
         l.Texto(total.importes.at(i).x,
                 y,
-                AlineaDerecha(vb::Format(suma >= 0 ? anexos::NumeroCentimos(suma)
-                                                   : QStringLiteral("0"),
+                AlineaDerecha(vb::Format(suma ? l.totales.at(i).Numero() : QStringLiteral("0"),
                                          total.mascara),
                               15),
                 false,

@@ -13,7 +13,9 @@
 // continuation page under the repeated title and headings, and a closing
 // line that does not fit moves to a closing page.  Every total stands inside
 // the page frame; what a listing totals, and where, is on its row of the
-// report table (FilaReporte::total), summed in cents by the annex table.
+// report table (FilaReporte::total).  A total is the sum of the amounts as
+// the rows print them; a row whose amount cannot be added (a text that is
+// not a number) is named on the closing line in the total's place.
 
 #include "printing/ReporteDeclaracion.h"
 

@@ -51,8 +51,8 @@ class ConsultasListado;
 using EscritorPaginas = std::function<void(TrabajoReporte &trabajo, const FilaReporte &fila)>;
 
 // The total on a listing's closing line: the label at its x, then the sum of
-// each amount field over the listing's rows (in cents, through the annex
-// table's one sum), under the mask, right-justified in 15 characters at its
+// each amount field over the listing's rows (the amounts as the rows print
+// them, in cents), under the mask, right-justified in 15 characters at its
 // x.  A listing without a label prints no total.
 struct TotalListado
 {

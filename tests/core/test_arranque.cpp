@@ -240,6 +240,20 @@ TEST(Arranque, DamagedOrForeignDatabaseIsNamedSoAndLeftAsItIs)
     }
 }
 
+// Blanks that another program wrote into a text the table wants not empty
+// are not damage: Mirdal starts on the file.
+TEST(Arranque, AValueAgainstATableRuleIsNoDamage)
+{
+    TestEnvironment t;
+    ASSERT_TRUE(t.install());
+    base_danada::blancosDeOtroPrograma(t.env().databaseFile);
+    LeeConfiguracion();
+    db::Error err;
+    EXPECT_TRUE(ConectaBase(&err)) << err.text.toStdString();
+    EXPECT_TRUE(t.messages.boxes.isEmpty());
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT count(*) FROM F0762CONDOMI").toInt(), 1);
+}
+
 TEST(Arranque, LockedDatabaseGivesItsOwnText)
 {
     TestEnvironment t;

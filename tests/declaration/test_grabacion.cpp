@@ -7,6 +7,7 @@
 #include "declaration/CopiasTemporales.h"
 #include "declaration/Grabacion.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "tests/support/BaseDanada.h"
 #include "tests/support/EntornoDeclarante.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +394,23 @@ TEST_F(GrabacionTest, AnOpeningThatCannotEmptyItsWorkingTablesChangesNothing)
     EXPECT_TRUE(a.paso.contains("TMP_F0762PAGOS")) << a.paso.toStdString();
     EXPECT_EQ(anexos::Instantanea(gdbDatos).join('\n').toStdString(), antes.toStdString());
     EXPECT_TRUE(MensajeFalloApertura(a).contains("TMP_F0762PAGOS"));
+}
+
+// Blanks that another program wrote where the table wants a text that is not
+// empty do not stop the database from opening; the return that holds them
+// cannot be opened until the row is put right, and the message names the
+// table and the rule.  The database stays as it was.
+TEST_F(GrabacionTest, AnOpeningOfARowAgainstATableRuleNamesTheTableAndTheRule)
+{
+    base_danada::blancosDeOtroPrograma(env.env().databaseFile, gsRuc);
+    const QString antes = anexos::Instantanea(gdbDatos).join('\n');
+    const ResultadoApertura a = PreparaTablasDeTrabajo(true);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.error.number, db::ErrZeroLength);
+    const QString mensaje = MensajeFalloApertura(a);
+    EXPECT_TRUE(mensaje.contains("F0762CONDOMI")) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains("CHECK constraint failed: num_RUC")) << mensaje.toStdString();
+    EXPECT_EQ(anexos::Instantanea(gdbDatos).join('\n').toStdString(), antes.toStdString());
 }
 
 TEST_F(GrabacionTest, ASentReturnIsCopiedFromItsOwnSending)

@@ -196,6 +196,20 @@ TEST(Instalador, DamagedOrForeignDatabaseIsNamedAndChangedInNothing)
     }
 }
 
+// Blanks that another program wrote into a text the table wants not empty
+// are not damage: a later install runs through and keeps the row.
+TEST(Instalador, AValueAgainstATableRuleIsNoDamage)
+{
+    TestEnvironment t;
+    ASSERT_TRUE(t.install());
+    base_danada::blancosDeOtroPrograma(t.env().databaseFile);
+    EXPECT_EQ(instala(), Resultado::Completo);
+    EXPECT_TRUE(t.messages.boxes.isEmpty());
+    QSqlDatabase d = t.open("check");
+    EXPECT_EQ(cuenta(d, "SELECT count(*) FROM F0762CONDOMI WHERE num_RUC = '   ' COLLATE BINARY"),
+              1);
+}
+
 // Another program writing the database while the install starts: the install
 // stops with the engine's message instead of reporting every statement.
 TEST(Instalador, DatabaseHeldForWritingStopsTheInstall)

@@ -1,6 +1,7 @@
 // The database layer: opening with the accounts check, engine error numbers,
 // transactions and the text comparison of the engine.
 #include "platform/database.h"
+#include "tests/support/BaseDanada.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,46 @@ TEST(Database, OpeningFailuresCarryTheEngineNumbers)
     EXPECT_FALSE(err.isError());
     good = QSqlDatabase();
     db::close("probe");
+}
+
+// Blanks alone that another program wrote where the table's rule wants a
+// text that is not empty break the rule only under the program's own
+// comparison: the file is sound and opens with the row in it, and the rule
+// still holds for what the program writes.  Damage in the same file is
+// still damage.
+TEST(Database, AValueAgainstATableRuleIsNotDamage)
+{
+    TestEnvironment t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    const vuk::Environment &e = t.env();
+    base_danada::blancosDeOtroPrograma(e.databaseFile);
+    {
+        db::Error err;
+        QSqlDatabase d = db::openFamily("probe", e.databaseFile, e.accountsFile, e.account, &err);
+        ASSERT_TRUE(d.isOpen()) << err.text.toStdString();
+        EXPECT_FALSE(err.isError());
+        EXPECT_EQ(
+            db::scalar(d, "SELECT count(*) FROM F0762CONDOMI WHERE num_RUC = '   ' COLLATE BINARY")
+                .toInt(),
+            1);
+        for (const char *vacio : {"", "  "}) {
+            EXPECT_FALSE(
+                db::run(d,
+                        "INSERT INTO F0762CONDOMI (tip_doc_d, doc_id_d, periodo, formulario,"
+                        " tip_doc_con, num_RUC) VALUES (6, '20100000001', '2005', '0762', 1, ?)",
+                        {QString::fromLatin1(vacio)},
+                        &err))
+                << '"' << vacio << '"';
+            EXPECT_EQ(err.number, db::ErrZeroLength) << err.text.toStdString();
+        }
+    }
+    db::close("probe");
+
+    base_danada::sobrescribe(e.databaseFile);
+    db::Error err;
+    const QSqlDatabase d = db::openFamily("probe", e.databaseFile, e.accountsFile, e.account, &err);
+    EXPECT_FALSE(d.isValid());
+    EXPECT_EQ(err.number, db::ErrDamaged) << err.text.toStdString();
 }
 
 TEST(Database, FileLockedByAnotherProgramIs3051)

@@ -412,6 +412,86 @@ TEST_F(Listados, TotalsAreExactInCents)
     EXPECT_EQ(cmd->text, QStringLiteral("999,999,999,900.00"));
 }
 
+// A total is the sum of the amounts as the rows print them, whatever a row
+// holds (three decimals, a text with its thousands commas, a sum past 64 bits
+// of cents); a row whose amount cannot be added is named on the closing line
+// in the total's place.  The dividends print whole units, and their total
+// rounds the amounts' sum once, as a single row shows.
+TEST_F(Listados, TotalsAreTheSumOfThePrintedRowsOrNameTheRowTheyCannotAdd)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool dividendos;
+        QStringList montos;
+        QString total;    // the total as printed; "" when a row cannot be added
+        QString sinSumar; // then: that row's amount as printed
+    };
+    const QList<Caso> casos{
+        // 1.01 + 2.68 + 0.00
+        {"three decimals", false, {"1.005", "2.675", "0.001"}, "3.69", {}},
+        {"thousands commas", false, {"1,234.50", "10"}, "1,244.50", {}},
+        {"past 2^63 cents", false, {"92233720368547758.08", "1"}, "92,233,720,368,547,759.08", {}},
+        {"not a number", false, {"5", "1e300", "7"}, {}, "1e300"},
+        {"too large to add",
+         false,
+         {"5", "1" + QString(35, '0')},
+         {},
+         "100" + QStringLiteral(",000").repeated(11) + ".00"},
+        // The rows print 0 and 1; 1.495 rounds to 1.
+        {"dividends", true, {"0.495", "1"}, "1", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const tablas::GrupoAnexo &g : tablas::GruposAnexos())
+            ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM ") + g.almacenada));
+        const QString tabla = c.dividendos ? "F0772DIVIDEND" : "F0762PAGOS";
+        const QString campo = c.dividendos ? "mto_distribuido" : "mto_gravado";
+        for (int i = 0; i < c.montos.size(); ++i)
+            fila(tabla,
+                 c.dividendos ? QString() : QStringLiteral("100"),
+                 i,
+                 {},
+                 {{campo, c.montos.at(i)}, {"mto_retenido", QVariant()}});
+        const int xImporte = c.dividendos ? 7550 : 9000;
+        const QString etiqueta = c.dividendos ? "Totales :" : "Total :";
+
+        // The closing line's label, then the rows' amounts and the total at
+        // the amount's x (the total on the label's y).
+        QList<ReportCommand> textos;
+        for (const QString &l : Lineas(listados(c.dividendos ? 8 : 0)))
+            if (const auto cmd = prueba::parseReportLine(l);
+                cmd && cmd->kind == ReportCommand::Kind::Text && !cmd->bold)
+                textos << *cmd;
+        const auto cierre = std::find_if(textos.cbegin(),
+                                         textos.cend(),
+                                         [&](const ReportCommand &t) {
+                                             return t.text.startsWith(etiqueta);
+                                         });
+        ASSERT_NE(cierre, textos.cend());
+        QStringList filas, total;
+        for (const ReportCommand &t : textos)
+            if (t.x == xImporte)
+                (t.y == cierre->y ? total : filas) << t.text.trimmed();
+        ASSERT_EQ(filas.size(), c.montos.size()) << qPrintable(filas.join(' '));
+
+        if (c.total.isEmpty()) {
+            const qsizetype registro = filas.indexOf(c.sinSumar) + 1;
+            ASSERT_GT(registro, 0) << qPrintable(filas.join(' '));
+            EXPECT_EQ(cierre->text.toStdString(),
+                      (etiqueta + " no se puede sumar el registro " + QString::number(registro))
+                          .toStdString());
+            EXPECT_TRUE(total.isEmpty()) << qPrintable(total.join(' '));
+            // Within the page frame (Courier: 0.6 of the size wide, 20 twips
+            // to the point).
+            EXPECT_LE(cierre->x + cierre->text.size() * cierre->size * 12, 11150);
+        } else {
+            EXPECT_EQ(cierre->text, etiqueta);
+            EXPECT_EQ(total.join(' ').toStdString(), c.total.toStdString());
+        }
+    }
+}
+
 // The dividend listing's closing line when an answer box says yes: the count
 // and both totals even without rows, all inside the page frame.
 TEST_F(Listados, DividendTotalsStayInsideTheFrame)

@@ -782,6 +782,17 @@ TEST_F(SummaryTest, NameWithLineBreaksAndForeignCharactersStaysOnItsLine)
     EXPECT_TRUE(reporte.contains("RAZON SOCIAL     : ROJAS  DIAZ X??")) << reporte.toStdString();
 }
 
+// Blanks that another program wrote into a text an annex table wants not
+// empty are not damage: the summary is written.
+TEST_F(SummaryTest, AValueAgainstATableRuleIsNoDamage)
+{
+    declaracionCompleta();
+    base_danada::blancosDeOtroPrograma(env.env().databaseFile, kRucGuardado);
+    EXPECT_EQ(summary::Main(lineaComandos(), opciones), 0);
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+    EXPECT_TRUE(files(rpt).contains(kBase + QStringLiteral(".PRN")));
+}
+
 // A damaged database, or a file that is not a family database, is named so
 // (not "locked"), the run writes nothing, and the file keeps its bytes.
 TEST_F(SummaryTest, DamagedOrForeignDatabaseIsNamedAndLeftAsItIs)

@@ -2,6 +2,7 @@
 // Database files spoilt the ways seen in the field, for the connection checks
 // of every program: each case says what the program must call it.
 
+#include "core/CreacionTablas.h"
 #include "platform/database.h"
 
 #include <QFile>
@@ -77,6 +78,35 @@ inline const std::vector<Caso> &casos()
     };
     // clang-format on
     return c;
+}
+
+// A sound file in which another program wrote a row of co-owners whose
+// document number is blanks alone.  That program compares texts as the
+// engine does by itself, so the blanks passed the table's rule that the
+// number is not empty; the program's own comparison ignores trailing blanks
+// and takes them for an empty text.  The table is created first when the
+// file does not have it yet (as the installer would create it).
+inline void blancosDeOtroPrograma(const QString &ruta,
+                                  const QString &ruc = QStringLiteral("20100070970"))
+{
+    const QString conexion = QStringLiteral("otro-programa");
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+        d.setDatabaseName(ruta);
+        d.open();
+        QSqlQuery q(d);
+        q.exec(QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE name = 'F0762CONDOMI' COLLATE NOCASE"));
+        if (q.next() && q.value(0).toInt() == 0)
+            q.exec(tablas::SentenciaCreacion(*tablas::BuscaTabla(QStringLiteral("F0762CONDOMI"))));
+        q.prepare(QStringLiteral("INSERT INTO F0762CONDOMI (tip_doc_d, doc_id_d, periodo,"
+                                 " formulario, tip_doc_con, num_RUC)"
+                                 " VALUES (6, ?, '2005', '0762', 6, '   ')"));
+        q.addBindValue(ruc);
+        q.exec();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(conexion);
 }
 
 // The file's bytes, to show that a check changed nothing.
