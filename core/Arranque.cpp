@@ -1,5 +1,6 @@
 #include "core/Arranque.h"
 
+#include "core/ArchivosPropios.h"
 #include "core/Globales.h"
 #include "platform/accounts.h"
 #include "platform/hostwindow.h"
@@ -12,6 +13,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+
+#include <utility>
 
 namespace {
 const QString kOpciones = QStringLiteral("Options");
@@ -80,13 +84,25 @@ bool VerificaEntorno(SingleInstance &instancia)
 
 void BorraTemporalesHuerfanos()
 {
-    // The new files of a write cut short by a kill; one that a running
-    // writer (a print still going) holds locked stays.
-    QStringList carpetas{profile::windowsFolder()};
+    // The new files of the programs' own writes cut short by a kill, older
+    // than this start; one that a running writer (a print still going)
+    // holds locked stays, and so does every file of another program.  A
+    // folder named twice (the Windows folder as the family folder) is gone
+    // through once, for the targets of both.
+    QList<std::pair<QString, QStringList>> carpetas{
+        {profile::windowsFolder(), propios::carpetaWindows()}};
     if (!gsSysPath.trimmed().isEmpty())
-        carpetas << localPath(gsSysPath) << localPath(gsRutaRpt) << localPath(gsRutaTmp);
-    for (const QString &carpeta : std::as_const(carpetas))
-        safefile::removeStale(carpeta, safefile::newFilePattern());
+        carpetas << std::pair{localPath(gsSysPath), propios::carpetaFamilia()}
+                 << std::pair{localPath(gsRutaRpt), propios::carpetaRpt()}
+                 << std::pair{localPath(gsRutaTmp), propios::carpetaTmp()};
+    QMap<QString, QStringList> destinos;
+    for (const auto &[carpeta, nombres] : std::as_const(carpetas)) {
+        const QString real = QFileInfo(carpeta).canonicalFilePath();
+        if (!real.isEmpty())
+            destinos[real] += nombres;
+    }
+    for (auto it = destinos.cbegin(); it != destinos.cend(); ++it)
+        safefile::removeStale(it.key(), safefile::newFilePattern(it.value()));
 }
 
 void LeeConfiguracion()

@@ -22,9 +22,11 @@ bool CorreApp(const QString &sApp);
 // program must end at once.
 bool VerificaEntorno(SingleInstance &instancia);
 
-// Removes the new files that writes cut short by a kill left beside KORDA.INI,
-// in the family folder, in RPT and in TMP (a write still running keeps its
-// own).  Run by the copy that holds the database's lock, once it has it.
+// Removes the new files that the programs' writes cut short by a kill left
+// beside KORDA.INI, in the family folder, in RPT and in TMP: only those of the
+// programs' own targets (core/ArchivosPropios.h), older than this start and
+// locked by no one (a write still running keeps its own).  Run by the copy
+// that holds the database's lock, once it has it.
 void BorraTemporalesHuerfanos();
 
 // Reads KORDA.INI: gsSysPath (made the current folder), gsRutaBase, gsRutaRpt,

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +40,8 @@ QString safefile::reason(int errnum)
         return QStringLiteral("no es un archivo");
     case EFBIG:
         return QStringLiteral("es demasiado grande");
+    case EEXIST:
+        return QStringLiteral("el nombre ya está ocupado");
     }
     return qt_error_string(errnum);
 }
@@ -58,6 +60,37 @@ void SafeFile::setDeviceForTests(const QString &device)
 {
     g_deviceForTests = device;
 }
+
+namespace {
+
+// Gives the file `de` the name `a` only where nothing stands at `a`: 0, EEXIST
+// when something does, or the error.  A file system that cannot rename
+// without replacing is asked for a second link instead; one without links
+// gets the name claimed by an empty file of our own first.
+int renombraSinReemplazar(const QByteArray &de, const QByteArray &a)
+{
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(de.constData(), a.constData()) == 0) {
+        ::unlink(de.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    if (::rename(de.constData(), a.constData()) == 0)
+        return 0;
+    const int err = errno;
+    ::unlink(a.constData());
+    return err;
+}
+
+} // namespace
 
 bool SafeFile::fail(int errnum)
 {
@@ -91,6 +124,9 @@ bool SafeFile::open(OpenMode mode)
         return false;
     }
     m_failed = false;
+    m_nombreOcupado = false;
+    m_dev = 0;
+    m_ino = 0;
     m_pending.clear();
     m_finished = false;
     m_temp.clear();
@@ -110,14 +146,16 @@ bool SafeFile::open(OpenMode mode)
         int errnum = 0;
         m_fd = safefile::createLocked(
             info.absolutePath(),
-            [&prefijo] {
-                return prefijo + QString::number(QRandomGenerator::global()->generate(), 36)
-                       + QStringLiteral(".tmp");
-            },
+            [&prefijo] { return prefijo + safefile::randomPart() + QStringLiteral(".tmp"); },
             &m_temp,
             &errnum);
         if (m_fd < 0)
             return fail(errnum);
+        struct stat propio;
+        if (::fstat(m_fd, &propio) == 0) {
+            m_dev = propio.st_dev;
+            m_ino = propio.st_ino;
+        }
         // A copy of the descriptor keeps the lock after finish() closes it.
         m_lockFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
         // The new file keeps the permissions of the one it replaces.
@@ -198,6 +236,12 @@ bool SafeFile::commit()
         cancelWriting();
         return false;
     }
+    enPlaza();
+    return true;
+}
+
+void SafeFile::enPlaza()
+{
     m_temp.clear();
     releaseLock();
     // The rename itself reaches the disk with its folder.
@@ -208,7 +252,43 @@ bool SafeFile::commit()
         ::close(dir);
     }
     QIODevice::close();
+}
+
+bool SafeFile::commitNew(const QString &name)
+{
+    m_nombreOcupado = false;
+    if (!finish()) {
+        cancelWriting();
+        return false;
+    }
+    if (m_temp.isEmpty()) { // a test device: nothing to rename
+        m_target = name;
+        QIODevice::close();
+        return true;
+    }
+    const int err = renombraSinReemplazar(QFile::encodeName(m_temp), QFile::encodeName(name));
+    if (err == EEXIST) {
+        m_nombreOcupado = true;
+        setErrorString(safefile::reason(err));
+        return false;
+    }
+    if (err != 0) {
+        fail(err);
+        cancelWriting();
+        return false;
+    }
+    m_target = name;
+    enPlaza();
     return true;
+}
+
+void SafeFile::withdraw()
+{
+    const QByteArray nombre = QFile::encodeName(m_target);
+    struct stat st;
+    if (m_ino != 0 && ::lstat(nombre.constData(), &st) == 0 && st.st_dev == m_dev
+        && st.st_ino == m_ino)
+        ::unlink(nombre.constData());
 }
 
 void SafeFile::cancelWriting()

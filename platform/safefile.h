@@ -10,18 +10,25 @@
 // QSaveFile is not used: on a full disk it was seen to report success and
 // leave an empty file in place of the old one.
 //
-// The new file is locked (flock) from before its name appears until it takes
-// the target's name or is dropped: a file of that pattern left by a writer
-// that was killed is then told from one still being written, and
-// removeStale() takes away only the former.
+// The new file is named ".<target's name>.<twelve random letters or
+// digits>.tmp" and is locked (flock) until it takes the target's name or is
+// dropped.  A program killed while writing leaves it behind; removeStale()
+// takes away only such files: names of that exact shape for the targets a
+// caller names, older than the program's start, locked by no one.  Where the
+// file system cannot make a file without a name (O_TMPFILE), the new file is
+// visible for a moment before it is locked; a clean-up that takes it in that
+// moment makes the writer start over under a fresh name, so no write fails.
 
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
+#include <sys/types.h>
+
 class QFileDevice;
-#include <QString>
 
 class SafeFile : public QIODevice
 {
@@ -47,6 +54,18 @@ public:
     // as it was) on any failure, with errorString() saying why (the reason
     // alone, without the file's name).
     bool commit();
+    // finish(), then the new file takes the name `name` (a local path in the
+    // target's folder) only where nothing at all stands at it: whatever
+    // stands there is never replaced.  False when something does, with
+    // nameWasTaken() true and the new file kept for another name; false on
+    // any other failure too, the new file then dropped.  On success
+    // fileName() is `name`.
+    bool commitNew(const QString &name);
+    bool nameWasTaken() const { return m_nombreOcupado; }
+    // Takes the file that commitNew() put in place away again, as long as
+    // its name still holds that very file (when what follows the commit,
+    // such as its record, failed).
+    void withdraw();
     // Drops the new file; the target stays as it was.
     void cancelWriting();
 
@@ -62,6 +81,11 @@ public:
     // Tests only: the new data goes to this device (such as /dev/full)
     // instead of a file beside the target; empty restores normal writing.
     static void setDeviceForTests(const QString &device);
+    // Tests only: new files are made as on a file system without O_TMPFILE
+    // (created under their name, then locked); `pause`, when given, runs
+    // between the two, as a slow file system stretches that moment.  False
+    // restores normal writing.
+    static void setWithoutTmpfileForTests(bool on, std::function<void()> pause = {});
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -69,6 +93,8 @@ protected:
 
 private:
     bool fail(int errnum);
+    // After the new file took its name: the lock released, the name synced.
+    void enPlaza();
     void closeDescriptor();
     void releaseLock();
     // Writes data to the new file, all of it; false (and failed) otherwise.
@@ -77,7 +103,10 @@ private:
     bool flushPending();
 
     QString m_target;
-    QString m_temp; // the new file, beside the target
+    QString m_temp;  // the new file, beside the target
+    dev_t m_dev = 0; // the new file itself, as opened
+    ino_t m_ino = 0;
+    bool m_nombreOcupado = false;
     int m_fd = -1;
     int m_lockFd = -1; // holds the new file's lock until commit or cancel
     bool m_failed = false;
@@ -111,8 +140,9 @@ QString unreadable(const QString &path);
 
 // Creates a fresh regular file in a folder (a local path) under the first
 // name that proposeName() gives which nothing holds, never through a link,
-// and locks it before its name appears, so that removeStale() never takes a
-// file being written.  The descriptor (write only) is the caller's: the lock
+// and returns it locked (flock) and still standing at its name: a clean-up
+// that removed it before the lock was taken makes this start over under the
+// next name proposed.  The descriptor (write only) is the caller's: the lock
 // lasts while it, or a copy of it, stays open.  -1 with *errnum set on
 // failure; *path is the new file's local path.
 int createLocked(const QString &folder,
@@ -120,14 +150,27 @@ int createLocked(const QString &folder,
                  QString *path,
                  int *errnum);
 
-// Removes from a folder (a local path) the regular files whose names match
-// pattern (a whole-name regular expression) and that no running writer
-// holds locked: files of createLocked() left by a writer that was killed.
-// Links, folders and anything else are left alone.  Returns how many were
-// removed.
-int removeStale(const QString &folder, const QRegularExpression &pattern);
-// The pattern of the new files SafeFile leaves beside its targets:
-// ".<target's name>.<random>.tmp".
-const QRegularExpression &newFilePattern();
+// The random part of a new file's name: twelve letters (a-z) or digits.
+QString randomPart();
+// The whole-name pattern of the new files that SafeFile leaves beside
+// targets whose names match one of `targets` (whole-name regular
+// expressions): "." target "." randomPart() ".tmp".
+QRegularExpression newFilePattern(const QStringList &targets);
+
+// When this program started, in nanoseconds since the epoch (on the clock
+// the file system stamps files with).
+qint64 programStart();
+
+// Removes from a folder (a local path) the new files a killed writer left:
+// regular files whose names match pattern (from newFilePattern()), owned by
+// this user, with no other name, last written before `olderThan` (ns since
+// the epoch) and held by no lock of any kind (flock, nor a POSIX or
+// open-file record lock).  Each is locked by the clean-up itself, then looked
+// up once more under its name, and removed only while the name still holds
+// that very file.  Nothing else in the folder is touched.  Returns how many
+// were removed.
+int removeStale(const QString &folder,
+                const QRegularExpression &pattern,
+                qint64 olderThan = programStart());
 
 } // namespace safefile

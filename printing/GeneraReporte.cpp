@@ -49,6 +49,7 @@ ResultadoReporte GeneraReporte(const SeleccionImpresion &seleccion,
         TrabajoReporte trabajo(w, seleccion, gdbDatos, valores);
         ReporteDeclaracion(trabajo, filas);
         registro.commit();
+        gsRutaArchivo = registro.ruta(); // the name the report took
         r.ok = true;
         r.archivo = registro.archivo();
         r.paginas = w.giPagina;

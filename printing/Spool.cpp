@@ -52,6 +52,7 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
                                      const QDateTime &fecha)
     : m_db(database)
     , m_carpeta(carpetaRpt)
+    , m_codRep(codRep)
 {
     m_transaction = std::make_unique<db::Transaction>(m_db);
     if (!m_transaction->isActive())
@@ -97,6 +98,7 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
                   ruta + QStringLiteral(": ") + file->errorString());
         }
         m_file = std::move(file);
+        m_numero = numero;
         m_rutaLocal = ruta;
         m_escrito = m_file->writtenFileName();
         m_archivo = nombre;
@@ -159,13 +161,34 @@ void SpoolRegistration::closeFile()
 void SpoolRegistration::commit()
 {
     closeFile();
-    if (!m_transaction->commit())
-        lanzaDb(m_transaction->error());
-    m_committed = true;
-    // Only a report whose row is permanent takes its name.
-    if (!m_file->commit())
-        lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+    // The report takes its name before its row commits, and never a name
+    // that anything holds: the report folder may be shared by databases
+    // whose spools count on their own, and a report of another may have
+    // taken this number since the registration.  The row then names the
+    // next free number, the file actually written.
+    for (int intento = 0; !m_file->commitNew(m_rutaLocal); ++intento) {
+        if (!m_file->nameWasTaken())
+            lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+        if (intento + 1 >= kMaxIntentos)
+            lanza(ErrPathAccess, m_rutaLocal);
+        const QString archivo = conCeros(m_numero + 1, 8) + QStringLiteral(".PRN");
+        db::Error err;
+        if (!db::run(m_db,
+                     QStringLiteral(
+                         "UPDATE SPOOL SET Archivo = ? WHERE CodRep = ? AND Secuencia = ?"),
+                     {archivo, m_codRep, m_secuencia},
+                     &err))
+            lanzaDb(err);
+        ++m_numero;
+        m_archivo = archivo;
+        m_rutaLocal = localPath(m_carpeta + QLatin1Char('\\') + archivo);
+    }
     m_escrito = m_rutaLocal;
+    if (!m_transaction->commit()) {
+        m_file->withdraw();
+        lanzaDb(m_transaction->error());
+    }
+    m_committed = true;
 }
 
 } // namespace report

@@ -28,12 +28,16 @@ inline const QString kReporteResumen = QStringLiteral("RP0013");
 // over a name that anything already holds), opens the new report through the
 // safe-write routine (a fresh file beside the name) and appends the row; it
 // throws report::Error on any failure, leaving nothing behind.  The report
-// takes its name only once it is whole and on the disk and its row has
-// committed: a registration that stops before (destroyed without commit(),
-// a failed commit, the program killed) leaves no row and nothing under the
-// report's name (a killed program may leave its hidden fresh file beside it).  A stop between the commit
-// and the rename leaves the row naming a missing report, never a report
-// without its row.
+// takes its name only once it is whole and on the disk, and never replaces
+// anything: when its name was taken meanwhile (the report folder of another
+// database, whose spool counts on its own), it takes the next free number and
+// its row is changed to name it; only then does the row commit.  A
+// registration that stops before (destroyed without commit(), a failed
+// commit, the program killed) leaves no row and nothing under the report's
+// name, except that a kill between the report taking its name and the row's
+// commit leaves the whole report without its row (a later registration
+// passes over its number); a killed program may leave its hidden fresh file
+// beside the name, which the next start removes.
 class SpoolRegistration
 {
 public:
@@ -48,7 +52,7 @@ public:
     SpoolRegistration(const SpoolRegistration &) = delete;
     SpoolRegistration &operator=(const SpoolRegistration &) = delete;
 
-    // "00000043.PRN"
+    // "00000043.PRN"; after commit(), the name the report took.
     const QString &archivo() const { return m_archivo; }
     // The report folder, a backslash and the file name (a system path).
     QString ruta() const;
@@ -62,9 +66,10 @@ public:
     // Puts the written report on the disk, still beside its name; throws
     // report::Error when it cannot.
     void closeFile();
-    // Closes the file, commits the row and gives the report its name; throws
-    // report::Error when any of them fails (before the commit the row is
-    // rolled back and the report dropped).
+    // Closes the file, gives the report its name (the next free one when
+    // its own was taken, the row changed to match) and commits the row;
+    // throws report::Error when any of them fails (the row rolled back and
+    // the report dropped, or taken away again from its name).
     void commit();
 
 private:
@@ -77,6 +82,8 @@ private:
     QString m_escrito;        // where the written report stands
     bool m_terminado = false; // the report is whole and on the disk
     QString m_carpeta;
+    QString m_codRep;
+    qint64 m_numero = 0; // the file number of m_archivo
     QString m_archivo;
     QString m_secuencia;
     bool m_committed = false;

@@ -1,5 +1,6 @@
 #include "summary/SummaryRun.h"
 
+#include "core/ArchivosPropios.h"
 #include "platform/accounts.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -12,16 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <memory>
 #include <optional>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace summary {
 
@@ -89,13 +85,11 @@ public:
     ~Corrida()
     {
         m_registro.reset(); // rolls the spool row back and deletes the report file
+        m_texto.reset();    // an unfinished text file is dropped
         if (!m_completa) {
             for (const QString &f : std::as_const(m_creados))
                 QFile::remove(f);
         }
-        if (!m_rutaTexto.isEmpty() && !m_completa)
-            QFile::remove(localPath(m_rutaTexto));
-        sueltaBloqueoTexto();
         if (m_db.isValid()) {
             m_db = QSqlDatabase();
             db::close(m_opciones.conexion);
@@ -230,38 +224,27 @@ public:
         return true;
     }
 
-    // The text summary, into a temporary file of a name no other run holds.
-    // The file stays locked while the run lasts, so that a run killed on the
-    // way leaves a file the next run can tell from one still being written.
+    // The text summary, into the fresh file beside its final name in TMP
+    // (the base name and ".txt"), which takes that name in Copias() once the
+    // report's copy is in place.  The file stays locked until then, so that
+    // a run killed on the way leaves a file the next run can tell from one
+    // still being written.
     void GeneraTexto()
     {
-        const QString carpeta = localPath(m_rutaTmp);
-        QString local;
-        int errnum = 0;
-        const int fd = safefile::createLocked(
-            carpeta,
-            [] { return QString::number(QRandomGenerator::global()->bounded(10000000, 100000000)); },
-            &local,
-            &errnum);
-        if (fd < 0)
-            lanzaArchivo(carpeta + QStringLiteral("/00000000"), safefile::reason(errnum));
-        m_bloqueoTexto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        m_rutaTexto = m_rutaTmp + QLatin1Char('\\') + QFileInfo(local).fileName();
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            lanzaArchivo(local, safefile::reason(file));
-        }
-        TextWriter w(&file);
+        const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase
+                                      + QStringLiteral(".txt"));
+        m_texto = std::make_unique<SafeFile>(txt);
+        m_texto->setBuffered(true);
+        if (!m_texto->open(QIODevice::WriteOnly))
+            lanzaArchivo(txt, m_texto->errorString());
+        TextWriter w(m_texto.get());
         w.giAnchoPagina = kAnchoPagina;
         w.giPagina = 1;
         w.giLinea = 0;
         CabeceraTexto(w, m_datos);
         CuerpoTexto(w, m_datos, m_ahora);
-        const bool ok = file.flush();
-        file.close();
-        if (!ok || file.error() != QFileDevice::NoError)
-            lanzaArchivo(local, safefile::reason(file));
+        if (!m_texto->finish())
+            lanzaArchivo(txt, m_texto->errorString());
     }
 
     // The report file, registered in the spool; the row stays uncommitted
@@ -285,49 +268,33 @@ public:
         m_registro->closeFile();
     }
 
-    // The copies under the base name replace earlier ones only once both are
-    // written whole and on the disk; a link planted at either name is
-    // replaced, never followed.
+    // The copy of the report and the text file replace earlier ones under
+    // the base name only once both are written whole and on the disk; a link
+    // planted at either name is replaced, never followed.
     void Copias()
     {
         const QString prn = localPath(m_rutaRpt + QLatin1Char('\\') + m_lc.gsNombreBase
                                       + QStringLiteral(".PRN"));
-        const QString txt = localPath(m_rutaTmp + QLatin1Char('\\') + m_lc.gsNombreBase
-                                      + QStringLiteral(".txt"));
         SafeFile copiaPrn(prn);
-        SafeFile copiaTxt(txt);
         escribeCopia(copiaPrn, m_registro->escrito()); // the report takes its name at the commit
-        escribeCopia(copiaTxt, localPath(m_rutaTexto));
         if (!copiaPrn.commit())
             lanzaArchivo(prn, copiaPrn.errorString());
         m_creados << prn;
-        if (!copiaTxt.commit())
-            lanzaArchivo(txt, copiaTxt.errorString());
+        const QString txt = m_texto->fileName();
+        if (!m_texto->commit())
+            lanzaArchivo(txt, m_texto->errorString());
         m_creados << txt;
     }
 
-    void BorraTemporal()
-    {
-        if (!QFile::remove(localPath(m_rutaTexto)))
-            lanzaArchivo(localPath(m_rutaTexto));
-        sueltaBloqueoTexto();
-    }
-
-    // The temporaries that runs killed on the way left in TMP and RPT; those
-    // of a run still going are locked and stay.
+    // The new files that runs killed on the way left in TMP and RPT, of
+    // Brolin's own names only and older than this run; those of a run still
+    // going are locked and stay.
     void BorraTemporalesHuerfanos()
     {
-        safefile::removeStale(localPath(m_rutaTmp), patronTmp());
-        safefile::removeStale(localPath(m_rutaRpt), safefile::newFilePattern());
-    }
-
-    // The names of the temporaries in TMP: the text summary's (eight digits)
-    // and the safe writes' new files.
-    static const QRegularExpression &patronTmp()
-    {
-        static const QRegularExpression patron(QRegularExpression::anchoredPattern(
-            QStringLiteral("[0-9]{8}|") + safefile::newFilePattern().pattern()));
-        return patron;
+        safefile::removeStale(localPath(m_rutaTmp),
+                              safefile::newFilePattern({propios::kTextoResumen}));
+        safefile::removeStale(localPath(m_rutaRpt),
+                              safefile::newFilePattern({propios::kReporte, propios::kCopiaResumen}));
     }
 
     void Termina()
@@ -337,13 +304,6 @@ public:
     }
 
 private:
-    void sueltaBloqueoTexto()
-    {
-        if (m_bloqueoTexto >= 0)
-            ::close(m_bloqueoTexto);
-        m_bloqueoTexto = -1;
-    }
-
     // Writes the whole copy and puts it on the disk; the old copy stays
     // until commit().
     static void escribeCopia(SafeFile &destino, const QString &origen)
@@ -365,12 +325,12 @@ private:
     QDateTime m_ahora;
     DatosResumen m_datos;
     QString m_rutaDatos, m_rutaBase, m_usuario, m_rutaRpt, m_rutaTmp;
-    QString m_rutaTexto, m_rutaArchivo;
+    QString m_rutaArchivo;
     QSqlDatabase m_db;
     std::unique_ptr<report::SpoolRegistration> m_registro;
+    std::unique_ptr<SafeFile> m_texto; // the text file, until it takes its name
     QStringList m_creados;
     bool m_completa = false;
-    int m_bloqueoTexto = -1; // holds the text summary's temporary file locked
 };
 
 } // namespace
@@ -459,7 +419,6 @@ int Main(const QString &lineaComandos, const Opciones &opciones)
             return 1;
         corrida.GeneraPrn();
         corrida.Copias();
-        corrida.BorraTemporal();
         corrida.Termina();
         return 0;
     } catch (const Error &e) {

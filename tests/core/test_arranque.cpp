@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "platform/safefile.h"
 #include "platform/singleinstance.h"
+#include "tests/support/ArchivosAjenos.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
 #include "tests/support/SinEsperar.h"
@@ -364,18 +365,21 @@ TEST(Arranque, SettingsOrLockThatIsNoFileIsRefusedAtOnce)
 
 // A report or a PDF cut short by a kill leaves its hidden new file beside the
 // target (".<name>.<random>.tmp"), and nothing read those names again.  The
-// copy that takes the database's lock removes them; a new file that a print
-// still running is writing (another process here) stays, and so does every
-// other file.
-TEST(Arranque, StaleNewFilesOfKilledWritesGoAtStart)
+// copy that takes the database's lock removes them.  It used to remove every
+// unlocked file of a like shape in those folders, the Windows folder shared
+// with other programs among them: users' files, another user's, one that
+// another program held under a POSIX lock, a user's eight-digit file in TMP.
+// Now only the programs' own new files that a killed writer left go; a new
+// file that a print still running is writing (another process here) stays,
+// and so does every other file.
+TEST(Arranque, StartRemovesOnlyTheProgramsOwnNewFilesLeftByAKill)
 {
     TestEnvironment t;
-    const QString rpt = t.env().sysDir + "RPT";
-    const QString tmp = t.env().sysDir + "TMP";
-    auto crea = [](const QString &ruta) {
-        QFile f(ruta);
-        return f.open(QIODevice::WriteOnly) && f.write("parcial") == 7;
-    };
+    const QString windows = t.env().windir + "/";
+    const QString familia = t.env().sysDir;
+    const QString rpt = familia + "RPT/";
+    const QString tmp = familia + "TMP/";
+    auto crea = [](const QString &ruta) { return escribe(ruta, "parcial"); };
     // Writes that a kill cut short: the same writer, in a child killed mid-way.
     auto escrituraMatada = [](const QString &destino) {
         const pid_t hijo = ::fork();
@@ -388,34 +392,62 @@ TEST(Arranque, StaleNewFilesOfKilledWritesGoAtStart)
         }
         // Until the new file shows, the child is still opening it.
         const QString carpeta = QFileInfo(destino).absolutePath();
-        for (int i = 0; i < 500; ++i) {
-            if (!QDir(carpeta)
-                     .entryList({"." + QFileInfo(destino).fileName() + ".*.tmp"},
-                                QDir::Files | QDir::Hidden)
-                     .isEmpty())
-                break;
-            QTest::qWait(10);
+        const QString patron = "." + QFileInfo(destino).fileName() + ".*.tmp";
+        QStringList vistos;
+        for (int i = 0; i < 500 && vistos.isEmpty(); ++i) {
+            vistos = QDir(carpeta).entryList({patron}, QDir::Files | QDir::Hidden);
+            if (vistos.isEmpty())
+                QTest::qWait(10);
         }
         ::kill(hijo, SIGKILL);
         ::waitpid(hijo, nullptr, 0);
+        return vistos.isEmpty() ? QString() : carpeta + "/" + vistos.first();
     };
-    escrituraMatada(rpt + "/00000001.PRN");
-    escrituraMatada(rpt + "/00000001.pdf");
-    escrituraMatada(t.env().settingsFile);
-    escrituraMatada(t.env().sysDir + "Mens.txt");
-    const QStringList huerfanos
-        = QDir(rpt).entryList({".00000001.*"}, QDir::Files | QDir::Hidden)
-          + QDir(t.env().windir).entryList({".KORDA.INI.*"}, QDir::Files | QDir::Hidden)
-          + QDir(t.env().sysDir).entryList({".Mens.txt.*"}, QDir::Files | QDir::Hidden);
-    ASSERT_EQ(huerfanos.size(), 4) << huerfanos.join(' ').toStdString();
-    // A print still running, in another process, and files that only look
-    // alike.
+    // Each of the programs' own targets, in its folder.
+    QStringList huerfanos;
+    for (const QString &destino : {windows + "KORDA.INI",
+                                   familia + "Mens.txt",
+                                   familia + "Mens.pdf",
+                                   rpt + "00000001.PRN",
+                                   rpt + "00000001.pdf",
+                                   rpt + "0762200500000012345.PRN",
+                                   tmp + "0762200500000012345.txt"}) {
+        huerfanos << escrituraMatada(destino);
+        ASSERT_FALSE(huerfanos.last().isEmpty()) << destino.toStdString();
+    }
+    // Others' files that look alike, in every folder; an own name that
+    // another program holds under a POSIX lock; a print still running.
+    QStringList deOtros;
+    for (const QString &carpeta : {windows, familia, rpt, tmp})
+        deOtros << carpeta + ".notas.1.tmp" << carpeta + ".Informe final.docx.a1b2.tmp"
+                << carpeta + ".KORDA.INI.a1b2.tmp" << carpeta + ".oculto.txt"
+                << carpeta + "12345678";
+    deOtros << windows + ajenos::nuevoDe("OTRO.INI") << familia + ajenos::nuevoDe("KORDA.MDW")
+            << rpt + ajenos::nuevoDe("Informe.PRN") << tmp + ajenos::nuevoDe("00000001.PRN")
+            << rpt + "00000003.PRN.tmp";
+    for (const QString &f : deOtros)
+        ASSERT_TRUE(crea(f)) << f.toStdString();
+    const QString deOtroUsuario = windows + ajenos::nuevoDe("KORDA.INI");
+    ASSERT_TRUE(crea(deOtroUsuario));
+    if (::chown(QFile::encodeName(deOtroUsuario).constData(), 65534, 65534) == 0)
+        deOtros << deOtroUsuario;
+    const QString retenido = familia + ajenos::nuevoDe("Mens.txt");
+    ASSERT_TRUE(crea(retenido));
+    deOtros << retenido;
+    const QString carpetaPropia = rpt + ajenos::nuevoDe("00000009.PRN");
+    ASSERT_TRUE(QDir().mkdir(carpetaPropia));
+    deOtros << carpetaPropia;
+    // Every one of them older than the start, so that their age keeps none.
+    for (const QString &f : huerfanos + deOtros)
+        ASSERT_TRUE(ajenos::envejece(f)) << f.toStdString();
+    ajenos::Bloqueo posix(retenido, ajenos::Bloqueo::Tipo::EscrituraPosix);
+    ASSERT_TRUE(posix.tomado());
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
     const pid_t impresion = ::fork();
     if (impresion == 0) {
         ::close(tubo[0]);
-        SafeFile f(rpt + "/00000002.PRN");
+        SafeFile f(rpt + "00000002.PRN");
         const bool ok = f.open(QIODevice::WriteOnly) && f.write("en curso") == 8;
         const QByteArray nombre = QFile::encodeName(f.writtenFileName()) + '\n';
         if (!ok || ::write(tubo[1], nombre.constData(), nombre.size()) != nombre.size())
@@ -429,10 +461,7 @@ TEST(Arranque, StaleNewFilesOfKilledWritesGoAtStart)
     ::close(tubo[0]);
     ASSERT_GT(n, 1);
     const QString viva = QFile::decodeName(QByteArray(leido, int(n) - 1));
-    ASSERT_TRUE(crea(rpt + "/.oculto.txt"));
-    ASSERT_TRUE(crea(rpt + "/00000003.PRN.tmp"));
-    ASSERT_TRUE(crea(tmp + "/.ajeno.tmp"));
-    QDir().mkdir(rpt + "/.carpeta.x1.tmp");
+    ASSERT_TRUE(ajenos::envejece(viva));
 
     FakeFinder host(true);
     SingleInstance instancia(QStringLiteral("mirdal-0762"));
@@ -440,15 +469,10 @@ TEST(Arranque, StaleNewFilesOfKilledWritesGoAtStart)
     ::kill(impresion, SIGKILL);
     ::waitpid(impresion, nullptr, 0);
 
-    for (const QString &f : huerfanos)
-        EXPECT_FALSE(QFile::exists(rpt + "/" + f) || QFile::exists(t.env().windir + "/" + f)
-                     || QFile::exists(t.env().sysDir + f))
-            << f.toStdString();
-    EXPECT_TRUE(QFile::exists(viva)) << viva.toStdString();
-    for (const QString &f : {rpt + "/.oculto.txt",
-                             rpt + "/00000003.PRN.tmp",
-                             tmp + "/.ajeno.tmp",
-                             rpt + "/.carpeta.x1.tmp"})
+    for (const QString &f : std::as_const(huerfanos))
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(viva)) << viva.toStdString();
+    for (const QString &f : std::as_const(deOtros))
         EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
     EXPECT_TRUE(t.messages.boxes.isEmpty());
 }

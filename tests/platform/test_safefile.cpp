@@ -1,6 +1,9 @@
-// Replacing files without losing them: a full disk, links planted at the name.
+// Replacing files without losing them: a full disk, links planted at the name,
+// names that are never replaced; the clean-up of new files that killed
+// writers left, and that clean-up racing writes.
 #include "platform/profile.h"
 #include "platform/safefile.h"
+#include "tests/support/ArchivosAjenos.h"
 #include "tests/support/DiscoLleno.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +11,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <limits>
+#include <thread>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,5 +182,188 @@ TEST(SafeFile, RefusesWhatIsNotAFileKeepsModeAndDropsUnfinishedWrites)
         EXPECT_EQ(f.write("a medias"), 8);
     }
     EXPECT_EQ(lee(ini), QByteArray("[Options]\r\n"));
+    EXPECT_EQ(archivos(dir.path()), QStringList({"KORDA.INI"}));
+}
+
+// A new file takes a name only where nothing stands: a file, or a link even
+// dangling, keeps the name and is never written through; the new file waits
+// for another name.
+TEST(SafeFile, ANewNameIsNeverTakenFromAnything)
+{
+    QTemporaryDir dir;
+    const QString ocupado = dir.filePath(QStringLiteral("00000001.PRN"));
+    const QString enlace = dir.filePath(QStringLiteral("00000002.PRN"));
+    const QString libre = dir.filePath(QStringLiteral("00000003.PRN"));
+    ASSERT_TRUE(escribe(ocupado, "ajeno"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("no-existe")), enlace));
+    SafeFile f(ocupado);
+    ASSERT_TRUE(f.open());
+    ASSERT_EQ(f.write("propio"), 6);
+    for (const QString &nombre : {ocupado, enlace}) {
+        EXPECT_FALSE(f.commitNew(nombre)) << nombre.toStdString();
+        EXPECT_TRUE(f.nameWasTaken());
+    }
+    ASSERT_TRUE(f.commitNew(libre));
+    EXPECT_EQ(f.fileName(), libre);
+    EXPECT_EQ(lee(ocupado), QByteArray("ajeno"));
+    EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no-existe"))));
+    EXPECT_EQ(lee(libre), QByteArray("propio"));
+    EXPECT_EQ(archivos(dir.path()), QStringList({"00000001.PRN", "00000002.PRN", "00000003.PRN"}));
+    // Taken away again, it goes only while the name still holds it.
+    f.withdraw();
+    EXPECT_FALSE(safefile::nameTaken(libre));
+}
+
+// The clean-up takes only the new files of its own targets, of their exact
+// shape, that a writer left before this program started and nobody holds:
+// one start used to remove users' files that merely looked alike, another
+// user's file and a file another program held under a POSIX lock.
+TEST(SafeFile, CleanUpTakesOnlyOwnNewFilesThatNobodyHolds)
+{
+    QTemporaryDir dir;
+    const QString victima = dir.filePath(QStringLiteral("victima"));
+    ASSERT_TRUE(escribe(victima, "no tocar"));
+    using ajenos::Bloqueo;
+    struct Caso
+    {
+        const char *nombre;
+        QString archivo;
+        bool quitado;
+        std::function<bool(const QString &)> prepara; // the file at its path
+    };
+    auto archivo = [](const QString &ruta) { return escribe(ruta, "parcial"); };
+    std::vector<std::unique_ptr<Bloqueo>> bloqueos;
+    auto bloqueado = [&](Bloqueo::Tipo tipo) {
+        return [&bloqueos, &archivo, tipo](const QString &ruta) {
+            if (!archivo(ruta))
+                return false;
+            bloqueos.push_back(std::make_unique<Bloqueo>(ruta, tipo));
+            return bloqueos.back()->tomado();
+        };
+    };
+    SafeFile enCurso(dir.filePath(QStringLiteral("KORDA.INI")));
+    const Caso casos[] = {
+        {"own, left by a killed writer", ajenos::nuevoDe("KORDA.INI"), true, archivo},
+        {"own, newer than this start", ajenos::nuevoDe("KORDA.INI"), false, archivo},
+        {"another program's shape", ".KORDA.INI.a1b2.tmp", false, archivo},
+        {"a user's notes", ".notas.1.tmp", false, archivo},
+        {"a user's document", ".Informe final.docx.a1b2.tmp", false, archivo},
+        {"another target", ajenos::nuevoDe("OTRO.INI"), false, archivo},
+        {"a second name of a file",
+         ajenos::nuevoDe("KORDA.INI"),
+         false,
+         [&](const QString &r) {
+             return ::link(QFile::encodeName(victima), QFile::encodeName(r)) == 0;
+         }},
+        {"a link",
+         ajenos::nuevoDe("KORDA.INI"),
+         false,
+         [&](const QString &r) { return QFile::link(victima, r); }},
+        {"a folder",
+         ajenos::nuevoDe("KORDA.INI"),
+         false,
+         [](const QString &r) { return QDir().mkdir(r); }},
+        {"flock of another process",
+         ajenos::nuevoDe("KORDA.INI"),
+         false,
+         bloqueado(Bloqueo::Tipo::Flock)},
+        {"POSIX write lock of another process",
+         ajenos::nuevoDe("KORDA.INI"),
+         false,
+         bloqueado(Bloqueo::Tipo::EscrituraPosix)},
+        {"POSIX read lock of another process",
+         ajenos::nuevoDe("KORDA.INI"),
+         false,
+         bloqueado(Bloqueo::Tipo::LecturaPosix)},
+        {"a write still going",
+         QString(),
+         false,
+         [&](const QString &) { return enCurso.open() && enCurso.write("en curso") == 8; }},
+    };
+    QStringList rutas;
+    for (const Caso &c : casos) {
+        QString ruta = c.archivo.isEmpty() ? QString() : dir.filePath(c.archivo);
+        ASSERT_TRUE(c.prepara(ruta)) << c.nombre;
+        if (ruta.isEmpty())
+            ruta = enCurso.writtenFileName();
+        if (qstrcmp(c.nombre, "own, newer than this start") != 0)
+            ASSERT_TRUE(ajenos::envejece(ruta)) << c.nombre;
+        rutas << ruta;
+    }
+    // Another user's file of the exact shape, where this user may make one.
+    const QString deOtro = dir.filePath(ajenos::nuevoDe("KORDA.INI"));
+    ASSERT_TRUE(archivo(deOtro));
+    ASSERT_TRUE(ajenos::envejece(deOtro));
+    const bool otroUsuario = ::chown(QFile::encodeName(deOtro).constData(), 65534, 65534) == 0;
+
+    EXPECT_EQ(safefile::removeStale(dir.path(), safefile::newFilePattern({"KORDA\\.INI"})), 1);
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(QFileInfo::exists(rutas.at(int(i))) || QFileInfo(rutas.at(int(i))).isSymLink(),
+                  !casos[i].quitado)
+            << casos[i].nombre;
+    if (otroUsuario)
+        EXPECT_TRUE(QFileInfo::exists(deOtro));
+    EXPECT_EQ(lee(victima), QByteArray("no tocar"));
+    ASSERT_TRUE(enCurso.commit());
+    EXPECT_EQ(lee(dir.filePath(QStringLiteral("KORDA.INI"))), QByteArray("en curso"));
+}
+
+// Without O_TMPFILE a new file has its name a moment before its lock, and a
+// clean-up running then took it: measured on a slow file system, 20 of 20,000
+// writes failed.  Here clean-ups sweep the folder one after another without
+// pause, each as a program starting at that moment, while one writer saves
+// over and over (on tmpfs where there is one: thousands of writes a second),
+// the moment before the lock stretched by a yield.  A new file taken in that
+// moment makes the writer start over under a fresh name: no write fails, and
+// the last one stands.
+TEST(SafeFile, CleanUpRacingWritesWithoutTmpfileFailsNoWrite)
+{
+    const QString raiz = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm")
+                             : QDir::tempPath();
+    QTemporaryDir dir(raiz + QStringLiteral("/carrera-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("KORDA.INI"));
+    const QRegularExpression patron = safefile::newFilePattern({"KORDA\\.INI"});
+    SafeFile::setWithoutTmpfileForTests(true, [] { std::this_thread::yield(); });
+    std::atomic<bool> fin{false};
+    std::atomic<int> tomados{0};
+    std::thread limpieza([&] {
+        using namespace std::chrono;
+        while (!fin) {
+            const qint64 inicio
+                = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+            tomados += safefile::removeStale(dir.path(), patron, inicio);
+        }
+    });
+    int escrituras = 0;
+    QStringList fallos;
+    QByteArray ultimo;
+    // Two seconds, or up to five until the clean-ups have met the moment
+    // before the lock a few times.
+    const auto desde = std::chrono::steady_clock::now();
+    for (auto pasado = std::chrono::seconds(0);
+         pasado < std::chrono::seconds(2) || (tomados < 20 && pasado < std::chrono::seconds(5));
+         pasado = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now()
+                                                                   - desde)) {
+        ultimo = "[Options]\r\nSysUser=" + QByteArray::number(escrituras++) + "\r\n";
+        QString error;
+        if (!safefile::write(ini, ultimo, &error))
+            fallos << error;
+    }
+    fin = true;
+    limpieza.join();
+    SafeFile::setWithoutTmpfileForTests(false);
+    RecordProperty("writes", escrituras);
+    RecordProperty("new_files_taken_before_their_lock", tomados.load());
+    std::cout << escrituras << " writes, " << tomados.load()
+              << " new files taken by a clean-up before their lock, " << fallos.size()
+              << " writes failed\n";
+    EXPECT_TRUE(fallos.isEmpty()) << fallos.size() << " of " << escrituras
+                                  << " failed: " << fallos.value(0).toStdString();
+    // The race was met, or the test showed nothing.
+    EXPECT_GT(tomados.load(), 0);
+    EXPECT_EQ(lee(ini), ultimo);
     EXPECT_EQ(archivos(dir.path()), QStringList({"KORDA.INI"}));
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class SpoolTest : public ::testing::Test
@@ -147,9 +149,10 @@ TEST_F(SpoolTest, UncommittedRegistrationLeavesNothing)
     EXPECT_TRUE(rptFiles().isEmpty()) << rptFiles().join(' ').toStdString();
 }
 
-// A link planted at the report's name while it is written is replaced at the
-// commit, never written through.
-TEST_F(SpoolTest, ALinkAtTheReportsNameIsReplaced)
+// A link planted at the report's name while it is written keeps its name and
+// is never written through: the report takes the next free number, and its
+// row names that one.
+TEST_F(SpoolTest, ALinkAtTheReportsNameIsPassedOver)
 {
     report::SpoolRegistration registro(database,
                                        rpt,
@@ -162,13 +165,131 @@ TEST_F(SpoolTest, ALinkAtTheReportsNameIsReplaced)
     const QString destino = localPath(rpt + QStringLiteral("\\ajeno"));
     ASSERT_TRUE(QFile::link(destino, nombre));
     registro.commit();
-    EXPECT_EQ(registro.escrito(), nombre);
-    EXPECT_FALSE(QFileInfo(nombre).isSymLink());
+    EXPECT_EQ(registro.archivo(), QStringLiteral("00000002.PRN"));
+    EXPECT_EQ(registro.escrito(), localPath(rpt + QStringLiteral("\\00000002.PRN")));
+    EXPECT_TRUE(QFileInfo(nombre).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(destino));
-    QFile f(nombre);
+    QFile f(registro.escrito());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("pNuevaHoja\r\n"));
-    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(db::scalar(database, QStringLiteral("SELECT Archivo FROM SPOOL")).toString(),
+              QStringLiteral("00000002.PRN"));
+}
+
+namespace {
+
+// Registers a report whose contents name its database and running number.
+void registraPropio(const QSqlDatabase &base, const QString &rpt, const QString &marca)
+{
+    report::SpoolRegistration registro(base,
+                                       rpt,
+                                       QStringLiteral("RP0012"),
+                                       6,
+                                       QStringLiteral("1"),
+                                       QStringLiteral("A"));
+    registro.file().write((marca + QLatin1Char('|') + registro.secuencia()).toLatin1() + "\r\n");
+    registro.commit();
+}
+
+// Every row of a spool names a report of that spool's own (its mark and
+// running number), and no report of the folder goes unnamed or twice.
+void cadaFilaNombraElSuyo(const QList<std::pair<QSqlDatabase, QString>> &spools, const QString &rpt)
+{
+    QStringList nombrados;
+    for (const auto &[base, marca] : spools) {
+        QSqlQuery q = db::query(base, QStringLiteral("SELECT Archivo, Secuencia FROM SPOOL"));
+        while (q.next()) {
+            const QString archivo = q.value(0).toString();
+            nombrados << archivo;
+            QFile f(localPath(rpt + QLatin1Char('\\') + archivo));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << archivo.toStdString();
+            EXPECT_EQ(f.readAll(),
+                      (marca + QLatin1Char('|') + q.value(1).toString()).toLatin1() + "\r\n")
+                << archivo.toStdString();
+        }
+    }
+    QStringList enCarpeta = QDir(localPath(rpt)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    nombrados.sort();
+    EXPECT_EQ(nombrados, enCarpeta);
+}
+
+} // namespace
+
+// Two databases whose report folder is one: their spools count on their own,
+// so both hand out the same numbers.  A report used to take its name by a
+// rename over it, replacing the other database's report (23 of 80 rows named
+// the other family's file).  Now a report never replaces one: whichever
+// commits second takes the next free number, and every row names its own.
+TEST_F(SpoolTest, TwoDatabasesSharingTheReportFolderNeverReplaceEachOthersReports)
+{
+    TestEnvironment otro;
+    ASSERT_TRUE(otro.ok());
+    QSqlDatabase otra = otro.open(QStringLiteral("spool-otra"));
+    ASSERT_TRUE(otra.isOpen());
+    using Registro = std::unique_ptr<report::SpoolRegistration>;
+    auto nuevo = [&](const QSqlDatabase &base, const char *marca) {
+        Registro r = std::make_unique<report::SpoolRegistration>(base,
+                                                                 rpt,
+                                                                 QStringLiteral("RP0012"),
+                                                                 6,
+                                                                 QStringLiteral("1"),
+                                                                 QStringLiteral("A"));
+        r->file().write(QByteArray(marca) + '|' + r->secuencia().toLatin1() + "\r\n");
+        return r;
+    };
+    // Both registered, the first database's report commits first ...
+    Registro a = nuevo(database, "A"), b = nuevo(otra, "B");
+    EXPECT_EQ(a->archivo(), b->archivo());
+    a->commit();
+    b->commit();
+    EXPECT_EQ(b->archivo(), QStringLiteral("00000002.PRN"));
+    // ... then the second's; then one after the other, where the second
+    // registration already passes over the first's report.
+    a = nuevo(database, "A");
+    b = nuevo(otra, "B");
+    b->commit();
+    a->commit();
+    a = nuevo(database, "A");
+    a->commit();
+    b = nuevo(otra, "B");
+    b->commit();
+    a.reset();
+    b.reset();
+    cadaFilaNombraElSuyo({{database, "A"}, {otra, "B"}}, rpt);
+    EXPECT_EQ(rptFiles().size(), 6);
+}
+
+// The same with both databases registering at once, each from its own thread.
+TEST_F(SpoolTest, TwoDatabasesRegisteringAtOnceIntoOneReportFolder)
+{
+    TestEnvironment otro;
+    ASSERT_TRUE(otro.ok());
+    constexpr int kPorBase = 40;
+    auto trabajo =
+        [this](const vuk::Environment &e, QString conexion, QString marca, QStringList *errores) {
+            {
+                QSqlDatabase base = vuk::openDatabase(e, conexion);
+                for (int i = 0; i < kPorBase; ++i) {
+                    try {
+                        registraPropio(base, rpt, marca);
+                    } catch (const report::Error &err) {
+                        *errores << err.text;
+                    }
+                }
+            }
+            db::close(conexion);
+        };
+    QStringList erroresA, erroresB;
+    std::thread hiloA(trabajo, env.env(), QStringLiteral("hilo-a"), QStringLiteral("A"), &erroresA);
+    std::thread hiloB(trabajo, otro.env(), QStringLiteral("hilo-b"), QStringLiteral("B"), &erroresB);
+    hiloA.join();
+    hiloB.join();
+    EXPECT_TRUE(erroresA.isEmpty()) << erroresA.join('\n').toStdString();
+    EXPECT_TRUE(erroresB.isEmpty()) << erroresB.join('\n').toStdString();
+    QSqlDatabase otra = otro.open(QStringLiteral("spool-otra"));
+    EXPECT_EQ(rows(), kPorBase);
+    cadaFilaNombraElSuyo({{database, "A"}, {otra, "B"}}, rpt);
+    EXPECT_EQ(rptFiles().size(), 2 * kPorBase);
 }
 
 TEST_F(SpoolTest, FailuresAddNoRowAndNoFile)

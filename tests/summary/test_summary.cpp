@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "platform/safefile.h"
 #include "summary/SummaryRun.h"
+#include "tests/support/ArchivosAjenos.h"
 #include "tests/support/BaseDanada.h"
 #include "tests/support/DiscoLleno.h"
 #include "tests/support/ReporteLineas.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -584,6 +586,70 @@ TEST_F(SummaryTest, ConcurrentRunsTakeDistinctFileNumbers)
     EXPECT_EQ(files(tmp).size(), kRuns);
 }
 
+// Two databases in one folder share RPT, and their spools count on their own:
+// summaries of both at once used to take the same numbers, the later report
+// replacing the earlier.  Now every row of each spool names the report of
+// its own run.
+TEST_F(SummaryTest, RunsOfTwoDatabasesSharingTheReportFolderKeepTheirReports)
+{
+    declaracionCompleta();
+    // The second database: a copy of the first beside it, named by a
+    // settings file of its own.
+    const QString otraBase = QFileInfo(env.env().databaseFile).dir().filePath("OTRA.MDB");
+    ASSERT_TRUE(db::run(database, QStringLiteral("VACUUM INTO ?"), {otraBase}));
+    const QString otroWindows = env.env().root + QStringLiteral("/windows2");
+    ASSERT_TRUE(QDir().mkpath(otroWindows));
+    ASSERT_TRUE(QFile::copy(env.env().settingsFile, otroWindows + QStringLiteral("/KORDA.INI")));
+    ASSERT_TRUE(profile::writeString(otroWindows + QStringLiteral("/KORDA.INI"),
+                                     QStringLiteral("Options"),
+                                     QStringLiteral("DBName"),
+                                     QStringLiteral("OTRA.MDB")));
+    constexpr int kPorBase = 6;
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    QMap<QString, QString> baseDe; // NC number -> the windows folder of its run
+    for (int i = 0; i < 2 * kPorBase; ++i) {
+        const QString windows = i % 2 ? otroWindows : env.env().windir;
+        const QString nc = QStringLiteral("NC%1").arg(i, 6, 10, QLatin1Char('0'));
+        baseDe[nc] = windows;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("WINDIR"), windows);
+        procesos.push_back(std::make_unique<QProcess>());
+        procesos.back()->setProcessEnvironment(entorno);
+        procesos.back()->start(QStringLiteral(BUILD_DIR "/brolin"), {lineaComandos(nc)});
+    }
+    for (auto &p : procesos) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    QSqlDatabase otra = db::open(QStringLiteral("summary-otra"),
+                                 otraBase,
+                                 env.env().accountsFile,
+                                 env.env().account,
+                                 nullptr);
+    ASSERT_TRUE(otra.isOpen());
+    QStringList nombrados;
+    for (const auto &[base, windows] :
+         {std::pair{database, env.env().windir}, std::pair{otra, otroWindows}}) {
+        QSqlQuery q = db::query(base, QStringLiteral("SELECT Archivo FROM SPOOL"));
+        int filas = 0;
+        while (q.next()) {
+            ++filas;
+            const QString archivo = q.value(0).toString();
+            nombrados << archivo;
+            const QStringList lineas = report::decodeAnsi(leer(rpt + QLatin1Char('/') + archivo))
+                                           .split(QStringLiteral("\r\n"));
+            ASSERT_GT(lineas.size(), 28) << str(archivo);
+            const QString nc = lineas.at(28).mid(lineas.at(28).indexOf(QLatin1String("NC ")) + 3, 8);
+            EXPECT_EQ(str(baseDe.value(nc)), str(windows)) << str(archivo) << " " << str(nc);
+        }
+        EXPECT_EQ(filas, kPorBase);
+    }
+    otra = QSqlDatabase();
+    db::close(QStringLiteral("summary-otra"));
+    nombrados.removeDuplicates();
+    EXPECT_EQ(nombrados.size(), 2 * kPorBase);
+}
+
 // A fifo at the settings file's name used to hang Brolin for good, and a
 // device there was read without end: both are named at once.
 TEST_F(SummaryTest, SettingsThatAreNoFileAreNamedAtOnce)
@@ -610,47 +676,60 @@ TEST_F(SummaryTest, SettingsThatAreNoFileAreNamedAtOnce)
     }
 }
 
-// A run killed on the way left its temporary text file in TMP (and the new
-// files of its copies) for ever.  The next run removes them; the temporary
-// file of a run still going, in another process, stays.
-TEST_F(SummaryTest, TemporariesOfKilledRunsGoAtTheNextRun)
+// A run killed on the way left its new files in TMP and RPT for ever.  The
+// next run removes them, and only them: it used to remove a user's file of
+// eight digits in TMP, and any file whose name merely looked like a new one.
+// The new file of a run still going, in another process, stays.
+TEST_F(SummaryTest, NewFilesOfKilledRunsGoAtTheNextRunAndNothingElse)
 {
     declaracionCompleta();
     auto crea = [](const QString &ruta) {
-        QFile f(ruta);
-        return f.open(QIODevice::WriteOnly) && f.write("parcial") == 7;
+        return escribe(ruta, "parcial") && ajenos::envejece(ruta);
     };
-    ASSERT_TRUE(crea(tmp + "/12345678"));
-    ASSERT_TRUE(crea(tmp + "/.0762200500000099999.txt.k3j2.tmp"));
-    ASSERT_TRUE(crea(rpt + "/.00000007.PRN.zz9.tmp"));
-    ASSERT_TRUE(crea(tmp + "/1234567")); // not a name of the run's
-    // A run still going holds its temporary file.
+    const QStringList propios = {tmp + "/" + ajenos::nuevoDe("0762200500000099999.txt"),
+                                 rpt + "/" + ajenos::nuevoDe("0762200500000099999.PRN"),
+                                 rpt + "/" + ajenos::nuevoDe("00000007.PRN")};
+    const QStringList deOtros = {tmp + "/12345678",
+                                 tmp + "/.notas.1.tmp",
+                                 tmp + "/.Informe final.docx.a1b2.tmp",
+                                 tmp + "/" + ajenos::nuevoDe("KORDA.INI"),
+                                 tmp + "/" + ajenos::nuevoDe("00000007.PRN"),
+                                 rpt + "/" + ajenos::nuevoDe("0762200500000099999.txt"),
+                                 rpt + "/.0762200500000099999.PRN.zz9.tmp"};
+    for (const QString &f : propios + deOtros)
+        ASSERT_TRUE(crea(f)) << str(f);
+    // A run still going holds the new file of its text.
     int tubo[2];
     ASSERT_EQ(::pipe(tubo), 0);
     const pid_t otra = ::fork();
     if (otra == 0) {
         ::close(tubo[0]);
-        QString ruta;
-        int errnum = 0;
-        const int fd = safefile::createLocked(
-            tmp, [] { return QStringLiteral("87654321"); }, &ruta, &errnum);
-        if (fd < 0 || ::write(tubo[1], "y", 1) != 1)
+        SafeFile f(tmp + "/0762200500000088888.txt");
+        if (!f.open(QIODevice::WriteOnly) || f.write("en curso") != 8)
+            ::_exit(1);
+        const QByteArray escrito = QFile::encodeName(f.writtenFileName()) + '\n';
+        if (::write(tubo[1], escrito.constData(), escrito.size()) != escrito.size())
             ::_exit(1);
         ::pause();
         ::_exit(0);
     }
     ::close(tubo[1]);
-    char listo = 0;
-    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+    char leido[4096];
+    const ssize_t n = ::read(tubo[0], leido, sizeof leido);
     ::close(tubo[0]);
+    ASSERT_GT(n, 1);
+    const QString viva = QFile::decodeName(QByteArray(leido, int(n) - 1));
+    ASSERT_TRUE(ajenos::envejece(viva));
 
     const int rc = summary::Main(lineaComandos(), opciones);
     ::kill(otra, SIGKILL);
     ::waitpid(otra, nullptr, 0);
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(str(QDir(tmp).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(QLatin1Char(' '))),
-              str(QStringLiteral("0762200500000012345.txt 1234567 87654321")));
-    EXPECT_FALSE(QFile::exists(rpt + "/.00000007.PRN.zz9.tmp"));
+    for (const QString &f : propios)
+        EXPECT_FALSE(QFileInfo::exists(f)) << str(f);
+    for (const QString &f : deOtros + QStringList{viva})
+        EXPECT_TRUE(QFileInfo::exists(f)) << str(f);
+    EXPECT_EQ(files(tmp), (QStringList{kBase + QStringLiteral(".txt"), QStringLiteral("12345678")}));
 }
 
 namespace {
@@ -718,12 +797,11 @@ TEST_F(SummaryTest, FullDiskFailsWithItsMessageAndKeepsTheEarlierFiles)
         DispositivoLleno lleno;
         EXPECT_EQ(summary::Main(lineaComandos(), opciones), 1);
     }
-    // The report file itself is written through the safe-write routine: it
-    // is the first to meet the full device.
+    // The text file, written first, is the first to meet the full device.
     ASSERT_EQ(env.messages.boxes.size(), 1);
-    const QString registrado = rpt + QStringLiteral("/00000001.PRN");
     EXPECT_EQ(str(env.messages.last().text),
-              str(QStringLiteral("Error tecnico:  57\nError de E/S en el dispositivo (") + registrado
+              str(QStringLiteral("Error tecnico:  75\n")
+                  + report::standardText(report::ErrPathAccess) + QStringLiteral(" (") + txt
                   + QStringLiteral(
                       ": no queda espacio en el disco)\nIntente nuevamente por favor.")));
     EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
