@@ -7,6 +7,7 @@
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "tests/support/MensajesConFoco.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +351,55 @@ TEST_F(Identificacion, FieldKeysAndTheBirthDate)
     forma->MkeFecNac->FijaText(QStringLiteral("28/02/1990"));
     forma->MkeFecNac_LostFocus();
     EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("28/02/1990"));
+}
+
+// The spouse's birth date half typed: a message box over it, or another
+// window taking the focus for a while, leaves it as typed (the box was never
+// left; a hook of its own once wiped it to "__/__/____"); only leaving it
+// for another field checks it.
+TEST_F(Identificacion, AHalfTypedBirthDateSurvivesAMessageBoxAndAnotherWindow)
+{
+    // Its tab shown as if the identification checks had passed.
+    for (QWidget *w = forma->MkeFecNac; w; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()
+                                                        ? w->parentWidget()->parentWidget()
+                                                        : nullptr)) {
+            const QSignalBlocker sinAvisos(tabs);
+            tabs->setCurrentWidget(w);
+        }
+    for (QWidget *w = forma->MkeFecNac; w && w != forma.get(); w = w->parentWidget())
+        w->show();
+    ASSERT_TRUE(forma->MkeFecNac->isVisible());
+    forma->MkeFecNac->setEnabled(true);
+    forma->MkeFecNac->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(forma->MkeFecNac, QStringLiteral("12"));
+    const QString tecleado = forma->MkeFecNac->Text();
+    ASSERT_EQ(tecleado, QStringLiteral("12/__/____"));
+    {
+        MensajesConFoco mensajes;
+        msg::show(QStringLiteral("No existe ayuda para esta ventana"),
+                  QStringLiteral("Ayuda"),
+                  msg::Icon::Information);
+        EXPECT_EQ(mensajes.focoFuera, 1); // the box really lost the focus
+    }
+    msg::setPresenter(&env.messages);
+    EXPECT_TRUE(forma->MkeFecNac->hasFocus());
+    EXPECT_EQ(forma->MkeFecNac->Text(), tecleado);
+
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QApplication::processEvents();
+    EXPECT_FALSE(forma->MkeFecNac->hasFocus());
+    QApplication::setActiveWindow(forma.get());
+    QApplication::processEvents();
+    EXPECT_EQ(forma->MkeFecNac->Text(), tecleado);
+
+    QTest::keyClick(forma->MkeFecNac, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(forma->MkeFecNac->hasFocus());
+    EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("__/__/____"));
 }
 
 // Validar on a fresh new return: the identification findings come first, then
