@@ -159,6 +159,22 @@ void Calculo0782::Cambio(int casilla)
     }
 }
 
+void Calculo0782::Recalcula(int casilla)
+{
+    if (casilla == 200 || casilla == 201) {
+        if (casilla == 200)
+            Calcular200();
+        else
+            Calcular201();
+        Calcular518();
+        return;
+    }
+    if (const QList<Rutina> *fila = Fila(casilla)) {
+        for (Rutina r : *fila)
+            (this->*r)();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Display form and the UIT.
 

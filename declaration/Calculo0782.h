@@ -104,6 +104,12 @@ public:
     // unless the form is loading, runs the box's row of the trigger table.
     void Cambio(int casilla);
 
+    // The calculations that follow box n, run now whatever the counters and
+    // the loading: box 200 and 201 their totals from the lines, then the
+    // year's income (518); any other box its row of the trigger table (box
+    // 115: its total from the lines and the boxes below it).
+    void Recalcula(int casilla);
+
     // A box got the focus: both counters back to 0.
     void ReiniciaContadores();
     int ContadorCambios200() const { return m_contador200; }

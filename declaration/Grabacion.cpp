@@ -10,8 +10,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <sqlite3.h>
-
 namespace {
 
 using sentencias::citado;
@@ -201,62 +199,23 @@ public:
     ControlDeFilas(const ControlDeFilas &) = delete;
     ControlDeFilas &operator=(const ControlDeFilas &) = delete;
 
-    // The function is made known to the connection once and never changed
-    // afterwards (the engine refuses to change a function while a statement
-    // runs): SQLITE_BUSY means it is there already.
     static bool registra(db::Error *err)
     {
-        sqlite3 *h = db::engineHandle(gdbDatos);
-        if (!h)
-            return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
-        const int rc = sqlite3_create_function_v2(h,
-                                                  "cnumero_fila",
-                                                  -1,
-                                                  SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                                                  nullptr,
-                                                  &ControlDeFilas::llama,
-                                                  nullptr,
-                                                  nullptr,
-                                                  nullptr);
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        if (!db::registerFunction(gdbDatos, "cnumero_fila", &ControlDeFilas::llama))
             return falla(err, db::ErrGeneral, QStringLiteral("cnumero_fila"));
         return true;
     }
 
 private:
-    static void llama(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+    static QVariant llama(const QVariantList &argumentos)
     {
         ControlDeFilas *self = s_actual;
-        if (!self) {
-            sqlite3_result_null(ctx);
-            return;
-        }
+        if (!self)
+            return QVariant();
         QSqlRecord &fila = self->m_fila;
-        for (int i = 0; i < argc && i < fila.count(); ++i) {
-            sqlite3_value *a = argv[i];
-            QVariant v;
-            switch (sqlite3_value_type(a)) {
-            case SQLITE_INTEGER:
-                v = qlonglong(sqlite3_value_int64(a));
-                break;
-            case SQLITE_FLOAT:
-                v = sqlite3_value_double(a);
-                break;
-            case SQLITE_TEXT:
-                v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(a)),
-                                      sqlite3_value_bytes(a));
-                break;
-            case SQLITE_BLOB:
-                v = QByteArray(static_cast<const char *>(sqlite3_value_blob(a)),
-                               sqlite3_value_bytes(a));
-                break;
-            default:
-                break;
-            }
-            fila.setValue(i, i == self->m_posControl ? QVariant() : v);
-        }
-        const QByteArray codigo = CalculaControl(fila, self->m_indice).toUtf8();
-        sqlite3_result_text(ctx, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+        for (int i = 0; i < argumentos.size() && i < fila.count(); ++i)
+            fila.setValue(i, i == self->m_posControl ? QVariant() : argumentos.at(i));
+        return CalculaControl(fila, self->m_indice);
     }
 
     static inline ControlDeFilas *s_actual = nullptr;

@@ -142,6 +142,38 @@ void fnLen(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int(ctx, int(textArg(argv[0]).size()));
 }
 
+QVariant valueArg(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                 sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        return QVariant();
+    }
+}
+
+// The call of a function registered with registerFunction.
+void fnProgram(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    const auto *function = static_cast<const SqlFunction *>(sqlite3_user_data(ctx));
+    QVariantList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << valueArg(argv[i]);
+    const QVariant result = (*function)(arguments);
+    if (!result.isValid() || result.isNull())
+        sqlite3_result_null(ctx);
+    else
+        resultText(ctx, result.toString());
+}
+
 } // namespace
 
 QString standardText(int number)
@@ -359,6 +391,26 @@ void registerFunctions(QSqlDatabase &database)
     sqlite3_create_function(h, "mid", 2, flags, nullptr, fnMid, nullptr, nullptr);
     sqlite3_create_function(h, "mid", 3, flags, nullptr, fnMid, nullptr, nullptr);
     sqlite3_create_function(h, "len", 1, flags, nullptr, fnLen, nullptr, nullptr);
+}
+
+bool registerFunction(const QSqlDatabase &database, const char *name, SqlFunction function)
+{
+    sqlite3 *h = engineHandle(database);
+    if (!h || !function)
+        return false;
+    // The engine owns its copy of the function from here on, and releases it
+    // when the name is registered again, when the connection closes, and
+    // when the registration fails.
+    const int rc = sqlite3_create_function_v2(h,
+                                              name,
+                                              -1,
+                                              SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                              new SqlFunction(std::move(function)),
+                                              fnProgram,
+                                              nullptr,
+                                              nullptr,
+                                              [](void *f) { delete static_cast<SqlFunction *>(f); });
+    return rc == SQLITE_OK || rc == SQLITE_BUSY;
 }
 
 QSqlDatabase open(const QString &name,

@@ -100,6 +100,17 @@ void close(const QString &name);
 // already open SQLite connection (open() does it itself).
 void registerFunctions(QSqlDatabase &database);
 
+// A function of the program's own that statements call by name, with any
+// number of arguments (each null, an integer, a real, a text or a blob); an
+// invalid or null result goes back as null, any other as its text.
+using SqlFunction = std::function<QVariant(const QVariantList &arguments)>;
+// Makes `function` callable as `name` from the statements run on the open
+// connection (not from the schema: triggers and views cannot call it).  The
+// engine refuses to change a function while a statement runs: a name already
+// made known keeps its function then, which is no failure.  False when the
+// connection is not open or the engine refuses the function otherwise.
+bool registerFunction(const QSqlDatabase &database, const char *name, SqlFunction function);
+
 // Prepares and runs sql with its bound values (positional '?').
 QSqlQuery query(const QSqlDatabase &database,
                 const QString &sql,

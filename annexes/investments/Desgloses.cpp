@@ -8,10 +8,6 @@
 
 namespace desgloses {
 
-namespace {
-using C = Calculo;
-}
-
 const Desglose &Exoneradas()
 {
     // clang-format off
@@ -29,7 +25,7 @@ const Desglose &Exoneradas()
         {4, 539, "e) Otras rentas exoneradas"},
                             },
                             {535, 536, 537, 538, 539},
-                            {C::C200, C::C518},
+                            true,
                             1008,
                             9450,
                             6180,
@@ -68,7 +64,7 @@ const Desglose &Inafectas()
               {5, 540, "f) Otras rentas inafectas"},
           },
           {530, 531, 532, 533, 534, 540},
-          {C::C201, C::C518},
+          true,
           1008,
           9405,
           4605};
@@ -89,7 +85,7 @@ const Desglose &Perdidas()
                              {3, 527, QStringLiteral("2003")},
                              {0, 555, QStringLiteral("2004")}},
                             {555, 525, 526, 527},
-                            {C::C115, C::C513, C::C528, C::C515},
+                            true,
                             1064,
                             3900,
                             3090};
@@ -112,7 +108,7 @@ const Desglose &Ficta()
                               558,
                               QStringLiteral("Renta ficta de predios o bienes muebles cedidos")}},
                             {557, 558},
-                            {},
+                            false,
                             1066,
                             5415,
                             2505,

@@ -21,9 +21,6 @@ struct Linea
     QString texto;
 };
 
-// The calculations of the declaration form that follow an Aceptar.
-enum class Calculo { C115, C200, C201, C513, C515, C518, C528 };
-
 struct Desglose
 {
     QString nombre;       // object name of the dialog
@@ -34,7 +31,10 @@ struct Desglose
     QString tituloTotal;  // the caption of the total
     QList<Linea> lineas;  // in screen order
     QList<int> escritura; // the boxes written back, in order
-    QList<Calculo> calculos;
+    // Aceptar has the form run the calculations that follow the box (its
+    // total from the lines and the boxes below it); a total written into the
+    // box itself runs them by its change.
+    bool recalcula = false;
     int ayuda = 0;
     int ancho = 0, alto = 0; // in twips
     // The line whose box is filled by the legal-norm annex (-1 none).

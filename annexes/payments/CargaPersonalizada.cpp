@@ -136,6 +136,254 @@ QString textoError(const db::Error &e)
     return QStringLiteral("Error Número : %1\n%2").arg(e.number).arg(e.text);
 }
 
+// The local path of file `numero` of the archive.
+QString rutaArchivo(const QString &base, int numero)
+{
+    return base + QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+}
+
+// What the loading of the records gathers for the steps after it.
+struct Cargado
+{
+    QList<Agente> agentes;
+    // Cents added per entry; a file that stored a record gets its total.
+    std::array<qint64, 13> sumas{};
+    std::array<bool, 13> conRegistros{};
+};
+
+// 1. All eleven files are there.
+bool HayArchivos(const QString &base, ResultadoTransferencia &r)
+{
+    for (const ArchivoDeDatos &a : Archivos())
+        if (!QFileInfo(rutaArchivo(base, a.numero)).isFile()) {
+            r = falla(r,
+                      MensajeFaltanArchivos(),
+                      QFileInfo(NombreArchivo(base.chopped(2), a.numero)).fileName());
+            return false;
+        }
+    return true;
+}
+
+// 2. Every file is well formed before anything is loaded.
+bool LeeArchivos(const QString &base, QList<LineasArchivo> &contenido, ResultadoTransferencia &r)
+{
+    for (const ArchivoDeDatos &a : Archivos()) {
+        const QString ruta = rutaArchivo(base, a.numero);
+        const QString nombre = QFileInfo(ruta).fileName();
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly)) {
+            r = falla(r, MensajeArchivoDanado(), nombre, 0, QString());
+            return false;
+        }
+        const LineasArchivo lineas = Lineas(f.readAll());
+        int linea = 0;
+        if (!CuentaPye(lineas, a.separadores, &linea)) {
+            r = falla(r, MensajeArchivoDanado(), nombre, linea, QString());
+            return false;
+        }
+        contenido << lineas;
+    }
+    return true;
+}
+
+// 3. The accepted records of every file into their working tables, with the
+// agents of their payers and the sums per box gathered on the way.
+bool CargaRegistros(QSqlDatabase database,
+                    const QString &base,
+                    const QList<LineasArchivo> &contenido,
+                    const ContextoValidacion &ctx,
+                    const Avance &avance,
+                    Cargado &cargado,
+                    ResultadoTransferencia &r)
+{
+    // One prepared insert per record kind, run over the engine's own interface.
+    std::map<int, std::unique_ptr<db::SentenciaPreparada>> inserciones;
+    QElapsedTimer reloj;
+    reloj.start();
+    QList<Agente> &agentes = cargado.agentes;
+    QHash<QByteArray, int> indiceAgente;
+    QByteArray llave;
+
+    // The lines are split, checked and turned into rows on a second thread
+    // while this one inserts the rows already prepared.
+    PreparaRegistros preparacion(contenido, ctx);
+    LoteRegistros lote;
+    bool hayLote = preparacion.siguiente(lote);
+    for (const ArchivoDeDatos &a : Archivos()) {
+        const int lineas = int(contenido.at(a.numero - 1).size());
+        const QString nombre = QFileInfo(rutaArchivo(base, a.numero)).fileName();
+        if (avance)
+            avance(a.numero, 0, lineas);
+        if (!inserciones.count(a.clase)) {
+            const QString sql = insercion(QString::fromLatin1(a.tabla), CamposDestino(a.clase));
+            auto q = std::make_unique<db::SentenciaPreparada>(database, sql);
+            if (sql.isEmpty() || !q->valida()) {
+                r = falla(r,
+                          QStringLiteral("No se pudo preparar la carga de ")
+                              + QString::fromLatin1(a.tabla)
+                              + (sql.isEmpty() ? QString()
+                                               : QStringLiteral("\n") + textoError(q->error())),
+                          nombre);
+                return false;
+            }
+            inserciones[a.clase] = std::move(q);
+        }
+        db::SentenciaPreparada &q = *inserciones[a.clase];
+        const QString casilla = QString::fromLatin1(a.casilla);
+        for (; hayLote && lote.archivo == a.numero - 1; hayLote = preparacion.siguiente(lote)) {
+            for (int k = 0; k < lote.registros.size(); ++k) {
+                const int i = lote.primeraLinea + k;
+                // The window repaints and answers every few hundredths of a second.
+                if (avance && (i & (kLineasPorVistazo - 1)) == 0
+                    && reloj.elapsed() >= kMsEntreAvances) {
+                    avance(a.numero, i, lineas);
+                    reloj.restart();
+                }
+                const RegistroLote &fila = lote.registros.at(k);
+                if (!fila.aceptado) {
+                    ++r.rechazadas[a.numero];
+                    continue;
+                }
+                liga(q, lote, fila);
+                if (!q.corre()) {
+                    r = falla(r,
+                              QStringLiteral("No se pudo cargar el registro.\n")
+                                  + textoError(q.error()),
+                              nombre,
+                              i + 1);
+                    return false;
+                }
+                if (q.cambios() <= 0) {
+                    // The same key is already in the working table.
+                    ++r.rechazadas[a.numero];
+                    continue;
+                }
+                ++r.filas[a.numero];
+                cargado.sumas[a.numero] += fila.importe;
+                cargado.conRegistros[a.numero] = true;
+                if (a.numero == 1) {
+                    cargado.sumas[12] += fila.tributo;
+                    cargado.conRegistros[12] = true;
+                }
+                if (fila.agente) {
+                    llaveAgente(llave, a.casilla, fila.tipoAgente, lote.texto(fila.numeroAgente));
+                    auto it = indiceAgente.constFind(llave);
+                    if (it == indiceAgente.cend()) {
+                        indiceAgente.insert(llave, int(agentes.size()));
+                        agentes.append({casilla,
+                                        fila.tipoAgente,
+                                        QString::fromUtf8(lote.texto(fila.numeroAgente)),
+                                        QString::fromUtf8(lote.texto(fila.nombreAgente)),
+                                        fila.importe});
+                    } else {
+                        agentes[*it].monto += fila.importe;
+                    }
+                }
+            }
+        }
+        if (avance)
+            avance(a.numero, lineas, lineas);
+    }
+    return true;
+}
+
+// 4. The agent rows: a new payer gets a row, a known one a higher total.
+bool GrabaAgentes(QSqlDatabase database, const QList<Agente> &agentes, ResultadoTransferencia &r)
+{
+    const tablas::Tabla *t = tablas::BuscaTabla(kAgentes);
+    if (!t) {
+        r = falla(r, QStringLiteral("No se encuentra la tabla ") + kAgentes);
+        return false;
+    }
+    const QString total = campoDe(*t, QStringLiteral("mto_total"));
+    const QString donde = QStringLiteral(" WHERE [%1] = ? AND [%2] = ? AND [%3] = ?")
+                              .arg(campoDe(*t, QStringLiteral("casilla")),
+                                   campoDe(*t, QStringLiteral("tip_doc_ret")),
+                                   campoDe(*t, QStringLiteral("num_doc_ret")));
+    db::SentenciaPreparada lee(database,
+                               QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes) + donde);
+    db::SentenciaPreparada sube(database,
+                                QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total)
+                                    + donde);
+    // clang-format off
+    const QString sqlNuevo = insercion(kAgentes,
+                                       {"casilla", "tip_doc_ret", "num_doc_ret", "des_razon", "des_ape_pat",
+                                        "des_ape_mat", "des_nombres", "mto_total", "ind_importa"},
+                                       QString());
+    // clang-format on
+    db::SentenciaPreparada nuevo(database, sqlNuevo);
+    for (const db::SentenciaPreparada *q : {&lee, &sube, &nuevo})
+        if (sqlNuevo.isEmpty() || !q->valida()) {
+            r = falla(r,
+                      QStringLiteral("No se pudo preparar la carga de los agentes.\n")
+                          + textoError(q->error()));
+            return false;
+        }
+    for (const Agente &ag : agentes) {
+        lee.liga(0, ag.casilla);
+        lee.liga(1, ag.tipo);
+        lee.liga(2, ag.numero);
+        if (!lee.corre()) {
+            r = falla(r,
+                      QStringLiteral("No se pudo leer el agente ") + ag.numero + QLatin1Char('\n')
+                          + textoError(lee.error()));
+            return false;
+        }
+        db::SentenciaPreparada *q = &nuevo;
+        if (lee.hayFila()) {
+            const qint64 antes = Centimos(
+                vb::Format(vb::Val(lee.texto(0)), QString::fromLatin1(kMascaraMonto)));
+            lee.reinicia();
+            q = &sube;
+            sube.liga(0, TextoCentimos(antes + ag.monto));
+            sube.liga(1, ag.casilla);
+            sube.liga(2, ag.tipo);
+            sube.liga(3, ag.numero);
+        } else {
+            nuevo.liga(0, ag.casilla);
+            nuevo.liga(1, ag.tipo);
+            nuevo.liga(2, ag.numero);
+            nuevo.liga(3, ag.nombre);
+            for (int i = 4; i < 7; ++i)
+                nuevo.liga(i, QStringView(u""));
+            nuevo.liga(7, TextoCentimos(ag.monto));
+            nuevo.liga(8, QStringView(u"1"));
+        }
+        if (!q->corre()) {
+            r = falla(r,
+                      QStringLiteral("No se pudo grabar el agente ") + ag.numero + QLatin1Char('\n')
+                          + textoError(q->error()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// 5. The marker of the imported return; one already there is kept.
+bool GrabaMarca(QSqlDatabase database, const ClaveImportacion &clave, ResultadoTransferencia &r)
+{
+    db::SentenciaPreparada marca(database,
+                                 insercion(kMarcas,
+                                           {"tip_doc_d", "doc_id_d", "periodo", "formulario"}));
+    if (!marca.valida()) {
+        r = falla(r,
+                  QStringLiteral("No se pudo preparar la marca de importación.\n")
+                      + textoError(marca.error()));
+        return false;
+    }
+    marca.liga(0, 6);
+    marca.liga(1, clave.ruc);
+    marca.liga(2, clave.periodo);
+    marca.liga(3, clave.formulario);
+    if (!marca.corre()) {
+        r = falla(r,
+                  QStringLiteral("No se pudo grabar la marca de importación.\n")
+                      + textoError(marca.error()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 qint64 TotalesImportacion::Centimos(int k) const
@@ -165,31 +413,11 @@ ResultadoTransferencia Transferencia(QSqlDatabase database,
                                      const Avance &avance)
 {
     ResultadoTransferencia r;
-    const QList<ArchivoDeDatos> &archivos = Archivos();
-
-    // 1. All eleven files are there.
-    for (const ArchivoDeDatos &a : archivos)
-        if (!QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'))).isFile())
-            return falla(r,
-                         MensajeFaltanArchivos(),
-                         QFileInfo(NombreArchivo(base.chopped(2), a.numero)).fileName());
-
-    // 2. Every file is well formed before anything is loaded.
     QList<LineasArchivo> contenido;
-    for (const ArchivoDeDatos &a : archivos) {
-        const QString ruta = base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0'));
-        const QString nombre = QFileInfo(ruta).fileName();
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return falla(r, MensajeArchivoDanado(), nombre, 0, QString());
-        const LineasArchivo lineas = Lineas(f.readAll());
-        int linea = 0;
-        if (!CuentaPye(lineas, a.separadores, &linea))
-            return falla(r, MensajeArchivoDanado(), nombre, linea, QString());
-        contenido << lineas;
-    }
+    if (!HayArchivos(base, r) || !LeeArchivos(base, contenido, r))
+        return r;
 
-    // 3. The loading, in one transaction.  A large import keeps its pages in
+    // The loading, in one transaction.  A large import keeps its pages in
     // memory until the commit instead of spilling them on the way.
     const QVariant cache = db::scalar(database, QStringLiteral("PRAGMA cache_size"));
     const auto restituye = qScopeGuard([&] {
@@ -202,190 +430,21 @@ ResultadoTransferencia Transferencia(QSqlDatabase database,
         return falla(r,
                      QStringLiteral("No se pudo iniciar la importación.\n")
                          + transaccion.error().text);
-
-    // One prepared insert per record kind, run over the engine's own interface.
-    std::map<int, std::unique_ptr<db::SentenciaPreparada>> inserciones;
-    QElapsedTimer reloj;
-    reloj.start();
-    TotalesImportacion nuevos = totales;
-    for (const ArchivoDeDatos &a : archivos)
-        nuevos.casilla[a.numero] = QString::fromLatin1(a.casilla);
-    QList<Agente> agentes;
-    QHash<QByteArray, int> indiceAgente;
-    QByteArray llave;
-    // Cents added per entry; a file that stored a record gets its total.
-    std::array<qint64, 13> sumas{};
-    std::array<bool, 13> conRegistros{};
-
-    // The lines are split, checked and turned into rows on a second thread
-    // while this one inserts the rows already prepared.
-    PreparaRegistros preparacion(contenido, ctx);
-    LoteRegistros lote;
-    bool hayLote = preparacion.siguiente(lote);
-    for (const ArchivoDeDatos &a : archivos) {
-        const int lineas = int(contenido.at(a.numero - 1).size());
-        const QString nombre
-            = QFileInfo(base + QStringLiteral("%1").arg(a.numero, 2, 10, QLatin1Char('0')))
-                  .fileName();
-        if (avance)
-            avance(a.numero, 0, lineas);
-        if (!inserciones.count(a.clase)) {
-            const QString sql = insercion(QString::fromLatin1(a.tabla), CamposDestino(a.clase));
-            auto q = std::make_unique<db::SentenciaPreparada>(database, sql);
-            if (sql.isEmpty() || !q->valida())
-                return falla(r,
-                             QStringLiteral("No se pudo preparar la carga de ")
-                                 + QString::fromLatin1(a.tabla)
-                                 + (sql.isEmpty() ? QString()
-                                                  : QStringLiteral("\n") + textoError(q->error())),
-                             nombre);
-            inserciones[a.clase] = std::move(q);
-        }
-        db::SentenciaPreparada &q = *inserciones[a.clase];
-        const QString casilla = QString::fromLatin1(a.casilla);
-        for (; hayLote && lote.archivo == a.numero - 1; hayLote = preparacion.siguiente(lote)) {
-            for (int k = 0; k < lote.registros.size(); ++k) {
-                const int i = lote.primeraLinea + k;
-                // The window repaints and answers every few hundredths of a second.
-                if (avance && (i & (kLineasPorVistazo - 1)) == 0
-                    && reloj.elapsed() >= kMsEntreAvances) {
-                    avance(a.numero, i, lineas);
-                    reloj.restart();
-                }
-                const RegistroLote &fila = lote.registros.at(k);
-                if (!fila.aceptado) {
-                    ++r.rechazadas[a.numero];
-                    continue;
-                }
-                liga(q, lote, fila);
-                if (!q.corre())
-                    return falla(r,
-                                 QStringLiteral("No se pudo cargar el registro.\n")
-                                     + textoError(q.error()),
-                                 nombre,
-                                 i + 1);
-                if (q.cambios() <= 0) {
-                    // The same key is already in the working table.
-                    ++r.rechazadas[a.numero];
-                    continue;
-                }
-                ++r.filas[a.numero];
-                sumas[a.numero] += fila.importe;
-                conRegistros[a.numero] = true;
-                if (a.numero == 1) {
-                    sumas[12] += fila.tributo;
-                    conRegistros[12] = true;
-                }
-                if (fila.agente) {
-                    llaveAgente(llave, a.casilla, fila.tipoAgente, lote.texto(fila.numeroAgente));
-                    auto it = indiceAgente.constFind(llave);
-                    if (it == indiceAgente.cend()) {
-                        indiceAgente.insert(llave, int(agentes.size()));
-                        agentes.append({casilla,
-                                        fila.tipoAgente,
-                                        QString::fromUtf8(lote.texto(fila.numeroAgente)),
-                                        QString::fromUtf8(lote.texto(fila.nombreAgente)),
-                                        fila.importe});
-                    } else {
-                        agentes[*it].monto += fila.importe;
-                    }
-                }
-            }
-        }
-        if (avance)
-            avance(a.numero, lineas, lineas);
-    }
-    inserciones.clear();
-
-    // 4. The agent rows: a new payer gets a row, a known one a higher total.
-    {
-        const tablas::Tabla *t = tablas::BuscaTabla(kAgentes);
-        if (!t)
-            return falla(r, QStringLiteral("No se encuentra la tabla ") + kAgentes);
-        const QString total = campoDe(*t, QStringLiteral("mto_total"));
-        const QString donde = QStringLiteral(" WHERE [%1] = ? AND [%2] = ? AND [%3] = ?")
-                                  .arg(campoDe(*t, QStringLiteral("casilla")),
-                                       campoDe(*t, QStringLiteral("tip_doc_ret")),
-                                       campoDe(*t, QStringLiteral("num_doc_ret")));
-        db::SentenciaPreparada lee(database,
-                                   QStringLiteral("SELECT [%1] FROM [%2]").arg(total, kAgentes)
-                                       + donde);
-        db::SentenciaPreparada sube(database,
-                                    QStringLiteral("UPDATE [%1] SET [%2] = ?").arg(kAgentes, total)
-                                        + donde);
-        // clang-format off
-        const QString sqlNuevo = insercion(kAgentes,
-                                           {"casilla", "tip_doc_ret", "num_doc_ret", "des_razon", "des_ape_pat",
-                                            "des_ape_mat", "des_nombres", "mto_total", "ind_importa"},
-                                           QString());
-        // clang-format on
-        db::SentenciaPreparada nuevo(database, sqlNuevo);
-        for (const db::SentenciaPreparada *q : {&lee, &sube, &nuevo})
-            if (sqlNuevo.isEmpty() || !q->valida())
-                return falla(r,
-                             QStringLiteral("No se pudo preparar la carga de los agentes.\n")
-                                 + textoError(q->error()));
-        for (const Agente &ag : std::as_const(agentes)) {
-            lee.liga(0, ag.casilla);
-            lee.liga(1, ag.tipo);
-            lee.liga(2, ag.numero);
-            if (!lee.corre())
-                return falla(r,
-                             QStringLiteral("No se pudo leer el agente ") + ag.numero
-                                 + QLatin1Char('\n') + textoError(lee.error()));
-            db::SentenciaPreparada *q = &nuevo;
-            if (lee.hayFila()) {
-                const qint64 antes = Centimos(
-                    vb::Format(vb::Val(lee.texto(0)), QString::fromLatin1(kMascaraMonto)));
-                lee.reinicia();
-                q = &sube;
-                sube.liga(0, TextoCentimos(antes + ag.monto));
-                sube.liga(1, ag.casilla);
-                sube.liga(2, ag.tipo);
-                sube.liga(3, ag.numero);
-            } else {
-                nuevo.liga(0, ag.casilla);
-                nuevo.liga(1, ag.tipo);
-                nuevo.liga(2, ag.numero);
-                nuevo.liga(3, ag.nombre);
-                for (int i = 4; i < 7; ++i)
-                    nuevo.liga(i, QStringView(u""));
-                nuevo.liga(7, TextoCentimos(ag.monto));
-                nuevo.liga(8, QStringView(u"1"));
-            }
-            if (!q->corre())
-                return falla(r,
-                             QStringLiteral("No se pudo grabar el agente ") + ag.numero
-                                 + QLatin1Char('\n') + textoError(q->error()));
-        }
-    }
-
-    // 5. The marker of the imported return; one already there is kept.
-    {
-        db::SentenciaPreparada marca(database,
-                                     insercion(kMarcas,
-                                               {"tip_doc_d", "doc_id_d", "periodo", "formulario"}));
-        if (!marca.valida())
-            return falla(r,
-                         QStringLiteral("No se pudo preparar la marca de importación.\n")
-                             + textoError(marca.error()));
-        marca.liga(0, 6);
-        marca.liga(1, clave.ruc);
-        marca.liga(2, clave.periodo);
-        marca.liga(3, clave.formulario);
-        if (!marca.corre())
-            return falla(r,
-                         QStringLiteral("No se pudo grabar la marca de importación.\n")
-                             + textoError(marca.error()));
-    }
-
+    Cargado cargado;
+    if (!CargaRegistros(database, base, contenido, ctx, avance, cargado, r)
+        || !GrabaAgentes(database, cargado.agentes, r) || !GrabaMarca(database, clave, r))
+        return r;
     if (!transaccion.commit())
         return falla(r,
                      QStringLiteral("No se pudo completar la importación.\n")
                          + transaccion.error().text);
+
+    TotalesImportacion nuevos = totales;
+    for (const ArchivoDeDatos &a : Archivos())
+        nuevos.casilla[a.numero] = QString::fromLatin1(a.casilla);
     for (int k = 1; k <= 12; ++k)
-        if (conRegistros[k])
-            nuevos.Suma(k, sumas[k]);
+        if (cargado.conRegistros[k])
+            nuevos.Suma(k, cargado.sumas[k]);
     totales = nuevos;
     r.ok = true;
     return r;

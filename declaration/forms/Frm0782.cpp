@@ -359,7 +359,6 @@ void Frm0782::Form_Load()
     FormularioCargado = true;
     Modificado = false;
     gbCargando = false;
-    Q_EMIT cargado();
 }
 
 void Frm0782::AbreConTamanoNecesario()

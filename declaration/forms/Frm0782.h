@@ -19,6 +19,7 @@
 #include "declaration/Identificacion.h"
 #include "declaration/ReglasConsistencia.h"
 #include "declaration/forms/CajaValor.h"
+#include "declaration/forms/DeclaracionParaAnexos.h"
 
 #include <functional>
 #include <QDialog>
@@ -41,7 +42,10 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
-class Frm0782 : public QDialog, private EntornoBasico, private ManejadorCaja
+class Frm0782 : public QDialog,
+                public DeclaracionParaAnexos,
+                private EntornoBasico,
+                private ManejadorCaja
 {
     Q_OBJECT
 public:
@@ -73,23 +77,13 @@ public:
     Calculo0782 &Calculo() { return *m_calculo; }
     // The field of a box; nullptr for a number that is no box of the form.
     CajaValor *TxtValor(int casilla) const { return m_cajas.value(casilla); }
-    // How an annex list writes its total into a box: the box's new length
-    // limit (kept when 0 or less), then the text, which runs the box's
-    // calculation.
-    std::function<void(int limite, const QString &texto)> EscritorCasilla(int casilla);
-    double Vale(int casilla) const { return m_casillas.Vale(casilla); }
-    bool Vacio(int casilla) const { return m_casillas.Vacio(casilla); }
+    double Vale(int casilla) const override { return m_casillas.Vale(casilla); }
+    bool Vacio(int casilla) const override { return m_casillas.Vacio(casilla); }
     // The boxes in the order the save writes them and a sent return is locked.
     QList<int> ListaCasillas;
 
-    // ---- Calculations (each writes its own box; the change goes on down the
-    // chain)
-    void CalcularA() { m_calculo->CalcularA(); }
-    void CalcularB() { m_calculo->CalcularB(); }
-    void CalcularC() { m_calculo->CalcularC(); }
-    void CalcularD() { m_calculo->CalcularD(); }
-    void CalcularE() { m_calculo->CalcularE(); }
-    void CalcularF() { m_calculo->CalcularF(); }
+    // ---- Calculations the opening runs itself (each writes its own box; the
+    // change goes on down the chain)
     void CalcularG() { m_calculo->CalcularG(); }
     void CalcularH() { m_calculo->CalcularH(); }
     void CalcularI() { m_calculo->CalcularI(); }
@@ -97,19 +91,6 @@ public:
     void CalcularK() { m_calculo->CalcularK(); }
     void CalcularL() { m_calculo->CalcularL(); }
     void Calcular113() { m_calculo->Calcular113(); }
-    void Calcular514() { m_calculo->Calcular514(); }
-    void Calcular513() { m_calculo->Calcular513(); }
-    void Calcular528() { m_calculo->Calcular528(); }
-    void Calcular515() { m_calculo->Calcular515(); }
-    void Calcular518() { m_calculo->Calcular518(); }
-    void Calcular120() { m_calculo->Calcular120(); }
-    void CalcularP() { m_calculo->CalcularP(); }
-    void Calcular141142() { m_calculo->Calcular141142(); }
-    void Calcular146() { m_calculo->Calcular146(); }
-    void CalcularImporteTotal() { m_calculo->CalcularImporteTotal(); }
-    void Calcular115() { m_calculo->Calcular115(); }
-    void Calcular200() { m_calculo->Calcular200(); }
-    void Calcular201() { m_calculo->Calcular201(); }
     void Calcular_Patrimonial() { m_calculo->Calcular_Patrimonial(); }
 
     // ---- Display and enabling
@@ -174,14 +155,6 @@ public:
     // ---- Box events (also called by tests and by the annex windows)
     void TxtValor_GotFocus(int casilla);
     void TxtValor_LostFocus(int casilla);
-
-    // The annex window of an assistant box: registered by the annex modules
-    // in the program's registry under the box's assistant name, opened over
-    // the form with the box as the opening's casilla; until a box has one,
-    // its keys are swallowed and nothing opens.
-    using Asistente = std::function<void(Frm0782 &form, int casilla)>;
-    static QString NombreAsistente(int casilla);
-    static void RegistraAsistente(int casilla, Asistente abrir);
 
     // ---- Form state
     bool Modificado = false;
@@ -292,23 +265,19 @@ public:
     void CargaDeclaracionGuardada();
     void TerminaCarga();
     bool AperturaFallida() const { return m_aperturaFallida; }
-    // The import window, registered under this name by the import module;
-    // Importar opens it over the form once ValIdent2 passes.
-    static inline const QString kImportacion = QStringLiteral("frmSombra");
-    // What the import window hands back.  A load ended well: the answer on
-    // the personalised file can no longer change.
-    void ImportacionTerminada();
-    // As it closes: each imported total (decimal text) added to what its box
-    // holds, in the order given, the box shown under its mask (deductions in
-    // parentheses); the co-owner question opens when box 100 took a total;
-    // box 107 becomes `casilla107`.  Each write runs the box's change handling.
-    void SumaImportados(const QList<QPair<int, QString>> &totales, const QString &casilla107);
-
-Q_SIGNALS:
-    // The form has finished loading (Form_Load's last step).
-    void cargado();
+    // What the import window hands back (DeclaracionParaAnexos); Importar
+    // opens the window registered as kImportacion once ValIdent2 passes.
+    void ImportacionTerminada() override;
+    void SumaImportados(const QList<QPair<int, QString>> &totales,
+                        const QString &casilla107) override;
 
 private:
+    // What the annex windows reach of the form (Frm0782Casillas.cpp).
+    QWidget *Ventana() override { return this; }
+    QString Lee(int casilla) const override { return m_casillas.Texto(casilla); }
+    void Escribe(int casilla, const QString &texto, int limite = 0) override;
+    void Recalcula(int casilla) override { m_calculo->Recalcula(casilla); }
+
     // The Si (1) / No (0) answer of an assistant box (200, 201): Si opens the
     // box; No, once the form has loaded, asks before it empties the box's
     // lines (the answer goes back to Si when the user says No), then closes
@@ -323,6 +292,13 @@ private:
     QWidget *PaginaRenta();
     QWidget *PaginaDeuda();
     QWidget *PaginaComplementaria();
+    // The tabs of the complementary page, in order; each adds its tab to
+    // SSTab3.
+    void PestanaDeclarante();
+    void PestanaOtrosIngresos();
+    void PestanaAlquileres();
+    void PestanaFideicomisos();
+    void PestanaDividendos();
     QWidget *PaginaAdicional();
     QWidget *CajasOcultas();
     QMap<int, QRadioButton *> NuevoPar(const QString &nombre,

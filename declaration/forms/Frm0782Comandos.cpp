@@ -6,15 +6,10 @@
 #include "core/Verificador.h"
 #include "core/forms/Formularios.h"
 #include "declaration/CopiasTemporales.h"
-#include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 
-#include "platform/vbformat.h"
-
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 void Frm0782::ConectaComandos()
 {
@@ -113,37 +108,4 @@ void Frm0782::Salir()
     }
     CerrarAlGrabar = true;
     GrabarForm();
-}
-
-void Frm0782::ImportacionTerminada()
-{
-    // The answer the personalised file gave stays, shown locked; the
-    // question beside it stays readable.
-    for (int i : {1, 0})
-        if (QRadioButton *b = optSom.value(i))
-            bloqueo::PintaBloqueado(b);
-}
-
-void Frm0782::SumaImportados(const QList<QPair<int, QString>> &totales, const QString &casilla107)
-{
-    for (const auto &[casilla, suma] : totales) {
-        if (suma.trimmed().isEmpty() || !vb::IsNumeric(suma))
-            continue;
-        const double valor = vb::Val(suma) + Vale(casilla);
-        m_casillas.FijaTexto(casilla, vb::NumberText(valor));
-        m_casillas.FijaTexto(casilla,
-                             vb::Format(valor,
-                                        Casillero::EsDeduccion(casilla)
-                                            ? QStringLiteral("(###,###,###,##0)")
-                                            : QStringLiteral("###,###,###,##0")));
-        // The first-category rents may be held in condominium.
-        if (casilla == 100) {
-            if (fraCondominios)
-                fraCondominios->setEnabled(true);
-            for (int i : {0, 1})
-                if (QRadioButton *b = optCondomino.value(i))
-                    b->setEnabled(true);
-        }
-    }
-    m_casillas.FijaTexto(107, casilla107);
 }

@@ -474,229 +474,234 @@ QWidget *Frm0782::PaginaDeuda()
 
 QWidget *Frm0782::PaginaComplementaria()
 {
-    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
     auto *pagina = new QWidget;
     auto *v = new QVBoxLayout(pagina);
     v->setContentsMargins(2, 2, 2, 2);
     SSTab3 = NuevasPestanas(QStringLiteral("SSTab3"), pagina);
     v->addWidget(SSTab3);
-
-    // 0: declarant, legal representative, spouse.
-    {
-        auto *w = new QWidget;
-        auto *g = new QGridLayout(w);
-        g->setVerticalSpacing(2);
-        auto *quien = new QHBoxLayout;
-        quien->addWidget(Etiqueta(QStringLiteral("Declaración elaborada por:"), w));
-        OptElabora = NuevoPar(QStringLiteral("OptElabora"),
-                              {{1, QStringLiteral("Contribuyente")},
-                               {2, QStringLiteral("Representante Legal")}},
-                              w,
-                              nullptr);
-        quien->addWidget(OptElabora.value(1));
-        quien->addWidget(OptElabora.value(2));
-        quien->addStretch(1);
-        g->addLayout(quien, 0, 0, 1, 3);
-
-        FraLegal = new QGroupBox(QStringLiteral("Representante legal"), w);
-        FraLegal->setObjectName(QStringLiteral("FraLegal"));
-        auto *gl = new QGridLayout(FraLegal);
-        gl->setVerticalSpacing(2);
-        for (int i = 0; i < 3; ++i) {
-            gl->addWidget(LeyendaDe(811 + i, FraLegal), i, 0);
-            gl->addWidget(NuevaCaja(811 + i, FraLegal), i, 1, 1, 2);
-        }
-        gl->addWidget(LeyendaDe(301, FraLegal), 3, 0);
-        gl->addWidget(NuevaListaDocumento(301, FraLegal), 3, 1);
-        gl->addWidget(LeyendaDe(302, FraLegal), 4, 0);
-        gl->addWidget(NuevaCaja(302, FraLegal), 4, 1);
-        gl->setColumnStretch(2, 1);
-        g->addWidget(FraLegal, 1, 0, 1, 3);
-
-        auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
-        conyuge->setObjectName(QStringLiteral("fraConyuge"));
-        auto *gy = new QGridLayout(conyuge);
-        gy->setVerticalSpacing(2);
-        // The spouse's two surnames and given names (814, 815, 890).
-        const int nombres[] = {814, 815, 890};
-        for (int i = 0; i < 3; ++i) {
-            gy->addWidget(LeyendaDe(nombres[i], conyuge), i, 0);
-            gy->addWidget(NuevaCaja(nombres[i], conyuge), i, 1, 1, 2);
-        }
-        gy->addWidget(LeyendaDe(235, conyuge), 3, 0);
-        gy->addWidget(NuevaListaDocumento(235, conyuge), 3, 1);
-        gy->addWidget(LeyendaDe(236, conyuge), 4, 0);
-        gy->addWidget(NuevaCaja(236, conyuge), 4, 1);
-        gy->addWidget(LeyendaDe(234, conyuge), 5, 0);
-        MkeFecNac = new CajaMascara(QStringLiteral("99/99/9999;_"), conyuge);
-        MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
-        MkeFecNac->setMaximumWidth(90);
-        gy->addWidget(MkeFecNac, 5, 1);
-        gy->setColumnStretch(2, 1);
-        g->addWidget(conyuge, 2, 0, 1, 3);
-        g->setRowStretch(3, 1);
-        SSTab3->addTab(ConDesplazamiento(w, SSTab3),
-                       QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
-    }
-
-    // 1: other income.
-    {
-        auto *w = new QWidget;
-        auto *g = new QGridLayout(w);
-        g->setVerticalSpacing(3);
-        int f = 0;
-        // The two questions, then the totals they open: boxes 200 and 201
-        // stand under their question, as on the printed form.
-        auto pregunta = [&](const QString &texto,
-                            QMap<int, QRadioButton *> &par,
-                            const QString &nombre,
-                            void (Frm0782::*manejador)(int)) {
-            g->addWidget(Etiqueta(texto, w), f, 0);
-            par = NuevoPar(nombre,
-                           {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
-                           w,
-                           manejador);
-            auto *h = new QHBoxLayout;
-            h->addWidget(par.value(1));
-            h->addWidget(par.value(0));
-            h->addStretch(1);
-            g->addLayout(h, f++, 1, 1, 2);
-        };
-        pregunta(QStringLiteral("¿Tiene rentas exoneradas? "),
-                 optExonera,
-                 QStringLiteral("optExonera"),
-                 &Frm0782::optExonera_Click);
-        pregunta(QStringLiteral("¿Tiene rentas inafectas? "),
-                 optInafecta,
-                 QStringLiteral("optInafecta"),
-                 &Frm0782::optInafecta_Click);
-        FilasDeCasillas(g, f, {200, 201, 203, 518}, w, nueva);
-        g->setColumnStretch(0, 1);
-        g->setRowStretch(f, 1);
-        SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Otros ingresos"));
-    }
-
-    // 2: rentals paid and co-owners.
-    {
-        auto *w = new QWidget;
-        auto *g = new QGridLayout(w);
-        g->setVerticalSpacing(2);
-        auto *preg = new QHBoxLayout;
-        auto *texto
-            = Etiqueta(QStringLiteral(
-                           "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el "
-                           "ejercicio?"),
-                       w);
-        texto->setWordWrap(true);
-        preg->addWidget(texto, 1);
-        optInmueble = NuevoPar(QStringLiteral("optInmueble"),
-                               {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
-                               w,
-                               &Frm0782::optInmueble_Click);
-        preg->addWidget(optInmueble.value(1));
-        preg->addWidget(optInmueble.value(2));
-        g->addLayout(preg, 0, 0, 1, 4);
-        g->addWidget(Etiqueta(QStringLiteral("Tipo doc."), w), 1, 0);
-        g->addWidget(Etiqueta(QStringLiteral("Número"), w), 1, 1);
-        g->addWidget(Etiqueta(QStringLiteral("Arrendador"), w), 1, 2);
-        g->addWidget(Etiqueta(QStringLiteral("Alquiler anual"), w), 1, 3);
-        const int listas[] = {204, 205, 206};
-        const int documentos[] = {208, 209, 211};
-        const int nombres[] = {819, 820, 821};
-        const int montos[] = {212, 213, 214};
-        for (int i = 0; i < 3; ++i) {
-            g->addWidget(NuevaListaDocumento(listas[i], w), i + 2, 0);
-            g->addWidget(NuevaCaja(documentos[i], w), i + 2, 1);
-            g->addWidget(NuevaCaja(nombres[i], w), i + 2, 2);
-            g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
-        }
-
-        g->setColumnStretch(2, 1);
-        fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
-        fraCondominios->setObjectName(QStringLiteral("fraCondominios"));
-        auto *gc = new QGridLayout(fraCondominios);
-        auto *pc
-            = Etiqueta(QStringLiteral(
-                           " ¿La rentas declaradas de primera categoría, incluyen la obtenida en "
-                           "condominio?"),
-                       fraCondominios);
-        pc->setWordWrap(true);
-        gc->addWidget(pc, 0, 0, 1, 2);
-        optCondomino = NuevoPar(QStringLiteral("optCondomino"),
-                                {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
-                                fraCondominios,
-                                &Frm0782::optCondomino_Click);
-        gc->addWidget(optCondomino.value(1), 0, 2);
-        gc->addWidget(optCondomino.value(0), 0, 3);
-        fraDoc = new QGroupBox(fraCondominios);
-        fraDoc->setObjectName(QStringLiteral("fraDoc"));
-        auto *gd = new QHBoxLayout(fraDoc);
-        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"),
-                                 0,
-                                 QStringLiteral("Nuevo"),
-                                 fraDoc,
-                                 cmdCondominio));
-        gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"),
-                                 1,
-                                 QStringLiteral("Eliminar"),
-                                 fraDoc,
-                                 cmdCondominio));
-        gd->addStretch(1);
-        gc->addWidget(fraDoc, 1, 0, 1, 4);
-        dbGridCon = GrillaDeLista(QStringLiteral("dbGridCon"), fraCondominios);
-        gc->addWidget(dbGridCon, 2, 0, 1, 4);
-        lblNumSum = Etiqueta(QString(), fraCondominios, QStringLiteral("lblNumSum"));
-        gc->addWidget(lblNumSum, 3, 0, 1, 4);
-        g->addWidget(fraCondominios, 5, 0, 1, 4);
-        g->setRowStretch(6, 1);
-        SSTab3->addTab(ConDesplazamiento(w, SSTab3),
-                       QStringLiteral("Alquileres pagados / Condóminos"));
-    }
-
-    // 3: trust investments.
-    {
-        auto [fr, gf] = PaginaDeLista(SSTab3,
-                                      QStringLiteral("Inversión Fideicomiso"),
-                                      QStringLiteral("Inversión Fideicomiso"),
-                                      QStringLiteral("fraFideicomiso"),
-                                      TDBGrid1,
-                                      QStringLiteral("TDBGrid1"));
-        Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
-        gf->addWidget(Label18, 1, 0);
-        gf->addWidget(Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr), 1, 2);
-        LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
-        gf->addWidget(LblTotalFid, 1, 3);
-        gf->addLayout(BotonesDeLista(QStringLiteral("cmdFideicomisos"), 3, fr, cmdFideicomisos),
-                      2,
-                      0,
-                      1,
-                      4);
-    }
-
-    // 4: dividends received.
-    {
-        auto [fr, gf] = PaginaDeLista(SSTab3,
-                                      QStringLiteral("Dividendos Percibidos"),
-                                      QStringLiteral("Infomación de Dividendos Percibidos"),
-                                      QStringLiteral("fraDividendos"),
-                                      Grid_Dividendos,
-                                      QStringLiteral("Grid_Dividendos"));
-        LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
-        gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
-        gf->addWidget(Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr), 2, 0);
-        lblTotal_Distribuido = Etiqueta(QString(), fr, QStringLiteral("lblTotal_Distribuido"));
-        gf->addWidget(lblTotal_Distribuido, 2, 1);
-        gf->addWidget(Etiqueta(QStringLiteral("Total Retención:"), fr), 2, 2);
-        LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
-        gf->addWidget(LblTotal_Retencion, 2, 3);
-        // The total of the dividends (118) closes the row of buttons.
-        QHBoxLayout *botones = BotonesDeLista(QStringLiteral("CmdDividendos"), 0, fr, CmdDividendos);
-        botones->addWidget(LeyendaDe(118, fr));
-        botones->addWidget(NumeroDe(118, fr));
-        botones->addWidget(NuevaCaja(118, fr));
-        gf->addLayout(botones, 3, 0, 1, 4);
-    }
+    PestanaDeclarante();
+    PestanaOtrosIngresos();
+    PestanaAlquileres();
+    PestanaFideicomisos();
+    PestanaDividendos();
     return pagina;
+}
+
+// Tab 0 of SSTab3: declarant, legal representative, spouse.
+void Frm0782::PestanaDeclarante()
+{
+    auto *w = new QWidget;
+    auto *g = new QGridLayout(w);
+    g->setVerticalSpacing(2);
+    auto *quien = new QHBoxLayout;
+    quien->addWidget(Etiqueta(QStringLiteral("Declaración elaborada por:"), w));
+    OptElabora = NuevoPar(QStringLiteral("OptElabora"),
+                          {{1, QStringLiteral("Contribuyente")},
+                           {2, QStringLiteral("Representante Legal")}},
+                          w,
+                          nullptr);
+    quien->addWidget(OptElabora.value(1));
+    quien->addWidget(OptElabora.value(2));
+    quien->addStretch(1);
+    g->addLayout(quien, 0, 0, 1, 3);
+
+    FraLegal = new QGroupBox(QStringLiteral("Representante legal"), w);
+    FraLegal->setObjectName(QStringLiteral("FraLegal"));
+    auto *gl = new QGridLayout(FraLegal);
+    gl->setVerticalSpacing(2);
+    for (int i = 0; i < 3; ++i) {
+        gl->addWidget(LeyendaDe(811 + i, FraLegal), i, 0);
+        gl->addWidget(NuevaCaja(811 + i, FraLegal), i, 1, 1, 2);
+    }
+    gl->addWidget(LeyendaDe(301, FraLegal), 3, 0);
+    gl->addWidget(NuevaListaDocumento(301, FraLegal), 3, 1);
+    gl->addWidget(LeyendaDe(302, FraLegal), 4, 0);
+    gl->addWidget(NuevaCaja(302, FraLegal), 4, 1);
+    gl->setColumnStretch(2, 1);
+    g->addWidget(FraLegal, 1, 0, 1, 3);
+
+    auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
+    conyuge->setObjectName(QStringLiteral("fraConyuge"));
+    auto *gy = new QGridLayout(conyuge);
+    gy->setVerticalSpacing(2);
+    // The spouse's two surnames and given names (814, 815, 890).
+    const int nombres[] = {814, 815, 890};
+    for (int i = 0; i < 3; ++i) {
+        gy->addWidget(LeyendaDe(nombres[i], conyuge), i, 0);
+        gy->addWidget(NuevaCaja(nombres[i], conyuge), i, 1, 1, 2);
+    }
+    gy->addWidget(LeyendaDe(235, conyuge), 3, 0);
+    gy->addWidget(NuevaListaDocumento(235, conyuge), 3, 1);
+    gy->addWidget(LeyendaDe(236, conyuge), 4, 0);
+    gy->addWidget(NuevaCaja(236, conyuge), 4, 1);
+    gy->addWidget(LeyendaDe(234, conyuge), 5, 0);
+    MkeFecNac = new CajaMascara(QStringLiteral("99/99/9999;_"), conyuge);
+    MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
+    MkeFecNac->setMaximumWidth(90);
+    gy->addWidget(MkeFecNac, 5, 1);
+    gy->setColumnStretch(2, 1);
+    g->addWidget(conyuge, 2, 0, 1, 3);
+    g->setRowStretch(3, 1);
+    SSTab3->addTab(ConDesplazamiento(w, SSTab3),
+                   QStringLiteral("&Datos Contri./Rep. Legal  /Cónyuge"));
+}
+
+// Tab 1 of SSTab3: other income.
+void Frm0782::PestanaOtrosIngresos()
+{
+    auto nueva = [this](int c, QWidget *p) { return NuevaCaja(c, p); };
+    auto *w = new QWidget;
+    auto *g = new QGridLayout(w);
+    g->setVerticalSpacing(3);
+    int f = 0;
+    // The two questions, then the totals they open: boxes 200 and 201
+    // stand under their question, as on the printed form.
+    auto pregunta = [&](const QString &texto,
+                        QMap<int, QRadioButton *> &par,
+                        const QString &nombre,
+                        void (Frm0782::*manejador)(int)) {
+        g->addWidget(Etiqueta(texto, w), f, 0);
+        par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
+        auto *h = new QHBoxLayout;
+        h->addWidget(par.value(1));
+        h->addWidget(par.value(0));
+        h->addStretch(1);
+        g->addLayout(h, f++, 1, 1, 2);
+    };
+    pregunta(QStringLiteral("¿Tiene rentas exoneradas? "),
+             optExonera,
+             QStringLiteral("optExonera"),
+             &Frm0782::optExonera_Click);
+    pregunta(QStringLiteral("¿Tiene rentas inafectas? "),
+             optInafecta,
+             QStringLiteral("optInafecta"),
+             &Frm0782::optInafecta_Click);
+    FilasDeCasillas(g, f, {200, 201, 203, 518}, w, nueva);
+    g->setColumnStretch(0, 1);
+    g->setRowStretch(f, 1);
+    SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("&Otros ingresos"));
+}
+
+// Tab 2 of SSTab3: rentals paid and co-owners.
+void Frm0782::PestanaAlquileres()
+{
+    auto *w = new QWidget;
+    auto *g = new QGridLayout(w);
+    g->setVerticalSpacing(2);
+    auto *preg = new QHBoxLayout;
+    auto *texto
+        = Etiqueta(QStringLiteral(
+                       "¿Ha pagado usted alquiler por algún bien mueble o inmueble durante el "
+                       "ejercicio?"),
+                   w);
+    texto->setWordWrap(true);
+    preg->addWidget(texto, 1);
+    optInmueble = NuevoPar(QStringLiteral("optInmueble"),
+                           {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
+                           w,
+                           &Frm0782::optInmueble_Click);
+    preg->addWidget(optInmueble.value(1));
+    preg->addWidget(optInmueble.value(2));
+    g->addLayout(preg, 0, 0, 1, 4);
+    g->addWidget(Etiqueta(QStringLiteral("Tipo doc."), w), 1, 0);
+    g->addWidget(Etiqueta(QStringLiteral("Número"), w), 1, 1);
+    g->addWidget(Etiqueta(QStringLiteral("Arrendador"), w), 1, 2);
+    g->addWidget(Etiqueta(QStringLiteral("Alquiler anual"), w), 1, 3);
+    const int listas[] = {204, 205, 206};
+    const int documentos[] = {208, 209, 211};
+    const int nombres[] = {819, 820, 821};
+    const int montos[] = {212, 213, 214};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(NuevaListaDocumento(listas[i], w), i + 2, 0);
+        g->addWidget(NuevaCaja(documentos[i], w), i + 2, 1);
+        g->addWidget(NuevaCaja(nombres[i], w), i + 2, 2);
+        g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
+    }
+
+    g->setColumnStretch(2, 1);
+    fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
+    fraCondominios->setObjectName(QStringLiteral("fraCondominios"));
+    auto *gc = new QGridLayout(fraCondominios);
+    auto *pc = Etiqueta(QStringLiteral(
+                            " ¿La rentas declaradas de primera categoría, incluyen la obtenida en "
+                            "condominio?"),
+                        fraCondominios);
+    pc->setWordWrap(true);
+    gc->addWidget(pc, 0, 0, 1, 2);
+    optCondomino = NuevoPar(QStringLiteral("optCondomino"),
+                            {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
+                            fraCondominios,
+                            &Frm0782::optCondomino_Click);
+    gc->addWidget(optCondomino.value(1), 0, 2);
+    gc->addWidget(optCondomino.value(0), 0, 3);
+    fraDoc = new QGroupBox(fraCondominios);
+    fraDoc->setObjectName(QStringLiteral("fraDoc"));
+    auto *gd = new QHBoxLayout(fraDoc);
+    gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"),
+                             0,
+                             QStringLiteral("Nuevo"),
+                             fraDoc,
+                             cmdCondominio));
+    gd->addWidget(NuevoBoton(QStringLiteral("cmdCondominio"),
+                             1,
+                             QStringLiteral("Eliminar"),
+                             fraDoc,
+                             cmdCondominio));
+    gd->addStretch(1);
+    gc->addWidget(fraDoc, 1, 0, 1, 4);
+    dbGridCon = GrillaDeLista(QStringLiteral("dbGridCon"), fraCondominios);
+    gc->addWidget(dbGridCon, 2, 0, 1, 4);
+    lblNumSum = Etiqueta(QString(), fraCondominios, QStringLiteral("lblNumSum"));
+    gc->addWidget(lblNumSum, 3, 0, 1, 4);
+    g->addWidget(fraCondominios, 5, 0, 1, 4);
+    g->setRowStretch(6, 1);
+    SSTab3->addTab(ConDesplazamiento(w, SSTab3), QStringLiteral("Alquileres pagados / Condóminos"));
+}
+
+// Tab 3 of SSTab3: trust investments.
+void Frm0782::PestanaFideicomisos()
+{
+    auto [fr, gf] = PaginaDeLista(SSTab3,
+                                  QStringLiteral("Inversión Fideicomiso"),
+                                  QStringLiteral("Inversión Fideicomiso"),
+                                  QStringLiteral("fraFideicomiso"),
+                                  TDBGrid1,
+                                  QStringLiteral("TDBGrid1"));
+    Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
+    gf->addWidget(Label18, 1, 0);
+    gf->addWidget(Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr), 1, 2);
+    LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
+    gf->addWidget(LblTotalFid, 1, 3);
+    gf->addLayout(BotonesDeLista(QStringLiteral("cmdFideicomisos"), 3, fr, cmdFideicomisos),
+                  2,
+                  0,
+                  1,
+                  4);
+}
+
+// Tab 4 of SSTab3: dividends received.
+void Frm0782::PestanaDividendos()
+{
+    auto [fr, gf] = PaginaDeLista(SSTab3,
+                                  QStringLiteral("Dividendos Percibidos"),
+                                  QStringLiteral("Infomación de Dividendos Percibidos"),
+                                  QStringLiteral("fraDividendos"),
+                                  Grid_Dividendos,
+                                  QStringLiteral("Grid_Dividendos"));
+    LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
+    gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
+    gf->addWidget(Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr), 2, 0);
+    lblTotal_Distribuido = Etiqueta(QString(), fr, QStringLiteral("lblTotal_Distribuido"));
+    gf->addWidget(lblTotal_Distribuido, 2, 1);
+    gf->addWidget(Etiqueta(QStringLiteral("Total Retención:"), fr), 2, 2);
+    LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
+    gf->addWidget(LblTotal_Retencion, 2, 3);
+    // The total of the dividends (118) closes the row of buttons.
+    QHBoxLayout *botones = BotonesDeLista(QStringLiteral("CmdDividendos"), 0, fr, CmdDividendos);
+    botones->addWidget(LeyendaDe(118, fr));
+    botones->addWidget(NumeroDe(118, fr));
+    botones->addWidget(NuevaCaja(118, fr));
+    gf->addLayout(botones, 3, 0, 1, 4);
 }
 
 QWidget *Frm0782::PaginaAdicional()

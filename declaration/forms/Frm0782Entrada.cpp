@@ -27,22 +27,6 @@ bool EsDigito(int codigo)
 
 } // namespace
 
-QString Frm0782::NombreAsistente(int casilla)
-{
-    return QStringLiteral("Asistente_") + QString::number(casilla);
-}
-
-void Frm0782::RegistraAsistente(int casilla, Asistente abrir)
-{
-    formularios::Abridor abridor;
-    if (abrir)
-        abridor = [abrir = std::move(abrir)](QWidget *padre, const formularios::Apertura &a) {
-            if (auto *forma = qobject_cast<Frm0782 *>(padre))
-                abrir(*forma, a.casilla.toInt());
-        };
-    formularios::registra(NombreAsistente(casilla), std::move(abridor));
-}
-
 // ---------------------------------------------------------------------------
 // Keys.
 
@@ -208,16 +192,4 @@ void Frm0782::SeguimientoCondominos()
     Selecciona(optCondomino, -1);
     optCondomino.value(0)->setEnabled(false);
     optCondomino.value(1)->setEnabled(false);
-}
-
-std::function<void(int, const QString &)> Frm0782::EscritorCasilla(int casilla)
-{
-    return [this, casilla](int limite, const QString &texto) {
-        CajaValor *caja = TxtValor(casilla);
-        if (!caja)
-            return;
-        if (limite > 0)
-            caja->FijaLimite(limite);
-        caja->setText(texto);
-    };
 }

@@ -248,6 +248,32 @@ TEST_F(Cadena, LossesOfFormerYearsFollowTheEditedFlag)
     EXPECT_EQ(T(115), "");
 }
 
+// What an annex window asks for after writing a box's lines: the box's total
+// and the boxes below it, even when no change of the lines ran them (the
+// guard's counter is past 1, or the form is loading).
+TEST_F(Cadena, RecalculaRunsWhatFollowsABoxWhateverTheCountersAndTheLoading)
+{
+    entorno.cargando = true;
+    F(116, "10000");
+    F(535, "100");
+    F(536, "250");
+    F(525, "1000");
+    ASSERT_GE(calculo->ContadorCambios200(), 2);
+    ASSERT_EQ(T(200), "");
+    calculo->Recalcula(200);
+    EXPECT_EQ(T(200), "350");
+    EXPECT_EQ(T(518), "10,350");
+    calculo->Recalcula(115);
+    EXPECT_EQ(T(115), "1000");
+    EXPECT_EQ(T(528), "9,000");
+    EXPECT_EQ(T(515), "9,000");
+    // Any other box: the calculations its change runs.
+    F(105, "5000");
+    calculo->Recalcula(105);
+    EXPECT_EQ(T(504), "5,000");
+    EXPECT_EQ(T(113), "4,500");
+}
+
 TEST_F(Cadena, PatrimonialTotalAndTheAmountToPay)
 {
     F(840, "1000");

@@ -19,18 +19,6 @@
 
 #include <memory>
 
-// Chooses the first item of the list that starts with the code.
-inline void Elige(QComboBox *lista, const QString &codigo)
-{
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->itemText(i).trimmed().startsWith(codigo)) {
-            lista->setCurrentIndex(i);
-            return;
-        }
-    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
-                  << lista->objectName().toStdString();
-}
-
 class FormularioDePrueba : public ::testing::Test
 {
 protected:
@@ -101,8 +89,9 @@ protected:
     void Asistente(int casilla, const QString &total)
     {
         asistentes << casilla;
-        Frm0782::RegistraAsistente(casilla,
-                                   [total](Frm0782 &f, int c) { f.TxtValor(c)->setText(total); });
+        Frm0782::RegistraAsistente(casilla, [total](DeclaracionParaAnexos &f, int c) {
+            f.Escribe(c, total);
+        });
     }
     // Opens the assistant of a box by pressing Enter in it, then leaves.
     void AbreCon(int casilla, const QString &total)

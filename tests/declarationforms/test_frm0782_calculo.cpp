@@ -145,11 +145,10 @@ TEST_F(Calculo, Guard200And201RestoreTheirTotalsFromTheLines)
     // The breakdown of box 200 writes its lines and recomputes the total and
     // the year's income, as its window does.
     asistentes << 200;
-    Frm0782::RegistraAsistente(200, [](Frm0782 &f, int) {
-        f.TxtValor(535)->setText(QStringLiteral("100"));
-        f.TxtValor(536)->setText(QStringLiteral("250"));
-        f.Calcular200();
-        f.Calcular518();
+    Frm0782::RegistraAsistente(200, [](DeclaracionParaAnexos &f, int) {
+        f.Escribe(535, QStringLiteral("100"));
+        f.Escribe(536, QStringLiteral("250"));
+        f.Recalcula(200);
     });
     CajaValor *caja = Enfoca(200);
     QTest::keyClick(caja, Qt::Key_5);

@@ -64,7 +64,9 @@ TEST_F(Entrada, AssistantBoxesSwallowKeysAndOpenTheirWindow)
     QList<int> abiertos;
     for (int c : {107, 129}) {
         asistentes << c;
-        Frm0782::RegistraAsistente(c, [&abiertos](Frm0782 &, int casilla) { abiertos << casilla; });
+        Frm0782::RegistraAsistente(c, [&abiertos](DeclaracionParaAnexos &, int casilla) {
+            abiertos << casilla;
+        });
     }
     CajaValor *caja = Enfoca(107);
     QTest::keyClick(caja, Qt::Key_Backspace);
@@ -102,10 +104,10 @@ TEST_F(Entrada, AnAssistantInItsOwnModalWindowGivesTheFocusBackToThePlainTotal)
     // active window, and when it closes the box has the form's focus again
     // before the window system hands the form the activation back.
     asistentes << 107;
-    Frm0782::RegistraAsistente(107, [](Frm0782 &f, int c) {
-        QDialog ventana(&f);
+    Frm0782::RegistraAsistente(107, [](DeclaracionParaAnexos &f, int c) {
+        QDialog ventana(f.Ventana());
         QTimer::singleShot(0, &ventana, [&] {
-            f.TxtValor(c)->setText(QStringLiteral("123,456"));
+            f.Escribe(c, QStringLiteral("123,456"));
             ventana.accept();
         });
         ventana.exec();

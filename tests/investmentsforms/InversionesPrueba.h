@@ -7,8 +7,8 @@
 
 #include "annexes/investments/forms/RegistroInversiones.h"
 #include "core/forms/Formularios.h"
-#include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "tests/support/DeclaracionAbierta.h"
 #include "tools/Entorno.h"
 
 #include <QComboBox>
@@ -39,12 +39,12 @@ inline void Escribe(QLineEdit *caja, const QString &teclas)
     QTest::keyClicks(caja, teclas);
 }
 
-class InversionesPrueba : public FormularioDePrueba
+class InversionesPrueba : public DeclaracionAbierta
 {
 protected:
     void SetUp() override
     {
-        FormularioDePrueba::SetUp();
+        DeclaracionAbierta::SetUp();
         RegistraInversiones();
         gbRegistraOrden = false;
         // The declarant of the return (a new form has none chosen yet).
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        FormularioDePrueba::TearDown();
+        DeclaracionAbierta::TearDown();
         for (const QString &n : m_guiones)
             formularios::registra(n, {});
     }
@@ -101,11 +101,11 @@ protected:
     // leaves the box.
     void PulsaEn(int casilla, Qt::Key tecla = Qt::Key_Return)
     {
-        CajaValor *caja = Enfoca(casilla);
+        QLineEdit *caja = Enfoca(casilla);
         QTest::keyClick(caja, tecla);
         QApplication::processEvents();
-        forma->activateWindow();
-        QApplication::setActiveWindow(forma.get());
+        ventana->activateWindow();
+        QApplication::setActiveWindow(ventana.get());
         Sale();
     }
 
@@ -130,7 +130,7 @@ protected:
         formularios::Apertura a;
         a.modo = modo;
         a.fila = fila;
-        ASSERT_TRUE(formularios::abre(nombre, forma.get(), a));
+        ASSERT_TRUE(formularios::abre(nombre, ventana.get(), a));
     }
 
     static QStringList Filas(const QString &sql) { return anexos::FilasDeConsulta(gdbDatos, sql); }

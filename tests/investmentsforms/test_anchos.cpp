@@ -54,10 +54,10 @@ TEST_F(AnchosInversiones, TheCapitalGainShowsItsWidestAmountsWhole)
 // the type's name box showed the end of the name ("ONAL DE IDENTIDAD").
 TEST_F(AnchosInversiones, TheCoOwnerEntryShowsTheChosenTypeAndItsNameWhole)
 {
-    forma->TxtValor_GotFocus(100);
-    forma->Casillas().FijaTexto(100, "12000");
-    forma->TxtValor_LostFocus(100);
-    Frm0782::Selecciona(forma->optCondomino, 1);
+    Enfoca(100);
+    forma->Escribe(100, "12000");
+    Sale();
+    EligeOpcion("optCondomino", 1);
     QStringList nombres;
     Guion<frmCondominio>("frmCondominio", [&](frmCondominio &v) {
         QApplication::processEvents();
@@ -85,6 +85,6 @@ TEST_F(AnchosInversiones, TheCoOwnerEntryShowsTheChosenTypeAndItsNameWhole)
         }
         QTest::mouseClick(v.cmddetalle.value(1), Qt::LeftButton);
     });
-    QTest::mouseClick(forma->cmdCondominio.value(0), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("cmdCondominio_0"), Qt::LeftButton);
     EXPECT_TRUE(nombres.contains("DOC. NACIONAL DE IDENTIDAD"));
 }

@@ -20,13 +20,13 @@ protected:
     {
         InversionesPrueba::SetUp();
         // First-category rent opens the co-owner question; Si opens the list.
-        forma->TxtValor_GotFocus(100);
-        forma->Casillas().FijaTexto(100, "12000");
-        forma->TxtValor_LostFocus(100);
-        Frm0782::Selecciona(forma->optCondomino, 1);
+        Enfoca(100);
+        forma->Escribe(100, "12000");
+        Sale();
+        EligeOpcion("optCondomino", 1);
         env.messages.clear();
     }
-    void Nuevo() { QTest::mouseClick(forma->cmdCondominio.value(0), Qt::LeftButton); }
+    void Nuevo() { QTest::mouseClick(Control<QPushButton>("cmdCondominio_0"), Qt::LeftButton); }
     static void Ingresa(frmCondominio &v, const QString &tipo, const QString &numero)
     {
         Elige(v.CboTipo, tipo);
@@ -78,7 +78,7 @@ TEST_F(CondominioTest, ChecksTheTypeAndTheTrimmedNumberAndRefusesTheSameCoOwnerT
     // The declarant's digits under another type pass; the blanks around a
     // number are neither checked nor stored.
     EXPECT_EQ(Tabla(), (QStringList{"1|" + gsRuc.right(8), "7|AB123456"}));
-    EXPECT_EQ(forma->lblNumSum->text(), "2 Registro(s)");
+    EXPECT_EQ(Control<QLabel>("lblNumSum")->text(), "2 Registro(s)");
 }
 
 TEST_F(CondominioTest, EachCoOwnerReloadsTheListAndTheFiftiethClosesTheWindow)
@@ -87,23 +87,23 @@ TEST_F(CondominioTest, EachCoOwnerReloadsTheListAndTheFiftiethClosesTheWindow)
         ASSERT_TRUE(db::run(gdbDatos,
                             "INSERT INTO TMP_F0762CONDOMI VALUES (1, ?)",
                             {QString::number(10000000 + i)}));
-    forma->Get_Condominos();
+    RecargaListas();
     QStringList cuentas;
     bool abierta = true;
     Guion<frmCondominio>("frmCondominio", [&](frmCondominio &v) {
         Ingresa(v, "01", "20000001");
-        cuentas << forma->lblNumSum->text();
+        cuentas << Control<QLabel>("lblNumSum")->text();
         EXPECT_EQ(v.CboTipo->currentIndex(), -1);
         EXPECT_FALSE(v.TxtNumRUC->isEnabled());
         Ingresa(v, "06", RucValido("2010007097"));
-        cuentas << forma->lblNumSum->text();
+        cuentas << Control<QLabel>("lblNumSum")->text();
         abierta = v.isVisible();
     });
     Nuevo();
     EXPECT_EQ(cuentas, (QStringList{"49 Registro(s)", "50 Registro(s)"}));
     EXPECT_FALSE(abierta);
     EXPECT_EQ(env.messages.texts().last(), "Solo puede ingresar hasta 50 condóminos");
-    EXPECT_EQ(forma->dbGridCon->model()->rowCount(), 50);
+    EXPECT_EQ(Control<QTableView>("dbGridCon")->model()->rowCount(), 50);
 
     env.messages.clear();
     bool otraVez = false;

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(CreditoExteriorTest, CountriesAbroadOnlyOneRowEachAndTheTotalLowersTheTax)
 {
-    forma->TxtValor(120)->setText("5,000");
+    forma->Escribe(120, "5,000");
     QStringList paises;
     AlAbrir<anexos::ListaAnexo>("frmFext", [&](anexos::ListaAnexo &lista) {
         AlAbrir<QDialog>("frmFextdet", [&](QDialog &d) {
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(AmazoniaTest, BeneficiariesAreCheckedAndTheirTotalIsDeductedInBox117)
 {
-    forma->TxtValor(528)->setText("10,000");
+    forma->Escribe(528, "10,000");
     AlAbrir<anexos::ListaAnexo>("FrmAmazonia", [&](anexos::ListaAnexo &lista) {
         AlAbrir<QDialog>("FrmDetAmazonia", [&](QDialog &d) {
             struct Paso

@@ -12,8 +12,8 @@ class DesglosesTest : public InversionesPrueba
 
 TEST_F(DesglosesTest, ExemptIncomeLoadsItsLinesTotalsThemAndRecomputesBoxes200And518)
 {
-    Frm0782::Selecciona(forma->optExonera, 1);
-    forma->TxtValor(535)->setText("1,000");
+    EligeOpcion("optExonera", 1);
+    forma->Escribe(535, "1,000");
     QStringList visto;
     AlAbrir<QDialog>("FrmExoneradas", [&](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Casilla 200 - Rentas exoneradas");
@@ -35,14 +35,14 @@ TEST_F(DesglosesTest, ExemptIncomeLoadsItsLinesTotalsThemAndRecomputesBoxes200An
     EXPECT_EQ(T(538), "300");
     EXPECT_EQ(T(200), "26,307");
     EXPECT_EQ(T(518), "26,307");
-    EXPECT_EQ(forma->TxtValor(200)->Limite(), 15);
+    EXPECT_EQ(Limite(200), 15);
 }
 
 TEST_F(DesglosesTest, CancelDiscardsTheLinesAndEmptyLinesEmptyTheBox)
 {
-    Frm0782::Selecciona(forma->optInafecta, 1);
-    forma->TxtValor(530)->setText("400");
-    forma->Calcular201();
+    EligeOpcion("optInafecta", 1);
+    forma->Escribe(530, "400");
+    forma->Recalcula(201);
     ASSERT_EQ(T(201), "400");
     AlAbrir<QDialog>("FrmInafectas", [&](QDialog &d) {
         Escribe(Hijo(d, "TxtMonto_5"), "999");
@@ -65,7 +65,7 @@ TEST_F(DesglosesTest, CancelDiscardsTheLinesAndEmptyLinesEmptyTheBox)
 
 TEST_F(DesglosesTest, LossesOfFormerYearsWriteBox115AndTheChainBelowIt)
 {
-    forma->TxtValor(116)->setText("10,000");
+    forma->Escribe(116, "10,000");
     AlAbrir<QDialog>("FrmPerdidas", [&](QDialog &d) {
         // Screen order 2001, 2002, 2003, 2004: the 2004 line is index 0.
         EXPECT_EQ(Hijo<QLabel>(d, "lblTab5_0")->text(), "555");
@@ -166,9 +166,9 @@ TEST_F(DesglosesTest, EnterWalksTheLinesOfBox102AndPressesAceptar)
 // dropped and the dialog is gone, its owner still on the screen.
 TEST_F(DesglosesTest, TheCloseButtonOfBox201CancelsTheDialog)
 {
-    Frm0782::Selecciona(forma->optInafecta, 1);
-    forma->TxtValor(530)->setText("400");
-    forma->Calcular201();
+    EligeOpcion("optInafecta", 1);
+    forma->Escribe(530, "400");
+    forma->Recalcula(201);
     AlAbrir<QDialog>("FrmInafectas", [&](QDialog &d) {
         EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -179,7 +179,7 @@ TEST_F(DesglosesTest, TheCloseButtonOfBox201CancelsTheDialog)
     PulsaEn(201);
     EXPECT_EQ(T(540), "");
     EXPECT_EQ(T(201), "400");
-    EXPECT_TRUE(forma->isVisible());
+    EXPECT_TRUE(ventana->isVisible());
 }
 
 } // namespace

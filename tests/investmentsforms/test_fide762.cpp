@@ -32,7 +32,7 @@ protected:
         Escribe(v.TxtMtoSaldo, saldo);
     }
     static void Acepta(FrmFide762 &v) { QTest::mouseClick(v.boton(0), Qt::LeftButton); }
-    void Nuevo() { QTest::mouseClick(forma->cmdFideicomisos.value(3), Qt::LeftButton); }
+    void Nuevo() { QTest::mouseClick(Control<QPushButton>("cmdFideicomisos_3"), Qt::LeftButton); }
     QStringList Tabla()
     {
         return Filas(
@@ -122,8 +122,8 @@ TEST_F(Fide762Test, NuevoSavesStaysEmptyRefusesTheSameKeyAndTheListCountsAndTota
         EXPECT_EQ(v.cboFiduciario->currentIndex(), -1);
         EXPECT_EQ(v.TxtNumDoc->text(), "");
         EXPECT_FALSE(v.txtDesOtros[0]->isEnabled());
-        EXPECT_EQ(forma->Label18->text(), "Cantidad de registros: 1");
-        EXPECT_EQ(forma->LblTotalFid->text(), "1,500.25");
+        EXPECT_EQ(Control<QLabel>("Label18")->text(), "Cantidad de registros: 1");
+        EXPECT_EQ(Control<QLabel>("LblTotalFid")->text(), "1,500.25");
 
         Completa(v, "12345678", "10");
         Acepta(v);
@@ -141,9 +141,9 @@ TEST_F(Fide762Test, NuevoSavesStaysEmptyRefusesTheSameKeyAndTheListCountsAndTota
     EXPECT_EQ(Tabla(),
               (QStringList{"6|" + kFiduciario + "|6|" + gsRuc + "|7|ACCIONES|1||1500.25",
                            "6|" + kFiduciario + "|1|12345678|1||1||10.00"}));
-    EXPECT_EQ(forma->Label18->text(), "Cantidad de registros: 2");
-    EXPECT_EQ(forma->LblTotalFid->text(), "1,510.25");
-    EXPECT_TRUE(forma->Modificado);
+    EXPECT_EQ(Control<QLabel>("Label18")->text(), "Cantidad de registros: 2");
+    EXPECT_EQ(Control<QLabel>("LblTotalFid")->text(), "1,510.25");
+    EXPECT_TRUE(Modificado());
 }
 
 TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWindow)
@@ -156,8 +156,8 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
         db::run(gdbDatos,
                 "INSERT INTO TMP_F0762FIDEI VALUES (6, ?, 1, '87654321', 1, '', 1, '', '200.00')",
                 {kFiduciario}));
-    forma->Get_Fideicomiso();
-    forma->TDBGrid1->selectRow(1);
+    RecargaListas();
+    Control<QTableView>("TDBGrid1")->selectRow(1);
     bool cerrada = false;
     Guion<FrmFide762>("FrmFide762", [&](FrmFide762 &v) {
         EXPECT_EQ(v.modo(), anexos::Modo::Modifica);
@@ -176,7 +176,7 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
         Acepta(v);
         cerrada = !v.isVisible();
     });
-    QTest::mouseClick(forma->cmdFideicomisos.value(4), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("cmdFideicomisos_4"), Qt::LeftButton);
     EXPECT_TRUE(cerrada);
     EXPECT_EQ(env.messages.texts(),
               (QStringList{"La información ha sido modificada. ¿Desea guardar los cambios?",
@@ -185,7 +185,7 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
     EXPECT_EQ(Tabla(),
               (QStringList{"6|" + kFiduciario + "|1|12345678|1||1||100.00",
                            "6|" + kFiduciario + "|1|87654321|1||1||250.50"}));
-    EXPECT_EQ(forma->LblTotalFid->text(), "350.50");
+    EXPECT_EQ(Control<QLabel>("LblTotalFid")->text(), "350.50");
 }
 
 // (Nothing is pasted into the number: the base's filtered box refuses it.)

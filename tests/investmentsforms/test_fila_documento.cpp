@@ -65,7 +65,7 @@ TEST_F(FilaDocumentoTest, TheTypesNameIsReadableAndTheNumberTakesTheKeysOfItsRul
     apertura.modo = anexos::Modo::Nuevo;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ventana);
-        std::unique_ptr<QDialog> v(c.crea(apertura, forma.get()));
+        std::unique_ptr<QDialog> v(c.crea(apertura, ventana.get()));
         v->show();
         auto *tipo = v->findChild<QComboBox *>(QString::fromLatin1(c.tipo));
         auto *nombre = v->findChild<QLineEdit *>(QString::fromLatin1(c.nombre));

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(NormasTest, NewNormsAreCheckedInOrderAndTheTotalGoesIntoBox124)
 {
-    forma->TxtValor(120)->setText("5,000");
+    forma->Escribe(120, "5,000");
     AlAbrir<anexos::ListaAnexo>("frmNorma", [&](anexos::ListaAnexo &lista) {
         EXPECT_EQ(lista.windowTitle(), "Casilla 124 - Otros Créditos sin derecho a devolución");
         AlAbrir<QDialog>("frmNormaDet", [&](QDialog &d) {
@@ -154,7 +154,7 @@ TEST_F(NormasTest, AModifiedRowIsFoundByTheKeyItWasOpenedWith)
 TEST_F(NormasTest, DeletingTheLastNormEmptiesTheBox)
 {
     Fila("124", 1, "1", "10.00");
-    forma->TxtValor(124)->setText("10");
+    forma->Escribe(124, "10");
     AlAbrir<anexos::ListaAnexo>("frmNorma", [&](anexos::ListaAnexo &lista) {
         env.messages.answer({msg::Answer::Yes});
         Clic(lista, "CmdITF_2");
@@ -170,7 +170,7 @@ TEST_F(NormasTest, DeletingTheLastNormEmptiesTheBox)
 
 TEST_F(NormasTest, TheExemptIncomeLineOf539ShowsTheNormsTotalAndCannotBeTyped)
 {
-    Frm0782::Selecciona(forma->optExonera, 1);
+    EligeOpcion("optExonera", 1);
     Fila("539", 1, "1", "200.00");
     QStringList visto;
     // Cancel: the other lines are dropped, the norms' total stays in 539.

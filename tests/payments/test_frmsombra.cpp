@@ -9,9 +9,9 @@
 #include "core/forms/Formularios.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/paths.h"
-#include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/ArchivoDePrueba.h"
+#include "tests/support/DeclaracionAbierta.h"
 #include "tests/support/Legibilidad.h"
 
 #include <QFileInfo>
@@ -26,12 +26,12 @@
 
 namespace {
 
-class Importacion : public FormularioDePrueba
+class Importacion : public DeclaracionAbierta
 {
 protected:
     void SetUp() override
     {
-        FormularioDePrueba::SetUp();
+        DeclaracionAbierta::SetUp();
         gsRuc = vuk::sampleTaxpayers().first().ruc;
         gsPeriodo = QStringLiteral("2005");
         gsFormulario = QStringLiteral("0762");
@@ -43,7 +43,7 @@ protected:
 
     std::unique_ptr<frmSombra> Abre()
     {
-        auto d = std::make_unique<frmSombra>(forma.get(), forma.get());
+        auto d = std::make_unique<frmSombra>(forma, ventana.get());
         d->Form_Load();
         d->CambiaCarpeta(carpeta);
         d->show();
@@ -87,8 +87,8 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
     const ArchivoDePrueba x = Archivo();
     ASSERT_FALSE(x.escribe(carpeta).isEmpty());
     // Box 529 already holds 1,000: the import adds to it.
-    forma->Casillas().FijaTexto(529, QStringLiteral("(1,000)"));
-    forma->fraCondominios->setEnabled(false);
+    forma->Escribe(529, QStringLiteral("(1,000)"));
+    Control<QGroupBox>("fraCondominios")->setEnabled(false);
 
     auto d = Abre();
     ASSERT_EQ(d->flListaFiles->count(), 1);
@@ -101,12 +101,12 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Information);
     EXPECT_TRUE(d->CmdGrabar->isEnabled());
     EXPECT_EQ(d->pbar1->value(), 0);
-    EXPECT_FALSE(forma->optSom.value(1)->isEnabled());
-    EXPECT_FALSE(forma->optSom.value(0)->isEnabled());
+    EXPECT_FALSE(Control<QRadioButton>("optSom_1")->isEnabled());
+    EXPECT_FALSE(Control<QRadioButton>("optSom_0")->isEnabled());
     // Locked the one way: the answer shows as chosen, and the question beside
     // it stays readable (a disabled frame greyed it).
-    EXPECT_GE(prueba::ContrasteDeEleccion(forma->optSom.value(1)), 4.5);
-    for (const QLabel *pregunta : forma->Frame5->findChildren<QLabel *>())
+    EXPECT_GE(prueba::ContrasteDeEleccion(Control<QRadioButton>("optSom_1")), 4.5);
+    for (const QLabel *pregunta : Control<QGroupBox>("Frame5")->findChildren<QLabel *>())
         EXPECT_TRUE(pregunta->isEnabled()) << pregunta->text().toStdString();
     EXPECT_TRUE(EnTrabajo(x.base()).isEmpty());
     EXPECT_EQ(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA"), QStringList{"6|" + gsRuc + "|2005|0762"});
@@ -126,22 +126,21 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
                                        {131, "(160)"},
                                        {133, "(12)"}};
     for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
-        EXPECT_EQ(forma->Casillas().Texto(it.key()).toStdString(), it.value().toStdString())
-            << it.key();
-    EXPECT_TRUE(forma->fraCondominios->isEnabled());
-    EXPECT_TRUE(forma->optCondomino.value(0)->isEnabled());
+        EXPECT_EQ(forma->Lee(it.key()).toStdString(), it.value().toStdString()) << it.key();
+    EXPECT_TRUE(Control<QGroupBox>("fraCondominios")->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>("optCondomino_0")->isEnabled());
 }
 
 TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
 {
-    forma->Casillas().FijaTexto(106, QStringLiteral("700"));
-    forma->Casillas().FijaTexto(107, QStringLiteral("900"));
+    forma->Escribe(106, QStringLiteral("700"));
+    forma->Escribe(107, QStringLiteral("900"));
     auto d = Abre();
     d->CmdCancelar_Click();
     // No agent of box 107: the box is left empty (it read "0" while Salir
     // took a list's total, which counts no rows as 0).
-    EXPECT_EQ(forma->Casillas().Texto(107), QString());
-    EXPECT_EQ(forma->Casillas().Texto(106), QStringLiteral("700"));
+    EXPECT_EQ(forma->Lee(107), QString());
+    EXPECT_EQ(forma->Lee(106), QStringLiteral("700"));
 
     ASSERT_TRUE(
         db::run(gdbDatos,
@@ -149,7 +148,7 @@ TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
                 {a}));
     auto e = Abre();
     e->CmdCancelar_Click();
-    EXPECT_EQ(forma->Casillas().Texto(107), QStringLiteral("0"));
+    EXPECT_EQ(forma->Lee(107), QStringLiteral("0"));
 }
 
 TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
@@ -191,7 +190,7 @@ TEST_F(Importacion, AceptarTellsWhatWentWrongAndLeavesNoFileBehind)
     EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762PAGOS").isEmpty());
     EXPECT_TRUE(anexos::Filas(gdbDatos, "TMP_F0762IMPORTA").isEmpty());
     EXPECT_TRUE(EnTrabajo(base).isEmpty());
-    EXPECT_TRUE(forma->optSom.value(1)->isEnabled());
+    EXPECT_TRUE(Control<QRadioButton>("optSom_1")->isEnabled());
 }
 
 TEST_F(Importacion, TheDialogCannotBeLeftWhileALoadRuns)
@@ -234,7 +233,7 @@ TEST_F(Importacion, TheDialogCannotBeLeftWhileALoadRuns)
     // Box 111 is written once, after the load, from its full total.
     d->CmdCancelar_Click();
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(forma->Casillas().Texto(111), QStringLiteral("2,004,201"));
+    EXPECT_EQ(forma->Lee(111), QStringLiteral("2,004,201"));
 }
 
 TEST_F(Importacion, ImportarOpensTheRegisteredDialog)
@@ -243,17 +242,18 @@ TEST_F(Importacion, ImportarOpensTheRegisteredDialog)
     bool abierto = false;
     int ayuda = 0;
     QTimer::singleShot(0, [&] {
-        auto *d = forma->findChild<frmSombra *>(QStringLiteral("frmSombra"));
+        auto *d = ventana->findChild<frmSombra *>(QStringLiteral("frmSombra"));
         abierto = d && d->isVisible();
         // F1 opens the dialog's page through the program's one help.
         ayuda = help::topic(d);
         if (d)
             d->CmdCancelar_Click();
     });
-    forma->Cmdgeneral_Click(3);
+    EligeOpcion("optSom", 1);
+    Control<QPushButton>("Cmdgeneral_3")->click();
     EXPECT_TRUE(abierto);
     EXPECT_EQ(ayuda, 1051);
-    formularios::quita(Frm0782::kImportacion);
+    formularios::quita(DeclaracionParaAnexos::kImportacion);
 }
 
 TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)

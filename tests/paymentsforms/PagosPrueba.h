@@ -7,10 +7,9 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/anexos/forms/DetalleAnexo.h"
 #include "core/forms/Formularios.h"
-#include "declaration/forms/CajaValor.h"
 #include "platform/database.h"
-#include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "tests/support/DeclaracionAbierta.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,12 +25,12 @@ inline void PrintTo(const QString &s, std::ostream *os)
     *os << '"' << s.toStdString() << '"';
 }
 
-class PagosPrueba : public FormularioDePrueba
+class PagosPrueba : public DeclaracionAbierta
 {
 protected:
     void SetUp() override
     {
-        FormularioDePrueba::SetUp();
+        DeclaracionAbierta::SetUp();
         RegistraPagos();
         asistentes << 100 << 529 << 127;
         gbRegistraOrden = false;
@@ -40,7 +39,7 @@ protected:
     {
         for (const char *n : {"frmPagosDet", "frmPagCtaDet", "FrmRetenciones"})
             formularios::registra(QString::fromLatin1(n), {});
-        FormularioDePrueba::TearDown();
+        DeclaracionAbierta::TearDown();
     }
 
     // Runs `guion` in the next modal window of type T once it is shown; the
@@ -74,7 +73,7 @@ protected:
     // Presses Enter in a box of the form (its window opens).
     void Abre(int casilla)
     {
-        CajaValor *caja = Enfoca(casilla);
+        QLineEdit *caja = Enfoca(casilla);
         QTest::keyClick(caja, Qt::Key_Return);
         Sale();
     }

@@ -2,6 +2,7 @@
 // form and driven with keys and clicks.
 #include "annexes/payments/forms/frmPagCta.h"
 #include "annexes/payments/forms/frmPagCtaDet.h"
+#include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 #include "tests/support/MensajesConFoco.h"

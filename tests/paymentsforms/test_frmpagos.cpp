@@ -6,6 +6,7 @@
 #include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/PagosPrueba.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 namespace {

@@ -9,10 +9,11 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
-#include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/DeclaracionAbierta.h"
 #include "tests/support/Legibilidad.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,12 +34,12 @@ struct Linea
     QString numeroCp = "1";
 };
 
-class AgentesTest : public FormularioDePrueba
+class AgentesTest : public DeclaracionAbierta
 {
 protected:
     void SetUp() override
     {
-        FormularioDePrueba::SetUp();
+        DeclaracionAbierta::SetUp();
         RegistraPagos();
         for (const char *n : {"frmRetDet", "frmOtrasdet"})
             formularios::registra(QString::fromLatin1(n),
@@ -54,10 +55,10 @@ protected:
     void TearDown() override
     {
         for (int c : retenciones::Casillas())
-            Frm0782::RegistraAsistente(c, {});
+            DeclaracionParaAnexos::RegistraAsistente(c, {});
         for (const char *n : {"frmRetCab", "frmRetDet", "frmOtrasdet"})
             formularios::registra(QString::fromLatin1(n), {});
-        FormularioDePrueba::TearDown();
+        DeclaracionAbierta::TearDown();
     }
 
     // The stand-in line editor: writes the queued lines of the agent it was
@@ -122,7 +123,7 @@ protected:
     void AbreLista(int casilla, std::function<void(frmRet *)> accion)
     {
         AlAbrir<frmRet>("frmRet", std::move(accion));
-        CajaValor *caja = Enfoca(casilla);
+        QLineEdit *caja = Enfoca(casilla);
         QTest::keyClick(caja, Qt::Key_Return);
         Sale();
     }

@@ -22,19 +22,11 @@ protected:
         PagosPrueba::SetUp();
         gdTasaDividendos = 0.041;
     }
-    // Shows the tab that holds a control of the form.
-    void Muestra(QWidget *control)
-    {
-        for (QWidget *w = control; w; w = w->parentWidget())
-            if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
-                if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget()))
-                    MuestraPestana(tabs, tabs->indexOf(w));
-        QApplication::processEvents();
-    }
     void Boton(int indice)
     {
-        Muestra(forma->CmdDividendos.value(indice));
-        Pulsa(forma->CmdDividendos.value(indice));
+        auto *boton = Control<QPushButton>(QStringLiteral("CmdDividendos_%1").arg(indice));
+        Muestra(boton);
+        Pulsa(boton);
     }
     static void Llena(FrmRetenciones &d,
                       const QString &ruc,
@@ -119,9 +111,9 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
         EXPECT_EQ(d.MskFec_Retencion->Text(), "__/__/____");
         EXPECT_EQ(d.TxtMontoRetenido->text(), "");
         EXPECT_EQ(d.focusWidget(), d.TxtNumRUC);
-        EXPECT_EQ(forma->LblCtd_Retenciones->text(), "Cantidad de Retenciones: 1");
-        EXPECT_EQ(forma->lblTotal_Distribuido->text(), "1,500");
-        EXPECT_EQ(forma->LblTotal_Retencion->text(), "62");
+        EXPECT_EQ(Control<QLabel>("LblCtd_Retenciones")->text(), "Cantidad de Retenciones: 1");
+        EXPECT_EQ(Control<QLabel>("lblTotal_Distribuido")->text(), "1,500");
+        EXPECT_EQ(Control<QLabel>("LblTotal_Retencion")->text(), "62");
 
         // The same company and date again.
         env.messages.clear();
@@ -140,7 +132,7 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
               (QStringList{"20100070970|MINERA DEL SUR S.A.|2005-06-15|1500|62",
                            "20331061655|BANCO|2005-07-01|2500|103"}));
     EXPECT_EQ(P(118), "4000");
-    EXPECT_TRUE(forma->Modificado);
+    EXPECT_TRUE(Modificado());
 }
 
 // The window's boxes take typed keys only, as every annex box does: a drop or
@@ -176,7 +168,7 @@ TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksThe
     ASSERT_TRUE(db::run(
         gdbDatos,
         "INSERT INTO TMP_F0772DIVID VALUES ('20331061655', 'BANCO', '2005-07-01', '100', '4')"));
-    forma->Get_Dividendos();
+    RecargaListas();
     QStringList vistos;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
         EXPECT_EQ(d.modo(), anexos::Modo::Modifica);
@@ -191,16 +183,16 @@ TEST_F(Dividendos, ModificarFromADoubleClickShowsTheStoredWithholdingAndLocksThe
         Pulsa(d.boton(0));
         EXPECT_FALSE(d.isVisible());
     });
-    Muestra(forma->Grid_Dividendos);
-    const QRect celda = forma->Grid_Dividendos->visualRect(
-        forma->Grid_Dividendos->model()->index(0, 0));
-    QTest::mouseClick(forma->Grid_Dividendos->viewport(), Qt::LeftButton, {}, celda.center());
-    QTest::mouseDClick(forma->Grid_Dividendos->viewport(), Qt::LeftButton, {}, celda.center());
+    QTableView *grilla = Control<QTableView>("Grid_Dividendos");
+    Muestra(grilla);
+    const QRect celda = grilla->visualRect(grilla->model()->index(0, 0));
+    QTest::mouseClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(grilla->viewport(), Qt::LeftButton, {}, celda.center());
     EXPECT_EQ(vistos, (QStringList{"20100070970", "15/03/2005", "1,500", "60"}));
     EXPECT_EQ(Tabla(),
               (QStringList{"20100070970||2005-03-15|2500|103",
                            "20331061655|BANCO|2005-07-01|100|4"}));
-    EXPECT_EQ(forma->lblTotal_Distribuido->text(), "2,600");
+    EXPECT_EQ(Control<QLabel>("lblTotal_Distribuido")->text(), "2,600");
     EXPECT_EQ(P(118), "2600");
 }
 

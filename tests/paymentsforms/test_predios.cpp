@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         PagosPrueba::SetUp();
-        lista = std::make_unique<frmPredios>(forma.get());
-        lista->FijaEscritor([this](int, const QString &t) { forma->TxtValor(100)->setText(t); });
+        lista = std::make_unique<frmPredios>(ventana.get());
+        lista->FijaEscritor([this](int, const QString &t) { forma->Escribe(100, t); });
     }
     void TearDown() override
     {
@@ -171,7 +171,7 @@ TEST_F(PrediosTest, NuevoSavesRefusesTheSameFiveValuesAndSalirWritesBox100)
     EXPECT_EQ(lista->lblCuenta()->text(), "Cantidad de registros: 2");
     EXPECT_EQ(lista->lblTotal()->text(), "1,000.00");
     QTest::mouseClick(lista->boton(3), Qt::LeftButton);
-    EXPECT_EQ(forma->TxtValor(100)->text(), "1,000");
+    EXPECT_EQ(T(100), "1,000");
 }
 
 TEST_F(PrediosTest, ModificarChecksThePeriodTooAndChangesTheRowItWasOpenedOn)

@@ -181,3 +181,46 @@ TEST(Database, TextComparesWithoutCaseOrAccentsAndJetFunctionsExist)
                   .toString(),
               QStringLiteral("CDYZ5"));
 }
+
+// A function of the program's own gets its arguments as the engine holds
+// them, and a name made known again while a statement runs keeps the function
+// that statement calls (the engine refuses to change it then) without failing.
+TEST(Database, ProgramFunctionsTakeTypedArgumentsAndKeepTheirNameWhileAStatementRuns)
+{
+    TestEnvironment t;
+    QSqlDatabase d = t.open("functions");
+    ASSERT_TRUE(d.isOpen());
+    const auto eco = [](const QString &marca) {
+        return [marca](const QVariantList &argumentos) -> QVariant {
+            QStringList partes{marca};
+            for (const QVariant &v : argumentos)
+                partes << (v.isNull() ? QStringLiteral("null")
+                                      : QString::fromLatin1(v.typeName()) + QLatin1Char(':')
+                                            + (v.typeId() == QMetaType::QByteArray
+                                                   ? QString::fromLatin1(v.toByteArray().toHex())
+                                                   : v.toString()));
+            return partes.join(QLatin1Char('|'));
+        };
+    };
+    ASSERT_TRUE(db::registerFunction(d, "eco", eco("a")));
+    EXPECT_EQ(db::scalar(d, "SELECT eco(7, 2.5, 'ñu', NULL, x'00ff')").toString(),
+              QStringLiteral("a|qlonglong:7|double:2.5|QString:ñu|null|QByteArray:00ff"));
+    ASSERT_TRUE(db::registerFunction(d, "nada", [](const QVariantList &) { return QVariant(); }));
+    EXPECT_EQ(db::scalar(d, "SELECT nada(1) IS NULL").toInt(), 1);
+
+    QStringList vistas;
+    bool registrada = false;
+    const db::Error e = db::forEachRow(d,
+                                       "SELECT eco(n) FROM (SELECT 1 AS n UNION ALL SELECT 2)",
+                                       {},
+                                       [&](const QVariantList &fila) {
+                                           vistas << fila.value(0).toString();
+                                           registrada = db::registerFunction(d, "eco", eco("b"));
+                                       });
+    EXPECT_FALSE(e.isError()) << e.text.toStdString();
+    EXPECT_TRUE(registrada);
+    EXPECT_EQ(vistas, (QStringList{"a|qlonglong:1", "a|qlonglong:2"}));
+    // Once no statement runs, the name takes the new function.
+    ASSERT_TRUE(db::registerFunction(d, "eco", eco("b")));
+    EXPECT_EQ(db::scalar(d, "SELECT eco(3)").toString(), QStringLiteral("b|qlonglong:3"));
+}

@@ -45,11 +45,10 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     forma->OptElabora.value(1)->click();
     forma->optExonera.value(1)->click();
     asistentes << 200;
-    Frm0782::RegistraAsistente(200, [](Frm0782 &f, int) {
-        f.TxtValor(535)->setText(QStringLiteral("1500"));
-        f.TxtValor(537)->setText(QStringLiteral("700"));
-        f.Calcular200();
-        f.Calcular518();
+    Frm0782::RegistraAsistente(200, [](DeclaracionParaAnexos &f, int) {
+        f.Escribe(535, QStringLiteral("1500"));
+        f.Escribe(537, QStringLiteral("700"));
+        f.Recalcula(200);
     });
     QTest::keyClick(Enfoca(200), Qt::Key_Return);
     Sale();

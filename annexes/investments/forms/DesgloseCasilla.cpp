@@ -3,8 +3,7 @@
 #include "annexes/investments/forms/LineaDesglose.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "core/ModGen00.h"
-#include "declaration/forms/CajaValor.h"
-#include "declaration/forms/Frm0782.h"
+#include "declaration/forms/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/help.h"
@@ -27,7 +26,9 @@ QString TextoDeLinea(const QString &texto)
 }
 } // namespace
 
-DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre)
+DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose,
+                                 DeclaracionParaAnexos &forma,
+                                 QWidget *padre)
     : DialogoDesglose(padre)
     , m_desglose(desglose)
     , m_forma(forma)
@@ -95,7 +96,7 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &f
 void DesgloseCasilla::Form_Load()
 {
     for (const desgloses::Linea &l : m_desglose.lineas)
-        TxtMonto.value(l.indice)->setText(m_forma.TxtValor(l.casilla)->text());
+        TxtMonto.value(l.indice)->setText(m_forma.Lee(l.casilla));
     MuestraTotal();
 }
 
@@ -107,40 +108,17 @@ void DesgloseCasilla::MuestraTotal()
     TxtTotal->setText(desgloses::TotalLineas(lineas));
 }
 
-void DesgloseCasilla::EscribeCasilla(int casilla, const QString &texto)
-{
-    if (CajaValor *caja = m_forma.TxtValor(casilla))
-        caja->setText(texto);
-}
-
 void DesgloseCasilla::Calcula()
 {
-    using C = desgloses::Calculo;
-    for (C c : m_desglose.calculos) {
-        switch (c) {
-        case C::C115:
-            m_forma.Calcular115();
-            break;
-        case C::C200:
-            m_forma.Calcular200();
-            break;
-        case C::C201:
-            m_forma.Calcular201();
-            break;
-        case C::C513:
-            m_forma.Calcular513();
-            break;
-        case C::C515:
-            m_forma.Calcular515();
-            break;
-        case C::C518:
-            m_forma.Calcular518();
-            break;
-        case C::C528:
-            m_forma.Calcular528();
-            break;
-        }
-    }
+    if (m_desglose.recalcula)
+        m_forma.Recalcula(m_desglose.casilla);
+}
+
+void DesgloseCasilla::LimitaCasilla()
+{
+    // The box takes its new length limit; its text is written by the
+    // calculation that follows.
+    m_forma.Escribe(m_desglose.casilla, m_forma.Lee(m_desglose.casilla), 15);
 }
 
 bool DesgloseCasilla::CmdGrabar_Click()
@@ -162,11 +140,11 @@ bool DesgloseCasilla::CmdGrabar_Click()
     for (int casilla : m_desglose.escritura)
         for (const desgloses::Linea &l : m_desglose.lineas)
             if (l.casilla == casilla)
-                EscribeCasilla(casilla, TxtMonto.value(l.indice)->text());
+                m_forma.Escribe(casilla, TxtMonto.value(l.indice)->text());
     if (m_desglose.casilla == 200)
-        m_forma.TxtValor(200)->FijaLimite(15);
+        LimitaCasilla();
     if (m_desglose.totalEnCasilla)
-        EscribeCasilla(m_desglose.casilla, TxtTotal->text());
+        m_forma.Escribe(m_desglose.casilla, TxtTotal->text());
     Calcula();
     Cierra();
     return true;
@@ -178,8 +156,8 @@ void DesgloseCasilla::cmdCancelar_Click()
     if (m_desglose.lineaNormas >= 0) {
         for (const desgloses::Linea &l : m_desglose.lineas)
             if (l.indice == m_desglose.lineaNormas)
-                EscribeCasilla(l.casilla, TxtMonto.value(l.indice)->text());
-        m_forma.TxtValor(m_desglose.casilla)->FijaLimite(15);
+                m_forma.Escribe(l.casilla, TxtMonto.value(l.indice)->text());
+        LimitaCasilla();
         Calcula();
     }
     Cierra();
@@ -195,5 +173,5 @@ void DesgloseCasilla::AbreNormas()
     if (!caja || casilla == 0)
         return;
     anexos::AbreLista<frmNorma>(this, m_forma.EscritorCasilla(casilla), QString::number(casilla));
-    caja->setText(m_forma.TxtValor(casilla)->text());
+    caja->setText(m_forma.Lee(casilla));
 }

@@ -10,13 +10,15 @@
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/DialogoDesglose.h"
 
-class Frm0782;
+class DeclaracionParaAnexos;
 
 class DesgloseCasilla : public DialogoDesglose
 {
     Q_OBJECT
 public:
-    DesgloseCasilla(const desgloses::Desglose &desglose, Frm0782 &forma, QWidget *padre = nullptr);
+    DesgloseCasilla(const desgloses::Desglose &desglose,
+                    DeclaracionParaAnexos &forma,
+                    QWidget *padre = nullptr);
 
     // The lines from the form's boxes.
     void Form_Load();
@@ -29,9 +31,10 @@ public:
 
 private:
     void MuestraTotal();
-    void EscribeCasilla(int casilla, const QString &texto);
     void Calcula();
+    // Box 200's length limit after its lines are written back.
+    void LimitaCasilla();
 
     const desgloses::Desglose &m_desglose;
-    Frm0782 &m_forma;
+    DeclaracionParaAnexos &m_forma;
 };

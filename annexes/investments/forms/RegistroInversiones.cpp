@@ -15,14 +15,14 @@
 #include "annexes/investments/forms/frmNormaDet.h"
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
-#include "declaration/forms/Frm0782.h"
+#include "declaration/forms/DeclaracionParaAnexos.h"
 
 namespace {
 
 void RegistraDesglose(const desgloses::Desglose &d)
 {
-    Frm0782::RegistraAsistente(d.casilla, [&d](Frm0782 &forma, int) {
-        DesgloseCasilla dialogo(d, forma, &forma);
+    DeclaracionParaAnexos::RegistraAsistente(d.casilla, [&d](DeclaracionParaAnexos &forma, int) {
+        DesgloseCasilla dialogo(d, forma, forma.Ventana());
         dialogo.Form_Load();
         dialogo.exec();
     });
@@ -37,20 +37,22 @@ void RegistraInversiones()
     RegistraDesglose(desgloses::Inafectas());
     RegistraDesglose(desgloses::Perdidas());
     RegistraDesglose(desgloses::Ficta());
-    Frm0782::RegistraAsistente(520, [](Frm0782 &forma, int) {
-        frmGanancias dialogo(forma, &forma);
+    DeclaracionParaAnexos::RegistraAsistente(520, [](DeclaracionParaAnexos &forma, int) {
+        frmGanancias dialogo(forma, forma.Ventana());
         dialogo.Form_Load();
         dialogo.exec();
     });
     for (int casilla : {124, 132})
-        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
-            anexos::AbreLista<frmNorma>(&forma, forma.EscritorCasilla(c), QString::number(c));
+        DeclaracionParaAnexos::RegistraAsistente(casilla, [](DeclaracionParaAnexos &forma, int c) {
+            anexos::AbreLista<frmNorma>(forma.Ventana(),
+                                        forma.EscritorCasilla(c),
+                                        QString::number(c));
         });
-    Frm0782::RegistraAsistente(122, [](Frm0782 &forma, int c) {
-        anexos::AbreLista<frmFext>(&forma, forma.EscritorCasilla(c));
+    DeclaracionParaAnexos::RegistraAsistente(122, [](DeclaracionParaAnexos &forma, int c) {
+        anexos::AbreLista<frmFext>(forma.Ventana(), forma.EscritorCasilla(c));
     });
-    Frm0782::RegistraAsistente(117, [](Frm0782 &forma, int c) {
-        anexos::AbreLista<FrmAmazonia>(&forma, forma.EscritorCasilla(c));
+    DeclaracionParaAnexos::RegistraAsistente(117, [](DeclaracionParaAnexos &forma, int c) {
+        anexos::AbreLista<FrmAmazonia>(forma.Ventana(), forma.EscritorCasilla(c));
     });
 
     // The windows opened by name: the annexes' detail windows and the entry

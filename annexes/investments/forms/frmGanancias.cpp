@@ -3,7 +3,7 @@
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/LineaDesglose.h"
 #include "core/ModGen00.h"
-#include "declaration/forms/Frm0782.h"
+#include "declaration/forms/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 
@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre)
+frmGanancias::frmGanancias(DeclaracionParaAnexos &forma, QWidget *padre)
     : DialogoDesglose(padre)
     , m_forma(forma)
 {
@@ -57,8 +57,8 @@ frmGanancias::frmGanancias(Frm0782 &forma, QWidget *padre)
 
 void frmGanancias::Form_Load()
 {
-    TxtMonto.value(0)->setText(m_forma.TxtValor(550)->text());
-    TxtMonto.value(1)->setText(m_forma.TxtValor(551)->text());
+    TxtMonto.value(0)->setText(m_forma.Lee(550));
+    TxtMonto.value(1)->setText(m_forma.Lee(551));
     help::setTopic(this, 1067);
     MuestraTotal();
 }
@@ -96,10 +96,10 @@ bool frmGanancias::CmdGrabar_Click()
         MensajeError(g.error, windowTitle());
         return false;
     }
-    m_forma.TxtValor(550)->setText(g.c550);
-    m_forma.TxtValor(551)->setText(g.c551);
-    m_forma.TxtValor(520)->setText(g.c520);
-    m_forma.TxtValor(523)->setText(g.c523);
+    m_forma.Escribe(550, g.c550);
+    m_forma.Escribe(551, g.c551);
+    m_forma.Escribe(520, g.c520);
+    m_forma.Escribe(523, g.c523);
     Cierra();
     return true;
 }

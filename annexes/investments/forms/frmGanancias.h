@@ -5,13 +5,13 @@
 
 #include "annexes/investments/forms/DialogoDesglose.h"
 
-class Frm0782;
+class DeclaracionParaAnexos;
 
 class frmGanancias : public DialogoDesglose
 {
     Q_OBJECT
 public:
-    explicit frmGanancias(Frm0782 &forma, QWidget *padre = nullptr);
+    explicit frmGanancias(DeclaracionParaAnexos &forma, QWidget *padre = nullptr);
 
     void Form_Load();
     // 0 for a blank line, else its whole value (the cost as an absolute value).
@@ -23,5 +23,5 @@ public:
 
 private:
     void MuestraTotal();
-    Frm0782 &m_forma;
+    DeclaracionParaAnexos &m_forma;
 };

@@ -15,39 +15,37 @@
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/anexos/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
-#include "declaration/forms/CajaValor.h"
-#include "declaration/forms/Frm0782.h"
+#include "declaration/forms/DeclaracionParaAnexos.h"
 
 void RegistraPagos()
 {
     // Importar on the declaration form opens the import of the personalised data file.
-    formularios::registra(Frm0782::kImportacion, [](QWidget *padre, const formularios::Apertura &) {
-        auto *formulario = qobject_cast<Frm0782 *>(padre);
-        if (!formulario)
-            return;
-        frmSombra dialogo(formulario, formulario);
-        dialogo.Form_Load();
-        dialogo.exec();
-    });
+    formularios::registra(DeclaracionParaAnexos::kImportacion,
+                          [](QWidget *padre, const formularios::Apertura &) {
+                              DeclaracionParaAnexos *formulario = DeclaracionParaAnexos::De(padre);
+                              if (!formulario)
+                                  return;
+                              frmSombra dialogo(formulario, padre);
+                              dialogo.Form_Load();
+                              dialogo.exec();
+                          });
 
     // The withholding boxes open their agent list.
     for (int casilla : retenciones::Casillas())
-        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
-            anexos::AbreLista<frmRet>(&forma, forma.EscritorCasilla(c), QString::number(c));
+        DeclaracionParaAnexos::RegistraAsistente(casilla, [](DeclaracionParaAnexos &forma, int c) {
+            anexos::AbreLista<frmRet>(forma.Ventana(), forma.EscritorCasilla(c), QString::number(c));
         });
     // Direct payments: box 100 also writes box 133 (its length limit stays).
     for (int casilla : {100, 529})
-        Frm0782::RegistraAsistente(casilla, [](Frm0782 &forma, int c) {
-            frmPagos lista(QString::number(c), &forma);
-            lista.FijaEscritorOtra([&forma](int otra, const QString &texto) {
-                if (CajaValor *caja = forma.TxtValor(otra))
-                    caja->setText(texto);
-            });
+        DeclaracionParaAnexos::RegistraAsistente(casilla, [](DeclaracionParaAnexos &forma, int c) {
+            frmPagos lista(QString::number(c), forma.Ventana());
+            lista.FijaEscritorOtra(
+                [&forma](int otra, const QString &texto) { forma.Escribe(otra, texto); });
             lista.Abre(forma.EscritorCasilla(c));
         });
     // Payments on account.
-    Frm0782::RegistraAsistente(127, [](Frm0782 &forma, int c) {
-        anexos::AbreLista<frmPagCta>(&forma, forma.EscritorCasilla(c));
+    DeclaracionParaAnexos::RegistraAsistente(127, [](DeclaracionParaAnexos &forma, int c) {
+        anexos::AbreLista<frmPagCta>(forma.Ventana(), forma.EscritorCasilla(c));
     });
 
     // The windows opened by name: the agent editor, the lines of an agent
@@ -67,10 +65,9 @@ void RegistraPagos()
     formularios::registra(QStringLiteral("frmPredios"),
                           [](QWidget *padre, const anexos::Apertura &) {
                               anexos::EscribeCasilla escritor;
-                              if (auto *forma = qobject_cast<Frm0782 *>(padre))
+                              if (DeclaracionParaAnexos *forma = DeclaracionParaAnexos::De(padre))
                                   escritor = [forma](int, const QString &texto) {
-                                      if (CajaValor *caja = forma->TxtValor(100))
-                                          caja->setText(texto);
+                                      forma->Escribe(100, texto);
                                   };
                               anexos::AbreLista<frmPredios>(padre, escritor);
                           });

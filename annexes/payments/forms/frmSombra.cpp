@@ -8,7 +8,7 @@
 #include "core/anexos/Centimos.h"
 #include "core/anexos/TablaAnexo.h"
 #include "core/forms/Puntero.h"
-#include "declaration/forms/Frm0782.h"
+#include "declaration/forms/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
@@ -49,7 +49,7 @@ QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre)
 
 } // namespace
 
-frmSombra::frmSombra(Frm0782 *formulario, QWidget *parent)
+frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
     : QDialog(parent)
     , m_formulario(formulario)
 {

@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <QMap>
 
-class Frm0782;
+class DeclaracionParaAnexos;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +26,7 @@ class frmSombra : public QDialog
 public:
     // `formulario` is the declaration form the totals go to (may be nullptr in
     // tests of the loading alone).
-    explicit frmSombra(Frm0782 *formulario, QWidget *parent = nullptr);
+    explicit frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent = nullptr);
 
     static QString Titulo() { return QStringLiteral("Importar"); }
 
@@ -71,7 +71,7 @@ private:
     void DirList_Activated(QListWidgetItem *item);
     void Avance(int archivo, int linea, int lineas);
 
-    Frm0782 *m_formulario = nullptr;
+    DeclaracionParaAnexos *m_formulario = nullptr;
     QString m_carpeta;
     QString m_patron;
     bool m_cargando = false;
