@@ -212,8 +212,7 @@ TEST_F(CaminosAceptar, LeavingABoxOfTheFormChangesNoTextThatIsNoWholeAmount)
          [this](CajaValor *c) {
              CajaValor *otra = nullptr;
              for (CajaValor *b : forma->findChildren<CajaValor *>())
-                 if (b != c && b->isVisible() && b->isEnabled() && !b->isReadOnly()
-                     && b->casilla() != 115 && b->casilla() < 200)
+                 if (b != c && b->isVisible() && b->isEnabled() && !b->isReadOnly())
                      otra = b;
              ASSERT_NE(otra, nullptr);
              QTest::mouseClick(otra, Qt::LeftButton);

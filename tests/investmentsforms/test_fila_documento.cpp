@@ -150,7 +150,7 @@ TEST_F(FilaDocumentoTest, TheLimitHoldsFromTheOpeningAndATypeChangeNeverCutsTheN
     apertura.casilla = QStringLiteral("107");
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ventana);
-        std::unique_ptr<QDialog> v(c.crea(apertura, forma.get()));
+        std::unique_ptr<QDialog> v(c.crea(apertura, ventana.get()));
         v->show();
         auto *tipo = v->findChild<QComboBox *>(QString::fromLatin1(c.tipo));
         auto *numero = v->findChild<campos::CajaFiltrada *>(QString::fromLatin1(c.numero));
@@ -180,7 +180,7 @@ TEST_F(FilaDocumentoTest, TheAgentsCheckRefusesTheNumberKeptAcrossATypeChange)
     anexos::Apertura apertura;
     apertura.modo = anexos::Modo::Nuevo;
     apertura.casilla = QStringLiteral("107");
-    frmRetCab v(apertura, forma.get());
+    frmRetCab v(apertura, ventana.get());
     v.show();
     Elige(v.CboTipo, QStringLiteral("07"));
     Q_EMIT v.CboTipo->activated(v.CboTipo->currentIndex());

@@ -7,6 +7,7 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/forms/CajaFiltrada.h"
 #include "core/forms/Formularios.h"
 #include "platform/Libreria.h"
 #include "tests/support/DeclaracionAbierta.h"
