@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include <csignal>
-#include <utility>
 #include <sys/prctl.h>
+#include <utility>
 
 namespace help {
 
@@ -57,8 +57,7 @@ public:
             if (!m_proceso)
                 return; // it could not start, and the user was told
         }
-        const QByteArray url = QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath())
-                                   .toEncoded();
+        const QByteArray url = QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath()).toEncoded();
         m_pendientes.append(url);
         m_proceso->write(url + '\n');
         if (!m_plazo.isActive())
@@ -74,6 +73,7 @@ public:
         m_pendientes.clear();
         m_salida.clear();
         m_listo = false;
+        m_muestra = false;
         if (!m_proceso)
             return;
         QProcess *proceso = std::exchange(m_proceso, nullptr);
@@ -101,8 +101,8 @@ private:
         m_carpeta = carpeta;
         m_proceso = new QProcess(this);
         m_proceso->setProgram(programa);
-        m_proceso->setArguments({QUrl::fromLocalFile(carpeta).toString(QUrl::FullyEncoded),
-                                 QString::number(g_pagina)});
+        m_proceso->setArguments(
+            {QUrl::fromLocalFile(carpeta).toString(QUrl::FullyEncoded), QString::number(g_pagina)});
         m_proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A viewer never outlives the program that started it.
         m_proceso->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -152,9 +152,14 @@ private:
         if (!m_pendientes.isEmpty())
             m_plazo.start(g_pagina + kHolgura);
         if (que == "rechazada") {
+            // A viewer with no page on the screen and none to come has
+            // nothing left to do.
+            if (!m_muestra && m_pendientes.isEmpty())
+                Suelta(false);
             Avisa();
             return;
         }
+        m_muestra = true;
         m_mostrada = QUrl::fromEncoded(linea.mid(espacio + 1)).toLocalFile();
         ++m_respuestas;
     }
@@ -164,15 +169,13 @@ private:
         Lee();
         if (!m_proceso)
             return;
-        const bool fallo = !m_pendientes.isEmpty() || estado != QProcess::NormalExit
-                           || codigo != 0;
+        const bool fallo = !m_pendientes.isEmpty() || estado != QProcess::NormalExit || codigo != 0;
         Suelta();
         if (fallo)
             Avisa();
     }
 
-    // The viewer refused a page, failed or took too long: it is ended, and
-    // the user told.
+    // The viewer failed or took too long: it is ended, and the user told.
     void Falla()
     {
         Suelta(false);
@@ -190,7 +193,8 @@ private:
     }
 
     QString m_carpeta;
-    bool m_listo = false;
+    bool m_listo = false;           // the viewer has started
+    bool m_muestra = false;         // it has a page on the screen
     QList<QByteArray> m_pendientes; // asked, not answered yet, in order
     QByteArray m_salida;            // what the viewer wrote, not yet a whole line
     QTimer m_plazo;

@@ -5,8 +5,8 @@
 // FOLDER-URL is the help folder as a file: URL; the pages to show come on
 // standard input, one URL a line.  PAGE-MS is the longest the window may stop
 // answering (reading, laying out and painting a page): past it the viewer
-// ends itself.  It ends too when its window is closed, when its input ends,
-// and when it refuses a page while it has none on the screen.
+// ends itself.  It ends too when its window is closed and when its input
+// ends.
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -55,38 +56,35 @@ void Responde(const char *que, const QByteArray &url)
 // still for longer than allowed (a page whose layout or painting never ends)
 // a thread of its own ends the viewer, which the program that asked takes as
 // a failure.  Only the time the watchdog itself runs counts, so a machine
-// that sleeps wakes no false alarm.
-class Vigia
-{
-public:
-    explicit Vigia(int limiteMs)
-    {
-        QObject::connect(&m_pulso, &QTimer::timeout, [this] { ++m_latidos; });
-        m_pulso.start(100);
-        std::thread([this, limiteMs] {
-            using namespace std::chrono;
-            unsigned visto = m_latidos;
-            milliseconds quieto{0};
-            auto antes = steady_clock::now();
-            for (;;) {
-                std::this_thread::sleep_for(milliseconds(50));
-                const auto ahora = steady_clock::now();
-                const auto paso = std::min(duration_cast<milliseconds>(ahora - antes),
-                                           milliseconds(100));
-                antes = ahora;
-                const unsigned latidos = m_latidos;
-                quieto = latidos != visto ? milliseconds(0) : quieto + paso;
-                visto = latidos;
-                if (quieto.count() > limiteMs)
-                    ::_exit(3);
-            }
-        }).detach();
-    }
+// that sleeps wakes no false alarm.  It stops watching once the event loop
+// has ended.
+std::atomic<unsigned> g_latidos{0};
+std::atomic<bool> g_terminado{false};
 
-private:
-    QTimer m_pulso;
-    std::atomic<unsigned> m_latidos{0};
-};
+void Vigila(int limiteMs)
+{
+    auto *pulso = new QTimer(qApp);
+    QObject::connect(pulso, &QTimer::timeout, [] { ++g_latidos; });
+    pulso->start(100);
+    std::thread([limiteMs] {
+        using namespace std::chrono;
+        unsigned visto = g_latidos;
+        milliseconds quieto{0};
+        auto antes = steady_clock::now();
+        while (!g_terminado) {
+            std::this_thread::sleep_for(milliseconds(50));
+            const auto ahora = steady_clock::now();
+            const auto paso = std::min(duration_cast<milliseconds>(ahora - antes),
+                                       milliseconds(100));
+            antes = ahora;
+            const unsigned latidos = g_latidos;
+            quieto = latidos != visto ? milliseconds(0) : quieto + paso;
+            visto = latidos;
+            if (quieto.count() > limiteMs && !g_terminado)
+                ::_exit(3);
+        }
+    }).detach();
+}
 
 } // namespace
 
@@ -126,16 +124,13 @@ int main(int argc, char **argv)
             const QByteArray url = entrada.left(fin);
             entrada.remove(0, fin + 1);
             const QUrl pagina = QUrl::fromEncoded(url, QUrl::StrictMode);
-            if (pagina.isLocalFile() && ventana.Muestra(pagina.toLocalFile())) {
-                Responde("mostrada", url);
-            } else {
-                Responde("rechazada", url);
-                if (!ventana.isVisible())
-                    app.quit();
-            }
+            const bool mostrada = pagina.isLocalFile() && ventana.Muestra(pagina.toLocalFile());
+            Responde(mostrada ? "mostrada" : "rechazada", url);
         }
     });
-    Vigia vigia(limite);
+    Vigila(limite);
     Responde("lista", {});
-    return app.exec();
+    const int rc = app.exec();
+    g_terminado = true;
+    return rc;
 }

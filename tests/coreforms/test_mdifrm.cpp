@@ -405,16 +405,18 @@ TEST_F(Principal, HelpContentsOpensTheContentsPage)
         espera_ayuda::respuesta(antes, t.messages.boxes);
         return help::viewerShownPage();
     };
-    EXPECT_TRUE(paginaAbierta([this] { accion("mnuContenido")->trigger(); })
-                    .endsWith(QStringLiteral("/0762/Mirdal/1039.html")));
+    EXPECT_TRUE(paginaAbierta([this] {
+                    accion("mnuContenido")->trigger();
+                }).endsWith(QStringLiteral("/0762/Mirdal/1039.html")));
     const qint64 visor = help::viewerPid();
 
     QFile indice(t.env().sysDir + QStringLiteral("0762/Mirdal/index.html"));
     ASSERT_TRUE(indice.open(QIODevice::WriteOnly));
     indice.write("<html></html>");
     indice.close();
-    EXPECT_TRUE(paginaAbierta([this] { ventana->Toolbar1_ButtonClick(10); })
-                    .endsWith(QStringLiteral("/0762/Mirdal/index.html")));
+    EXPECT_TRUE(paginaAbierta([this] {
+                    ventana->Toolbar1_ButtonClick(10);
+                }).endsWith(QStringLiteral("/0762/Mirdal/index.html")));
     EXPECT_EQ(help::viewerPid(), visor); // in the same window
     EXPECT_TRUE(t.messages.texts().isEmpty());
     help::closeViewer();

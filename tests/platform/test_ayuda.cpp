@@ -131,13 +131,13 @@ TEST_F(Ayuda, APagesResourcesCountPerFileAndTogether)
             bmp[en + i] = char((valor >> (8 * i)) & 0xff);
     };
     pon(0, 'B' | ('M' << 8), 2);
-    pon(2, 54 + 16, 4);   // file size
-    pon(10, 54, 4);       // pixels' offset
-    pon(14, 40, 4);       // header size
-    pon(18, 30000, 4);    // width
-    pon(22, 30000, 4);    // height
-    pon(26, 1, 2);        // planes
-    pon(28, 32, 2);       // bits a pixel
+    pon(2, 54 + 16, 4); // file size
+    pon(10, 54, 4);     // pixels' offset
+    pon(14, 40, 4);     // header size
+    pon(18, 30000, 4);  // width
+    pon(22, 30000, 4);  // height
+    pon(26, 1, 2);      // planes
+    pon(28, 32, 2);     // bits a pixel
     escribe(enAyuda("enorme.bmp"), bmp + QByteArray(16, '\0'));
     EXPECT_TRUE(r.imagen(url("enorme.bmp")).isNull());
     EXPECT_EQ(r.bytesImagenes(), 0);

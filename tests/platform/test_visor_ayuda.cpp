@@ -56,10 +56,10 @@ protected:
 
     struct Respuesta
     {
-        QString texto;   // the page shown (its file name), or the message
-        qint64 llamada;  // how long F1 itself took, in ms
-        qint64 pausa;    // the longest the program's event loop stood still
-        qint64 total;    // until the answer
+        QString texto;  // the page shown (its file name), or the message
+        qint64 llamada; // how long F1 itself took, in ms
+        qint64 pausa;   // the longest the program's event loop stood still
+        qint64 total;   // until the answer
     };
     // F1 on a context, the way a window's F1 asks, with a timer of the
     // program's that must keep firing until the answer comes.
@@ -179,17 +179,16 @@ TEST_F(VisorAyuda, APagesResourcesCannotTakeTheProgramsMemory)
     QImage ruido(1450, 1400, QImage::Format_RGB888);
     auto *azar = QRandomGenerator::global();
     for (int y = 0; y < ruido.height(); ++y)
-        azar->fillRange(reinterpret_cast<quint32 *>(ruido.scanLine(y)),
-                        ruido.bytesPerLine() / 4);
+        azar->fillRange(reinterpret_cast<quint32 *>(ruido.scanLine(y)), ruido.bytesPerLine() / 4);
     ASSERT_TRUE(ruido.save(enAyuda("grande.bmp"))); // about 6 MB
     // A sheet as large as a resource may be, quick to read once.
-    escribe(enAyuda("grande.css"),
-            QByteArray(8 * 1024 * 1024 - 32, ' ') + "p.c1 { color: red }\n");
+    escribe(enAyuda("grande.css"), QByteArray(8 * 1024 * 1024 - 32, ' ') + "p.c1 { color: red }\n");
     QByteArray imagenes;
     QByteArray hojas;
     for (int k = 0; k < 300; ++k) {
         imagenes += "<img src=\"grande.bmp#" + QByteArray::number(k) + "\">";
-        hojas += "<link rel=\"stylesheet\" type=\"text/css\" href=\"grande.css#" + QByteArray::number(k) + "\">";
+        hojas += "<link rel=\"stylesheet\" type=\"text/css\" href=\"grande.css#"
+                 + QByteArray::number(k) + "\">";
     }
     prueba({
         {"one image at 300 addresses", "<html><body>" + imagenes + "</body></html>", Pagina},
@@ -202,13 +201,18 @@ TEST_F(VisorAyuda, APagesResourcesCannotTakeTheProgramsMemory)
 }
 
 // Good pages show in one viewer window: a second F1 shows its page there.  A
-// page the viewer may not show, or one it cannot lay out, gets the message,
-// and the next good page shows again.  Closing ends the viewer.
+// page the viewer may not show, or one that crashes it, gets the message, and
+// the next good page shows again.  Closing ends the viewer.
 TEST_F(VisorAyuda, GoodPagesShowInOneViewerWindow)
 {
     help::setViewerTimeouts(10000, 4000);
     const QString principal = pagina(1039, "<html><body><p>PRINCIPAL</p></body></html>");
     pagina(1040, "<html><body><p>OTRA</p></body></html>");
+    pagina(1041, "<p>" + QByteArray(help::kMaxPagina, 'x') + "</p>");
+    // A page refused with none on the screen: the viewer, empty, is ended.
+    EXPECT_EQ(pide(1041).texto, kSinAyuda);
+    EXPECT_EQ(help::viewerPid(), 0);
+    mensajes.clear();
     EXPECT_EQ(pide(1039).texto, "1039.html");
     EXPECT_EQ(help::viewerShownPage(), principal);
     const qint64 visor = help::viewerPid();
@@ -220,14 +224,14 @@ TEST_F(VisorAyuda, GoodPagesShowInOneViewerWindow)
     // No page: the message at once, without the viewer.
     EXPECT_FALSE(help::showHelp(4242));
     EXPECT_EQ(mensajes.texts(), QStringList{kSinAyuda});
-    // Pages the viewer refuses: too large, a fifo.
+    // Pages the viewer refuses, too large or a fifo, leave the page shown.
     mensajes.clear();
-    pagina(1041, "<p>" + QByteArray(help::kMaxPagina, 'x') + "</p>");
     EXPECT_EQ(pide(1041).texto, kSinAyuda);
     ASSERT_TRUE(sin_esperar::creaFifo(enAyuda("1042.html")));
     EXPECT_TRUE(sin_esperar::terminaSolo(enAyuda("1042.html"),
                                          [&] { EXPECT_EQ(pide(1042).texto, kSinAyuda); }));
-    EXPECT_EQ(help::viewerPid(), visor); // the page shown stays
+    EXPECT_EQ(help::viewerPid(), visor);
+    EXPECT_EQ(help::viewerShownPage(), enAyuda("1040.html"));
     // A page that crashes the viewer.
     pagina(1043, anidado("<table><tr><td>", "</td></tr></table>", 3000));
     EXPECT_EQ(pide(1043).texto, kSinAyuda);

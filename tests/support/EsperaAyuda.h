@@ -27,9 +27,9 @@ inline Antes ahora(const QList<msg::Box> &mensajes)
 // nothing came in time.
 inline QString respuesta(const Antes &antes, const QList<msg::Box> &mensajes, int ms = 20000)
 {
-    (void)QTest::qWaitFor([&] {
-        return help::viewerAnswers() > antes.respuestas || mensajes.size() > antes.mensajes;
-    }, ms);
+    (void) QTest::qWaitFor(
+        [&] { return help::viewerAnswers() > antes.respuestas || mensajes.size() > antes.mensajes; },
+        ms);
     if (mensajes.size() > antes.mensajes)
         return mensajes.last().text;
     if (help::viewerAnswers() > antes.respuestas)
