@@ -1,8 +1,7 @@
 #include "platform/forms/AyudaVentana.h"
 
-#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
-#include "platform/messages.h"
+#include "platform/visorexterno.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,18 +16,15 @@ namespace {
 const char *const kPropiedad = "helpContextId";
 const char *const kAtajo = "AtajoAyuda";
 
-// Opens a page of the help, or tells why nothing shows.
+// Asks the help's viewer for a page, or tells at once that there is none.
+// The viewer answers later: a page it cannot show gets the same message then.
 bool Muestra(const QString &pagina)
 {
-    // A page the help may not show (not a file, too large, nested too
-    // deeply to lay out at once) counts as none.
-    if (!hasPage(pagina) || !showInViewer(pagina)) {
-        msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
-                  QStringLiteral("Ayuda"),
-                  msg::Icon::Information,
-                  msg::Buttons::Ok);
+    if (!hasPage(pagina)) {
+        tellNoHelp();
         return false;
     }
+    showInViewer(pagina);
     return true;
 }
 int g_programa = 0;

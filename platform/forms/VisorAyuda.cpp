@@ -1,14 +1,12 @@
 #include "platform/forms/VisorAyuda.h"
 
-#include "platform/forms/VentanaModal.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "platform/recursosayuda.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QAbstractTextDocumentLayout>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -33,7 +31,8 @@ public:
         connect(this, &QTextBrowser::anchorClicked, this, &PaginaAyuda::Sigue);
     }
 
-    // Shows a page already read (and so known to be one the help may show).
+    // Shows a page already read (and so known to be one the help may show),
+    // laid out whole.
     void Muestra(const QString &pagina, const QByteArray &html, const QString &ancla = QString())
     {
         m_leida = QFileInfo(pagina).absoluteFilePath();
@@ -41,6 +40,9 @@ public:
         setSource(QUrl::fromLocalFile(m_leida));
         m_leida.clear();
         m_html.clear();
+        // The layout runs in steps as the pane is painted; the page counts
+        // as shown once all of it is laid out.
+        document()->documentLayout()->documentSize();
         if (!ancla.isEmpty())
             scrollToAnchor(ancla);
     }
@@ -48,26 +50,42 @@ public:
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = name.isRelative() ? m_base.resolved(name) : name;
-        if (type == QTextDocument::HtmlResource && !m_leida.isEmpty()
-            && url.toLocalFile() == m_leida)
-            return QVariant(m_html); // the page just read is not read again
-        QByteArray datos;
-        const bool ok = type == QTextDocument::HtmlResource ? readPage(url.toLocalFile(), &datos)
-                                                            : readResource(url, &datos);
-        // Refused: an empty value, never a null one, on which the document
-        // would read the file itself.
-        return QVariant(ok ? datos : QByteArray());
+        if (type == QTextDocument::HtmlResource) {
+            if (!m_leida.isEmpty() && url.toLocalFile() == m_leida)
+                return QVariant(m_html); // the page just read is not read again
+            QByteArray html;
+            return QVariant(readPage(url.toLocalFile(), &html) ? html : QByteArray());
+        }
+        if (type == QTextDocument::ImageResource) {
+            // Refused, the image is an empty one: on a null one the
+            // document would load the file named itself.
+            const QPixmap imagen = m_recursos.imagen(url);
+            return imagen.isNull() ? QVariant(Vacia()) : QVariant(imagen);
+        }
+        // Refused, an empty value, never a null one: on that too the
+        // document would read the file itself.
+        return QVariant(type == QTextDocument::StyleSheetResource ? m_recursos.hojaDeEstilo(url)
+                                                                  : QByteArray());
     }
 
 protected:
-    // Every page shown, the history's too, is the base of its relative names.
+    // Every page shown, the history's too, is the base of its relative names
+    // and starts with the whole allowance of resources.
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
     {
         m_base = name.isRelative() ? m_base.resolved(name) : name;
+        m_recursos.nuevaPagina();
         QTextBrowser::doSetSource(name, type);
     }
 
 private:
+    static QPixmap Vacia()
+    {
+        QPixmap vacia(1, 1);
+        vacia.fill(Qt::transparent);
+        return vacia;
+    }
+
     void Sigue(const QUrl &enlace)
     {
         if (enlace.isRelative() && enlace.path().isEmpty() && enlace.hasFragment()) {
@@ -85,67 +103,53 @@ private:
         }
         QByteArray html;
         if (local.isEmpty() || !readPage(local, &html)) {
-            msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
-                      QStringLiteral("Ayuda"),
-                      msg::Icon::Information,
-                      msg::Buttons::Ok);
+            tellNoHelp();
             return;
         }
         Muestra(url.toLocalFile(), html, url.fragment());
     }
 
     QUrl m_base; // the page shown: relative names resolve against it
+    RecursosDePagina m_recursos;
     // The page being shown and its text, read once by whoever checked it.
     QString m_leida;
     QByteArray m_html;
 };
 
-QPointer<QDialog> g_visor;
+} // namespace
 
-QDialog *NuevoVisor()
+VisorAyuda::VisorAyuda(QWidget *padre)
+    : QDialog(padre)
+    , m_pagina(new PaginaAyuda(this))
 {
-    auto *d = new QDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                            : QApplication::activeWindow());
-    d->setObjectName(QStringLiteral("frmAyuda"));
-    d->setWindowTitle(QStringLiteral("Ayuda"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setWindowModality(Qt::ApplicationModal);
-    auto *pagina = new PaginaAyuda(d);
-    auto *botones = new QDialogButtonBox(d);
+    setObjectName(QStringLiteral("frmAyuda"));
+    setWindowTitle(QStringLiteral("Ayuda"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    auto *botones = new QDialogButtonBox(this);
     QPushButton *cerrar = botones->addButton(QStringLiteral("&Cerrar"),
                                              QDialogButtonBox::RejectRole);
     cerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    QObject::connect(cerrar, &QPushButton::clicked, d, &QDialog::reject);
-    auto *todo = new QVBoxLayout(d);
-    todo->addWidget(pagina);
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_pagina);
     todo->addWidget(botones);
-    d->resize(640, 480);
-    ventana::PreparaModal(d, {});
-    return d;
+    resize(640, 480);
 }
 
-} // namespace
-
-bool showInViewer(const QString &page)
+bool VisorAyuda::Muestra(const QString &pagina)
 {
     QByteArray html;
-    if (!readPage(page, &html))
+    if (!readPage(pagina, &html))
         return false;
-    if (!g_visor)
-        g_visor = NuevoVisor();
-    auto *pagina = static_cast<PaginaAyuda *>(
-        g_visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda")));
-    pagina->Muestra(page, html);
-    g_visor->show();
-    g_visor->raise();
-    g_visor->activateWindow();
-    pagina->setFocus();
+    // Shown first, so that the page is laid out at the window's width.
+    show();
+    static_cast<PaginaAyuda *>(m_pagina)->Muestra(pagina, html);
+    m_pagina->viewport()->repaint();
+    raise();
+    activateWindow();
+    m_pagina->setFocus();
     return true;
-}
-
-QDialog *viewer()
-{
-    return g_visor;
 }
 
 } // namespace help

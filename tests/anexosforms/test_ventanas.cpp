@@ -13,9 +13,10 @@
 #include "core/forms/Formularios.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
-#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
+#include "platform/visorexterno.h"
+#include "tests/support/EsperaAyuda.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -324,8 +325,8 @@ TEST_F(VentanasTest, ATopicWithoutAHelpPageIsTold)
 namespace {
 
 // The help has no browser of the desktop to lean on: F1 on a topic that has
-// its page shows the page in the program's own help window, over the modal
-// window it was pressed in, and closing it gives that window the focus back.
+// its page shows the page in the program's own help window, a viewer program
+// of its own; the modal window F1 was pressed in stays active and usable.
 TEST_F(VentanasTest, F1ShowsTheTopicsPageInTheHelpWindow)
 {
     help::setHelpFile(env.env().sysDir + "0762\\Mirdal");
@@ -333,20 +334,14 @@ TEST_F(VentanasTest, F1ShowsTheTopicsPageInTheHelpWindow)
     ventana.setWindowTitle(QStringLiteral("Ventana con ayuda"));
     help::setTopic(&ventana, 1039);
     Activa(&ventana);
+    const auto antes = espera_ayuda::ahora(env.messages.boxes);
     QTest::keyClick(&ventana, Qt::Key_F1);
+    EXPECT_EQ(espera_ayuda::respuesta(antes, env.messages.boxes), QStringLiteral("1039.html"));
     EXPECT_TRUE(env.messages.texts().isEmpty());
-    QPointer<QDialog> visor = help::viewer();
-    ASSERT_NE(visor, nullptr);
-    EXPECT_TRUE(visor->isVisible());
-    auto *pagina = visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda"));
-    ASSERT_NE(pagina, nullptr);
-    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Declaración Pago Anual")));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(visor));
-    visor->findChild<QPushButton *>(QStringLiteral("cmdCerrar"))->click();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
-    QTest::qWait(0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(visor.isNull());
+    EXPECT_EQ(help::viewerShownPage(), env.env().sysDir + QStringLiteral("0762/Mirdal/1039.html"));
+    EXPECT_TRUE(ventana.isActiveWindow());
+    help::closeViewer();
+    EXPECT_EQ(help::viewerPid(), 0);
 }
 
 } // namespace

@@ -7,34 +7,20 @@
 #include "core/forms/ListasComunes.h"
 #include "core/forms/MDIFrm.h"
 #include "declaration/forms/RegistroDeclaracion.h"
-#include "platform/forms/VisorAyuda.h"
+#include "platform/visorexterno.h"
 #include "printing/forms/RegistroModuloImpresion.h"
+#include "tests/support/EsperaAyuda.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
-
-// What F1 showed: the help page's file name, or the message's text.
-QString Respuesta(TestEnvironment &t, qsizetype mensajesAntes)
-{
-    QDialog *visor = help::viewer();
-    auto *pagina = visor ? visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda")) : nullptr;
-    if (pagina && visor->isVisible() && !pagina->toPlainText().isEmpty())
-        return pagina->source().fileName();
-    if (t.messages.boxes.size() > mensajesAntes)
-        return t.messages.last().text;
-    return QString();
-}
 
 TEST(AyudaF1, EveryWindowOfTheMainWindowAnswersF1)
 {
@@ -69,17 +55,16 @@ TEST(AyudaF1, EveryWindowOfTheMainWindowAnswersF1)
         QTimer sondeo;
         QObject::connect(&sondeo, &QTimer::timeout, [&] {
             QWidget *w = QApplication::activeModalWidget();
-            if (!w || w == help::viewer() || qobject_cast<QMessageBox *>(w))
+            if (!w || qobject_cast<QMessageBox *>(w))
                 return;
             if (vistas.contains(w))
                 return;
             vistas.insert(w);
-            const qsizetype antes = t.messages.boxes.size();
+            // The answer: the page the help's viewer showed, or the message.
+            const auto antes = espera_ayuda::ahora(t.messages.boxes);
             QTest::keyClick(w, Qt::Key_F1);
             respuestas[QString::fromLatin1(comando) + QLatin1Char('/') + w->objectName()]
-                = Respuesta(t, antes);
-            if (QPointer<QDialog> visor = help::viewer())
-                visor->close();
+                = espera_ayuda::respuesta(antes, t.messages.boxes);
             w->hide(); // ends the window's modal loop, whatever its own Salir asks
         });
         sondeo.start(20);
@@ -94,6 +79,7 @@ TEST(AyudaF1, EveryWindowOfTheMainWindowAnswersF1)
               QStringLiteral("1039.html"));
     QStringList vistas = respuestas.keys();
     EXPECT_GE(vistas.size(), int(std::size(comandos))) << vistas.join(' ').toStdString();
+    help::closeViewer();
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 #include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
 #include "core/forms/frmBancos.h"
-#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
+#include "platform/visorexterno.h"
+#include "tests/support/EsperaAyuda.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -398,23 +398,28 @@ TEST_F(Principal, SalirClosesTheDatabaseAndEndsTheProgram)
 TEST_F(Principal, HelpContentsOpensTheContentsPage)
 {
     ASSERT_TRUE(ventana->Load());
-    auto paginaAbierta = [] {
-        QDialog *visor = help::viewer();
-        auto *pagina = visor ? visor->findChild<QTextBrowser *>(QStringLiteral("txtAyuda"))
-                             : nullptr;
-        return pagina && visor->isVisible() ? pagina->source().toLocalFile() : QString();
+    // The page the help's viewer shows once it answers.
+    auto paginaAbierta = [this](const std::function<void()> &pide) {
+        const auto antes = espera_ayuda::ahora(t.messages.boxes);
+        pide();
+        espera_ayuda::respuesta(antes, t.messages.boxes);
+        return help::viewerShownPage();
     };
-    accion("mnuContenido")->trigger();
-    EXPECT_TRUE(paginaAbierta().endsWith(QStringLiteral("/0762/Mirdal/1039.html")));
+    EXPECT_TRUE(paginaAbierta([this] {
+                    accion("mnuContenido")->trigger();
+                }).endsWith(QStringLiteral("/0762/Mirdal/1039.html")));
+    const qint64 visor = help::viewerPid();
 
     QFile indice(t.env().sysDir + QStringLiteral("0762/Mirdal/index.html"));
     ASSERT_TRUE(indice.open(QIODevice::WriteOnly));
     indice.write("<html></html>");
     indice.close();
-    ventana->Toolbar1_ButtonClick(10);
-    EXPECT_TRUE(paginaAbierta().endsWith(QStringLiteral("/0762/Mirdal/index.html")));
+    EXPECT_TRUE(paginaAbierta([this] {
+                    ventana->Toolbar1_ButtonClick(10);
+                }).endsWith(QStringLiteral("/0762/Mirdal/index.html")));
+    EXPECT_EQ(help::viewerPid(), visor); // in the same window
     EXPECT_TRUE(t.messages.texts().isEmpty());
-    help::viewer()->close();
+    help::closeViewer();
     EXPECT_EQ(giOpcion, 0);
 }
 

@@ -1,6 +1,8 @@
 // One QApplication for every test program: forms are created and driven on the
-// offscreen platform (or a real X server for the x11 tests).
+// offscreen platform (or a real X server for the x11 tests).  F1 starts the
+// help viewer built beside the tests.
 #include "platform/database.h"
+#include "platform/visorexterno.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     db::setBusyTimeout(300);
+    help::setViewerProgram(QStringLiteral(BUILD_DIR "/mirdal-ayuda"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The help window is a program of its own, mirdal-ayuda, found beside the
+// running program: the pages are read, laid out and shown there, never in the
+// program that asks for them, so no page can stop that program or take its
+// memory.
+//
+// A request returns at once.  The viewer answers once the page is laid out
+// and on the screen, or that it refused the page (help::readPage); when it
+// refuses the page, ends before answering (a crash, its memory used up,
+// its own watchdog) or does not answer in time, it is ended and the user gets
+// the no-help message.  One viewer serves every request while its window is
+// open: a second request shows the new page in the same window.  Closing the
+// window ends the viewer; the program ends its viewer when it ends.
+//
+// Between the two, one line a message: the program writes the URL of each
+// page it asks for; the viewer writes "lista" once it has started, then
+// "mostrada <URL>" or "rechazada <URL>" for each page in turn.
+
+#include <QString>
+
+namespace help {
+
+// Asks the viewer for a page (a local path below the help folder), starting
+// the viewer when none is open.
+void showInViewer(const QString &page);
+// Ends the viewer, if one is open.
+void closeViewer();
+
+// The viewer program; empty (the default) for the one beside the running
+// program.
+void setViewerProgram(const QString &path);
+// How long the viewer may take to start, and then to read, lay out and show
+// a page, in milliseconds.
+void setViewerTimeouts(int startMs, int pageMs);
+
+// What the viewer has done, for the tests: how many requests it has answered
+// (a page shown, or the no-help message given), the last page it showed,
+// and its process id (0 when none is open).
+int viewerAnswers();
+QString viewerShownPage();
+qint64 viewerPid();
+
+} // namespace help
