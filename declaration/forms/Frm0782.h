@@ -172,7 +172,7 @@ public:
     QComboBox *CmbRuc = nullptr;
     QLineEdit *TxtNumRUC = nullptr;
     campos::CajaFiltrada *TxtTelefono = nullptr;
-    QLineEdit *txtRucConyugue = nullptr;
+    campos::CajaFiltrada *txtRucConyugue = nullptr;
     CajaMascara *MkeFecNac = nullptr;
     QComboBox *cboProfesion = nullptr;
     QLineEdit *txtProfesion = nullptr;

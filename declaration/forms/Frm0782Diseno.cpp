@@ -271,9 +271,9 @@ QWidget *Frm0782::PaginaIdentificacion()
     conyuge->setSpacing(6);
     conyuge->addWidget(
         Etiqueta(QStringLiteral("RUC del cónyuge"), pagina, QStringLiteral("lblRucConyugue")));
-    txtRucConyugue = new QLineEdit(pagina);
+    txtRucConyugue = new campos::CajaFiltrada(pagina);
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
-    txtRucConyugue->setMaxLength(11);
+    txtRucConyugue->FijaLimite(11);
     txtRucConyugue->setMaximumWidth(110);
     conyuge->addWidget(txtRucConyugue);
     conyuge->addStretch(1);
@@ -313,7 +313,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->addWidget(Etiqueta(QStringLiteral("Teléfono"), pagina), f, 0);
     TxtTelefono = new campos::CajaFiltrada(pagina);
     TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
-    TxtTelefono->setMaxLength(8);
+    TxtTelefono->FijaLimite(8);
     TxtTelefono->setMaximumWidth(90);
     g->addWidget(TxtTelefono, f++, 1);
 
@@ -332,10 +332,10 @@ QWidget *Frm0782::PaginaIdentificacion()
     auto *fo = new QHBoxLayout(frmOrden);
     txtOrden = new campos::CajaFiltrada(frmOrden);
     txtOrden->setObjectName(QStringLiteral("txtOrden"));
-    txtOrden->setMaxLength(10);
+    txtOrden->FijaLimite(10);
     txtVerifica = new campos::CajaFiltrada(frmOrden);
     txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
-    txtVerifica->setMaxLength(2);
+    txtVerifica->FijaLimite(2);
     txtVerifica->setMaximumWidth(40);
     // Entering either box selects what it holds: what is typed replaces it.
     txtOrden->seleccionaAlEntrar = true;

@@ -268,6 +268,29 @@ void AjustaAlMostrar(QWidget *ventana)
     for (QTableView *g : grillas)
         if (g->isVisibleTo(ventana))
             AjustaColumnas(g);
+    // A window opened over another opens no wider than it: its grids give
+    // up what they would take beyond that and scroll to those columns.
+    const QWidget *duena = ventana->parentWidget() ? ventana->parentWidget()->window() : nullptr;
+    QLayout *l = ventana->layout();
+    if (duena && duena->isVisible() && l) {
+        int exceso = l->totalMinimumSize().width()
+                     - qMax(duena->width(), AnchoParaTitulo(ventana));
+        for (QTableView *g : grillas) {
+            if (exceso <= 0)
+                break;
+            if (!g->isVisibleTo(ventana))
+                continue;
+            const int cede = qMin(exceso, g->minimumWidth() - g->minimumSizeHint().width());
+            if (cede <= 0)
+                continue;
+            g->setMinimumWidth(g->minimumWidth() - cede);
+            exceso -= cede;
+        }
+        l->activate();
+        const int ancho = qMax(l->totalMinimumSize().width(), AnchoParaTitulo(ventana));
+        if (ventana->width() > ancho && ventana->width() > duena->width())
+            ventana->resize(qMax(ancho, duena->width()), ventana->height());
+    }
     AjustaVentana(ventana);
 }
 

@@ -46,7 +46,8 @@ void Crece(QWidget *ventana, const QSize &tamano);
 // Grows the window to its layout's minimum size and to its title's width.
 void AjustaVentana(QWidget *ventana);
 // As the window is shown: the columns of its grids fitted, then the window
-// grown to show them, its contents and its title.  ventana::PreparaModal
+// grown to show them, its contents and its title; a window opened over
+// another opens no wider than it (its grids scroll for the rest).  ventana::PreparaModal
 // calls it as a window opens, before the window is placed.
 void AjustaAlMostrar(QWidget *ventana);
 // From now on every window grows to its title's width when it is shown and

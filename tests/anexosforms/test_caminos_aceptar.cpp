@@ -204,7 +204,7 @@ TEST_F(CaminosAceptar, LeavingABoxOfTheFormChangesNoTextThatIsNoWholeAmount)
         {105, "12345678901", "12,345,678,901"},
         {125, "1.5", "1.5"},
         {125, "1234", "(1,234)"},
-        {203, "12abc", "12abc"},
+        {113, "12abc", "12abc"},
         {180, "12.75", "12.75"},
     };
     const QList<QPair<const char *, std::function<void(CajaValor *)>>> caminos{
