@@ -297,8 +297,7 @@ TEST_F(Principal, ButtonsWithoutACommandAndCommandsWithoutTheirWindow)
     EXPECT_TRUE(abiertas.isEmpty());
     EXPECT_EQ(giOpcion, 5);
 
-    // Until a later part registers the declaration form, Nueva only sets its
-    // mode.
+    // With no declaration form registered, Nueva only sets its mode.
     formularios::quita(nombres::kFrm0782);
     accion("mnuNueva")->trigger();
     EXPECT_EQ(giOpcion, 1);
