@@ -286,10 +286,14 @@ void AjustaAlMostrar(QWidget *ventana)
             g->setMinimumWidth(g->minimumWidth() - cede);
             exceso -= cede;
         }
+        l->invalidate();
         l->activate();
         const int ancho = qMax(l->totalMinimumSize().width(), AnchoParaTitulo(ventana));
-        if (ventana->width() > ancho && ventana->width() > duena->width())
+        if (ventana->width() > ancho && ventana->width() > duena->width()) {
+            if (ventana->minimumWidth() > ancho)
+                ventana->setMinimumWidth(ancho);
             ventana->resize(qMax(ancho, duena->width()), ventana->height());
+        }
     }
     AjustaVentana(ventana);
 }
