@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-
 namespace {
 
 bool EsDigito(int codigo)

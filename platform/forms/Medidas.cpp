@@ -273,8 +273,7 @@ void AjustaAlMostrar(QWidget *ventana)
     const QWidget *duena = ventana->parentWidget() ? ventana->parentWidget()->window() : nullptr;
     QLayout *l = ventana->layout();
     if (duena && duena->isVisible() && l) {
-        int exceso = l->totalMinimumSize().width()
-                     - qMax(duena->width(), AnchoParaTitulo(ventana));
+        int exceso = l->totalMinimumSize().width() - qMax(duena->width(), AnchoParaTitulo(ventana));
         for (QTableView *g : grillas) {
             if (exceso <= 0)
                 break;

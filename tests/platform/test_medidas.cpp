@@ -13,9 +13,12 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -98,6 +101,44 @@ TEST(Columnas, GrowToTheirHeadingsAndValuesAndTheGridAsksForThemAll)
     grid.setColumnWidth(0, 300);
     medidas::AjustaColumnas(&grid);
     EXPECT_EQ(grid.columnWidth(0), 300);
+}
+
+// A list opened over the declaration form opened wider than the form under
+// it, to show all its columns: a window opened over another opens no wider
+// than it, and its grid scrolls to the columns beyond; with no window under
+// it, it shows them all.
+TEST(Grillas, AWindowOpenedOverAnotherOpensNoWiderThanIt)
+{
+    QStandardItemModel modelo(1, 6);
+    for (int c = 0; c < 6; ++c)
+        modelo.setHorizontalHeaderItem(c, new QStandardItem(QStringLiteral("Columna %1").arg(c)));
+    const auto abre = [&modelo](QWidget *duena) {
+        auto *lista = new QDialog(duena);
+        auto *grid = new QTableView(lista);
+        grid->setModel(&modelo);
+        auto *l = new QVBoxLayout(lista);
+        l->addWidget(grid);
+        l->addWidget(new QPushButton(QStringLiteral("&Salir"), lista));
+        medidas::AjustaAlMostrar(lista);
+        lista->show();
+        QApplication::processEvents();
+        return std::pair{lista, grid};
+    };
+
+    QWidget duena;
+    duena.resize(500, 400);
+    duena.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
+    auto [sobre, grillaSobre] = abre(&duena);
+    EXPECT_LE(sobre->width(), duena.width());
+    EXPECT_LT(grillaSobre->width(), medidas::AnchoGrilla(grillaSobre));
+    EXPECT_TRUE(grillaSobre->horizontalScrollBar()->isVisible());
+    delete sobre;
+
+    auto [sola, grillaSola] = abre(nullptr);
+    EXPECT_GT(sola->width(), duena.width());
+    EXPECT_GE(grillaSola->width(), medidas::AnchoGrilla(grillaSola));
+    delete sola;
 }
 
 } // namespace
