@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace {
-const QString kMontoEntero = QStringLiteral("###,###,###,##0");
+const QString &kMontoEntero = vb::kMascaraEntera;
 const QString kMontoNegativo = QStringLiteral("(###,###,###,##0)");
 } // namespace
 

@@ -88,11 +88,11 @@ const FormatoCaja &FormatoDe(Grupo g)
         {12, plano, false,                    17, QStringLiteral("#,###,###,##0"), true},    // Plano
         {12, plano, true,                     17, QStringLiteral("(#,###,###,##0)"), false}, // Parentesis
         {1, {}, false,                        1, {}, false},                                 // Indicador
-        {13, plano, false,                    17, QStringLiteral("###,###,###,##0"), false}, // Pagar
+        {13, plano, false,                    17, vb::kMascaraEntera, false}, // Pagar
         {11, {}, false,                       11, {}, false},                                // Ruc
         {0, {}, false,                        0, {}, false},                                 // Documento
         {0, {}, false,                        0, {}, false},                                 // Nombre
-        {12, plano, false,                    15, QStringLiteral("###,###,###,##0"), false}, // Otra
+        {12, plano, false,                    15, vb::kMascaraEntera, false}, // Otra
     };
     // clang-format on
     return formatos[static_cast<int>(g)];

@@ -37,6 +37,9 @@
 
 namespace vb {
 
+// The display mask of whole amounts with thousands separators.
+inline const QString kMascaraEntera = QStringLiteral("###,###,###,##0");
+
 // A number under a mask.
 QString Format(double value, const QString &mask);
 // A numeric text (IsNumeric) under a numeric mask, digit for digit; a date text

@@ -18,11 +18,11 @@
 // an amount of the box takes its focused or its display form.
 
 #include "core/forms/CajaFiltrada.h"
+#include "platform/vbformat.h"
 
 namespace campos {
 
-// The display mask of whole amounts with thousands separators.
-inline const QString kMascaraEntera = QStringLiteral("###,###,###,##0");
+using vb::kMascaraEntera;
 
 struct FormatoMonto
 {

@@ -51,7 +51,7 @@ Frm0782::Frm0782(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The close button asks as Salir does before the form closes.
     ventana::PreparaModal(
-        this, [this] { Salir(); }, ventana::Apertura::Propia);
+        this, [this] { Salir(); }, ventana::Tamano::Propio);
     fondoDeshabilitada = QApplication::palette().color(QPalette::Button);
 
     for (int c : entrada::CasillasDelFormulario())

@@ -93,8 +93,8 @@ void Frm0782::ConectaListasAnexos()
                          QStringLiteral("Dividendo Percibido"),
                          QStringLiteral("Retención")});
     anexos::FijaMascara(Grid_Dividendos, 2, QStringLiteral("dd/mm/yyyy"));
-    anexos::FijaMascara(Grid_Dividendos, 3, QStringLiteral("###,###,###,##0"));
-    anexos::FijaMascara(Grid_Dividendos, 4, QStringLiteral("###,###,###,##0"));
+    anexos::FijaMascara(Grid_Dividendos, 3, vb::kMascaraEntera);
+    anexos::FijaMascara(Grid_Dividendos, 4, vb::kMascaraEntera);
     anexos::FijaTitulos(TDBGrid1,
                         {QStringLiteral("Tipo Doc. Fiduciario"),
                          QStringLiteral("Num. Doc. Fiduciario"),

@@ -37,7 +37,7 @@ void Frm0782::SumaImportados(const QList<QPair<int, QString>> &totales, const QS
         Escribe(casilla,
                 vb::Format(valor,
                            Casillero::EsDeduccion(casilla) ? QStringLiteral("(###,###,###,##0)")
-                                                           : QStringLiteral("###,###,###,##0")));
+                                                           : vb::kMascaraEntera));
         // The first-category rents may be held in condominium.
         if (casilla == 100) {
             if (fraCondominios)

@@ -33,7 +33,7 @@ void Frm0782::Cuenta_y_Suma_Dividendos()
     LblCtd_Retenciones->setText(
         anexos::TextoCuenta(anexos::CuentaFilas(anexos::TablaAnexo(kDividendos)),
                             QStringLiteral("Cantidad de Retenciones: %1")));
-    const QString mascara = QStringLiteral("###,###,###,##0");
+    const QString &mascara = vb::kMascaraEntera;
     lblTotal_Distribuido->setText(
         anexos::TextoTotal(anexos::TablaAnexo(kDividendos, QStringLiteral("mto_distribuido")),
                            mascara,

@@ -26,11 +26,11 @@ namespace {
 class ComportamientoModal : public QObject
 {
 public:
-    ComportamientoModal(QDialog *dialogo, std::function<void()> alCerrar, Apertura apertura)
+    ComportamientoModal(QDialog *dialogo, std::function<void()> alCerrar, Tamano tamano)
         : QObject(dialogo)
         , m_dialogo(dialogo)
         , m_alCerrar(std::move(alCerrar))
-        , m_ajusta(m_alCerrar && apertura == Apertura::AlContenido)
+        , m_ajusta(m_alCerrar && tamano == Tamano::AlContenido)
     {
         dialogo->installEventFilter(this);
     }
@@ -151,17 +151,17 @@ private:
 
 } // namespace
 
-void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar, Apertura apertura)
+void PreparaModal(QDialog *dialogo, std::function<void()> alCerrar, Tamano tamano)
 {
     dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowCloseButtonHint);
-    new ComportamientoModal(dialogo, std::move(alCerrar), apertura);
+    new ComportamientoModal(dialogo, std::move(alCerrar), tamano);
 }
 
-DialogoModal::DialogoModal(QWidget *padre, std::function<void()> salir, Apertura apertura)
+DialogoModal::DialogoModal(QWidget *padre, std::function<void()> salir, Tamano tamano)
     : QDialog(padre)
 {
-    PreparaModal(this, std::move(salir), apertura);
+    PreparaModal(this, std::move(salir), tamano);
     setModal(true);
 }
 

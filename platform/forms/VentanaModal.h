@@ -34,16 +34,16 @@ class QWidget;
 namespace ventana {
 
 // How the window takes its size when it opens.
-enum class Apertura {
+enum class Tamano {
     AlContenido, // grown to show its grids' columns, its contents and its title
-    Propia,      // the window sets its own size
+    Propio,      // the window sets its own size
 };
 
 // `alCerrar` empty: the window's own close handling stays (a message box
 // closes with its escape button) and so does its size.
 void PreparaModal(QDialog *dialogo,
                   std::function<void()> alCerrar,
-                  Apertura apertura = Apertura::AlContenido);
+                  Tamano tamano = Tamano::AlContenido);
 
 // A modal window that closes only through its own buttons: built with
 // PreparaModal, its Salir (or Cancelar) `salir` is what the close button does.
@@ -53,7 +53,7 @@ class DialogoModal : public QDialog
 public:
     DialogoModal(QWidget *padre,
                  std::function<void()> salir,
-                 Apertura apertura = Apertura::AlContenido);
+                 Tamano tamano = Tamano::AlContenido);
 
 protected:
     // Closes the window with `resultado`, once: what its own buttons call.

@@ -86,7 +86,7 @@ frmPreview::frmPreview(const QString &sRut,
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Presentación Preliminar"));
     ventana::PreparaModal(
-        this, [this] { tlbPrevia_ButtonClick(5); }, ventana::Apertura::Propia);
+        this, [this] { tlbPrevia_ButtonClick(5); }, ventana::Tamano::Propio);
     setModal(true);
 
     // The page shows in the viewport; the scroll bars move it under it.

@@ -53,10 +53,10 @@ TEST(VentanaModal, AWindowOpensWideEnoughForItsGridUnlessItSizesItself)
                                       QStringLiteral("Apellidos y nombres o razón social"),
                                       QStringLiteral("Monto Retenido al 31/12/2005")});
     modelo.setItem(0, 1, new QStandardItem(QStringLiteral("CONSORCIO DE SERVICIOS DEL NORTE")));
-    for (ventana::Apertura apertura : {ventana::Apertura::AlContenido, ventana::Apertura::Propia}) {
+    for (ventana::Tamano tamano : {ventana::Tamano::AlContenido, ventana::Tamano::Propio}) {
         QDialog d;
         ventana::PreparaModal(
-            &d, [&] { d.done(QDialog::Accepted); }, apertura);
+            &d, [&] { d.done(QDialog::Accepted); }, tamano);
         auto *grid = new QTableView(&d);
         grid->setModel(&modelo);
         for (int c = 0; c < 3; ++c)
@@ -65,7 +65,7 @@ TEST(VentanaModal, AWindowOpensWideEnoughForItsGridUnlessItSizesItself)
         d.resize(120, 120);
         d.show();
         QApplication::processEvents();
-        if (apertura == ventana::Apertura::AlContenido) {
+        if (tamano == ventana::Tamano::AlContenido) {
             EXPECT_GE(grid->width(), medidas::AnchoGrilla(grid));
             EXPECT_GE(grid->columnWidth(1), medidas::AnchoColumna(grid, 1));
         } else {
