@@ -18,11 +18,9 @@
 // an amount of the box takes its focused or its display form.
 
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/Mascaras.h"
 
 namespace campos {
-
-// The display mask of whole amounts with thousands separators.
-inline const QString kMascaraEntera = QStringLiteral("###,###,###,##0");
 
 struct FormatoMonto
 {
