@@ -68,13 +68,18 @@ bool ValidaDigitos(QString &texto, int nEnteros, int &nDecimales, const QString 
     else
         ok = p <= nEnteros && texto.size() - p - 1 <= nDecimales;
     if (!ok)
-        msg::show(QStringLiteral("Registre como máximo ") + QString::number(nEnteros)
-                      + QStringLiteral(" enteros y ") + QString::number(nDecimales)
-                      + QStringLiteral(" decimales"),
-                  QStringLiteral("Validación"),
-                  msg::Icon::Critical,
-                  msg::Buttons::Ok);
+        MensajeDigitos(nEnteros, nDecimales);
     return ok;
+}
+
+void MensajeDigitos(int nEnteros, int nDecimales)
+{
+    msg::show(QStringLiteral("Registre como máximo ") + QString::number(nEnteros)
+                  + QStringLiteral(" enteros y ") + QString::number(nDecimales)
+                  + QStringLiteral(" decimales"),
+              QStringLiteral("Validación"),
+              msg::Icon::Critical,
+              msg::Buttons::Ok);
 }
 
 QString QuitaComas(QString &texto)

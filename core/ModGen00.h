@@ -18,6 +18,9 @@ void ErrorBaseDatos(const db::Error &err);
 QString TextoErrorBaseDatos(const db::Error &err);
 
 bool ValidaDigitos(QString &texto, int nEnteros, int &nDecimales, const QString &tipo = QString());
+// The message of ValidaDigitos: "Registre como máximo <enteros> enteros y
+// <decimales> decimales" (critical icon, title "Validación").
+void MensajeDigitos(int nEnteros, int nDecimales);
 QString QuitaComas(QString &texto);
 QString FormateaMonto(QString &texto);
 

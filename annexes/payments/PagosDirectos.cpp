@@ -1,5 +1,6 @@
 #include "annexes/payments/PagosDirectos.h"
 
+#include "core/forms/Mascaras.h"
 #include "platform/vbformat.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ QString Retencion(const QString &distribuido, double tasa)
         return {};
     // Format decides the half on 15 significant digits, so a product that
     // binary arithmetic leaves a hair below .5 (1500 x 0.041) still rounds up.
-    return vb::Format(vb::ToNumber(distribuido) * tasa, QStringLiteral("###,###,###,##0"));
+    return vb::Format(vb::ToNumber(distribuido) * tasa, campos::kMascaraEntera);
 }
 
 anexos::TablaAnexo TablaPagos(const QString &casilla)

@@ -80,6 +80,7 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         return;
     if (alTeclear)
         alTeclear();
+    Q_EMIT tecleada();
     if (codigo == 13) {
         if (alEnter)
             alEnter();
@@ -180,6 +181,17 @@ void CajaFiltrada::mouseReleaseEvent(QMouseEvent *e)
 void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
 {
     e->ignore();
+}
+
+void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)
+{
+    auto *filtrada = qobject_cast<CajaFiltrada *>(caja);
+    if (cambio == Cambio::Tecla && filtrada)
+        QObject::connect(filtrada, &CajaFiltrada::tecleada, filtrada, std::move(marca));
+    else if (cambio != Cambio::Ninguno)
+        QObject::connect(caja, &QLineEdit::textEdited, caja, [marca = std::move(marca)] {
+            marca();
+        });
 }
 
 CajaFiltrada::Filtro FiltroDigitos()

@@ -2,10 +2,10 @@
 // The program's fields are kinds of one box, gathered here in core/forms so
 // that every window (annexes, the declaration form, printing) builds its
 // fields the same way.  The filtered box is a text box whose keys go through
-// a filter of the family component: every key typed is first announced (the window marks
-// itself changed), Enter moves on (or does what the window asks of it), the
-// key can be upper-cased first, and whatever the filter drops (answers 0) is
-// not typed.  Since the filter is the only check on what is typed, nothing
+// a filter of the family component: every key typed is first announced
+// (tecleada: the window marks itself changed, see AvisaCambios), Enter moves
+// on (or does what the window asks of it), the key can be upper-cased first,
+// and whatever the filter drops (answers 0) is not typed.  Since the filter is the only check on what is typed, nothing
 // reaches the box around it: Shift+Insert, the paste shortcut, the
 // context-menu key and a right click empty the clipboard, and dropped and
 // composed text are refused, and so are the keys that would change the text
@@ -74,6 +74,11 @@ public:
     // again when the row is saved: text set around the keys is not trusted).
     bool ContenidoValido() const;
 
+Q_SIGNALS:
+    // A key was typed (Enter, Backspace, a character, also one the filter
+    // then drops), after alTeclear.
+    void tecleada();
+
 protected:
     // The box's own entering and leaving (formats, limits, selection).
     virtual void AlEntrar() {}
@@ -96,6 +101,20 @@ private:
     bool m_recienEntrada = false;
     bool m_tragando = false;
 };
+
+// What a key typed into a box tells its window.
+enum class Cambio {
+    // Every key typed is a change (also Enter, and a key the filter drops).
+    Tecla,
+    // Only a key that changes the text is.
+    Edicion,
+    // No key is (the window's own choices may be).
+    Ninguno,
+};
+// The one way a window learns that a box was changed by typing: `marca` runs
+// as `cambio` says.  A box that is not a filtered one knows only edits: for
+// it Tecla is Edicion.
+void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
 
 // The filters of the family component the windows use.
 CajaFiltrada::Filtro FiltroDigitos();

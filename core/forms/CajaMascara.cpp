@@ -4,8 +4,10 @@
 
 #include <QMouseEvent>
 
+namespace campos {
+
 CajaMascara::CajaMascara(const QString &mascara, QWidget *parent)
-    : campos::CajaFiltrada(parent)
+    : CajaFiltrada(parent)
 {
     setInputMask(mascara);
 }
@@ -53,10 +55,12 @@ int CajaMascara::PrimeraPosicionLibre() const
 
 void CajaMascara::mousePressEvent(QMouseEvent *e)
 {
-    campos::CajaFiltrada::mousePressEvent(e);
+    CajaFiltrada::mousePressEvent(e);
     if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
         return;
     const int libre = PrimeraPosicionLibre();
     if (libre >= 0 && cursorPosition() > libre)
         setCursorPosition(libre);
 }
+
+} // namespace campos

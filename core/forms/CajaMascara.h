@@ -9,7 +9,9 @@
 
 #include "core/forms/CajaFiltrada.h"
 
-class CajaMascara : public campos::CajaFiltrada
+namespace campos {
+
+class CajaMascara : public CajaFiltrada
 {
     Q_OBJECT
 public:
@@ -25,8 +27,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
-
-namespace campos {
 
 // The masks of the annex windows: a month of 2005, a date.
 inline const QString kMascaraPeriodo = QStringLiteral("99/2\\0\\05;_");

@@ -18,11 +18,9 @@
 // an amount of the box takes its focused or its display form.
 
 #include "core/forms/CajaFiltrada.h"
-#include "platform/vbformat.h"
+#include "core/forms/Mascaras.h"
 
 namespace campos {
-
-using vb::kMascaraEntera;
 
 struct FormatoMonto
 {

@@ -173,7 +173,7 @@ public:
     QLineEdit *TxtNumRUC = nullptr;
     campos::CajaFiltrada *TxtTelefono = nullptr;
     campos::CajaFiltrada *txtRucConyugue = nullptr;
-    CajaMascara *MkeFecNac = nullptr;
+    campos::CajaMascara *MkeFecNac = nullptr;
     QComboBox *cboProfesion = nullptr;
     QLineEdit *txtProfesion = nullptr;
     QMap<int, QComboBox *> cmbtipdoc;

@@ -29,8 +29,9 @@ public:
         pais = new QLineEdit(cuerpo());
         monto = new campos::CajaMonto(cuerpo());
         monto->move(0, 30);
-        AgregaTexto("cod_pais", pais, true);
-        AgregaMonto("mto_retenido", monto);
+        // A typed country is a change; a typed amount is not.
+        AgregaTexto("cod_pais", pais, {.clave = true, .cambio = campos::Cambio::Edicion});
+        AgregaMonto("mto_retenido", monto, {.cambio = campos::Cambio::Ninguno});
         // A check that shows its own box, with its own title.
         AgregaChequeo({[this] {
                            if (!pais->text().trimmed().isEmpty())
@@ -41,7 +42,6 @@ public:
                        {},
                        pais,
                        true});
-        connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
         preguntaAlSalir = true;
         textoPreguntaSalir = QStringLiteral("¿Guardar?");
         tituloPreguntaSalir.clear();

@@ -46,15 +46,15 @@ public:
         monto->setObjectName("txtMonto");
         pais->move(10, 10);
         monto->move(10, 40);
-        AgregaTexto("cod_pais", pais, true);
-        AgregaMonto("mto_retenido", monto);
+        // A typed country is a change; a typed amount is not.
+        AgregaTexto("cod_pais", pais, {.clave = true, .cambio = campos::Cambio::Edicion});
+        AgregaMonto("mto_retenido", monto, {.cambio = campos::Cambio::Ninguno});
         AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); },
                        "Debe ingresar el país",
                        pais,
                        true});
         AgregaChequeo(
             {[this] { return vb::Val(monto->Valor()) == 0; }, "Debe ingresar el monto", monto});
-        connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
         preguntaAlSalir = true;
         Form_Load();
     }

@@ -54,13 +54,13 @@ public:
         monto->setObjectName("txtMonto");
         campos->addWidget(pais);
         campos->addWidget(monto);
-        AgregaTexto("cod_pais", pais, true);
-        AgregaMonto("mto_retenido", monto);
+        // A typed country is a change; a typed amount is not.
+        AgregaTexto("cod_pais", pais, {.clave = true, .cambio = campos::Cambio::Edicion});
+        AgregaMonto("mto_retenido", monto, {.cambio = campos::Cambio::Ninguno});
         AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); },
                        "Debe ingresar el país",
                        pais,
                        true});
-        connect(pais, &QLineEdit::textEdited, this, [] { gbModificado = true; });
         preguntaAlSalir = true;
         Form_Load();
     }
@@ -257,15 +257,15 @@ TEST_F(VentanasTest, AMaskClickedIntoFillsFromItsFirstFreePosition)
 {
     QDialog ventana;
     auto *todo = new QVBoxLayout(&ventana);
-    auto *periodo = new CajaMascara(QStringLiteral("99/2\\0\\05;_"), &ventana);
-    auto *fecha = new CajaMascara(QStringLiteral("99/99/9999;_"), &ventana);
+    auto *periodo = new campos::CajaMascara(QStringLiteral("99/2\\0\\05;_"), &ventana);
+    auto *fecha = new campos::CajaMascara(QStringLiteral("99/99/9999;_"), &ventana);
     todo->addWidget(periodo);
     todo->addWidget(fecha);
     ventana.resize(200, 80);
     Activa(&ventana);
     struct Caso
     {
-        CajaMascara *caja;
+        campos::CajaMascara *caja;
         const char *antes, *teclas, *despues;
     };
     for (const Caso &c : {Caso{periodo, "", "04", "04/2005"},

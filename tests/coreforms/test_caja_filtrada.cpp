@@ -108,8 +108,11 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
          [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
          "123",
          "123"},
-        {"period", [] { return new CajaMascara(campos::kMascaraPeriodo); }, "04", "04/2005"},
-        {"date", [] { return new CajaMascara(campos::kMascaraFecha); }, "01022005", "01/02/2005"},
+        {"period", [] { return new campos::CajaMascara(campos::kMascaraPeriodo); }, "04", "04/2005"},
+        {"date",
+         [] { return new campos::CajaMascara(campos::kMascaraFecha); },
+         "01022005",
+         "01/02/2005"},
         {"amount", [] { return new campos::CajaMonto(nullptr, false); }, "12.5", "12.5"},
     };
     const QList<QPair<const char *, std::function<void(QLineEdit *)>>> pegados{

@@ -87,7 +87,7 @@ TEST_F(CajaMontoTest, AMessageBoxLeavesTheTextAsTypedInEveryKindOfBox)
              return desgloses::NuevaLinea(1, nullptr, f);
          },
          false},
-        {"date mask", [] { return new CajaMascara(campos::kMascaraFecha); }, false},
+        {"date mask", [] { return new campos::CajaMascara(campos::kMascaraFecha); }, false},
         {"declaration form box", [] { return new CajaValor(105, &forma); }, false},
     };
     const QList<Caso> casos{

@@ -82,9 +82,9 @@ TEST_F(AnchosTest, TheReceiptShowsItsDateAndAmountWhole)
              "107",
              Agente(6, kRuc, "06  -  REG. UNICO DE CONTRIBUYENTES", kRazon),
              [&](anexos::DetalleAnexo &d) {
-                 auto *fecha = Hijo<CajaMascara>(d, "mskFecEmiOri");
+                 auto *fecha = Hijo<campos::CajaMascara>(d, "mskFecEmiOri");
                  auto *monto = Hijo<QLineEdit>(d, "txtImporte");
-                 auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
+                 auto *periodo = Hijo<campos::CajaMascara>(d, "MkePeriodo");
                  EscribeMascara(periodo, "07");
                  EscribeMascara(fecha, "10072005");
                  Escribe(monto, "999999999999.99");

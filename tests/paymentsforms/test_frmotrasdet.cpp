@@ -50,7 +50,7 @@ TEST_F(OtrasdetTest, ChecksInOrderRefusesASecondLineOfThePeriodAndStaysForTheNex
     Fila("130", 6, kRuc, "200503", "9.00");          // another box, same agent and period
     QStringList vistas;
     ASSERT_TRUE(Abre("frmOtrasdet", Modo::Nuevo, "129", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
-        auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
+        auto *periodo = Hijo<campos::CajaMascara>(d, "MkePeriodo");
         auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
         EXPECT_EQ(periodo->Text(), "__/2005");
         Pulsa(d, 0); // no month
@@ -144,7 +144,7 @@ TEST_F(OtrasdetTest, EachBoxShowsItsTextsAndNamesItsAmount)
                              EXPECT_EQ(Hijo<QLineEdit>(d, "TxtRazon")->text(), "PEREZ ROJAS,  ANA");
                              EXPECT_EQ(Hijo<QLineEdit>(d, "txtTotItf")->isVisibleTo(&d),
                                        QString(c.casilla) == "522");
-                             EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "01");
+                             EscribeMascara(Hijo<campos::CajaMascara>(d, "MkePeriodo"), "01");
                              Pulsa(d, 0);
                          }));
         EXPECT_EQ(env.messages.texts(), QStringList{"Debe registrar el " + QString::fromUtf8(c.monto)})
@@ -158,7 +158,7 @@ TEST_F(OtrasdetTest, Box522ShowsTheBankMovementAndStoresOnlyTheTax)
         auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
         auto *itf = Hijo<QLineEdit>(d, "txtTotItf");
         EXPECT_EQ(Hijo<QLineEdit>(d, "TxtRazon")->text(), "BANCO DEL SUR S.A.");
-        EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "12");
+        EscribeMascara(Hijo<campos::CajaMascara>(d, "MkePeriodo"), "12");
         Escribe(monto, "8");
         EXPECT_EQ(itf->text(), "10,000.00");
         Escribe(monto, "");
@@ -179,7 +179,7 @@ TEST_F(OtrasdetTest, AChangeKeepsTheKeyOfAnImportedLineAndMarksItTyped)
         "108",
         Agente(1, "07654321", "01  -  DNI", {}, {"PEREZ", "ROJAS", "ANA"}),
         [&](anexos::DetalleAnexo &d) {
-            auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
+            auto *periodo = Hijo<campos::CajaMascara>(d, "MkePeriodo");
             auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
             EXPECT_EQ(periodo->Text(), "04/2005");
             EXPECT_FALSE(periodo->isEnabled());
@@ -200,7 +200,7 @@ TEST_F(OtrasdetTest, AConsolidatedAgentsLinesCarryTheNumberZero)
                      "106",
                      Agente(99, "", "99  -  CONSOLIDADO"),
                      [&](anexos::DetalleAnexo &d) {
-                         EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), "02");
+                         EscribeMascara(Hijo<campos::CajaMascara>(d, "MkePeriodo"), "02");
                          Escribe(Hijo<campos::CajaMonto>(d, "TxtMtoRetenido"), "40");
                          Pulsa(d, 0);
                      }));
@@ -220,7 +220,7 @@ TEST_F(OtrasdetTest, InTheSentReturnModeTheLineIsOnlyShown)
             auto *monto = Hijo<campos::CajaMonto>(d, "TxtMtoRetenido");
             EXPECT_EQ(monto->text(), "12.00");
             EXPECT_FALSE(monto->isEnabled());
-            EXPECT_FALSE(Hijo<CajaMascara>(d, "MkePeriodo")->isEnabled());
+            EXPECT_FALSE(Hijo<campos::CajaMascara>(d, "MkePeriodo")->isEnabled());
             EXPECT_FALSE(d.boton(0)->isEnabled());
             d.Aceptar(); // even called directly, nothing is written
             Pulsa(d, 1);

@@ -68,11 +68,11 @@ protected:
                        const QString &fecha,
                        const QString &monto)
     {
-        EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), periodo);
+        EscribeMascara(Hijo<campos::CajaMascara>(d, "MkePeriodo"), periodo);
         Elige(Hijo<QComboBox>(d, "CmbRetencion"), tipo);
         Escribe(Hijo<QLineEdit>(d, "TxtSerOri"), serie);
         Escribe(Hijo<QLineEdit>(d, "txtNumOri"), numero);
-        EscribeMascara(Hijo<CajaMascara>(d, "mskFecEmiOri"), fecha);
+        EscribeMascara(Hijo<campos::CajaMascara>(d, "mskFecEmiOri"), fecha);
         Escribe(Hijo<QLineEdit>(d, "txtImporte"), monto);
     }
 };
@@ -80,11 +80,11 @@ protected:
 TEST_F(RetDetTest, EveryCheckInItsOrderThenTheSaveAndTheDuplicate)
 {
     ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
-        auto *periodo = Hijo<CajaMascara>(d, "MkePeriodo");
+        auto *periodo = Hijo<campos::CajaMascara>(d, "MkePeriodo");
         auto *lista = Hijo<QComboBox>(d, "CmbRetencion");
         auto *serie = Hijo<QLineEdit>(d, "TxtSerOri");
         auto *numero = Hijo<QLineEdit>(d, "txtNumOri");
-        auto *fecha = Hijo<CajaMascara>(d, "mskFecEmiOri");
+        auto *fecha = Hijo<campos::CajaMascara>(d, "mskFecEmiOri");
         auto *monto = Hijo<QLineEdit>(d, "txtImporte");
         EXPECT_EQ(d.windowTitle(), kTitulo);
         EXPECT_EQ(lista->count(), 2); // the types offered: 02 and 07
@@ -178,7 +178,7 @@ TEST_F(RetDetTest, AConsolidatedAgentTakesOnePeriodOnceAndEachLineIsDeletedAlone
         for (const char *fijo : {"CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
             EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;
         for (const char *periodo : {"05", "06", "05"}) {
-            EscribeMascara(Hijo<CajaMascara>(d, "MkePeriodo"), periodo);
+            EscribeMascara(Hijo<campos::CajaMascara>(d, "MkePeriodo"), periodo);
             Escribe(Hijo<QLineEdit>(d, "txtImporte"), "300");
             Pulsa(d, 0);
         }
@@ -261,7 +261,7 @@ TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
         "107",
         AgenteRuc(),
         [&](anexos::DetalleAnexo &d) {
-            EXPECT_EQ(Hijo<CajaMascara>(d, "mskFecEmiOri")->Text(), "09/09/2005");
+            EXPECT_EQ(Hijo<campos::CajaMascara>(d, "mskFecEmiOri")->Text(), "09/09/2005");
             EXPECT_FALSE(Hijo<QWidget>(d, "txtImporte")->isEnabled());
             EXPECT_FALSE(d.boton(0)->isEnabled());
             gbModificado = true;

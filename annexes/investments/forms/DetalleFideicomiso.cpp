@@ -43,8 +43,8 @@ campos::FilaDocumento *DetalleFideicomiso::ParteDocumento(
     fila->numero->setAlignment(Qt::AlignRight);
     fila->numero->FijaLimite(8);
     fila->numero->setMaximumWidth(160);
-    fila->numero->alTeclear = [] { gbModificado = true; };
-    // A type chosen is a change; the number of the type before is emptied.
+    // A type chosen is a change (and so is a key typed into the number, once
+    // it is bound); the number of the type before is emptied.
     connect(fila, &campos::FilaDocumento::tipoElegido, this, [fila] {
         gbModificado = true;
         fila->numero->clear();

@@ -4,23 +4,23 @@
 // campos::FilaDocumento.
 
 #include "core/anexos/forms/DetalleAnexo.h"
-#include "core/forms/CajaFiltrada.h"
 
 #include <QList>
 
-class QComboBox;
-class QLineEdit;
+namespace campos {
+class FilaDocumento;
+} // namespace campos
 
 namespace inversiones {
 
-// Adds to `ventana`, in this order, the key checks of a party's document:
-// a type chosen (`sinTipo`); a RUC ("06") that is valid (error 1 of the
+// Adds to `ventana`, in this order, the key checks of a party's document
+// row: a type chosen (`sinTipo`); a RUC ("06") that is valid (error 1 of the
 // message table); the checks `trasRuc`; another type's number not blank; a
 // type with a code (error 9); another type's number valid.  The last but one
 // and the last tell `invalido`, or error 10 of the table when it is empty.
+// They judge the number whole, whatever reached its box.
 void ChequeosDocumento(anexos::DetalleAnexo &ventana,
-                       QComboBox *tipo,
-                       QLineEdit *numero,
+                       const campos::FilaDocumento *fila,
                        const QString &sinTipo,
                        const QString &invalido = {},
                        const QList<anexos::Chequeo> &trasRuc = {});

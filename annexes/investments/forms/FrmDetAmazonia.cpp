@@ -33,7 +33,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     rotuloRuc->setObjectName(QStringLiteral("Label1_0"));
     TxtNumRUC = new campos::CajaFiltrada(campos::FiltroDigitos(), false, marco);
     TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
-    TxtNumRUC->setMaxLength(11);
+    TxtNumRUC->FijaLimite(11);
     rejilla->addWidget(rotuloRuc, 0, 0);
     rejilla->addWidget(TxtNumRUC, 0, 1);
 
@@ -55,9 +55,8 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                                               true,
                                               i == 3 ? frarazon : Franombres);
         caja->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
-        caja->setMaxLength(i == 3 ? 40 : 20);
+        caja->FijaLimite(i == 3 ? 40 : 20);
         txtNombre.insert(i, caja);
-        connect(caja, &QLineEdit::textEdited, this, [] { gbModificado = true; });
     }
     razon->addWidget(txtNombre.value(3));
     rejilla->addWidget(frarazon, 1, 0, 1, 2);
@@ -68,18 +67,28 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
     rejilla->addWidget(rotuloMonto, 2, 0);
     rejilla->addWidget(TxtMtoRetenido, 2, 1);
-    connect(TxtNumRUC, &QLineEdit::textEdited, this, [] { gbModificado = true; });
-    connect(TxtMtoRetenido, &QLineEdit::textEdited, this, [] { gbModificado = true; });
-
-    AgregaTexto(QStringLiteral("num_doc_ret"), TxtNumRUC, true);
-    AgregaTexto(QStringLiteral("des_razon"), txtNombre.value(3));
-    AgregaMonto(QStringLiteral("mto_total"), TxtMtoRetenido);
-    // The hidden name parts are stored empty.
-    AgregaTexto(QStringLiteral("des_ape_pat"), txtNombre.value(0));
-    AgregaTexto(QStringLiteral("des_ape_mat"), txtNombre.value(1));
-    AgregaTexto(QStringLiteral("des_nombres"), txtNombre.value(2));
-
+    // Every edit is a change of the row; a box holding what its keys would
+    // not let through is refused at Aceptar, whatever reached it.
     const QString ruc = rotuloRuc->text();
+    const auto edicion = campos::Cambio::Edicion;
+    AgregaTexto(QStringLiteral("num_doc_ret"),
+                TxtNumRUC,
+                {true, edicion, QStringLiteral("El ") + ruc + QStringLiteral(" no es válido")});
+    AgregaTexto(QStringLiteral("des_razon"),
+                txtNombre.value(3),
+                {false, edicion, QStringLiteral("La razón social no es válida")});
+    AgregaMonto(QStringLiteral("mto_total"), TxtMtoRetenido, {.cambio = edicion});
+    // The hidden name parts are stored empty.
+    AgregaTexto(QStringLiteral("des_ape_pat"),
+                txtNombre.value(0),
+                {false, edicion, QStringLiteral("El apellido paterno no es válido")});
+    AgregaTexto(QStringLiteral("des_ape_mat"),
+                txtNombre.value(1),
+                {false, edicion, QStringLiteral("El apellido materno no es válido")});
+    AgregaTexto(QStringLiteral("des_nombres"),
+                txtNombre.value(2),
+                {false, edicion, QStringLiteral("Los nombres no son válidos")});
+
     const auto rucDe = [this] { return TxtNumRUC->text().trimmed(); };
     AgregaChequeo({[this, rucDe] {
                        m_rucRechazado = false;
@@ -122,9 +131,6 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                        return true;
                    },
                    QString(),
-                   txtNombre.value(3)});
-    AgregaChequeo({[this] { return !txtNombre.value(3)->ContenidoValido(); },
-                   QStringLiteral("La razón social no es válida"),
                    txtNombre.value(3)});
     AgregaChequeo({[this] {
                        return TxtMtoRetenido->text().trimmed().isEmpty()

@@ -40,7 +40,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
                              marco);
     TxtEmpresa = new campos::CajaFiltrada(fe);
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
-    TxtEmpresa->setMaxLength(40);
+    TxtEmpresa->FijaLimite(40);
     (new QHBoxLayout(fe))->addWidget(TxtEmpresa);
     g->addWidget(fe);
 
@@ -74,8 +74,6 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     fs->addStretch();
     g->addLayout(fs);
 
-    const auto cambia = [] { gbModificado = true; };
-    TxtEmpresa->alTeclear = cambia;
     TxtEmpresa->filtro = [](int k) {
         return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
     };
@@ -93,7 +91,9 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
                        FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, cboOperacion, 70);
 
-    AgregaTexto(QStringLiteral("des_emp_ext"), TxtEmpresa, true);
+    // A key typed into the name or the balance is a change, and so is a
+    // choice in any list.
+    AgregaTexto(QStringLiteral("des_emp_ext"), TxtEmpresa, {.clave = true});
     AgregaLista(QStringLiteral("ind_pais"), cboPais, lblPais, 4, 40);
     AgregaLista(QStringLiteral("ind_cargo"), CboCargo, LblCargo, 2, 40);
     AgregaLista(QStringLiteral("ind_operacion"), cboOperacion, LblOperacion, 2, 58);
@@ -110,7 +110,10 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
         {[this] { return !libreria().EsNombreValido(TxtEmpresa->text().trimmed(), false); },
          QStringLiteral("Debe registrar el nombre o la denominación de la empresa en el exterior"),
          TxtEmpresa,
-         true});
+         true,
+         {},
+         false,
+         {TxtEmpresa}});
     AgregaChequeo({[this] { return cboPais->currentIndex() < 0; },
                    QStringLiteral("Debe selecionar el pais o territorio"),
                    cboPais,

@@ -55,6 +55,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     QGridLayout *g = marco();
     QGroupBox *frame;
     QGridLayout *rejilla;
+    QList<campos::FilaDocumento *> filas;
     auto documento = [&](const QString &titulo,
                          const QString &lista,
                          const QString &sufijo,
@@ -70,6 +71,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
                                                   &rejilla);
         d->tipo->setMinimumContentsLength(30);
         d->Llena(96);
+        filas << d;
         tipo = d->tipo;
         nombre = d->nombre;
         numero = d->numero;
@@ -110,7 +112,7 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         lbl->setFrameShape(QFrame::Box);
         lbl->setMinimumWidth(300);
         txtDesOtros[i] = Caja<campos::CajaFiltrada>(QStringLiteral("txtDesOtros_%1").arg(i), f);
-        txtDesOtros[i]->setMaxLength(40);
+        txtDesOtros[i]->FijaLimite(40);
         bloqueo::PintaBloqueado(txtDesOtros[i]);
         l->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
         l->addWidget(c, 0, 1);
@@ -138,16 +140,12 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
     TxtMtoSaldo->setAlignment(Qt::AlignRight);
     Saldo(QStringLiteral("Saldo al 31/12/2005"), TxtMtoSaldo, 4);
 
-    // Keys: the descriptions as names; every edit marks the window changed.
-    const auto cambia = [] { gbModificado = true; };
-    for (campos::CajaFiltrada *d : txtDesOtros) {
-        d->alTeclear = cambia;
+    // Keys: the descriptions as names.
+    for (campos::CajaFiltrada *d : txtDesOtros)
         d->filtro = [](int k) {
             int m = int(QChar(k).toUpper().unicode());
             return libreria().FiltraTeclaNombre(m, true);
         };
-    }
-    connect(TxtMtoSaldo, &QLineEdit::textEdited, this, cambia);
 
     // The code lists.
     LlenaComboParamDesc(cboFideicomiso, QStringLiteral("679"), QStringLiteral("*"), 50, 1, false);
@@ -171,19 +169,21 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         c->setCurrentIndex(-1);
 
     // Bound fields: each type list before its number or description, so that
-    // showing a stored row leaves the stored number in place.
+    // showing a stored row leaves the stored number in place.  A key typed
+    // into a number or a description is a change, and so is a typed change
+    // of the balance.
     AgregaCombo(QStringLiteral("tip_doc_fiduciario"), cboFiduciario, true);
-    AgregaTexto(QStringLiteral("num_doc_fiduciario"), TxtNumDoc, true);
+    AgregaTexto(QStringLiteral("num_doc_fiduciario"), TxtNumDoc, {.clave = true});
     AgregaCombo(QStringLiteral("tip_doc_fideicomitente"), CboFideicomitente, true);
-    AgregaTexto(QStringLiteral("num_doc_fideicomitente"), TxtNumDoc1, true);
+    AgregaTexto(QStringLiteral("num_doc_fideicomitente"), TxtNumDoc1, {.clave = true});
     AgregaCombo(QStringLiteral("tip_patrimonio"), CboPatrimonio, true);
     AgregaTexto(QStringLiteral("des_tip_patrimonio"), txtDesOtros[0]);
     AgregaCombo(QStringLiteral("tip_fideicomiso"), cboFideicomiso, true);
     AgregaTexto(QStringLiteral("des_tip_fideicomiso"), txtDesOtros[1]);
-    AgregaMonto(QStringLiteral("mto_saldo"), TxtMtoSaldo);
+    AgregaMonto(QStringLiteral("mto_saldo"), TxtMtoSaldo, {.cambio = campos::Cambio::Edicion});
 
     focoDuplicado = cboFideicomiso;
-    ArmaChequeos();
+    ArmaChequeos(filas.at(0), filas.at(1));
     Form_Load();
 }
 
@@ -197,21 +197,18 @@ void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otr
         otros->clear();
 }
 
-void FrmFide762::ArmaChequeos()
+void FrmFide762::ArmaChequeos(const campos::FilaDocumento *fiduciario,
+                              const campos::FilaDocumento *fideicomitente)
 {
-    const auto codigo = [](QComboBox *c) { return documentos::CodigoDocumento(c->currentText()); };
     // Fiduciary, then settlor: the type, then its number.
-    const auto documento = [&](QComboBox *tipo,
-                               QLineEdit *numero,
+    const auto documento = [&](const campos::FilaDocumento *fila,
                                const QString &quien,
                                bool comparaDeclarante,
                                const QString &sinTipo) {
         QList<anexos::Chequeo> declarante;
         if (comparaDeclarante)
             declarante << anexos::Chequeo{
-                [=] {
-                    return codigo(tipo) == QLatin1String("06") && numero->text().trimmed() == gsRuc;
-                },
+                [fila] { return fila->Codigo() == QLatin1String("06") && fila->Numero() == gsRuc; },
                 QStringLiteral("El número de documento del %1 no puede ser igual al del declarante")
                     .arg(quien),
                 nullptr,
@@ -219,19 +216,16 @@ void FrmFide762::ArmaChequeos()
                 {},
                 true};
         ChequeosDocumento(*this,
-                          tipo,
-                          numero,
+                          fila,
                           sinTipo,
                           QStringLiteral("El número de documento del %1 no es válido").arg(quien),
                           declarante);
     };
-    documento(cboFiduciario,
-              TxtNumDoc,
+    documento(fiduciario,
               QStringLiteral("Fiduciario"),
               true,
               QStringLiteral("Debe selecionar el tipo documento del Fiduciario"));
-    documento(CboFideicomitente,
-              TxtNumDoc1,
+    documento(fideicomitente,
               QStringLiteral("Fideicomitente"),
               false,
               QStringLiteral("Debe selecionar el tipo de documento del Fideicomitente"));
@@ -244,8 +238,8 @@ void FrmFide762::ArmaChequeos()
                    cboFideicomiso,
                    true});
     AgregaChequeo({[=, this] {
-                       return codigo(cboFiduciario) == codigo(CboFideicomitente)
-                              && TxtNumDoc->text().trimmed() == TxtNumDoc1->text().trimmed();
+                       return fiduciario->Codigo() == fideicomitente->Codigo()
+                              && fiduciario->Numero() == fideicomitente->Numero();
                    },
                    QStringLiteral("El tipo y número de documento del fiduciario y del "
                                   "fideicomitente no pueden ser iguales"),
@@ -271,18 +265,13 @@ void FrmFide762::ArmaChequeos()
              },
              i == 0 ? QStringLiteral("Debe ingresar la descripción del tipo de Patrimonio")
                     : QStringLiteral("Debe ingresar la descripción del tipo de fideicomiso"),
-             txtDesOtros[i]});
+             txtDesOtros[i],
+             false,
+             {},
+             false,
+             {txtDesOtros[i]}});
     AgregaChequeo({[this] { return Blanco(TxtMtoSaldo) || vb::Val(TxtMtoSaldo->Valor()) == 0; },
                    QStringLiteral("Debe registrar el saldo al 31/12/") + gsPeriodo,
                    TxtMtoSaldo});
-    AgregaChequeo({[this] {
-                       QString t = TxtMtoSaldo->Valor();
-                       t = FormateaMonto(t);
-                       int decimales = 2;
-                       return !ValidaDigitos(t, 10, decimales, QString());
-                   },
-                   {},
-                   TxtMtoSaldo,
-                   false,
-                   [] {}});
+    AgregaChequeo(anexos::ChequeoDigitos(TxtMtoSaldo));
 }

@@ -9,6 +9,7 @@
 namespace campos {
 class CajaFiltrada;
 class CajaMonto;
+class FilaDocumento;
 } // namespace campos
 
 class QComboBox;
@@ -31,5 +32,6 @@ public:
     void cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otros);
 
 private:
-    void ArmaChequeos();
+    void ArmaChequeos(const campos::FilaDocumento *fiduciario,
+                      const campos::FilaDocumento *fideicomitente);
 };

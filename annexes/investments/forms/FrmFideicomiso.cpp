@@ -31,8 +31,7 @@ campos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
 {
     auto *c = new campos::CajaFiltrada(padre);
     c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    c->alTeclear = [] { gbModificado = true; };
+    c->FijaLimite(largo);
     c->filtro = [](int k) {
         return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
     };
@@ -120,10 +119,11 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     });
 
     // Bound fields: each type list before its number, so that showing a
-    // stored row leaves the stored number in place.
+    // stored row leaves the stored number in place.  A key typed into any of
+    // the boxes is a change.
     AgregaParte(fideicomitente, QStringLiteral("fde"));
     AgregaCombo(QStringLiteral("tip_empre_fdu"), cboFiduciario, true);
-    AgregaTexto(QStringLiteral("des_empre_fdu"), TxtRazonF, true);
+    AgregaTexto(QStringLiteral("des_empre_fdu"), TxtRazonF, {.clave = true});
     AgregaParte(beneficiario, QStringLiteral("ben"));
     AgregaCombo(QStringLiteral("tip_patri_fdei"), CboPatrimonio, true);
     AgregaCampo(CampoSaldo(TxtMtoSaldo));
@@ -142,7 +142,10 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                    },
                    QStringLiteral("Debe registrar el nombre o razón social del fiduciario"),
                    TxtRazonF,
-                   true});
+                   true,
+                   {},
+                   false,
+                   {TxtRazonF}});
     ChequeosParte(beneficiario,
                   QStringLiteral("Debe selecionar el tipo documento del Beneficiario"),
                   QStringLiteral("Debe registrar la Razón Social del Beneficiario"));
@@ -181,6 +184,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(
                                                QStringLiteral("TxtNumDoc") + sufijo},
                                               &f,
                                               &l);
+    p.documento = d;
     p.tipo = d->tipo;
     p.txtDescDoc = d->nombre;
     p.numero = d->numero;
@@ -222,7 +226,7 @@ void FrmFideicomiso::Documento_Click(Parte &p)
 {
     // A RUC chooses between a razón social and a name; another type names a
     // person, its choice shown locked.
-    const bool ruc = p.tipo->currentText().trimmed().startsWith(QLatin1String("06"));
+    const bool ruc = p.documento->Codigo() == QLatin1String("06");
     bloqueo::Fija(p.optDesc[0], !ruc);
     bloqueo::Fija(p.optDesc[1], !ruc);
     optDesc_Click(p, ruc ? 0 : 1);
@@ -248,8 +252,9 @@ void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
         return QStringLiteral("%1_%2").arg(QLatin1String(nombre), sufijo);
     };
     AgregaCombo(campo("tip_doc"), p.tipo, true);
-    AgregaTexto(campo("num_doc"), p.numero, true);
-    // A stored name chooses the names frame; a stored razón social the other.
+    AgregaTexto(campo("num_doc"), p.numero, {.clave = true});
+    // The names are stored by ValoresDatos, not by their binding.  A stored
+    // name chooses the names frame; a stored razón social the other.
     const auto texto = [](campos::CajaFiltrada *c) {
         return [c](const QVariant &v) { c->setText(v.toString().trimmed()); };
     };
@@ -279,9 +284,9 @@ void FrmFideicomiso::AgregaParte(Parte &p, const QString &sufijo)
 
 void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QString &sinRazon)
 {
-    ChequeosDocumento(*this, p.tipo, p.numero, sinTipo);
+    ChequeosDocumento(*this, p.documento, sinTipo);
     // The razón social or the name parts, holding only name characters
-    // whatever reached the boxes.
+    // whatever reached the boxes: these judge the boxes whole.
     const auto invalido = [](const QLineEdit *c) {
         return !libreria().EsNombreValido(c->text().trimmed(), false);
     };
@@ -291,7 +296,9 @@ void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QStri
                    {},
                    p.razon,
                    true,
-                   [this, sinRazon] { MensajeError(sinRazon, windowTitle()); }});
+                   [this, sinRazon] { MensajeError(sinRazon, windowTitle()); },
+                   false,
+                   {p.razon}});
     AgregaChequeo({[&p, invalido] {
                        return p.optDesc[1]->isChecked()
                               && (Blanco(p.apePat) || Blanco(p.nombre) || invalido(p.apePat)
@@ -300,7 +307,9 @@ void FrmFideicomiso::ChequeosParte(Parte &p, const QString &sinTipo, const QStri
                    {},
                    p.apePat,
                    true,
-                   [this] { MensajeError(LeeDescError(8), windowTitle()); }});
+                   [this] { MensajeError(LeeDescError(8), windowTitle()); },
+                   false,
+                   {p.apePat, p.apeMat, p.nombre}});
 }
 
 anexos::Fila FrmFideicomiso::ValoresDatos() const
@@ -329,17 +338,17 @@ anexos::Fila FrmFideicomiso::ValoresDatos() const
     }
     // The descriptions are written once, with the row.
     {
-        const auto tipoDoc = [](const QComboBox *c) {
-            return QString::number(int(vb::Val(c->currentText().left(2))));
+        const auto tipoDoc = [](const Parte &p) {
+            return QString::number(int(vb::Val(p.documento->Codigo())));
         };
         f.insert(QStringLiteral("des_empre_fdu2"),
                  BuscaParam(QStringLiteral("927"), cboFiduciario->currentText().left(2), 40, 1));
         f.insert(QStringLiteral("des_doc_ben"),
-                 BuscaParam(QStringLiteral("044"), tipoDoc(beneficiario.tipo), 30, 1));
+                 BuscaParam(QStringLiteral("044"), tipoDoc(beneficiario), 30, 1));
         f.insert(QStringLiteral("des_patri_fdei"),
                  BuscaParam(QStringLiteral("926"), CboPatrimonio->currentText().left(2), 65, 1));
         f.insert(QStringLiteral("des_doc_fde"),
-                 BuscaParam(QStringLiteral("044"), tipoDoc(fideicomitente.tipo), 30, 1));
+                 BuscaParam(QStringLiteral("044"), tipoDoc(fideicomitente), 30, 1));
     }
     return f;
 }

@@ -8,6 +8,7 @@
 
 namespace campos {
 class CajaFiltrada;
+class FilaDocumento;
 } // namespace campos
 
 class QComboBox;
@@ -26,6 +27,7 @@ public:
     // its razón social or its name parts.
     struct Parte
     {
+        campos::FilaDocumento *documento;
         QComboBox *tipo;
         QLineEdit *txtDescDoc;
         campos::CajaFiltrada *numero;

@@ -21,7 +21,6 @@ campos::CajaMonto *NuevoSaldoEntero(QWidget *padre)
     caja->setObjectName(QStringLiteral("TxtMtoSaldo"));
     caja->setAlignment(Qt::AlignRight);
     caja->FijaLimite(15);
-    caja->alTeclear = [] { gbModificado = true; };
     return caja;
 }
 

@@ -14,9 +14,10 @@ namespace inversiones {
 
 // The balance as stored: the digits of a whole amount ("" for a blank box).
 QString SaldoEntero(const QString &texto);
-// The whole-balance box TxtMtoSaldo; a typed key marks the window changed.
+// The whole-balance box TxtMtoSaldo.
 campos::CajaMonto *NuevoSaldoEntero(QWidget *padre);
-// The box bound to the field mto_saldo, stored as SaldoEntero.
+// The box bound to the field mto_saldo, stored as SaldoEntero; a key typed
+// into it marks the window changed.
 anexos::CampoDetalle CampoSaldo(campos::CajaFiltrada *caja);
 // The balance is required: a number other than zero ("Debe registrar el saldo
 // al 31/12/" and the period).

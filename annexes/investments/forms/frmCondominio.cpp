@@ -37,6 +37,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
                                                  QStringLiteral("TxtNumRUC")},
                                                 documentos::ReglaNumero::AlfanumericoSiTipoCero,
                                                 cuerpo());
+    m_documento = documento;
     CboTipo = documento->tipo;
     txtDescDoc1 = documento->nombre;
     TxtNumRUC = documento->numero;
@@ -49,14 +50,14 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     g->addWidget(TxtNumRUC, 1, 1);
 
     TxtNumRUC->saltaAlLlenar = true;
-    TxtNumRUC->alTeclear = [] { gbModificado = true; };
     documento->Llena(96);
     connect(documento, &campos::FilaDocumento::tipoElegido, this, [this] { CboTipo_Click(); });
 
     // The key: the type's code as a number and the number without the blanks
-    // around it, as it is checked and stored.
+    // around it, as it is checked and stored; a key typed into the number is
+    // a change.
     AgregaCombo(QStringLiteral("tip_doc_con"), CboTipo, true);
-    AgregaTexto(QStringLiteral("num_ruc"), TxtNumRUC, true);
+    AgregaTexto(QStringLiteral("num_ruc"), TxtNumRUC, {.clave = true});
 
     // The checks, in their order; their messages carry the window's caption.
     tituloChequeos.clear();
@@ -68,6 +69,7 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     AgregaChequeo({[this] { return Codigo().isEmpty(); },
                    QStringLiteral("Debe ingresar el tipo de documento del condómino"),
                    CboTipo});
+    // The number's length and characters, whatever reached the box.
     AgregaChequeo({[this] { return !ValidaNumeroDoc(Codigo(), Numero()); },
                    QString(),
                    TxtNumRUC,
@@ -77,7 +79,9 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
                                         ? QStringLiteral("La longitud del RUC no es válida")
                                         : QStringLiteral("La longitud del documento  no es válida"),
                                     windowTitle());
-                   }});
+                   },
+                   false,
+                   {TxtNumRUC}});
     AgregaChequeo({[this, esRuc] { return esRuc() && !libreria().EsRucValido(Numero()); },
                    QStringLiteral("El número de RUC no es válido"),
                    TxtNumRUC});
@@ -88,13 +92,13 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
 
 QString frmCondominio::Codigo() const
 {
-    return documentos::CodigoDocumento(CboTipo->currentText());
+    return m_documento->Codigo();
 }
 
 // The number is checked and stored without the blanks around it.
 QString frmCondominio::Numero() const
 {
-    return TxtNumRUC->text().trimmed();
+    return m_documento->Numero();
 }
 
 void frmCondominio::CboTipo_Click()

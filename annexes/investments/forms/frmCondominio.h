@@ -12,6 +12,7 @@
 
 namespace campos {
 class CajaFiltrada;
+class FilaDocumento;
 } // namespace campos
 
 class QComboBox;
@@ -39,6 +40,9 @@ protected:
     void TrasNuevaFila() override;
 
 private:
+    // The row's chosen code and number.
     QString Codigo() const;
     QString Numero() const;
+
+    campos::FilaDocumento *m_documento = nullptr;
 };

@@ -72,7 +72,8 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                                    },
                                    [this] { cboPais->setCurrentIndex(-1); }};
     AgregaCampo(campoPais);
-    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo);
+    // A changed amount is a change to ask about on closing.
+    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo, {.cambio = campos::Cambio::Edicion});
 
     AgregaChequeo({[this] { return cboPais->currentIndex() < 0; },
                    QStringLiteral("Debe selecionar el país o territorio"),
@@ -85,8 +86,6 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("Debe registrar el monto del impuesto"),
                    TxtMtoSaldo});
     AgregaChequeo(anexos::ChequeoDigitos(TxtMtoSaldo));
-    // A changed amount is a change to ask about on closing.
-    connect(TxtMtoSaldo, &QLineEdit::textEdited, this, [] { gbModificado = true; });
     mensajeDuplicado = QStringLiteral("Datos ya fueron ingresados. ");
     preguntaAlSalir = true;
     Form_Load();

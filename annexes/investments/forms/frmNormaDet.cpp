@@ -45,13 +45,13 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     lblDesNorma->setMinimumWidth(200);
     txtnumero = new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true, marco);
     txtnumero->setObjectName(QStringLiteral("txtnumero"));
-    txtnumero->setMaxLength(15);
+    txtnumero->FijaLimite(15);
     txtAnno = new campos::CajaFiltrada(campos::FiltroDigitos(), true, marco);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
-    txtAnno->setMaxLength(4);
+    txtAnno->FijaLimite(4);
     txtArt = new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true, marco);
     txtArt->setObjectName(QStringLiteral("txtArt"));
-    txtArt->setMaxLength(5);
+    txtArt->FijaLimite(5);
     TxtMtoRetenido = new campos::CajaMonto(marco);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
     rejilla->addWidget(etiqueta(QStringLiteral("Tipo:"), QStringLiteral("Label3")), 0, 0);
@@ -73,11 +73,20 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     FijaAnchoCombo(this, cboNorma, 60);
     connect(cboNorma, &QComboBox::currentIndexChanged, this, [this] { cboNorma_Click(); });
 
+    // Every edit is a change of the row; a box holding what its keys would
+    // not let through is refused at Aceptar, whatever reached it.
+    const auto edicion = campos::Cambio::Edicion;
     AgregaCombo(QStringLiteral("tip_nor"), cboNorma, true);
-    AgregaTexto(QStringLiteral("num_nor"), txtnumero, true);
-    AgregaTexto(QStringLiteral("anno_nor"), txtAnno, true);
-    AgregaTexto(QStringLiteral("art_nor"), txtArt, true);
-    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoRetenido);
+    AgregaTexto(QStringLiteral("num_nor"),
+                txtnumero,
+                {true, edicion, QStringLiteral("El número de la norma no es válido")});
+    AgregaTexto(QStringLiteral("anno_nor"),
+                txtAnno,
+                {true, edicion, QStringLiteral("El año de la norma no es válido")});
+    AgregaTexto(QStringLiteral("art_nor"),
+                txtArt,
+                {true, edicion, QStringLiteral("El artículo de la norma no es válido")});
+    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoRetenido, {.cambio = edicion});
 
     const QString rotulo = monto->text();
     AgregaChequeo({[this] { return cboNorma->currentIndex() < 0; },
@@ -88,28 +97,17 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
                    QStringLiteral("Debe ingresar el número  de la norma"),
                    txtnumero,
                    true});
-    AgregaChequeo({[this] { return !txtnumero->ContenidoValido(); },
-                   QStringLiteral("El número de la norma no es válido"),
-                   txtnumero,
-                   true});
     AgregaChequeo({[this] { return txtAnno->text().trimmed().size() < 4; },
                    QStringLiteral("Debe ingresar el año de la norma"),
                    txtAnno,
                    true});
     AgregaChequeo(
-        {[this] {
-             return !txtAnno->ContenidoValido()
-                    || !inversiones::ChequeoAnnoNorma(txtAnno->text(), gsPeriodo).isEmpty();
-         },
+        {[this] { return !inversiones::ChequeoAnnoNorma(txtAnno->text(), gsPeriodo).isEmpty(); },
          QStringLiteral("El año de la norma no es válido"),
          txtAnno,
          true});
     AgregaChequeo({[this] { return txtArt->text().trimmed().isEmpty(); },
                    QStringLiteral("Debe ingresar el artículo  de la norma"),
-                   txtArt,
-                   true});
-    AgregaChequeo({[this] { return !txtArt->ContenidoValido(); },
-                   QStringLiteral("El artículo de la norma no es válido"),
                    txtArt,
                    true});
     AgregaChequeo({[this] { return TxtMtoRetenido->text().trimmed().isEmpty(); },
@@ -119,13 +117,6 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
                    rotulo + QStringLiteral(" debe ser mayor a 0 "),
                    TxtMtoRetenido});
     AgregaChequeo(anexos::ChequeoDigitos(TxtMtoRetenido));
-
-    // Every edit is a change of the row.
-    for (QLineEdit *c : {static_cast<QLineEdit *>(txtnumero),
-                         static_cast<QLineEdit *>(txtAnno),
-                         static_cast<QLineEdit *>(txtArt),
-                         static_cast<QLineEdit *>(TxtMtoRetenido)})
-        connect(c, &QLineEdit::textEdited, this, [] { gbModificado = true; });
 
     Form_Load();
 }

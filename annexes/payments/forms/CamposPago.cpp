@@ -21,7 +21,7 @@ QWidget *NuevaIdentificacion(QWidget *padre,
                              const QString &fecha,
                              campos::CajaFiltrada *&TxtFormulario,
                              campos::CajaFiltrada *&txtOrden,
-                             CajaMascara *&MskFecPag)
+                             campos::CajaMascara *&MskFecPag)
 {
     auto *ident = new QGroupBox(QStringLiteral(
                                     "Datos de Identificación del pago a cuenta efectuado"),
@@ -43,7 +43,7 @@ QWidget *NuevaIdentificacion(QWidget *padre,
     return ident;
 }
 
-void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)
+void EnlazaPeriodo(anexos::DetalleAnexo &ventana, campos::CajaMascara *caja)
 {
     ventana.AgregaCampo(
         {QStringLiteral("per_tri"),
@@ -51,12 +51,14 @@ void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja)
          true,
          [caja] { return QVariant(PeriodoGuardado(caja->Text())); },
          [caja](const QVariant &v) { caja->FijaText(PeriodoMostrado(v.toString())); },
-         [caja] { caja->clear(); }});
+         [caja] { caja->clear(); },
+         campos::Cambio::Ninguno});
 }
 
 void EnlazaMonto(anexos::DetalleAnexo &ventana,
                  const QString &campo,
                  campos::CajaMonto *caja,
+                 campos::Cambio cambio,
                  std::function<void()> despues)
 {
     ventana.AgregaCampo(
@@ -73,14 +75,21 @@ void EnlazaMonto(anexos::DetalleAnexo &ventana,
              if (despues)
                  despues();
          },
-         [caja] { caja->clear(); }});
+         [caja] { caja->clear(); },
+         cambio});
 }
 
 void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)
 {
     EnlazaPeriodo(ventana, id.periodo);
-    ventana.AgregaTexto(QStringLiteral("num_for"), id.formulario, true);
-    ventana.AgregaTexto(QStringLiteral("num_ord"), id.orden, true);
+    ventana.AgregaTexto(QStringLiteral("num_for"),
+                        id.formulario,
+                        {.clave = true, .cambio = campos::Cambio::Ninguno});
+    ventana.AgregaTexto(QStringLiteral("num_ord"),
+                        id.orden,
+                        {.clave = true,
+                         .cambio = campos::Cambio::Ninguno,
+                         .invalido = QStringLiteral("El número de orden no es válido")});
     ventana.AgregaFecha(QStringLiteral("fec_pago"), id.fecha);
 }
 
@@ -88,7 +97,6 @@ void FiltraIdentificacion(const IdentificacionPago &id)
 {
     id.formulario->filtro = campos::FiltroDigitos();
     id.orden->filtro = campos::FiltroDigitos();
-    id.fecha->alTeclear = [] { gbModificado = true; };
     campos::CajaFiltrada *formulario = id.formulario;
     campos::CajaFiltrada *orden = id.orden;
     formulario->alSalir = [formulario] { DejaFormulario(formulario); };
@@ -99,7 +107,7 @@ void ChequeaIdentificacion(anexos::DetalleAnexo &ventana,
                            const IdentificacionPago &id,
                            const QString &mensajePeriodo)
 {
-    CajaMascara *periodo = id.periodo;
+    campos::CajaMascara *periodo = id.periodo;
     QLineEdit *formulario = id.formulario;
     QLineEdit *orden = id.orden;
     ventana.AgregaChequeo({[periodo] {
@@ -114,12 +122,16 @@ void ChequeaIdentificacion(anexos::DetalleAnexo &ventana,
                            QStringLiteral("Debe registrar el número de formulario"),
                            formulario,
                            true});
+    // Only a form number of the box passes, whatever reached the box.
     ventana.AgregaChequeo({[&ventana, formulario] {
                                return !FormularioAceptado(ventana.Casilla, formulario->text());
                            },
                            QStringLiteral("El número de formulario no es válido"),
                            formulario,
-                           true});
+                           true,
+                           {},
+                           false,
+                           {formulario}});
     ventana.AgregaChequeo({[orden] { return orden->text().trimmed().isEmpty(); },
                            QStringLiteral("Debe registrar el número de orden del formulario"),
                            orden,
@@ -141,7 +153,7 @@ void DejaOrden(QLineEdit *caja)
     caja->setText(vb::NumberText(vb::Val(caja->text())));
 }
 
-anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja)
+anexos::Chequeo ChequeoFechaPago(QWidget *ventana, campos::CajaMascara *caja)
 {
     return {[ventana, caja] {
                 const Libreria &lib = libreria();

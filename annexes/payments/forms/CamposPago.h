@@ -8,10 +8,10 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMascara;
 class CajaMonto;
 } // namespace campos
 
-class CajaMascara;
 class QLineEdit;
 
 namespace pagos {
@@ -23,31 +23,35 @@ QWidget *NuevaIdentificacion(QWidget *padre,
                              const QString &fecha,
                              campos::CajaFiltrada *&TxtFormulario,
                              campos::CajaFiltrada *&txtOrden,
-                             CajaMascara *&MskFecPag);
+                             campos::CajaMascara *&MskFecPag);
 
-// per_tri from the period box (yyyymm).
-void EnlazaPeriodo(anexos::DetalleAnexo &ventana, CajaMascara *caja);
+// per_tri from the period box (yyyymm), the key; a key typed into it is no
+// change.
+void EnlazaPeriodo(anexos::DetalleAnexo &ventana, campos::CajaMascara *caja);
 // An amount: stored "#########0.00", a blank box as the empty text; a loaded
-// value that is not a number of 0 or more leaves the box empty.  `despues`
-// runs once a loaded value is shown.
+// value that is not a number of 0 or more leaves the box empty.  `cambio`
+// tells which keys typed into it are a change; `despues` runs once a loaded
+// value is shown.
 void EnlazaMonto(anexos::DetalleAnexo &ventana,
                  const QString &campo,
                  campos::CajaMonto *caja,
+                 campos::Cambio cambio,
                  std::function<void()> despues = {});
 
 // The identification of one payment: its period, payment form and order
 // number (the key) and its payment date.
 struct IdentificacionPago
 {
-    CajaMascara *periodo = nullptr;
+    campos::CajaMascara *periodo = nullptr;
     campos::CajaFiltrada *formulario = nullptr;
     campos::CajaFiltrada *orden = nullptr;
-    CajaMascara *fecha = nullptr;
+    campos::CajaMascara *fecha = nullptr;
 };
-// per_tri, num_for and num_ord as the key, then fec_pago.
+// per_tri, num_for and num_ord as the key, then fec_pago; only a key typed
+// into the date is a change.
 void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id);
-// The keys of the identification: form and order number take digits; a key
-// in the date marks the row changed; Enter moves on from each.  Leaving the
+// The keys of the identification: form and order number take digits; Enter
+// moves on from each.  Leaving the
 // form and order boxes gives them their stored form (DejaFormulario,
 // DejaOrden); a window that does more on leaving
 // puts its own leaving in their place.
@@ -66,6 +70,6 @@ void DejaOrden(QLineEdit *caja);
 // The payment date: a real date up to today, else "La fecha es mayor a la
 // fecha del sistema" (after today) or "La fecha de pago no es válida", in the
 // component's message box under the window's caption.
-anexos::Chequeo ChequeoFechaPago(QWidget *ventana, CajaMascara *caja);
+anexos::Chequeo ChequeoFechaPago(QWidget *ventana, campos::CajaMascara *caja);
 
 } // namespace pagos

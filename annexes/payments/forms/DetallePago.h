@@ -11,10 +11,10 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMascara;
 class CajaMonto;
 } // namespace campos
 
-class CajaMascara;
 class QVBoxLayout;
 
 namespace pagos {
@@ -25,10 +25,10 @@ public:
     bool Vacio(int indice) const;
     double Vale(int indice) const;
 
-    CajaMascara *MkePeriodo = nullptr;
+    campos::CajaMascara *MkePeriodo = nullptr;
     campos::CajaFiltrada *TxtFormulario = nullptr;
     campos::CajaFiltrada *txtOrden = nullptr;
-    CajaMascara *MskFecPag = nullptr;
+    campos::CajaMascara *MskFecPag = nullptr;
     QMap<int, campos::CajaMonto *> TxtMonto;
 
 protected:

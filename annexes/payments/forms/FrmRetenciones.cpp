@@ -26,7 +26,8 @@ QString ComoEntero(const QString &texto, const QString &mascara)
 }
 
 // An amount stored and shown as a whole number; a loaded value that is not a
-// number of 0 or more leaves the box as it was.
+// number of 0 or more leaves the box as it was.  Every key typed into it is a
+// change.
 void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit *caja)
 {
     ventana.AgregaCampo(
@@ -37,7 +38,7 @@ void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit
          [caja](const QVariant &v) {
              const QString t = v.toString();
              if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                 caja->setText(ComoEntero(t, QStringLiteral("###,###,###,##0")));
+                 caja->setText(ComoEntero(t, campos::kMascaraEntera));
          },
          [caja] { caja->clear(); }});
 }
@@ -76,7 +77,8 @@ void FrmRetenciones::Construye()
     TxtMontoDistribuido = new campos::CajaMonto(dividendo, marco);
     TxtMontoDistribuido->setObjectName(QStringLiteral("TxtMontoDistribuido"));
     TxtMontoDistribuido->FijaLimite(12);
-    TxtMontoRetenido = anexos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 18, marco);
+    // The withholding is only shown: no limit of its own.
+    TxtMontoRetenido = anexos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 0, marco);
     for (QLineEdit *monto : {static_cast<QLineEdit *>(TxtMontoDistribuido), TxtMontoRetenido}) {
         monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         monto->setMaximumWidth(140);
@@ -95,31 +97,27 @@ void FrmRetenciones::Construye()
     }
 
     // The RUC as typed; the name without blanks at its ends; the amounts as
-    // whole numbers.
+    // whole numbers.  A key typed into any of them, or into the date, is a
+    // change.
     AgregaCampo({QStringLiteral("num_RUC"),
                  TxtNumRUC,
                  true,
                  [this] { return QVariant(TxtNumRUC->text()); },
                  [this](const QVariant &v) { TxtNumRUC->setText(v.toString()); },
                  [this] { TxtNumRUC->clear(); }});
-    AgregaTexto(QStringLiteral("des_entpagadora"), TxtEntidad);
-    AgregaFecha(QStringLiteral("fec_retenida"), MskFec_Retencion, true);
+    AgregaTexto(QStringLiteral("des_entpagadora"),
+                TxtEntidad,
+                {.invalido = QStringLiteral("La razón social no es válida")});
+    AgregaFecha(QStringLiteral("fec_retenida"), MskFec_Retencion, {.clave = true});
     EnlazaEntero(*this, QStringLiteral("mto_distribuido"), TxtMontoDistribuido);
     // The stored withholding is shown, not a recomputed one.
     EnlazaEntero(*this, QStringLiteral("mto_retenido"), TxtMontoRetenido);
 
     // The RUC and the dividend take digits, the name a name's characters in
-    // upper case; a key in any of them, or in the date, is a change; Enter on
-    // the date moves on only from a valid date.
-    const auto cambia = [] { gbModificado = true; };
+    // upper case; Enter on the date moves on only from a valid date.
     TxtNumRUC->filtro = campos::FiltroDigitos();
     TxtEntidad->filtro = campos::FiltroNombre(true);
     TxtEntidad->mayusculas = true;
-    for (campos::CajaFiltrada *caja : {TxtNumRUC,
-                                       TxtEntidad,
-                                       static_cast<campos::CajaFiltrada *>(MskFec_Retencion),
-                                       static_cast<campos::CajaFiltrada *>(TxtMontoDistribuido)})
-        caja->alTeclear = cambia;
     MskFec_Retencion->alEnter = [this] {
         if (Valida_FechadeRetencion(MskFec_Retencion->Text(), false))
             EnviaTab(QStringLiteral("TAB"));
@@ -140,10 +138,14 @@ void FrmRetenciones::Chequeos()
                    QStringLiteral("El número de RUC no aplica a la Distribución de dividendos"),
                    TxtNumRUC,
                    true});
+    // The RUC's length and digits, whatever reached the box.
     AgregaChequeo({[ruc] { return !ValidaNumeroDoc(QStringLiteral("6"), ruc()); },
                    QStringLiteral("Verifique la longitud del número de RUC"),
                    TxtNumRUC,
-                   true});
+                   true,
+                   {},
+                   false,
+                   {TxtNumRUC}});
     AgregaChequeo({[ruc] { return !libreria().EsRucValido(ruc()); },
                    QStringLiteral("El número de RUC es inválido"),
                    TxtNumRUC,

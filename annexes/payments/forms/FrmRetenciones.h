@@ -9,10 +9,10 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMascara;
 class CajaMonto;
 } // namespace campos
 
-class CajaMascara;
 class QLineEdit;
 
 class FrmRetenciones : public anexos::DetalleAnexo
@@ -29,7 +29,7 @@ public:
 
     campos::CajaFiltrada *TxtNumRUC = nullptr;
     campos::CajaFiltrada *TxtEntidad = nullptr;
-    CajaMascara *MskFec_Retencion = nullptr;
+    campos::CajaMascara *MskFec_Retencion = nullptr;
     campos::CajaMonto *TxtMontoDistribuido = nullptr;
     QLineEdit *TxtMontoRetenido = nullptr;
 

@@ -19,10 +19,11 @@
 #include <QVBoxLayout>
 
 namespace {
-// A box the window fills and the user only reads.
-QLineEdit *Mostrado(QWidget *padre, const QString &nombre, int largo)
+// A box the window fills and the user only reads: no typing limit, what the
+// window puts there shows whole.
+QLineEdit *Mostrado(QWidget *padre, const QString &nombre)
 {
-    QLineEdit *c = anexos::NuevoTexto(nombre, largo, padre);
+    QLineEdit *c = anexos::NuevoTexto(nombre, 0, padre);
     anexos::Derivado(c);
     return c;
 }
@@ -53,9 +54,9 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     };
     Label3 = new QLabel(QStringLiteral("Tipo de Documento"), Frame2);
     Label3->setObjectName(QStringLiteral("Label3"));
-    txtTipo = Mostrado(Frame2, QStringLiteral("txtTipo"), 30);
-    TxtNumRUC = Mostrado(Frame2, QStringLiteral("TxtNumRUC"), 15);
-    TxtRazon = Mostrado(Frame2, QStringLiteral("TxtRazon"), 40);
+    txtTipo = Mostrado(Frame2, QStringLiteral("txtTipo"));
+    TxtNumRUC = Mostrado(Frame2, QStringLiteral("TxtNumRUC"));
+    TxtRazon = Mostrado(Frame2, QStringLiteral("TxtRazon"));
     TxtRazon->setMinimumWidth(320);
     id->addWidget(Label3, 0, 0);
     id->addWidget(txtTipo, 1, 0);
@@ -68,14 +69,14 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     marco->addLayout(datos);
     Label2 = new QLabel(QStringLiteral("Período tributario :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    MkePeriodo = new CajaMascara(campos::kMascaraPeriodo, Frame1);
+    MkePeriodo = new campos::CajaMascara(campos::kMascaraPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     TxtMtoRetenido = new campos::CajaMonto(Frame1);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
     TxtMtoRetenido->formato.exigeMonto = true;
     lblItf = new QLabel(QStringLiteral("Movimiento bancario"), Frame1);
     lblItf->setObjectName(QStringLiteral("lblItf"));
-    txtTotItf = Mostrado(Frame1, QStringLiteral("txtTotItf"), 30);
+    txtTotItf = Mostrado(Frame1, QStringLiteral("txtTotItf"));
     txtTotItf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     datos->addWidget(Label2, 0, 0);
     datos->addWidget(MkePeriodo, 0, 1);
@@ -112,7 +113,8 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     if (itf)
         connect(TxtMtoRetenido, &QLineEdit::textChanged, this, [this] { Calcularitf(); });
 
-    // The line: its period (the key a user types) and its amount.
+    // The line: its period (the key a user types) and its amount; a key
+    // typed into them is no change (only a save is).
     AgregaCampo({QStringLiteral("per_tri"),
                  MkePeriodo,
                  true,
@@ -120,7 +122,8 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
                  [this](const QVariant &) {
                      MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
                  },
-                 [this] { MkePeriodo->clear(); }});
+                 [this] { MkePeriodo->clear(); },
+                 campos::Cambio::Ninguno});
     AgregaCampo({QStringLiteral("mto_retenido"),
                  TxtMtoRetenido,
                  false,
@@ -131,7 +134,8 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
                      else
                          TxtMtoRetenido->clear();
                  },
-                 [this] { TxtMtoRetenido->clear(); }});
+                 [this] { TxtMtoRetenido->clear(); },
+                 campos::Cambio::Ninguno});
 
     // The checks, in their order.
     AgregaChequeo({[this] {

@@ -12,13 +12,13 @@
 #include <QMap>
 
 namespace campos {
+class CajaMascara;
 class CajaMonto;
 } // namespace campos
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class CajaMascara;
 
 class frmOtrasdet : public anexos::DetalleAnexo
 {
@@ -34,7 +34,7 @@ public:
     QLabel *Label2, *Label3, *lblItf;
     QMap<int, QLabel *> Label1;
     QLineEdit *txtTipo, *TxtNumRUC, *TxtRazon, *txtTotItf;
-    CajaMascara *MkePeriodo;
+    campos::CajaMascara *MkePeriodo;
     campos::CajaMonto *TxtMtoRetenido;
 
 protected:

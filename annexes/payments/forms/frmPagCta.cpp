@@ -2,6 +2,7 @@
 
 #include "annexes/payments/PagosDirectos.h"
 #include "core/anexos/TextosLista.h"
+#include "core/forms/Mascaras.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
@@ -73,7 +74,6 @@ void frmPagCta::Cuenta_y_Suma_Ret()
     const anexos::TablaAnexo todas = pagos::TablaPagosCuenta();
     lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(todas),
                                              QStringLiteral("Cantidad de registros: %1")));
-    lblTotal()->setText(grilla()->Filas() == 0
-                            ? QString()
-                            : vb::Format(todas.SumaTexto(), QStringLiteral("###,###,###,##0")));
+    lblTotal()->setText(
+        grilla()->Filas() == 0 ? QString() : vb::Format(todas.SumaTexto(), campos::kMascaraEntera));
 }

@@ -74,15 +74,16 @@ void frmPagCtaDet::Construye()
     anexos::Derivado(TxtMonto.value(6));
 
     pagos::EnlazaIdentificacion(*this, Identificacion());
-    const QStringList campos{QStringLiteral("mto_sal"),
-                             QStringLiteral("mto_com"),
-                             QStringLiteral("mto_otr"),
-                             QStringLiteral("mto_sin_int"),
-                             QStringLiteral("mto_trib"),
-                             QStringLiteral("mto_int"),
-                             QStringLiteral("mto_tot_pag")};
-    for (int i = 0; i < campos.size(); ++i)
-        pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
+    const QStringList nombres{QStringLiteral("mto_sal"),
+                              QStringLiteral("mto_com"),
+                              QStringLiteral("mto_otr"),
+                              QStringLiteral("mto_sin_int"),
+                              QStringLiteral("mto_trib"),
+                              QStringLiteral("mto_int"),
+                              QStringLiteral("mto_tot_pag")};
+    // A key typed into an amount is no change.
+    for (int i = 0; i < nombres.size(); ++i)
+        pagos::EnlazaMonto(*this, nombres.at(i), TxtMonto.value(i), campos::Cambio::Ninguno);
 
     pagos::FiltraIdentificacion(Identificacion());
     // Leaving the form number empties the credits and opens or closes them.

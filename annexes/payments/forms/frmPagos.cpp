@@ -1,6 +1,7 @@
 #include "annexes/payments/forms/frmPagos.h"
 
 #include "annexes/payments/PagosDirectos.h"
+#include "core/forms/Mascaras.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 
@@ -83,10 +84,10 @@ void frmPagos::Cuenta_y_Suma_Ret()
     anexos::ListaAnexo::Cuenta_y_Suma_Ret();
     if (sCasilla != QLatin1String("100"))
         return;
-    lblTotal_trib->setText(grilla()->Filas() == 0
-                               ? QString()
-                               : vb::Format(pagos::TablaTributoPagos(sCasilla).SumaTexto(),
-                                            QStringLiteral("###,###,###,##0")));
+    lblTotal_trib->setText(
+        grilla()->Filas() == 0
+            ? QString()
+            : vb::Format(pagos::TablaTributoPagos(sCasilla).SumaTexto(), campos::kMascaraEntera));
 }
 
 void frmPagos::EscribeOtrasCasillas()

@@ -73,15 +73,17 @@ void frmPagosDet::Construye()
     TxtMonto.value(3)->setVisible(renta);
     Etiqueta.value(3)->setVisible(renta);
 
-    // The fields, bound in the order a changed row fills them.
+    // The fields, bound in the order a changed row fills them; a key typed
+    // into an amount is no change.
+    const auto ninguno = campos::Cambio::Ninguno;
     pagos::EnlazaIdentificacion(*this, Identificacion());
-    pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), [this] {
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_trib"), TxtMonto.value(0), ninguno, [this] {
         MontoAnterior = Vale(0);
     });
-    pagos::EnlazaMonto(*this, QStringLiteral("mto_int"), TxtMonto.value(1));
-    pagos::EnlazaMonto(*this, QStringLiteral("mto_tot_pag"), TxtMonto.value(2));
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_int"), TxtMonto.value(1), ninguno);
+    pagos::EnlazaMonto(*this, QStringLiteral("mto_tot_pag"), TxtMonto.value(2), ninguno);
     if (renta)
-        pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3));
+        pagos::EnlazaMonto(*this, QStringLiteral("mto_gravado"), TxtMonto.value(3), ninguno);
 
     pagos::FiltraIdentificacion(Identificacion());
     // Before the payment's box shows its plain amount.

@@ -56,13 +56,13 @@ void frmPrediosdet::Construye()
                                                  QStringLiteral("TxtNumDoc1")},
                                                 documentos::ReglaNumero::SoloDigitos,
                                                 marco);
+    m_documento = documento;
     CboFideicomitente = documento->tipo;
     txtDescDoc1 = documento->nombre;
     TxtNumDoc1 = documento->numero;
     CboFideicomitente->setMinimumContentsLength(20);
     txtDescDoc1->setMinimumWidth(280);
     TxtNumDoc1->FijaLimite(8);
-    TxtNumDoc1->alTeclear = [] { gbModificado = true; };
     TxtFormulario = NuevoTexto(QStringLiteral("TxtFormulario"), 4, marco);
     txtOrden = NuevoTexto(QStringLiteral("txtOrden"), 8, marco);
     MskFecPag = NuevaFecha(QStringLiteral("MskFecPag"), marco);
@@ -100,37 +100,37 @@ void frmPrediosdet::Construye()
     documento->Llena(78);
     connect(documento, &campos::FilaDocumento::tipoElegido, this, [] { gbModificado = true; });
 
-    // Bound fields, the type before its number.
+    // Bound fields, the type before its number.  A key typed into the
+    // number, the form and order numbers or the date is a change; of the
+    // amounts, a typed change of the two the user types.
     pagos::EnlazaPeriodo(*this, MkePeriodo);
     AgregaCombo(QStringLiteral("tip_doc"), CboFideicomitente, true);
-    AgregaTexto(QStringLiteral("num_doc"), TxtNumDoc1, true);
-    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, true);
-    AgregaTexto(QStringLiteral("num_ord"), txtOrden, true);
+    AgregaTexto(QStringLiteral("num_doc"), TxtNumDoc1, {.clave = true});
+    AgregaTexto(QStringLiteral("num_for"), TxtFormulario, {.clave = true});
+    AgregaTexto(QStringLiteral("num_ord"), txtOrden, {.clave = true});
     AgregaFecha(QStringLiteral("fec_pago"), MskFecPag);
-    const QStringList campos{QStringLiteral("mto_sin_int"),
-                             QStringLiteral("mto_int"),
-                             QStringLiteral("mto_tot_pag"),
-                             QStringLiteral("mto_trib")};
-    for (int i = 0; i < campos.size(); ++i)
-        pagos::EnlazaMonto(*this, campos.at(i), TxtMonto.value(i));
+    const QStringList nombres{QStringLiteral("mto_sin_int"),
+                              QStringLiteral("mto_int"),
+                              QStringLiteral("mto_tot_pag"),
+                              QStringLiteral("mto_trib")};
+    for (int i = 0; i < nombres.size(); ++i)
+        pagos::EnlazaMonto(*this,
+                           nombres.at(i),
+                           TxtMonto.value(i),
+                           i < 2 ? campos::Cambio::Edicion : campos::Cambio::Ninguno);
 
     // Form and order numbers are made of digits: the name filter (upper
-    // case) lets them through.  A key in them or in the date is a change.
+    // case) lets them through; a key typed into a full box moves on.
     for (campos::CajaFiltrada *caja : {TxtFormulario, txtOrden}) {
         caja->filtro = campos::FiltroNombre(true);
         caja->mayusculas = true;
+        caja->saltaAlLlenar = true;
     }
-    for (campos::CajaFiltrada *caja :
-         {TxtFormulario, txtOrden, static_cast<campos::CajaFiltrada *>(MskFecPag)})
-        caja->alTeclear = [] { gbModificado = true; };
-    for (int i : {0, 1}) {
+    for (int i : {0, 1})
         connect(TxtMonto.value(i), &QLineEdit::textChanged, this, [this] {
             CalcularMontoTotal();
             CalcularMontoPago();
         });
-        // A typed amount is a change.
-        connect(TxtMonto.value(i), &QLineEdit::textEdited, this, [] { gbModificado = true; });
-    }
 }
 
 void frmPrediosdet::Chequeos()
@@ -140,9 +140,7 @@ void frmPrediosdet::Chequeos()
             msg::show(LeeDescError(codigo), windowTitle(), msg::Icon::Critical, msg::Buttons::Ok);
         };
     };
-    const auto codigo = [this] {
-        return documentos::CodigoDocumento(CboFideicomitente->currentText());
-    };
+    const auto codigo = [this] { return m_documento->Codigo(); };
     // The period is checked in every mode: a period that is not a month of
     // the year is never stored.
     AgregaChequeo({[this] {
@@ -152,31 +150,34 @@ void frmPrediosdet::Chequeos()
                    },
                    QStringLiteral("¡El Período tributario no es Válido! "),
                    MkePeriodo});
-    AgregaChequeo({[=, this] {
+    // The number's checks judge what it holds, whatever reached the box.
+    const auto numero = [this] { return m_documento->Numero(); };
+    AgregaChequeo({[=] {
                        return codigo() == QLatin1String("06")
-                              && !documentos::NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
+                              && !documentos::NumeroDocumentoValido(codigo(), numero());
                    },
                    {},
                    TxtNumDoc1,
                    true,
-                   tabla(1)});
-    AgregaChequeo({[=, this] {
-                       return codigo() != QLatin1String("06")
-                              && TxtNumDoc1->text().trimmed().isEmpty();
-                   },
-                   {},
-                   TxtNumDoc1,
-                   true,
-                   tabla(10)});
-    AgregaChequeo({[=, this] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
-    AgregaChequeo({[=, this] {
-                       return codigo() != QLatin1String("06")
-                              && !documentos::NumeroDocumentoValido(codigo(), TxtNumDoc1->text());
-                   },
+                   tabla(1),
+                   false,
+                   {TxtNumDoc1}});
+    AgregaChequeo({[=] { return codigo() != QLatin1String("06") && numero().isEmpty(); },
                    {},
                    TxtNumDoc1,
                    true,
                    tabla(10)});
+    AgregaChequeo({[=] { return codigo().isEmpty(); }, {}, CboFideicomitente, true, tabla(9)});
+    AgregaChequeo({[=] {
+                       return codigo() != QLatin1String("06")
+                              && !documentos::NumeroDocumentoValido(codigo(), numero());
+                   },
+                   {},
+                   TxtNumDoc1,
+                   true,
+                   tabla(10),
+                   false,
+                   {TxtNumDoc1}});
     AgregaChequeo(
         {[this] {
              const QString fecha = MskFecPag->Text();
@@ -203,13 +204,21 @@ void frmPrediosdet::Chequeos()
                               || !libreria().EsNombreValido(TxtFormulario->text().trimmed(), true);
                    },
                    QStringLiteral("Debe registrar el número de formulario"),
-                   TxtFormulario});
+                   TxtFormulario,
+                   false,
+                   {},
+                   false,
+                   {TxtFormulario}});
     AgregaChequeo({[this] {
                        return txtOrden->text().trimmed().isEmpty()
                               || !libreria().EsNombreValido(txtOrden->text().trimmed(), true);
                    },
                    QStringLiteral("Debe registrar el número de orden del formulario"),
-                   txtOrden});
+                   txtOrden,
+                   false,
+                   {},
+                   false,
+                   {txtOrden}});
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
             AgregaChequeo({[this, i] { return Vacio(i); },
@@ -237,8 +246,7 @@ double frmPrediosdet::Vale(int indice) const
 void frmPrediosdet::CalcularMontoTotal()
 {
     TxtMonto.value(2)->setText(
-        Vacio(0) && Vacio(1) ? QString()
-                             : vb::Format(Vale(0) + Vale(1), QStringLiteral("###,###,###,##0")));
+        Vacio(0) && Vacio(1) ? QString() : vb::Format(Vale(0) + Vale(1), campos::kMascaraEntera));
 }
 
 void frmPrediosdet::CalcularMontoPago()

@@ -10,10 +10,11 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMascara;
 class CajaMonto;
+class FilaDocumento;
 } // namespace campos
 
-class CajaMascara;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,13 +32,13 @@ public:
     // Monto Pagos / 0.12 (3): box 0 divided by 0.12.
     void CalcularMontoPago();
 
-    CajaMascara *MkePeriodo = nullptr;
+    campos::CajaMascara *MkePeriodo = nullptr;
     QComboBox *CboFideicomitente = nullptr;
     QLineEdit *txtDescDoc1 = nullptr;
     campos::CajaFiltrada *TxtNumDoc1 = nullptr;
     campos::CajaFiltrada *TxtFormulario = nullptr;
     campos::CajaFiltrada *txtOrden = nullptr;
-    CajaMascara *MskFecPag = nullptr;
+    campos::CajaMascara *MskFecPag = nullptr;
     QMap<int, campos::CajaMonto *> TxtMonto;
     QMap<int, QLabel *> Label1;
 
@@ -47,4 +48,6 @@ protected:
 private:
     void Construye();
     void Chequeos();
+
+    campos::FilaDocumento *m_documento = nullptr;
 };

@@ -170,8 +170,8 @@ void frmRet::Cuenta_y_Suma_Ret()
         return;
     }
     // The box total is the sum of the box's lines.
-    lblTotal()->setText(vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(),
-                                   QStringLiteral("###,###,###,##0")));
+    lblTotal()->setText(
+        vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(), campos::kMascaraEntera));
 }
 
 void frmRet::RefrescaDesdeEditor()
@@ -181,8 +181,7 @@ void frmRet::RefrescaDesdeEditor()
     lblCuenta()->setText(vb::Format(double(agentes.Cuenta()), QStringLiteral("###,###,##0"))
                          + QStringLiteral("  Registros"));
     const std::optional<qint64> suma = agentes.Suma();
-    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma),
-                                      QStringLiteral("###,###,###,##0"))
+    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma), campos::kMascaraEntera)
                          : QString();
     if (sCasilla == QLatin1String("107") && suma && *suma <= 0)
         total = QStringLiteral("0");

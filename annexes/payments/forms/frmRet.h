@@ -6,6 +6,7 @@
 // whole number; Salir writes it grouped and closes.
 
 #include "core/anexos/forms/ListaAnexo.h"
+#include "core/forms/Mascaras.h"
 
 class QLabel;
 
@@ -33,5 +34,5 @@ protected:
     bool EliminaFila(const anexos::Fila &fila, db::Error *err) override;
     QString PreguntaEliminar() const override;
     void DespuesDeBoton(int index) override;
-    QString MascaraCasilla() const override { return QStringLiteral("###,###,###,##0"); }
+    QString MascaraCasilla() const override { return campos::kMascaraEntera; }
 };

@@ -131,8 +131,8 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     // number takes the keys of the chosen type, a name a name's characters,
     // both in upper case.
     const auto cambia = [this] { Modificado = true; };
-    m_documento->numero->alTeclear = cambia;
     txtrucdes = m_documento->numero;
+    campos::AvisaCambios(txtrucdes, campos::Cambio::Tecla, cambia);
     id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
     id->addWidget(CboTipo, 0, 1);
     id->addWidget(txtDescDoc1, 0, 2, 1, 2);
@@ -154,8 +154,8 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
                                            true,
                                            i == 3 ? FraRazon : Franombres);
         t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
-        t->setMaxLength(i == 3 ? 40 : 20);
-        t->alTeclear = cambia;
+        t->FijaLimite(i == 3 ? 40 : 20);
+        campos::AvisaCambios(t, campos::Cambio::Tecla, cambia);
         txtNombre.insert(i, t);
     }
     razon->addWidget(txtNombre[3]);
@@ -210,8 +210,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
 
     connect(CboTipo, &QComboBox::activated, this, [this] { CboTipo_Click(); });
     connect(txtrucdes, &QLineEdit::textChanged, this, [this] {
-        const bool ruc = documentos::CodigoDocumento(CboTipo->currentText()) == QLatin1String("06");
-        MuestraRazon(ruc);
+        MuestraRazon(m_documento->Codigo() == QLatin1String("06"));
     });
     connect(gridRet, &QTableView::doubleClicked, this, [this] { gridRet_DblClick(); });
     gridRet->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -223,7 +222,7 @@ int frmRetCab::Tipo() const
 {
     if (CboTipo->currentIndex() < 0)
         return -1;
-    return int(vb::Val(documentos::CodigoDocumento(CboTipo->currentText())));
+    return int(vb::Val(m_documento->Codigo()));
 }
 
 QString frmRetCab::Numero() const
@@ -357,7 +356,7 @@ void frmRetCab::MuestraRazon(bool razon)
 
 void frmRetCab::CboTipo_Click()
 {
-    const QString tipo = documentos::CodigoDocumento(CboTipo->currentText());
+    const QString tipo = m_documento->Codigo();
     gbModificado = true;
     txtrucdes->FijaLimite(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
     if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
@@ -428,7 +427,7 @@ QList<anexos::Chequeo> frmRetCab::ChequeosAgente() const
     // An agent is never saved without its document type; a consolidated
     // agent (type 99) needs nothing more.
     const auto conNumero = [this] { return Tipo() >= 0 && Tipo() != 99; };
-    const auto numero = [this] { return txtrucdes->text().trimmed(); };
+    const auto numero = [this] { return m_documento->Numero(); };
     const auto vacio = [this](int i) { return txtNombre[i]->text().trimmed().isEmpty(); };
     const auto persona = [this] { return Tipo() != 6 && Tipo() != 0; };
     return {
@@ -557,7 +556,7 @@ void frmRetCab::Refresca()
 
 bool frmRetCab::TipoOtrosRechazado()
 {
-    if (!esNuevo() || documentos::CodigoDocumento(CboTipo->currentText()) != QLatin1String("00"))
+    if (!esNuevo() || m_documento->Codigo() != QLatin1String("00"))
         return false;
     MensajeError(kNoInteractivo, windowTitle());
     CboTipo->setFocus();

@@ -8,14 +8,12 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
 #include "core/ModGen01.h"
-#include "core/forms/EnviaTab.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,19 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
-
-namespace {
-
-const QString kFechaVacia = QStringLiteral("__/__/____");
-
-QString Hoy()
-{
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-} // namespace
 
 frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     : anexos::DetalleAnexo(retenciones::TablaLineas(apertura.casilla), apertura, padre)
@@ -50,6 +36,16 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     tituloPreguntaSalir.clear();
     cierraTrasGuardarAlSalir = false;
 
+    Construye();
+    FiltraTeclas();
+    LlenaTipos();
+    Enlaza();
+    AgregaChequeos();
+    Abre();
+}
+
+void frmRetDet::Construye()
+{
     auto *todo = new QVBoxLayout(cuerpo());
     todo->setContentsMargins(0, 0, 0, 0);
     Frame1 = new QGroupBox(cuerpo());
@@ -60,7 +56,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         g->addWidget(new QLabel(etiqueta, Frame1), f, 0);
         g->addWidget(w, f, 1);
     };
-    MkePeriodo = new CajaMascara(campos::kMascaraPeriodo, Frame1);
+    MkePeriodo = new campos::CajaMascara(campos::kMascaraPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     CmbRetencion = new QComboBox(Frame1);
     CmbRetencion->setObjectName(QStringLiteral("CmbRetencion"));
@@ -83,11 +79,11 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     lbltip->setMinimumWidth(220);
     TxtSerOri = new campos::CajaFiltrada(Frame1);
     TxtSerOri->setObjectName(QStringLiteral("TxtSerOri"));
-    TxtSerOri->setMaxLength(4);
+    TxtSerOri->FijaLimite(4);
     txtNumOri = new campos::CajaFiltrada(Frame1);
     txtNumOri->setObjectName(QStringLiteral("txtNumOri"));
-    txtNumOri->setMaxLength(8);
-    mskFecEmiOri = new CajaMascara(campos::kMascaraFecha, Frame1);
+    txtNumOri->FijaLimite(8);
+    mskFecEmiOri = new campos::CajaMascara(campos::kMascaraFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
     // The amount: plain while focused, "###,###,##0.#0" once left.
     campos::FormatoMonto importe;
@@ -107,20 +103,27 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
     fila(4, QStringLiteral("Fecha de emisión:"), mskFecEmiOri);
     fila(5, QStringLiteral("Ingreso Atribuido:"), txtImporte);
     g->setColumnStretch(2, 1);
-    FiltraTeclas();
     setTabOrder(MkePeriodo, CmbRetencion);
     setTabOrder(CmbRetencion, TxtSerOri);
     setTabOrder(TxtSerOri, txtNumOri);
     setTabOrder(txtNumOri, mskFecEmiOri);
     setTabOrder(mskFecEmiOri, txtImporte);
+}
 
+void frmRetDet::LlenaTipos()
+{
     AgregaItems(CmbRetencion, lineasagente::TiposComprobante());
     CmbRetencion->setCurrentIndex(-1);
     FijaAnchoCombo(this, CmbRetencion, 40);
     connect(CmbRetencion, &QComboBox::activated, this, [this] { CmbRetencion_Click(); });
+}
 
+void frmRetDet::Enlaza()
+{
     const bool consolidado = m_agente.consolidado();
-    // The receipt's key, in the table's order, and its amount.
+    // The receipt's key, in the table's order, and its amount.  A key typed
+    // into the series, the number, the date or the amount is a change; the
+    // period is no change until the line is saved.
     AgregaCampo({QStringLiteral("per_tri"),
                  MkePeriodo,
                  true,
@@ -128,7 +131,8 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
                  [this](const QVariant &) {
                      MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
                  },
-                 [this] { MkePeriodo->clear(); }});
+                 [this] { MkePeriodo->clear(); },
+                 campos::Cambio::Ninguno});
     AgregaCampo(
         {QStringLiteral("tip_cp"),
          CmbRetencion,
@@ -136,7 +140,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
          [this, consolidado] { return QVariant(consolidado ? 0 : int(vb::Val(CodigoTipo()))); },
          [this](const QVariant &v) {
              if (v.toInt() == 99)
-                 txtNumOri->setMaxLength(15);
+                 txtNumOri->FijaLimite(15);
              if (v.toInt() == 7)
                  txtImporte->FijaLimite(14);
              SeleccionaCombo(CmbRetencion,
@@ -159,7 +163,9 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
                  [this, consolidado] {
                      TxtSerOri->clear();
                      Habilita(TxtSerOri, !consolidado);
-                 }});
+                 },
+                 campos::Cambio::Tecla,
+                 QStringLiteral("El número de serie del comprobante de pago no es válido")});
     AgregaCampo({QStringLiteral("num_cp"),
                  txtNumOri,
                  true,
@@ -174,7 +180,9 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
                  [this, consolidado] {
                      txtNumOri->clear();
                      Habilita(txtNumOri, !consolidado);
-                 }});
+                 },
+                 campos::Cambio::Tecla,
+                 QStringLiteral("El número del comprobante de pago no es válido")});
     AgregaCampo({QStringLiteral("fec_emision_cp"),
                  mskFecEmiOri,
                  true,
@@ -200,8 +208,11 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
                  vb::Format(std::abs(vb::Val(v.toString())), QStringLiteral("#########0.#0")));
          },
          [this] { txtImporte->clear(); }});
-    AgregaChequeos();
+}
 
+void frmRetDet::Abre()
+{
+    const bool consolidado = m_agente.consolidado();
     if (nuevo() && consolidado)
         for (QWidget *w :
              std::initializer_list<QWidget *>{CmbRetencion, txtNumOri, TxtSerOri, mskFecEmiOri})
@@ -216,7 +227,7 @@ frmRetDet::frmRetDet(const anexos::Apertura &apertura, QWidget *padre)
         mskFecEmiOri->clear();
     }
     // A sent return is only shown.
-    if (apertura.soloLectura) {
+    if (m_apertura.soloLectura) {
         bloqueo::PintaBloqueado(mskFecEmiOri);
         bloqueo::PintaBloqueado(txtImporte);
     }
@@ -281,79 +292,4 @@ void frmRetDet::CmbRetencion_Click()
     }
     if (otros)
         txtImporte->clear();
-}
-
-void frmRetDet::FiltraTeclas()
-{
-    // A key in the series, the number, the date or the amount is a change.
-    const auto cambia = [] { gbModificado = true; };
-    for (campos::CajaFiltrada *caja : {TxtSerOri,
-                                       txtNumOri,
-                                       static_cast<campos::CajaFiltrada *>(mskFecEmiOri),
-                                       static_cast<campos::CajaFiltrada *>(txtImporte)})
-        caja->alTeclear = cambia;
-    // The series and the number take digits; Enter moves on from them only
-    // when they hold something.
-    const auto obligatorio = [this](QLineEdit *caja, const QString &mensaje) {
-        return [this, caja, mensaje] {
-            if (!caja->text().trimmed().isEmpty())
-                EnviaTab(QStringLiteral("TAB"));
-            else
-                MensajeError(mensaje, windowTitle());
-        };
-    };
-    TxtSerOri->filtro = campos::FiltroDigitos();
-    TxtSerOri->alEnter = obligatorio(TxtSerOri, QStringLiteral("Debe ingresar el Número de Serie"));
-    txtNumOri->filtro = campos::FiltroDigitos();
-    txtNumOri->alEnter
-        = obligatorio(txtNumOri, QStringLiteral("Debe ingresar el número del comprobante de pago"));
-    // Enter moves on from a valid emission date only.
-    mskFecEmiOri->alEnter = [this] {
-        if (libreria().EsFechaValida(mskFecEmiOri->Text(), QStringLiteral("01/01/1850"), Hoy()))
-            EnviaTab(QStringLiteral("TAB"));
-        else
-            MensajeError(QStringLiteral("La fecha de emisión no es válida "), windowTitle());
-    };
-    // The amount: digits and one decimal point; once its whole part is full
-    // any key types the point, Enter too (Enter moves on otherwise).
-    txtImporte->filtro = [this](int codigo) { return TeclaImporte(codigo); };
-    txtImporte->alEnter = [this] {
-        const int r = TeclaImporte(13);
-        if (r == 0)
-            EnviaTab(QStringLiteral("TAB"));
-        else
-            txtImporte->Teclea(QChar(r));
-    };
-    // Entering the amount: a credit note's whole part is one digit shorter.
-    txtImporte->alEntrar = [this] {
-        const bool nota = CodigoTipo() == QLatin1String("07");
-        txtImporte->formato.largo = nota ? 14 : 15;
-        txtImporte->formato.enteros = nota ? 11 : 12;
-    };
-    // Leaving the series: padded with zeros to 4 characters, and a warning
-    // when letters stand in it; leaving the number: padded to its length.
-    TxtSerOri->alSalir = [this] {
-        if (TxtSerOri->text().isEmpty())
-            return;
-        TxtSerOri->setText(libreria().RellenaIzquierda(TxtSerOri->text(), 4, QStringLiteral("0")));
-        const QString t = TxtSerOri->text().trimmed();
-        if (t.size() == 4 && std::any_of(t.cbegin(), t.cend(), [](QChar c) {
-                return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                       || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-            }))
-            MensajeInfo(QStringLiteral("La Serie contiene letra(s)"), windowTitle());
-    };
-    txtNumOri->alSalir = [this] {
-        if (txtNumOri->text().isEmpty())
-            return;
-        txtNumOri->setText(libreria().RellenaIzquierda(txtNumOri->text(),
-                                                       CodigoTipo() == QLatin1String("99") ? 15 : 8,
-                                                       QStringLiteral("0")));
-    };
-}
-
-int frmRetDet::TeclaImporte(int codigo) const
-{
-    const QString texto = txtImporte->hasSelectedText() ? QString() : txtImporte->text();
-    return lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"));
 }

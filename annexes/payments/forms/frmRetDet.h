@@ -12,6 +12,7 @@
 
 namespace campos {
 class CajaFiltrada;
+class CajaMascara;
 class CajaMonto;
 } // namespace campos
 
@@ -19,7 +20,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class CajaMascara;
 
 class frmRetDet : public anexos::DetalleAnexo
 {
@@ -34,7 +34,7 @@ public:
     QString CodigoTipo() const;
 
     QGroupBox *Frame1;
-    CajaMascara *MkePeriodo, *mskFecEmiOri;
+    campos::CajaMascara *MkePeriodo, *mskFecEmiOri;
     QComboBox *CmbRetencion;
     QLabel *lbltip;
     campos::CajaFiltrada *TxtSerOri, *txtNumOri;
@@ -48,9 +48,15 @@ private:
     // The receipt type of the row: the stored one of a changed line.
     int TipoDeFila() const;
     void Habilita(QWidget *w, bool si);
-    void AgregaChequeos();
-    // The keys of the receipt's boxes.
+    // The opening, step by step: the fields and their places, their keys,
+    // the receipt types, the binding of the fields to the row, the checks
+    // (frmRetDetChequeos.cpp), and the state the window opens in.
+    void Construye();
     void FiltraTeclas();
+    void LlenaTipos();
+    void Enlaza();
+    void AgregaChequeos();
+    void Abre();
     // The amount's key filter: the code to type, 0 to drop it.
     int TeclaImporte(int codigo) const;
 

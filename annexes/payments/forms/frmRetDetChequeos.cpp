@@ -147,6 +147,7 @@ void frmRetDet::AgregaChequeos()
                    },
                    {},
                    txtImporte});
+    // These three judge the amount whole: the base does not check it again.
     AgregaChequeo({[this, critica] {
                        return !lineasagente::ImporteCabe(txtImporte->text(),
                                                          CodigoTipo() == QLatin1String("07"))
@@ -154,5 +155,9 @@ void frmRetDet::AgregaChequeos()
                                   "El valor total del comprobante de pago es invalido"));
                    },
                    {},
-                   txtImporte});
+                   txtImporte,
+                   false,
+                   {},
+                   false,
+                   {txtImporte}});
 }

@@ -20,21 +20,21 @@ campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padr
 {
     auto *caja = new campos::CajaFiltrada(padre);
     caja->setObjectName(nombre);
-    caja->setMaxLength(largo);
+    caja->FijaLimite(largo);
     return caja;
 }
 
-CajaMascara *NuevoPeriodo(QWidget *padre)
+campos::CajaMascara *NuevoPeriodo(QWidget *padre)
 {
-    auto *caja = new CajaMascara(campos::kMascaraPeriodo, padre);
+    auto *caja = new campos::CajaMascara(campos::kMascaraPeriodo, padre);
     caja->setObjectName(QStringLiteral("MkePeriodo"));
     caja->setMaximumWidth(80);
     return caja;
 }
 
-CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
+campos::CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
 {
-    auto *caja = new CajaMascara(campos::kMascaraFecha, padre);
+    auto *caja = new campos::CajaMascara(campos::kMascaraFecha, padre);
     caja->setObjectName(nombre);
     caja->setMinimumWidth(110);
     caja->setMaximumWidth(130);
@@ -70,13 +70,17 @@ void EnfocaPrimero(DetalleAnexo *ventana)
 Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje)
 {
     return {[caja] {
-                QString t = caja->text();
-                t = FormateaMonto(t);
-                int decimales = 2;
-                return !ValidaDigitos(t, 10, decimales);
+                if (caja->formato.Admite(caja->text()))
+                    return false;
+                MensajeDigitos(caja->formato.enteros, caja->formato.decimales);
+                return true;
             },
             mensaje,
-            caja};
+            caja,
+            false,
+            {},
+            false,
+            {caja}};
 }
 
 } // namespace anexos

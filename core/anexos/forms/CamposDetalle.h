@@ -8,10 +8,10 @@
 #include "core/forms/CajaFiltrada.h"
 
 namespace campos {
+class CajaMascara;
 class CajaMonto;
 } // namespace campos
 
-class CajaMascara;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,14 +19,14 @@ class QLineEdit;
 namespace anexos {
 
 QLabel *Etiqueta(const QString &texto, QWidget *padre);
-// A filtered text box of `largo` characters at most (no filter yet: the
-// window gives it its own).
+// A filtered text box whose typing stops at `largo` characters (0: no limit
+// of its own; no filter yet: the window gives it its own).
 campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre);
 // The period box MkePeriodo: the month typed, the year fixed ("__/2005" when
 // empty).
-CajaMascara *NuevoPeriodo(QWidget *padre);
+campos::CajaMascara *NuevoPeriodo(QWidget *padre);
 // A date box "dd/mm/yyyy" ("__/__/____" when empty).
-CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre);
+campos::CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre);
 // The amount box TxtMonto_<indice>; an empty box stays empty.
 campos::CajaMonto *NuevoMonto(int indice, QWidget *padre);
 // A computed box: disabled, read-only, grey.
@@ -36,8 +36,9 @@ void Derivado(QLineEdit *caja);
 // first text box that can take it.
 void EnfocaPrimero(DetalleAnexo *ventana);
 
-// The amount has at most 10 integer digits and 2 decimals (its own message),
-// then `mensaje` when one is given.
+// The amount is an amount of the box (at most 10 integer digits and 2
+// decimals: the digits message), then `mensaje` when one is given.  It judges
+// the box: the base's recheck leaves the box to it.
 Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje = {});
 
 } // namespace anexos

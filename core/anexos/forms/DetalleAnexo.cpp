@@ -44,38 +44,46 @@ DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QW
 void DetalleAnexo::AgregaCampo(const CampoDetalle &campo)
 {
     m_campos << campo;
+    if (auto *caja = qobject_cast<QLineEdit *>(campo.control))
+        campos::AvisaCambios(caja, campo.cambio, [] { gbModificado = true; });
 }
 
-void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, bool clave)
+void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, const Enlace &enlace)
 {
     AgregaCampo({campo,
                  caja,
-                 clave,
+                 enlace.clave,
                  [caja] { return QVariant(caja->text().trimmed()); },
                  [caja](const QVariant &v) { caja->setText(v.toString()); },
-                 [caja] { caja->clear(); }});
+                 [caja] { caja->clear(); },
+                 enlace.cambio,
+                 enlace.invalido});
 }
 
-void DetalleAnexo::AgregaMonto(const QString &campo, campos::CajaMonto *caja)
+void DetalleAnexo::AgregaMonto(const QString &campo, campos::CajaMonto *caja, const Enlace &enlace)
 {
     AgregaCampo({campo,
                  caja,
-                 false,
+                 enlace.clave,
                  [caja] { return QVariant(caja->Valor()); },
                  [caja](const QVariant &v) { caja->Muestra(v.toString()); },
-                 [caja] { caja->clear(); }});
+                 [caja] { caja->clear(); },
+                 enlace.cambio,
+                 enlace.invalido});
 }
 
-void DetalleAnexo::AgregaFecha(const QString &campo, QLineEdit *caja, bool clave)
+void DetalleAnexo::AgregaFecha(const QString &campo, QLineEdit *caja, const Enlace &enlace)
 {
     AgregaCampo({campo,
                  caja,
-                 clave,
+                 enlace.clave,
                  [caja] { return QVariant(caja->text().trimmed()); },
                  [caja](const QVariant &v) {
                      caja->setText(vb::Format(FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
                  },
-                 [caja] { caja->clear(); }});
+                 [caja] { caja->clear(); },
+                 enlace.cambio,
+                 enlace.invalido});
 }
 
 void DetalleAnexo::AgregaCombo(const QString &campo, QComboBox *combo, bool clave)
@@ -147,9 +155,45 @@ bool CorreChequeos(const QList<Chequeo> &chequeos, const QString &titulo, bool n
     return valido;
 }
 
+QList<Chequeo> DetalleAnexo::Revisiones() const
+{
+    QList<const QWidget *> juzgadas;
+    for (const Chequeo &c : m_chequeos)
+        juzgadas += c.juzga;
+    QList<Chequeo> revisiones;
+    for (const CampoDetalle &c : m_campos) {
+        auto *caja = qobject_cast<campos::CajaFiltrada *>(c.control);
+        if (!caja || juzgadas.contains(caja))
+            continue;
+        // A box shown but not typed (a computed one, a locked one) holds
+        // what the program put there.
+        const auto tecleable = [caja] { return caja->isEnabled() && !caja->isReadOnly(); };
+        if (auto *monto = qobject_cast<campos::CajaMonto *>(caja)) {
+            revisiones << Chequeo{[=] {
+                                      return tecleable() && !monto->formato.Admite(monto->text());
+                                  },
+                                  {},
+                                  monto,
+                                  c.clave,
+                                  [monto] {
+                                      MensajeDigitos(monto->formato.enteros,
+                                                     monto->formato.decimales);
+                                  }};
+        } else {
+            revisiones << Chequeo{[=] { return tecleable() && !caja->ContenidoValido(); },
+                                  c.invalido.isEmpty()
+                                      ? QStringLiteral("El dato ingresado no es válido")
+                                      : c.invalido,
+                                  caja,
+                                  c.clave};
+        }
+    }
+    return revisiones;
+}
+
 bool DetalleAnexo::Valida_Datos()
 {
-    return CorreChequeos(m_chequeos,
+    return CorreChequeos(Revisiones() + m_chequeos,
                          tituloChequeos.isEmpty() ? windowTitle() : tituloChequeos,
                          modo() == Modo::Nuevo);
 }
@@ -158,7 +202,7 @@ Fila DetalleAnexo::ValoresClave() const
 {
     Fila f;
     for (const CampoDetalle &c : m_campos)
-        if (c.clave)
+        if (c.clave && c.lee)
             f.insert(c.campo, c.lee());
     // A changed row keeps the key it was opened with.
     if (modo() == Modo::Modifica)
@@ -174,7 +218,7 @@ Fila DetalleAnexo::ValoresDatos() const
 {
     Fila f;
     for (const CampoDetalle &c : m_campos)
-        if (!c.clave)
+        if (!c.clave && c.lee)
             f.insert(c.campo, c.lee());
     if (!m_tabla.campo(QStringLiteral("ind_importa")).isEmpty())
         f.insert(QStringLiteral("ind_importa"), QStringLiteral("0"));

@@ -9,8 +9,19 @@
 // window that asks before closing ("Confirma Salir") turns on
 // preguntaAlSalir.  A window of its own derives from this, builds its fields
 // and checks, then calls Form_Load.
+//
+// What every window does with its boxes the base does for each box it binds:
+// a key typed into it marks the window changed (gbModificado), unless the
+// binding says otherwise; and at Aceptar, before the window's own checks,
+// every bound box the user can type into is checked again (a text the program
+// set around the keys is not trusted): a filtered box must hold only what its
+// filter lets through, an amount box an amount of the box (its digits
+// message otherwise).  A check of the window that judges a box's whole text
+// (Chequeo::juzga, the digits check of CamposDetalle.h) takes that box's
+// recheck, in its own place and with its own message.
 
 #include "core/anexos/AperturaAnexo.h"
+#include "core/forms/CajaFiltrada.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QList>
@@ -27,7 +38,10 @@ class QComboBox;
 
 namespace anexos {
 
-// A field of the window bound to a field of the table.
+// A field of the window bound to a field of the table.  A field without
+// `lee` stores nothing through the base (the window writes it itself) and
+// still counts: its keys mark the window changed and its text is checked
+// again at Aceptar.
 struct CampoDetalle
 {
     QString campo;
@@ -36,13 +50,29 @@ struct CampoDetalle
     std::function<QVariant()> lee;                 // the value to store
     std::function<void(const QVariant &)> muestra; // shows a stored value
     std::function<void()> limpia;                  // the empty state
+    // Which keys typed into the box mark the window changed.
+    campos::Cambio cambio = campos::Cambio::Tecla;
+    // What the recheck at Aceptar tells of a text box holding a character its
+    // filter refuses ("El número de la norma no es válido"; none given: "El
+    // dato ingresado no es válido").
+    QString invalido = {};
+};
+
+// How a box is bound, beyond its value (the members of CampoDetalle).
+struct Enlace
+{
+    bool clave = false;
+    campos::Cambio cambio = campos::Cambio::Tecla;
+    QString invalido = {};
 };
 
 // A check: when `falla` answers true, `mensaje` is shown and the focus goes to
 // `foco`.  A check of a key field runs only for a new row.  `aviso`, when
 // given, tells the failure in place of the message box; a check without a
 // message tells the user itself (its own box, or a shared check's message);
-// a check that `sigue` fails the row but lets the later checks run.
+// a check that `sigue` fails the row but lets the later checks run.  The
+// boxes in `juzga` are the ones whose whole text the check judges (the
+// characters and digits they may hold): the base does not check them again.
 struct Chequeo
 {
     std::function<bool()> falla;
@@ -51,6 +81,7 @@ struct Chequeo
     bool deClave = false;
     std::function<void()> aviso = {};
     bool sigue = false;
+    QList<const QWidget *> juzga = {};
 };
 
 // Runs the checks in order, their messages under `titulo` (critical icon);
@@ -79,10 +110,10 @@ public:
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first
-    // two characters).
-    void AgregaTexto(const QString &campo, QLineEdit *caja, bool clave = false);
-    void AgregaMonto(const QString &campo, campos::CajaMonto *caja);
-    void AgregaFecha(const QString &campo, QLineEdit *caja, bool clave = false);
+    // two characters; its choices mark what the window's handlers mark).
+    void AgregaTexto(const QString &campo, QLineEdit *caja, const Enlace &enlace = {});
+    void AgregaMonto(const QString &campo, campos::CajaMonto *caja, const Enlace &enlace = {});
+    void AgregaFecha(const QString &campo, QLineEdit *caja, const Enlace &enlace = {});
     void AgregaCombo(const QString &campo, QComboBox *combo, bool clave = false);
     void AgregaCampo(const CampoDetalle &campo);
     void AgregaChequeo(const Chequeo &chequeo) { m_chequeos << chequeo; }
@@ -91,6 +122,7 @@ public:
     void Form_Load();
     // The selected row into the fields; the key fields locked.
     void Captura_Datos();
+    // The recheck of the bound boxes, then the window's checks.
     bool Valida_Datos();
     // False when a new row's key exists or the write failed (told).
     bool Graba_Datos();
@@ -111,6 +143,9 @@ protected:
     virtual Fila ValoresDatos() const;
     // The layout where the window puts its fields (above the buttons).
     QWidget *cuerpo() const { return m_cuerpo; }
+    // The recheck at Aceptar of the bound boxes the user can type into and
+    // no check of the window judges, in the order they were bound.
+    QList<Chequeo> Revisiones() const;
     // After a new row is saved and the fields are emptied for the next one.
     virtual void TrasNuevaFila() {}
 

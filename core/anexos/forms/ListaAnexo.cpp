@@ -4,6 +4,7 @@
 #include "core/ModGen00.h"
 #include "core/anexos/forms/AccionesLista.h"
 #include "core/forms/Formularios.h"
+#include "core/forms/Mascaras.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -106,7 +107,7 @@ void ListaAnexo::Cuenta_y_Suma_Ret()
         m_total->setText(QString());
         return;
     }
-    m_total->setText(vb::Format(m_tabla.SumaTexto(), QStringLiteral("###,###,###,##0")));
+    m_total->setText(vb::Format(m_tabla.SumaTexto(), campos::kMascaraEntera));
 }
 
 Apertura ListaAnexo::AperturaDetalle(Modo modo) const
