@@ -152,8 +152,8 @@ TEST_F(CaminosAceptar, EveryRoadToAceptarLeavesAnAmountThatIsNoAmountAsTypedAndS
          },
          "TxtMontoDistribuido",
          "TMP_F0772DIVID",
-         {{"decimals", nullptr, "1.234", "El Dividendo Percibido no es válido"},
-          {"no number", nullptr, "12abc", "El Dividendo Percibido no es válido"}}},
+         {{"decimals", nullptr, "1.234", "Registre como máximo 12 enteros y 0 decimales"},
+          {"no number", nullptr, "12abc", "Registre como máximo 12 enteros y 0 decimales"}}},
     };
     MensajesConFoco mensajes;
     for (const Ventana &w : ventanas) {
