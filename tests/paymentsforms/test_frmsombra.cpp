@@ -6,6 +6,7 @@
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/forms/CajaFiltrada.h"
 #include "core/forms/Formularios.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/paths.h"

@@ -7,6 +7,8 @@
 #include "core/ModFuncionesGenerales.h"
 #include "core/anexos/Centimos.h"
 #include "core/anexos/TablaAnexo.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/Mascaras.h"
 #include "core/forms/Puntero.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
@@ -86,7 +88,7 @@ frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
     flListaFiles->setEnabled(false);
     Coloca(flListaFiles, 3495, 960, 2160, 1425);
     // The folder shown, which the user may also type (Enter moves the list there).
-    txtCarpeta = new QLineEdit(Frame1);
+    txtCarpeta = new campos::CajaFiltrada(Frame1);
     txtCarpeta->setObjectName(QStringLiteral("txtCarpeta"));
     Coloca(txtCarpeta, 240, 2445, 5415, 285);
 
@@ -117,12 +119,14 @@ frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
     // F1 opens the help of the dialog.
     help::setTopic(this, kAyuda);
     connect(DirList, &QListWidget::itemActivated, this, &frmSombra::DirList_Activated);
-    connect(txtCarpeta, &QLineEdit::returnPressed, this, [this] {
+    // Enter in the folder box goes to the folder typed; one that does not
+    // exist gives back the folder shown.
+    txtCarpeta->alEnter = [this] {
         if (!QDir(txtCarpeta->text()).exists())
             txtCarpeta->setText(m_carpeta);
         else
             CambiaCarpeta(txtCarpeta->text());
-    });
+    };
     connect(CmdGrabar, &QPushButton::clicked, this, &frmSombra::CmdGrabar_Click);
     connect(CmdCancelar, &QPushButton::clicked, this, &frmSombra::CmdCancelar_Click);
 }
@@ -310,5 +314,5 @@ QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const 
         return QString();
     if (*suma < 0)
         return QStringLiteral("0");
-    return vb::Format(anexos::NumeroCentimos(*suma), QStringLiteral("###,###,###,##0"));
+    return vb::Format(anexos::NumeroCentimos(*suma), campos::kMascaraEntera);
 }

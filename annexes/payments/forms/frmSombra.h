@@ -12,6 +12,9 @@
 #include <QMap>
 
 class DeclaracionParaAnexos;
+namespace campos {
+class CajaFiltrada;
+} // namespace campos
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +44,7 @@ public:
 
     QString KeyNombreArchivo(const QString &ruc) const;
     // Total of an amount field of a working table for one box, shown
-    // "###,###,###,##0"; "0" without rows or when negative.
+    // campos::kMascaraEntera; "0" without rows or when negative.
     static QString Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla);
     // The imported totals as the form adds them to its boxes: each file's box
     // with its total, in the order of the files, box 133 (the tax paid of the
@@ -59,7 +62,7 @@ public:
     QGroupBox *Frame1 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QMap<int, QLabel *> Label1;
-    QLineEdit *txtCarpeta = nullptr;
+    campos::CajaFiltrada *txtCarpeta = nullptr;
     QListWidget *DirList = nullptr;
     QListWidget *flListaFiles = nullptr;
     QLabel *lblbar1 = nullptr;
