@@ -92,7 +92,7 @@ Error ImprimeInconsistencias(const QString &archivo, Impresora &impresora, const
         return {kErrArchivoNoEncontrado, QStringLiteral("No se encontró el archivo")};
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return {ErrDeviceIo, standardText(ErrDeviceIo)};
+        return {ErrDeviceIo, TextoEstandar(ErrDeviceIo)};
     f.close();
 
     Listado l(impresora);

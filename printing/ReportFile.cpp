@@ -79,7 +79,7 @@ constexpr int kCampo16 = 7;
 
 } // namespace
 
-QString standardText(int number)
+QString TextoEstandar(int number)
 {
     switch (number) {
     case ErrInvalidArgument:
@@ -106,7 +106,7 @@ QString standardText(int number)
 
 Error ErrorEstandar(int number, const QString &detalle)
 {
-    QString texto = standardText(number);
+    QString texto = TextoEstandar(number);
     if (!detalle.isEmpty())
         texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
     return {number, texto};

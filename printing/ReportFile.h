@@ -47,7 +47,7 @@ enum ErrorNumber : int {
 };
 
 // The standard text of a run-time error number.
-QString standardText(int number);
+QString TextoEstandar(int number);
 // The error of a run-time number: its standard text, followed by the detail
 // in parentheses when there is one.
 Error ErrorEstandar(int number, const QString &detalle = QString());

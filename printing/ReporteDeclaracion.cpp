@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "printing/FormularioImpreso.h"
 #include "printing/ListadosAnexos.h"
+#include "platform/vbformat.h"
 
 namespace report {
 
@@ -78,7 +79,7 @@ const QList<FilaReporte> &TablaReporte()
          {},
          {5550,
           QStringLiteral("Totales :"),
-          QStringLiteral("###,###,###,##0"),
+          vb::kMascaraEntera,
           {{QStringLiteral("mto_distribuido"), 7550}, {QStringLiteral("mto_retenido"), 9770}}}},
     };
     return filas;

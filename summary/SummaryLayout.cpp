@@ -113,7 +113,7 @@ void CuerpoPrn(report::ReportWriter &w, const DatosResumen &d, const QDateTime &
     w.ImprimeLinea(QString());
     w.ImprimeLinea(M + QStringLiteral("TRIBUTO            TOTAL DEUDA     MONTO PAGO"));
     QString gsLinea = M + QStringLiteral("Renta            ");
-    montoCasilla(gsLinea, d.aCasilla.value(146), QStringLiteral("###,###,###,##0"), 12);
+    montoCasilla(gsLinea, d.aCasilla.value(146), vb::kMascaraEntera, 12);
     montoCasilla(gsLinea, d.aCasilla.value(180), QStringLiteral("#,###,###,###,##0"), 14);
     w.ImprimeLinea(gsLinea);
     gsLinea = M + QStringLiteral("TOTAL:") + blancos(24);
@@ -153,8 +153,8 @@ void CuerpoTexto(TextWriter &w, const DatosResumen &d, const QDateTime &ahora)
     const QString c180 = d.aCasilla.value(180);
     const QString c598 = d.aCasilla.value(598);
     QString gsLinea = QStringLiteral("Renta        ");
-    montoCasilla(gsLinea, c146, mascaraTexto(c146, QStringLiteral("###,###,###,##0")), 12);
-    montoCasilla(gsLinea, c180, mascaraTexto(c180, QStringLiteral("###,###,###,##0")), 12);
+    montoCasilla(gsLinea, c146, mascaraTexto(c146, vb::kMascaraEntera), 12);
+    montoCasilla(gsLinea, c180, mascaraTexto(c180, vb::kMascaraEntera), 12);
     w.ImprimeLineaTexto(gsLinea);
     gsLinea = QStringLiteral("TOTAL:") + blancos(19);
     montoCasilla(gsLinea, c598, mascaraTexto(c598, QStringLiteral("######,###,##0")), 13);

@@ -801,7 +801,7 @@ TEST_F(SummaryTest, FullDiskFailsWithItsMessageAndKeepsTheEarlierFiles)
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_EQ(str(env.messages.last().text),
               str(QStringLiteral("Error tecnico:  75\n")
-                  + report::standardText(report::ErrPathAccess) + QStringLiteral(" (") + txt
+                  + report::TextoEstandar(report::ErrPathAccess) + QStringLiteral(" (") + txt
                   + QStringLiteral(
                       ": no queda espacio en el disco)\nIntente nuevamente por favor.")));
     EXPECT_EQ(files(rpt), QStringList{kBase + QStringLiteral(".PRN")});
