@@ -6,7 +6,7 @@
 // need no widget.
 
 #include "core/ModGen00.h"
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QList>
 

@@ -6,7 +6,7 @@
 // the period-amount window by box.
 
 #include "core/ModGen00.h"
-#include "core/anexos/AperturaAnexo.h"
+#include "core/listadetalle/AperturaAnexo.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // period and of an amount, the derived amounts, the dividend withholding, and
 // the working tables with the statements their lists show.
 
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QStringList>
 

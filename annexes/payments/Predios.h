@@ -2,7 +2,7 @@
 // The payments on rented, sub-let or lent property of box 100: their working
 // table, which the installer does not create, and the list's statement.
 
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 namespace predios {
 

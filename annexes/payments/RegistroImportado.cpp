@@ -1,6 +1,6 @@
 #include "annexes/payments/RegistroImportado.h"
 
-#include "core/anexos/Centimos.h"
+#include "core/listadetalle/Centimos.h"
 #include "platform/vbformat.h"
 
 namespace personalizado {

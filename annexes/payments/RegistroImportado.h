@@ -4,7 +4,7 @@
 // row it feeds.
 
 #include "annexes/payments/ArchivoPersonalizado.h"
-#include "core/anexos/Centimos.h"
+#include "core/listadetalle/Centimos.h"
 
 #include <QList>
 #include <QString>

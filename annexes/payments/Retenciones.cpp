@@ -2,7 +2,7 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/Centimos.h"
+#include "core/listadetalle/Centimos.h"
 #include "platform/vbformat.h"
 
 #include <QSqlQuery>

@@ -6,7 +6,7 @@
 // An agent of document type 99 (consolidated, no document) has the number "0".
 
 #include "core/ModGen00.h"
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QList>
 

@@ -5,8 +5,8 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/TextosLista.h"
-#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/listadetalle/TextosLista.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "platform/vbformat.h"
 
 #include <QLabel>

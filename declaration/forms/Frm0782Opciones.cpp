@@ -4,7 +4,7 @@
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 #include "declaration/Entrada0782.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"

@@ -3,7 +3,7 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
-#include "core/anexos/TextosLista.h"
+#include "core/listadetalle/TextosLista.h"
 #include "core/forms/FrmConsist.h"
 #include "declaration/ArchivoHallazgos.h"
 #include "declaration/ValidaTodo.h"

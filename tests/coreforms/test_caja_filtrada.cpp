@@ -4,7 +4,7 @@
 // amount).  And a detail check that tells the user itself adds no second
 // message.
 #include "core/Globales.h"
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"

@@ -1,7 +1,7 @@
 // The grids of the lists, made one way, and the return to the row the user
 // worked on once a list has been read again.
 #include "core/Globales.h"
-#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "core/forms/Grilla.h"
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmBancos.h"

@@ -2,7 +2,7 @@
 // list of box 117, opened from their boxes: their detail checks, duplicates,
 // the closing question, totals and the boxes written with the recalculation
 // that follows.
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // row found by the key it was opened with, the total written into the box
 // and the recalculation that follows; and the box-200 breakdown line that
 // shows the list's total.
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // opens it.
 
 #include "annexes/payments/forms/RegistroPagos.h"
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "tests/support/AnexosDePrueba.h"

@@ -3,7 +3,7 @@
 // titles whole in the title bar.  Each case was seen clipped by a user.
 #include "annexes/payments/forms/frmRet.h"
 #include "annexes/payments/forms/frmRetCab.h"
-#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "platform/forms/Medidas.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 #include "tests/support/Recortes.h"

@@ -3,8 +3,8 @@
 #include "annexes/payments/LineasAgente.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/frmRetDet.h"
-#include "core/anexos/TablaAnexo.h"
-#include "core/anexos/forms/AccionesLista.h"
+#include "core/listadetalle/TablaAnexo.h"
+#include "core/listadetalle/forms/AccionesLista.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 

@@ -7,7 +7,7 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/Globales.h"
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "tests/support/DeclaracionFalsa.h"

@@ -5,7 +5,7 @@
 // benchmark); what the tests read of a working table beyond what the program
 // reads.
 
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QSqlDatabase>
 #include <QString>

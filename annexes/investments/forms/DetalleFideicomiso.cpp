@@ -1,7 +1,7 @@
 #include "annexes/investments/forms/DetalleFideicomiso.h"
 
 #include "core/Globales.h"
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // the balance's frame, and the rules of a repeated row ("Datos ya fueron
 // ingresados. ") and of leaving (it asks first).
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/FilaDocumento.h"
 
 class QGridLayout;

@@ -3,7 +3,7 @@
 // settlor, beneficiary): the type and number pair.  The row itself is
 // campos::FilaDocumento.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // with its name and the amount invested; Salir writes the total, as a
 // deduction in parentheses, into box 117.
 
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class FrmAmazonia : public anexos::ListaAnexo
 {

@@ -3,7 +3,7 @@
 #include "annexes/investments/AnexosInversion.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"

@@ -2,7 +2,7 @@
 // The detail window of the Amazon-region investment list: the beneficiary's
 // RUC (the row's key), its name and the amount invested.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QMap>
 

@@ -4,7 +4,7 @@
 // no list of the program opens it.  A changed row is found by the key of the
 // row it was opened on, and only its balance is rewritten.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaFiltrada;

@@ -5,7 +5,7 @@
 #include "core/Globales.h"
 #include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"

@@ -13,7 +13,7 @@
 #include "annexes/investments/forms/frmGanancias.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
 

@@ -3,7 +3,7 @@
 // digits only while typing (at most 12), thousands separators once the focus
 // leaves it (15 wide), stored as plain digits.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaFiltrada;

@@ -4,7 +4,7 @@
 #include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/FilaDocumento.h"
 #include "core/forms/mod_Combo.h"

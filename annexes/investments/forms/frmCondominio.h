@@ -6,7 +6,7 @@
 // opener's list through its opening after each one saved, and closes by
 // itself at fifty.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QMap>
 

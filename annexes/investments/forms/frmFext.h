@@ -2,7 +2,7 @@
 // The foreign tax credit list of box 122: the income tax paid in each foreign
 // country; Salir writes the total into box 122.
 
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class frmFext : public anexos::ListaAnexo
 {

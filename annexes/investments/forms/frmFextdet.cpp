@@ -3,7 +3,7 @@
 #include "annexes/investments/AnexosInversion.h"
 #include "annexes/investments/ItemsInversion.h"
 #include "core/Globales.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/forms/AyudaVentana.h"

@@ -2,7 +2,7 @@
 // The detail window of the foreign tax credit list: a country (the row's key)
 // and the tax paid there.  It asks before closing with unsaved changes.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaMonto;

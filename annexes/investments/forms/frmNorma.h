@@ -2,7 +2,7 @@
 // The legal-norm list of boxes 124, 132 and 539: one row per norm and
 // article with its amount; Salir writes the total into the box.
 
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class frmNorma : public anexos::ListaAnexo
 {

@@ -2,7 +2,7 @@
 // The detail window of the legal-norm list: the norm's type, number, year
 // and article (its key within the box) and its amount.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaFiltrada;

@@ -3,7 +3,7 @@
 #include "annexes/payments/PagosDirectos.h"
 #include "core/Globales.h"
 #include "core/ModGen01.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"

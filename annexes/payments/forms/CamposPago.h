@@ -4,7 +4,7 @@
 // and order numbers, payment date), their binding to the working table and
 // their checks, and the binding of the period and the amounts.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaFiltrada;

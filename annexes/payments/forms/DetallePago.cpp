@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/DetallePago.h"
 
 #include "annexes/payments/PagosDirectos.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 

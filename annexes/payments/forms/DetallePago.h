@@ -5,7 +5,7 @@
 // and the amount boxes TxtMonto_<n> below it.
 
 #include "annexes/payments/forms/CamposPago.h"
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QMap>
 

@@ -4,7 +4,7 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/EnviaTab.h"

@@ -5,7 +5,7 @@
 // form, which reloads after every saved row.  Leaving with changes asks
 // whether to save them.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaFiltrada;

@@ -13,7 +13,7 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
 

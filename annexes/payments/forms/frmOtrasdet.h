@@ -7,7 +7,7 @@
 // nothing can be changed.
 
 #include "annexes/payments/LineasAgente.h"
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "annexes/payments/forms/frmPagCta.h"
 
 #include "annexes/payments/PagosDirectos.h"
-#include "core/anexos/TextosLista.h"
+#include "core/listadetalle/TextosLista.h"
 #include "core/forms/Mascaras.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"

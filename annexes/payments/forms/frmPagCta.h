@@ -3,7 +3,7 @@
 // their count and the tax paid over the table; Nuevo and Modificar open
 // frmPagCtaDet; Salir writes the total into box 127.
 
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class frmPagCta : public anexos::ListaAnexo
 {

@@ -4,7 +4,7 @@
 #include "annexes/payments/forms/CamposPago.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"

@@ -4,7 +4,7 @@
 // box's payments, their count and total; Nuevo and Modificar open frmPagosDet.
 // Salir writes the box total and, for box 100, box 133.
 
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class QLabel;
 

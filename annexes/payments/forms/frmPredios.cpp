@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/frmPredios.h"
 
 #include "annexes/payments/Predios.h"
-#include "core/anexos/Centimos.h"
-#include "core/anexos/TextosLista.h"
+#include "core/listadetalle/Centimos.h"
+#include "core/listadetalle/TextosLista.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 

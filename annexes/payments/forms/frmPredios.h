@@ -4,7 +4,7 @@
 // the total of the payments divided by 0.12; Nuevo and Modificar open
 // frmPrediosdet; Salir writes the total into box 100.
 
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class frmPredios : public anexos::ListaAnexo
 {

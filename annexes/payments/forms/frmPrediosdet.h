@@ -4,7 +4,7 @@
 // key), the payment date, the payment without interest and the interest; the
 // payment total and the payment divided by 0.12 are computed.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QMap>
 

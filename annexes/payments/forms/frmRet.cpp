@@ -3,7 +3,7 @@
 
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
-#include "core/anexos/Centimos.h"
+#include "core/listadetalle/Centimos.h"
 #include "core/forms/Formularios.h"
 #include "platform/vbformat.h"
 

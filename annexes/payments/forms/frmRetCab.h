@@ -16,7 +16,7 @@
 // recarga, which the line editor calls after each line it writes (the grid
 // and count reload, and the agent's type and number lock once it has lines).
 
-#include "core/anexos/AperturaAnexo.h"
+#include "core/listadetalle/AperturaAnexo.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QMap>

@@ -6,7 +6,7 @@
 // In the sent-return mode the receipt is only shown.
 
 #include "annexes/payments/LineasAgente.h"
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include <QMap>
 

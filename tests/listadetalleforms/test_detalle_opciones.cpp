@@ -3,7 +3,7 @@
 // new row, and an amount box that moves on only from a non-zero amount.
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/support/TestEnvironment.h"
 

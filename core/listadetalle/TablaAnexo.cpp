@@ -1,7 +1,7 @@
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include "core/Globales.h"
-#include "core/anexos/Centimos.h"
+#include "core/listadetalle/Centimos.h"
 #include "platform/vbformat.h"
 
 #include <QDateTime>

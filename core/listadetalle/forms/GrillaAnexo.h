@@ -4,7 +4,7 @@
 // across a detail window.  The helpers work on any QTableView, so the
 // declaration form's own grids use them too.
 
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QHash>
 #include <QList>

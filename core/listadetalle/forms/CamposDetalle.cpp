@@ -1,4 +1,4 @@
-#include "core/anexos/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"

@@ -3,7 +3,7 @@
 // texts, the value items of a PARAM group, the message of a failed count or
 // deletion, and the count that tells its own failure.
 
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 #include <QList>
 #include <QPair>

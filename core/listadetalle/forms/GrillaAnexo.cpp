@@ -1,4 +1,4 @@
-#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 
 #include "core/Globales.h"
 #include "core/forms/Grilla.h"

@@ -1,4 +1,4 @@
-#include "core/anexos/Centimos.h"
+#include "core/listadetalle/Centimos.h"
 
 namespace anexos {
 

@@ -1,4 +1,4 @@
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"

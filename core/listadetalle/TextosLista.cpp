@@ -1,4 +1,4 @@
-#include "core/anexos/TextosLista.h"
+#include "core/listadetalle/TextosLista.h"
 
 #include "core/Globales.h"
 #include "platform/messages.h"

@@ -3,8 +3,8 @@
 // box, country code as key, one amount).
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/DetalleAnexo.h"
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/Formularios.h"
 #include "platform/forms/Medidas.h"

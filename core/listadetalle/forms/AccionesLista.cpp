@@ -1,9 +1,9 @@
-#include "core/anexos/forms/AccionesLista.h"
+#include "core/listadetalle/forms/AccionesLista.h"
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/TextosLista.h"
-#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/listadetalle/TextosLista.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "core/forms/Grilla.h"
 #include "platform/messages.h"
 

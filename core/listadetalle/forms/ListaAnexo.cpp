@@ -1,8 +1,8 @@
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/anexos/forms/AccionesLista.h"
+#include "core/listadetalle/forms/AccionesLista.h"
 #include "core/forms/Formularios.h"
 #include "core/forms/Mascaras.h"
 #include "platform/messages.h"

@@ -4,7 +4,7 @@
 // its own.
 
 #include "core/Apertura.h"
-#include "core/anexos/TablaAnexo.h"
+#include "core/listadetalle/TablaAnexo.h"
 
 namespace anexos {
 

@@ -1,8 +1,8 @@
 // The working-table logic under every annex list: counts and totals per box,
 // the key test, and row writes by the full key, on the installed tables.
 #include "core/Globales.h"
-#include "core/anexos/TablaAnexo.h"
-#include "core/anexos/TextosLista.h"
+#include "core/listadetalle/TablaAnexo.h"
+#include "core/listadetalle/TextosLista.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 

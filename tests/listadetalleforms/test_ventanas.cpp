@@ -6,8 +6,8 @@
 // message box shows over the program's modal window and gives it the focus
 // back; a topic without a help page is told.
 #include "core/Globales.h"
-#include "core/anexos/forms/DetalleAnexo.h"
-#include "core/anexos/forms/ListaAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/Formularios.h"

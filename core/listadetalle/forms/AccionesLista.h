@@ -2,7 +2,7 @@
 // The Nuevo, Modificar and Eliminar of an annex list, shared by the list
 // windows and by the lists that live on the declaration form.
 
-#include "core/anexos/AperturaAnexo.h"
+#include "core/listadetalle/AperturaAnexo.h"
 #include "platform/messages.h"
 
 #include <functional>

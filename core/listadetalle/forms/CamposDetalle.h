@@ -4,7 +4,7 @@
 // computed boxes; the focus on the first field; the digits check of an
 // amount.  The document-type row is campos::FilaDocumento.
 
-#include "core/anexos/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
 
 namespace campos {

@@ -20,7 +20,7 @@
 // (Chequeo::juzga, the digits check of CamposDetalle.h) takes that box's
 // recheck, in its own place and with its own message.
 
-#include "core/anexos/AperturaAnexo.h"
+#include "core/listadetalle/AperturaAnexo.h"
 #include "core/forms/CajaFiltrada.h"
 #include "platform/forms/VentanaModal.h"
 

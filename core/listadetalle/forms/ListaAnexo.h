@@ -8,9 +8,9 @@
 // A window of its own derives from this and adds its captions, columns and
 // whatever it does differently; it is opened with AbreLista.
 
-#include "core/anexos/AperturaAnexo.h"
-#include "core/anexos/TextosLista.h"
-#include "core/anexos/forms/GrillaAnexo.h"
+#include "core/listadetalle/AperturaAnexo.h"
+#include "core/listadetalle/TextosLista.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QMap>
