@@ -1,9 +1,9 @@
 #include "printing/ReporteDeclaracion.h"
 
 #include "core/Globales.h"
+#include "platform/vbformat.h"
 #include "printing/FormularioImpreso.h"
 #include "printing/ListadosAnexos.h"
-#include "platform/vbformat.h"
 
 namespace report {
 

@@ -154,9 +154,7 @@ void Frm0782::ConectaIdentificacion()
         connect(pestana, &QTabWidget::currentChanged, this, [this, manejador = manejador] {
             (this->*manejador)();
         });
-        campos::AlEntrar(pestana->tabBar(), [this, manejador = manejador] {
-            (this->*manejador)();
-        });
+        campos::AlEntrar(pestana->tabBar(), [this, manejador = manejador] { (this->*manejador)(); });
     }
     help::setTopic(this, 1051);
 

@@ -3,8 +3,8 @@
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
-#include "core/listadetalle/TextosLista.h"
 #include "core/forms/FrmConsist.h"
+#include "core/listadetalle/TextosLista.h"
 #include "declaration/ArchivoHallazgos.h"
 #include "declaration/ValidaTodo.h"
 #include "platform/forms/FormaDePagoVUK.h"

@@ -51,9 +51,7 @@ class DialogoModal : public QDialog
 {
     Q_OBJECT
 public:
-    DialogoModal(QWidget *padre,
-                 std::function<void()> salir,
-                 Tamano tamano = Tamano::AlContenido);
+    DialogoModal(QWidget *padre, std::function<void()> salir, Tamano tamano = Tamano::AlContenido);
 
 protected:
     // Closes the window with `resultado`, once: what its own buttons call.

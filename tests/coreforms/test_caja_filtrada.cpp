@@ -4,10 +4,10 @@
 // amount).  And a detail check that tells the user itself adds no second
 // message.
 #include "core/Globales.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextoSinTeclas.h"

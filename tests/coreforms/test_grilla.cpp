@@ -1,11 +1,11 @@
 // The grids of the lists, made one way, and the return to the row the user
 // worked on once a list has been read again.
 #include "core/Globales.h"
-#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "core/forms/Grilla.h"
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmBancos.h"
 #include "core/forms/frmModFor.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

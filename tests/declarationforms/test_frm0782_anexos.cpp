@@ -1,7 +1,7 @@
 // The dividend, trust and co-owner lists on the declaration form: their
 // buttons, deletions, double clicks, box 118 and the names shown for codes.
-#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/GrillaAnexo.h"
 #include "platform/database.h"
 #include "tests/declarationforms/ColumnasDeValores.h"
 #include "tests/declarationforms/FormularioDePrueba.h"

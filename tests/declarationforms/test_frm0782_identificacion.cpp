@@ -361,9 +361,8 @@ TEST_F(Identificacion, AHalfTypedBirthDateSurvivesAMessageBoxAndAnotherWindow)
 {
     // Its tab shown as if the identification checks had passed.
     for (QWidget *w = forma->MkeFecNac; w; w = w->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()
-                                                        ? w->parentWidget()->parentWidget()
-                                                        : nullptr)) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(
+                w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
             const QSignalBlocker sinAvisos(tabs);
             tabs->setCurrentWidget(w);
         }

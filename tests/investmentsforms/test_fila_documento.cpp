@@ -6,8 +6,8 @@
 #include "annexes/investments/forms/frmCondominio.h"
 #include "annexes/payments/forms/frmPrediosdet.h"
 #include "annexes/payments/forms/frmRetCab.h"
-#include "core/forms/CajaFiltrada.h"
 #include "core/ItemsDocumento.h"
+#include "core/forms/CajaFiltrada.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 #include "tests/support/Legibilidad.h"
 
@@ -104,9 +104,9 @@ TEST_F(FilaDocumentoTest, TheLimitHoldsFromTheOpeningAndATypeChangeNeverCutsTheN
         const char *ventana;
         std::function<QDialog *(const anexos::Apertura &, QWidget *)> crea;
         const char *tipo, *numero;
-        int alAbrir;              // the limit before a type is chosen
-        const char *largo;        // typed into a passport's number
-        bool vaciaAlCambiarTipo;  // choosing another type empties the number
+        int alAbrir;             // the limit before a type is chosen
+        const char *largo;       // typed into a passport's number
+        bool vaciaAlCambiarTipo; // choosing another type empties the number
     };
     const QList<Caso> casos{
         {"agent editor",

@@ -3,8 +3,8 @@
 // new row, and an amount box that moves on only from a non-zero amount.
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaMonto.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

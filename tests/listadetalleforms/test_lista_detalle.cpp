@@ -3,10 +3,10 @@
 // box, country code as key, one amount).
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
-#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 #include "tests/support/Legibilidad.h"

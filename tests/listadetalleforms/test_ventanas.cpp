@@ -6,11 +6,11 @@
 // message box shows over the program's modal window and gives it the focus
 // back; a topic without a help page is told.
 #include "core/Globales.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
-#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/help.h"

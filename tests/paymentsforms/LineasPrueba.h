@@ -5,9 +5,9 @@
 // script acts on it from inside its event loop.
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/Globales.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/TestEnvironment.h"
 

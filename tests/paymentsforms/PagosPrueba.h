@@ -5,8 +5,8 @@
 // opens it.
 
 #include "annexes/payments/forms/RegistroPagos.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "platform/database.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"

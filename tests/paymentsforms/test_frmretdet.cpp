@@ -3,9 +3,9 @@
 #include "annexes/payments/LineasAgente.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/frmRetDet.h"
+#include "core/forms/CajaMonto.h"
 #include "core/listadetalle/TablaAnexo.h"
 #include "core/listadetalle/forms/AccionesLista.h"
-#include "core/forms/CajaMonto.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 
 #include <QLabel>

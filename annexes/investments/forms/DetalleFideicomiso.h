@@ -5,8 +5,8 @@
 // the balance's frame, and the rules of a repeated row ("Datos ya fueron
 // ingresados. ") and of leaving (it asks first).
 
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/FilaDocumento.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 class QGridLayout;
 class QGroupBox;

@@ -1,6 +1,5 @@
 #include "annexes/investments/forms/LineaDesglose.h"
 
-
 namespace desgloses {
 
 campos::CajaMonto *NuevaLinea(int indice, QWidget *padre, const FormatoLinea &formato)

@@ -13,8 +13,8 @@
 #include "annexes/investments/forms/frmGanancias.h"
 #include "annexes/investments/forms/frmNorma.h"
 #include "annexes/investments/forms/frmNormaDet.h"
-#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "core/ItemsDocumento.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/FilaDocumento.h"
 #include "core/forms/mod_Combo.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -105,7 +105,7 @@ void frmCondominio::CboTipo_Click()
 {
     const QString codigo = Codigo();
     TxtNumRUC->FijaLimite(LongitudDocumento(codigo.isEmpty() ? QStringLiteral("0")
-                                                               : vb::NumberText(vb::Val(codigo))));
+                                                             : vb::NumberText(vb::Val(codigo))));
     const bool hayTipo = !codigo.isEmpty();
     TxtNumRUC->setEnabled(hayTipo);
     TxtNumRUC->clear();

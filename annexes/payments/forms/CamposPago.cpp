@@ -3,9 +3,9 @@
 #include "annexes/payments/PagosDirectos.h"
 #include "core/Globales.h"
 #include "core/ModGen01.h"
-#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 

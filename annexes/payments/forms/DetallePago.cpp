@@ -1,9 +1,9 @@
 #include "annexes/payments/forms/DetallePago.h"
 
 #include "annexes/payments/PagosDirectos.h"
-#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

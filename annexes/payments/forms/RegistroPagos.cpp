@@ -13,8 +13,8 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
-#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
 
 void RegistraPagos()
@@ -62,13 +62,10 @@ void RegistraPagos()
     // program opens them, write their total into that box.
     formularios::registraVentana<frmPrediosdet>(QStringLiteral("frmPrediosdet"));
     // The rental payments of box 100 write their total into that box.
-    formularios::registra(QStringLiteral("frmPredios"),
-                          [](QWidget *padre, const anexos::Apertura &) {
-                              anexos::EscribeCasilla escritor;
-                              if (DeclaracionParaAnexos *forma = DeclaracionParaAnexos::De(padre))
-                                  escritor = [forma](int, const QString &texto) {
-                                      forma->Escribe(100, texto);
-                                  };
-                              anexos::AbreLista<frmPredios>(padre, escritor);
-                          });
+    formularios::registra(QStringLiteral("frmPredios"), [](QWidget *padre, const anexos::Apertura &) {
+        anexos::EscribeCasilla escritor;
+        if (DeclaracionParaAnexos *forma = DeclaracionParaAnexos::De(padre))
+            escritor = [forma](int, const QString &texto) { forma->Escribe(100, texto); };
+        anexos::AbreLista<frmPredios>(padre, escritor);
+    });
 }

@@ -5,9 +5,9 @@
 
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
-#include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"

@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/frmPagCta.h"
 
 #include "annexes/payments/PagosDirectos.h"
-#include "core/listadetalle/TextosLista.h"
 #include "core/forms/Mascaras.h"
+#include "core/listadetalle/TextosLista.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/vbformat.h"
 

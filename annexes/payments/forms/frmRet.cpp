@@ -3,8 +3,8 @@
 
 #include "annexes/payments/Retenciones.h"
 #include "core/Globales.h"
-#include "core/listadetalle/Centimos.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/Centimos.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>

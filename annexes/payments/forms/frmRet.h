@@ -5,8 +5,8 @@
 // with its lines, and after each of them the box takes the total as a plain
 // whole number; Salir writes it grouped and closes.
 
-#include "core/listadetalle/forms/ListaAnexo.h"
 #include "core/forms/Mascaras.h"
+#include "core/listadetalle/forms/ListaAnexo.h"
 
 class QLabel;
 

@@ -1,9 +1,9 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/ItemsDocumento.h"
-#include "core/listadetalle/forms/CamposDetalle.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/FilaDocumento.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/ValorBloqueado.h"
 
@@ -11,12 +11,12 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/ModGen00.h"
+#include "core/forms/Formularios.h"
+#include "core/forms/mod_Combo.h"
 #include "core/listadetalle/Centimos.h"
 #include "core/listadetalle/TextosLista.h"
 #include "core/listadetalle/forms/AccionesLista.h"
 #include "core/listadetalle/forms/GrillaAnexo.h"
-#include "core/forms/Formularios.h"
-#include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -25,11 +25,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QStackedLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {

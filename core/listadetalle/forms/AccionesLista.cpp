@@ -2,9 +2,9 @@
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
+#include "core/forms/Grilla.h"
 #include "core/listadetalle/TextosLista.h"
 #include "core/listadetalle/forms/GrillaAnexo.h"
-#include "core/forms/Grilla.h"
 #include "platform/messages.h"
 
 #include <QTableView>

@@ -4,8 +4,8 @@
 // computed boxes; the focus on the first field; the digits check of an
 // amount.  The document-type row is campos::FilaDocumento.
 
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "core/forms/CajaFiltrada.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 
 namespace campos {
 class CajaMascara;

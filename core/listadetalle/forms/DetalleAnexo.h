@@ -20,8 +20,8 @@
 // (Chequeo::juzga, the digits check of CamposDetalle.h) takes that box's
 // recheck, in its own place and with its own message.
 
-#include "core/listadetalle/AperturaAnexo.h"
 #include "core/forms/CajaFiltrada.h"
+#include "core/listadetalle/AperturaAnexo.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "core/Globales.h"
 #include "core/ModGen00.h"
-#include "core/listadetalle/forms/AccionesLista.h"
 #include "core/forms/Formularios.h"
 #include "core/forms/Mascaras.h"
+#include "core/listadetalle/forms/AccionesLista.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
