@@ -6,6 +6,8 @@
 // and each road (a real click that moves the focus, Tab and Enter on the
 // button, the access key) must end the same way: the check's message, the
 // text exactly as typed, nothing stored.
+#include "annexes/investments/Desgloses.h"
+#include "annexes/investments/forms/DesgloseCasilla.h"
 #include "annexes/investments/forms/frmFextdet.h"
 #include "annexes/payments/forms/FrmRetenciones.h"
 #include "annexes/payments/forms/frmPagCtaDet.h"
@@ -63,7 +65,11 @@ struct Ventana
     std::function<QDialog *(QWidget *)> crea;
     // Fills the window's other fields with valid values.
     std::function<void(QDialog &)> prepara;
-    const char *caja, *tabla;
+    const char *caja;
+    // Where a saved row would be: the working table, or else the box of the
+    // declaration form the window writes.
+    const char *tabla;
+    int casilla;
     QList<Texto> textos;
 };
 
@@ -131,6 +137,7 @@ TEST_F(CaminosAceptar, EveryRoadToAceptarLeavesAnAmountThatIsNoAmountAsTypedAndS
          },
          "TxtMonto_3",
          "TMP_F0762PAGCTA",
+         0,
          {{"three decimals", "1.234", nullptr, kDigitos},
           {"eleven digits", "12345678901", nullptr, kDigitos},
           {"no number", nullptr, "12abc", kDigitos}}},
@@ -139,6 +146,7 @@ TEST_F(CaminosAceptar, EveryRoadToAceptarLeavesAnAmountThatIsNoAmountAsTypedAndS
          [](QDialog &v) { v.findChild<QComboBox *>(QStringLiteral("cboPais"))->setCurrentIndex(0); },
          "TxtMtoSaldo",
          "TMP_F0762FEXT",
+         0,
          // A text that is no number becomes "0." as it is put there (the
          // box's own typing rule), so it has no case here.
          {{"three decimals", "1.234", nullptr, kDigitos},
@@ -152,8 +160,21 @@ TEST_F(CaminosAceptar, EveryRoadToAceptarLeavesAnAmountThatIsNoAmountAsTypedAndS
          },
          "TxtMontoDistribuido",
          "TMP_F0772DIVID",
+         0,
          {{"decimals", nullptr, "1.234", "Registre como máximo 12 enteros y 0 decimales"},
           {"no number", nullptr, "12abc", "Registre como máximo 12 enteros y 0 decimales"}}},
+        {"breakdown of box 200 (whole lines)",
+         [this](QWidget *p) {
+             auto *d = new DesgloseCasilla(desgloses::Exoneradas(), *forma, p);
+             d->Form_Load();
+             return d;
+         },
+         [](QDialog &) {},
+         "TxtMonto_0",
+         nullptr,
+         535,
+         {{"decimals", nullptr, "1.234", "El monto de la casilla 535 no es válido"},
+          {"no number", nullptr, "12abc", "El monto de la casilla 535 no es válido"}}},
     };
     MensajesConFoco mensajes;
     for (const Ventana &w : ventanas) {
@@ -181,7 +202,10 @@ TEST_F(CaminosAceptar, EveryRoadToAceptarLeavesAnAmountThatIsNoAmountAsTypedAndS
                 EXPECT_EQ(mensajes.texts().first(), QString::fromUtf8(t.mensaje));
                 EXPECT_EQ(caja->text(), escrito);
                 EXPECT_TRUE(v->isVisible());
-                EXPECT_EQ(Filas(w.tabla), 0);
+                if (w.tabla)
+                    EXPECT_EQ(Filas(w.tabla), 0);
+                else
+                    EXPECT_EQ(forma->Casillas().Texto(w.casilla), QString());
                 gbModificado = false;
             }
         }
