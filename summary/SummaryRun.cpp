@@ -258,7 +258,6 @@ public:
                                                                  m_lc.gsRuc.trimmed(),
                                                                  m_usuario,
                                                                  m_ahora);
-        m_rutaArchivo = m_registro->ruta();
         report::ReportWriter w(&m_registro->file(), report::ReportWriter::kResumen);
         w.giAnchoPagina = kAnchoPagina;
         w.giPagina = 1;
@@ -325,7 +324,6 @@ private:
     QDateTime m_ahora;
     DatosResumen m_datos;
     QString m_rutaDatos, m_rutaBase, m_usuario, m_rutaRpt, m_rutaTmp;
-    QString m_rutaArchivo;
     QSqlDatabase m_db;
     std::unique_ptr<report::SpoolRegistration> m_registro;
     std::unique_ptr<SafeFile> m_texto; // the text file, until it takes its name

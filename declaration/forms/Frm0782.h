@@ -74,7 +74,6 @@ public:
     // ---- Boxes
     Casillero &Casillas() { return m_casillas; }
     const Casillero &Casillas() const { return m_casillas; }
-    Calculo0782 &Calculo() { return *m_calculo; }
     // The field of a box; nullptr for a number that is no box of the form.
     CajaValor *TxtValor(int casilla) const { return m_cajas.value(casilla); }
     double Vale(int casilla) const override { return m_casillas.Vale(casilla); }
@@ -161,8 +160,6 @@ public:
     bool CerrarAlGrabar = false;
     bool FormularioCargado = false;
     bool DeduccionEditada = false;
-    int ContadorCambios200() const { return m_calculo->ContadorCambios200(); }
-    int ContadorCambios201() const { return m_calculo->ContadorCambios201(); }
 
     // ---- Named controls
     QTabWidget *tab0795 = nullptr;
