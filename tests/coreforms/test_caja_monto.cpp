@@ -119,10 +119,20 @@ TEST_F(CajaMontoTest, AMessageBoxLeavesTheTextAsTypedInEveryKindOfBox)
             EXPECT_EQ(mensajes.focoFuera, antes + 1); // the box really lost the focus
             EXPECT_TRUE(caja->hasFocus());
             EXPECT_EQ(caja->text(), tecleado);
-            // Leaving for another field is leaving: the box shows its display
-            // form, and entering again its plain one, whole.
+            // Then leaving for another field and entering again, as a user
+            // does: the plain form shown on entering keeps every digit of
+            // what the box showed outside.
+            const auto cifras = [](const QString &t) {
+                QString c;
+                for (const QChar ch : t)
+                    if (ch.isDigit())
+                        c += ch;
+                return c;
+            };
             otra->setFocus();
+            const QString fuera = caja->text();
             caja->setFocus();
+            EXPECT_EQ(cifras(caja->text()), cifras(fuera)) << caja->text().toStdString();
             delete caja;
         }
     }

@@ -178,10 +178,12 @@ TEST_F(Cadena, BalanceInFavourAndAgainstEnablesBox140)
     EXPECT_EQ(T(142), "0");
     EXPECT_TRUE(cajas.Habilitada(140));
     EXPECT_FALSE(cajas.Habilitada(145));
+    F(140, "1"); // the indicator chosen
 
     F(128, "");
     F(125, "1000"); // owed again: 140 cleared and disabled, 145 open
     EXPECT_EQ(T(142), "500");
+    EXPECT_EQ(T(140), "");
     EXPECT_FALSE(cajas.Habilitada(140));
     EXPECT_TRUE(cajas.Habilitada(145));
 }
@@ -229,6 +231,7 @@ TEST_F(Cadena, CountersSaturateInsteadOfWrapping)
     for (int i = 0; i < 40000; ++i)
         F(524, i % 2 ? "1" : "2"); // a box that starts nothing
     EXPECT_EQ(calculo->ContadorCambios200(), 32767);
+    EXPECT_EQ(calculo->ContadorCambios201(), 32767);
     F(200, "7");
     EXPECT_EQ(T(200), "7");
 }

@@ -60,6 +60,10 @@ TEST_F(Opciones, GroupsFollowTheirAmounts)
     EXPECT_FALSE(Habilitada(114));
     EXPECT_EQ(T(114), "");
     EXPECT_FALSE(forma->fraCondominios->isEnabled());
+    AbreCon(102, QStringLiteral("3,000"));
+    EXPECT_TRUE(Habilitada(114));
+    AbreCon(102, QString());
+    EXPECT_FALSE(Habilitada(114));
 
     // The Amazon region follows box 117.
     AbreCon(117, QStringLiteral("(100)"));
@@ -79,6 +83,8 @@ TEST_F(Opciones, GroupsFollowTheirAmounts)
     EXPECT_FALSE(Habilitada(822));
     EXPECT_EQ(T(220), "");
     EXPECT_EQ(forma->cmbtipdoc.value(224)->currentIndex(), -1);
+    AbreCon(107, QStringLiteral("2,000"));
+    EXPECT_TRUE(Habilitada(822));
 }
 
 TEST_F(Opciones, CoOwnersKeepTheFrameOpenWithoutIncome)

@@ -297,7 +297,7 @@ TEST(Instalador, ExecutorReportsFailuresAndTheInstallGoesOn)
     EXPECT_EQ(error.title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
     EXPECT_EQ(error.icon, msg::Icon::Critical);
 
-    // Whatever the answer, nothing was dropped, and every later step ran.
+    // Answered Yes, nothing was dropped all the same, and every later step ran.
     EXPECT_EQ(
         cuenta(d, "SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = 'F0762DETRTA'"),
         1);

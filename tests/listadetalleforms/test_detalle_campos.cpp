@@ -134,9 +134,10 @@ TEST_F(DetalleCamposTest, ATypedKeyMarksTheWindowChangedWhereItsRulesSay)
         {"frmPrediosdet", predios, "MskFecPag", '0', true},
         {"frmPrediosdet", predios, "TxtMonto_0", '5', true},
         {"frmPrediosdet", predios, "TxtMonto_1", 'x', false},
-        // Dividends: every key in every box, a dropped one too.
+        // Dividends: every key in every box, a dropped one and Enter too.
         {"FrmRetenciones", dividendos, "TxtNumRUC", 'x', true},
         {"FrmRetenciones", dividendos, "TxtEntidad", 'a', true},
+        {"FrmRetenciones", dividendos, "TxtEntidad", '\r', true},
         {"FrmRetenciones", dividendos, "MskFec_Retencion", '0', true},
         {"FrmRetenciones", dividendos, "TxtMontoDistribuido", '5', true},
         // A period amount: no key at all.
@@ -156,7 +157,8 @@ TEST_F(DetalleCamposTest, ATypedKeyMarksTheWindowChangedWhereItsRulesSay)
         {"frmFextdet", exterior, "TxtMtoSaldo", 'x', false},
         {"FrmDetAmazonia", amazonia, "TxtNumRUC", '2', true},
         {"FrmDetAmazonia", amazonia, "txtNombre_3", 'a', true},
-        // Investments abroad, the trusts, the co-owners: every key.
+        // Investments abroad, the trusts, the co-owners: every key (the newer
+        // trust's balance: an edit of the text).
         {"FrmExtranjero", extranjero, "TxtEmpresa", '1', true},
         {"FrmExtranjero", extranjero, "TxtMtoSaldo", '5', true},
         {"FrmFide762", fide762, "TxtNumDoc", '1', true},

@@ -239,8 +239,9 @@ TEST_F(ListaDetalleTest, SalirRefusesATotalTooLargeForTheBox)
     };
     // Twelve integer digits fit; thirteen do not.  Rows that sum to zero
     // leave the box empty under its mask.
-    for (const Caso &c :
-         {Caso{"9999999999.00", true, "18:9,999,999,999"}, Caso{"0.00", true, "18:"}}) {
+    for (const Caso &c : {Caso{"9999999999.00", true, "18:9,999,999,999"},
+                          Caso{"999999999999.00", true, "18:999,999,999,999"},
+                          Caso{"0.00", true, "18:"}}) {
         db::run(gdbDatos, "DELETE FROM TMP_F0762FEXT");
         Fila("0001", c.monto);
         escrito.clear();
@@ -453,7 +454,7 @@ TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
 // buttons moved from under the pointer).
 TEST_F(ListaDetalleTest, RowsAddedWidenTheColumnInsideTheGridNotTheWindow)
 {
-    // Opened at the width its rows need, no wider.
+    // Shown afresh from a size far too small, as a window opens.
     lista->hide();
     lista->resize(1, 1);
     lista->show();

@@ -75,7 +75,10 @@ TEST_F(PagosDirectos, Box100ChecksEveryFieldSavesTwoPaymentsAndWritesBoxes100And
                 {[&] { Escribe(d.TxtFormulario, "931"); },
                  "El número de formulario no es válido",
                  d.TxtFormulario},
-                {[&] { Escribe(d.TxtFormulario, "5941"); },
+                {[&] {
+                     EXPECT_EQ(d.TxtFormulario->text(), "0931");
+                     Escribe(d.TxtFormulario, "5941");
+                 },
                  "Debe registrar el número de orden del formulario",
                  d.txtOrden},
                 {[&] { Escribe(d.txtOrden, "000"); },

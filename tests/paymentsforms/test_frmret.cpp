@@ -350,6 +350,9 @@ TEST_F(AgentesTest, DeletingAnAgentTakesItsLinesOnlyAndAsksFirst)
         EXPECT_EQ(l->lblCuenta()->text(), "Cantidad de registros: 1");
         EXPECT_EQ(l->lblTotal()->text(), "30");
         // The list's own question (the base asks, and No keeps the rows).
+        env.messages.answer({Answer::No});
+        Click(l->boton(2));
+        EXPECT_EQ(l->lblCuenta()->text(), "Cantidad de registros: 1");
         env.messages.answer({Answer::Yes});
         Click(l->boton(2));
         EXPECT_EQ(env.messages.last().text,

@@ -243,7 +243,8 @@ TEST_F(Listados, LineCellsFollowTheirRules)
           "2800:" + QString(40, ' '),
           "6750:02/2005",
           "8200:           0.00"}},
-        // An agent of type 99 has no receipt columns; the name is cut to 22.
+        // An agent of type 99 has no receipt columns; the name fills its 22
+        // places.
         {"F0762RETDET",
          "107",
          {{"tip_doc_ret", 99},

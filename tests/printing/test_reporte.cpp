@@ -176,7 +176,9 @@ TEST_F(Reporte, FrameOfASentReturnCarriesControlAndOrderNumbers)
 
     // A saved return has no control and order boxes.
     gsNOrden = QStringLiteral("  ");
-    EXPECT_FALSE(escribe(Seleccion(true, {})).join('\n').contains(QStringLiteral("NRO. ORDEN")));
+    const QString guardada = escribe(Seleccion(true, {})).join('\n');
+    EXPECT_FALSE(guardada.contains(QStringLiteral("NRO. CONTROL")));
+    EXPECT_FALSE(guardada.contains(QStringLiteral("NRO. ORDEN")));
 }
 
 TEST_F(Reporte, PagesAndListingsFollowTheSelectionInTheTableOrder)
