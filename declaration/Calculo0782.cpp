@@ -8,7 +8,6 @@
 #include <limits>
 
 namespace {
-const QString &kMontoEntero = vb::kMascaraEntera;
 const QString kMontoNegativo = QStringLiteral("(###,###,###,##0)");
 } // namespace
 
@@ -189,7 +188,7 @@ QString Calculo0782::TextoForma(int casilla, const QString &texto)
     const double v = vb::ToNumber(texto);
     if (v < 0)
         return vb::Format(std::fabs(v), kMontoNegativo);
-    return vb::Format(texto.trimmed(), kMontoEntero);
+    return vb::Format(texto.trimmed(), vb::kMascaraEntera);
 }
 
 void Calculo0782::Forma(int casilla)
@@ -418,7 +417,7 @@ void Calculo0782::CalcularImporteTotal()
     }
     const double v = vb::ToNumber(leido);
     m_entorno.FijaImporte(v < 0 ? vb::Format(std::fabs(v), kMontoNegativo)
-                                : vb::Format(leido.trimmed(), kMontoEntero));
+                                : vb::Format(leido.trimmed(), vb::kMascaraEntera));
 }
 
 // ---------------------------------------------------------------------------
@@ -469,7 +468,7 @@ void Calculo0782::Calcular_Patrimonial()
     }
     const double s = Suma(entrada::Patrimoniales());
     const QString plano = vb::NumberText(s);
-    m_entorno.FijaTotalPatrimonial(s >= 0 ? vb::Format(plano, kMontoEntero) : plano);
+    m_entorno.FijaTotalPatrimonial(s >= 0 ? vb::Format(plano, vb::kMascaraEntera) : plano);
 }
 
 // ---------------------------------------------------------------------------

@@ -78,8 +78,6 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
     }
     if (antesDeTecla && antesDeTecla(codigo))
         return;
-    if (alTeclear)
-        alTeclear();
     Q_EMIT tecleada();
     if (codigo == 13) {
         if (alEnter)

@@ -42,8 +42,6 @@ public:
     // Runs first with every key typed (13 Enter, 8 Backspace, the
     // character); true takes the key: nothing else is done with it.
     std::function<bool(int codigo)> antesDeTecla;
-    // Runs on every key typed (Enter, Backspace, a character).
-    std::function<void()> alTeclear;
     // What Enter does; without it Enter moves the focus on.
     std::function<void()> alEnter;
     // Moves on when the box is full and a key other than Backspace is typed.
@@ -76,7 +74,7 @@ public:
 
 Q_SIGNALS:
     // A key was typed (Enter, Backspace, a character, also one the filter
-    // then drops), after alTeclear.
+    // then drops).
     void tecleada();
 
 protected:

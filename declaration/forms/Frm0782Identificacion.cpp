@@ -128,7 +128,7 @@ void Frm0782::ConectaIdentificacion()
     TxtTelefono->alEnter = [this] { TxtTelefono_KeyPress(13); };
     // Every key typed in the order number changes it; "0" stands for no
     // order number yet: the first digit replaces it.
-    txtOrden->alTeclear = [] { gbOrdenCambiado = true; };
+    campos::AvisaCambios(txtOrden, campos::Cambio::Tecla, [] { gbOrdenCambiado = true; });
     txtOrden->filtro = [this](int k) {
         const int tecla = txtOrden_KeyPress(k);
         if (tecla >= '0' && tecla <= '9' && txtOrden->text() == QLatin1String("0"))

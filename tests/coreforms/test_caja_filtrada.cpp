@@ -45,7 +45,7 @@ TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesO
         SCOPED_TRACE(c.nombre);
         auto *caja = Pon(new campos::CajaFiltrada(c.filtro, c.mayusculas));
         int teclas = 0;
-        caja->alTeclear = [&] { ++teclas; };
+        QObject::connect(caja, &campos::CajaFiltrada::tecleada, [&] { ++teclas; });
         QTest::keyClicks(caja, c.teclas);
         EXPECT_EQ(caja->text(), c.texto);
         EXPECT_EQ(teclas, int(qstrlen(c.teclas)));
@@ -80,7 +80,7 @@ TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
     caja->setFocus();
     caja->clear();
     int teclas = 0;
-    caja->alTeclear = [&] { ++teclas; };
+    QObject::connect(caja, &campos::CajaFiltrada::tecleada, [&] { ++teclas; });
     caja->antesDeTecla = [](int codigo) { return codigo == '5' || codigo == 13; };
     QTest::keyClicks(caja, "45");
     QTest::keyClick(caja, Qt::Key_Return);
