@@ -4,6 +4,7 @@
 #include "platform/safefile.h"
 #include "platform/vbformat.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace report {
@@ -43,6 +44,12 @@ QString conCeros(qint64 n, int ancho)
 
 } // namespace
 
+QString RutaPdf(const QString &rutaReporte)
+{
+    const QFileInfo reporte(rutaReporte);
+    return reporte.dir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf"));
+}
+
 SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
                                      const QString &carpetaRpt,
                                      const QString &codRep,
@@ -78,13 +85,14 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
         lanzaDb(err);
     qint64 numero = comoEntero(secRep) + 1;
 
-    // A number whose name is already taken (a report of an earlier run that
-    // never got its row, a file or link put there by anything else) is passed
-    // over: the report only ever replaces its own name.
+    // A number whose name or PDF's name is already taken (a report of an
+    // earlier run that never got its row, a PDF kept when its report was
+    // deleted, a file or link put there by anything else) is passed over:
+    // neither the report nor its PDF ever replaces anything.
     for (int intento = 0;; ++intento, ++numero) {
         const QString nombre = conCeros(numero, 8) + QStringLiteral(".PRN");
         const QString ruta = localPath(m_carpeta + QLatin1Char('\\') + nombre);
-        if (safefile::nameTaken(ruta)) {
+        if (safefile::nameTaken(ruta) || safefile::nameTaken(RutaPdf(ruta))) {
             if (intento + 1 >= kMaxIntentos)
                 lanza(ErrPathAccess, ruta);
             continue;
@@ -162,13 +170,18 @@ void SpoolRegistration::commit()
 {
     closeFile();
     // The report takes its name before its row commits, and never a name
-    // that anything holds: the report folder may be shared by databases
-    // whose spools count on their own, and a report of another may have
-    // taken this number since the registration.  The row then names the
-    // next free number, the file actually written.
-    for (int intento = 0; !m_file->commitNew(m_rutaLocal); ++intento) {
-        if (!m_file->nameWasTaken())
-            lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+    // that anything holds, nor one whose PDF's name anything holds: the
+    // report folder may be shared by databases whose spools count on their
+    // own, and a report of another may have taken this number since the
+    // registration.  The row then names the next free number, the file
+    // actually written.
+    for (int intento = 0;; ++intento) {
+        if (!safefile::nameTaken(RutaPdf(m_rutaLocal))) {
+            if (m_file->commitNew(m_rutaLocal))
+                break;
+            if (!m_file->nameWasTaken())
+                lanza(ErrDeviceIo, m_rutaLocal + QStringLiteral(": ") + m_file->errorString());
+        }
         if (intento + 1 >= kMaxIntentos)
             lanza(ErrPathAccess, m_rutaLocal);
         const QString archivo = conCeros(m_numero + 1, 8) + QStringLiteral(".PRN");

@@ -22,15 +22,22 @@ namespace report {
 inline const QString kReporteDeclaracion = QStringLiteral("RP0012");
 inline const QString kReporteResumen = QStringLiteral("RP0013");
 
+// The PDF of a report file (a local path): beside it, of its name with the
+// extension ".pdf" ("00000043.PRN" gives "00000043.pdf").  A report number is
+// free only while both of its names are.
+QString RutaPdf(const QString &rutaReporte);
+
 // A registration whose transaction stays open while the report is written.
 // The constructor begins the transaction (BEGIN IMMEDIATE), reads both maxima,
-// takes the next file number whose name is free in the report folder (passing
-// over a name that anything already holds), opens the new report through the
+// takes the next file number whose two names (the report and its PDF) are
+// free in the report folder (passing over a number whose name or PDF's name
+// anything already holds), opens the new report through the
 // safe-write routine (a fresh file beside the name) and appends the row; it
 // throws report::Error on any failure, leaving nothing behind.  The report
 // takes its name only once it is whole and on the disk, and never replaces
-// anything: when its name was taken meanwhile (the report folder of another
-// database, whose spool counts on its own), it takes the next free number and
+// anything: when its name or its PDF's was taken meanwhile (the report folder
+// of another database, whose spool counts on its own), it takes the next free
+// number and
 // its row is changed to name it; only then does the row commit.  A
 // registration that stops before (destroyed without commit(), a failed
 // commit, the program killed) leaves no row and nothing under the report's

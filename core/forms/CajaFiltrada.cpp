@@ -5,12 +5,18 @@
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
+#include <memory>
 #include <utility>
 
 namespace campos {
@@ -54,20 +60,55 @@ bool CajaFiltrada::ContenidoValido() const
     return true;
 }
 
+void CajaFiltrada::ComoTextoSimple()
+{
+    m_textoSimple = true;
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void CajaFiltrada::Pega()
+{
+    if (isReadOnly())
+        return;
+    const QClipboard *cb = QApplication::clipboard();
+    QString pegado = cb ? cb->text() : QString();
+    const qsizetype salto = pegado.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    if (salto >= 0)
+        pegado.truncate(salto);
+    QString texto;
+    for (const QChar ch : pegado) {
+        const int k = ch.unicode() < 32 ? 0 : Tecla(ch.unicode());
+        if (k != 0)
+            texto += QChar(k);
+    }
+    if (m_limite > 0)
+        texto.truncate(qMax(0, m_limite - int(text().size() - selectedText().size())));
+    if (texto.isEmpty() && !hasSelectedText())
+        return;
+    Q_EMIT tecleada();
+    insert(texto);
+}
+
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
     m_recienEntrada = false;
-    if ((e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier))
-        || e->key() == Qt::Key_Menu || e->matches(QKeySequence::Paste)) {
+    const bool pegado = (e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier))
+                        || e->matches(QKeySequence::Paste);
+    if (m_textoSimple && pegado) {
+        Pega();
+        return;
+    }
+    if (pegado || (e->key() == Qt::Key_Menu && !m_textoSimple)) {
         VaciaPortapapeles();
         return;
     }
     // The text changes by typing only: cut, undo, redo and deleting a word
     // would change it around the filter.
-    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
-        || e->matches(QKeySequence::Redo) || e->matches(QKeySequence::DeleteEndOfWord)
-        || e->matches(QKeySequence::DeleteStartOfWord)
-        || (e->key() == Qt::Key_Delete && !borraConSupr)) {
+    const bool otraEdicion = e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
+                             || e->matches(QKeySequence::Redo)
+                             || e->matches(QKeySequence::DeleteEndOfWord)
+                             || e->matches(QKeySequence::DeleteStartOfWord);
+    if ((otraEdicion && !m_textoSimple) || (e->key() == Qt::Key_Delete && !borraConSupr)) {
         e->accept();
         return;
     }
@@ -145,7 +186,7 @@ bool CajaFiltrada::TragaClic(QMouseEvent *e)
 
 void CajaFiltrada::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() == Qt::RightButton && !m_textoSimple) {
         VaciaPortapapeles();
         return;
     }
@@ -179,6 +220,24 @@ void CajaFiltrada::mouseReleaseEvent(QMouseEvent *e)
 void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
 {
     e->ignore();
+}
+
+void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (!m_textoSimple)
+        return;
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu's paste (the one whose caption is the line edit's own) takes
+    // the box's own road: within the limit, through the filter.
+    const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *accion : menu->actions()) {
+        if (accion->text().section(QLatin1Char('\t'), 0, 0) != pegar)
+            continue;
+        accion->setObjectName(QStringLiteral("Pegar"));
+        disconnect(accion, &QAction::triggered, this, nullptr);
+        connect(accion, &QAction::triggered, this, &CajaFiltrada::Pega);
+    }
+    menu->exec(e->globalPos());
 }
 
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)

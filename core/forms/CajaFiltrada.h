@@ -14,6 +14,12 @@
 // (ContenidoValido).  The masked, amount and declaration-form boxes are boxes
 // of this kind with their own filters.
 //
+// A box whose window asks for a plain text box (ComoTextoSimple) has no such
+// guard: a paste puts the clipboard's first line in, within the limit and
+// through the filter, the clipboard keeps its text, cut and undo work, and
+// the right button and the menu key open the usual edit menu, whose paste
+// takes the same road.
+//
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
 // nothing runs around it and the text stays as typed.  The box's own length
@@ -60,6 +66,13 @@ public:
     bool seleccionaAlEntrar = false;
     bool conservaSeleccionAlClic = false;
 
+    // Makes the box a plain text box (see above).
+    void ComoTextoSimple();
+    bool EsTextoSimple() const { return m_textoSimple; }
+    // Pastes the clipboard's first line where the cursor is, as much of it as
+    // the limit leaves room for, each character through the filter.
+    void Pega();
+
     // The most characters typing reaches; 0: none of its own.
     int Limite() const { return m_limite; }
     void FijaLimite(int limite) { m_limite = limite; }
@@ -87,6 +100,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
@@ -95,6 +109,7 @@ private:
     // until the release) is swallowed.
     bool TragaClic(QMouseEvent *e);
     int m_limite = 0;
+    bool m_textoSimple = false;
     Presencia m_presencia;
     bool m_recienEntrada = false;
     bool m_tragando = false;

@@ -23,7 +23,6 @@ public:
     // The field lost the focus (the event's reason, and where the focus went):
     // true when the user left it for another field of its window.
     bool Sale(const QWidget *campo, const QFocusEvent *evento);
-    bool Dentro() const { return m_dentro; }
 
 private:
     bool m_dentro = false;

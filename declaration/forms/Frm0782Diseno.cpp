@@ -274,6 +274,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtRucConyugue = new campos::CajaFiltrada(pagina);
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
     txtRucConyugue->FijaLimite(11);
+    txtRucConyugue->ComoTextoSimple();
     txtRucConyugue->setMaximumWidth(110);
     conyuge->addWidget(txtRucConyugue);
     conyuge->addStretch(1);

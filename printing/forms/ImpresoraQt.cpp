@@ -1,12 +1,18 @@
 #include "printing/forms/ImpresoraQt.h"
 
 #include "platform/safefile.h"
+#include "printing/Spool.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +22,34 @@ FabricaImpresora &fabrica()
 {
     static FabricaImpresora f;
     return f;
+}
+
+// The reports' PDFs this program wrote, by name: the file (device, inode)
+// each name got.  Only such a file is replaced by a new print of its report.
+struct Escrito
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+QHash<QString, Escrito> &pdfsEscritos()
+{
+    static QHash<QString, Escrito> escritos;
+    return escritos;
+}
+
+std::optional<Escrito> archivoEn(const QString &ruta)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Escrito{st.st_dev, st.st_ino};
+}
+
+bool esElEscrito(const QString &ruta)
+{
+    const auto it = pdfsEscritos().constFind(ruta);
+    const std::optional<Escrito> hay = archivoEn(ruta);
+    return it != pdfsEscritos().constEnd() && hay && hay->dev == it->dev && hay->ino == it->ino;
 }
 
 } // namespace
@@ -43,10 +77,11 @@ std::unique_ptr<ImpresoraQt> ImpresoraQt::Cola(const QString &nombre)
     return p;
 }
 
-std::unique_ptr<ImpresoraQt> ImpresoraQt::Pdf(const QString &archivo)
+std::unique_ptr<ImpresoraQt> ImpresoraQt::Pdf(const QString &archivo, NombrePdf nombre)
 {
     std::unique_ptr<ImpresoraQt> p(new ImpresoraQt);
-    p->m_archivoPdf = archivo;
+    p->m_archivoPdf = QFileInfo(archivo).absoluteFilePath();
+    p->m_nombrePdf = nombre;
     // The same PDF as a QPrinter in PDF format gives (1200 dpi, A4, the whole
     // sheet), written into memory.
     p->m_pdf = std::make_unique<QPdfWriter>(&p->m_datosPdf);
@@ -138,16 +173,26 @@ bool ImpresoraQt::cierra()
     }
     if (!m_pdf)
         return true;
-    // The whole document replaces the file at once, or the name keeps what
-    // it held.
+    // The whole document takes the name at once, or the name keeps what it
+    // held.
     const QByteArray datos = m_datosPdf.data();
     m_datosPdf.close();
     m_datosPdf.setData(QByteArray());
     QString razon;
-    if (!safefile::write(m_archivoPdf, datos, &razon)) {
+    bool ocupado = false;
+    const bool escrito = m_nombrePdf == NombrePdf::Propio || esElEscrito(m_archivoPdf)
+                             ? safefile::write(m_archivoPdf, datos, &razon)
+                             : safefile::writeNew(m_archivoPdf, datos, &razon, &ocupado);
+    if (!escrito) {
         m_error = QStringLiteral("no se pudo escribir el archivo ") + m_archivoPdf
-                  + QStringLiteral(" (") + razon + QLatin1Char(')');
+                  + QStringLiteral(" (")
+                  + (ocupado ? QStringLiteral("otro archivo ocupa ese nombre") : razon)
+                  + QLatin1Char(')');
         return false;
+    }
+    if (m_nombrePdf == NombrePdf::Nuevo) {
+        if (const std::optional<Escrito> hay = archivoEn(m_archivoPdf))
+            pdfsEscritos().insert(m_archivoPdf, *hay);
     }
     m_escrito = true;
     return true;
@@ -170,10 +215,10 @@ bool ImpresoraQt::fijaOrientacion(bool horizontal)
                                                        : QPageLayout::Portrait);
 }
 
-std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)
+std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte, NombrePdf nombre)
 {
     if (fabrica())
-        return fabrica()(rutaReporte);
+        return fabrica()(rutaReporte, nombre);
     QPrinterInfo cola = QPrinterInfo::defaultPrinter();
     if (cola.isNull()) {
         const QList<QPrinterInfo> colas = QPrinterInfo::availablePrinters();
@@ -182,13 +227,7 @@ std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)
     }
     if (!cola.isNull())
         return ImpresoraQt::Cola(cola.printerName());
-    return ImpresoraQt::Pdf(RutaPdf(rutaReporte));
-}
-
-QString RutaPdf(const QString &rutaReporte)
-{
-    const QFileInfo reporte(rutaReporte);
-    return reporte.dir().filePath(reporte.completeBaseName() + QStringLiteral(".pdf"));
+    return ImpresoraQt::Pdf(report::RutaPdf(rutaReporte), nombre);
 }
 
 void FijaFabricaImpresora(FabricaImpresora f)

@@ -4,7 +4,13 @@
 // file beside the report file when there is none.  The PDF is painted in
 // memory and written whole through the safe-write routine when the document
 // ends: its name holds the whole document or nothing new, never a part of it,
-// and a link planted at the name is replaced, never followed.
+// and a link planted at the name is never followed.
+//
+// A report's PDF, in the report folder that other databases and users share,
+// takes its name without replacing anything: the report's number was taken
+// where both the report's name and its PDF's were free, and a print of the
+// same report again replaces only the PDF this program wrote there for it.
+// The findings' PDF (Mens.pdf) is the program's own name and is replaced.
 
 #include "printing/Interprete.h"
 
@@ -18,13 +24,22 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
+// How a PDF takes its name.
+enum class NombrePdf {
+    // The program's own name: what stands there is replaced.
+    Propio,
+    // A report's: nothing is replaced but the PDF this program wrote at the
+    // name before.
+    Nuevo,
+};
+
 class ImpresoraQt : public report::Impresora
 {
 public:
     // A named print queue.
     static std::unique_ptr<ImpresoraQt> Cola(const QString &nombre);
     // A PDF file (a local path).
-    static std::unique_ptr<ImpresoraQt> Pdf(const QString &archivo);
+    static std::unique_ptr<ImpresoraQt> Pdf(const QString &archivo, NombrePdf nombre);
     ~ImpresoraQt() override;
 
     // The queue's name, or the PDF file's path.
@@ -46,21 +61,21 @@ private:
     QPagedPaintDevice &dispositivo() const;
     void preparaHoja();
 
-    std::unique_ptr<QPrinter> m_printer; // a queue
-    QString m_archivoPdf;                // a PDF: its file,
-    QBuffer m_datosPdf;                  // the document painted so far
-    std::unique_ptr<QPdfWriter> m_pdf;   // and its painter's device
+    std::unique_ptr<QPrinter> m_printer;       // a queue
+    QString m_archivoPdf;                      // a PDF: its file,
+    NombrePdf m_nombrePdf = NombrePdf::Propio; // how it takes its name,
+    QBuffer m_datosPdf;                        // the document painted so far
+    std::unique_ptr<QPdfWriter> m_pdf;         // and its painter's device
     QPainter m_painter;
     QString m_error;
     bool m_escrito = false; // the PDF holds the last document whole
 };
 
 // The printer for a report file (a local path): the machine's CUPS printer,
-// else a PDF file of the report's name with the extension ".pdf".
+// else a PDF file of the report's name with the extension ".pdf"
+// (report::RutaPdf), which takes its name as `nombre` says.
 using FabricaImpresora
-    = std::function<std::unique_ptr<report::Impresora>(const QString &rutaReporte)>;
-std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte);
-// The PDF of a report file: beside it, of its name with the extension ".pdf".
-QString RutaPdf(const QString &rutaReporte);
+    = std::function<std::unique_ptr<report::Impresora>(const QString &rutaReporte, NombrePdf nombre)>;
+std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte, NombrePdf nombre);
 // Replaces the factory (tests record what is printed); an empty one restores it.
 void FijaFabricaImpresora(FabricaImpresora fabrica);

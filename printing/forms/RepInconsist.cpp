@@ -15,7 +15,7 @@ void RepInconsist()
     PunteroEspera();
     const QString archivo = localPath(gsRutaArchivo);
     report::Error error;
-    if (std::unique_ptr<report::Impresora> impresora = CreaImpresora(archivo))
+    if (std::unique_ptr<report::Impresora> impresora = CreaImpresora(archivo, NombrePdf::Propio))
         error = report::ImprimeInconsistencias(archivo, *impresora, QDateTime::currentDateTime());
     else
         error = {report::ErrImpresora, {}};

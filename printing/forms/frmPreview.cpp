@@ -41,7 +41,7 @@ QString rutaLocal(const QString &archivo)
 bool imprime(const QString &archivo, const std::optional<report::RangoHojas> &rango)
 {
     const QString ruta = rutaLocal(archivo);
-    std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta);
+    std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta, NombrePdf::Nuevo);
     const report::Lectura l = report::LeeImpresion(ruta, rango, *impresora);
     report::MuestraFalloLectura(l);
     const QString escrito = impresora->archivoEscrito();

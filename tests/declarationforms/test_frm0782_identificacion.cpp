@@ -11,8 +11,11 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -351,6 +354,91 @@ TEST_F(Identificacion, FieldKeysAndTheBirthDate)
     forma->MkeFecNac->FijaText(QStringLiteral("28/02/1990"));
     forma->MkeFecNac_LostFocus();
     EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("28/02/1990"));
+}
+
+// The spouse's RUC is a plain text box: a RUC copied from elsewhere is
+// pasted (a guard of the other boxes once pasted nothing there and emptied
+// the clipboard), as much of its first line as the limit of 11 leaves room
+// for, box 236 follows it, and the clipboard keeps its text.  The telephone
+// beside it keeps its guard.
+TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeepsItsText)
+{
+    auto *ruc = forma->findChild<campos::CajaFiltrada *>(QStringLiteral("txtRucConyugue"));
+    ASSERT_NE(ruc, nullptr);
+    // The edit menu's paste, chosen as soon as the menu shows.
+    const auto pegaConElMenu = [](QLineEdit *caja, auto abre) {
+        bool elegido = false;
+        QTimer::singleShot(0, caja, [&elegido] {
+            QWidget *menu = QApplication::activePopupWidget();
+            QAction *pegar = menu ? menu->findChild<QAction *>(QStringLiteral("Pegar")) : nullptr;
+            if (pegar && pegar->isEnabled()) {
+                elegido = true;
+                pegar->trigger();
+            }
+            if (menu)
+                menu->close();
+        });
+        abre(caja);
+        return elegido;
+    };
+    struct Camino
+    {
+        const char *nombre;
+        std::function<void(QLineEdit *)> pega;
+    };
+    const QList<Camino> caminos{
+        {"Ctrl+V", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert",
+         [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"right button's menu",
+         [&](QLineEdit *c) {
+             EXPECT_TRUE(pegaConElMenu(c, [](QLineEdit *x) {
+                 QContextMenuEvent evento(QContextMenuEvent::Mouse,
+                                          QPoint(5, 5),
+                                          x->mapToGlobal(QPoint(5, 5)));
+                 QApplication::sendEvent(x, &evento);
+             }));
+         }},
+    };
+    struct Caso
+    {
+        QString antes, portapapeles, despues;
+    };
+    const QList<Caso> casos{
+        {"", "10401234561", "10401234561"},
+        // A line copied with its end; only the first line of several.
+        {"", "10401234561\r\n20100066603\r\n", "10401234561"},
+        // The limit leaves room for 8 after the 3 typed.
+        {"104", "012345678901", "10401234567"},
+        {"10401234561", "9", "10401234561"},
+    };
+    for (const Camino &camino : caminos) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(camino.nombre) + " after '" + c.antes.toStdString() + "'");
+            ruc->setFocus();
+            ruc->clear();
+            QTest::keyClicks(ruc, c.antes);
+            QApplication::clipboard()->setText(c.portapapeles);
+            camino.pega(ruc);
+            EXPECT_EQ(ruc->text(), c.despues);
+            EXPECT_EQ(forma->Casillas().Texto(236), c.despues);
+            EXPECT_EQ(QApplication::clipboard()->text(), c.portapapeles);
+        }
+    }
+    // A selection is replaced by what is pasted.
+    ruc->setText(QStringLiteral("99999999999"));
+    ruc->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("20100066603"));
+    QTest::keyClick(ruc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ruc->text(), QStringLiteral("20100066603"));
+
+    auto *telefono = forma->findChild<campos::CajaFiltrada *>(QStringLiteral("TxtTelefono"));
+    ASSERT_NE(telefono, nullptr);
+    telefono->setFocus();
+    telefono->clear();
+    QTest::keyClick(telefono, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(telefono->text(), QString());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
 // The spouse's birth date half typed: a message box over it, or another

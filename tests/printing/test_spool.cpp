@@ -176,6 +176,45 @@ TEST_F(SpoolTest, ALinkAtTheReportsNameIsPassedOver)
               QStringLiteral("00000002.PRN"));
 }
 
+// A number is free only while its report's name and its PDF's name both are:
+// a PDF kept when its report was deleted, or one put at the name while the
+// report is written (the PDF of another database's report sharing the
+// folder), makes the report take the next number, and the PDF stays as it
+// was.
+TEST_F(SpoolTest, ATakenPdfNamePassesTheNumberOver)
+{
+    const auto pdf = [this](int n) {
+        return localPath(rpt + QStringLiteral("\\%1.pdf").arg(n, 8, 10, QLatin1Char('0')));
+    };
+    const auto planta = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::WriteOnly) && f.write("%PDF ajeno") == 10;
+    };
+    ASSERT_TRUE(planta(pdf(1)));
+    report::SpoolRegistration registro(database,
+                                       rpt,
+                                       QStringLiteral("RP0012"),
+                                       6,
+                                       QStringLiteral("1"),
+                                       QStringLiteral("A"));
+    EXPECT_EQ(registro.archivo(), QStringLiteral("00000002.PRN"));
+    registro.file().write("pNuevaHoja\r\n");
+    ASSERT_TRUE(planta(pdf(2)));
+    registro.commit();
+    EXPECT_EQ(registro.archivo(), QStringLiteral("00000003.PRN"));
+    EXPECT_EQ(db::scalar(database, QStringLiteral("SELECT Archivo FROM SPOOL")).toString(),
+              QStringLiteral("00000003.PRN"));
+    EXPECT_EQ(rptFiles(),
+              (QStringList{QStringLiteral("00000001.pdf"),
+                           QStringLiteral("00000002.pdf"),
+                           QStringLiteral("00000003.PRN")}));
+    for (int n : {1, 2}) {
+        QFile f(pdf(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("%PDF ajeno"));
+    }
+}
+
 namespace {
 
 // Registers a report whose contents name its database and running number.

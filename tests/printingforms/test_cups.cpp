@@ -109,7 +109,7 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
     const QString ruta = escribeReporte(dir.path());
     ASSERT_FALSE(ruta.isEmpty());
     const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
-    auto impresora = ImpresoraQt::Pdf(pdf);
+    auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Propio);
     ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     EXPECT_EQ(paginasPdf(pdf), 3);
 
@@ -127,7 +127,7 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
     }
     // The printer's PDF is the one CreaImpresora makes when no queue is set up.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        auto porDefecto = CreaImpresora(ruta);
+        auto porDefecto = CreaImpresora(ruta, NombrePdf::Nuevo);
         EXPECT_EQ(static_cast<ImpresoraQt *>(porDefecto.get())->destino(), pdf);
     }
 }
@@ -149,7 +149,7 @@ TEST(ImpresionPdf, APdfReplacesALinkAtItsNameAndNeverFollowsIt)
         SCOPED_TRACE(destino.toStdString());
         QFile::remove(pdf);
         ASSERT_TRUE(QFile::link(destino, pdf));
-        auto impresora = ImpresoraQt::Pdf(pdf);
+        auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Propio);
         ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
         EXPECT_FALSE(QFileInfo(pdf).isSymLink());
         EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
@@ -166,7 +166,7 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
     ASSERT_FALSE(ruta.isEmpty());
     RecordingPresenter mensajes;
     const auto compruebaFallo = [&](const QString &pdf, const QByteArray &antes) {
-        auto impresora = ImpresoraQt::Pdf(pdf);
+        auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Propio);
         const Lectura l = LeeImpresion(ruta, std::nullopt, *impresora);
         EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
         EXPECT_TRUE(l.detalle.contains(QStringLiteral("no queda espacio en el disco")))
@@ -200,7 +200,7 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
     EXPECT_EQ(quedan, QStringList{QStringLiteral("00000007.pdf")});
     // With room again the same print gives the whole PDF.
     disco.vacia();
-    auto impresora = ImpresoraQt::Pdf(enDisco);
+    auto impresora = ImpresoraQt::Pdf(enDisco, NombrePdf::Propio);
     ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     EXPECT_TRUE(lee(enDisco).trimmed().endsWith("%%EOF"));
     EXPECT_EQ(paginasPdf(enDisco), 3);

@@ -9,6 +9,7 @@
 #include "printing/CasillasImpresas.h"
 #include "printing/Interprete.h"
 #include "printing/ReporteDeclaracion.h"
+#include "printing/Spool.h"
 #include "printing/forms/ImpresoraQt.h"
 #include "printing/forms/RegistroModuloImpresion.h"
 #include "printing/forms/frmImprimir.h"
@@ -95,7 +96,7 @@ protected:
         gsFormulario = QStringLiteral("0762");
         gbEnviadas = false;
         env.messages.clear();
-        FijaFabricaImpresora([this](const QString &) {
+        FijaFabricaImpresora([this](const QString &, NombrePdf) {
             auto p = std::make_unique<Grabadora>();
             p->destino = &impresas;
             return p;
@@ -346,7 +347,9 @@ TEST_F(Imprimir, EveryColumnOfTheListCanBeReached)
 // and a message names that file in full once it holds the whole document.
 TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
 {
-    FijaFabricaImpresora([](const QString &reporte) { return ImpresoraQt::Pdf(RutaPdf(reporte)); });
+    FijaFabricaImpresora([](const QString &reporte, NombrePdf nombre) {
+        return ImpresoraQt::Pdf(report::RutaPdf(reporte), nombre);
+    });
     // What the file held when the message was shown.
     struct Testigo : RecordingPresenter
     {
@@ -366,7 +369,7 @@ TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
 
     frmImprimir f;
     f.CmdImprimir_Click(1);
-    const QString pdf = QFileInfo(RutaPdf(localPath(gsRutaArchivo))).absoluteFilePath();
+    const QString pdf = QFileInfo(report::RutaPdf(localPath(gsRutaArchivo))).absoluteFilePath();
     ASSERT_EQ(testigo.boxes.size(), 1) << qPrintable(testigo.texts().join('\n'));
     EXPECT_EQ(testigo.last().text,
               QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
@@ -377,6 +380,83 @@ TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
     QFile escrito(pdf);
     ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
     EXPECT_EQ(testigo.enDisco, escrito.readAll());
+}
+
+// Whatever stands at the PDF names of the next numbers stays as it was: a
+// user's file, a link, and the PDF of another database's report whose report
+// file was deleted (the PDF once replaced each of them without a word).  The
+// report and its PDF take the first number whose two names are free, the
+// message names that PDF, and printing the same report again from its
+// preview replaces only the PDF this program wrote.
+TEST_F(Imprimir, APrintReplacesNothingAtItsPdfsNameAndTheMessageNamesThePdfWritten)
+{
+    FijaFabricaImpresora([](const QString &reporte, NombrePdf nombre) {
+        return ImpresoraQt::Pdf(report::RutaPdf(reporte), nombre);
+    });
+    const auto escribe = [](const QString &ruta, const QByteArray &datos) {
+        QFile f(ruta);
+        return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+    };
+    const auto lee = [](const QString &ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    };
+    const qint64 primero = db::scalar(gdbDatos,
+                                      QStringLiteral("SELECT max(substr(Archivo, 1, 8)) "
+                                                     "FROM SPOOL"))
+                               .toLongLong()
+                           + 1;
+    const auto enRpt = [](qint64 n, const char *extension) {
+        return QFileInfo(localPath(gsRutaRpt + QStringLiteral("\\%1.").arg(n, 8, 10, QChar('0'))
+                                   + QLatin1String(extension)))
+            .absoluteFilePath();
+    };
+    QTemporaryDir fuera;
+    const QString suyo = fuera.filePath(QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(escribe(suyo, "informe del usuario"));
+    ASSERT_TRUE(escribe(enRpt(primero, "pdf"), "mi archivo"));
+    ASSERT_TRUE(QFile::link(suyo, enRpt(primero + 1, "pdf")));
+    ASSERT_TRUE(escribe(enRpt(primero + 2, "pdf"), "%PDF de la otra base"));
+
+    frmImprimir f;
+    f.CmdImprimir_Click(1);
+    const QString pdf = enRpt(primero + 3, "pdf");
+    EXPECT_EQ(QFileInfo(localPath(gsRutaArchivo)).absoluteFilePath(), enRpt(primero + 3, "PRN"));
+    EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT max(Archivo) FROM SPOOL")).toString(),
+              QFileInfo(enRpt(primero + 3, "PRN")).fileName());
+    ASSERT_FALSE(env.messages.boxes.isEmpty());
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
+    EXPECT_TRUE(lee(pdf).startsWith("%PDF"));
+    EXPECT_EQ(lee(enRpt(primero, "pdf")), "mi archivo");
+    EXPECT_TRUE(QFileInfo(enRpt(primero + 1, "pdf")).isSymLink());
+    EXPECT_EQ(lee(suyo), "informe del usuario");
+    EXPECT_EQ(lee(enRpt(primero + 2, "pdf")), "%PDF de la otra base");
+    for (qint64 n : {primero, primero + 1, primero + 2})
+        EXPECT_FALSE(QFileInfo::exists(enRpt(n, "PRN"))) << n;
+
+    // The same report printed again (its preview's Imprimir) replaces its
+    // own PDF; a file put at that name meanwhile is not replaced, and the
+    // message says so.
+    const QString reporte = QFileInfo(localPath(gsRutaArchivo)).fileName();
+    const auto imprimeDeNuevo = [&] {
+        env.messages.clear();
+        frmPreview previa(reporte, std::nullopt);
+        previa.tlbPrevia_ButtonClick(4);
+    };
+    ASSERT_TRUE(escribe(pdf, "%PDF de antes"));
+    imprimeDeNuevo();
+    EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
+    ASSERT_FALSE(env.messages.boxes.isEmpty());
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
+    ASSERT_TRUE(QFile::remove(pdf));
+    ASSERT_TRUE(escribe(pdf, "puesto luego"));
+    imprimeDeNuevo();
+    EXPECT_EQ(lee(pdf), "puesto luego");
+    ASSERT_FALSE(env.messages.boxes.isEmpty());
+    EXPECT_TRUE(env.messages.last().text.contains(QStringLiteral("otro archivo ocupa ese nombre")))
+        << qPrintable(env.messages.last().text);
 }
 
 TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
@@ -488,7 +568,7 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
     RecordingPresenter mensajes;
     QList<ImpresoraDePrueba> impresas;
     bool falla = false;
-    FijaFabricaImpresora([&](const QString &) {
+    FijaFabricaImpresora([&](const QString &, NombrePdf) {
         auto p = std::make_unique<Grabadora>();
         p->destino = &impresas;
         p->fallaEnDibujo = falla ? 0 : -1;

@@ -32,7 +32,7 @@ TEST(RepInconsist, ImprimirPrintsTheFindingsFile)
 
     QList<ImpresoraDePrueba> impresas;
     bool falla = false;
-    FijaFabricaImpresora([&](const QString &) {
+    FijaFabricaImpresora([&](const QString &, NombrePdf) {
         auto p = std::make_unique<Grabadora>();
         p->destino = &impresas;
         p->fallaEnDibujo = falla ? 3 : -1;
