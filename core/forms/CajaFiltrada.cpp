@@ -9,14 +9,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-#include <memory>
 #include <utility>
 
 namespace campos {
@@ -226,18 +224,51 @@ void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
 {
     if (!m_textoSimple)
         return;
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // The menu's paste (the one whose caption is the line edit's own) takes
-    // the box's own road: within the limit, through the filter.
-    const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction *accion : menu->actions()) {
-        if (accion->text().section(QLatin1Char('\t'), 0, 0) != pegar)
-            continue;
-        accion->setObjectName(QStringLiteral("Pegar"));
-        disconnect(accion, &QAction::triggered, this, nullptr);
-        connect(accion, &QAction::triggered, this, &CajaFiltrada::Pega);
-    }
-    menu->exec(e->globalPos());
+    // The edit menu of a text box, in the program's language; its paste
+    // takes the box's own road (within the limit, through the filter).
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    const bool seleccion = hasSelectedText();
+    const auto agrega = [&](const char *nombre,
+                            const QString &texto,
+                            QKeySequence::StandardKey tecla,
+                            bool habilitada,
+                            auto accion) {
+        QAction *a = menu.addAction(texto, this, accion);
+        a->setObjectName(QLatin1String(nombre));
+        a->setShortcut(tecla);
+        a->setEnabled(habilitada);
+    };
+    agrega("Deshacer",
+           QStringLiteral("&Deshacer"),
+           QKeySequence::Undo,
+           editable && isUndoAvailable(),
+           &QLineEdit::undo);
+    menu.addSeparator();
+    agrega("Cortar",
+           QStringLiteral("Cor&tar"),
+           QKeySequence::Cut,
+           editable && seleccion,
+           &QLineEdit::cut);
+    agrega("Copiar", QStringLiteral("&Copiar"), QKeySequence::Copy, seleccion, &QLineEdit::copy);
+    const QClipboard *cb = QApplication::clipboard();
+    agrega("Pegar",
+           QStringLiteral("&Pegar"),
+           QKeySequence::Paste,
+           editable && cb && !cb->text().isEmpty(),
+           &CajaFiltrada::Pega);
+    agrega("Eliminar",
+           QStringLiteral("&Eliminar"),
+           QKeySequence::Delete,
+           editable && seleccion,
+           &QLineEdit::del);
+    menu.addSeparator();
+    agrega("SeleccionarTodo",
+           QStringLiteral("Seleccionar &todo"),
+           QKeySequence::SelectAll,
+           !text().isEmpty(),
+           &QLineEdit::selectAll);
+    menu.exec(e->globalPos());
 }
 
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)
