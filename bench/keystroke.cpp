@@ -4,6 +4,7 @@
 // form, timing every keystroke with the repaint that follows it.  Target: a median under 2 ms per keystroke.
 #include "core/Globales.h"
 #include "declaration/forms/Frm0782.h"
+#include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+using prueba::Control;
 
 namespace {
 
@@ -47,9 +50,10 @@ int main(int argc, char **argv)
     QTest::qWaitForWindowActive(&forma);
     {
         // Box 105 lies on the second category sub-tab of the income tab.
-        const QSignalBlocker sinAvisos(forma.tab0795);
-        forma.tab0795->setCurrentIndex(1);
-        forma.SSTab2->setCurrentIndex(1);
+        auto *pestanas = Control<QTabWidget>(&forma, "tab0795");
+        const QSignalBlocker sinAvisos(pestanas);
+        pestanas->setCurrentIndex(1);
+        Control<QTabWidget>(&forma, "SSTab2")->setCurrentIndex(1);
     }
     CajaValor *caja = forma.TxtValor(105);
     caja->setFocus(Qt::TabFocusReason);

@@ -8,7 +8,9 @@
 // typed or written by code (TxtValor(n)->setText(...) or
 // Casillas().FijaTexto(n, ...)).  Controls carry the names the system gives
 // them as objectName; the elements of a control array are name_index
-// (TxtValor_107, optSom_1, cmbtipdoc_204, Cmdgeneral_3).
+// (TxtValor_107, optSom_1, cmbtipdoc_204, Cmdgeneral_3).  The controls are
+// the form's own: other windows reach it through DeclaracionParaAnexos, tests
+// through its named handlers and its controls' names.
 //
 // Opening: create the form after setting the mode variables, call Form_Load(),
 // then exec().  Abrir() does the three for the main window's commands.
@@ -81,19 +83,7 @@ public:
     // The boxes in the order the save writes them and a sent return is locked.
     QList<int> ListaCasillas;
 
-    // ---- Calculations the opening runs itself (each writes its own box; the
-    // change goes on down the chain)
-    void CalcularG() { m_calculo->CalcularG(); }
-    void CalcularH() { m_calculo->CalcularH(); }
-    void CalcularI() { m_calculo->CalcularI(); }
-    void CalcularJ() { m_calculo->CalcularJ(); }
-    void CalcularK() { m_calculo->CalcularK(); }
-    void CalcularL() { m_calculo->CalcularL(); }
-    void Calcular113() { m_calculo->Calcular113(); }
-    void Calcular_Patrimonial() { m_calculo->Calcular_Patrimonial(); }
-
     // ---- Display and enabling
-    void Forma(int casilla) { m_calculo->Forma(casilla); }
     void Habcasilla(int casilla) override;
     void Descasilla(int casilla) override;
     void HabAmazonia() override;
@@ -145,11 +135,6 @@ public:
     void optSom_Click(int indice);
     void optPor_Click(int indice);
     void optCondomino_Click(int indice);
-    // Selects the button of a pair from code (its answer runs, as a click
-    // would); an index of -1 leaves the pair with neither chosen.
-    static void Selecciona(const QMap<int, QRadioButton *> &par, int indice);
-    // The chosen index of a pair, -1 when neither is chosen.
-    static int Elegido(const QMap<int, QRadioButton *> &par);
 
     // ---- Box events (also called by tests and by the annex windows)
     void TxtValor_GotFocus(int casilla);
@@ -160,57 +145,6 @@ public:
     bool CerrarAlGrabar = false;
     bool FormularioCargado = false;
     bool DeduccionEditada = false;
-
-    // ---- Named controls
-    QTabWidget *tab0795 = nullptr;
-    QTabWidget *SSTab2 = nullptr;
-    QTabWidget *SSTab3 = nullptr;
-    QTabWidget *SSTab5 = nullptr;
-    QComboBox *CmbRuc = nullptr;
-    QLineEdit *TxtNumRUC = nullptr;
-    campos::CajaFiltrada *TxtTelefono = nullptr;
-    campos::CajaFiltrada *txtRucConyugue = nullptr;
-    campos::CajaMascara *MkeFecNac = nullptr;
-    QComboBox *cboProfesion = nullptr;
-    QLineEdit *txtProfesion = nullptr;
-    QMap<int, QComboBox *> cmbtipdoc;
-    QGroupBox *frmOrden = nullptr;
-    campos::CajaFiltrada *txtOrden = nullptr;
-    campos::CajaFiltrada *txtVerifica = nullptr;
-    QGroupBox *Frame5 = nullptr;
-    QGroupBox *FraLegal = nullptr;
-    QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,
-        optInmueble, optCondomino, OptGeneral, OptExtranjero, OptFideicomiso;
-    // The debt tab's three frames, all in view, and the vertical scroll bar
-    // of their area (it scrolls only in a window made smaller than the form
-    // opens).
-    QMap<int, QGroupBox *> fraDeuda;
-    QScrollBar *hsDeuda = nullptr;
-    FormaDePagoVUK *FormaDePagoVUK1 = nullptr;
-    QGroupBox *fraAmazonia = nullptr;
-    QGroupBox *fraCondominios = nullptr;
-    QGroupBox *fraDoc = nullptr;
-    QGroupBox *fraPatrimonial1 = nullptr;
-    QGroupBox *fraPatrimonial2 = nullptr;
-    QScrollBar *VScroll_Patrimonial = nullptr;
-    QLineEdit *TxtTotal = nullptr;
-    QMap<int, QPushButton *> Cmdgeneral, CmdDividendos, cmdFideicomisos, CmdExtranjero,
-        cmdCondominio;
-    QTableView *Grid_Dividendos = nullptr;
-    QTableView *TDBGrid1 = nullptr;
-    QTableView *dbGridCon = nullptr;
-    QTableView *Grid_Extranjero = nullptr;
-    QTableView *Grid_Fideicomisos = nullptr;
-    QSqlQueryModel *Dta_Dividendos = nullptr;
-    QSqlQueryModel *Dta_fideicomisos = nullptr;
-    QSqlQueryModel *dtaSum = nullptr;
-    QSqlQueryModel *Dta_Extranjero = nullptr;
-    QLabel *LblCtd_Retenciones = nullptr;
-    QLabel *lblTotal_Distribuido = nullptr;
-    QLabel *LblTotal_Retencion = nullptr;
-    QLabel *Label18 = nullptr;
-    QLabel *LblTotalFid = nullptr;
-    QLabel *lblNumSum = nullptr;
 
     // ---- Identification tab, tab handlers and consistency check
     // (Frm0782Identificacion.cpp, Frm0782Validacion.cpp)
@@ -269,6 +203,76 @@ public:
                         const QString &casilla107) override;
 
 private:
+    // The form's controls, named as the system names them (their objectName;
+    // tests find them by it).
+    QTabWidget *tab0795 = nullptr;
+    QTabWidget *SSTab2 = nullptr;
+    QTabWidget *SSTab3 = nullptr;
+    QTabWidget *SSTab5 = nullptr;
+    QComboBox *CmbRuc = nullptr;
+    QLineEdit *TxtNumRUC = nullptr;
+    campos::CajaFiltrada *TxtTelefono = nullptr;
+    campos::CajaFiltrada *txtRucConyugue = nullptr;
+    campos::CajaMascara *MkeFecNac = nullptr;
+    QComboBox *cboProfesion = nullptr;
+    QLineEdit *txtProfesion = nullptr;
+    QMap<int, QComboBox *> cmbtipdoc;
+    QGroupBox *frmOrden = nullptr;
+    campos::CajaFiltrada *txtOrden = nullptr;
+    campos::CajaFiltrada *txtVerifica = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QGroupBox *FraLegal = nullptr;
+    QMap<int, QRadioButton *> optPor, optSom, OptRectifica, OptElabora, optExonera, optInafecta,
+        optInmueble, optCondomino, OptGeneral, OptExtranjero, OptFideicomiso;
+    // The debt tab's three frames, all in view, and the vertical scroll bar
+    // of their area (it scrolls only in a window made smaller than the form
+    // opens).
+    QMap<int, QGroupBox *> fraDeuda;
+    QScrollBar *hsDeuda = nullptr;
+    FormaDePagoVUK *FormaDePagoVUK1 = nullptr;
+    QGroupBox *fraAmazonia = nullptr;
+    QGroupBox *fraCondominios = nullptr;
+    QGroupBox *fraDoc = nullptr;
+    QGroupBox *fraPatrimonial1 = nullptr;
+    QGroupBox *fraPatrimonial2 = nullptr;
+    QScrollBar *VScroll_Patrimonial = nullptr;
+    QLineEdit *TxtTotal = nullptr;
+    QMap<int, QPushButton *> Cmdgeneral, CmdDividendos, cmdFideicomisos, CmdExtranjero,
+        cmdCondominio;
+    QTableView *Grid_Dividendos = nullptr;
+    QTableView *TDBGrid1 = nullptr;
+    QTableView *dbGridCon = nullptr;
+    QTableView *Grid_Extranjero = nullptr;
+    QTableView *Grid_Fideicomisos = nullptr;
+    QSqlQueryModel *Dta_Dividendos = nullptr;
+    QSqlQueryModel *Dta_fideicomisos = nullptr;
+    QSqlQueryModel *dtaSum = nullptr;
+    QSqlQueryModel *Dta_Extranjero = nullptr;
+    QLabel *LblCtd_Retenciones = nullptr;
+    QLabel *lblTotal_Distribuido = nullptr;
+    QLabel *LblTotal_Retencion = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *LblTotalFid = nullptr;
+    QLabel *lblNumSum = nullptr;
+
+    // Selects the button of a pair from code (its answer runs, as a click
+    // would); an index of -1 leaves the pair with neither chosen.
+    static void Selecciona(const QMap<int, QRadioButton *> &par, int indice);
+    // The chosen index of a pair, -1 when neither is chosen.
+    static int Elegido(const QMap<int, QRadioButton *> &par);
+
+    // The calculations the opening runs itself (each writes its own box; the
+    // change goes on down the chain), and a box shown as its mask has it.
+    void CalcularG() { m_calculo->CalcularG(); }
+    void CalcularH() { m_calculo->CalcularH(); }
+    void CalcularI() { m_calculo->CalcularI(); }
+    void CalcularJ() { m_calculo->CalcularJ(); }
+    void CalcularK() { m_calculo->CalcularK(); }
+    void CalcularL() { m_calculo->CalcularL(); }
+    void Calcular113() { m_calculo->Calcular113(); }
+    void Calcular_Patrimonial() { m_calculo->Calcular_Patrimonial(); }
+    void Forma(int casilla) { m_calculo->Forma(casilla); }
+
     // What the annex windows reach of the form (Frm0782Casillas.cpp).
     QWidget *Ventana() override { return this; }
     QString Lee(int casilla) const override { return m_casillas.Texto(casilla); }
@@ -322,6 +326,9 @@ private:
     bool EstaCargando() const override;
     bool HayDeduccionEditada() const override { return DeduccionEditada; }
     void MarcaModificado() override { Modificado = true; }
+
+    // What the load of a saved return puts into the controls (Frm0782Carga.cpp).
+    class ReceptorFormulario;
 
     // Entry (Frm0782Entrada.cpp).
     int CajaTecla(CajaValor *caja, int codigo) override;

@@ -21,10 +21,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
-namespace {
-
 // The form's side of the load of the saved boxes.
-class ReceptorFormulario : public ReceptorCarga
+class Frm0782::ReceptorFormulario : public ReceptorCarga
 {
 public:
     explicit ReceptorFormulario(Frm0782 &f)
@@ -63,6 +61,8 @@ public:
 private:
     Frm0782 &m_f;
 };
+
+namespace {
 
 QString Texto(const QVariant &v)
 {

@@ -5,6 +5,7 @@
 
 #include "core/Globales.h"
 #include "declaration/forms/Frm0782.h"
+#include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <memory>
+
+using prueba::Control;
 
 class FormularioDePrueba : public ::testing::Test
 {
@@ -73,7 +76,7 @@ protected:
     // Moves the focus off any box.
     void Sale()
     {
-        forma->tab0795->setFocus(Qt::TabFocusReason);
+        Control<QTabWidget>(forma, "tab0795")->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
     // Types the keys into the box and leaves it.

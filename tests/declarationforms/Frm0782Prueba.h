@@ -13,6 +13,7 @@
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/FormaDePagoVUK.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@
 #include <QSqlRecord>
 
 #include <memory>
+
+using prueba::Control;
 
 // Everything the form shows of a return, as text.
 struct VistaFormulario
@@ -49,15 +52,17 @@ protected:
     // has not filled them.
     static void Listas(Frm0782 &f)
     {
-        if (f.cboProfesion->count() == 0)
-            LlenaComboParam(f.cboProfesion, "979", "*", 60, 1);
+        QComboBox *profesiones = Control<QComboBox>(&f, "cboProfesion");
+        if (profesiones->count() == 0)
+            LlenaComboParam(profesiones, "979", "*", 60, 1);
         for (int l : {301, 235, 204, 205, 206})
-            if (f.cmbtipdoc.value(l)->count() == 0)
-                LlenaComboTipoDoc(f.cmbtipdoc.value(l), 96, true);
+            if (Control<QComboBox>(&f, "cmbtipdoc", l)->count() == 0)
+                LlenaComboTipoDoc(Control<QComboBox>(&f, "cmbtipdoc", l), 96, true);
         for (int l : {224, 225, 226, 227})
-            if (f.cmbtipdoc.value(l)->count() == 0)
-                LlenaComboTipoDoc(f.cmbtipdoc.value(l), 81, true);
-        f.FormaDePagoVUK1->setBancos({{"02", "BANCO DE CREDITO"}, {"11", "BANCO CONTINENTAL"}});
+            if (Control<QComboBox>(&f, "cmbtipdoc", l)->count() == 0)
+                LlenaComboTipoDoc(Control<QComboBox>(&f, "cmbtipdoc", l), 81, true);
+        Control<FormaDePagoVUK>(&f, "FormaDePagoVUK1")
+            ->setBancos({{"02", "BANCO DE CREDITO"}, {"11", "BANCO CONTINENTAL"}});
     }
 
     std::unique_ptr<Frm0782> Abre(int opcion)
@@ -66,8 +71,8 @@ protected:
         auto f = std::make_unique<Frm0782>();
         Listas(*f);
         f->Form_Load();
-        if (opcion == 1 && f->CmbRuc->count() == 0)
-            CargaContribuyentes(f->CmbRuc);
+        if (opcion == 1 && Control<QComboBox>(f, "CmbRuc")->count() == 0)
+            CargaContribuyentes(Control<QComboBox>(f, "CmbRuc"));
         f->show();
         return f;
     }
@@ -96,21 +101,22 @@ protected:
     void Llena(Frm0782 &f)
     {
         int item = -1;
-        for (int i = 0; i < f.CmbRuc->count(); ++i)
-            if (f.CmbRuc->itemText(i).startsWith(ruc))
+        QComboBox *contribuyentes = Control<QComboBox>(&f, "CmbRuc");
+        for (int i = 0; i < contribuyentes->count(); ++i)
+            if (contribuyentes->itemText(i).startsWith(ruc))
                 item = i;
         ASSERT_GE(item, 0);
-        f.CmbRuc->setCurrentIndex(item);
+        contribuyentes->setCurrentIndex(item);
         f.CmbRuc_Click();
 
-        Frm0782::Selecciona(f.optPor, 2);
-        Frm0782::Selecciona(f.optSom, 0);
-        Frm0782::Selecciona(f.OptRectifica, 1);
-        Frm0782::Selecciona(f.OptElabora, 2);
-        f.TxtTelefono->setText("0123456");
-        EligeLista(f.cboProfesion, "06");
+        prueba::EligeOpcion(&f, "optPor", 2);
+        prueba::EligeOpcion(&f, "optSom", 0);
+        prueba::EligeOpcion(&f, "OptRectifica", 1);
+        prueba::EligeOpcion(&f, "OptElabora", 2);
+        Control<campos::CajaFiltrada>(&f, "TxtTelefono")->setText("0123456");
+        EligeLista(Control<QComboBox>(&f, "cboProfesion"), "06");
         f.cboProfesion_Click();
-        f.MkeFecNac->FijaText("15/03/1970");
+        Control<campos::CajaMascara>(&f, "MkeFecNac")->FijaText("15/03/1970");
 
         Escribe(f, 100, "12000");
         Escribe(f, 102, "3000");
@@ -128,35 +134,35 @@ protected:
         Escribe(f, 811, "REPRESENTANTE");
         Escribe(f, 812, "LEGAL");
         Escribe(f, 813, "JOSE");
-        EligeLista(f.cmbtipdoc.value(301), "01");
+        EligeLista(Control<QComboBox>(&f, "cmbtipdoc", 301), "01");
         Escribe(f, 302, "00123456");
         Escribe(f, 814, "CONYUGE APELLIDOS");
         Escribe(f, 815, "MARIA");
-        EligeLista(f.cmbtipdoc.value(235), "01");
+        EligeLista(Control<QComboBox>(&f, "cmbtipdoc", 235), "01");
         Escribe(f, 236, "00654321");
         Escribe(f, 817, "AMAZONIA BENEFICIARIO UNO SAC"); // 29 characters: continues in 827
         Escribe(f, 818, "SEGUNDO BENEFICIARIO X");        // continues in 891
         Escribe(f, 229, "20100000001");
 
         // Landlords.
-        Frm0782::Selecciona(f.optInmueble, 1);
-        EligeLista(f.cmbtipdoc.value(204), "01");
+        prueba::EligeOpcion(&f, "optInmueble", 1);
+        EligeLista(Control<QComboBox>(&f, "cmbtipdoc", 204), "01");
         Escribe(f, 208, "00123456");
         Escribe(f, 819, "ARRENDADOR DE NOMBRE LARGO SAC"); // 30 characters
         Escribe(f, 212, "6000");
-        EligeLista(f.cmbtipdoc.value(205), "06");
+        EligeLista(Control<QComboBox>(&f, "cmbtipdoc", 205), "06");
         Escribe(f, 209, "20456789012");
         Escribe(f, 820, "SEGUNDO ARRENDADOR S.A."); // continues in 892
         Escribe(f, 213, "4000");
 
         // A main payer.
-        EligeLista(f.cmbtipdoc.value(224), "06");
+        EligeLista(Control<QComboBox>(&f, "cmbtipdoc", 224), "06");
         Escribe(f, 215, "20123456789");
         Escribe(f, 822, "PAGADOR UNO");
 
-        Frm0782::Selecciona(f.optExonera, 1);
+        prueba::EligeOpcion(&f, "optExonera", 1);
         Escribe(f, 535, "5000");
-        Frm0782::Selecciona(f.optInafecta, 0);
+        prueba::EligeOpcion(&f, "optInafecta", 0);
 
         // Every working table, as the annex windows would leave them.
         for (const GrupoAnexo &g : GruposAnexos()) {
@@ -182,16 +188,17 @@ protected:
         ASSERT_TRUE(
             db::run(gdbDatos,
                     "INSERT INTO TMP_F0762CONDOMI VALUES (1, '00012345'), (6, '20100000001')"));
-        Frm0782::Selecciona(f.optCondomino, 1);
+        prueba::EligeOpcion(&f, "optCondomino", 1);
         f.Get_Dividendos();
         f.Get_Condominos();
         f.Get_Fideicomiso();
 
         // The amount paid, which the payment control takes from box 180.
         Escribe(f, 180, "2000");
-        f.FormaDePagoVUK1->setFormapago("C");
-        f.FormaDePagoVUK1->setBanco("11");
-        f.FormaDePagoVUK1->setNumcheque("00012345");
+        FormaDePagoVUK *pago = Control<FormaDePagoVUK>(&f, "FormaDePagoVUK1");
+        pago->setFormapago("C");
+        pago->setBanco("11");
+        pago->setNumcheque("00012345");
     }
 
     static VistaFormulario Mira(Frm0782 &f)
@@ -199,30 +206,33 @@ protected:
         VistaFormulario v;
         for (int c : f.Casillas().Numeros())
             v.casillas.insert(c, f.Casillas().Texto(c));
-        v.controles["TxtNumRUC"] = f.TxtNumRUC->text();
-        v.controles["TxtNumRUC visible"] = f.TxtNumRUC->isVisibleTo(&f) ? "1" : "0";
-        v.controles["TxtTelefono"] = f.TxtTelefono->text();
-        v.controles["cboProfesion"] = f.cboProfesion->currentText();
-        v.controles["MkeFecNac"] = f.MkeFecNac->Text();
-        for (auto it = f.cmbtipdoc.cbegin(); it != f.cmbtipdoc.cend(); ++it)
+        QLineEdit *numRuc = Control<QLineEdit>(&f, "TxtNumRUC");
+        v.controles["TxtNumRUC"] = numRuc->text();
+        v.controles["TxtNumRUC visible"] = numRuc->isVisibleTo(&f) ? "1" : "0";
+        v.controles["TxtTelefono"] = Control<campos::CajaFiltrada>(&f, "TxtTelefono")->text();
+        v.controles["cboProfesion"] = Control<QComboBox>(&f, "cboProfesion")->currentText();
+        v.controles["MkeFecNac"] = Control<campos::CajaMascara>(&f, "MkeFecNac")->Text();
+        for (QComboBox *lista : prueba::Arreglo<QComboBox>(&f, "cmbtipdoc"))
             // The blank item and no choice look and save alike.
-            v.controles[QStringLiteral("cmbtipdoc_%1").arg(it.key())]
-                = it.value()->currentText().trimmed();
-        // clang-format off
-        const QList<QPair<QString, QMap<int, QRadioButton *>>> pares{
-            {"optPor", f.optPor},           {"optSom", f.optSom},           {"OptRectifica", f.OptRectifica},
-            {"OptElabora", f.OptElabora},   {"optInmueble", f.optInmueble}, {"optCondomino", f.optCondomino},
-            {"optExonera", f.optExonera},   {"optInafecta", f.optInafecta}, {"OptGeneral", f.OptGeneral}};
-        // clang-format on
-        for (const auto &p : pares)
-            v.controles[p.first] = QString::number(Frm0782::Elegido(p.second));
-        v.controles["formapago"] = f.FormaDePagoVUK1->formapago();
-        v.controles["banco"] = f.FormaDePagoVUK1->banco();
-        v.controles["numcheque"] = f.FormaDePagoVUK1->numcheque();
+            v.controles[lista->objectName()] = lista->currentText().trimmed();
+        for (const char *par : {"optPor",
+                                "optSom",
+                                "OptRectifica",
+                                "OptElabora",
+                                "optInmueble",
+                                "optCondomino",
+                                "optExonera",
+                                "optInafecta",
+                                "OptGeneral"})
+            v.controles[par] = QString::number(prueba::Opcion(&f, par));
+        FormaDePagoVUK *pago = Control<FormaDePagoVUK>(&f, "FormaDePagoVUK1");
+        v.controles["formapago"] = pago->formapago();
+        v.controles["banco"] = pago->banco();
+        v.controles["numcheque"] = pago->numcheque();
         // The opened return's amount is the stored one, without separators.
-        v.controles["importe"] = f.FormaDePagoVUK1->importe().remove(',');
-        v.controles["LblTotalFid"] = f.LblTotalFid->text();
-        v.controles["lblNumSum"] = f.lblNumSum->text();
+        v.controles["importe"] = pago->importe().remove(',');
+        v.controles["LblTotalFid"] = Control<QLabel>(&f, "LblTotalFid")->text();
+        v.controles["lblNumSum"] = Control<QLabel>(&f, "lblNumSum")->text();
         for (const QString &t : TablasDeTrabajo())
             v.tablas[t] = anexos::Filas(gdbDatos, t);
         // The descriptions of the sibling tables come from the reference rows

@@ -95,17 +95,18 @@ TEST_F(ListasDelFormulario, DividendButtonsKeepBox118AndTheSelectedRow)
               QStringLiteral("2500"),
               QStringLiteral("103"));
     forma->Get_Dividendos();
-    forma->Grid_Dividendos->selectRow(1);
+    QTableView *grilla = Control<QTableView>(forma, "Grid_Dividendos");
+    grilla->selectRow(1);
 
     forma->Grid_Dividendos_DblClick(); // Modificar
     EXPECT_EQ(acciones, QList{formularios::Modo::Modifica});
-    EXPECT_EQ(forma->Grid_Dividendos->currentIndex().row(), 1);
+    EXPECT_EQ(grilla->currentIndex().row(), 1);
     EXPECT_TRUE(forma->Modificado);
     EXPECT_EQ(forma->Casillas().Texto(118).remove(QLatin1Char(',')), QStringLiteral("4000"));
-    EXPECT_EQ(forma->Grid_Dividendos->model()->headerData(3, Qt::Horizontal).toString(),
+    EXPECT_EQ(grilla->model()->headerData(3, Qt::Horizontal).toString(),
               QStringLiteral("Dividendo Percibido"));
-    EXPECT_EQ(Texto(forma->Grid_Dividendos, 1, 3), QStringLiteral("2,500"));
-    EXPECT_EQ(Texto(forma->Grid_Dividendos, 0, 2), QStringLiteral("15/03/2005"));
+    EXPECT_EQ(Texto(grilla, 1, 3), QStringLiteral("2,500"));
+    EXPECT_EQ(Texto(grilla, 0, 2), QStringLiteral("15/03/2005"));
 
     forma->CmdDividendos_Click(0);
     EXPECT_EQ(acciones.last(), formularios::Modo::Nuevo);
@@ -125,7 +126,7 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
               QStringLiteral("2500"),
               QStringLiteral("103"));
     forma->Get_Dividendos();
-    forma->Grid_Dividendos->selectRow(0);
+    Control<QTableView>(forma, "Grid_Dividendos")->selectRow(0);
 
     env.messages.answer({Answer::No});
     forma->CmdDividendos_Click(2);
@@ -149,13 +150,14 @@ TEST_F(ListasDelFormulario, DeletingDividendsAsksAndEmptiesBox118WithTheLast)
               QStringLiteral("20331061655"));
     EXPECT_TRUE(forma->Modificado);
     EXPECT_TRUE(gbModificado);
-    EXPECT_EQ(forma->LblCtd_Retenciones->text(), QStringLiteral("Cantidad de Retenciones: 1"));
+    EXPECT_EQ(Control<QLabel>(forma, "LblCtd_Retenciones")->text(),
+              QStringLiteral("Cantidad de Retenciones: 1"));
     EXPECT_EQ(forma->Casillas().Texto(118).remove(QLatin1Char(',')), QStringLiteral("2500"));
 
     env.messages.answer({Answer::Yes});
     forma->CmdDividendos_Click(2);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0772DIVID")), 0);
-    EXPECT_EQ(forma->lblTotal_Distribuido->text(), QString());
+    EXPECT_EQ(Control<QLabel>(forma, "lblTotal_Distribuido")->text(), QString());
     EXPECT_EQ(forma->Casillas().Texto(118), QString());
 }
 
@@ -197,19 +199,20 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(6, QStringLiteral("20100070970"), 3, 2, QStringLiteral("234"));
     forma->Get_Fideicomiso();
-    EXPECT_EQ(forma->LblTotalFid->text(), QStringLiteral("1,234.50"));
-    EXPECT_EQ(Texto(forma->TDBGrid1, 0, 0), Param("044", "6"));
-    EXPECT_EQ(Texto(forma->TDBGrid1, 0, 2), Param("044", "6"));
-    EXPECT_EQ(Texto(forma->TDBGrid1, 0, 4), Param("678", "2"));
-    EXPECT_EQ(Texto(forma->TDBGrid1, 1, 6), Param("679", "2"));
-    EXPECT_EQ(Texto(forma->TDBGrid1, 0, 8), QStringLiteral("1,000.50"));
+    EXPECT_EQ(Control<QLabel>(forma, "LblTotalFid")->text(), QStringLiteral("1,234.50"));
+    QTableView *grilla = Control<QTableView>(forma, "TDBGrid1");
+    EXPECT_EQ(Texto(grilla, 0, 0), Param("044", "6"));
+    EXPECT_EQ(Texto(grilla, 0, 2), Param("044", "6"));
+    EXPECT_EQ(Texto(grilla, 0, 4), Param("678", "2"));
+    EXPECT_EQ(Texto(grilla, 1, 6), Param("679", "2"));
+    EXPECT_EQ(Texto(grilla, 0, 8), QStringLiteral("1,000.50"));
     EXPECT_FALSE(Param("044", "6").isEmpty());
 
-    forma->TDBGrid1->selectRow(1);
+    grilla->selectRow(1);
     forma->TDBGrid1_DblClick();
     EXPECT_EQ(abiertas, 1);
     EXPECT_EQ(modo, formularios::Modo::Modifica);
-    EXPECT_EQ(forma->TDBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(grilla->currentIndex().row(), 1);
 
     env.messages.answer({Answer::Yes});
     forma->cmdFideicomisos_Click(5);
@@ -217,7 +220,7 @@ TEST_F(ListasDelFormulario, TrustRowsShowNamesAndAreDeletedByTheirKey)
     EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT tip_patrimonio FROM TMP_F0762FIDEI"))
                   .toInt(),
               2);
-    EXPECT_EQ(forma->Label18->text(), QStringLiteral("Cantidad de registros: 1"));
+    EXPECT_EQ(Control<QLabel>(forma, "Label18")->text(), QStringLiteral("Cantidad de registros: 1"));
     EXPECT_TRUE(forma->Modificado);
 }
 
@@ -226,8 +229,9 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
     int abiertas = 0;
     formularios::registra(QStringLiteral("frmCondominio"),
                           [&](QWidget *, const formularios::Apertura &) { ++abiertas; });
-    forma->fraCondominios->setEnabled(true);
-    Frm0782::Selecciona(forma->optCondomino, 1);
+    QGroupBox *marco = Control<QGroupBox>(forma, "fraCondominios");
+    marco->setEnabled(true);
+    prueba::EligeOpcion(forma, "optCondomino", 1);
     env.messages.clear();
 
     forma->cmdCondominio_Click(1); // nothing to select
@@ -238,8 +242,9 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
     Condomino(1, QStringLiteral("07654321"));
     Condomino(6, QStringLiteral("2010'0070970"));
     forma->refrescargrid();
-    EXPECT_EQ(Texto(forma->dbGridCon, 0, 0), Param("044", "1"));
-    forma->dbGridCon->selectRow(1);
+    QTableView *condominos = Control<QTableView>(forma, "dbGridCon");
+    EXPECT_EQ(Texto(condominos, 0, 0), Param("044", "1"));
+    condominos->selectRow(1);
     env.messages.clear();
     env.messages.answer({Answer::No});
     forma->cmdCondominio_Click(1);
@@ -253,20 +258,21 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
     env.messages.answer({Answer::Yes});
     forma->cmdCondominio_Click(1);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762CONDOMI")), 1);
-    EXPECT_EQ(forma->lblNumSum->text(), QStringLiteral("1 Registro(s)"));
-    EXPECT_TRUE(forma->fraCondominios->isEnabled());
+    QLabel *cuenta = Control<QLabel>(forma, "lblNumSum");
+    EXPECT_EQ(cuenta->text(), QStringLiteral("1 Registro(s)"));
+    EXPECT_TRUE(marco->isEnabled());
 
     // The last one goes while boxes 100 and 102 are empty: the question is
     // cleared and the frame closed.
-    forma->dbGridCon->selectRow(0);
+    condominos->selectRow(0);
     env.messages.answer({Answer::Yes});
     forma->cmdCondominio_Click(1);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762CONDOMI")), 0);
-    EXPECT_EQ(forma->lblNumSum->text(), QStringLiteral("0 Registro(s)"));
-    EXPECT_EQ(Frm0782::Elegido(forma->optCondomino), -1);
-    EXPECT_FALSE(forma->fraCondominios->isEnabled());
-    EXPECT_FALSE(forma->cmdCondominio.value(0)->isEnabled());
-    EXPECT_FALSE(forma->optCondomino.value(1)->isEnabled());
+    EXPECT_EQ(cuenta->text(), QStringLiteral("0 Registro(s)"));
+    EXPECT_EQ(prueba::Opcion(forma, "optCondomino"), -1);
+    EXPECT_FALSE(marco->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(forma, "cmdCondominio", 0)->isEnabled());
+    EXPECT_FALSE(Control<QRadioButton>(forma, "optCondomino", 1)->isEnabled());
     EXPECT_FALSE(forma->Modificado); // co-owner changes do not mark the return
     EXPECT_EQ(abiertas, 0);
 }
@@ -274,18 +280,19 @@ TEST_F(ListasDelFormulario, DeletingCoOwners)
 TEST_F(ListasDelFormulario, TheLastCoOwnerGoesWithBox100KeepsTheFrame)
 {
     forma->Casillas().FijaTexto(100, QStringLiteral("1000"));
-    forma->fraCondominios->setEnabled(true);
-    Frm0782::Selecciona(forma->optCondomino, 1);
+    QGroupBox *marco = Control<QGroupBox>(forma, "fraCondominios");
+    marco->setEnabled(true);
+    prueba::EligeOpcion(forma, "optCondomino", 1);
     Condomino(1, QStringLiteral("07654321"));
     forma->refrescargrid();
-    forma->dbGridCon->selectRow(0);
+    Control<QTableView>(forma, "dbGridCon")->selectRow(0);
     env.messages.clear();
     env.messages.answer({Answer::Yes});
     forma->cmdCondominio_Click(1);
     EXPECT_EQ(Filas(QStringLiteral("TMP_F0762CONDOMI")), 0);
-    EXPECT_EQ(forma->lblNumSum->text(), QStringLiteral("0 Registro(s)"));
-    EXPECT_EQ(Frm0782::Elegido(forma->optCondomino), 1);
-    EXPECT_TRUE(forma->fraCondominios->isEnabled());
+    EXPECT_EQ(Control<QLabel>(forma, "lblNumSum")->text(), QStringLiteral("0 Registro(s)"));
+    EXPECT_EQ(prueba::Opcion(forma, "optCondomino"), 1);
+    EXPECT_TRUE(marco->isEnabled());
 }
 
 TEST_F(ListasDelFormulario, NoMoreThanFiftyCoOwners)
@@ -302,7 +309,7 @@ TEST_F(ListasDelFormulario, NoMoreThanFiftyCoOwners)
         Condomino(1, QStringLiteral("1%1").arg(i, 7, 10, QLatin1Char('0')));
     forma->cmdCondominio_Click(0);
     EXPECT_EQ(abiertas, 1);
-    EXPECT_EQ(forma->dtaSum->rowCount(), 50);
+    EXPECT_EQ(Control<QSqlQueryModel>(forma, "dtaSum")->rowCount(), 50);
     forma->cmdCondominio_Click(0);
     EXPECT_EQ(abiertas, 1);
     ASSERT_EQ(env.messages.boxes.size(), 1);
@@ -318,49 +325,53 @@ TEST_F(ListasDelFormulario, RowsReadOnViewShowTheirDescriptionsWhole)
                               Condomino(6, QStringLiteral("20100070970"));
                               a.recarga(); // as the entry window does after each save
                           });
-    forma->fraCondominios->setEnabled(true);
-    Frm0782::Selecciona(forma->optCondomino, 1);
-    MuestraPestanasDe(forma->dbGridCon);
+    Control<QGroupBox>(forma, "fraCondominios")->setEnabled(true);
+    prueba::EligeOpcion(forma, "optCondomino", 1);
+    QTableView *condominos = Control<QTableView>(forma, "dbGridCon");
+    MuestraPestanasDe(condominos);
     forma->cmdCondominio_Click(0);
     QApplication::processEvents();
-    EsperaDescripcionesEnteras(forma->dbGridCon, 0);
+    EsperaDescripcionesEnteras(condominos, 0);
 
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(1, QStringLiteral("07654321"), 3, 2, QStringLiteral("234"));
-    MuestraPestanasDe(forma->TDBGrid1);
+    QTableView *fideicomisos = Control<QTableView>(forma, "TDBGrid1");
+    MuestraPestanasDe(fideicomisos);
     forma->Get_Fideicomiso();
     QApplication::processEvents();
     for (int c : {0, 2, 4, 6})
-        EsperaDescripcionesEnteras(forma->TDBGrid1, c);
+        EsperaDescripcionesEnteras(fideicomisos, c);
 }
 
 // The load reads a return's rows before it fills the value lists: the rows
 // on view, first measured by their codes, widen for their descriptions.
 TEST_F(ListasDelFormulario, ValueListsFilledAfterTheRowsWidenTheirColumns)
 {
+    QTableView *condominos = Control<QTableView>(forma, "dbGridCon");
+    QTableView *fideicomisos = Control<QTableView>(forma, "TDBGrid1");
     for (auto [grid, columnas] :
-         {std::pair{forma->dbGridCon, QList{0}}, std::pair{forma->TDBGrid1, QList{0, 2, 4, 6}}})
+         {std::pair{condominos, QList{0}}, std::pair{fideicomisos, QList{0, 2, 4, 6}}})
         for (int c : columnas)
             anexos::DelegadoValoresDe(grid, c)->Fija({}); // not read yet
     Condomino(6, QStringLiteral("20100070970"));
     Fideicomiso(6, QStringLiteral("20100070970"), 2, 1, QStringLiteral("1000.5"));
     Fideicomiso(1, QStringLiteral("07654321"), 3, 2, QStringLiteral("234"));
-    MuestraPestanasDe(forma->dbGridCon);
+    MuestraPestanasDe(condominos);
     forma->Get_Condominos();
     QApplication::processEvents();
     forma->CargarDesFid();
     QApplication::processEvents();
-    EsperaDescripcionesEnteras(forma->dbGridCon, 0);
+    EsperaDescripcionesEnteras(condominos, 0);
 
-    MuestraPestanasDe(forma->TDBGrid1);
+    MuestraPestanasDe(fideicomisos);
     for (auto c : {0, 2, 4, 6})
-        anexos::DelegadoValoresDe(forma->TDBGrid1, c)->Fija({});
+        anexos::DelegadoValoresDe(fideicomisos, c)->Fija({});
     forma->Get_Fideicomiso();
     QApplication::processEvents();
     forma->CargarDesFid();
     QApplication::processEvents();
     for (int c : {0, 2, 4, 6})
-        EsperaDescripcionesEnteras(forma->TDBGrid1, c);
+        EsperaDescripcionesEnteras(fideicomisos, c);
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "core/ModGen00.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/database.h"
+#include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+
+using prueba::Control;
 
 TEST(Frm0782Apertura, EveryBoxAndNamedControlIsThere)
 {
@@ -67,14 +70,16 @@ TEST_F(AperturaNueva, EmptiesEveryWorkingTableAndShowsTheTaxpayerList)
     EXPECT_EQ(gsRuc, "");
     EXPECT_EQ(gsPeriodo, "2005");
     EXPECT_EQ(gsUIT, "3300");
-    EXPECT_GT(f.CmbRuc->count(), 0);
-    EXPECT_EQ(f.CmbRuc->currentIndex(), -1);
-    EXPECT_FALSE(f.CmbRuc->isHidden());
-    EXPECT_TRUE(f.TxtNumRUC->isHidden());
-    EXPECT_GT(f.cboProfesion->count(), 1);
-    EXPECT_EQ(f.MkeFecNac->Text(), "__/__/____"); // a masked box gives its prompts
+    QComboBox *contribuyentes = Control<QComboBox>(&f, "CmbRuc");
+    EXPECT_GT(contribuyentes->count(), 0);
+    EXPECT_EQ(contribuyentes->currentIndex(), -1);
+    EXPECT_FALSE(contribuyentes->isHidden());
+    EXPECT_TRUE(Control<QLineEdit>(&f, "TxtNumRUC")->isHidden());
+    EXPECT_GT(Control<QComboBox>(&f, "cboProfesion")->count(), 1);
+    EXPECT_EQ(Control<campos::CajaMascara>(&f, "MkeFecNac")->Text(),
+              "__/__/____"); // a masked box gives its prompts
     for (int l : {301, 235, 204, 205, 206, 224, 225, 226, 227})
-        EXPECT_GT(f.cmbtipdoc.value(l)->count(), 1) << l;
+        EXPECT_GT(Control<QComboBox>(&f, "cmbtipdoc", l)->count(), 1) << l;
     EXPECT_TRUE(env.messages.boxes.isEmpty());
 }
 

@@ -122,9 +122,9 @@ TEST_F(Calculo, BalanceAgainstAndInTheTaxpayersFavour)
     Teclea(144, QStringLiteral("200"));
     Teclea(145, QStringLiteral("50"));
     EXPECT_EQ(T(146), "350");
-    EXPECT_EQ(forma->FormaDePagoVUK1->importe(), "");
+    EXPECT_EQ(Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1")->importe(), "");
     Teclea(180, QStringLiteral("350"));
-    EXPECT_EQ(forma->FormaDePagoVUK1->importe(), "350");
+    EXPECT_EQ(Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1")->importe(), "350");
 }
 
 TEST_F(Calculo, Floors)
@@ -141,7 +141,7 @@ TEST_F(Calculo, Floors)
 
 TEST_F(Calculo, Guard200And201RestoreTheirTotalsFromTheLines)
 {
-    forma->optExonera.value(1)->click();
+    Control<QRadioButton>(forma, "optExonera", 1)->click();
     // The breakdown of box 200 writes its lines and recomputes the total and
     // the year's income, as its window does.
     asistentes << 200;
@@ -164,7 +164,7 @@ TEST_F(Calculo, Guard200And201RestoreTheirTotalsFromTheLines)
     EXPECT_EQ(T(518), "350");
     Sale();
 
-    forma->optInafecta.value(1)->click();
+    Control<QRadioButton>(forma, "optInafecta", 1)->click();
     forma->TxtValor(531)->setText(QStringLiteral("40"));
     EXPECT_EQ(T(201), "40");
     EXPECT_EQ(T(518), "390");

@@ -31,7 +31,7 @@ TEST_F(Entrada, KeyFiltersByKindOfBox)
     };
     for (const auto &c : casos) {
         if (c.box == 208)
-            forma->optInmueble.value(1)->click();
+            Control<QRadioButton>(forma, "optInmueble", 1)->click();
         if (c.box == 229)
             forma->HabAmazonia();
         if (c.box == 140)
@@ -46,8 +46,8 @@ TEST_F(Entrada, KeyFiltersByKindOfBox)
 
 TEST_F(Entrada, AlphanumericDocumentTypeLetsLettersIn)
 {
-    forma->optInmueble.value(1)->click();
-    QComboBox *tipos = forma->cmbtipdoc.value(204);
+    Control<QRadioButton>(forma, "optInmueble", 1)->click();
+    QComboBox *tipos = Control<QComboBox>(forma, "cmbtipdoc", 204);
     // An item whose TipoDato (character 71) is "0": an alphanumeric number.
     QString item = QStringLiteral("07  -  ") + QString(60, QLatin1Char(' '))
                    + QStringLiteral("12 0 1");
@@ -220,7 +220,7 @@ TEST_F(Entrada, LockedBoxTakesNoKeysAndPassesTheFocusOn)
     CajaValor *caja = forma->TxtValor(114);
     caja->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_TRUE(forma->tab0795->hasFocus());
+    EXPECT_TRUE(Control<QTabWidget>(forma, "tab0795")->hasFocus());
     QTest::keyClicks(caja, QStringLiteral("12"));
     EXPECT_EQ(caja->text(), "");
 }

@@ -8,6 +8,7 @@
 #include "platform/database.h"
 #include "platform/forms/FormaDePagoVUK.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "tests/support/Controles.h"
 #include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/support/Legibilidad.h"
 #include "tests/support/TestEnvironment.h"
@@ -26,6 +27,8 @@
 #include <QTest>
 
 #include <memory>
+
+using prueba::Control;
 
 namespace {
 
@@ -86,9 +89,9 @@ protected:
     }
     void Graba(const QString &orden, const QString &verificador)
     {
-        forma->txtOrden->setText(orden);
-        forma->txtVerifica->setText(verificador);
-        forma->Cmdgeneral.value(1)->click();
+        Control<campos::CajaFiltrada>(forma, "txtOrden")->setText(orden);
+        Control<campos::CajaFiltrada>(forma, "txtVerifica")->setText(verificador);
+        Control<QPushButton>(forma, "Cmdgeneral", 1)->click();
     }
 
     TestEnvironment env;
@@ -106,37 +109,40 @@ TEST_F(DeclaracionEnviada, OpensLockedWithOnlyTheOrderNumberOpen)
     for (int c : {811, 825, 890})
         EXPECT_FALSE(forma->TxtValor(c)->isEnabled()) << c;
     for (int i : {204, 205, 206, 224, 225, 226, 227, 235, 301})
-        EXPECT_FALSE(forma->cmbtipdoc.value(i)->isEnabled()) << i;
-    EXPECT_FALSE(forma->cboProfesion->isEnabled());
-    EXPECT_FALSE(forma->MkeFecNac->isEnabled());
-    EXPECT_FALSE(forma->TxtTelefono->isEnabled());
-    for (const auto *par : {&forma->optInmueble,
-                            &forma->OptRectifica,
-                            &forma->optCondomino,
-                            &forma->optSom,
-                            &forma->optExonera,
-                            &forma->optInafecta,
-                            &forma->OptElabora,
-                            &forma->optPor})
-        for (QRadioButton *o : *par)
+        EXPECT_FALSE(Control<QComboBox>(forma, "cmbtipdoc", i)->isEnabled()) << i;
+    EXPECT_FALSE(Control<QComboBox>(forma, "cboProfesion")->isEnabled());
+    EXPECT_FALSE(Control<campos::CajaMascara>(forma, "MkeFecNac")->isEnabled());
+    EXPECT_FALSE(Control<campos::CajaFiltrada>(forma, "TxtTelefono")->isEnabled());
+    for (const char *par : {"optInmueble",
+                            "OptRectifica",
+                            "optCondomino",
+                            "optSom",
+                            "optExonera",
+                            "optInafecta",
+                            "OptElabora",
+                            "optPor"})
+        for (QRadioButton *o : prueba::Arreglo<QRadioButton>(forma, par))
             EXPECT_FALSE(o->isEnabled()) << qPrintable(o->objectName());
-    EXPECT_FALSE(forma->Cmdgeneral.value(0)->isEnabled());
-    EXPECT_TRUE(forma->Cmdgeneral.value(1)->isEnabled());
-    EXPECT_TRUE(forma->Cmdgeneral.value(2)->isEnabled());
-    EXPECT_FALSE(forma->Cmdgeneral.value(3)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(forma, "Cmdgeneral", 0)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(forma, "Cmdgeneral", 1)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(forma, "Cmdgeneral", 2)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(forma, "Cmdgeneral", 3)->isEnabled());
     for (int i = 0; i <= 2; ++i)
-        EXPECT_FALSE(forma->CmdDividendos.value(i)->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(forma, "CmdDividendos", i)->isEnabled());
     for (int i = 0; i <= 5; ++i)
-        EXPECT_FALSE(forma->cmdFideicomisos.value(i)->isEnabled());
-    EXPECT_FALSE(forma->fraDoc->isEnabled());
-    EXPECT_EQ(forma->FormaDePagoVUK1->habilitado(), QStringLiteral("False"));
-    EXPECT_TRUE(forma->frmOrden->isVisible());
-    EXPECT_TRUE(forma->txtOrden->isVisible());
-    EXPECT_TRUE(forma->txtOrden->isEnabled());
-    EXPECT_TRUE(forma->txtVerifica->isVisible());
-    EXPECT_TRUE(forma->Grid_Dividendos->isEnabled());
-    EXPECT_EQ(forma->txtOrden->text(), QStringLiteral("0")); // no order number yet
-    EXPECT_EQ(forma->txtVerifica->text(), QString());
+        EXPECT_FALSE(Control<QPushButton>(forma, "cmdFideicomisos", i)->isEnabled());
+    EXPECT_FALSE(Control<QGroupBox>(forma, "fraDoc")->isEnabled());
+    EXPECT_EQ(Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1")->habilitado(),
+              QStringLiteral("False"));
+    EXPECT_TRUE(Control<QGroupBox>(forma, "frmOrden")->isVisible());
+    campos::CajaFiltrada *orden = Control<campos::CajaFiltrada>(forma, "txtOrden");
+    EXPECT_TRUE(orden->isVisible());
+    EXPECT_TRUE(orden->isEnabled());
+    campos::CajaFiltrada *verifica = Control<campos::CajaFiltrada>(forma, "txtVerifica");
+    EXPECT_TRUE(verifica->isVisible());
+    EXPECT_TRUE(Control<QTableView>(forma, "Grid_Dividendos")->isEnabled());
+    EXPECT_EQ(orden->text(), QStringLiteral("0")); // no order number yet
+    EXPECT_EQ(verifica->text(), QString());
     // The sent rows of that sending fill the working tables.
     EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT count(*) FROM TMP_F0762PAGOS")).toInt(),
               2);
@@ -148,20 +154,22 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
     // numbered: the RUC, the names, the telephone and every amount stand on
     // the locked grey, where the style's greyed text vanished.
     Abre();
-    forma->TxtTelefono->setText(QStringLiteral("4411223"));
-    if (forma->cboProfesion->count() > 1)
-        forma->cboProfesion->setCurrentIndex(1);
+    campos::CajaFiltrada *telefono = Control<campos::CajaFiltrada>(forma, "TxtTelefono");
+    telefono->setText(QStringLiteral("4411223"));
+    QComboBox *profesiones = Control<QComboBox>(forma, "cboProfesion");
+    if (profesiones->count() > 1)
+        profesiones->setCurrentIndex(1);
     const QColor gris(192, 192, 192);
-    QList<QWidget *> valores = {forma->TxtNumRUC,
+    QList<QWidget *> valores = {Control<QLineEdit>(forma, "TxtNumRUC"),
                                 forma->TxtValor(801),
                                 forma->TxtValor(802),
                                 forma->TxtValor(803),
-                                forma->TxtTelefono,
+                                telefono,
                                 forma->TxtValor(100),
                                 forma->TxtValor(102),
                                 forma->TxtValor(180)};
-    if (forma->cboProfesion->currentIndex() >= 0)
-        valores << forma->cboProfesion;
+    if (profesiones->currentIndex() >= 0)
+        valores << profesiones;
     for (QWidget *w : valores) {
         const QString nombre = w->objectName();
         const auto *caja = qobject_cast<QLineEdit *>(w);
@@ -173,12 +181,13 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
         EXPECT_TRUE(prueba::ValorLegible(w))
             << qPrintable(nombre) << " contrast " << prueba::ContrasteDelValor(w);
     }
+    campos::CajaFiltrada *rucConyuge = Control<campos::CajaFiltrada>(forma, "txtRucConyugue");
     // The spouse's RUC beside the declaration's kind is locked like the rest.
-    EXPECT_FALSE(forma->txtRucConyugue->isEnabled());
-    EXPECT_EQ(prueba::FondoDeValor(forma->txtRucConyugue), gris);
+    EXPECT_FALSE(rucConyuge->isEnabled());
+    EXPECT_EQ(prueba::FondoDeValor(rucConyuge), gris);
 
     // A cheque payment keeps its bank and number readable once locked.
-    FormaDePagoVUK *pago = forma->FormaDePagoVUK1;
+    FormaDePagoVUK *pago = Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1");
     pago->setHabilitado(QStringLiteral("True"));
     pago->setBancos({{QStringLiteral("02"), QStringLiteral("BANCO DE CREDITO")}});
     pago->setFormapago(QStringLiteral("C"));
@@ -200,10 +209,10 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
     // the declaration's kind, the rectification, the questions and the
     // payment's choice.
     pago->setFormapago(QStringLiteral("E"));
-    QList<QRadioButton *> elegidas{forma->optPor.value(1),
-                                   forma->OptRectifica.value(0),
-                                   forma->optExonera.value(1),
-                                   forma->optInafecta.value(0),
+    QList<QRadioButton *> elegidas{Control<QRadioButton>(forma, "optPor", 1),
+                                   Control<QRadioButton>(forma, "OptRectifica", 0),
+                                   Control<QRadioButton>(forma, "optExonera", 1),
+                                   Control<QRadioButton>(forma, "optInafecta", 0),
                                    pago->findChild<QRadioButton *>(QStringLiteral("optEfectivo"))};
     for (QRadioButton *o : elegidas) {
         ASSERT_NE(o, nullptr);
@@ -225,8 +234,8 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
 TEST_F(DeclaracionEnviada, AnOrderNumberTypedAfterAClickReplacesTheZero)
 {
     Abre();
-    QLineEdit *orden = forma->txtOrden;
-    QLineEdit *verifica = forma->txtVerifica;
+    QLineEdit *orden = Control<campos::CajaFiltrada>(forma, "txtOrden");
+    QLineEdit *verifica = Control<campos::CajaFiltrada>(forma, "txtVerifica");
     ASSERT_EQ(orden->text(), QStringLiteral("0"));
     auto clic = [](QLineEdit *caja) {
         QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 3, caja->height() / 2));
@@ -263,8 +272,8 @@ TEST_F(DeclaracionEnviada, ARecordedOrderNumberShowsItsVerifier)
                             {QString::fromLatin1(c.orden)}));
         gsNOrden = QString::fromLatin1(c.orden);
         Abre();
-        EXPECT_EQ(forma->txtOrden->text(), gsNOrden);
-        EXPECT_EQ(forma->txtVerifica->text(),
+        EXPECT_EQ(Control<campos::CajaFiltrada>(forma, "txtOrden")->text(), gsNOrden);
+        EXPECT_EQ(Control<campos::CajaFiltrada>(forma, "txtVerifica")->text(),
                   c.verificador ? CalculaVerificador(control, gsNOrden) : QString());
         forma.reset();
     }
@@ -297,7 +306,7 @@ TEST_F(DeclaracionEnviada, TheOrderNumberIsRecordedOnlyWithItsVerifier)
         EXPECT_EQ(env.messages.last().text, c.mensaje);
         EXPECT_EQ(env.messages.last().title, Frm0782::Titulo());
         EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
-        EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
+        EXPECT_EQ(QApplication::focusWidget(), Control<campos::CajaFiltrada>(forma, "txtVerifica"));
         EXPECT_EQ(anexos::Instantanea(gdbDatos), base);
     }
 
@@ -326,7 +335,7 @@ TEST_F(DeclaracionEnviada, TheOrderNumberIsRecordedOnlyWithItsVerifier)
     // The form stays open in the same mode.
     EXPECT_TRUE(forma->isVisible());
     EXPECT_TRUE(gbRegistraOrden);
-    EXPECT_FALSE(forma->Cmdgeneral.value(0)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(forma, "Cmdgeneral", 0)->isEnabled());
 }
 
 TEST_F(DeclaracionEnviada, AMissingSentRowIsReportedNotClaimed)
@@ -357,11 +366,11 @@ TEST_F(DeclaracionEnviada, AfterSalirFailedToSaveTheNumberGrabarKeepsTheFormOpen
                 QStringLiteral("CREATE TABLE guarda AS SELECT * FROM HCAB WHERE CORREL = '002'")));
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM HCAB WHERE CORREL = '002'")));
     const QString orden = QStringLiteral("87654321");
-    forma->txtOrden->setText(orden);
-    forma->txtVerifica->setText(CalculaVerificador(control, orden));
+    Control<campos::CajaFiltrada>(forma, "txtOrden")->setText(orden);
+    Control<campos::CajaFiltrada>(forma, "txtVerifica")->setText(CalculaVerificador(control, orden));
     gbOrdenCambiado = true;
     env.messages.answer({Answer::Yes});
-    forma->Cmdgeneral.value(2)->click();
+    Control<QPushButton>(forma, "Cmdgeneral", 2)->click();
     ASSERT_EQ(env.messages.boxes.size(), 2);
     EXPECT_TRUE(env.messages.last().text.startsWith(
         QStringLiteral("No se encontró la declaración enviada")));
@@ -369,7 +378,7 @@ TEST_F(DeclaracionEnviada, AfterSalirFailedToSaveTheNumberGrabarKeepsTheFormOpen
 
     ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("INSERT INTO HCAB SELECT * FROM guarda")));
     env.messages.clear();
-    forma->Cmdgeneral.value(1)->click();
+    Control<QPushButton>(forma, "Cmdgeneral", 1)->click();
     EXPECT_EQ(
         env.messages.last().text,
         QStringLiteral(
@@ -382,11 +391,11 @@ TEST_F(DeclaracionEnviada, SalirStoresAChangedOrderNumberAndCloses)
 {
     Abre();
     const QString orden = QStringLiteral("1122334455");
-    forma->txtOrden->setText(orden);
-    forma->txtVerifica->setText(CalculaVerificador(control, orden));
+    Control<campos::CajaFiltrada>(forma, "txtOrden")->setText(orden);
+    Control<campos::CajaFiltrada>(forma, "txtVerifica")->setText(CalculaVerificador(control, orden));
     gbOrdenCambiado = true;
     env.messages.answer({Answer::Yes});
-    forma->Cmdgeneral.value(2)->click();
+    Control<QPushButton>(forma, "Cmdgeneral", 2)->click();
     EXPECT_EQ(Cabecera(QStringLiteral("002")).value(QStringLiteral("NORDEN")).toString(), orden);
     EXPECT_FALSE(forma->isVisible());
 }
@@ -404,7 +413,7 @@ TEST_F(DeclaracionEnviada, ListDoubleClicksDoNothing)
                             " '20100070970', 'X', '2005-02-01', '100', '4', '000000')"),
                         {ruc}));
     Abre();
-    ASSERT_GT(forma->Dta_Dividendos->rowCount(), 0);
+    ASSERT_GT(Control<QSqlQueryModel>(forma, "Dta_Dividendos")->rowCount(), 0);
     forma->Grid_Dividendos_DblClick();
     forma->TDBGrid1_DblClick();
     EXPECT_EQ(abiertas, 0);

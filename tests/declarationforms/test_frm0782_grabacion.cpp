@@ -145,7 +145,7 @@ TEST_F(Frm0782GrabacionTest, ASavedReturnReopensExactlyAsItWasTyped)
     EXPECT_FALSE(f->Modificado);
 
     // Paid in cash this time: the payment type comes back from its box row.
-    f->FormaDePagoVUK1->setFormapago("E");
+    Control<FormaDePagoVUK>(f, "FormaDePagoVUK1")->setFormapago("E");
     f->Cmdgeneral_Click(1);
     EXPECT_EQ(anexos::Filas(gdbDatos, "CAB").size(), 1);
     EXPECT_EQ(db::scalar(gdbDatos, "SELECT bcolibrad || '|' || nrocheque || '|' || cheque FROM CAB")
@@ -153,8 +153,8 @@ TEST_F(Frm0782GrabacionTest, ASavedReturnReopensExactlyAsItWasTyped)
               " | | ");
     f.reset();
     f = Abre(2);
-    EXPECT_EQ(f->FormaDePagoVUK1->formapago(), "E");
-    EXPECT_EQ(f->FormaDePagoVUK1->importe(), "2000");
+    EXPECT_EQ(Control<FormaDePagoVUK>(f, "FormaDePagoVUK1")->formapago(), "E");
+    EXPECT_EQ(Control<FormaDePagoVUK>(f, "FormaDePagoVUK1")->importe(), "2000");
 }
 
 // A copy-back that fails half way: nothing of the save is written, the user is
@@ -300,9 +300,10 @@ TEST_F(Frm0782GrabacionTest, ImportarOpensOnlyForAReturnNotSavedYet)
 
     // Another new return for the same taxpayer: the return exists.
     f = Abre(1);
-    for (int i = 0; i < f->CmbRuc->count(); ++i)
-        if (f->CmbRuc->itemText(i).startsWith(ruc))
-            f->CmbRuc->setCurrentIndex(i);
+    QComboBox *contribuyentes = Control<QComboBox>(f, "CmbRuc");
+    for (int i = 0; i < contribuyentes->count(); ++i)
+        if (contribuyentes->itemText(i).startsWith(ruc))
+            contribuyentes->setCurrentIndex(i);
     env.messages.clear();
     f->Cmdgeneral_Click(3);
     EXPECT_EQ(abierta, 1);

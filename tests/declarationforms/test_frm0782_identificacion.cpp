@@ -7,6 +7,7 @@
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "tests/support/Controles.h"
 #include "tests/support/MensajesConFoco.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -31,6 +32,8 @@
 
 #include <memory>
 
+using prueba::Control;
+
 namespace {
 
 const QString kTitulo = QStringLiteral(
@@ -48,9 +51,10 @@ protected:
         giOpcion = 1;
         forma = std::make_unique<Frm0782>();
         forma->Form_Load();
-        if (forma->CmbRuc->count() == 0) {
-            CargaContribuyentes(forma->CmbRuc);
-            forma->CmbRuc->setCurrentIndex(-1);
+        QComboBox *contribuyentes = Control<QComboBox>(forma, "CmbRuc");
+        if (contribuyentes->count() == 0) {
+            CargaContribuyentes(contribuyentes);
+            contribuyentes->setCurrentIndex(-1);
         }
         forma->show();
         QApplication::setActiveWindow(forma.get());
@@ -66,17 +70,18 @@ protected:
     // Picks the taxpayer of a RUC in the list, as a click does.
     void EligeRuc(const QString &ruc)
     {
-        const int i = forma->CmbRuc->findText(ruc, Qt::MatchStartsWith);
+        QComboBox *lista = Control<QComboBox>(forma, "CmbRuc");
+        const int i = lista->findText(ruc, Qt::MatchStartsWith);
         ASSERT_GE(i, 0) << ruc.toStdString();
-        forma->CmbRuc->setCurrentIndex(i);
-        Q_EMIT forma->CmbRuc->activated(i);
+        lista->setCurrentIndex(i);
+        Q_EMIT lista->activated(i);
     }
     // Answers the three questions of the first tab.
     void Responde()
     {
-        forma->optPor.value(1)->click();
-        forma->optSom.value(0)->click();
-        forma->OptRectifica.value(0)->click();
+        Control<QRadioButton>(forma, "optPor", 1)->click();
+        Control<QRadioButton>(forma, "optSom", 0)->click();
+        Control<QRadioButton>(forma, "OptRectifica", 0)->click();
     }
     QString Ruc(int i) const { return vuk::sampleTaxpayers().at(i).ruc; }
     QByteArray Mens() const
@@ -130,12 +135,13 @@ TEST_F(Identificacion, PickingTheDeclarantFillsNamesAndStatus)
     EXPECT_EQ(gsNombre, QStringLiteral("QUISPE MAMANI, JUAN"));
     EXPECT_EQ(gsRuc, Ruc(0));
 
+    QComboBox *lista = Control<QComboBox>(forma, "CmbRuc");
     // Keys never change the choice.
-    const int elegido = forma->CmbRuc->currentIndex();
-    forma->CmbRuc->setFocus();
-    QTest::keyClick(forma->CmbRuc, Qt::Key_Down);
-    QTest::keyClick(forma->CmbRuc, Qt::Key_End);
-    EXPECT_EQ(forma->CmbRuc->currentIndex(), elegido);
+    const int elegido = lista->currentIndex();
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_End);
+    EXPECT_EQ(lista->currentIndex(), elegido);
 
     // An empty maternal surname stays empty.
     EligeRuc(Ruc(1));
@@ -148,7 +154,7 @@ TEST_F(Identificacion, PickingTheDeclarantFillsNamesAndStatus)
 TEST_F(Identificacion, PickedRucIsShownWhole)
 {
     EligeRuc(Ruc(0));
-    QComboBox *lista = forma->CmbRuc;
+    QComboBox *lista = Control<QComboBox>(forma, "CmbRuc");
     QStyleOptionComboBox opcion;
     opcion.initFrom(lista);
     opcion.rect = QRect(QPoint(0, 0), lista->size());
@@ -162,14 +168,14 @@ TEST_F(Identificacion, PickedRucIsShownWhole)
 
 TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
 {
-    forma->tab0795->setCurrentIndex(2);
+    Control<QTabWidget>(forma, "tab0795")->setCurrentIndex(2);
     env.messages.clear();
     EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
     ASSERT_EQ(env.messages.boxes.size(), 1);
     EXPECT_EQ(env.messages.last().text, QStringLiteral("Debe seleccionar un declarante"));
     EXPECT_EQ(env.messages.last().icon, msg::Icon::Critical);
     EXPECT_EQ(env.messages.last().title, kTitulo);
-    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    EXPECT_EQ(Control<QTabWidget>(forma, "tab0795")->currentIndex(), 0);
 
     EligeRuc(Ruc(0));
     env.messages.clear();
@@ -179,14 +185,14 @@ TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
                   QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
 
     Responde();
-    forma->TxtTelefono->setText(QStringLiteral("912345"));
+    Control<campos::CajaFiltrada>(forma, "TxtTelefono")->setText(QStringLiteral("912345"));
     env.messages.clear();
     EXPECT_FALSE(forma->ValIdent(QStringLiteral("1")));
     EXPECT_EQ(env.messages.texts(),
               QStringList{QStringLiteral(
                   "Identificación-Datos Generales : El celular debe ser de 8 o 7 dígitos")});
 
-    forma->TxtTelefono->setText(QStringLiteral("9123456"));
+    Control<campos::CajaFiltrada>(forma, "TxtTelefono")->setText(QStringLiteral("9123456"));
     gsPeriodo = QStringLiteral("2004");
     env.messages.clear();
     EXPECT_TRUE(forma->ValIdent(QStringLiteral("1")));
@@ -198,37 +204,38 @@ TEST_F(Identificacion, MessageModeStopsAtTheFirstFailure)
 TEST_F(Identificacion, LeavingTheFirstTabChecksAndFixesTheDeclarant)
 {
     EligeRuc(Ruc(0));
-    forma->tab0795->setCurrentIndex(1);
-    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    QTabWidget *pestanas = Control<QTabWidget>(forma, "tab0795");
+    pestanas->setCurrentIndex(1);
+    EXPECT_EQ(pestanas->currentIndex(), 0);
     EXPECT_EQ(env.messages.texts(),
               QStringList{
                   QStringLiteral("Indique si la declaración es personal o sociedad conyugal ")});
-    EXPECT_TRUE(forma->CmbRuc->isEnabled());
+    EXPECT_TRUE(Control<QComboBox>(forma, "CmbRuc")->isEnabled());
 
     Responde();
     env.messages.clear();
-    forma->tab0795->setCurrentIndex(1);
-    EXPECT_EQ(forma->tab0795->currentIndex(), 1);
+    pestanas->setCurrentIndex(1);
+    EXPECT_EQ(pestanas->currentIndex(), 1);
     EXPECT_TRUE(env.messages.boxes.isEmpty());
-    EXPECT_FALSE(forma->CmbRuc->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(forma, "CmbRuc")->isEnabled());
     EXPECT_EQ(help::topic(forma.get()), 1066);
 
     // Help topics follow the tabs and sub-tabs.
-    forma->SSTab2->setCurrentIndex(3);
+    Control<QTabWidget>(forma, "SSTab2")->setCurrentIndex(3);
     EXPECT_EQ(help::topic(forma.get()), 1064);
-    forma->tab0795->setCurrentIndex(2);
+    pestanas->setCurrentIndex(2);
     EXPECT_EQ(help::topic(forma.get()), 1043);
-    forma->SSTab3->setCurrentIndex(2);
-    forma->tab0795->setCurrentIndex(3);
+    Control<QTabWidget>(forma, "SSTab3")->setCurrentIndex(2);
+    pestanas->setCurrentIndex(3);
     EXPECT_EQ(help::topic(forma.get()), 1007);
-    forma->tab0795->setCurrentIndex(0);
+    pestanas->setCurrentIndex(0);
     EXPECT_EQ(help::topic(forma.get()), 1051);
-    forma->SSTab5->setCurrentIndex(2);
+    Control<QTabWidget>(forma, "SSTab5")->setCurrentIndex(2);
     EXPECT_EQ(help::topic(forma.get()), 1057);
 
     // Registering an order number: no check and no topic.
     gbRegistraOrden = true;
-    forma->tab0795->setCurrentIndex(2);
+    pestanas->setCurrentIndex(2);
     EXPECT_EQ(help::topic(forma.get()), 1057);
     gbRegistraOrden = false;
 }
@@ -241,9 +248,9 @@ TEST_F(Identificacion, ExistingReturnIsRefused)
     Responde();
     // No declarant chosen yet: no return is found and the import may open.
     EXPECT_TRUE(forma->ValIdent2(QStringLiteral("1")));
-    forma->tab0795->setCurrentIndex(0);
+    Control<QTabWidget>(forma, "tab0795")->setCurrentIndex(0);
     EligeRuc(Ruc(0));
-    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    EXPECT_EQ(Control<QTabWidget>(forma, "tab0795")->currentIndex(), 0);
     EXPECT_TRUE(env.messages.boxes.isEmpty()); // the pick alone says nothing
 
     const QString existe = QStringLiteral("El formulario que desea ingresar ya existe, elija la "
@@ -274,7 +281,7 @@ TEST_F(Identificacion, ExistingReturnIsRefused)
 
 TEST_F(Identificacion, DocumentTypeListsGovernTheirNumberBox)
 {
-    QComboBox *lista = forma->cmbtipdoc.value(235);
+    QComboBox *lista = Control<QComboBox>(forma, "cmbtipdoc", 235);
     LlenaComboTipoDoc(lista, 96, true);
     ASSERT_GT(lista->count(), 1);
     forma->Casillas().FijaTexto(236, QStringLiteral("123"));
@@ -297,63 +304,69 @@ TEST_F(Identificacion, DocumentTypeListsGovernTheirNumberBox)
     EXPECT_EQ(forma->Casillas().Texto(236), QStringLiteral("20100066603"));
 
     // The spouse's RUC field is mirrored into box 236.
-    forma->txtRucConyugue->setText(QStringLiteral("10401234561"));
+    Control<campos::CajaFiltrada>(forma, "txtRucConyugue")->setText(QStringLiteral("10401234561"));
     EXPECT_EQ(forma->Casillas().Texto(236), QStringLiteral("10401234561"));
 
+    QComboBox *profesiones = Control<QComboBox>(forma, "cboProfesion");
     // The profession shows without its code.
-    forma->cboProfesion->clear();
-    forma->cboProfesion->addItem(QStringLiteral("01     ABOGADO"));
-    Q_EMIT forma->cboProfesion->activated(0);
-    EXPECT_EQ(forma->txtProfesion->text(), QStringLiteral("ABOGADO"));
+    profesiones->clear();
+    profesiones->addItem(QStringLiteral("01     ABOGADO"));
+    Q_EMIT profesiones->activated(0);
+    EXPECT_EQ(Control<QLineEdit>(forma, "txtProfesion")->text(), QStringLiteral("ABOGADO"));
 }
 
 TEST_F(Identificacion, WhoFilesTheReturn)
 {
-    LlenaComboTipoDoc(forma->cmbtipdoc.value(301), 96, true);
+    QComboBox *tipoRepresentante = Control<QComboBox>(forma, "cmbtipdoc", 301);
+    LlenaComboTipoDoc(tipoRepresentante, 96, true);
     EligeRuc(Ruc(0));
-    forma->OptElabora.value(1)->click();
-    EXPECT_FALSE(forma->FraLegal->isEnabled());
+    Control<QRadioButton>(forma, "OptElabora", 1)->click();
+    EXPECT_FALSE(Control<QGroupBox>(forma, "FraLegal")->isEnabled());
     EXPECT_EQ(forma->Casillas().Texto(811), QStringLiteral("QUISPE"));
     EXPECT_EQ(forma->Casillas().Texto(812), QStringLiteral("MAMANI"));
     EXPECT_EQ(forma->Casillas().Texto(813), QStringLiteral("JUAN"));
     EXPECT_EQ(forma->Casillas().Texto(302), Ruc(0));
-    EXPECT_TRUE(forma->cmbtipdoc.value(301)->currentText().startsWith(QStringLiteral("06")));
+    EXPECT_TRUE(tipoRepresentante->currentText().startsWith(QStringLiteral("06")));
 
-    forma->OptElabora.value(2)->click();
-    EXPECT_TRUE(forma->FraLegal->isEnabled());
+    Control<QRadioButton>(forma, "OptElabora", 2)->click();
+    EXPECT_TRUE(Control<QGroupBox>(forma, "FraLegal")->isEnabled());
     for (int c : {811, 812, 813, 302})
         EXPECT_EQ(forma->Casillas().Texto(c), QString()) << c;
-    EXPECT_EQ(forma->cmbtipdoc.value(301)->currentIndex(), -1);
+    EXPECT_EQ(tipoRepresentante->currentIndex(), -1);
 }
 
 TEST_F(Identificacion, FieldKeysAndTheBirthDate)
 {
-    forma->TxtTelefono->setFocus();
-    QTest::keyClicks(forma->TxtTelefono, QStringLiteral("12a-3.4"));
-    EXPECT_EQ(forma->TxtTelefono->text(), QStringLiteral("1234"));
+    campos::CajaFiltrada *telefono = Control<campos::CajaFiltrada>(forma, "TxtTelefono");
+    telefono->setFocus();
+    QTest::keyClicks(telefono, QStringLiteral("12a-3.4"));
+    EXPECT_EQ(telefono->text(), QStringLiteral("1234"));
 
-    forma->txtOrden->show();
-    forma->txtVerifica->show();
+    campos::CajaFiltrada *orden = Control<campos::CajaFiltrada>(forma, "txtOrden");
+    orden->show();
+    campos::CajaFiltrada *verifica = Control<campos::CajaFiltrada>(forma, "txtVerifica");
+    verifica->show();
     gbOrdenCambiado = false;
-    forma->txtOrden->setFocus();
-    QTest::keyClicks(forma->txtOrden, QStringLiteral("a"));
-    EXPECT_EQ(forma->txtOrden->text(), QString());
+    orden->setFocus();
+    QTest::keyClicks(orden, QStringLiteral("a"));
+    EXPECT_EQ(orden->text(), QString());
     EXPECT_TRUE(gbOrdenCambiado); // even a swallowed key counts
-    QTest::keyClicks(forma->txtOrden, QStringLiteral("12x3"));
-    EXPECT_EQ(forma->txtOrden->text(), QStringLiteral("123"));
-    QTest::keyClick(forma->txtOrden, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
-    QTest::keyClicks(forma->txtVerifica, QStringLiteral("4z5"));
-    EXPECT_EQ(forma->txtVerifica->text(), QStringLiteral("45"));
-    QTest::keyClick(forma->txtVerifica, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), forma->txtVerifica);
+    QTest::keyClicks(orden, QStringLiteral("12x3"));
+    EXPECT_EQ(orden->text(), QStringLiteral("123"));
+    QTest::keyClick(orden, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), verifica);
+    QTest::keyClicks(verifica, QStringLiteral("4z5"));
+    EXPECT_EQ(verifica->text(), QStringLiteral("45"));
+    QTest::keyClick(verifica, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), verifica);
 
-    forma->MkeFecNac->FijaText(QStringLiteral("31/02/1990"));
+    campos::CajaMascara *fecha = Control<campos::CajaMascara>(forma, "MkeFecNac");
+    fecha->FijaText(QStringLiteral("31/02/1990"));
     forma->MkeFecNac_LostFocus();
-    EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("__/__/____"));
-    forma->MkeFecNac->FijaText(QStringLiteral("28/02/1990"));
+    EXPECT_EQ(fecha->Text(), QStringLiteral("__/__/____"));
+    fecha->FijaText(QStringLiteral("28/02/1990"));
     forma->MkeFecNac_LostFocus();
-    EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("28/02/1990"));
+    EXPECT_EQ(fecha->Text(), QStringLiteral("28/02/1990"));
 }
 
 // The spouse's RUC is a plain text box: a RUC copied from elsewhere is
@@ -447,21 +460,22 @@ TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeep
 // for another field checks it.
 TEST_F(Identificacion, AHalfTypedBirthDateSurvivesAMessageBoxAndAnotherWindow)
 {
+    campos::CajaMascara *fecha = Control<campos::CajaMascara>(forma, "MkeFecNac");
     // Its tab shown as if the identification checks had passed.
-    for (QWidget *w = forma->MkeFecNac; w; w = w->parentWidget())
+    for (QWidget *w = fecha; w; w = w->parentWidget())
         if (auto *tabs = qobject_cast<QTabWidget *>(
                 w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
             const QSignalBlocker sinAvisos(tabs);
             tabs->setCurrentWidget(w);
         }
-    for (QWidget *w = forma->MkeFecNac; w && w != forma.get(); w = w->parentWidget())
+    for (QWidget *w = fecha; w && w != forma.get(); w = w->parentWidget())
         w->show();
-    ASSERT_TRUE(forma->MkeFecNac->isVisible());
-    forma->MkeFecNac->setEnabled(true);
-    forma->MkeFecNac->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(fecha->isVisible());
+    fecha->setEnabled(true);
+    fecha->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    QTest::keyClicks(forma->MkeFecNac, QStringLiteral("12"));
-    const QString tecleado = forma->MkeFecNac->Text();
+    QTest::keyClicks(fecha, QStringLiteral("12"));
+    const QString tecleado = fecha->Text();
     ASSERT_EQ(tecleado, QStringLiteral("12/__/____"));
     {
         MensajesConFoco mensajes;
@@ -471,31 +485,31 @@ TEST_F(Identificacion, AHalfTypedBirthDateSurvivesAMessageBoxAndAnotherWindow)
         EXPECT_EQ(mensajes.focoFuera, 1); // the box really lost the focus
     }
     msg::setPresenter(&env.messages);
-    EXPECT_TRUE(forma->MkeFecNac->hasFocus());
-    EXPECT_EQ(forma->MkeFecNac->Text(), tecleado);
+    EXPECT_TRUE(fecha->hasFocus());
+    EXPECT_EQ(fecha->Text(), tecleado);
 
     QWidget otra;
     otra.show();
     QApplication::setActiveWindow(&otra);
     QApplication::processEvents();
-    EXPECT_FALSE(forma->MkeFecNac->hasFocus());
+    EXPECT_FALSE(fecha->hasFocus());
     QApplication::setActiveWindow(forma.get());
     QApplication::processEvents();
-    EXPECT_EQ(forma->MkeFecNac->Text(), tecleado);
+    EXPECT_EQ(fecha->Text(), tecleado);
 
-    QTest::keyClick(forma->MkeFecNac, Qt::Key_Tab);
+    QTest::keyClick(fecha, Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_FALSE(forma->MkeFecNac->hasFocus());
-    EXPECT_EQ(forma->MkeFecNac->Text(), QStringLiteral("__/__/____"));
+    EXPECT_FALSE(fecha->hasFocus());
+    EXPECT_EQ(fecha->Text(), QStringLiteral("__/__/____"));
 }
 
 // Validar on a fresh new return: the identification findings come first, then
 // the rules; the list shows the closed file.
 TEST_F(Identificacion, ValidarWritesAndListsTheFindings)
 {
-    forma->tab0795->setCurrentIndex(0);
+    Control<QTabWidget>(forma, "tab0795")->setCurrentIndex(0);
     CierraLista lista;
-    forma->Cmdgeneral.value(0)->click();
+    Control<QPushButton>(forma, "Cmdgeneral", 0)->click();
     EXPECT_EQ(lista.veces, 1) << "Validar runs the check once";
     QStringDecoder cp1252("windows-1252");
     const QString texto = cp1252.decode(Mens());
@@ -518,7 +532,7 @@ TEST_F(Identificacion, ValidarWritesAndListsTheFindings)
     QString esperado = texto;
     esperado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(lista.texto, esperado);
-    EXPECT_EQ(forma->tab0795->currentIndex(), 0);
+    EXPECT_EQ(Control<QTabWidget>(forma, "tab0795")->currentIndex(), 0);
     EXPECT_EQ(forma->ArchivoDeHallazgos, nullptr);
 }
 
@@ -527,16 +541,16 @@ TEST_F(Identificacion, CompleteReturnIsConsistent)
 {
     EligeRuc(Ruc(0));
     Responde();
-    forma->optInmueble.value(2)->click();
-    forma->OptElabora.value(1)->click();
-    forma->optExonera.value(0)->click();
-    forma->optInafecta.value(0)->click();
+    Control<QRadioButton>(forma, "optInmueble", 2)->click();
+    Control<QRadioButton>(forma, "OptElabora", 1)->click();
+    Control<QRadioButton>(forma, "optExonera", 0)->click();
+    Control<QRadioButton>(forma, "optInafecta", 0)->click();
     forma->Casillas().FijaTexto(102, QStringLiteral("5,000"));
-    Frm0782::Selecciona(forma->optCondomino, 0);
+    prueba::EligeOpcion(forma, "optCondomino", 0);
     // The amount to pay is the balance the chain computed.
     const QString saldo = forma->Casillas().Texto(146);
     forma->Casillas().FijaTexto(180, saldo.trimmed().isEmpty() ? QStringLiteral("0") : saldo);
-    forma->FormaDePagoVUK1->setFormapago(QStringLiteral("E"));
+    Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1")->setFormapago(QStringLiteral("E"));
     env.messages.clear();
     QStringList hallazgos;
     for (const Hallazgo &h : HallazgosDeReglas(forma->Casillas(), forma->DatosParaReglas()))

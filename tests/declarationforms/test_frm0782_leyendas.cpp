@@ -37,11 +37,12 @@ const QSet<int> kEnTablas = {224, 225, 226, 227, 215, 217, 218, 219, 220, 221, 2
 // of view.
 bool EnPestana(const Frm0782 &forma, const QWidget *w)
 {
+    const QTabWidget *pestanas = Control<QTabWidget>(&forma, "tab0795");
     for (const QWidget *p = w; p; p = p->parentWidget()) {
         if (p->objectName() == QLatin1String("casillasDeLineas"))
             return false;
-        if (p->parentWidget() == &forma && forma.tab0795->indexOf(const_cast<QWidget *>(p)) < 0
-            && p != forma.tab0795)
+        if (p->parentWidget() == &forma && pestanas->indexOf(const_cast<QWidget *>(p)) < 0
+            && p != pestanas)
             return false;
     }
     return true;
@@ -124,8 +125,9 @@ TEST_F(Leyendas, TheSpousesRucCarriesACaption)
     const auto *leyenda = forma->findChild<QLabel *>(QStringLiteral("lblRucConyugue"));
     ASSERT_NE(leyenda, nullptr);
     EXPECT_EQ(leyenda->text(), QStringLiteral("RUC del cónyuge"));
-    MuestraLaPestanaDe(forma->txtRucConyugue);
-    const QRect l = leyenda->geometry(), r = forma->txtRucConyugue->geometry();
+    QWidget *ruc = Control<campos::CajaFiltrada>(forma, "txtRucConyugue");
+    MuestraLaPestanaDe(ruc);
+    const QRect l = leyenda->geometry(), r = ruc->geometry();
     EXPECT_LT(l.right(), r.left());
     EXPECT_TRUE(l.top() <= r.bottom() && r.top() <= l.bottom());
 }

@@ -30,7 +30,8 @@ TEST_F(Frm0782GrabacionTest, SalirInOrderNumberModeChecksTheNumberBeforeSaving)
 
     f = Abre(2);
     gbOrdenCambiado = true;
-    f->txtOrden->setText("1234567");
+    campos::CajaFiltrada *orden = Control<campos::CajaFiltrada>(f, "txtOrden");
+    orden->setText("1234567");
     env.messages.clear();
     env.messages.answer({msg::Answer::Yes});
     f->Cmdgeneral_Click(2);
@@ -39,17 +40,18 @@ TEST_F(Frm0782GrabacionTest, SalirInOrderNumberModeChecksTheNumberBeforeSaving)
                            "El número de orden es incorrecto"}));
     EXPECT_TRUE(f->isVisible());
 
-    f->txtOrden->setText("12345678");
-    f->txtVerifica->setText("00");
+    orden->setText("12345678");
+    campos::CajaFiltrada *verifica = Control<campos::CajaFiltrada>(f, "txtVerifica");
+    verifica->setText("00");
     if (CalculaVerificador(gsControl, "12345678") == "00")
-        f->txtVerifica->setText("01");
+        verifica->setText("01");
     env.messages.clear();
     env.messages.answer({msg::Answer::Yes});
     f->Cmdgeneral_Click(2);
     EXPECT_EQ(env.messages.texts().value(1), "Dígito verificador incorrecto");
     EXPECT_TRUE(f->isVisible());
 
-    f->txtVerifica->setText(CalculaVerificador(gsControl, "12345678"));
+    verifica->setText(CalculaVerificador(gsControl, "12345678"));
     env.messages.clear();
     env.messages.answer({msg::Answer::Yes});
     f->Cmdgeneral_Click(2);

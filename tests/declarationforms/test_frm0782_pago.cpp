@@ -9,7 +9,8 @@ using FormaDePago = FormularioDePrueba;
 
 TEST_F(FormaDePago, OffersTheFamilysBanksForAChequePayment)
 {
-    auto *combo = forma->FormaDePagoVUK1->findChild<QComboBox *>(QStringLiteral("cboBanco"));
+    FormaDePagoVUK *pago = Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1");
+    auto *combo = pago->findChild<QComboBox *>(QStringLiteral("cboBanco"));
     ASSERT_NE(combo, nullptr);
     QStringList codigos;
     for (int i = 0; i < combo->count(); ++i)
@@ -18,8 +19,8 @@ TEST_F(FormaDePago, OffersTheFamilysBanksForAChequePayment)
     EXPECT_EQ(codigos, (QStringList{"XX", "02", "03", "09", "11", "18"}));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("02 - BANCO DE CREDITO DEL PERU"));
 
-    forma->FormaDePagoVUK1->setFormapago(QStringLiteral("C"));
-    forma->FormaDePagoVUK1->setBanco(QStringLiteral("11"));
-    EXPECT_EQ(forma->FormaDePagoVUK1->banco(), QStringLiteral("11"));
+    pago->setFormapago(QStringLiteral("C"));
+    pago->setBanco(QStringLiteral("11"));
+    EXPECT_EQ(pago->banco(), QStringLiteral("11"));
     EXPECT_TRUE(combo->isEnabled());
 }

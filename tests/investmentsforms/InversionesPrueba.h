@@ -9,6 +9,8 @@
 #include "core/forms/Formularios.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"
+#include "tests/support/ImprimeQString.h"
+#include "tests/support/VentanaModal.h"
 #include "tools/Entorno.h"
 
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
-#include <QTimer>
 
 #include <functional>
 
@@ -39,6 +40,8 @@ inline void Escribe(QLineEdit *caja, const QString &teclas)
     QTest::keyClicks(caja, teclas);
 }
 
+using prueba::AlAbrir;
+
 class InversionesPrueba : public DeclaracionAbierta
 {
 protected:
@@ -55,32 +58,6 @@ protected:
         DeclaracionAbierta::TearDown();
         for (const QString &n : m_guiones)
             formularios::registra(n, {});
-    }
-
-    // Runs `guion` on the modal window named `nombre` as soon as it shows; a
-    // window the script leaves open is closed and the test fails.
-    template<class W = QDialog>
-    static void AlAbrir(const QString &nombre, std::function<void(W &)> guion)
-    {
-        auto *reloj = new QTimer;
-        reloj->setInterval(5);
-        QObject::connect(reloj, &QTimer::timeout, [reloj, nombre, guion] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != nombre || !w->isVisible())
-                return;
-            reloj->stop();
-            reloj->deleteLater();
-            auto *ventana = qobject_cast<W *>(w);
-            ASSERT_NE(ventana, nullptr) << nombre.toStdString();
-            ventana->activateWindow();
-            QApplication::setActiveWindow(ventana);
-            guion(*ventana);
-            if (ventana->isVisible()) {
-                ADD_FAILURE() << nombre.toStdString() << " left open";
-                static_cast<QDialog *>(w)->done(0);
-            }
-        });
-        reloj->start();
     }
 
     // The window `nombre` opens shown, runs the script and is gone after it.
@@ -112,9 +89,7 @@ protected:
     template<class T = QLineEdit>
     static T *Hijo(QWidget &w, const QString &nombre)
     {
-        T *c = w.findChild<T *>(nombre);
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
+        return prueba::Control<T>(&w, nombre);
     }
     static void Clic(QWidget &w, const QString &boton)
     {
@@ -140,8 +115,3 @@ private:
     // the test.
     QStringList m_guiones;
 };
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

@@ -6,46 +6,19 @@
 #include "annexes/investments/forms/RegistroInversiones.h"
 #include "core/forms/Formularios.h"
 #include "tests/support/DeclaracionFalsa.h"
+#include "tests/support/ImprimeQString.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/VentanaModal.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-
-// Texts read as text in failure reports.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
-// Runs `guion` on the modal window named `nombre` once it shows.
-void AlAbrir(const QString &nombre, std::function<void(QDialog &)> guion)
-{
-    auto *reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, nombre, guion] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->objectName() != nombre || !d->isVisible())
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        d->activateWindow();
-        QApplication::setActiveWindow(d);
-        guion(*d);
-        if (d->isVisible()) {
-            ADD_FAILURE() << nombre.toStdString() << " left open";
-            d->done(0);
-        }
-    });
-    reloj->start();
-}
+using prueba::AlAbrir;
 
 // Types into a line of the dialog, replacing what it showed.
 void Escribe(QDialog &d, int linea, const QString &teclas)

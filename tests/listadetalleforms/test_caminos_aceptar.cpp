@@ -14,6 +14,7 @@
 #include "core/Globales.h"
 #include "declaration/forms/CajaValor.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/ImprimeQString.h"
 #include "tests/support/MensajesConFoco.h"
 #include "tools/Entorno.h"
 
@@ -23,12 +24,6 @@
 
 #include <functional>
 #include <memory>
-
-// Texts read as text in failure reports.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "core/Globales.h"
 #include "tests/support/AnexosDePrueba.h"
+#include "tests/support/ImprimeQString.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/Entorno.h"
 
@@ -30,11 +31,6 @@
 #include <memory>
 
 using namespace anexos;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -10,20 +10,17 @@
 #include "platform/database.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"
+#include "tests/support/ImprimeQString.h"
+#include "tests/support/VentanaModal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTimer>
 
 #include <functional>
 
-// Texts read as text in failure reports.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+using prueba::AlAbrir;
 
 class PagosPrueba : public DeclaracionAbierta
 {
@@ -42,24 +39,6 @@ protected:
         DeclaracionAbierta::TearDown();
     }
 
-    // Runs `guion` in the next modal window of type T once it is shown; the
-    // guion closes it.
-    template<typename T>
-    static void AlAbrir(std::function<void(T &)> guion, int intentos = 200)
-    {
-        QTimer::singleShot(5, [guion, intentos] {
-            T *w = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible()) {
-                if (intentos > 0)
-                    AlAbrir<T>(guion, intentos - 1);
-                else
-                    ADD_FAILURE() << "the window did not open";
-                return;
-            }
-            QApplication::setActiveWindow(w);
-            guion(*w);
-        });
-    }
     // Types into a field as a user would: focus, everything selected and
     // erased, the keys.
     static void Escribe(QLineEdit *caja, const QString &teclas)

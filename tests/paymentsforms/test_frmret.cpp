@@ -12,6 +12,7 @@
 #include "platform/Libreria.h"
 #include "tests/support/DeclaracionAbierta.h"
 #include "tests/support/Legibilidad.h"
+#include "tests/support/VentanaModal.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTimer>
 
 namespace {
 
@@ -90,35 +90,12 @@ protected:
             a.recarga();
     }
 
-    // The visible top-level window of that name.
+    // Runs `accion` on the window `nombre` as soon as it opens modally (the
+    // scripts of these tests take the window's address).
     template<class W>
-    static W *Ventana(const char *nombre)
+    static void AlAbrir(const char *nombre, std::function<void(W *)> accion)
     {
-        const QWidgetList ventanas = QApplication::topLevelWidgets();
-        for (QWidget *w : ventanas)
-            if (w->isVisible() && w->objectName() == QLatin1String(nombre))
-                if (auto *v = qobject_cast<W *>(w))
-                    return v;
-        return nullptr;
-    }
-    // Runs `accion` on the window `nombre` as soon as it opens modally.
-    template<class W>
-    void AlAbrir(const char *nombre, std::function<void(W *)> accion)
-    {
-        auto intento = std::make_shared<std::function<void(int)>>();
-        *intento = [this, nombre, accion, intento](int quedan) {
-            if (W *w = Ventana<W>(nombre)) {
-                accion(w);
-                if (w->isVisible())
-                    ADD_FAILURE() << nombre << " left open";
-                return;
-            }
-            if (quedan > 0)
-                QTimer::singleShot(5, [intento, quedan] { (*intento)(quedan - 1); });
-            else
-                ADD_FAILURE() << nombre << " never opened";
-        };
-        QTimer::singleShot(0, [intento] { (*intento)(200); });
+        prueba::AlAbrir<W>(QString::fromLatin1(nombre), [accion](W &w) { accion(&w); });
     }
     // Opens the list of the box with Enter, runs `accion` in it.
     void AbreLista(int casilla, std::function<void(frmRet *)> accion)

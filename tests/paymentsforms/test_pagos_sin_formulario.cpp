@@ -11,43 +11,17 @@
 #include "core/listadetalle/forms/ListaAnexo.h"
 #include "platform/database.h"
 #include "tests/support/DeclaracionFalsa.h"
+#include "tests/support/ImprimeQString.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/VentanaModal.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
-
-// Texts read as text in failure reports.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
-// Runs `guion` on the modal window of class T once it shows.
-template<class T>
-void AlAbrir(std::function<void(T &)> guion)
-{
-    auto *reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, guion] {
-        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible())
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        guion(*w);
-        if (w->isVisible()) {
-            ADD_FAILURE() << w->objectName().toStdString() << " left open";
-            w->done(0);
-        }
-    });
-    reloj->start();
-}
+using prueba::AlAbrir;
 
 class PagosSinFormulario : public ::testing::Test
 {

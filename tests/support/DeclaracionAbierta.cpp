@@ -3,7 +3,6 @@
 #include "core/forms/CajaFiltrada.h"
 #include "declaration/forms/Frm0782.h"
 
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -65,8 +64,7 @@ void DeclaracionAbierta::TearDown()
 
 void DeclaracionAbierta::EligeOpcion(const QString &par, int indice)
 {
-    if (auto *b = Control<QRadioButton>(QStringLiteral("%1_%2").arg(par).arg(indice)))
-        b->setChecked(true);
+    prueba::EligeOpcion(ventana.get(), par, indice);
 }
 
 int DeclaracionAbierta::Limite(int casilla) const

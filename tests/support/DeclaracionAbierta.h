@@ -7,6 +7,7 @@
 
 #include "core/Globales.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
+#include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,7 @@ protected:
     template<class T = QWidget>
     T *Control(const QString &nombre) const
     {
-        T *c = ventana->findChild<T *>(nombre);
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
+        return prueba::Control<T>(ventana.get(), nombre);
     }
     // The field of a box.
     QLineEdit *Caja(int casilla) const

@@ -13,11 +13,12 @@ using Pantallas = FormularioDePrueba;
 TEST_F(Pantallas, TypedReturnOnEveryTab)
 {
     // Identification: a declarant and the three questions answered.
-    ASSERT_GT(forma->CmbRuc->count(), 0);
-    SeleccionaCombo(forma->CmbRuc, forma->CmbRuc->itemText(0).left(11), 11);
-    forma->optPor.value(1)->click();
-    forma->optSom.value(0)->click();
-    forma->OptRectifica.value(0)->click();
+    QComboBox *contribuyentes = Control<QComboBox>(forma, "CmbRuc");
+    ASSERT_GT(contribuyentes->count(), 0);
+    SeleccionaCombo(contribuyentes, contribuyentes->itemText(0).left(11), 11);
+    Control<QRadioButton>(forma, "optPor", 1)->click();
+    Control<QRadioButton>(forma, "optSom", 0)->click();
+    Control<QRadioButton>(forma, "OptRectifica", 0)->click();
     env.messages.clear();
 
     // Income: amounts typed and assistant totals as their windows leave them.
@@ -42,8 +43,8 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     Teclea(144, QStringLiteral("250"));
     Teclea(180, QStringLiteral("9999"));
     // Complementary information.
-    forma->OptElabora.value(1)->click();
-    forma->optExonera.value(1)->click();
+    Control<QRadioButton>(forma, "OptElabora", 1)->click();
+    Control<QRadioButton>(forma, "optExonera", 1)->click();
     asistentes << 200;
     Frm0782::RegistraAsistente(200, [](DeclaracionParaAnexos &f, int) {
         f.Escribe(535, QStringLiteral("1500"));
@@ -53,7 +54,7 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     QTest::keyClick(Enfoca(200), Qt::Key_Return);
     Sale();
     Teclea(203, QStringLiteral("800"));
-    forma->optInmueble.value(1)->click();
+    Control<QRadioButton>(forma, "optInmueble", 1)->click();
     Teclea(819, QStringLiteral("ROSA QUISPE MAMANI"));
     Teclea(212, QStringLiteral("6000"));
     env.messages.clear();
@@ -82,16 +83,17 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
         EXPECT_GT(imagen.width(), 600);
         EXPECT_TRUE(imagen.save(archivo)) << archivo.toStdString();
     };
+    QTabWidget *principal = Control<QTabWidget>(forma, "tab0795");
     auto pestana = [&](int i) {
-        forma->tab0795->setCurrentIndex(i);
-        ASSERT_EQ(forma->tab0795->currentIndex(), i); // the identification passed
+        principal->setCurrentIndex(i);
+        ASSERT_EQ(principal->currentIndex(), i); // the identification passed
     };
     pestana(0);
     guarda(QStringLiteral("identificacion"));
     pestana(1);
     const char *rentas[] = {"primera", "segunda", "cuarta_quinta", "renta_imponible"};
     for (int i = 0; i < 4; ++i) {
-        forma->SSTab2->setCurrentIndex(i);
+        Control<QTabWidget>(forma, "SSTab2")->setCurrentIndex(i);
         guarda(QStringLiteral("renta_%1").arg(QLatin1String(rentas[i])));
     }
     pestana(2);
@@ -100,7 +102,7 @@ TEST_F(Pantallas, TypedReturnOnEveryTab)
     const char *complementarias[]
         = {"datos", "otros_ingresos", "alquileres", "fideicomiso", "dividendos"};
     for (int i = 0; i < 5; ++i) {
-        forma->SSTab3->setCurrentIndex(i);
+        Control<QTabWidget>(forma, "SSTab3")->setCurrentIndex(i);
         guarda(QStringLiteral("complementaria_%1").arg(QLatin1String(complementarias[i])));
     }
     EXPECT_TRUE(env.messages.boxes.isEmpty())

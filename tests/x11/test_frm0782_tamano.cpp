@@ -38,8 +38,11 @@ protected:
 
 TEST_F(Tamano, EveryTabCaptionShowsWhole)
 {
-    for (QTabWidget *tabs : {forma->tab0795, forma->SSTab2, forma->SSTab3}) {
-        MuestraPestana(forma->tab0795, tabs == forma->SSTab2 ? 1 : tabs == forma->SSTab3 ? 3 : 0);
+    QTabWidget *principal = Control<QTabWidget>(forma, "tab0795");
+    QTabWidget *renta = Control<QTabWidget>(forma, "SSTab2");
+    QTabWidget *complementaria = Control<QTabWidget>(forma, "SSTab3");
+    for (QTabWidget *tabs : {principal, renta, complementaria}) {
+        MuestraPestana(principal, tabs == renta ? 1 : tabs == complementaria ? 3 : 0);
         QApplication::processEvents();
         const QTabBar *barra = tabs->tabBar();
         for (int i = 0; i < tabs->count(); ++i) {
@@ -55,7 +58,7 @@ TEST_F(Tamano, EveryTabCaptionShowsWhole)
 
 TEST_F(Tamano, EveryBoxAndCaptionOfATabIsInViewWithoutScrolling)
 {
-    RecorrePaginas(forma->tab0795, [&] {
+    RecorrePaginas(Control<QTabWidget>(forma, "tab0795"), [&] {
         for (QScrollArea *area : forma->findChildren<QScrollArea *>()) {
             if (!area->isVisible())
                 continue;
@@ -78,7 +81,7 @@ TEST_F(Tamano, EveryBoxAndCaptionOfATabIsInViewWithoutScrolling)
         }
     });
     // The balance and the amount to pay, on the debt tab, within the window.
-    MuestraPestana(forma->tab0795, 2);
+    MuestraPestana(Control<QTabWidget>(forma, "tab0795"), 2);
     QApplication::processEvents();
     for (int c : {141, 142, 146, 180}) {
         CajaValor *caja = forma->TxtValor(c);
@@ -91,10 +94,10 @@ TEST_F(Tamano, EveryBoxAndCaptionOfATabIsInViewWithoutScrolling)
 
 TEST_F(Tamano, TheTabsGrowWithTheWindow)
 {
-    const QSize antes = forma->tab0795->size();
+    const QSize antes = Control<QTabWidget>(forma, "tab0795")->size();
     forma->resize(forma->size() + QSize(80, 60));
     QApplication::processEvents();
-    EXPECT_EQ(forma->tab0795->size(), antes + QSize(80, 60));
+    EXPECT_EQ(Control<QTabWidget>(forma, "tab0795")->size(), antes + QSize(80, 60));
 }
 
 // A document list shows the code and the name of the chosen type whole in its
@@ -102,8 +105,8 @@ TEST_F(Tamano, TheTabsGrowWithTheWindow)
 // "01  -  DOC. NACIONAL DE").
 TEST_F(Tamano, EveryDocumentListShowsTheChosenTypeWhole)
 {
-    RecorrePaginas(forma->tab0795, [&] {
-        for (QComboBox *lista : std::as_const(forma->cmbtipdoc)) {
+    RecorrePaginas(Control<QTabWidget>(forma, "tab0795"), [&] {
+        for (QComboBox *lista : prueba::Arreglo<QComboBox>(forma, "cmbtipdoc")) {
             if (!lista->isVisible())
                 continue;
             ASSERT_GT(lista->count(), 1) << qPrintable(lista->objectName());
