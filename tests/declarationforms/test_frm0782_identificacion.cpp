@@ -376,7 +376,7 @@ TEST_F(Identificacion, FieldKeysAndTheBirthDate)
 // beside it keeps its guard.
 TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeepsItsText)
 {
-    auto *ruc = forma->findChild<campos::CajaFiltrada *>(QStringLiteral("txtRucConyugue"));
+    auto *ruc = prueba::Control<campos::CajaFiltrada>(forma, QStringLiteral("txtRucConyugue"));
     ASSERT_NE(ruc, nullptr);
     // The edit menu's paste, chosen as soon as the menu shows.
     const auto pegaConElMenu = [](QLineEdit *caja, auto abre) {
@@ -445,7 +445,7 @@ TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeep
     QTest::keyClick(ruc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ruc->text(), QStringLiteral("20100066603"));
 
-    auto *telefono = forma->findChild<campos::CajaFiltrada *>(QStringLiteral("TxtTelefono"));
+    auto *telefono = prueba::Control<campos::CajaFiltrada>(forma, QStringLiteral("TxtTelefono"));
     ASSERT_NE(telefono, nullptr);
     telefono->setFocus();
     telefono->clear();
