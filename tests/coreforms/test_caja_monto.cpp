@@ -80,14 +80,9 @@ TEST_F(CajaMontoTest, AMessageBoxLeavesTheTextAsTypedInEveryKindOfBox)
         {"whole balance", [] { return inversiones::NuevoSaldoEntero(nullptr); }, false},
         {"breakdown line", [] { return desgloses::NuevaLinea(0, nullptr); }, false},
         {"breakdown cost line",
-         [] {
-             desgloses::FormatoLinea f;
-             f.absoluto = true;
-             f.mascara = QStringLiteral("(#,###,###,##0)");
-             return desgloses::NuevaLinea(1, nullptr, f);
-         },
+         [] { return desgloses::NuevaLinea(1, nullptr, desgloses::FormatoGanancia(1)); },
          false},
-        {"date mask", [] { return new campos::CajaMascara(campos::kMascaraFecha); }, false},
+        {"date mask", [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); }, false},
         {"declaration form box", [] { return new CajaValor(105, &forma); }, false},
     };
     const QList<Caso> casos{

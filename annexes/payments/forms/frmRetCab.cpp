@@ -306,11 +306,8 @@ void frmRetCab::Form_Load()
                              QStringLiteral("Fecha de emisión"),
                              monto,
                              QStringLiteral("Periodo")});
-        anexos::FijaMascara(gridRet, 3, QStringLiteral("dd/mm/yyyy"));
-        anexos::FijaMascara(gridRet,
-                            4,
-                            QStringLiteral("###,###,##0.#0"),
-                            QStringLiteral("(##,###,##0.#0)"));
+        anexos::FijaMascara(gridRet, 3, vb::kMascaraFecha);
+        anexos::FijaMascara(gridRet, 4, vb::kMascaraDecimal, vb::kMascaraDecimalParentesis);
         QList<int> ocultas;
         for (int c = 6; c < 20; ++c)
             ocultas << c;
@@ -320,11 +317,8 @@ void frmRetCab::Form_Load()
                             {monto,
                              QStringLiteral("Periodo"),
                              QStringLiteral("Movimiento bancario")});
-        anexos::FijaMascara(gridRet,
-                            0,
-                            QStringLiteral("###,###,##0.#0"),
-                            QStringLiteral("(##,###,##0.#0)"));
-        anexos::FijaMascara(gridRet, 2, QStringLiteral("###,###,##0.#0"));
+        anexos::FijaMascara(gridRet, 0, vb::kMascaraDecimal, vb::kMascaraDecimalParentesis);
+        anexos::FijaMascara(gridRet, 2, vb::kMascaraDecimal);
         QList<int> ocultas;
         for (int c = casilla == 522 ? 3 : 2; c < 20; ++c)
             ocultas << c;
@@ -471,8 +465,7 @@ QList<anexos::Chequeo> frmRetCab::ChequeosLineas()
         {[this] {
              const std::optional<qint64> suma = SumaMontoDet();
              return suma
-                    && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0"))
-                               .size()
+                    && vb::Format(anexos::TextoCentimos(*suma), vb::kMascaraDecimalPlana).size()
                            >= 16;
          },
          Casilla == QLatin1String("107")
