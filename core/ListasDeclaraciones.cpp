@@ -183,7 +183,7 @@ QString TextoColumna(Presentacion p, const QVariant &valor)
     case Presentacion::Texto:
         return texto;
     case Presentacion::Fecha:
-        return vb::FormatValue(valor, QStringLiteral("dd/mm/yyyy"));
+        return vb::FormatValue(valor, vb::kMascaraFecha);
     case Presentacion::SiNo:
         if (texto == QLatin1String("0"))
             return QStringLiteral("NO");

@@ -43,7 +43,7 @@ bool UsuarioPuedeVer(const QString &ruc);
 // How a column shows its field.
 enum class Presentacion {
     Texto,   // as it stands
-    Fecha,   // "dd/mm/yyyy"
+    Fecha,   // vb::kMascaraFecha
     SiNo,    // "0" -> "NO", "1" -> "SI"
     Semana2, // "0" -> two blanks
     Semana1, // "0" -> one blank

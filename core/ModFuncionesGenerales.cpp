@@ -158,7 +158,7 @@ ItemCombo ItemTipoDoc(const QString &codigo,
 {
     // The code, "  -  " and the name padded to 60: the part the user sees.
     constexpr int kVisible = 2 + 5 + 60;
-    return {vb::Format(codigo, QStringLiteral("00")) + QStringLiteral("  -  ")
+    return {vb::Format(codigo, vb::kMascaraCodigo) + QStringLiteral("  -  ")
                 + libreria().CompletaBlancos(nombre, 60) + lenDoc.trimmed() + QLatin1Char(' ')
                 + tipoDato.trimmed() + QLatin1Char(' ') + tipoLongitud.trimmed(),
             codigo,

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-// True when the date "dd/mm/yyyy" is not later than today.
+// True when the date (day/month/year) is not later than today.
 bool NoEsFechaFutura(const QString &fecha, const QDate &hoy = QDate::currentDate());
 
 // The items of LlenaComboParamCod: group `numero`, codes matching the pattern,

@@ -7,10 +7,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-const QString kMontoNegativo = QStringLiteral("(###,###,###,##0)");
-} // namespace
-
 // ---------------------------------------------------------------------------
 // The chain's needs on a bare Casillero.
 
@@ -184,10 +180,10 @@ QString Calculo0782::TextoForma(int casilla, const QString &texto)
     if (!vb::IsNumeric(texto))
         return QString();
     if (casilla == 173)
-        return vb::Format(texto, QStringLiteral("##0.#000"));
+        return vb::Format(texto, vb::kMascaraCuatroDecimales);
     const double v = vb::ToNumber(texto);
     if (v < 0)
-        return vb::Format(std::fabs(v), kMontoNegativo);
+        return vb::Format(std::fabs(v), vb::kMascaraParentesis);
     return vb::Format(texto.trimmed(), vb::kMascaraEntera);
 }
 
@@ -416,7 +412,7 @@ void Calculo0782::CalcularImporteTotal()
         return;
     }
     const double v = vb::ToNumber(leido);
-    m_entorno.FijaImporte(v < 0 ? vb::Format(std::fabs(v), kMontoNegativo)
+    m_entorno.FijaImporte(v < 0 ? vb::Format(std::fabs(v), vb::kMascaraParentesis)
                                 : vb::Format(leido.trimmed(), vb::kMascaraEntera));
 }
 
@@ -433,7 +429,7 @@ void Calculo0782::Calcular115()
     if (!m_entorno.HayDeduccionEditada())
         m_casillas.FijaTexto(115, vb::NumberText(s));
     else
-        m_casillas.FijaTexto(115, s > 0 ? vb::Format(s, kMontoNegativo) : QString());
+        m_casillas.FijaTexto(115, s > 0 ? vb::Format(s, vb::kMascaraParentesis) : QString());
 }
 
 void Calculo0782::Calcular200()

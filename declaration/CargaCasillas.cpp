@@ -113,7 +113,7 @@ void CargaCasillas(const QList<QPair<QString, QVariant>> &filas,
         case DestinoCasilla::NoSeCarga:
             break;
         case DestinoCasilla::Profesion:
-            receptor.Profesion(vb::Format(valor, QStringLiteral("00")));
+            receptor.Profesion(vb::Format(valor, vb::kMascaraCodigo));
             break;
         case DestinoCasilla::Telefono:
             receptor.Telefono(valor);
@@ -131,7 +131,7 @@ void CargaCasillas(const QList<QPair<QString, QVariant>> &filas,
             casillas.FijaTexto(820, casillas.Texto(820).left(15) + valor);
             break;
         case DestinoCasilla::TipoDocumento:
-            receptor.TipoDocumento(casilla, vb::Format(valor, QStringLiteral("0#")));
+            receptor.TipoDocumento(casilla, vb::Format(valor, vb::kMascaraCodigo));
             break;
         case DestinoCasilla::FechaNacimiento: {
             const QString fecha = FechaCargada(valor);

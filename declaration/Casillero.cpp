@@ -79,7 +79,7 @@ double Casillero::ValorDeTexto(int casilla, const QString &texto)
 {
     if (texto.trimmed().isEmpty())
         return 0;
-    const double v = vb::Val(vb::Format(texto, QStringLiteral("##############0")));
+    const double v = vb::Val(vb::Format(texto, vb::kMascaraPlana));
     return EsDeduccion(casilla) ? std::fabs(v) : v;
 }
 

@@ -32,7 +32,7 @@ public:
     // True when the text, trimmed, is empty.
     bool Vacio(int casilla) const;
     // The box as a whole number: 0 when blank; otherwise the text through the
-    // mask "##############0" read back as a number (separators accepted,
+    // mask vb::kMascaraPlana read back as a number (separators accepted,
     // parentheses negative, halves away from zero, a non-numeric text its
     // leading digits); the deduction boxes as their absolute value.
     double Vale(int casilla) const;

@@ -1,9 +1,8 @@
 #include "declaration/Entrada0782.h"
 
-#include "platform/vbformat.h"
+#include "platform/mascaras.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace entrada {
 
@@ -20,6 +19,28 @@ QList<int> rango(int desde, int hasta)
 bool en(int casilla, std::initializer_list<int> lista)
 {
     return std::find(lista.begin(), lista.end(), casilla) != lista.end();
+}
+
+// A row of the form's table: the limits while focused and once left, and for
+// the boxes of amounts their masks and whether they show the amount unsigned.
+montos::FormatoMonto Formato(int largo,
+                             const QString &enfocada,
+                             bool absoluto,
+                             int largoFuera,
+                             const QString &mascara,
+                             bool absolutoFuera)
+{
+    montos::FormatoMonto f;
+    f.lectura = montos::Lectura::Numerica;
+    f.enteros = 0;
+    f.decimales = 0;
+    f.largo = largo;
+    f.largoFuera = largoFuera;
+    f.enfocada = enfocada;
+    f.mascara = mascara;
+    f.absoluto = absoluto;
+    f.absolutoFuera = absolutoFuera;
+    return f;
 }
 
 } // namespace
@@ -79,49 +100,30 @@ bool MantieneLongitud(int c)
            || (c >= 817 && c <= 825);
 }
 
-const FormatoCaja &FormatoDe(Grupo g)
+const montos::FormatoMonto &FormatoDe(Grupo g)
 {
-    static const QString plano = QStringLiteral("###########0");
+    using namespace vb;
     // clang-format off
-    static const FormatoCaja formatos[] = {
-        // entering: limit, mask, absolute    leaving: limit, mask, absolute
-        {12, plano, false,                    17, QStringLiteral("#,###,###,##0"), true},    // Plano
-        {12, plano, true,                     17, QStringLiteral("(#,###,###,##0)"), false}, // Parentesis
-        {1, {}, false,                        1, {}, false},                                 // Indicador
-        {13, plano, false,                    17, vb::kMascaraEntera, false}, // Pagar
-        {11, {}, false,                       11, {}, false},                                // Ruc
-        {0, {}, false,                        0, {}, false},                                 // Documento
-        {0, {}, false,                        0, {}, false},                                 // Nombre
-        {12, plano, false,                    15, vb::kMascaraEntera, false}, // Otra
+    static const montos::FormatoMonto formatos[] = {
+        //      entering: limit, mask, absolute   leaving: limit, mask, absolute
+        Formato(12, kMascaraPlana, false,         17, kMascaraEntera, true),      // Plano
+        Formato(12, kMascaraPlana, true,          17, kMascaraParentesis, false), // Parentesis
+        Formato(1, {}, false,                     1, {}, false),                  // Indicador
+        Formato(13, kMascaraPlana, false,         17, kMascaraEntera, false),     // Pagar
+        Formato(11, {}, false,                    11, {}, false),                 // Ruc
+        Formato(12, {}, false,                    0, {}, false),                  // Documento
+        Formato(12, {}, false,                    0, {}, false),                  // Nombre
+        Formato(12, kMascaraPlana, false,         15, kMascaraEntera, false),     // Otra
     };
     // clang-format on
     return formatos[static_cast<int>(g)];
 }
 
-const FormatoCaja &FormatoDeshabilitada()
+const montos::FormatoMonto &FormatoDeshabilitada()
 {
-    static const FormatoCaja f{11,
-                               QStringLiteral("###########"),
-                               false,
-                               14,
-                               QStringLiteral("##,###,###,##0;(##,###,###,##0)"),
-                               false};
+    static const montos::FormatoMonto f
+        = Formato(11, vb::kMascaraPlanaSinCero, false, 14, vb::kMascaraEnteraConSigno, false);
     return f;
-}
-
-bool EsMontoEntero(const QString &texto)
-{
-    bool ok = false;
-    const double v = vb::ToNumber(texto, &ok);
-    return ok && vb::IsNumeric(texto) && v == std::trunc(v);
-}
-
-QString ConMascara(const QString &texto, const QString &mascara, bool absoluto)
-{
-    if (mascara.isEmpty() || texto.trimmed().isEmpty() || !EsMontoEntero(texto))
-        return texto;
-    const double v = vb::ToNumber(texto);
-    return vb::Format(absoluto ? std::fabs(v) : v, mascara);
 }
 
 bool EsAsistente(int c)

@@ -5,6 +5,8 @@
 // the document-type list that governs each document-number box.  No widgets
 // here: the form asks these questions of a box number.
 
+#include "core/FormatoMonto.h"
+
 #include <QList>
 
 namespace entrada {
@@ -32,28 +34,13 @@ Grupo GrupoDeFoco(int casilla);
 // Boxes that keep their length limit when they get the focus.
 bool MantieneLongitud(int casilla);
 
-// How the boxes of a group show an amount: plain while they have the focus,
-// under their mask after it, each with its typing limit (0: the box keeps the
-// limit it has).  An empty mask leaves the text as it stands.  A box that is
-// disabled has a row of its own.
-struct FormatoCaja
-{
-    int limiteAlEntrar;
-    QString alEntrar;
-    bool absolutoAlEntrar;
-    int limiteAlSalir;
-    QString alSalir;
-    bool absolutoAlSalir;
-};
-const FormatoCaja &FormatoDe(Grupo grupo);
-const FormatoCaja &FormatoDeshabilitada();
-// A text a box's mask may be put on: a whole amount (a number whose decimal
-// part, if any, is zeros).  Any other text is left exactly as it stands, so
-// that nothing the user typed changes unseen; a blank stays blank.
-bool EsMontoEntero(const QString &texto);
-// The text under a mask (the absolute amount when `absoluto`), or the text
-// as it stands when it is blank or no whole amount, or the mask is empty.
-QString ConMascara(const QString &texto, const QString &mascara, bool absoluto);
+// How the boxes of a group show an amount (an amount format read as a
+// numeric text, of whole amounts with any number of digits): plain while they
+// have the focus, under their mask after it, each with its typing limits.
+// The groups that hold no amount have limits only.  A box that is disabled
+// has a format of its own.
+const montos::FormatoMonto &FormatoDe(Grupo grupo);
+const montos::FormatoMonto &FormatoDeshabilitada();
 
 // Boxes fed by an annex list or a breakdown dialog: typing there opens the
 // window instead (the first set), and Delete is swallowed there.

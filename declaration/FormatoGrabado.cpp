@@ -47,7 +47,7 @@ QString FormatoEntero(const QString &valor)
 {
     if (!vb::IsNumeric(valor))
         return valor;
-    return vb::Format(valor, QStringLiteral("###########0"));
+    return vb::Format(valor, vb::kMascaraPlana);
 }
 
 QString ValorAlmacenado(int casilla, const QString &valor)

@@ -17,7 +17,7 @@ bool CasillaSinValor(const QString &valor);
 // 028, 208, 209, 211, 215, 217, 218, 219, 229, 230, 234, 236, 302, 721, 871,
 // 815 to 835 and the co-owners' document numbers 401, 403, ... 499.
 bool CasillaComoTexto(int casilla);
-// The number format "###########0" of a value: a numeric text becomes its
+// A value under vb::kMascaraPlana: a numeric text becomes its
 // rounded whole number without separators (parentheses and a minus negative);
 // any other text comes back unchanged.
 QString FormatoEntero(const QString &valor);

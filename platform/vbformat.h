@@ -1,7 +1,8 @@
 #pragma once
 // The number and text rules every form shares: display masks, the value of a
 // numeric text, the numeric test and the rounding rules.  No form formats or
-// reads an amount by itself; they all come here.
+// reads an amount by itself; they all come here, under the masks that
+// mascaras.h names.
 //
 // Numbers are handled as decimal digit strings wherever a tie can occur, so
 // halves are decided on the decimal value the user sees, not on its binary
@@ -31,14 +32,13 @@
 //
 // Date masks ("dd/mm/yyyy"): d, dd, m, mm, yy, yyyy and literals.
 
+#include "platform/mascaras.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
 namespace vb {
-
-// The display mask of whole amounts with thousands separators.
-inline const QString kMascaraEntera = QStringLiteral("###,###,###,##0");
 
 // A number under a mask.
 QString Format(double value, const QString &mask);

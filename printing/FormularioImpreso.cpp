@@ -10,7 +10,7 @@ namespace formulario {
 QString TextoValor(const QString &valor)
 {
     const int ancho = vb::Val(valor) < 0 ? 16 : 15;
-    return AlineaDerecha(vb::Format(valor, kMascaraValor), ancho);
+    return AlineaDerecha(vb::Format(valor, vb::kMascaraEnteraConSigno), ancho);
 }
 
 QString TextoValorCasilla(const TrabajoReporte &t, int casilla)

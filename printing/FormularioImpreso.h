@@ -36,9 +36,6 @@ inline constexpr int kXNumero = 8825;
 inline constexpr int kXValor = 9275;
 inline constexpr int kTamano = 8;
 
-// The amount mask of every value on the form.
-inline const QString kMascaraValor = QStringLiteral("###,###,###,##0;(###,###,###,##0)");
-
 constexpr int Tope(int fila)
 {
     return kTopeGrilla + kAltoFila * fila;

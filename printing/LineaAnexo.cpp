@@ -38,12 +38,12 @@ struct Columna
     int x = 0;
     const char *campo = nullptr;
     Regla regla = Regla::Valor;
-    int ancho = 0;                 // 0: the field's width in the table description (10 for a date)
-    const char *grupo = nullptr;   // Descripcion: PARAM group
-    int desde = 1;                 // characters taken of the text, from 1 ...
-    int largo = 0;                 // ... this many (0: all)
-    bool recorta = false;          // blanks removed at both ends first
-    const char *mascara = nullptr; // Derecha: the amount's mask
+    int ancho = 0;               // 0: the field's width in the table description (10 for a date)
+    const char *grupo = nullptr; // Descripcion: PARAM group
+    int desde = 1;               // characters taken of the text, from 1 ...
+    int largo = 0;               // ... this many (0: all)
+    bool recorta = false;        // blanks removed at both ends first
+    const QString *mascara = nullptr; // Derecha: the amount's mask
     Condicion solo{};
     double divisor = 0;           // the amount divided by it (bank movement)
     bool codigoDosCifras = false; // the code with "0" in front up to two characters
@@ -55,10 +55,6 @@ struct Diseno
     const char *casilla; // nullptr: every other box
     QList<Columna> columnas;
 };
-
-constexpr const char *kImporte = "#,###,###,##0.00";
-constexpr const char *kRetenido522 = "######,###,##0.#0";
-constexpr const char *kDividendo = "###,###,###,##0";
 
 // Document type: the short name in characters 32 to 40 of its description.
 Columna TipoDoc(int x, const char *campo, int ancho, int largo = 15)
@@ -75,7 +71,7 @@ Columna Valor(int x, const char *campo, int ancho = 0, bool recorta = false)
 {
     return {.x = x, .campo = campo, .regla = Regla::Valor, .ancho = ancho, .recorta = recorta};
 }
-Columna Importe(int x, const char *campo, const char *mascara = kImporte)
+Columna Importe(int x, const char *campo, const QString *mascara = &vb::kMascaraDecimal)
 {
     return {.x = x, .campo = campo, .regla = Regla::Derecha, .mascara = mascara};
 }
@@ -110,12 +106,12 @@ const QList<Diseno> &Disenos()
          {Valor(300, "num_RUC"),
           Agente(2100, "num_RUC", 40),
           Periodo(6450),
-          Importe(7400, "mto_retenido", kRetenido522),
+          Importe(7400, "mto_retenido"),
           {.x = 9500,
            .campo = "mto_retenido",
            .regla = Regla::Derecha,
            .ancho = 16,
-           .mascara = kRetenido522,
+           .mascara = &vb::kMascaraDecimal,
            .divisor = 0.0008}}},
         {"F0762DETRTA",
          nullptr,
@@ -231,8 +227,8 @@ const QList<Diseno> &Disenos()
          {Valor(300, "num_RUC", 15),
           Valor(1250, "des_entpagadora", 0, true),
           Valor(5550, "fec_retenida", 0, true),
-          Importe(7550, "mto_distribuido", kDividendo),
-          Importe(9770, "mto_retenido", kDividendo)}},
+          Importe(7550, "mto_distribuido", &vb::kMascaraEntera),
+          Importe(9770, "mto_retenido", &vb::kMascaraEntera)}},
     };
     return disenos;
 }
@@ -306,7 +302,7 @@ void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
                 }
             }
         }
-        out += vb::FormatValue(v, QStringLiteral("dd/mm/yyyy"));
+        out += vb::FormatValue(v, vb::kMascaraFecha);
         return;
     }
     case tablas::TipoCampo::Text:
@@ -398,7 +394,7 @@ LineaAnexo::LineaAnexo(const QString &tabla, const QString &casilla)
                               -1,
                               -1,
                               col.ancho > 0 ? col.ancho : AnchoDe(campo),
-                              col.mascara ? QString::fromLatin1(col.mascara) : QString()};
+                              col.mascara ? *col.mascara : QString()};
             if (col.regla == Regla::Agente)
                 r.tipoDoc = lugar("tip_doc_ret");
             if (col.solo.campo)

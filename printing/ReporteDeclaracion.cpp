@@ -23,12 +23,13 @@ FilaReporte lista(int entrada,
             std::move(total)};
 }
 
-// A listing's total: its label at x, one amount field under the mask at xImporte.
-TotalListado total(int x, const char *etiqueta, const char *campo, const char *mascara, int xImporte)
+// A listing's total: its label at x, one amount field at xImporte, with two
+// decimals.
+TotalListado total(int x, const char *etiqueta, const char *campo, int xImporte)
 {
     return {x,
             QString::fromUtf8(etiqueta),
-            QString::fromUtf8(mascara),
+            vb::kMascaraDecimal,
             {{QString::fromUtf8(campo), xImporte}}};
 }
 
@@ -42,9 +43,7 @@ FilaReporte hoja(int entrada, void (*escritor)(TrabajoReporte &, const FilaRepor
 const QList<FilaReporte> &TablaReporte()
 {
     constexpr int F = FilaReporte::kFormulario;
-    // The masks and labels the totals share.
-    constexpr const char *kImporte = "##,###,###,##0.#0";
-    constexpr const char *kImporteAncho = "###,###,###,##0.#0";
+    // The labels the totals share.
     constexpr const char *kAtribuido = "Total Monto atribuido :";
     constexpr const char *kCredito = "Total crédito :";
     // clang-format off
@@ -52,23 +51,23 @@ const QList<FilaReporte> &TablaReporte()
         hoja(F, HojaRentaImponible),
         hoja(F, HojaDeuda),
         hoja(F, HojaComplementaria),
-        lista(0, "F0762PAGOS",   "Primera Categoría-Casilla 100",                "100", total(6000, "Total :", "mto_gravado", kImporte, 9000)),
-        lista(1, "F0762DETRTA",  "Segunda Categoría - Casilla 106",              "106", total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
-        lista(2, "F0762RETDET",  "Cuarta Categoría - Casilla 107",               "107", total(6000, "Ingreso atribuido :", "mto_imp_cp", kImporte, 9500)),
-        lista(2, "F0762DETRTA",  "Cuarta Categoría - Casilla 108",               "108", total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
-        lista(2, "F0762DETRTA",  "Quinta Categoría - Casilla 111",               "111", total(5500, "Total Remuneración :", "mto_retenido", kImporte, 8200)),
-        lista(3, "F0762DETRTA",  "Renta Imponible - Casilla 522",                "522", total(4000, "Tot. Mto. retenido al 31/12/2005:", "mto_retenido", kImporte, 7400)),
+        lista(0, "F0762PAGOS",   "Primera Categoría-Casilla 100",                "100", total(6000, "Total :", "mto_gravado", 9000)),
+        lista(1, "F0762DETRTA",  "Segunda Categoría - Casilla 106",              "106", total(5500, kAtribuido, "mto_retenido", 8200)),
+        lista(2, "F0762RETDET",  "Cuarta Categoría - Casilla 107",               "107", total(6000, "Ingreso atribuido :", "mto_imp_cp", 9500)),
+        lista(2, "F0762DETRTA",  "Cuarta Categoría - Casilla 108",               "108", total(5500, kAtribuido, "mto_retenido", 8200)),
+        lista(2, "F0762DETRTA",  "Quinta Categoría - Casilla 111",               "111", total(5500, "Total Remuneración :", "mto_retenido", 8200)),
+        lista(3, "F0762DETRTA",  "Renta Imponible - Casilla 522",                "522", total(4000, "Tot. Mto. retenido al 31/12/2005:", "mto_retenido", 7400)),
         lista(3, "F0762RETCAB",  "Renta Imponible - Casilla 117",                "117"),
-        lista(4, "F0762FEXT",    "Determinación de la deuda- Casilla 122",       "122", total(5550, "Total Impuestos :", "mto_retenido", kImporteAncho, 8000)),
-        lista(4, "F0762NORMAS",  "Determinación de la deuda - Casilla 124",      "124", total(5000, kCredito, "mto_retenido", kImporte, 7000)),
-        lista(4, "F0762PAGOS",   "Determinación de la deuda - Casilla 529",      "529", total(6000, "Total :", "mto_trib", kImporte, 9000)),
-        lista(4, "F0762PAGCTA",  "Determinación de la deuda - Casilla 127",      "127", total(5550, "Totales :", "mto_trib", kImporteAncho, 7400)),
-        lista(4, "F0762DETRTA",  "Determinación de la deuda - Casilla 129",      "129", total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
-        lista(4, "F0762DETRTA",  "Determinación de la deuda - Casilla 130",      "130", total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
-        lista(4, "F0762DETRTA",  "Determinación de la deuda - Casilla 131",      "131", total(5500, kAtribuido, "mto_retenido", kImporte, 8200)),
-        lista(4, "F0762NORMAS",  "Determinación de la deuda - Casilla 132",      "132", total(5000, kCredito, "mto_retenido", kImporte, 7000)),
+        lista(4, "F0762FEXT",    "Determinación de la deuda- Casilla 122",       "122", total(5550, "Total Impuestos :", "mto_retenido", 8000)),
+        lista(4, "F0762NORMAS",  "Determinación de la deuda - Casilla 124",      "124", total(5000, kCredito, "mto_retenido", 7000)),
+        lista(4, "F0762PAGOS",   "Determinación de la deuda - Casilla 529",      "529", total(6000, "Total :", "mto_trib", 9000)),
+        lista(4, "F0762PAGCTA",  "Determinación de la deuda - Casilla 127",      "127", total(5550, "Totales :", "mto_trib", 7400)),
+        lista(4, "F0762DETRTA",  "Determinación de la deuda - Casilla 129",      "129", total(5500, kAtribuido, "mto_retenido", 8200)),
+        lista(4, "F0762DETRTA",  "Determinación de la deuda - Casilla 130",      "130", total(5500, kAtribuido, "mto_retenido", 8200)),
+        lista(4, "F0762DETRTA",  "Determinación de la deuda - Casilla 131",      "131", total(5500, kAtribuido, "mto_retenido", 8200)),
+        lista(4, "F0762NORMAS",  "Determinación de la deuda - Casilla 132",      "132", total(5000, kCredito, "mto_retenido", 7000)),
         hoja(5, HojaExoneradas),
-        lista(5, "F0762NORMAS",  "Otras rentas exoneradas - Casilla 539",        "539", total(5000, kCredito, "mto_retenido", kImporte, 7000)),
+        lista(5, "F0762NORMAS",  "Otras rentas exoneradas - Casilla 539",        "539", total(5000, kCredito, "mto_retenido", 7000)),
         lista(6, "F0762CONDOMI", "Información complementaria - Condóminos",      ""),
         lista(7, "F0762FIDEI",   "Información complementaria - Fideicomisos",    ""),
         // clang-format on

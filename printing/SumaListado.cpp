@@ -12,9 +12,6 @@ using Entero = SumaListado::Entero;
 // with room for one more amount below it.
 const Entero kLimite = Entero(1'000'000'000'000'000'000ULL) * Entero(10'000'000'000'000'000'000ULL);
 
-// An amount itself, as a plain number with every decimal it has (up to 36).
-const QString kExacta = QStringLiteral("0.") + QString(36, QLatin1Char('#'));
-
 bool EsCifra(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -94,7 +91,7 @@ void SumaListado::Agrega(const QVariant &valor, qint64 fila)
     // the row rounds them away.
     const qsizetype punto = m_impreso.indexOf(u'.');
     if (punto < 0 || m_impreso.size() - punto - 1 < 2)
-        vb::FormatInto(texto, kExacta, m_impreso);
+        vb::FormatInto(texto, vb::kMascaraExacta, m_impreso);
     if (!Suma(m_impreso))
         m_filaSinSumar = fila;
 }

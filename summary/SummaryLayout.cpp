@@ -29,9 +29,9 @@ void montoCasilla(QString &linea, const QString &texto, const QString &mascara, 
 }
 
 // Masks of the text file go by the length of the stored text.
-QString mascaraTexto(const QString &texto, const QString &corta)
+const QString &mascaraTexto(const QString &texto)
 {
-    return texto.size() < 10 ? corta : QStringLiteral("###########0");
+    return texto.size() < 10 ? vb::kMascaraEntera : vb::kMascaraPlana;
 }
 
 } // namespace
@@ -114,10 +114,10 @@ void CuerpoPrn(report::ReportWriter &w, const DatosResumen &d, const QDateTime &
     w.ImprimeLinea(M + QStringLiteral("TRIBUTO            TOTAL DEUDA     MONTO PAGO"));
     QString gsLinea = M + QStringLiteral("Renta            ");
     montoCasilla(gsLinea, d.aCasilla.value(146), vb::kMascaraEntera, 12);
-    montoCasilla(gsLinea, d.aCasilla.value(180), QStringLiteral("#,###,###,###,##0"), 14);
+    montoCasilla(gsLinea, d.aCasilla.value(180), vb::kMascaraEntera, 14);
     w.ImprimeLinea(gsLinea);
     gsLinea = M + QStringLiteral("TOTAL:") + blancos(24);
-    montoCasilla(gsLinea, d.aCasilla.value(598), QStringLiteral("#,###,###,###,##0"), 14);
+    montoCasilla(gsLinea, d.aCasilla.value(598), vb::kMascaraEntera, 14);
     w.ImprimeLinea(gsLinea);
     w.ImprimeLinea(QString());
     w.ImprimeLinea(M + QStringLiteral("NC ") + d.gsNumeroNC + blancos(8)
@@ -153,11 +153,11 @@ void CuerpoTexto(TextWriter &w, const DatosResumen &d, const QDateTime &ahora)
     const QString c180 = d.aCasilla.value(180);
     const QString c598 = d.aCasilla.value(598);
     QString gsLinea = QStringLiteral("Renta        ");
-    montoCasilla(gsLinea, c146, mascaraTexto(c146, vb::kMascaraEntera), 12);
-    montoCasilla(gsLinea, c180, mascaraTexto(c180, vb::kMascaraEntera), 12);
+    montoCasilla(gsLinea, c146, mascaraTexto(c146), 12);
+    montoCasilla(gsLinea, c180, mascaraTexto(c180), 12);
     w.ImprimeLineaTexto(gsLinea);
     gsLinea = QStringLiteral("TOTAL:") + blancos(19);
-    montoCasilla(gsLinea, c598, mascaraTexto(c598, QStringLiteral("######,###,##0")), 13);
+    montoCasilla(gsLinea, c598, mascaraTexto(c598), 13);
     w.ImprimeLineaTexto(gsLinea);
     w.ImprimeLineaTexto(QString());
     w.ImprimeLineaTexto(QStringLiteral("NC ") + d.gsNumeroNC + blancos(2)

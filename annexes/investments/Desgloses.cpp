@@ -117,6 +117,12 @@ const Desglose &Ficta()
     return d;
 }
 
+montos::FormatoMonto FormatoLinea(bool normas)
+{
+    return normas ? montos::Entero(17, vb::kMascaraEntera, 17)
+                  : montos::Entero(10, vb::kMascaraEntera, 13);
+}
+
 bool LineaValida(const QString &texto)
 {
     static const QRegularExpression entero(QStringLiteral("^\\s*\\d{1,3}(,?\\d{3})*\\s*$"));
@@ -130,16 +136,24 @@ QString TotalLineas(const QStringList &lineas)
     for (const QString &l : lineas) {
         if (!l.isEmpty())
             vacias = false;
-        total += vb::Val(vb::Format(l, QStringLiteral("#########0")));
+        total += vb::Val(vb::Format(l, vb::kMascaraPlana));
     }
-    return vacias ? QString() : vb::Format(total, QStringLiteral("#,###,###,##0"));
+    return vacias ? QString() : vb::Format(total, vb::kMascaraEntera);
+}
+
+montos::FormatoMonto FormatoGanancia(int indice)
+{
+    montos::FormatoMonto f = indice == 1 ? montos::Entero(10, vb::kMascaraParentesis, 15)
+                                         : montos::Entero(10, vb::kMascaraEntera, 13);
+    f.absoluto = true;
+    return f;
 }
 
 double ValeGanancia(const QString &texto, int indice)
 {
     if (texto.trimmed().isEmpty())
         return 0;
-    const double v = vb::Val(vb::Format(texto, QStringLiteral("##############0")));
+    const double v = vb::Val(vb::Format(texto, vb::kMascaraPlana));
     return indice == 1 ? std::fabs(v) : v;
 }
 
@@ -168,7 +182,7 @@ Ganancia AceptaGanancia(const QString &venta, const QString &costo)
     const QString total = TotalGanancia(venta, costo);
     if (ValeGanancia(venta, 0) < ValeGanancia(costo, 1)) {
         g.c520 = QStringLiteral("0");
-        g.c523 = vb::Format(std::fabs(vb::Val(total)), QStringLiteral("(###,####,##0)"));
+        g.c523 = vb::Format(std::fabs(vb::Val(total)), vb::kMascaraParentesis);
     } else {
         g.c520 = total;
         g.c523.clear();

@@ -6,6 +6,8 @@
 // (boxes 550 and 551 into 520 or 523).  No widgets here: the dialogs under
 // forms/ show and write what this describes.
 
+#include "core/FormatoMonto.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,10 @@ const Desglose &Inafectas();  // box 201
 const Desglose &Perdidas();   // box 115
 const Desglose &Ficta();      // box 102
 
+// The amount box of a line: a whole amount of at most 10 digits (17 on the
+// line the legal-norm annex fills), plain while focused, with thousands
+// separators after.
+montos::FormatoMonto FormatoLinea(bool normas = false);
 // A line holds a whole amount as the dialogs show it (digits with thousands
 // separators), or nothing.
 bool LineaValida(const QString &texto);
@@ -57,6 +63,10 @@ QString TotalLineas(const QStringList &lineas);
 
 // ---- Net capital gain (boxes 550 sale value, 551 cost, 520 gain, 523 loss)
 
+// The amount box of a line: a whole amount shown without its sign while
+// focused, with thousands separators after (the cost, line 1, in
+// parentheses).
+montos::FormatoMonto FormatoGanancia(int indice);
 // The value of a line: 0 when blank, else its whole number (the cost,
 // line 1, as an absolute value).
 double ValeGanancia(const QString &texto, int indice);

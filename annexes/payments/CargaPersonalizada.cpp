@@ -332,7 +332,7 @@ bool GrabaAgentes(QSqlDatabase database, const QList<Agente> &agentes, Resultado
         db::SentenciaPreparada *q = &nuevo;
         if (lee.hayFila()) {
             const qint64 antes = Centimos(
-                vb::Format(vb::Val(lee.texto(0)), QString::fromLatin1(kMascaraMonto)));
+                vb::Format(vb::Val(lee.texto(0)), vb::kMascaraDecimalPlana));
             lee.reinicia();
             q = &sube;
             sube.liga(0, TextoCentimos(antes + ag.monto));

@@ -19,7 +19,7 @@ QString Agente::codigo() const
     const QString dos = tipoTexto.trimmed().left(2);
     if (dos.size() == 2 && dos.at(0).isDigit() && dos.at(1).isDigit())
         return dos;
-    return tipo < 0 ? QString() : vb::Format(double(tipo), QStringLiteral("00"));
+    return tipo < 0 ? QString() : vb::Format(double(tipo), vb::kMascaraCodigo);
 }
 
 QString Agente::nombre() const
@@ -120,18 +120,39 @@ QList<ItemCombo> TiposComprobante(db::Error *err)
     return items;
 }
 
+namespace {
+
+// The integer digits of a receipt's amount.
+int EnterosImporte(bool notaCredito)
+{
+    return notaCredito ? 11 : 12;
+}
+
+} // namespace
+
+montos::FormatoMonto FormatoImporte(bool notaCredito)
+{
+    montos::FormatoMonto f = montos::ConDecimales();
+    f.compruebaDigitos = false;
+    f.enteros = EnterosImporte(notaCredito);
+    // The digits, the point and two decimals.
+    f.largo = f.enteros + 3;
+    f.enfocada.clear();
+    f.mayor = QStringLiteral("999,999,999,999.99");
+    return f;
+}
+
 QString ImporteGrabado(const QString &texto, int tipoComprobante)
 {
     QString t = texto;
     const double v = vb::Val(QuitaComas(t));
-    return tipoComprobante == 7 ? vb::Format(-v, QStringLiteral("###########.#0"))
-                                : vb::Format(v, QStringLiteral("############.#0"));
+    return vb::Format(tipoComprobante == 7 ? -v : v, vb::kMascaraDecimalPlanaSinCeroInicial);
 }
 
 int TeclaImporte(const QString &texto, int tecla, bool notaCredito)
 {
     const bool punto = texto.contains(QLatin1Char('.'));
-    if (!punto && texto.size() == (notaCredito ? 11 : 12) && tecla != 8)
+    if (!punto && texto.size() == EnterosImporte(notaCredito) && tecla != 8)
         tecla = '.';
     if (tecla == '.' && punto)
         return 0;
@@ -141,8 +162,8 @@ int TeclaImporte(const QString &texto, int tecla, bool notaCredito)
 bool ImporteCabe(const QString &texto, bool notaCredito)
 {
     QString t = texto;
-    return vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("###########0.#0")).size()
-           <= (notaCredito ? 14 : 15);
+    return vb::Format(vb::Val(QuitaComas(t)), vb::kMascaraDecimalPlana).size()
+           <= FormatoImporte(notaCredito).largo;
 }
 
 QString MovimientoBancario(const QString &monto)
@@ -150,9 +171,8 @@ QString MovimientoBancario(const QString &monto)
     if (monto.trimmed().isEmpty())
         return {};
     QString t = monto;
-    const double v = vb::Val(
-        vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("##############0.#0")));
-    return vb::Format(v / 0.0008, QStringLiteral("###,###,###,##0.#0"));
+    const double v = vb::Val(vb::Format(vb::Val(QuitaComas(t)), vb::kMascaraDecimalPlana));
+    return vb::Format(v / 0.0008, vb::kMascaraDecimal);
 }
 
 TextosPeriodo TextosDePeriodo(const QString &casilla, const Agente &agente)

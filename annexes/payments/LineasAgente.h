@@ -5,6 +5,7 @@
 // movement of box 522, the agent as the line windows show it, and the texts of
 // the period-amount window by box.
 
+#include "core/FormatoMonto.h"
 #include "core/ModGen00.h"
 #include "core/listadetalle/AperturaAnexo.h"
 
@@ -52,14 +53,19 @@ bool FechaPosteriorAlPeriodo(const QString &fecha, const QString &periodo);
 // characters), in the order the table gives them.
 QList<ItemCombo> TiposComprobante(db::Error *err = nullptr);
 
+// The amount box of a receipt: 12 integer digits (11 for a credit note) and
+// two decimals, plain as typed while focused (Enter makes no digits check:
+// the window's checks judge the amount), with separators once left.
+montos::FormatoMonto FormatoImporte(bool notaCredito);
 // A receipt's amount as stored: a credit note (type 7) negative.
 QString ImporteGrabado(const QString &texto, int tipoComprobante);
 // The key filter of a receipt's amount box: the key to type, 0 to drop it.
 // Past 12 integer digits (11 for a credit note) any key but Backspace becomes
 // the decimal point.
 int TeclaImporte(const QString &texto, int tecla, bool notaCredito);
-// The amount fits its box: at most 15 characters in "###########0.#0", 14
-// for a credit note.
+// The amount fits its box: as plain digits with two decimals
+// (vb::kMascaraDecimalPlana) no longer than the box's typing limit
+// (FormatoImporte: 15 characters, 14 for a credit note).
 bool ImporteCabe(const QString &texto, bool notaCredito);
 
 // The bank movement a tax on financial transactions stands for (the amount

@@ -1,6 +1,6 @@
 #include "annexes/payments/PagosDirectos.h"
 
-#include "core/forms/Mascaras.h"
+#include "platform/mascaras.h"
 #include "platform/vbformat.h"
 
 #include <cmath>
@@ -76,7 +76,7 @@ QString MontoGuardado(const QString &texto)
     // Empty text, not a null: the table keeps a blank amount as "".
     if (texto.trimmed().isEmpty())
         return QStringLiteral("");
-    return vb::Format(vb::ToNumber(texto), QStringLiteral("#########0.00"));
+    return vb::Format(vb::ToNumber(texto), vb::kMascaraDecimalPlana);
 }
 
 double ValorMonto(const QString &texto)
@@ -94,14 +94,14 @@ QString SumaMontos(const QStringList &textos)
         alguno = alguno || !t.trimmed().isEmpty();
         suma += ValorMonto(t);
     }
-    return alguno ? vb::Format(suma, QStringLiteral("###,###,###,##0.#0")) : QString();
+    return alguno ? vb::Format(suma, vb::kMascaraDecimal) : QString();
 }
 
 QString IngresoDeclarado(const QString &pago)
 {
     if (pago.trimmed().isEmpty())
         return {};
-    return vb::Format(ValorMonto(pago) / 0.12, QStringLiteral("###,###,###,##0.#0"));
+    return vb::Format(ValorMonto(pago) / 0.12, vb::kMascaraDecimal);
 }
 
 QString Retencion(const QString &distribuido, double tasa)
@@ -110,7 +110,7 @@ QString Retencion(const QString &distribuido, double tasa)
         return {};
     // Format decides the half on 15 significant digits, so a product that
     // binary arithmetic leaves a hair below .5 (1500 x 0.041) still rounds up.
-    return vb::Format(vb::ToNumber(distribuido) * tasa, campos::kMascaraEntera);
+    return vb::Format(vb::ToNumber(distribuido) * tasa, vb::kMascaraEntera);
 }
 
 anexos::TablaAnexo TablaPagos(const QString &casilla)

@@ -25,13 +25,13 @@ QString PeriodoGuardado(const QString &periodo);
 // period box shows it, "mm/yyyy".
 QString PeriodoMostrado(const QString &periodo, bool desdeLista = false);
 
-// An amount box's text as the table stores it ("#########0.00"); the empty
+// An amount box's text as the table stores it (vb::kMascaraDecimalPlana); the empty
 // text for a blank box.
 QString MontoGuardado(const QString &texto);
 // 0 for a blank box, else the absolute value of its number.
 double ValorMonto(const QString &texto);
 // A sum of amount boxes shown with separators and two decimals
-// ("###,###,###,##0.#0"); empty when every box is blank.
+// (vb::kMascaraDecimal); empty when every box is blank.
 QString SumaMontos(const QStringList &textos);
 // The declared taxable income of a first-category payment: the payment
 // divided by 0.12, shown as SumaMontos shows; empty for a blank payment.

@@ -7,11 +7,6 @@ namespace personalizado {
 
 namespace {
 
-QString mascara()
-{
-    return QString::fromLatin1(kMascaraMonto);
-}
-
 // The texts below are written into the value's own buffer: resize(0) keeps its
 // memory, so a row reused from record to record allocates nothing.
 void ponTexto(ValorImportado &v, QStringView texto)
@@ -98,7 +93,7 @@ qint64 ponMonto(ValorImportado &v, const QString &texto)
         return 0;
     }
     if (!digitos) {
-        v.texto = vb::Format(t.toString(), mascara());
+        v.texto = vb::Format(t.toString(), vb::kMascaraDecimalPlana);
         return Centimos(v.texto);
     }
     qint64 centimos = 0;

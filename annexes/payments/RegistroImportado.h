@@ -12,9 +12,6 @@
 
 namespace personalizado {
 
-// The amount mask of the stored amounts: no separators, two decimals.
-inline constexpr const char *kMascaraMonto = "#########0.#0";
-
 // One stored value: NULL, a number or a text (an empty text is not NULL).
 struct ValorImportado
 {
@@ -44,7 +41,8 @@ const QStringList &CamposDestino(int clase);
 FilaImportada ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos);
 void ArmaFila(const ArchivoDeDatos &archivo, const QStringList &campos, FilaImportada &fila);
 
-// An amount text under the amount mask ("" stays "").
+// An amount text as the tables store it (vb::kMascaraDecimalPlana; "" stays
+// "").
 QString MontoGrabado(const QString &texto);
 // Amounts in cents and back as the tables store them (Centimos.h): the
 // import's totals and the sums of the working tables are kept alike.

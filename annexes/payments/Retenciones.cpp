@@ -165,8 +165,7 @@ bool GrabaAgente(const Agente &a, db::Error *err)
         return false;
     }
     anexos::Fila datos{{QStringLiteral("mto_total"),
-                        suma ? vb::Format(anexos::TextoCentimos(*suma),
-                                          QStringLiteral("###########0.#0"))
+                        suma ? vb::Format(anexos::TextoCentimos(*suma), vb::kMascaraDecimalPlana)
                              : QString()},
                        {QStringLiteral("ind_importa"), QStringLiteral("0")}};
     if (a.tipo == 6 || a.tipo == 0) {

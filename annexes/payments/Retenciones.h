@@ -56,7 +56,7 @@ struct Agente
     QString apePat, apeMat, nombres; // the other types
 };
 // Inserts or updates the agent row with mto_total the sum of its lines
-// ("###########0.#0") and ind_importa "0", in one transaction.
+// (vb::kMascaraDecimalPlana) and ind_importa "0", in one transaction.
 bool GrabaAgente(const Agente &agente, db::Error *err = nullptr);
 // Deletes the agent row of the box and every line of it, in one transaction:
 // both or neither.

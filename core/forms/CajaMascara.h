@@ -5,9 +5,11 @@
 // on, nothing is pasted or dropped into it).  Text() gives the text with its
 // "_" prompts, "__/__/____" when nothing was typed.  A click beyond the first
 // free position puts the cursor there, so that what is typed after a click
-// fills the mask from its start.
+// fills the mask from its start.  Its masks: vb::kMascaraEntrada*
+// (platform/mascaras.h).
 
 #include "core/forms/CajaFiltrada.h"
+#include "platform/mascaras.h"
 
 namespace campos {
 
@@ -27,9 +29,5 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
-
-// The masks of the annex windows: a month of 2005, a date.
-inline const QString kMascaraPeriodo = QStringLiteral("99/2\\0\\05;_");
-inline const QString kMascaraFecha = QStringLiteral("99/99/9999;_");
 
 } // namespace campos

@@ -7,96 +7,13 @@
 #include "platform/forms/Medidas.h"
 #include "platform/vbformat.h"
 
-#include <cmath>
-
 namespace campos {
 
-namespace {
-
-// The number a text of an amount box stands for: separators removed, "" and
-// "." are zero (as the windows' checks read it).
-double Numero(const QString &texto)
-{
-    QString t = texto;
-    return vb::ToNumber(FormateaMonto(t));
-}
-
-} // namespace
-
-bool FormatoMonto::Admite(const QString &texto) const
-{
-    if (texto.trimmed().isEmpty())
-        return true;
-    QString t = texto;
-    t = FormateaMonto(t).trimmed();
-    if (!vb::IsNumeric(t))
-        return false;
-    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
-        t = t.mid(1, t.size() - 2).trimmed();
-    else if (t.startsWith(QLatin1Char('-')))
-        t = t.mid(1).trimmed();
-    const qsizetype punto = t.indexOf(QLatin1Char('.'));
-    const QStringView entera = QStringView(t).left(punto < 0 ? t.size() : punto);
-    const QStringView fraccion = punto < 0 ? QStringView() : QStringView(t).mid(punto + 1);
-    if (entera.size() > enteros)
-        return false;
-    if (decimales > 0)
-        return fraccion.size() <= decimales;
-    // A whole amount: a decimal part of zeros at most.
-    return std::all_of(fraccion.begin(), fraccion.end(), [](QChar c) {
-        return c == QLatin1Char('0');
-    });
-}
-
-QString FormatoMonto::Enfocado(const QString &texto) const
-{
-    if (texto.trimmed().isEmpty())
-        return vacioEsCero ? QStringLiteral("0.00") : texto;
-    if (enfocada.isEmpty()) {
-        QString t = texto;
-        return QuitaComas(t);
-    }
-    double v = Numero(texto);
-    if (absoluto)
-        v = std::fabs(v);
-    if (ceroConDecimales && v == 0)
-        return QStringLiteral("0.00");
-    return vb::Format(v, enfocada);
-}
-
-QString FormatoMonto::Mostrado(const QString &texto) const
-{
-    if (texto.trimmed().isEmpty())
-        return texto;
-    return vb::Format(Numero(texto), mascara);
-}
-
-FormatoMonto MontoConDecimales(bool vacioEsCero)
-{
-    FormatoMonto f;
-    f.vacioEsCero = vacioEsCero;
-    f.mayor = QStringLiteral("9,999,999,999.99");
-    return f;
-}
-
-FormatoMonto MontoEntero(int largo, const QString &mascara)
-{
-    FormatoMonto f;
-    f.decimales = 0;
-    f.enteros = largo;
-    f.compruebaDigitos = false;
-    f.largo = largo;
-    f.enfocada = QStringLiteral("###########0");
-    f.mascara = mascara;
-    f.absoluto = false;
-    return f;
-}
-
 CajaMonto::CajaMonto(QWidget *parent, bool vacioEsCero)
-    : CajaMonto(MontoConDecimales(vacioEsCero), parent)
+    : CajaMonto(montos::ConDecimales(vacioEsCero), parent)
 {}
 
-CajaMonto::CajaMonto(const FormatoMonto &formatoMonto, QWidget *parent)
+CajaMonto::CajaMonto(const montos::FormatoMonto &formatoMonto, QWidget *parent)
     : CajaFiltrada(parent)
     , formato(formatoMonto)
 {
@@ -142,7 +59,7 @@ QString CajaMonto::Valor() const
 {
     QString t = text();
     QuitaComas(t);
-    return vb::Format(vb::Val(t), QStringLiteral("#########0.00"));
+    return vb::Format(vb::Val(t), vb::kMascaraDecimalPlana);
 }
 
 void CajaMonto::Muestra(const QString &monto)
@@ -155,15 +72,15 @@ void CajaMonto::Muestra(const QString &monto)
 void CajaMonto::Entra()
 {
     FijaLimite(formato.largo);
-    if (formato.Admite(text()))
-        Cambia(formato.Enfocado(text()));
+    Cambia(formato.Enfocado(text()));
     selectAll();
 }
 
 void CajaMonto::Sale()
 {
-    if (formato.Admite(text()))
-        Cambia(formato.Mostrado(text()));
+    if (formato.largoFuera > 0)
+        FijaLimite(formato.largoFuera);
+    Cambia(formato.Mostrado(text()));
 }
 
 QSize CajaMonto::minimumSizeHint() const

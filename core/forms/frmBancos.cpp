@@ -95,10 +95,10 @@ void frmBancos::Form_Load()
             " trim(FUNCION) AS Descrip FROM PARAM WHERE NUMERO = ? ORDER BY ARGUMENTO DESC");
         valores = {QStringLiteral("404")};
         m_datos->setFormato(0, [](const QVariant &v) {
-            return vb::Format(v.toString(), QStringLiteral("0#/0#/####"));
+            return vb::Format(v.toString(), vb::kMascaraFechaDigitos);
         });
         m_datos->setFormato(1, [](const QVariant &v) {
-            return vb::Format(vb::Val(v.toString()), QStringLiteral("###,###"));
+            return vb::Format(vb::Val(v.toString()), vb::kMascaraEnteraSinCero);
         });
         break;
     default:

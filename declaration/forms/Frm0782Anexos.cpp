@@ -92,7 +92,7 @@ void Frm0782::ConectaListasAnexos()
                          QStringLiteral("Fecha de Pago\ndel Dividendo"),
                          QStringLiteral("Dividendo Percibido"),
                          QStringLiteral("Retención")});
-    anexos::FijaMascara(Grid_Dividendos, 2, QStringLiteral("dd/mm/yyyy"));
+    anexos::FijaMascara(Grid_Dividendos, 2, vb::kMascaraFecha);
     anexos::FijaMascara(Grid_Dividendos, 3, vb::kMascaraEntera);
     anexos::FijaMascara(Grid_Dividendos, 4, vb::kMascaraEntera);
     anexos::FijaTitulos(TDBGrid1,
@@ -105,7 +105,7 @@ void Frm0782::ConectaListasAnexos()
                          QStringLiteral("Tipo de Fideicomiso"),
                          QStringLiteral("Descripción tipo de fideicomiso"),
                          QStringLiteral("Saldo al 31/12/2005")});
-    anexos::FijaMascara(TDBGrid1, 8, QStringLiteral("###,###,##0.#0"));
+    anexos::FijaMascara(TDBGrid1, 8, vb::kMascaraDecimal);
     anexos::FijaTitulos(dbGridCon,
                         {QStringLiteral("Tipo de Documento"),
                          QStringLiteral("Número de Documento")});
@@ -149,9 +149,8 @@ void Frm0782::CmdDividendos_Click(int index)
     // Box 118 carries the total distributed, as bare digits.
     const QString total = lblTotal_Distribuido->text();
     m_casillas.FijaTexto(118,
-                         total.trimmed().isEmpty()
-                             ? QString()
-                             : vb::Format(total, QStringLiteral("##########")));
+                         total.trimmed().isEmpty() ? QString()
+                                                   : vb::Format(total, vb::kMascaraPlanaSinCero));
 }
 
 void Frm0782::cmdFideicomisos_Click(int index)

@@ -36,7 +36,7 @@ void Frm0782::SumaImportados(const QList<QPair<int, QString>> &totales, const QS
         Escribe(casilla, vb::NumberText(valor));
         Escribe(casilla,
                 vb::Format(valor,
-                           Casillero::EsDeduccion(casilla) ? QStringLiteral("(###,###,###,##0)")
+                           Casillero::EsDeduccion(casilla) ? vb::kMascaraParentesis
                                                            : vb::kMascaraEntera));
         // The first-category rents may be held in condominium.
         if (casilla == 100) {

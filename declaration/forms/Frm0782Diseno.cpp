@@ -536,7 +536,7 @@ void Frm0782::PestanaDeclarante()
     gy->addWidget(LeyendaDe(236, conyuge), 4, 0);
     gy->addWidget(NuevaCaja(236, conyuge), 4, 1);
     gy->addWidget(LeyendaDe(234, conyuge), 5, 0);
-    MkeFecNac = new campos::CajaMascara(QStringLiteral("99/99/9999;_"), conyuge);
+    MkeFecNac = new campos::CajaMascara(vb::kMascaraEntradaFecha, conyuge);
     MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
     MkeFecNac->setMaximumWidth(90);
     gy->addWidget(MkeFecNac, 5, 1);

@@ -9,7 +9,6 @@
 #include "core/forms/Formularios.h"
 #include "declaration/Entrada0782.h"
 #include "platform/Libreria.h"
-#include "platform/vbformat.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -124,17 +123,17 @@ void Frm0782::TxtValor_GotFocus(int n)
     }
     const bool habilitada = m_casillas.Habilitada(n);
     const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
-    const entrada::FormatoCaja &f = habilitada ? entrada::FormatoDe(grupo)
+    const montos::FormatoMonto &f = habilitada ? entrada::FormatoDe(grupo)
                                                : entrada::FormatoDeshabilitada();
     if (!habilitada || !entrada::MantieneLongitud(n) || grupo == entrada::Grupo::Ruc
         || grupo == entrada::Grupo::Indicador)
-        caja->FijaLimite(f.limiteAlEntrar > 0 ? f.limiteAlEntrar : 12);
+        caja->FijaLimite(f.largo);
     QString texto = m_casillas.Texto(n);
     // Box 115 shows "0" while none of its lines holds an amount.
     if (n == 115 && habilitada && Vale(525) + Vale(555) + Vale(526) + Vale(527) == 0)
         texto = QStringLiteral("0");
     else
-        texto = entrada::ConMascara(texto, f.alEntrar, f.absolutoAlEntrar);
+        texto = f.Enfocado(texto);
     m_casillas.FijaTexto(n, texto);
     // What is typed after entering, by Tab or by a click, replaces the amount.
     if (habilitada && entrada::SeleccionaAlEntrar(n))
@@ -149,18 +148,18 @@ void Frm0782::TxtValor_LostFocus(int n)
     const QString texto = m_casillas.Texto(n);
     const bool habilitada = m_casillas.Habilitada(n);
     const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
-    const entrada::FormatoCaja &f = habilitada ? entrada::FormatoDe(grupo)
+    const montos::FormatoMonto &f = habilitada ? entrada::FormatoDe(grupo)
                                                : entrada::FormatoDeshabilitada();
     // 890 to 892 take names: leaving them changes nothing.
     const bool nombre = habilitada && n >= 890 && n <= 892;
-    if (f.limiteAlSalir > 0 && !nombre)
-        caja->FijaLimite(f.limiteAlSalir);
+    if (f.largoFuera > 0 && !nombre)
+        caja->FijaLimite(f.largoFuera);
     // A sent return being numbered shows its boxes as they were loaded.
     const bool formatea = habilitada ? !nombre : !gbRegistraOrden;
     // A deduction of "0" stays "0"; an amount in one is remembered.
     const bool cero = grupo == entrada::Grupo::Parentesis && texto.trimmed() == QLatin1String("0");
     if (formatea && !cero) {
-        const QString nuevo = entrada::ConMascara(texto, f.alSalir, f.absolutoAlSalir);
+        const QString nuevo = f.Mostrado(texto);
         if (habilitada && grupo == entrada::Grupo::Parentesis && !texto.trimmed().isEmpty())
             DeduccionEditada = true;
         m_casillas.FijaTexto(n, nuevo);

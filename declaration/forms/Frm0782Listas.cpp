@@ -56,7 +56,7 @@ void Frm0782::Cuenta_y_Suma_Fideicomiso0762()
                                          QStringLiteral("Cantidad de registros: %1")));
     LblTotalFid->setText(
         anexos::TextoTotal(anexos::TablaAnexo(kFideicomisos, QStringLiteral("mto_saldo")),
-                           QStringLiteral("###,###,###,##0.#0"),
+                           vb::kMascaraDecimal,
                            QStringLiteral("0.00")));
 }
 

@@ -1,23 +1,19 @@
 // The filtered box of the annex windows: what the filter drops is not typed,
 // Enter and a full box move on, and nothing gets around the filter by
 // pasting, dropping or composing, into any box of the kind (text, masked,
-// amount).  And a detail check that tells the user itself adds no second
-// message.
+// amount).
 #include "core/Globales.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
-#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/TextoSinTeclas.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-
-using namespace anexos;
 
 namespace {
 
@@ -108,9 +104,12 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
          [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
          "123",
          "123"},
-        {"period", [] { return new campos::CajaMascara(campos::kMascaraPeriodo); }, "04", "04/2005"},
+        {"period",
+         [] { return new campos::CajaMascara(vb::kMascaraEntradaPeriodo); },
+         "04",
+         "04/2005"},
         {"date",
-         [] { return new campos::CajaMascara(campos::kMascaraFecha); },
+         [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); },
          "01022005",
          "01/02/2005"},
         {"amount", [] { return new campos::CajaMonto(nullptr, false); }, "12.5", "12.5"},
@@ -157,24 +156,6 @@ TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
         caja->setText(texto);
         EXPECT_EQ(caja->ContenidoValido(), valido) << texto;
     }
-}
-
-TEST(DetalleAnexoChequeos, ACheckThatToldTheUserItselfShowsNoSecondMessage)
-{
-    TestEnvironment env;
-    ASSERT_TRUE(env.connect());
-    ASSERT_TRUE(env.install());
-    Apertura a;
-    a.casilla = "122";
-    DetalleAnexo d(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"), a);
-    d.AgregaChequeo({[] {
-                         msg::show("dicho", "propio", msg::Icon::Critical, msg::Buttons::Ok);
-                         return true;
-                     },
-                     QString(),
-                     nullptr});
-    EXPECT_FALSE(d.Valida_Datos());
-    EXPECT_EQ(env.messages.texts(), QStringList{"dicho"});
 }
 
 } // namespace

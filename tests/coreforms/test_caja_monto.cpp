@@ -6,8 +6,8 @@
 #include "annexes/investments/forms/SaldoEntero.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "declaration/Entrada0782.h"
 #include "declaration/forms/CajaValor.h"
-#include "platform/vbformat.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
 #include "tests/support/MensajesConFoco.h"
 
@@ -23,7 +23,9 @@ const char *const kDigitos = "Registre como máximo 10 enteros y 2 decimales";
 const char *const kOtro = "Debe registrar el monto";
 
 // The declaration form's part in its boxes, as the form does it for an amount
-// box: digits typed, the plain number while focused, separators after.
+// box: digits typed, and on entering and leaving the box's limits and texts
+// from the form's own table (the plain number while focused, separators
+// after, and a text that is no whole amount left as it stands).
 class FormaDePrueba : public ManejadorCaja
 {
 public:
@@ -33,13 +35,22 @@ public:
     }
     void CajaEntra(CajaValor *caja) override
     {
-        caja->FijaLimite(12);
-        caja->setText(vb::Format(caja->text(), QStringLiteral("###########0")));
+        const montos::FormatoMonto &f = FormatoDe(caja);
+        caja->FijaLimite(f.largo);
+        caja->setText(f.Enfocado(caja->text()));
     }
     void CajaSale(CajaValor *caja) override
     {
-        caja->FijaLimite(17);
-        caja->setText(vb::Format(caja->text(), QStringLiteral("#,###,###,##0")));
+        const montos::FormatoMonto &f = FormatoDe(caja);
+        if (f.largoFuera > 0)
+            caja->FijaLimite(f.largoFuera);
+        caja->setText(f.Mostrado(caja->text()));
+    }
+
+private:
+    static const montos::FormatoMonto &FormatoDe(const CajaValor *caja)
+    {
+        return entrada::FormatoDe(entrada::GrupoDeFoco(caja->casilla()));
     }
 };
 
@@ -80,14 +91,9 @@ TEST_F(CajaMontoTest, AMessageBoxLeavesTheTextAsTypedInEveryKindOfBox)
         {"whole balance", [] { return inversiones::NuevoSaldoEntero(nullptr); }, false},
         {"breakdown line", [] { return desgloses::NuevaLinea(0, nullptr); }, false},
         {"breakdown cost line",
-         [] {
-             desgloses::FormatoLinea f;
-             f.absoluto = true;
-             f.mascara = QStringLiteral("(#,###,###,##0)");
-             return desgloses::NuevaLinea(1, nullptr, f);
-         },
+         [] { return desgloses::NuevaLinea(1, nullptr, desgloses::FormatoGanancia(1)); },
          false},
-        {"date mask", [] { return new campos::CajaMascara(campos::kMascaraFecha); }, false},
+        {"date mask", [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); }, false},
         {"declaration form box", [] { return new CajaValor(105, &forma); }, false},
     };
     const QList<Caso> casos{
@@ -162,6 +168,28 @@ TEST_F(CajaMontoTest, ALengthLimitStopsTypingAndNeverCutsATextTheProgramPutsBack
     EXPECT_EQ(caja->text(), "9,876,543,210.50");
     caja->Muestra(QStringLiteral("98765432109876.50"));
     EXPECT_EQ(caja->text(), "98765432109876.50");
+}
+
+TEST_F(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
+{
+    auto *caja = Pon(new campos::CajaMonto);
+    QTest::keyClicks(caja, "1234.5.6");
+    EXPECT_EQ(caja->text(), "1234.56");
+    otra->setFocus();
+    EXPECT_EQ(caja->text(), "1,234.56");
+    caja->setFocus();
+    EXPECT_EQ(caja->text(), "1234.56");
+    EXPECT_EQ(caja->Valor(), "1234.56");
+
+    caja->selectAll();
+    QTest::keyClicks(caja, "12345678901");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(mensajes.texts(), QStringList{"Registre como máximo 10 enteros y 2 decimales"});
+    EXPECT_TRUE(caja->hasFocus());
+    caja->selectAll();
+    QTest::keyClicks(caja, "0");
+    otra->setFocus();
+    EXPECT_EQ(caja->text(), "0.00");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What a detail window may choose of the base: checks that tell the user
-// themselves, its own closing question, staying open after a Yes that saved a
-// new row, and an amount box that moves on only from a non-zero amount.
+// themselves (and no second message follows), its own closing question,
+// staying open after a Yes that saved a new row, and an amount box that moves
+// on only from a non-zero amount.
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/CajaMonto.h"
@@ -105,6 +106,24 @@ TEST(DetalleOpcionesTest, AnAmountBoxThatAsksForAValueKeepsTheFocusOnZero)
     QCoreApplication::processEvents();
     EXPECT_TRUE(otra->hasFocus());
     EXPECT_TRUE(mensajes.boxes.isEmpty());
+}
+
+TEST(DetalleOpcionesTest, ACheckThatToldTheUserItselfShowsNoSecondMessage)
+{
+    TestEnvironment env;
+    ASSERT_TRUE(env.connect());
+    ASSERT_TRUE(env.install());
+    Apertura a;
+    a.casilla = "122";
+    DetalleAnexo d(TablaAnexo("TMP_F0762FEXT", "mto_retenido", "122"), a);
+    d.AgregaChequeo({[] {
+                         msg::show("dicho", "propio", msg::Icon::Critical, msg::Buttons::Ok);
+                         return true;
+                     },
+                     QString(),
+                     nullptr});
+    EXPECT_FALSE(d.Valida_Datos());
+    EXPECT_EQ(env.messages.texts(), QStringList{"dicho"});
 }
 
 } // namespace

@@ -416,36 +416,6 @@ TEST_F(ListaDetalleTest, AWindowOfItsOwnAddsBoxesColumnsChecksAndMessages)
     EXPECT_EQ(env.messages.boxes.first().text, "Ya existe");
 }
 
-TEST(CajaMontoTest, ShowsTwoDecimalsRefusesASecondPointAndTooManyDigits)
-{
-    RecordingPresenter mensajes;
-    QWidget ventana;
-    auto *caja = new campos::CajaMonto(&ventana);
-    auto *otra = new QLineEdit(&ventana);
-    otra->move(0, 40);
-    ventana.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-    QApplication::setActiveWindow(&ventana);
-    caja->setFocus();
-    QTest::keyClicks(caja, "1234.5.6");
-    EXPECT_EQ(caja->text(), "1234.56");
-    otra->setFocus();
-    EXPECT_EQ(caja->text(), "1,234.56");
-    caja->setFocus();
-    EXPECT_EQ(caja->text(), "1234.56");
-    EXPECT_EQ(caja->Valor(), "1234.56");
-
-    caja->selectAll();
-    QTest::keyClicks(caja, "12345678901");
-    QTest::keyClick(caja, Qt::Key_Return);
-    EXPECT_EQ(mensajes.texts(), QStringList{"Registre como máximo 10 enteros y 2 decimales"});
-    EXPECT_TRUE(caja->hasFocus());
-    caja->selectAll();
-    QTest::keyClicks(caja, "0");
-    otra->setFocus();
-    EXPECT_EQ(caja->text(), "0.00");
-}
-
 } // namespace
 
 // A window takes its size when it opens and keeps its size and place: rows

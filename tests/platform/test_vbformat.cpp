@@ -304,4 +304,61 @@ TEST(VbFormatTexto, PlainNumbersMatchTheGeneralRules)
     }
 }
 
+// Each mask is named once (mascaras.h), and the spellings that show the same
+// text share its name: the commas of a mask may stand anywhere, the optional
+// places ("#") before its first "0" may be as many as they like, and ".#0"
+// shows two decimals as ".00" does.  The printed forms, listings and the
+// summary rely on it: what the spellings they once used showed, their named
+// masks show, for numbers and numeric texts alike.
+TEST(VbFormatMascaras, EverySpellingShowsWhatItsNamedMaskShows)
+{
+    const struct
+    {
+        const QString &nombrada;
+        QStringList grafias;
+    } mascaras[] = {
+        {vb::kMascaraEntera,
+         {"#,###,###,##0", "#,###,###,###,##0", "######,###,##0", "###,###,##0"}},
+        {vb::kMascaraParentesis, {"(#,###,###,##0)", "(###,####,##0)"}},
+        {vb::kMascaraPlana, {"##############0", "#########0"}},
+        {vb::kMascaraPlanaSinCero, {"##########"}},
+        {vb::kMascaraEnteraSinCero, {"###,###"}},
+        {vb::kMascaraEnteraConSigno, {"##,###,###,##0;(##,###,###,##0)"}},
+        {vb::kMascaraDecimal,
+         {"#,###,###,##0.00",
+          "###,###,###0.00",
+          "###,###,##0.#0",
+          "##,###,###,##0.#0",
+          "#,###,###,##0.#0",
+          "######,###,##0.#0"}},
+        {vb::kMascaraDecimalParentesis, {"(##,###,##0.#0)"}},
+        {vb::kMascaraDecimalPlana,
+         {"#0.#0", "#########0.00", "##########0.#0", "##############0.#0", "#########0.#0"}},
+        {vb::kMascaraDecimalPlanaSinCeroInicial, {"############.#0"}},
+        {vb::kMascaraCodigo, {"0#"}},
+    };
+    std::mt19937 azar(20261216);
+    const auto cifras = [&](int n) {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += QLatin1Char("0994512345"[azar() % 10]);
+        return s;
+    };
+    for (int vuelta = 0; vuelta < 2000; ++vuelta) {
+        QString numero = cifras(int(azar() % 16) + 1);
+        if (azar() % 2)
+            numero += QLatin1Char('.') + cifras(int(azar() % 5));
+        if (azar() % 3 == 0)
+            numero.prepend(QLatin1Char('-'));
+        const double valor = numero.toDouble();
+        for (const auto &m : mascaras) {
+            for (const QString &grafia : m.grafias) {
+                SCOPED_TRACE(qPrintable(numero + QLatin1Char(' ') + grafia));
+                EXPECT_EQ(vb::Format(numero, grafia), vb::Format(numero, m.nombrada));
+                EXPECT_EQ(vb::Format(valor, grafia), vb::Format(valor, m.nombrada));
+            }
+        }
+    }
+}
+
 } // namespace

@@ -57,10 +57,10 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose,
         numero->setFrameShape(QFrame::Box);
         numero->setAlignment(Qt::AlignCenter);
         numero->setMinimumWidth(36);
-        desgloses::FormatoLinea formato;
-        if (l.indice == desglose.lineaNormas)
-            formato.largo = formato.ancho = 17;
-        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice, this, formato);
+        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice,
+                                                        this,
+                                                        desgloses::FormatoLinea(
+                                                            l.indice == desglose.lineaNormas));
         caja->setMinimumWidth(110);
         TxtMonto.insert(l.indice, caja);
         rejilla->addWidget(texto, fila, 0);

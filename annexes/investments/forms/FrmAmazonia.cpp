@@ -20,7 +20,7 @@ FrmAmazonia::FrmAmazonia(QWidget *padre)
                          QStringLiteral(
                              "Apellidos y nombres, denominación o razón social del beneficiario"),
                          QStringLiteral("   Monto Invertido")});
-    anexos::FijaMascara(grilla(), 2, QStringLiteral("#,###,###,##0.00"));
+    anexos::FijaMascara(grilla(), 2, vb::kMascaraDecimal);
     resize(760, 380);
 }
 
@@ -51,5 +51,5 @@ void FrmAmazonia::Cuenta_y_Suma_Ret()
         lblTotal()->setText(QString());
         return;
     }
-    lblTotal()->setText(vb::Format(tabla().SumaTexto(), QStringLiteral("###,###,###,##0.#0")));
+    lblTotal()->setText(vb::Format(tabla().SumaTexto(), vb::kMascaraDecimal));
 }

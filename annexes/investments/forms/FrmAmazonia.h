@@ -17,5 +17,5 @@ public:
 
 protected:
     anexos::Sentencia SentenciaLista() const override;
-    QString MascaraCasilla() const override { return QStringLiteral("(###,###,###,###)"); }
+    QString MascaraCasilla() const override { return vb::kMascaraParentesisSinCero; }
 };

@@ -4,21 +4,14 @@
 // Backspace are typed; Enter moves on; the dialog checks the text again on
 // Aceptar.
 
+#include "annexes/investments/Desgloses.h"
 #include "core/forms/CajaMonto.h"
 
 namespace desgloses {
 
-struct FormatoLinea
-{
-    // The characters typed while focused, and the widest text shown after.
-    int largo = 10;
-    int ancho = 13;
-    QString mascara = QStringLiteral("#,###,###,##0");
-    // While focused a number shows its absolute value (the cost line of the
-    // capital gain, shown in parentheses).
-    bool absoluto = false;
-};
-
-campos::CajaMonto *NuevaLinea(int indice, QWidget *padre, const FormatoLinea &formato = {});
+// The box of line `indice` (TxtMonto_<indice>) under its format.
+campos::CajaMonto *NuevaLinea(int indice,
+                              QWidget *padre,
+                              const montos::FormatoMonto &formato = FormatoLinea());
 
 } // namespace desgloses

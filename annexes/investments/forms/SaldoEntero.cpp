@@ -11,13 +11,12 @@ QString SaldoEntero(const QString &texto)
 {
     QString t = texto;
     t.remove(QLatin1Char(','));
-    return t.trimmed().isEmpty() ? QString()
-                                 : vb::Format(vb::Val(t), QStringLiteral("###########0"));
+    return t.trimmed().isEmpty() ? QString() : vb::Format(vb::Val(t), vb::kMascaraPlana);
 }
 
 campos::CajaMonto *NuevoSaldoEntero(QWidget *padre)
 {
-    auto *caja = new campos::CajaMonto(campos::MontoEntero(12), padre);
+    auto *caja = new campos::CajaMonto(montos::Entero(12), padre);
     caja->setObjectName(QStringLiteral("TxtMtoSaldo"));
     caja->setAlignment(Qt::AlignRight);
     caja->FijaLimite(15);

@@ -18,7 +18,7 @@ frmFext::frmFext(QWidget *padre)
     lblTituloTotal()->setText(QStringLiteral("Total : "));
     lblCuenta()->setText(QStringLiteral("Registros"));
     anexos::FijaTitulos(grilla(), {QStringLiteral("País"), QStringLiteral("Monto del Impuesto")});
-    anexos::FijaMascara(grilla(), 1, QStringLiteral("#,###,###,##0.00"));
+    anexos::FijaMascara(grilla(), 1, vb::kMascaraDecimal);
 }
 
 void frmFext::Form_Load()

@@ -35,13 +35,9 @@ frmGanancias::frmGanancias(DeclaracionParaAnexos &forma, QWidget *padre)
         numero->setObjectName(QStringLiteral("lblTab5_%1").arg(l.indice));
         numero->setFrameShape(QFrame::Box);
         numero->setAlignment(Qt::AlignCenter);
-        desgloses::FormatoLinea formato;
-        formato.absoluto = true;
-        if (l.indice == 1) {
-            formato.ancho = 15;
-            formato.mascara = QStringLiteral("(#,###,###,##0)");
-        }
-        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice, this, formato);
+        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice,
+                                                        this,
+                                                        desgloses::FormatoGanancia(l.indice));
         TxtMonto.insert(l.indice, caja);
         rejilla->addWidget(texto, l.indice, 0);
         rejilla->addWidget(numero, l.indice, 1);

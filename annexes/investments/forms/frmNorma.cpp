@@ -20,7 +20,7 @@ frmNorma::frmNorma(const QString &casilla, QWidget *padre)
                          QStringLiteral("Año "),
                          QStringLiteral("Artículo"),
                          QStringLiteral("Monto")});
-    anexos::FijaMascara(grilla(), 4, QStringLiteral("#,###,###,##0.00"));
+    anexos::FijaMascara(grilla(), 4, vb::kMascaraDecimal);
 }
 
 void frmNorma::Form_Load()

@@ -61,22 +61,21 @@ void EnlazaMonto(anexos::DetalleAnexo &ventana,
                  campos::Cambio cambio,
                  std::function<void()> despues)
 {
-    ventana.AgregaCampo(
-        {campo,
-         caja,
-         false,
-         [caja] { return QVariant(MontoGuardado(caja->text())); },
-         [caja, despues](const QVariant &v) {
-             const QString t = v.toString();
-             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                 caja->Muestra(vb::Format(vb::ToNumber(t), QStringLiteral("#,###,###,##0.00")));
-             else
-                 caja->clear();
-             if (despues)
-                 despues();
-         },
-         [caja] { caja->clear(); },
-         cambio});
+    ventana.AgregaCampo({campo,
+                         caja,
+                         false,
+                         [caja] { return QVariant(MontoGuardado(caja->text())); },
+                         [caja, despues](const QVariant &v) {
+                             const QString t = v.toString();
+                             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                                 caja->Muestra(vb::Format(vb::ToNumber(t), vb::kMascaraDecimal));
+                             else
+                                 caja->clear();
+                             if (despues)
+                                 despues();
+                         },
+                         [caja] { caja->clear(); },
+                         cambio});
 }
 
 void EnlazaIdentificacion(anexos::DetalleAnexo &ventana, const IdentificacionPago &id)

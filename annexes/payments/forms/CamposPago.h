@@ -28,10 +28,10 @@ QWidget *NuevaIdentificacion(QWidget *padre,
 // per_tri from the period box (yyyymm), the key; a key typed into it is no
 // change.
 void EnlazaPeriodo(anexos::DetalleAnexo &ventana, campos::CajaMascara *caja);
-// An amount: stored "#########0.00", a blank box as the empty text; a loaded
-// value that is not a number of 0 or more leaves the box empty.  `cambio`
-// tells which keys typed into it are a change; `despues` runs once a loaded
-// value is shown.
+// An amount: stored under vb::kMascaraDecimalPlana, a blank box as the empty
+// text; a loaded value that is not a number of 0 or more leaves the box
+// empty.  `cambio` tells which keys typed into it are a change; `despues`
+// runs once a loaded value is shown.
 void EnlazaMonto(anexos::DetalleAnexo &ventana,
                  const QString &campo,
                  campos::CajaMonto *caja,

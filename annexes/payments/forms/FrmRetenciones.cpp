@@ -30,17 +30,16 @@ QString ComoEntero(const QString &texto, const QString &mascara)
 // change.
 void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit *caja)
 {
-    ventana.AgregaCampo(
-        {campo,
-         caja,
-         false,
-         [caja] { return QVariant(ComoEntero(caja->text(), QStringLiteral("###########0"))); },
-         [caja](const QVariant &v) {
-             const QString t = v.toString();
-             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
-                 caja->setText(ComoEntero(t, campos::kMascaraEntera));
-         },
-         [caja] { caja->clear(); }});
+    ventana.AgregaCampo({campo,
+                         caja,
+                         false,
+                         [caja] { return QVariant(ComoEntero(caja->text(), vb::kMascaraPlana)); },
+                         [caja](const QVariant &v) {
+                             const QString t = v.toString();
+                             if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
+                                 caja->setText(ComoEntero(t, vb::kMascaraEntera));
+                         },
+                         [caja] { caja->clear(); }});
 }
 
 } // namespace
@@ -72,7 +71,7 @@ void FrmRetenciones::Construye()
     TxtEntidad->setMinimumWidth(300);
     MskFec_Retencion = anexos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
     // The dividend: a whole amount, plain while focused.
-    campos::FormatoMonto dividendo = campos::MontoEntero(12);
+    montos::FormatoMonto dividendo = montos::Entero(12);
     dividendo.ceroConDecimales = true;
     TxtMontoDistribuido = new campos::CajaMonto(dividendo, marco);
     TxtMontoDistribuido->setObjectName(QStringLiteral("TxtMontoDistribuido"));

@@ -69,7 +69,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
     marco->addLayout(datos);
     Label2 = new QLabel(QStringLiteral("Período tributario :"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    MkePeriodo = new campos::CajaMascara(campos::kMascaraPeriodo, Frame1);
+    MkePeriodo = new campos::CajaMascara(vb::kMascaraEntradaPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     TxtMtoRetenido = new campos::CajaMonto(Frame1);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));

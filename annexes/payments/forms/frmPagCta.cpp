@@ -1,9 +1,9 @@
 #include "annexes/payments/forms/frmPagCta.h"
 
 #include "annexes/payments/PagosDirectos.h"
-#include "core/forms/Mascaras.h"
 #include "core/listadetalle/TextosLista.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/mascaras.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -60,10 +60,10 @@ void frmPagCta::Form_Load()
                                    QStringLiteral("Otros Créditos"), QStringLiteral("Pagos sin intereses"),
                                    QStringLiteral("Total"), QStringLiteral("Intereses"), QStringLiteral("Pago Total")});
     // clang-format on
-    anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
-    anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
+    anexos::FijaMascara(grilla(), Periodo, vb::kMascaraPeriodo);
+    anexos::FijaMascara(grilla(), Fecha, vb::kMascaraFecha);
     for (int c : {Tributo, Interes, Total})
-        anexos::FijaMascara(grilla(), c, QStringLiteral("#,###,###,##0.00"));
+        anexos::FijaMascara(grilla(), c, vb::kMascaraDecimal);
     grilla()->FijaOcultas({Casilla, PerTri});
     grilla()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Get_RET();
@@ -74,6 +74,6 @@ void frmPagCta::Cuenta_y_Suma_Ret()
     const anexos::TablaAnexo todas = pagos::TablaPagosCuenta();
     lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(todas),
                                              QStringLiteral("Cantidad de registros: %1")));
-    lblTotal()->setText(
-        grilla()->Filas() == 0 ? QString() : vb::Format(todas.SumaTexto(), campos::kMascaraEntera));
+    lblTotal()->setText(grilla()->Filas() == 0 ? QString()
+                                               : vb::Format(todas.SumaTexto(), vb::kMascaraEntera));
 }

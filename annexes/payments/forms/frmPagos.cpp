@@ -1,8 +1,8 @@
 #include "annexes/payments/forms/frmPagos.h"
 
 #include "annexes/payments/PagosDirectos.h"
-#include "core/forms/Mascaras.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/mascaras.h"
 #include "platform/vbformat.h"
 
 #include <QGroupBox>
@@ -65,12 +65,12 @@ void frmPagos::Form_Load()
                          QStringLiteral("Pago Total"),
                          renta ? QStringLiteral("Ingresos Gravados Declarados")
                                : QStringLiteral("Monto Gravado")});
-    anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
-    anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
-    anexos::FijaMascara(grilla(), Tributo, QStringLiteral("#,###,###,##0.00"));
-    anexos::FijaMascara(grilla(), Interes, QStringLiteral("#,###,###,##0.00"));
-    anexos::FijaMascara(grilla(), Total, QStringLiteral("#,###,###,##0.#0"));
-    anexos::FijaMascara(grilla(), Gravado, QStringLiteral("#,###,###,##0.#0"));
+    anexos::FijaMascara(grilla(), Periodo, vb::kMascaraPeriodo);
+    anexos::FijaMascara(grilla(), Fecha, vb::kMascaraFecha);
+    anexos::FijaMascara(grilla(), Tributo, vb::kMascaraDecimal);
+    anexos::FijaMascara(grilla(), Interes, vb::kMascaraDecimal);
+    anexos::FijaMascara(grilla(), Total, vb::kMascaraDecimal);
+    anexos::FijaMascara(grilla(), Gravado, vb::kMascaraDecimal);
     QList<int> ocultas{Casilla, PerTri};
     if (!renta)
         ocultas << Gravado;
@@ -87,7 +87,7 @@ void frmPagos::Cuenta_y_Suma_Ret()
     lblTotal_trib->setText(
         grilla()->Filas() == 0
             ? QString()
-            : vb::Format(pagos::TablaTributoPagos(sCasilla).SumaTexto(), campos::kMascaraEntera));
+            : vb::Format(pagos::TablaTributoPagos(sCasilla).SumaTexto(), vb::kMascaraEntera));
 }
 
 void frmPagos::EscribeOtrasCasillas()
@@ -101,5 +101,5 @@ void frmPagos::EscribeOtrasCasillas()
     if (total.isEmpty() || pagado.isEmpty())
         m_otra(133, QString());
     else
-        m_otra(133, vb::Format(pagado, QStringLiteral("(###,###,###,##0)")));
+        m_otra(133, vb::Format(pagado, vb::kMascaraParentesis));
 }

@@ -63,10 +63,10 @@ void frmPredios::Form_Load()
                                    QStringLiteral("Monto pago sin intereses"), QStringLiteral("Intereses"),
                                    QStringLiteral("Pago Total"), QStringLiteral("Monto Pagos  /0.12")});
     // clang-format on
-    anexos::FijaMascara(grilla(), Periodo, QStringLiteral("0#/####"));
-    anexos::FijaMascara(grilla(), Fecha, QStringLiteral("dd/mm/yyyy"));
+    anexos::FijaMascara(grilla(), Periodo, vb::kMascaraPeriodo);
+    anexos::FijaMascara(grilla(), Fecha, vb::kMascaraFecha);
     for (int c : {SinInteres, Interes, Total, Tributo})
-        anexos::FijaMascara(grilla(), c, QStringLiteral("#,###,###,##0.00"));
+        anexos::FijaMascara(grilla(), c, vb::kMascaraDecimal);
     grilla()->FijaOcultas({PerTri});
     grilla()->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Get_RET();
@@ -77,8 +77,7 @@ void frmPredios::Cuenta_y_Suma_Ret()
     lblCuenta()->setText(anexos::TextoCuenta(anexos::CuentaFilas(tabla()),
                                              QStringLiteral("Cantidad de registros: %1")));
     const std::optional<qint64> suma = tabla().Suma();
-    lblTotal()->setText(
-        grilla()->Filas() == 0 || !suma
-            ? QString()
-            : vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("###,###,###,##0.#0")));
+    lblTotal()->setText(grilla()->Filas() == 0 || !suma
+                            ? QString()
+                            : vb::Format(anexos::TextoCentimos(*suma), vb::kMascaraDecimal));
 }

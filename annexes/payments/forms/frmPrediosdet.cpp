@@ -246,7 +246,7 @@ double frmPrediosdet::Vale(int indice) const
 void frmPrediosdet::CalcularMontoTotal()
 {
     TxtMonto.value(2)->setText(
-        Vacio(0) && Vacio(1) ? QString() : vb::Format(Vale(0) + Vale(1), campos::kMascaraEntera));
+        Vacio(0) && Vacio(1) ? QString() : vb::Format(Vale(0) + Vale(1), vb::kMascaraEntera));
 }
 
 void frmPrediosdet::CalcularMontoPago()

@@ -139,8 +139,8 @@ void frmRet::Form_Load()
                         QStringLiteral("Tipo de documento"),
                         QStringLiteral("Movimiento al 31/12/2005")};
     anexos::FijaTitulos(grilla(), titulos);
-    anexos::FijaMascara(grilla(), 2, QStringLiteral("###,###,###,##0.#0"));
-    anexos::FijaMascara(grilla(), 8, QStringLiteral("###,###,###,##0.#0"));
+    anexos::FijaMascara(grilla(), 2, vb::kMascaraDecimal);
+    anexos::FijaMascara(grilla(), 8, vb::kMascaraDecimal);
     grilla()->FijaOcultas({3, 4, 5, 6, itf ? 7 : 8, 9});
     grilla()->setColumnWidth(0, 165);
     grilla()->setColumnWidth(2, 190);
@@ -171,18 +171,17 @@ void frmRet::Cuenta_y_Suma_Ret()
     }
     // The box total is the sum of the box's lines.
     lblTotal()->setText(
-        vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(), campos::kMascaraEntera));
+        vb::Format(retenciones::TablaLineas(sCasilla).SumaTexto(), vb::kMascaraEntera));
 }
 
 void frmRet::RefrescaDesdeEditor()
 {
     RefrescargridCab();
     const anexos::TablaAnexo agentes = retenciones::TablaAgentes(sCasilla);
-    lblCuenta()->setText(vb::Format(double(agentes.Cuenta()), QStringLiteral("###,###,##0"))
+    lblCuenta()->setText(vb::Format(double(agentes.Cuenta()), vb::kMascaraEntera)
                          + QStringLiteral("  Registros"));
     const std::optional<qint64> suma = agentes.Suma();
-    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma), campos::kMascaraEntera)
-                         : QString();
+    QString total = suma ? vb::Format(anexos::TextoCentimos(*suma), vb::kMascaraEntera) : QString();
     if (sCasilla == QLatin1String("107") && suma && *suma <= 0)
         total = QStringLiteral("0");
     lblTotal()->setText(total);
@@ -216,6 +215,5 @@ void frmRet::DespuesDeBoton(int)
     // number.
     const QString total = lblTotal()->text();
     EscribeEnCasilla(0,
-                     total.trimmed().isEmpty() ? QString()
-                                               : vb::Format(total, QStringLiteral("###########0")));
+                     total.trimmed().isEmpty() ? QString() : vb::Format(total, vb::kMascaraPlana));
 }

@@ -5,8 +5,8 @@
 // with its lines, and after each of them the box takes the total as a plain
 // whole number; Salir writes it grouped and closes.
 
-#include "core/forms/Mascaras.h"
 #include "core/listadetalle/forms/ListaAnexo.h"
+#include "platform/mascaras.h"
 
 class QLabel;
 
@@ -34,5 +34,5 @@ protected:
     bool EliminaFila(const anexos::Fila &fila, db::Error *err) override;
     QString PreguntaEliminar() const override;
     void DespuesDeBoton(int index) override;
-    QString MascaraCasilla() const override { return campos::kMascaraEntera; }
+    QString MascaraCasilla() const override { return vb::kMascaraEntera; }
 };

@@ -37,6 +37,17 @@ namespace {
 const QString kNoInteractivo = QStringLiteral(
     "No se permite registrar este tipo de documento de modo interactivo");
 
+// Chooses the item of the document-type list whose code stands for `tipo`
+// (6 is "06"); the choice stays as it is when there is none.
+void EligeTipo(QComboBox *tipos, int tipo)
+{
+    for (int i = 0; i < tipos->count(); ++i)
+        if (int(vb::Val(tipos->itemText(i).left(2))) == tipo) {
+            tipos->setCurrentIndex(i);
+            return;
+        }
+}
+
 struct TextosEditor
 {
     const char *ventana, *marco1, *marco2, *monto;
@@ -267,11 +278,7 @@ void frmRetCab::Form_Load()
             return anexos::ValorDeFila(f, QLatin1String(nombre)).toString();
         };
         const int tipo = anexos::ValorDeFila(f, QStringLiteral("tip_doc_ret")).toInt();
-        for (int i = 0; i < CboTipo->count(); ++i)
-            if (int(vb::Val(CboTipo->itemText(i).left(2))) == tipo) {
-                CboTipo->setCurrentIndex(i);
-                break;
-            }
+        EligeTipo(CboTipo, tipo);
         CboTipo_Click();
         txtrucdes->setText(tipo == 99 ? QStringLiteral("0") : campo("num_doc_ret"));
         bloqueo::PintaBloqueado(CboTipo);
@@ -306,11 +313,8 @@ void frmRetCab::Form_Load()
                              QStringLiteral("Fecha de emisión"),
                              monto,
                              QStringLiteral("Periodo")});
-        anexos::FijaMascara(gridRet, 3, QStringLiteral("dd/mm/yyyy"));
-        anexos::FijaMascara(gridRet,
-                            4,
-                            QStringLiteral("###,###,##0.#0"),
-                            QStringLiteral("(##,###,##0.#0)"));
+        anexos::FijaMascara(gridRet, 3, vb::kMascaraFecha);
+        anexos::FijaMascara(gridRet, 4, vb::kMascaraDecimal, vb::kMascaraDecimalParentesis);
         QList<int> ocultas;
         for (int c = 6; c < 20; ++c)
             ocultas << c;
@@ -320,11 +324,8 @@ void frmRetCab::Form_Load()
                             {monto,
                              QStringLiteral("Periodo"),
                              QStringLiteral("Movimiento bancario")});
-        anexos::FijaMascara(gridRet,
-                            0,
-                            QStringLiteral("###,###,##0.#0"),
-                            QStringLiteral("(##,###,##0.#0)"));
-        anexos::FijaMascara(gridRet, 2, QStringLiteral("###,###,##0.#0"));
+        anexos::FijaMascara(gridRet, 0, vb::kMascaraDecimal, vb::kMascaraDecimalParentesis);
+        anexos::FijaMascara(gridRet, 2, vb::kMascaraDecimal);
         QList<int> ocultas;
         for (int c = casilla == 522 ? 3 : 2; c < 20; ++c)
             ocultas << c;
@@ -338,11 +339,7 @@ void frmRetCab::Form_Load()
         Label1[14]->hide();
         Label1[0]->setText(QStringLiteral("RUC"));
         if (esNuevo()) {
-            for (int i = 0; i < CboTipo->count(); ++i)
-                if (CboTipo->itemText(i).left(2) == QLatin1String("06")) {
-                    CboTipo->setCurrentIndex(i);
-                    break;
-                }
+            EligeTipo(CboTipo, 6);
             CboTipo_Click();
         }
     }
@@ -471,8 +468,7 @@ QList<anexos::Chequeo> frmRetCab::ChequeosLineas()
         {[this] {
              const std::optional<qint64> suma = SumaMontoDet();
              return suma
-                    && vb::Format(anexos::TextoCentimos(*suma), QStringLiteral("##########0.#0"))
-                               .size()
+                    && vb::Format(anexos::TextoCentimos(*suma), vb::kMascaraDecimalPlana).size()
                            >= 16;
          },
          Casilla == QLatin1String("107")

@@ -56,7 +56,7 @@ void frmRetDet::Construye()
         g->addWidget(new QLabel(etiqueta, Frame1), f, 0);
         g->addWidget(w, f, 1);
     };
-    MkePeriodo = new campos::CajaMascara(campos::kMascaraPeriodo, Frame1);
+    MkePeriodo = new campos::CajaMascara(vb::kMascaraEntradaPeriodo, Frame1);
     MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
     CmbRetencion = new QComboBox(Frame1);
     CmbRetencion->setObjectName(QStringLiteral("CmbRetencion"));
@@ -83,17 +83,11 @@ void frmRetDet::Construye()
     txtNumOri = new campos::CajaFiltrada(Frame1);
     txtNumOri->setObjectName(QStringLiteral("txtNumOri"));
     txtNumOri->FijaLimite(8);
-    mskFecEmiOri = new campos::CajaMascara(campos::kMascaraFecha, Frame1);
+    mskFecEmiOri = new campos::CajaMascara(vb::kMascaraEntradaFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
-    // The amount: plain while focused, "###,###,##0.#0" once left.
-    campos::FormatoMonto importe;
-    importe.compruebaDigitos = false;
-    importe.enteros = 12;
-    importe.largo = 15;
-    importe.enfocada.clear();
-    importe.mascara = QStringLiteral("###,###,##0.#0");
-    importe.mayor = QStringLiteral("999,999,999,999.99");
-    txtImporte = new campos::CajaMonto(importe, Frame1);
+    // The amount: plain while focused, with separators once left; the box
+    // takes the format of a credit note when it is entered with one chosen.
+    txtImporte = new campos::CajaMonto(lineasagente::FormatoImporte(false), Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
     fila(0, QStringLiteral("Período:"), MkePeriodo);
     fila(1, QStringLiteral("Tipo de CDP :"), CmbRetencion);
@@ -142,7 +136,7 @@ void frmRetDet::Enlaza()
              if (v.toInt() == 99)
                  txtNumOri->FijaLimite(15);
              if (v.toInt() == 7)
-                 txtImporte->FijaLimite(14);
+                 txtImporte->FijaLimite(lineasagente::FormatoImporte(true).largo);
              SeleccionaCombo(CmbRetencion,
                              libreria().RellenaIzquierda(v.toString(), 2, QStringLiteral("0")),
                              2);
@@ -191,8 +185,7 @@ void frmRetDet::Enlaza()
                                                  : mskFecEmiOri->Text());
                  },
                  [this](const QVariant &v) {
-                     mskFecEmiOri->FijaText(
-                         vb::Format(anexos::FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
+                     mskFecEmiOri->FijaText(vb::Format(anexos::FechaDeValor(v), vb::kMascaraFecha));
                  },
                  [this, consolidado] {
                      mskFecEmiOri->clear();
@@ -205,7 +198,7 @@ void frmRetDet::Enlaza()
          [this] { return QVariant(lineasagente::ImporteGrabado(txtImporte->text(), TipoDeFila())); },
          [this](const QVariant &v) {
              txtImporte->setText(
-                 vb::Format(std::abs(vb::Val(v.toString())), QStringLiteral("#########0.#0")));
+                 vb::Format(std::abs(vb::Val(v.toString())), vb::kMascaraDecimalPlana));
          },
          [this] { txtImporte->clear(); }});
 }
@@ -275,14 +268,11 @@ void frmRetDet::CmbRetencion_Click()
     if (TxtSerOri->isEnabled() && !TxtSerOri->isReadOnly())
         TxtSerOri->setFocus();
     const QString codigo = item.left(2);
-    if (codigo == QLatin1String("07")) {
-        txtImporte->FijaLimite(14);
-        QString t = txtImporte->text();
-        if (vb::Format(vb::Val(QuitaComas(t)), QStringLiteral("###########0.#0")).size() >= 15)
-            txtImporte->clear();
-    } else {
-        txtImporte->FijaLimite(15);
-    }
+    // A credit note's amount is one digit shorter: one too long for it goes.
+    const bool nota = codigo == QLatin1String("07");
+    txtImporte->FijaLimite(lineasagente::FormatoImporte(nota).largo);
+    if (nota && !lineasagente::ImporteCabe(txtImporte->text(), true))
+        txtImporte->clear();
     const bool otros = codigo == QLatin1String("99");
     for (campos::CajaFiltrada *w :
          {txtNumOri, TxtSerOri, static_cast<campos::CajaFiltrada *>(mskFecEmiOri)}) {

@@ -54,11 +54,10 @@ void frmRetDet::FiltraTeclas()
         else
             txtImporte->Teclea(QChar(r));
     };
-    // Entering the amount: a credit note's whole part is one digit shorter.
+    // Entering the amount: the box takes the format of the receipt type
+    // chosen (a credit note's whole part is one digit shorter).
     txtImporte->alEntrar = [this] {
-        const bool nota = CodigoTipo() == QLatin1String("07");
-        txtImporte->formato.largo = nota ? 14 : 15;
-        txtImporte->formato.enteros = nota ? 11 : 12;
+        txtImporte->formato = lineasagente::FormatoImporte(CodigoTipo() == QLatin1String("07"));
     };
     // Leaving the series: padded with zeros to 4 characters, and a warning
     // when letters stand in it; leaving the number: padded to its length.

@@ -6,13 +6,13 @@
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
 #include "core/forms/CajaFiltrada.h"
-#include "core/forms/Mascaras.h"
 #include "core/forms/Puntero.h"
 #include "core/listadetalle/Centimos.h"
 #include "core/listadetalle/TablaAnexo.h"
 #include "declaration/forms/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/mascaras.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
@@ -314,5 +314,5 @@ QString frmSombra::Suma_Ret_s(const QString &tabla, const QString &campo, const 
         return QString();
     if (*suma < 0)
         return QStringLiteral("0");
-    return vb::Format(anexos::NumeroCentimos(*suma), campos::kMascaraEntera);
+    return vb::Format(anexos::NumeroCentimos(*suma), vb::kMascaraEntera);
 }

@@ -44,7 +44,7 @@ public:
 
     QString KeyNombreArchivo(const QString &ruc) const;
     // Total of an amount field of a working table for one box, shown
-    // campos::kMascaraEntera; "0" without rows or when negative.
+    // vb::kMascaraEntera; "0" without rows or when negative.
     static QString Suma_Ret_s(const QString &tabla, const QString &campo, const QString &casilla);
     // The imported totals as the form adds them to its boxes: each file's box
     // with its total, in the order of the files, box 133 (the tax paid of the

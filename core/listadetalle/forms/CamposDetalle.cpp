@@ -26,7 +26,7 @@ campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padr
 
 campos::CajaMascara *NuevoPeriodo(QWidget *padre)
 {
-    auto *caja = new campos::CajaMascara(campos::kMascaraPeriodo, padre);
+    auto *caja = new campos::CajaMascara(vb::kMascaraEntradaPeriodo, padre);
     caja->setObjectName(QStringLiteral("MkePeriodo"));
     caja->setMaximumWidth(80);
     return caja;
@@ -34,7 +34,7 @@ campos::CajaMascara *NuevoPeriodo(QWidget *padre)
 
 campos::CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre)
 {
-    auto *caja = new campos::CajaMascara(campos::kMascaraFecha, padre);
+    auto *caja = new campos::CajaMascara(vb::kMascaraEntradaFecha, padre);
     caja->setObjectName(nombre);
     caja->setMinimumWidth(110);
     caja->setMaximumWidth(130);

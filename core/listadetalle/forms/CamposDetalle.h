@@ -25,7 +25,7 @@ campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padr
 // The period box MkePeriodo: the month typed, the year fixed ("__/2005" when
 // empty).
 campos::CajaMascara *NuevoPeriodo(QWidget *padre);
-// A date box "dd/mm/yyyy" ("__/__/____" when empty).
+// A date box, day/month/year ("__/__/____" when empty).
 campos::CajaMascara *NuevaFecha(const QString &nombre, QWidget *padre);
 // The amount box TxtMonto_<indice>; an empty box stays empty.
 campos::CajaMonto *NuevoMonto(int indice, QWidget *padre);

@@ -79,7 +79,7 @@ void DetalleAnexo::AgregaFecha(const QString &campo, QLineEdit *caja, const Enla
                  enlace.clave,
                  [caja] { return QVariant(caja->text().trimmed()); },
                  [caja](const QVariant &v) {
-                     caja->setText(vb::Format(FechaDeValor(v), QStringLiteral("dd/mm/yyyy")));
+                     caja->setText(vb::Format(FechaDeValor(v), vb::kMascaraFecha));
                  },
                  [caja] { caja->clear(); },
                  enlace.cambio,

@@ -3,8 +3,8 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/Formularios.h"
-#include "core/forms/Mascaras.h"
 #include "core/listadetalle/forms/AccionesLista.h"
+#include "platform/mascaras.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -107,7 +107,7 @@ void ListaAnexo::Cuenta_y_Suma_Ret()
         m_total->setText(QString());
         return;
     }
-    m_total->setText(vb::Format(m_tabla.SumaTexto(), campos::kMascaraEntera));
+    m_total->setText(vb::Format(m_tabla.SumaTexto(), vb::kMascaraEntera));
 }
 
 Apertura ListaAnexo::AperturaDetalle(Modo modo) const
@@ -207,9 +207,8 @@ void ListaAnexo::Eliminar()
 void ListaAnexo::Salir()
 {
     const QString total = m_total->text();
-    const QString medida = total.trimmed().isEmpty()
-                               ? QString()
-                               : vb::Format(total, QStringLiteral("###########0.#0"));
+    const QString medida = total.trimmed().isEmpty() ? QString()
+                                                     : vb::Format(total, vb::kMascaraDecimalPlana);
     if (medida.size() > 15) {
         msg::show(QStringLiteral(
                       "El total es demasiado grande. Debe modificar alguno de los montos. "),

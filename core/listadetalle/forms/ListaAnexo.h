@@ -12,6 +12,7 @@
 #include "core/listadetalle/TextosLista.h"
 #include "core/listadetalle/forms/GrillaAnexo.h"
 #include "platform/forms/VentanaModal.h"
+#include "platform/mascaras.h"
 
 #include <QMap>
 
@@ -85,7 +86,7 @@ protected:
     // Whether a deletion marks the annex changed (gbModificado).
     bool m_eliminarMarcaCambio = true;
     // The mask of the box at Salir.
-    virtual QString MascaraCasilla() const { return QStringLiteral("###,###,###,###"); }
+    virtual QString MascaraCasilla() const { return vb::kMascaraEnteraSinCero; }
     // Salir, once the box is written: the further boxes an annex fills.
     virtual void EscribeOtrasCasillas() {}
     // Sets the box through the writer.

@@ -1,0 +1,108 @@
+#include "core/FormatoMonto.h"
+
+#include "core/ModGen00.h"
+#include "platform/vbformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace montos {
+
+namespace {
+
+// The number an amount's text stands for: separators removed, "" and "."
+// are zero (as the windows' checks read it).
+double Numero(const QString &texto)
+{
+    QString t = texto;
+    return vb::ToNumber(FormateaMonto(t));
+}
+
+} // namespace
+
+bool FormatoMonto::Admite(const QString &texto) const
+{
+    if (texto.trimmed().isEmpty())
+        return true;
+    QString t = texto;
+    if (lectura == Lectura::Anexo)
+        t = FormateaMonto(t);
+    t = t.trimmed();
+    if (!vb::IsNumeric(t))
+        return false;
+    t.remove(QLatin1Char(','));
+    const QString numero = t;
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+        t = t.mid(1, t.size() - 2).trimmed();
+    else if (t.startsWith(QLatin1Char('-')))
+        t = t.mid(1).trimmed();
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const QStringView entera = QStringView(t).left(punto < 0 ? t.size() : punto);
+    const QStringView fraccion = punto < 0 ? QStringView() : QStringView(t).mid(punto + 1);
+    if (enteros > 0 && entera.size() > enteros)
+        return false;
+    if (decimales > 0)
+        return fraccion.size() <= decimales;
+    if (lectura == Lectura::Numerica) {
+        const double v = vb::ToNumber(numero);
+        return v == std::trunc(v);
+    }
+    return std::all_of(fraccion.begin(), fraccion.end(), [](QChar c) {
+        return c == QLatin1Char('0');
+    });
+}
+
+QString FormatoMonto::Enfocado(const QString &texto) const
+{
+    if (!Admite(texto))
+        return texto;
+    if (texto.trimmed().isEmpty())
+        return vacioEsCero ? QStringLiteral("0.00") : texto;
+    if (enfocada.isEmpty()) {
+        if (mascara.isEmpty())
+            return texto;
+        QString t = texto;
+        return QuitaComas(t);
+    }
+    double v = Numero(texto);
+    if (absoluto)
+        v = std::fabs(v);
+    if (ceroConDecimales && v == 0)
+        return QStringLiteral("0.00");
+    return vb::Format(v, enfocada);
+}
+
+QString FormatoMonto::Mostrado(const QString &texto) const
+{
+    if (mascara.isEmpty() || texto.trimmed().isEmpty() || !Admite(texto))
+        return texto;
+    double v = Numero(texto);
+    if (absolutoFuera)
+        v = std::fabs(v);
+    return vb::Format(v, mascara);
+}
+
+FormatoMonto ConDecimales(bool vacioEsCero)
+{
+    FormatoMonto f;
+    f.vacioEsCero = vacioEsCero;
+    f.mayor = QStringLiteral("9,999,999,999.99");
+    return f;
+}
+
+FormatoMonto Entero(int largo, const QString &mascara, int ancho)
+{
+    FormatoMonto f;
+    f.decimales = 0;
+    f.enteros = largo;
+    f.compruebaDigitos = false;
+    f.largo = largo;
+    f.enfocada = vb::kMascaraPlana;
+    f.mascara = mascara;
+    f.absoluto = false;
+    // Digits are the widest characters of an amount.
+    f.mayor = QString(ancho, QLatin1Char('9'));
+    return f;
+}
+
+} // namespace montos
