@@ -7,7 +7,8 @@
 // image shown 300 times through `#k` aborted it at 7.4 GB.
 #include "platform/forms/AyudaVentana.h"
 #include "platform/visorexterno.h"
-#include "tests/platform/CarpetaDeAyuda.h"
+#include "programs/mirdal-ayuda/lecturaayuda.h"
+#include "tests/ayuda/CarpetaDeAyuda.h"
 #include "tests/support/EsperaAyuda.h"
 #include "tests/support/SinEsperar.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -243,6 +245,81 @@ TEST_F(VisorAyuda, GoodPagesShowInOneViewerWindow)
     help::closeViewer();
     EXPECT_EQ(help::viewerPid(), 0);
     EXPECT_EQ(::kill(pid_t(otro), 0), -1);
+}
+
+// F1 held down asks again and again, while the no-help message waits to be
+// shown and while it is on the screen: one message tells it, and the next
+// F1 once it is closed gets its own.  Before, 50 presses over a page the
+// viewer refused gave 50 boxes, one over the other.
+TEST_F(VisorAyuda, F1HeldDownGivesOneMessageAtATime)
+{
+    help::setViewerTimeouts(10000, 4000);
+    pagina(1041, "<p>" + QByteArray(help::kMaxPagina, 'x') + "</p>"); // the viewer refuses it
+    constexpr int kPulsaciones = 50;
+    // The box stays on the screen while the user reads it; F1 is still down.
+    struct EnPantalla : msg::Presenter
+    {
+        msg::Answer present(const msg::Box &caja) override
+        {
+            registro->present(caja);
+            if (mientras)
+                mientras();
+            return msg::Answer::Ok;
+        }
+        RecordingPresenter *registro = nullptr;
+        std::function<void()> mientras;
+    } enPantalla;
+    enPantalla.registro = &mensajes;
+    msg::setPresenter(&enPantalla);
+    const struct
+    {
+        const char *caso;
+        int contexto;
+        int respuestas; // what the viewer answers
+    } casos[] = {
+        {"a page the viewer refuses", 1041, kPulsaciones},
+        {"no page at all", 4242, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.clear();
+        const int antes = help::viewerAnswers();
+        int pulsadas = 0;
+        auto pulsa = [&] {
+            ++pulsadas;
+            help::showHelp(c.contexto);
+        };
+        auto respondidas = [&] { return help::viewerAnswers() - antes >= c.respuestas; };
+        enPantalla.mientras = [&] {
+            while (pulsadas < kPulsaciones) {
+                pulsa();
+                QTest::qWait(5);
+            }
+            (void) QTest::qWaitFor(respondidas, 20000);
+            QTest::qWait(100);
+        };
+        // Held down until the box comes up, and on while it is up.
+        QElapsedTimer reloj;
+        reloj.start();
+        while (mensajes.boxes.isEmpty() && pulsadas < kPulsaciones && reloj.elapsed() < 20000) {
+            pulsa();
+            QTest::qWait(5);
+        }
+        ASSERT_FALSE(mensajes.boxes.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor(respondidas, 20000));
+        QTest::qWait(100);
+        EXPECT_EQ(pulsadas, kPulsaciones);
+        EXPECT_EQ(mensajes.texts(), QStringList{kSinAyuda});
+        EXPECT_EQ(help::viewerAnswers() - antes, c.respuestas); // each answer still counts
+
+        // Closed, the message is given again.
+        enPantalla.mientras = nullptr;
+        mensajes.clear();
+        const auto otra = espera_ayuda::ahora(mensajes.boxes);
+        help::showHelp(c.contexto);
+        EXPECT_EQ(espera_ayuda::respuesta(otra, mensajes.boxes), kSinAyuda);
+    }
+    msg::setPresenter(&mensajes);
 }
 
 // A viewer that cannot start, never answers, or answers what was not asked
