@@ -9,6 +9,7 @@ namespace help {
 
 namespace {
 QString g_file;
+bool g_diciendo = false; // the no-help message is on the screen
 } // namespace
 
 void setHelpFile(const QString &systemPath)
@@ -39,17 +40,20 @@ bool hasPage(const QString &page)
 
 void tellNoHelp()
 {
-    // F1 held down, or pressed again in the box itself, asks again while the
-    // box is up: one box tells it.
-    static bool diciendo = false;
-    if (diciendo)
+    // F1 held down asks again while the box is up: one box tells it.
+    if (g_diciendo)
         return;
-    diciendo = true;
+    g_diciendo = true;
     msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
               QStringLiteral("Ayuda"),
               msg::Icon::Information,
               msg::Buttons::Ok);
-    diciendo = false;
+    g_diciendo = false;
+}
+
+bool tellingNoHelp()
+{
+    return g_diciendo;
 }
 
 } // namespace help

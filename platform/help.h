@@ -24,5 +24,7 @@ bool hasPage(const QString &page);
 // Tells the user that the help has no page to show ("Ayuda").  While that
 // message is on the screen, a further one is not shown.
 void tellNoHelp();
+// Whether that message is on the screen now.
+bool tellingNoHelp();
 
 } // namespace help

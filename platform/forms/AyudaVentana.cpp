@@ -63,6 +63,10 @@ protected:
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
             return false;
+        // F1 held down over the no-help message asks for nothing more: the
+        // program's help would cover the message.
+        if (tellingNoHelp())
+            return true;
         // A window with a topic answers through its own F1 before any key
         // press is delivered; this one reached here because its window was
         // not the active one.

@@ -14,7 +14,8 @@ namespace help {
 
 // The program's topic, and F1 in every window: a window's own topic's page
 // (or the no-help message when it has none), else for a window without a
-// topic the program's contents page, else its topic's page, else the message.
+// topic the program's contents page, else its topic's page, else the message;
+// nothing while the no-help message is on the screen.
 void setProgramTopic(int context);
 // Sets the window's topic; the first call also makes F1 open it.
 void setTopic(QWidget *window, int context);

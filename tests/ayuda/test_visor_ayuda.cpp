@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <functional>
@@ -247,21 +248,25 @@ TEST_F(VisorAyuda, GoodPagesShowInOneViewerWindow)
     EXPECT_EQ(::kill(pid_t(otro), 0), -1);
 }
 
-// F1 held down asks again and again, while the no-help message waits to be
-// shown and while it is on the screen: one message tells it, and the next
-// F1 once it is closed gets its own.  Before, 50 presses over a page the
-// viewer refused gave 50 boxes, one over the other.
+// F1 held down asks again and again: in the window while the no-help message
+// waits to be shown, then on the message itself.  One message tells it, and
+// the program's help does not come up over it; once it is closed, the next F1
+// gets its own.  Before, 50 presses over a page the viewer refused gave 50
+// boxes, one over the other.
 TEST_F(VisorAyuda, F1HeldDownGivesOneMessageAtATime)
 {
     help::setViewerTimeouts(10000, 4000);
+    const QString programa = pagina(1039, "<html><body><p>PRINCIPAL</p></body></html>");
     pagina(1041, "<p>" + QByteArray(help::kMaxPagina, 'x') + "</p>"); // the viewer refuses it
-    constexpr int kPulsaciones = 50;
-    // The box stays on the screen while the user reads it; F1 is still down.
+    help::setProgramTopic(1039);
+    // The box stays on the screen while the user reads it, and F1, still
+    // down, lands on it: a window without a topic of its own.
+    QWidget caja;
     struct EnPantalla : msg::Presenter
     {
-        msg::Answer present(const msg::Box &caja) override
+        msg::Answer present(const msg::Box &b) override
         {
-            registro->present(caja);
+            registro->present(b);
             if (mientras)
                 mientras();
             return msg::Answer::Ok;
@@ -275,42 +280,38 @@ TEST_F(VisorAyuda, F1HeldDownGivesOneMessageAtATime)
     {
         const char *caso;
         int contexto;
-        int respuestas; // what the viewer answers
+        bool visor; // the viewer is asked, and answers each request
     } casos[] = {
-        {"a page the viewer refuses", 1041, kPulsaciones},
-        {"no page at all", 4242, 0},
+        {"a page the viewer refuses", 1041, true},
+        {"no page at all", 4242, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         mensajes.clear();
         const int antes = help::viewerAnswers();
-        int pulsadas = 0;
-        auto pulsa = [&] {
-            ++pulsadas;
-            help::showHelp(c.contexto);
-        };
-        auto respondidas = [&] { return help::viewerAnswers() - antes >= c.respuestas; };
+        int pedidas = 0;
+        auto respondidas = [&] { return help::viewerAnswers() - antes >= (c.visor ? pedidas : 0); };
         enPantalla.mientras = [&] {
-            while (pulsadas < kPulsaciones) {
-                pulsa();
+            for (int i = 0; i < 20; ++i) {
+                QTest::keyClick(&caja, Qt::Key_F1);
                 QTest::qWait(5);
             }
             (void) QTest::qWaitFor(respondidas, 20000);
             QTest::qWait(100);
         };
-        // Held down until the box comes up, and on while it is up.
         QElapsedTimer reloj;
         reloj.start();
-        while (mensajes.boxes.isEmpty() && pulsadas < kPulsaciones && reloj.elapsed() < 20000) {
-            pulsa();
+        while (mensajes.boxes.isEmpty() && reloj.elapsed() < 20000) {
+            ++pedidas;
+            help::showHelp(c.contexto);
             QTest::qWait(5);
         }
         ASSERT_FALSE(mensajes.boxes.isEmpty());
         ASSERT_TRUE(QTest::qWaitFor(respondidas, 20000));
         QTest::qWait(100);
-        EXPECT_EQ(pulsadas, kPulsaciones);
         EXPECT_EQ(mensajes.texts(), QStringList{kSinAyuda});
-        EXPECT_EQ(help::viewerAnswers() - antes, c.respuestas); // each answer still counts
+        EXPECT_EQ(help::viewerAnswers() - antes, c.visor ? pedidas : 0); // each answer counts
+        EXPECT_NE(help::viewerShownPage(), programa);
 
         // Closed, the message is given again.
         enPantalla.mientras = nullptr;
@@ -320,6 +321,7 @@ TEST_F(VisorAyuda, F1HeldDownGivesOneMessageAtATime)
         EXPECT_EQ(espera_ayuda::respuesta(otra, mensajes.boxes), kSinAyuda);
     }
     msg::setPresenter(&mensajes);
+    help::setProgramTopic(0);
 }
 
 // A viewer that cannot start, never answers, or answers what was not asked
