@@ -21,82 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-// What the window manager says of the windows on the screen.
-class Pantalla
-{
-public:
-    Pantalla()
-        : m_c(xcb_connect(nullptr, nullptr))
-        , m_raiz(xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root)
-    {}
-    ~Pantalla() { xcb_disconnect(m_c); }
-
-    // Whether window `arriba` stands above `abajo` (the manager's stacking
-    // order, bottom to top).
-    bool encima(xcb_window_t arriba, xcb_window_t abajo)
-    {
-        const QList<quint32> pila = valores(m_raiz, "_NET_CLIENT_LIST_STACKING");
-        const qsizetype a = pila.indexOf(arriba);
-        const qsizetype b = pila.indexOf(abajo);
-        return a >= 0 && b >= 0 && a > b;
-    }
-    // The window the process shows (0: none on the screen).
-    xcb_window_t deProceso(qint64 pid)
-    {
-        for (quint32 w : valores(m_raiz, "_NET_CLIENT_LIST"))
-            if (valores(w, "_NET_WM_PID").value(0) == pid)
-                return w;
-        return 0;
-    }
-    // Where a window stands with its frame, in screen coordinates.
-    QRect marco(xcb_window_t w)
-    {
-        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, w), nullptr);
-        xcb_translate_coordinates_reply_t *t
-            = xcb_translate_coordinates_reply(m_c,
-                                              xcb_translate_coordinates(m_c, w, m_raiz, 0, 0),
-                                              nullptr);
-        QRect r;
-        if (g && t)
-            r = QRect(t->dst_x, t->dst_y, g->width, g->height);
-        std::free(g);
-        std::free(t);
-        const QList<quint32> borde = valores(w, "_NET_FRAME_EXTENTS"); // left right top bottom
-        return borde.size() == 4 ? r.adjusted(-int(borde[0]), -int(borde[2]), borde[1], borde[3])
-                                 : r;
-    }
-
-private:
-    QList<quint32> valores(xcb_window_t w, const char *nombre)
-    {
-        xcb_intern_atom_reply_t *atomo
-            = xcb_intern_atom_reply(m_c,
-                                    xcb_intern_atom(m_c, 1, uint16_t(qstrlen(nombre)), nombre),
-                                    nullptr);
-        QList<quint32> lista;
-        if (atomo && atomo->atom != XCB_ATOM_NONE) {
-            xcb_get_property_reply_t *p = xcb_get_property_reply(
-                m_c,
-                xcb_get_property(m_c, 0, w, atomo->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
-                nullptr);
-            if (p && p->format == 32) {
-                const auto *v = static_cast<const quint32 *>(xcb_get_property_value(p));
-                lista = QList<quint32>(v, v + xcb_get_property_value_length(p) / 4);
-            }
-            std::free(p);
-        }
-        std::free(atomo);
-        return lista;
-    }
-
-    xcb_connection_t *m_c;
-    xcb_window_t m_raiz;
-};
 
 // What a user does, through the X server, so that the window manager sees it.
 bool Usuario(const QStringList &argumentos)
