@@ -2,15 +2,14 @@
 
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "platform/safefile.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 namespace help {
 
 namespace {
 QString g_file;
+bool g_diciendo = false; // the no-help message is on the screen
 } // namespace
 
 void setHelpFile(const QString &systemPath)
@@ -39,35 +38,22 @@ bool hasPage(const QString &page)
     return !g_file.isEmpty() && QFileInfo::exists(page);
 }
 
-QString localBelowHelp(const QUrl &url)
-{
-    if (g_file.isEmpty() || !url.isLocalFile())
-        return {};
-    const QString carpeta = QFileInfo(localPath(g_file)).canonicalFilePath();
-    const QString archivo = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    if (carpeta.isEmpty() || archivo.isEmpty() || !archivo.startsWith(carpeta + QLatin1Char('/')))
-        return {};
-    return archivo;
-}
-
 void tellNoHelp()
 {
+    // F1 held down asks again while the box is up: one box tells it.
+    if (g_diciendo)
+        return;
+    g_diciendo = true;
     msg::show(QStringLiteral("No hay ayuda disponible para este tema."),
               QStringLiteral("Ayuda"),
               msg::Icon::Information,
               msg::Buttons::Ok);
+    g_diciendo = false;
 }
 
-bool readPage(const QString &page, QByteArray *html)
+bool tellingNoHelp()
 {
-    const QString local = localBelowHelp(QUrl::fromLocalFile(page));
-    return !local.isEmpty() && safefile::readRegular(local, html, kMaxPagina) == 0;
-}
-
-bool readResource(const QUrl &url, QByteArray *data)
-{
-    const QString local = localBelowHelp(url);
-    return !local.isEmpty() && safefile::readRegular(local, data, kMaxRecurso) == 0;
+    return g_diciendo;
 }
 
 } // namespace help

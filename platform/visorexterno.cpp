@@ -44,7 +44,7 @@ public:
     }
     ~VisorExterno() override { Suelta(); }
 
-    void Pide(const QString &pagina)
+    void Pide(const QString &pagina, quint64 duenio)
     {
         const QString carpeta = QFileInfo(helpFolder()).absoluteFilePath();
         if (m_proceso && carpeta != m_carpeta)
@@ -59,7 +59,7 @@ public:
         }
         const QByteArray url = QUrl::fromLocalFile(QFileInfo(pagina).absoluteFilePath()).toEncoded();
         m_pendientes.append(url);
-        m_proceso->write(url + '\n');
+        m_proceso->write(url + ' ' + QByteArray::number(duenio) + '\n');
         if (!m_plazo.isActive())
             m_plazo.start(m_listo ? g_pagina + kHolgura : g_arranque);
     }
@@ -183,11 +183,17 @@ private:
     }
 
     // The message waits for the program to be back in its event loop, out
-    // of the viewer's signals.
+    // of the viewer's signals.  Answers that come meanwhile (F1 held down
+    // over a page the viewer refuses) share that one message.
     void Avisa()
     {
+        ++m_avisosPorDar;
+        if (m_avisoPendiente)
+            return;
+        m_avisoPendiente = true;
         QTimer::singleShot(0, this, [this] {
-            ++m_respuestas;
+            m_respuestas += std::exchange(m_avisosPorDar, 0);
+            m_avisoPendiente = false;
             tellNoHelp();
         });
     }
@@ -198,6 +204,8 @@ private:
     QList<QByteArray> m_pendientes; // asked, not answered yet, in order
     QByteArray m_salida;            // what the viewer wrote, not yet a whole line
     QTimer m_plazo;
+    bool m_avisoPendiente = false; // the no-help message waits to be shown
+    int m_avisosPorDar = 0;        // the failures it answers
 };
 
 QPointer<VisorExterno> g_visor;
@@ -211,9 +219,9 @@ VisorExterno *Visor()
 
 } // namespace
 
-void showInViewer(const QString &page)
+void showInViewer(const QString &page, quint64 owner)
 {
-    Visor()->Pide(page);
+    Visor()->Pide(page, owner);
 }
 
 void closeViewer()

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev libxcb1-dev pkg-config
           libgtest-dev cmake g++ ccache xvfb xauth xdotool x11-utils imagemagick poppler-utils
           fonts-dejavu-core fonts-liberation2 sqlite3
+          openbox  # the tests that look at windows under a window manager
           cups-daemon printer-driver-cups-pdf cups-client)  # the print tests use a real CUPS queue
 missing=()
 for p in "${packages[@]}"; do

@@ -21,7 +21,7 @@
 #include "declaration/Identificacion.h"
 #include "declaration/ReglasConsistencia.h"
 #include "declaration/forms/CajaValor.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 
 #include <functional>
 #include <QDialog>

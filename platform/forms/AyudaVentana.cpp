@@ -3,12 +3,15 @@
 #include "platform/help.h"
 #include "platform/visorexterno.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace help {
 
@@ -16,15 +19,31 @@ namespace {
 const char *const kPropiedad = "helpContextId";
 const char *const kAtajo = "AtajoAyuda";
 
+// The window the help window is to stand above: the one help was asked
+// from, else the active window, else the program's main window.
+quint64 Duenio(const QWidget *ventana)
+{
+    if (!ventana)
+        ventana = QApplication::activeWindow();
+    if (!ventana) {
+        const QWidgetList ventanas = QApplication::topLevelWidgets();
+        const auto principal = std::find_if(ventanas.cbegin(), ventanas.cend(), [](QWidget *w) {
+            return w->isVisible() && qobject_cast<QMainWindow *>(w);
+        });
+        ventana = principal != ventanas.cend() ? *principal : nullptr;
+    }
+    return ventana ? quint64(ventana->window()->internalWinId()) : 0;
+}
+
 // Asks the help's viewer for a page, or tells at once that there is none.
 // The viewer answers later: a page it cannot show gets the same message then.
-bool Muestra(const QString &pagina)
+bool Muestra(const QString &pagina, const QWidget *ventana)
 {
     if (!hasPage(pagina)) {
         tellNoHelp();
         return false;
     }
-    showInViewer(pagina);
+    showInViewer(pagina, Duenio(ventana));
     return true;
 }
 int g_programa = 0;
@@ -44,6 +63,10 @@ protected:
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
             return false;
+        // F1 held down over the no-help message asks for nothing more: the
+        // program's help would cover the message.
+        if (tellingNoHelp())
+            return true;
         // A window with a topic answers through its own F1 before any key
         // press is delivered; this one reached here because its window was
         // not the active one.
@@ -51,7 +74,7 @@ protected:
         if (topic(ventana) != 0)
             showTopic(ventana);
         else
-            showContents(g_programa);
+            showContents(g_programa, ventana);
         return true;
     }
 };
@@ -87,17 +110,17 @@ int topic(const QWidget *window)
 
 bool showTopic(const QWidget *window)
 {
-    return showHelp(topic(window));
+    return showHelp(topic(window), window);
 }
 
-bool showHelp(int context)
+bool showHelp(int context, const QWidget *owner)
 {
-    return Muestra(pageFor(context));
+    return Muestra(pageFor(context), owner);
 }
 
-bool showContents(int context)
+bool showContents(int context, const QWidget *owner)
 {
-    return hasPage(contentsPage()) ? Muestra(contentsPage()) : Muestra(pageFor(context));
+    return Muestra(hasPage(contentsPage()) ? contentsPage() : pageFor(context), owner);
 }
 
 } // namespace help

@@ -3,14 +3,15 @@
 // platform/visorexterno.h for how the two talk).
 //   mirdal-ayuda FOLDER-URL PAGE-MS
 // FOLDER-URL is the help folder as a file: URL; the pages to show come on
-// standard input, one URL a line.  PAGE-MS is the longest the window may stop
+// standard input, one a line: the page's URL, a blank, and the X window id of
+// the window of Mirdal the help window is to stand above (0: none).  PAGE-MS is the longest the window may stop
 // answering (reading, laying out and painting a page): past it the viewer
 // ends itself.  It ends too when its window is closed and when its input
 // ends.
 #include "platform/forms/MessageBoxPresenter.h"
-#include "platform/forms/VisorAyuda.h"
 #include "platform/help.h"
-#include "platform/recursosayuda.h"
+#include "programs/mirdal-ayuda/forms/VisorAyuda.h"
+#include "programs/mirdal-ayuda/recursosayuda.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -121,10 +122,14 @@ int main(int argc, char **argv)
         if (n > 0)
             entrada.append(bloque, n);
         for (qsizetype fin = entrada.indexOf('\n'); fin >= 0; fin = entrada.indexOf('\n')) {
-            const QByteArray url = entrada.left(fin);
+            const QByteArray linea = entrada.left(fin);
             entrada.remove(0, fin + 1);
+            const qsizetype espacio = linea.indexOf(' ');
+            const QByteArray url = linea.left(espacio);
+            const quint64 duenio = espacio < 0 ? 0 : linea.mid(espacio + 1).toULongLong();
             const QUrl pagina = QUrl::fromEncoded(url, QUrl::StrictMode);
-            const bool mostrada = pagina.isLocalFile() && ventana.Muestra(pagina.toLocalFile());
+            const bool mostrada = pagina.isLocalFile()
+                                  && ventana.Muestra(pagina.toLocalFile(), duenio);
             Responde(mostrada ? "mostrada" : "rechazada", url);
         }
     });

@@ -6,7 +6,7 @@
 // them with keys and clicks.  The form's own class stays in the .cpp.
 
 #include "core/Globales.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -6,7 +6,7 @@
 // that it needs nothing more of it.
 
 #include "declaration/Casillero.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 
 #include <QDialog>
 #include <QHash>

@@ -4,11 +4,10 @@
 // the order-number list came back 20 pixels lower, and a click aimed at its
 // Salir missed).
 #include "platform/forms/Medidas.h"
+#include "tests/x11/GestorDeVentanas.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -16,12 +15,8 @@ namespace {
 
 TEST(MarcoX11, AWindowGrownByTheProgramKeepsItsCentreUnderAWindowManager)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed";
-    QProcess gestor;
-    gestor.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(gestor.waitForStarted(5000));
-    QTest::qWait(500);
+    GestorDeVentanas gestor;
+    ASSERT_TRUE(gestor.activo()) << "openbox (scripts/install-deps.sh) is not running";
     {
         QWidget w;
         w.setWindowTitle(QStringLiteral("Registrar número de orden"));
@@ -39,8 +34,6 @@ TEST(MarcoX11, AWindowGrownByTheProgramKeepsItsCentreUnderAWindowManager)
         EXPECT_LE(qAbs(w.frameGeometry().center().x() - centro.x()), 1);
         EXPECT_LE(qAbs(w.frameGeometry().center().y() - centro.y()), 1);
     }
-    gestor.terminate();
-    gestor.waitForFinished(5000);
 }
 
 } // namespace

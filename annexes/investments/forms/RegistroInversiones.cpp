@@ -15,7 +15,7 @@
 #include "annexes/investments/forms/frmNormaDet.h"
 #include "core/forms/Formularios.h"
 #include "core/listadetalle/forms/ListaAnexo.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 
 namespace {
 

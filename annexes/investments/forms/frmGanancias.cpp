@@ -3,7 +3,7 @@
 #include "annexes/investments/Desgloses.h"
 #include "annexes/investments/forms/LineaDesglose.h"
 #include "core/ModGen00.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 

@@ -15,7 +15,7 @@
 #include "annexes/payments/forms/frmSombra.h"
 #include "core/forms/Formularios.h"
 #include "core/listadetalle/forms/ListaAnexo.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 
 void RegistraPagos()
 {

@@ -9,7 +9,7 @@
 #include "core/forms/Puntero.h"
 #include "core/listadetalle/Centimos.h"
 #include "core/listadetalle/TablaAnexo.h"
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/mascaras.h"

@@ -1,8 +1,10 @@
-#include "platform/forms/VisorAyuda.h"
+#include "programs/mirdal-ayuda/forms/VisorAyuda.h"
 
 #include "platform/help.h"
 #include "platform/messages.h"
-#include "platform/recursosayuda.h"
+#include "programs/mirdal-ayuda/forms/EncimaDelDuenio.h"
+#include "programs/mirdal-ayuda/lecturaayuda.h"
+#include "programs/mirdal-ayuda/recursosayuda.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDialogButtonBox>
@@ -121,6 +123,7 @@ private:
 VisorAyuda::VisorAyuda(QWidget *padre)
     : QDialog(padre)
     , m_pagina(new PaginaAyuda(this))
+    , m_encima(new EncimaDelDuenio(this))
 {
     setObjectName(QStringLiteral("frmAyuda"));
     setWindowTitle(QStringLiteral("Ayuda"));
@@ -137,7 +140,7 @@ VisorAyuda::VisorAyuda(QWidget *padre)
     resize(640, 480);
 }
 
-bool VisorAyuda::Muestra(const QString &pagina)
+bool VisorAyuda::Muestra(const QString &pagina, quint64 duenio)
 {
     QByteArray html;
     if (!readPage(pagina, &html))
@@ -146,7 +149,7 @@ bool VisorAyuda::Muestra(const QString &pagina)
     show();
     static_cast<PaginaAyuda *>(m_pagina)->Muestra(pagina, html);
     m_pagina->viewport()->repaint();
-    raise();
+    m_encima->Fija(duenio);
     activateWindow();
     m_pagina->setFocus();
     return true;

@@ -4,9 +4,9 @@
 // /etc/passwd, and an http:// link blanked the page with no way back.  The
 // window lives in the help's viewer program (test_visor_ayuda.cpp); here it
 // is built in the test program, to look at what it reads.
-#include "platform/forms/VisorAyuda.h"
-#include "platform/recursosayuda.h"
-#include "tests/platform/CarpetaDeAyuda.h"
+#include "programs/mirdal-ayuda/forms/VisorAyuda.h"
+#include "programs/mirdal-ayuda/recursosayuda.h"
+#include "tests/ayuda/CarpetaDeAyuda.h"
 #include "tests/support/SinEsperar.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "platform/recursosayuda.h"
+#include "programs/mirdal-ayuda/recursosayuda.h"
 
-#include "platform/help.h"
 #include "platform/safefile.h"
+#include "programs/mirdal-ayuda/lecturaayuda.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "declaration/forms/DeclaracionParaAnexos.h"
+#include "declaration/puerta/DeclaracionParaAnexos.h"
 
 #include "core/forms/Formularios.h"
 

@@ -7,7 +7,8 @@
 // image shown 300 times through `#k` aborted it at 7.4 GB.
 #include "platform/forms/AyudaVentana.h"
 #include "platform/visorexterno.h"
-#include "tests/platform/CarpetaDeAyuda.h"
+#include "programs/mirdal-ayuda/lecturaayuda.h"
+#include "tests/ayuda/CarpetaDeAyuda.h"
 #include "tests/support/EsperaAyuda.h"
 #include "tests/support/SinEsperar.h"
 
@@ -15,8 +16,10 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QWidget>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -243,6 +246,82 @@ TEST_F(VisorAyuda, GoodPagesShowInOneViewerWindow)
     help::closeViewer();
     EXPECT_EQ(help::viewerPid(), 0);
     EXPECT_EQ(::kill(pid_t(otro), 0), -1);
+}
+
+// F1 held down asks again and again: in the window while the no-help message
+// waits to be shown, then on the message itself.  One message tells it, and
+// the program's help does not come up over it; once it is closed, the next F1
+// gets its own.  Before, 50 presses over a page the viewer refused gave 50
+// boxes, one over the other.
+TEST_F(VisorAyuda, F1HeldDownGivesOneMessageAtATime)
+{
+    help::setViewerTimeouts(10000, 4000);
+    const QString programa = pagina(1039, "<html><body><p>PRINCIPAL</p></body></html>");
+    pagina(1041, "<p>" + QByteArray(help::kMaxPagina, 'x') + "</p>"); // the viewer refuses it
+    help::setProgramTopic(1039);
+    // The box stays on the screen while the user reads it, and F1, still
+    // down, lands on it: a window without a topic of its own.
+    QWidget caja;
+    struct EnPantalla : msg::Presenter
+    {
+        msg::Answer present(const msg::Box &b) override
+        {
+            registro->present(b);
+            if (mientras)
+                mientras();
+            return msg::Answer::Ok;
+        }
+        RecordingPresenter *registro = nullptr;
+        std::function<void()> mientras;
+    } enPantalla;
+    enPantalla.registro = &mensajes;
+    msg::setPresenter(&enPantalla);
+    const struct
+    {
+        const char *caso;
+        int contexto;
+        bool visor; // the viewer is asked, and answers each request
+    } casos[] = {
+        {"a page the viewer refuses", 1041, true},
+        {"no page at all", 4242, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.clear();
+        const int antes = help::viewerAnswers();
+        int pedidas = 0;
+        auto respondidas = [&] { return help::viewerAnswers() - antes >= (c.visor ? pedidas : 0); };
+        enPantalla.mientras = [&] {
+            for (int i = 0; i < 20; ++i) {
+                QTest::keyClick(&caja, Qt::Key_F1);
+                QTest::qWait(5);
+            }
+            (void) QTest::qWaitFor(respondidas, 20000);
+            QTest::qWait(100);
+        };
+        QElapsedTimer reloj;
+        reloj.start();
+        while (mensajes.boxes.isEmpty() && reloj.elapsed() < 20000) {
+            ++pedidas;
+            help::showHelp(c.contexto);
+            QTest::qWait(5);
+        }
+        ASSERT_FALSE(mensajes.boxes.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor(respondidas, 20000));
+        QTest::qWait(100);
+        EXPECT_EQ(mensajes.texts(), QStringList{kSinAyuda});
+        EXPECT_EQ(help::viewerAnswers() - antes, c.visor ? pedidas : 0); // each answer counts
+        EXPECT_NE(help::viewerShownPage(), programa);
+
+        // Closed, the message is given again.
+        enPantalla.mientras = nullptr;
+        mensajes.clear();
+        const auto otra = espera_ayuda::ahora(mensajes.boxes);
+        help::showHelp(c.contexto);
+        EXPECT_EQ(espera_ayuda::respuesta(otra, mensajes.boxes), kSinAyuda);
+    }
+    msg::setPresenter(&mensajes);
+    help::setProgramTopic(0);
 }
 
 // A viewer that cannot start, never answers, or answers what was not asked

@@ -1,0 +1,148 @@
+// The help window under a window manager stands above the window F1 was
+// pressed in, and a click on that window leaves it there; that window goes on
+// taking clicks and keys.  F1 in another window raises the help window above
+// that one.  Before, the help window was a program's window like any other:
+// one click on a window of the program put it behind, the declaration form
+// covered it, and only F1 found it again.
+#include "platform/forms/AyudaVentana.h"
+#include "platform/help.h"
+#include "platform/visorexterno.h"
+#include "tests/support/EsperaAyuda.h"
+#include "tests/support/RecordingPresenter.h"
+#include "tests/x11/GestorDeVentanas.h"
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What a user does, through the X server, so that the window manager sees it.
+bool Usuario(const QStringList &argumentos)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), argumentos) == 0;
+}
+
+// A window of the program with a topic and a box at two opposite corners:
+// wherever the manager puts the help window, one of them stays free to click.
+// The main window stands alone; a window opened over it is a modal dialog.
+struct Ventana
+{
+    Ventana(int tema, QWidget *padre, const QSize &tamano)
+        : ventana(padre ? new QDialog(padre) : new QWidget)
+    {
+        ventana->setWindowTitle(QStringLiteral("Ventana %1").arg(tema));
+        ventana->resize(tamano);
+        if (padre)
+            ventana->setWindowModality(Qt::ApplicationModal);
+        for (QLineEdit *caja : cajas) {
+            caja->setParent(ventana.get());
+            caja->resize(120, 24);
+        }
+        cajas[1]->move(tamano.width() - 130, tamano.height() - 34);
+        help::setTopic(ventana.get(), tema);
+    }
+    // Shows the window; whether it became the active one.
+    bool muestra()
+    {
+        ventana->show();
+        return QTest::qWaitForWindowActive(ventana.get());
+    }
+    xcb_window_t id() const { return xcb_window_t(ventana->winId()); }
+    // The box the help window leaves free.
+    QLineEdit *libre(const QRect &ayuda) const
+    {
+        for (QLineEdit *caja : cajas)
+            if (!ayuda.contains(caja->mapToGlobal(caja->rect().center())))
+                return caja;
+        return nullptr;
+    }
+
+    std::unique_ptr<QWidget> ventana;
+    QLineEdit *cajas[2] = {new QLineEdit, new QLineEdit};
+};
+
+// A click on a box, as the user makes it; the box takes the focus.
+bool Clic(QLineEdit *caja)
+{
+    const QPoint p = caja->mapToGlobal(caja->rect().center());
+    return Usuario({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"})
+           && QTest::qWaitFor([caja] { return caja->hasFocus(); }, 5000);
+}
+
+TEST(AyudaX11, TheHelpWindowStaysAboveTheWindowF1WasPressedIn)
+{
+    GestorDeVentanas gestor;
+    ASSERT_TRUE(gestor.activo()) << "openbox (scripts/install-deps.sh) is not running";
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString carpeta = raiz.filePath(QStringLiteral("0762/Mirdal"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    for (int tema : {1039, 1040}) {
+        QFile pagina(QStringLiteral("%1/%2.html").arg(carpeta).arg(tema));
+        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+        pagina.write("<html><body><p>PAGINA</p></body></html>");
+    }
+    help::setHelpFile(carpeta);
+    RecordingPresenter mensajes;
+    Pantalla pantalla;
+
+    // F1 in the window whose box has the focus, as the user presses it; the
+    // page comes up in the help window, above the window.
+    xcb_window_t ayuda = 0;
+    auto f1 = [&](const Ventana &v, int tema) {
+        SCOPED_TRACE(v.ventana->windowTitle().toStdString() + ", F1");
+        const auto antes = espera_ayuda::ahora(mensajes.boxes);
+        ASSERT_TRUE(Usuario({"key", "F1"}));
+        ASSERT_EQ(espera_ayuda::respuesta(antes, mensajes.boxes),
+                  QStringLiteral("%1.html").arg(tema));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (ayuda = pantalla.deProceso(help::viewerPid())); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.encima(ayuda, v.id()); }, 5000));
+    };
+    // A click on the window and keys typed into it: the window takes them,
+    // and the help window stays above it.
+    auto usa = [&](Ventana &v, const QString &texto) {
+        SCOPED_TRACE(v.ventana->windowTitle().toStdString() + ", a click and keys");
+        QLineEdit *caja = v.libre(pantalla.marco(ayuda));
+        ASSERT_NE(caja, nullptr);
+        ASSERT_TRUE(Clic(caja));
+        ASSERT_TRUE(Usuario({"type", "--delay", "20", texto}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caja->text() == texto; }, 5000))
+            << caja->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.encima(ayuda, v.id()); }, 2000));
+        QTest::qWait(300); // and there it stays
+        EXPECT_TRUE(pantalla.encima(ayuda, v.id()));
+        EXPECT_TRUE(v.ventana->isActiveWindow());
+    };
+
+    Ventana principal(1039, nullptr, QSize(1000, 800));
+    ASSERT_TRUE(principal.muestra());
+    ASSERT_TRUE(Clic(principal.cajas[0]));
+    f1(principal, 1039);
+    usa(principal, QStringLiteral("1234"));
+
+    // A modal window over it, as the declaration form opens: a click on it
+    // puts it above the help window, until F1 is pressed in it.
+    Ventana formulario(1040, principal.ventana.get(), QSize(800, 600));
+    ASSERT_TRUE(formulario.muestra());
+    QLineEdit *caja = formulario.libre(pantalla.marco(ayuda));
+    ASSERT_NE(caja, nullptr);
+    ASSERT_TRUE(Clic(caja));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.encima(formulario.id(), ayuda); }, 5000));
+    f1(formulario, 1040);
+    usa(formulario, QStringLiteral("5678"));
+    EXPECT_TRUE(mensajes.boxes.isEmpty());
+    help::closeViewer();
+    help::setHelpFile(QString());
+}
+
+} // namespace
