@@ -24,12 +24,21 @@ FabricaImpresora &fabrica()
     return f;
 }
 
-// The reports' PDFs this program wrote, by name: the file (device, inode)
-// each name got.  Only such a file is replaced by a new print of its report.
+// The reports' PDFs this program wrote, by name: the file each name got
+// (device and inode, and its size and when it last changed: an inode freed
+// by a removal is soon given to a new file).  Only such a file, as it was
+// written, is replaced by a new print of its report.
 struct Escrito
 {
     dev_t dev = 0;
     ino_t ino = 0;
+    off_t tamano = 0;
+    timespec cambio{};
+    bool operator==(const Escrito &o) const
+    {
+        return dev == o.dev && ino == o.ino && tamano == o.tamano
+               && cambio.tv_sec == o.cambio.tv_sec && cambio.tv_nsec == o.cambio.tv_nsec;
+    }
 };
 QHash<QString, Escrito> &pdfsEscritos()
 {
@@ -42,14 +51,14 @@ std::optional<Escrito> archivoEn(const QString &ruta)
     struct stat st;
     if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return Escrito{st.st_dev, st.st_ino};
+    return Escrito{st.st_dev, st.st_ino, st.st_size, st.st_ctim};
 }
 
 bool esElEscrito(const QString &ruta)
 {
     const auto it = pdfsEscritos().constFind(ruta);
     const std::optional<Escrito> hay = archivoEn(ruta);
-    return it != pdfsEscritos().constEnd() && hay && hay->dev == it->dev && hay->ino == it->ino;
+    return it != pdfsEscritos().constEnd() && hay && *hay == *it;
 }
 
 } // namespace

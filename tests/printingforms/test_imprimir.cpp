@@ -444,12 +444,16 @@ TEST_F(Imprimir, APrintReplacesNothingAtItsPdfsNameAndTheMessageNamesThePdfWritt
         frmPreview previa(reporte, std::nullopt);
         previa.tlbPrevia_ButtonClick(4);
     };
-    ASSERT_TRUE(escribe(pdf, "%PDF de antes"));
+    const QDateTime antes = QFileInfo(pdf).metadataChangeTime();
+    QTest::qWait(20);
     imprimeDeNuevo();
+    EXPECT_GT(QFileInfo(pdf).metadataChangeTime(), antes);
     EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
     ASSERT_FALSE(env.messages.boxes.isEmpty());
     EXPECT_EQ(env.messages.last().text,
               QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
+    // Another file at the name (the inode the removal freed may be the one
+    // it gets), or the PDF changed in place, is not the one written.
     ASSERT_TRUE(QFile::remove(pdf));
     ASSERT_TRUE(escribe(pdf, "puesto luego"));
     imprimeDeNuevo();
