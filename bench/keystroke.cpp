@@ -47,7 +47,10 @@ int main(int argc, char **argv)
     forma.Form_Load();
     forma.show();
     QApplication::setActiveWindow(&forma);
-    QTest::qWaitForWindowActive(&forma);
+    if (!QTest::qWaitForWindowActive(&forma)) {
+        std::fprintf(stderr, "the form never became the active window\n");
+        return 1;
+    }
     {
         // Box 105 lies on the second category sub-tab of the income tab.
         auto *pestanas = Control<QTabWidget>(&forma, "tab0795");

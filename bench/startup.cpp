@@ -50,7 +50,10 @@ int main(int argc, char **argv)
     QWidget host;
     host.setWindowTitle(QStringLiteral("Velorian"));
     host.show();
-    QTest::qWaitForWindowExposed(&host);
+    if (!QTest::qWaitForWindowExposed(&host)) {
+        std::fprintf(stderr, "the host window was never shown\n");
+        return 1;
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("WINDIR"), t.env().windir);

@@ -77,7 +77,7 @@ protected:
         forma->Form_Load();
         forma->show();
         QApplication::setActiveWindow(forma.get());
-        QTest::qWaitForWindowActive(forma.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
         env.messages.clear();
     }
     QSqlRecord Cabecera(const QString &correl)
