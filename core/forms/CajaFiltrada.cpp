@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include <memory>
 #include <utility>
 
 namespace campos {
@@ -24,6 +25,42 @@ void VaciaPortapapeles()
 {
     if (QClipboard *cb = QApplication::clipboard())
         cb->clear();
+}
+
+class VaciaConBotonDerecho : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton)
+            VaciaPortapapeles();
+        return false;
+    }
+};
+
+// The text box's edit menu as Qt makes it (its words from Qt's catalogue in
+// the program's language), each action named for what it does.
+QMenu *MenuEdicion(QLineEdit *caja)
+{
+    QMenu *menu = caja->createStandardContextMenu();
+    const QList<QPair<const char *, const char *>> nombres{
+        {"&Undo", "Deshacer"},
+        {"&Redo", "Rehacer"},
+        {"Cu&t", "Cortar"},
+        {"&Copy", "Copiar"},
+        {"&Paste", "Pegar"},
+        {"Delete", "Borrar"},
+        {"Select All", "SeleccionarTodo"},
+    };
+    for (QAction *a : menu->actions()) {
+        const QString texto = a->text().section(QLatin1Char('\t'), 0, 0);
+        for (const auto &[fuente, nombre] : nombres)
+            if (texto == QLineEdit::tr(fuente))
+                a->setObjectName(QLatin1String(nombre));
+    }
+    return menu;
 }
 } // namespace
 
@@ -36,7 +73,6 @@ CajaFiltrada::CajaFiltrada(Filtro filtroDeTeclas, bool enMayusculas, QWidget *pa
     , filtro(std::move(filtroDeTeclas))
     , mayusculas(enMayusculas)
 {
-    setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
 }
@@ -58,10 +94,9 @@ bool CajaFiltrada::ContenidoValido() const
     return true;
 }
 
-void CajaFiltrada::ComoTextoSimple()
+void CajaFiltrada::FijaGuarda(Guarda guarda)
 {
-    m_textoSimple = true;
-    setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_guarda = guarda;
 }
 
 void CajaFiltrada::Pega()
@@ -90,23 +125,41 @@ void CajaFiltrada::Pega()
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
     m_recienEntrada = false;
-    const bool pegado = (e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier))
-                        || e->matches(QKeySequence::Paste);
-    if (m_textoSimple && pegado) {
+    if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        if (m_guarda.testFlag(Via::ShiftInsert))
+            VaciaPortapapeles();
+        else
+            Pega();
+        return;
+    }
+    if (e->key() == Qt::Key_Menu) {
+        if (m_guarda.testFlag(Via::TeclaMenu)) {
+            VaciaPortapapeles();
+        } else {
+            const QPoint donde = cursorRect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, donde, mapToGlobal(donde));
+            contextMenuEvent(&menu);
+        }
+        return;
+    }
+    // The keys that change the text another way than typing: a box with a
+    // key filter drops them, as it drops every key that types no character
+    // (the clipboard keeps its text); a box without one takes them, and
+    // pastes within its limit.
+    const bool pegado = e->matches(QKeySequence::Paste) || e->key() == Qt::Key_Paste;
+    const bool otraEdicion = pegado || e->matches(QKeySequence::Cut)
+                             || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)
+                             || e->matches(QKeySequence::DeleteEndOfWord)
+                             || e->matches(QKeySequence::DeleteStartOfWord);
+    if (otraEdicion && ConFiltro()) {
+        e->accept();
+        return;
+    }
+    if (pegado) {
         Pega();
         return;
     }
-    if (pegado || (e->key() == Qt::Key_Menu && !m_textoSimple)) {
-        VaciaPortapapeles();
-        return;
-    }
-    // The text changes by typing only: cut, undo, redo and deleting a word
-    // would change it around the filter.
-    const bool otraEdicion = e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
-                             || e->matches(QKeySequence::Redo)
-                             || e->matches(QKeySequence::DeleteEndOfWord)
-                             || e->matches(QKeySequence::DeleteStartOfWord);
-    if ((otraEdicion && !m_textoSimple) || (e->key() == Qt::Key_Delete && !borraConSupr)) {
+    if (e->key() == Qt::Key_Delete && !borraConSupr) {
         e->accept();
         return;
     }
@@ -184,7 +237,7 @@ bool CajaFiltrada::TragaClic(QMouseEvent *e)
 
 void CajaFiltrada::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton && !m_textoSimple) {
+    if (e->button() == Qt::RightButton && m_guarda.testFlag(Via::BotonDerecho)) {
         VaciaPortapapeles();
         return;
     }
@@ -222,53 +275,22 @@ void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
 
 void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
 {
-    if (!m_textoSimple)
+    const Via via = e->reason() == QContextMenuEvent::Mouse ? Via::BotonDerecho : Via::TeclaMenu;
+    if (m_guarda.testFlag(via))
         return;
-    // The edit menu of a text box, in the program's language; its paste
-    // takes the box's own road (within the limit, through the filter).
-    QMenu menu(this);
-    const bool editable = !isReadOnly();
-    const bool seleccion = hasSelectedText();
-    const auto agrega = [&](const char *nombre,
-                            const QString &texto,
-                            QKeySequence::StandardKey tecla,
-                            bool habilitada,
-                            auto accion) {
-        QAction *a = menu.addAction(texto, this, accion);
-        a->setObjectName(QLatin1String(nombre));
-        a->setShortcut(tecla);
-        a->setEnabled(habilitada);
-    };
-    agrega("Deshacer",
-           QStringLiteral("&Deshacer"),
-           QKeySequence::Undo,
-           editable && isUndoAvailable(),
-           &QLineEdit::undo);
-    menu.addSeparator();
-    agrega("Cortar",
-           QStringLiteral("Cor&tar"),
-           QKeySequence::Cut,
-           editable && seleccion,
-           &QLineEdit::cut);
-    agrega("Copiar", QStringLiteral("&Copiar"), QKeySequence::Copy, seleccion, &QLineEdit::copy);
-    const QClipboard *cb = QApplication::clipboard();
-    agrega("Pegar",
-           QStringLiteral("&Pegar"),
-           QKeySequence::Paste,
-           editable && cb && !cb->text().isEmpty(),
-           &CajaFiltrada::Pega);
-    agrega("Eliminar",
-           QStringLiteral("&Eliminar"),
-           QKeySequence::Delete,
-           editable && seleccion,
-           &QLineEdit::del);
-    menu.addSeparator();
-    agrega("SeleccionarTodo",
-           QStringLiteral("Seleccionar &todo"),
-           QKeySequence::SelectAll,
-           !text().isEmpty(),
-           &QLineEdit::selectAll);
-    menu.exec(e->globalPos());
+    // The text box's own edit menu; its paste takes the box's road (within
+    // the limit, through the filter).
+    std::unique_ptr<QMenu> menu(MenuEdicion(this));
+    if (QAction *pegar = menu->findChild<QAction *>(QStringLiteral("Pegar"))) {
+        disconnect(pegar, &QAction::triggered, this, nullptr);
+        connect(pegar, &QAction::triggered, this, &CajaFiltrada::Pega);
+    }
+    menu->exec(e->globalPos());
+}
+
+void VaciaAlBotonDerecho(QWidget *control)
+{
+    control->installEventFilter(new VaciaConBotonDerecho(control));
 }
 
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)

@@ -5,20 +5,22 @@
 // a filter of the family component: every key typed is first announced
 // (tecleada: the window marks itself changed, see AvisaCambios), Enter moves
 // on (or does what the window asks of it), the key can be upper-cased first,
-// and whatever the filter drops (answers 0) is not typed.  Since the filter is the only check on what is typed, nothing
-// reaches the box around it: Shift+Insert, the paste shortcut, the
-// context-menu key and a right click empty the clipboard, and dropped and
-// composed text are refused, and so are the keys that would change the text
-// another way than typing (cut, undo, redo, deleting a word).  Whatever the
-// box holds can still be checked again when the row is saved
-// (ContenidoValido).  The masked, amount and declaration-form boxes are boxes
-// of this kind with their own filters.
+// and whatever the filter drops (answers 0) is not typed.  Dropped and
+// composed text are refused.  The keys that would change the text another
+// way than typing (the paste shortcut, cut, undo, redo, deleting a word) are
+// keys its filter drops, and that is all they do; a box without a filter
+// (the masked boxes, a folder path, the spouse's RUC) takes them as a plain
+// text box does.  Whatever the box holds can still be checked again when the
+// row is saved (ContenidoValido).  The masked, amount and declaration-form
+// boxes are boxes of this kind.
 //
-// A box whose window asks for a plain text box (ComoTextoSimple) has no such
-// guard: a paste puts the clipboard's first line in, within the limit and
-// through the filter, the clipboard keeps its text, cut and undo work, and
-// the right button and the menu key open the usual edit menu, whose paste
-// takes the same road.
+// Pasting: a box has its window's guard (Guarda), the roads on which it
+// empties the clipboard so that nothing is pasted: Shift+Insert, the
+// context-menu key, the right button.  A road the guard leaves open pastes
+// the clipboard's first line where the cursor is, within the limit and
+// through the filter (Shift+Insert), or opens the text box's edit menu
+// (Qt's own, in the program's language), whose paste takes that same road.
+// The masked boxes have no guard.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -28,11 +30,26 @@
 
 #include "core/forms/Presencia.h"
 
+#include <QFlags>
 #include <QLineEdit>
 
 #include <functional>
 
 namespace campos {
+
+// The roads a paste could take into a box.
+enum class Via {
+    ShiftInsert = 0x1,
+    TeclaMenu = 0x2,    // the context-menu key
+    BotonDerecho = 0x4, // the right mouse button
+};
+Q_DECLARE_FLAGS(Guarda, Via)
+// The guards the windows use: the detail windows' text boxes (Shift+Insert
+// and the right button), the declaration form's boxes and a few windows'
+// (also the context-menu key), and none.
+inline constexpr Guarda GuardaDetalle{Via::ShiftInsert, Via::BotonDerecho};
+inline constexpr Guarda GuardaCompleta{Via::ShiftInsert, Via::TeclaMenu, Via::BotonDerecho};
+inline constexpr Guarda SinGuarda{};
 
 class CajaFiltrada : public QLineEdit
 {
@@ -66,9 +83,12 @@ public:
     bool seleccionaAlEntrar = false;
     bool conservaSeleccionAlClic = false;
 
-    // Makes the box a plain text box (see above).
-    void ComoTextoSimple();
-    bool EsTextoSimple() const { return m_textoSimple; }
+    // The roads on which the box empties the clipboard (GuardaDetalle unless
+    // the window says otherwise).
+    Guarda guarda() const { return m_guarda; }
+    void FijaGuarda(Guarda guarda);
+    // The box has a key filter of its own (filtro, or a window's antesDeTecla).
+    bool ConFiltro() const { return filtro || antesDeTecla; }
     // Pastes the clipboard's first line where the cursor is, as much of it as
     // the limit leaves room for, each character through the filter.
     void Pega();
@@ -109,7 +129,7 @@ private:
     // until the release) is swallowed.
     bool TragaClic(QMouseEvent *e);
     int m_limite = 0;
-    bool m_textoSimple = false;
+    Guarda m_guarda = GuardaDetalle;
     Presencia m_presencia;
     bool m_recienEntrada = false;
     bool m_tragando = false;
@@ -129,9 +149,15 @@ enum class Cambio {
 // it Tecla is Edicion.
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
 
+// A right click on the control (a button of a window whose guard reaches its
+// buttons) empties the clipboard.
+void VaciaAlBotonDerecho(QWidget *control);
+
 // The filters of the family component the windows use.
 CajaFiltrada::Filtro FiltroDigitos();
 CajaFiltrada::Filtro FiltroAlfanumerico(bool separadores, bool letrasEspanolas);
 CajaFiltrada::Filtro FiltroNombre(bool digitos);
 
 } // namespace campos
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(campos::Guarda)

@@ -10,6 +10,7 @@ CajaMascara::CajaMascara(const QString &mascara, QWidget *parent)
     : CajaFiltrada(parent)
 {
     setInputMask(mascara);
+    FijaGuarda(SinGuarda);
 }
 
 QSize CajaMascara::minimumSizeHint() const

@@ -2,7 +2,8 @@
 // A masked input box (the periods "mm/2005" and the dates of the annex
 // windows, the spouse's birth date "##/##/####"): the mask takes the digits,
 // and the box is the annex windows' filtered box for the rest (Enter moves
-// on, nothing is pasted or dropped into it).  Text() gives the text with its
+// on, nothing is dropped into it), without a paste guard: a paste fills the
+// mask as typing would.  Text() gives the text with its
 // "_" prompts, "__/__/____" when nothing was typed.  A click beyond the first
 // free position puts the cursor there, so that what is typed after a click
 // fills the mask from its start.  Its masks: vb::kMascaraEntrada*

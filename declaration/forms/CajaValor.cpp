@@ -10,6 +10,7 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     // What the form selects on entering a box stays selected after the click
     // that entered it.
     conservaSeleccionAlClic = true;
+    FijaGuarda(campos::GuardaCompleta);
     // Every key typed goes to the form, which types what it lets through.
     antesDeTecla = [this](int codigo) {
         const int resultado = m_manejador->CajaTecla(this, codigo);

@@ -274,7 +274,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtRucConyugue = new campos::CajaFiltrada(pagina);
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
     txtRucConyugue->FijaLimite(11);
-    txtRucConyugue->ComoTextoSimple();
+    txtRucConyugue->FijaGuarda(campos::SinGuarda);
     txtRucConyugue->setMaximumWidth(110);
     conyuge->addWidget(txtRucConyugue);
     conyuge->addStretch(1);
@@ -315,6 +315,8 @@ QWidget *Frm0782::PaginaIdentificacion()
     TxtTelefono = new campos::CajaFiltrada(pagina);
     TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
     TxtTelefono->FijaLimite(8);
+    // The telephone and the order number's boxes guard the right button only.
+    TxtTelefono->FijaGuarda(campos::Via::BotonDerecho);
     TxtTelefono->setMaximumWidth(90);
     g->addWidget(TxtTelefono, f++, 1);
 
@@ -337,6 +339,8 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtVerifica = new campos::CajaFiltrada(frmOrden);
     txtVerifica->setObjectName(QStringLiteral("txtVerifica"));
     txtVerifica->FijaLimite(2);
+    txtOrden->FijaGuarda(campos::Via::BotonDerecho);
+    txtVerifica->FijaGuarda(campos::Via::BotonDerecho);
     txtVerifica->setMaximumWidth(40);
     // Entering either box selects what it holds: what is typed replaces it.
     txtOrden->seleccionaAlEntrar = true;

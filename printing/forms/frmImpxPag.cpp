@@ -124,6 +124,8 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     m_desde = new campos::CajaFiltrada(FiltroPaginas(), false, marco);
     m_desde->setText(QStringLiteral("1"));
     m_desde->setObjectName(QStringLiteral("txtPagDesde"));
+    // The page boxes have no paste guard: a paste goes through their filter.
+    m_desde->FijaGuarda(campos::SinGuarda);
     m_desde->setGeometry(twipsToPixels(1440),
                          twipsToPixels(360),
                          twipsToPixels(615),
@@ -135,6 +137,7 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
     m_hasta = new campos::CajaFiltrada(FiltroPaginas(), false, marco);
     m_hasta->setText(QStringLiteral("1"));
     m_hasta->setObjectName(QStringLiteral("txtPagHasta"));
+    m_hasta->FijaGuarda(campos::SinGuarda);
     m_hasta->setGeometry(twipsToPixels(3360),
                          twipsToPixels(360),
                          twipsToPixels(615),

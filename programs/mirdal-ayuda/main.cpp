@@ -10,6 +10,7 @@
 // ends.
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/help.h"
+#include "platform/qtspanish.h"
 #include "programs/mirdal-ayuda/forms/VisorAyuda.h"
 #include "programs/mirdal-ayuda/recursosayuda.h"
 
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
 {
     Limita();
     QApplication app(argc, argv);
+    installQtSpanish();
     const QStringList args = app.arguments();
     const int limite = args.size() == 3 ? args.at(2).toInt() : 0;
     const QUrl carpeta(args.size() == 3 ? args.at(1) : QString());

@@ -9,6 +9,7 @@
 #include "platform/Libreria.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
+#include "platform/qtspanish.h"
 #include "platform/singleinstance.h"
 #include "printing/forms/RegistroModuloImpresion.h"
 
@@ -17,6 +18,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installQtSpanish();
     // Every window opens wide enough for its whole title.
     medidas::InstalaAnchoDeTitulos();
     // VUK_MESSAGES=console sends the message boxes to standard error (scripts

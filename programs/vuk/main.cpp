@@ -7,6 +7,7 @@
 #include "platform/accounts.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/qtspanish.h"
 #include "tools/Entorno.h"
 #include "tools/Personalizado.h"
 
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (command == QLatin1String("host")) {
         QApplication app(argc, argv);
+        installQtSpanish();
         QLabel window(QStringLiteral("Entorno de la familia"));
         window.setWindowTitle(QStringLiteral("Velorian"));
         window.resize(320, 80);
@@ -120,6 +122,7 @@ int main(int argc, char **argv)
         return app.exec();
     }
     QCoreApplication app(argc, argv);
+    installQtSpanish();
     const QStringList args = app.arguments();
     if (command == QLatin1String("init"))
         return init(args);

@@ -1,19 +1,23 @@
 // The filtered box of the annex windows: what the filter drops is not typed,
-// Enter and a full box move on, and nothing gets around the filter by
-// pasting, dropping or composing, into any box of the kind (text, masked,
-// amount).
+// Enter and a full box move on, nothing gets around the filter by dropping or
+// composing, and a paste arrives only by a road its guard leaves open.
 #include "core/Globales.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
+#include "tests/support/ImprimeQString.h"
+#include "tests/support/Pegados.h"
 #include "tests/support/RecordingPresenter.h"
 #include "tests/support/TextoSinTeclas.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -85,9 +89,9 @@ TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
     EXPECT_TRUE(caja->hasFocus());
 }
 
-// Every box of the kind: nothing reaches it but typed keys.  A plain box
+// Every box of the kind: nothing is dropped or composed into it.  A plain box
 // shows that the drop and the composed text would arrive.
-TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
+TEST_F(CajaFiltradaTest, NothingIsDroppedOrComposedIntoAnyBoxOfTheKind)
 {
     struct Caso
     {
@@ -100,49 +104,130 @@ TEST_F(CajaFiltradaTest, NothingIsPastedDroppedOrComposedIntoAnyBoxOfTheKind)
          [] { return new campos::CajaFiltrada(campos::FiltroAlfanumerico(true, false), true); },
          "ab1",
          "AB1"},
-        {"digits",
-         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
-         "123",
-         "123"},
         {"period",
          [] { return new campos::CajaMascara(vb::kMascaraEntradaPeriodo); },
          "04",
          "04/2005"},
-        {"date",
-         [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); },
-         "01022005",
-         "01/02/2005"},
         {"amount", [] { return new campos::CajaMonto(nullptr, false); }, "12.5", "12.5"},
-    };
-    const QList<QPair<const char *, std::function<void(QLineEdit *)>>> pegados{
-        {"Ctrl+V", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert",
-         [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"menu key", [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Menu); }},
-        {"right click", [](QLineEdit *c) { QTest::mouseClick(c, Qt::RightButton); }},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         QLineEdit *caja = Pon(c.crea());
         QTest::keyClicks(caja, c.teclas);
-        const QString texto = caja->displayText();
-        EXPECT_EQ(texto, c.texto);
-        for (const auto &[como, pega] : pegados) {
-            QApplication::clipboard()->setText("9'; DROP");
-            pega(caja);
-            EXPECT_EQ(caja->displayText(), texto) << como;
-            EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << como;
-        }
+        EXPECT_EQ(caja->displayText(), c.texto);
         EXPECT_FALSE(caja->acceptDrops());
         EXPECT_FALSE(prueba::Suelta(caja, "9999"));
         prueba::Compone(caja, "9999");
-        EXPECT_EQ(caja->displayText(), texto);
+        EXPECT_EQ(caja->displayText(), c.texto);
         delete caja;
     }
     auto *comun = Pon(new QLineEdit);
     EXPECT_TRUE(prueba::Suelta(comun, "99"));
     prueba::Compone(comun, "88");
     EXPECT_EQ(comun->text(), "9988");
+}
+
+// A box empties the clipboard on exactly the roads of its guard.  A road the
+// guard leaves open pastes through the filter (once the clipboard emptied on
+// Ctrl+V in every box, and on a right click in the masked ones, which have no
+// guard); the paste shortcut is a key a filter drops, and that is all.
+TEST_F(CajaFiltradaTest, EachGuardEmptiesTheClipboardOnItsOwnRoadsOnly)
+{
+    using prueba::Efecto;
+    const auto digitos = [this](const QString &nombre, campos::Guarda guarda) {
+        auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+        caja->setObjectName(nombre);
+        caja->FijaGuarda(guarda);
+    };
+    digitos(QStringLiteral("detalle"), campos::GuardaDetalle);
+    digitos(QStringLiteral("completa"), campos::GuardaCompleta);
+    digitos(QStringLiteral("botonDerecho"), campos::Via::BotonDerecho);
+    digitos(QStringLiteral("shiftInsert"), campos::Via::ShiftInsert);
+    digitos(QStringLiteral("sinGuarda"), campos::SinGuarda);
+    Pon(new campos::CajaMonto(nullptr, false))->setObjectName(QStringLiteral("monto"));
+    Pon(new campos::CajaMascara(vb::kMascaraEntradaFecha))->setObjectName(QStringLiteral("fecha"));
+    auto *ruta = Pon(new campos::CajaFiltrada);
+    ruta->setObjectName(QStringLiteral("ruta"));
+    ruta->FijaGuarda(campos::SinGuarda);
+    // clang-format off
+    prueba::CompruebaGuardas(&ventana, {
+        //  box               Ctrl+V        Shift+Insert   menu key       right button
+        {"detalle",      Efecto::Nada, Efecto::Vacia, Efecto::Pega,  Efecto::Vacia},
+        {"completa",     Efecto::Nada, Efecto::Vacia, Efecto::Vacia, Efecto::Vacia},
+        {"botonDerecho", Efecto::Nada, Efecto::Pega,  Efecto::Pega,  Efecto::Vacia},
+        {"shiftInsert",  Efecto::Nada, Efecto::Vacia, Efecto::Pega,  Efecto::Pega},
+        {"sinGuarda",    Efecto::Nada, Efecto::Pega,  Efecto::Pega,  Efecto::Pega},
+        {"monto",        Efecto::Nada, Efecto::Vacia, Efecto::Pega,  Efecto::Vacia},
+        {"fecha",        Efecto::Pega, Efecto::Pega,  Efecto::Pega,  Efecto::Pega},
+        {"ruta",         Efecto::Pega, Efecto::Pega,  Efecto::Pega,  Efecto::Pega},
+    });
+    // clang-format on
+}
+
+// What arrives by an open road: the clipboard's first line, through the
+// filter, within the limit; a read-only box takes nothing.
+TEST_F(CajaFiltradaTest, APasteTakesTheFirstLineThroughTheFilterWithinTheLimit)
+{
+    auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+    caja->FijaGuarda(campos::SinGuarda);
+    caja->FijaLimite(6);
+    struct Caso
+    {
+        QString antes, portapapeles, despues;
+    };
+    const QList<Caso> casos{
+        {"", "9'; DROP 12\r\n34", "912"},
+        {"12", "345678", "123456"},
+        {"123456", "7", "123456"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.portapapeles.toStdString());
+        caja->setText(c.antes);
+        caja->end(false);
+        QApplication::clipboard()->setText(c.portapapeles);
+        QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(caja->text(), c.despues);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.portapapeles);
+    }
+    caja->setText(QStringLiteral("1"));
+    caja->setReadOnly(true);
+    QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(caja->text(), "1");
+}
+
+// Qt's own words, in the program's language: the edit menu of a plain text
+// box (a read-only one, as the profession's description) and of a box of
+// the kind, whose paste is its own road.
+TEST_F(CajaFiltradaTest, TheEditMenuSpeaksSpanish)
+{
+    const auto textos = [](QLineEdit *caja) {
+        QStringList t;
+        QTimer::singleShot(0, caja, [&t] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                for (const QAction *a : menu->actions())
+                    if (!a->isSeparator())
+                        t << a->text().section(QLatin1Char('\t'), 0, 0);
+                menu->close();
+            }
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), caja->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(caja, &e);
+        QApplication::processEvents(); // a plain box's menu pops up without waiting
+        return t;
+    };
+    auto *descripcion = Pon(new QLineEdit(QStringLiteral("ABOGADO")));
+    descripcion->setReadOnly(true);
+    EXPECT_EQ(textos(descripcion), QStringList({"&Copiar", "Seleccionar todo"}));
+    auto *caja = Pon(new campos::CajaFiltrada);
+    caja->FijaGuarda(campos::SinGuarda);
+    EXPECT_EQ(textos(caja),
+              QStringList({"&Deshacer",
+                           "&Rehacer",
+                           "Cor&tar",
+                           "&Copiar",
+                           "&Pegar",
+                           "Borrar",
+                           "Seleccionar todo"}));
 }
 
 TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)

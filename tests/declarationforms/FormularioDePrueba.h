@@ -57,14 +57,19 @@ protected:
     {
         CajaValor *caja = forma->TxtValor(casilla);
         EXPECT_NE(caja, nullptr) << casilla;
-        for (QWidget *w = caja; w; w = w->parentWidget()) {
+        Muestra(caja);
+        caja->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return caja;
+    }
+    // Shows the tabs a control of the form lies on.
+    static void Muestra(QWidget *control)
+    {
+        for (QWidget *w = control; w; w = w->parentWidget()) {
             if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
                 if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget()))
                     MuestraPestana(tabs, tabs->indexOf(w));
         }
-        caja->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        return caja;
     }
     // Shows a tab as if the identification checks had passed: the form's
     // checks on leaving the first tab are not the subject of these tests.

@@ -1,6 +1,7 @@
 // Entry of the boxes: the key filters of each kind of box, the assistant
 // boxes, the focus display, the length limits and the paste guards.
 #include "tests/declarationforms/FormularioDePrueba.h"
+#include "tests/support/Pegados.h"
 
 #include "declaration/Calculo0782.h"
 
@@ -182,34 +183,27 @@ TEST_F(Entrada, LengthLimitRefusesTypingButNeverCutsText)
     EXPECT_EQ(T(203), "99999999999999999999");
 }
 
-TEST_F(Entrada, PasteGuards)
+// Each box of the form empties the clipboard on its own roads only: the
+// boxes on Shift+Insert, the menu key and the right button (Ctrl+V, a key
+// their filter drops, once emptied it too); the telephone on the right
+// button; the spouse's birth date (masked) and RUC on none.
+TEST_F(Entrada, EachBoxEmptiesTheClipboardOnItsOwnRoadsOnly)
 {
-    QClipboard *cb = QGuiApplication::clipboard();
-    struct Caso
-    {
-        const char *nombre;
-        std::function<void(CajaValor *)> accion;
-        bool vacia; // the clipboard is emptied
-    };
+    using prueba::Efecto;
     // clang-format off
-    const Caso casos[] = {
-        {"Shift+Insert", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }, true},
-        {"context-menu key", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_Menu); }, true},
-        {"right button", [](CajaValor *c) { QTest::mousePress(c, Qt::RightButton); QTest::mouseRelease(c, Qt::RightButton); }, true},
-        {"Ctrl+V", [](CajaValor *c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }, true},
+    const QList<prueba::GuardaEsperada> filas{
+        //  box               Ctrl+V        Shift+Insert   menu key       right button
+        {"TxtValor_105",   Efecto::Nada, Efecto::Vacia, Efecto::Vacia, Efecto::Vacia},
+        {"TxtValor_811",   Efecto::Nada, Efecto::Vacia, Efecto::Vacia, Efecto::Vacia},
+        {"TxtTelefono",    Efecto::Nada, Efecto::Pega,  Efecto::Pega,  Efecto::Vacia},
+        {"txtRucConyugue", Efecto::Pega, Efecto::Pega,  Efecto::Pega,  Efecto::Pega},
+        {"MkeFecNac",      Efecto::Pega, Efecto::Pega,  Efecto::Pega,  Efecto::Pega},
     };
     // clang-format on
-    for (int box : {105, 811}) {
-        for (const Caso &c : casos) {
-            cb->setText(QStringLiteral("987"));
-            CajaValor *caja = Enfoca(box);
-            caja->clear();
-            c.accion(caja);
-            QApplication::processEvents();
-            EXPECT_EQ(caja->text(), "") << box << " " << c.nombre;
-            EXPECT_EQ(cb->text().isEmpty(), c.vacia) << box << " " << c.nombre;
-            Sale();
-        }
+    for (const prueba::GuardaEsperada &f : filas) {
+        Muestra(Control<QLineEdit>(forma, f.caja));
+        prueba::CompruebaGuardas(forma.get(), {f}, QStringLiteral("1"));
+        Sale();
     }
 }
 

@@ -373,7 +373,7 @@ TEST_F(Identificacion, FieldKeysAndTheBirthDate)
 // pasted (a guard of the other boxes once pasted nothing there and emptied
 // the clipboard), as much of its first line as the limit of 11 leaves room
 // for, box 236 follows it, and the clipboard keeps its text.  The telephone
-// beside it keeps its guard.
+// beside it keeps its guard (the right button).
 TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeepsItsText)
 {
     auto *ruc = prueba::Control<campos::CajaFiltrada>(forma, QStringLiteral("txtRucConyugue"));
@@ -451,6 +451,8 @@ TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeep
     telefono->clear();
     QTest::keyClick(telefono, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(telefono->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("20100066603"));
+    QTest::mouseClick(telefono, Qt::RightButton);
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 

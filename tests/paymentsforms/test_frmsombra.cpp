@@ -14,7 +14,10 @@
 #include "tests/support/ArchivoDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"
 #include "tests/support/Legibilidad.h"
+#include "tests/support/Pegados.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,6 +280,26 @@ TEST_F(Importacion, TypingAFolderMovesTheListsAndImportsNothing)
     EXPECT_EQ(d->flListaFiles->count(), 1);
     Q_EMIT d->DirList->itemActivated(d->DirList->item(0));
     EXPECT_EQ(d->Carpeta(), QDir(carpeta).absolutePath());
+}
+
+// The folder box is a plain path box: a folder copied from elsewhere is
+// pasted by every road and the clipboard keeps it (it once took no paste and
+// emptied the clipboard).
+TEST_F(Importacion, AFolderIsPastedIntoTheFolderBoxByEveryRoad)
+{
+    ASSERT_FALSE(Archivo().escribe(carpeta + "/sub").isEmpty());
+    auto d = Abre();
+    const QString sub = QDir(carpeta + "/sub").absolutePath();
+    using prueba::Efecto;
+    prueba::CompruebaGuardas(d.get(),
+                             {{"txtCarpeta", Efecto::Pega, Efecto::Pega, Efecto::Pega, Efecto::Pega}},
+                             sub);
+    EXPECT_EQ(prueba::Pega(d->txtCarpeta, prueba::Camino::CtrlV, sub), Efecto::Pega);
+    EXPECT_EQ(d->txtCarpeta->text(), sub);
+    QTest::keyClick(d->txtCarpeta, Qt::Key_Return);
+    EXPECT_EQ(d->Carpeta(), sub);
+    EXPECT_EQ(d->flListaFiles->count(), 1);
+    EXPECT_EQ(QApplication::clipboard()->text(), sub);
 }
 
 // Wherever the archive stores the eleven files (a folder, an absolute path)

@@ -2,6 +2,7 @@
 // offscreen platform (or a real X server for the x11 tests).  F1 starts the
 // help viewer built beside the tests.
 #include "platform/database.h"
+#include "platform/qtspanish.h"
 #include "platform/visorexterno.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installQtSpanish();
     db::setBusyTimeout(300);
     help::setViewerProgram(QStringLiteral(BUILD_DIR "/mirdal-ayuda"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -56,6 +56,7 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
                                               i == 3 ? frarazon : Franombres);
         caja->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
         caja->FijaLimite(i == 3 ? 40 : 20);
+        caja->FijaGuarda(campos::SinGuarda); // the number and the amount have one
         txtNombre.insert(i, caja);
     }
     razon->addWidget(txtNombre.value(3));

@@ -41,6 +41,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     TxtEmpresa = new campos::CajaFiltrada(fe);
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
     TxtEmpresa->FijaLimite(40);
+    TxtEmpresa->FijaGuarda(campos::GuardaCompleta);
     (new QHBoxLayout(fe))->addWidget(TxtEmpresa);
     g->addWidget(fe);
 
@@ -70,6 +71,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     auto *fs = new QHBoxLayout;
     fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
     TxtMtoSaldo = NuevoSaldoEntero(marco);
+    TxtMtoSaldo->FijaGuarda(campos::GuardaCompleta);
     fs->addWidget(TxtMtoSaldo);
     fs->addStretch();
     g->addLayout(fs);

@@ -146,6 +146,13 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
             int m = int(QChar(k).toUpper().unicode());
             return libreria().FiltraTeclaNombre(m, true);
         };
+    // Paste guards: the fiduciary's number on every road, the settlor's on
+    // the keys only, the balance on Shift+Insert and the right button, the
+    // descriptions none.
+    TxtNumDoc->FijaGuarda(campos::GuardaCompleta);
+    TxtNumDoc1->FijaGuarda({campos::Via::ShiftInsert, campos::Via::TeclaMenu});
+    for (campos::CajaFiltrada *d : txtDesOtros)
+        d->FijaGuarda(campos::SinGuarda);
 
     // The code lists.
     LlenaComboParamDesc(cboFideicomiso, QStringLiteral("679"), QStringLiteral("*"), 50, 1, false);

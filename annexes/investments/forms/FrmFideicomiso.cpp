@@ -32,6 +32,7 @@ campos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
     auto *c = new campos::CajaFiltrada(padre);
     c->setObjectName(nombre);
     c->FijaLimite(largo);
+    c->FijaGuarda(campos::GuardaCompleta);
     c->filtro = [](int k) {
         return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
     };
@@ -94,6 +95,7 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                  0);
 
     TxtMtoSaldo = NuevoSaldoEntero(this);
+    TxtMtoSaldo->FijaGuarda(campos::GuardaCompleta);
     Saldo(QStringLiteral("Saldo al 31/12/2004"), TxtMtoSaldo, 4);
 
     // The code lists.
@@ -188,6 +190,10 @@ QGroupBox *FrmFideicomiso::ArmaParte(
     p.tipo = d->tipo;
     p.txtDescDoc = d->nombre;
     p.numero = d->numero;
+    // The settlor's number guards the keys only, the beneficiary's every road.
+    p.numero->FijaGuarda(sufijo == QLatin1String("1")
+                             ? campos::Guarda{campos::Via::ShiftInsert, campos::Via::TeclaMenu}
+                             : campos::GuardaCompleta);
     p.tipo->setMinimumContentsLength(20);
     d->Llena(columna);
     connect(d, &campos::FilaDocumento::tipoElegido, this, [this, &p] { Documento_Click(p); });

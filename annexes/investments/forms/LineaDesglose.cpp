@@ -6,6 +6,8 @@ campos::CajaMonto *NuevaLinea(int indice, QWidget *padre, const montos::FormatoM
 {
     auto *caja = new campos::CajaMonto(formato, padre);
     caja->setObjectName(QStringLiteral("TxtMonto_%1").arg(indice));
+    // A breakdown's lines guard every road a paste could take.
+    caja->FijaGuarda(campos::GuardaCompleta);
     return caja;
 }
 

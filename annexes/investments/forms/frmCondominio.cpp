@@ -43,6 +43,11 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     TxtNumRUC = documento->numero;
     CboTipo->setMinimumContentsLength(30);
     TxtNumRUC->FijaLimite(15);
+    // The number guards Shift+Insert and the context-menu key, and a right
+    // click on either button empties the clipboard.
+    TxtNumRUC->FijaGuarda({campos::Via::ShiftInsert, campos::Via::TeclaMenu});
+    for (QPushButton *b : cmddetalle)
+        campos::VaciaAlBotonDerecho(b);
     g->addWidget(new QLabel(QStringLiteral("Tipo de Documento"), cuerpo()), 0, 0);
     g->addWidget(CboTipo, 0, 1);
     g->addWidget(txtDescDoc1, 0, 2);

@@ -77,12 +77,21 @@ void FrmRetenciones::Construye()
     TxtMontoDistribuido->setObjectName(QStringLiteral("TxtMontoDistribuido"));
     TxtMontoDistribuido->FijaLimite(12);
     // The withholding is only shown: no limit of its own.
-    TxtMontoRetenido = anexos::NuevoTexto(QStringLiteral("TxtMontoRetenido"), 0, marco);
+    campos::CajaFiltrada *retenido = anexos::NuevoTexto(QStringLiteral("TxtMontoRetenido"),
+                                                        0,
+                                                        marco);
+    TxtMontoRetenido = retenido;
     for (QLineEdit *monto : {static_cast<QLineEdit *>(TxtMontoDistribuido), TxtMontoRetenido}) {
         monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         monto->setMaximumWidth(140);
     }
     anexos::Derivado(TxtMontoRetenido);
+    // The typed boxes also guard the context-menu key; the shown withholding
+    // none.
+    for (campos::CajaFiltrada *caja :
+         {TxtNumRUC, TxtEntidad, static_cast<campos::CajaFiltrada *>(TxtMontoDistribuido)})
+        caja->FijaGuarda(campos::GuardaCompleta);
+    retenido->FijaGuarda(campos::SinGuarda);
     const QList<QPair<QString, QWidget *>> filas{{QStringLiteral("RUC :"), TxtNumRUC},
                                                  {QStringLiteral("Razón Social"), TxtEntidad},
                                                  {QStringLiteral("Fecha de Pago del Dividendo"),

@@ -143,6 +143,8 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     // both in upper case.
     const auto cambia = [this] { Modificado = true; };
     txtrucdes = m_documento->numero;
+    // The number guards Shift+Insert only; the names have no paste guard.
+    txtrucdes->FijaGuarda(campos::Via::ShiftInsert);
     campos::AvisaCambios(txtrucdes, campos::Cambio::Tecla, cambia);
     id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
     id->addWidget(CboTipo, 0, 1);
@@ -166,6 +168,7 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
                                            i == 3 ? FraRazon : Franombres);
         t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
         t->FijaLimite(i == 3 ? 40 : 20);
+        t->FijaGuarda(campos::SinGuarda);
         campos::AvisaCambios(t, campos::Cambio::Tecla, cambia);
         txtNombre.insert(i, t);
     }

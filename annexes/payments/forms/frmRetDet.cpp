@@ -83,12 +83,16 @@ void frmRetDet::Construye()
     txtNumOri = new campos::CajaFiltrada(Frame1);
     txtNumOri->setObjectName(QStringLiteral("txtNumOri"));
     txtNumOri->FijaLimite(8);
+    // The serie guards Shift+Insert and the right button, the number and the
+    // amount Shift+Insert only.
+    txtNumOri->FijaGuarda(campos::Via::ShiftInsert);
     mskFecEmiOri = new campos::CajaMascara(vb::kMascaraEntradaFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
     // The amount: plain while focused, with separators once left; the box
     // takes the format of a credit note when it is entered with one chosen.
     txtImporte = new campos::CajaMonto(lineasagente::FormatoImporte(false), Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
+    txtImporte->FijaGuarda(campos::Via::ShiftInsert);
     fila(0, QStringLiteral("Período:"), MkePeriodo);
     fila(1, QStringLiteral("Tipo de CDP :"), CmbRetencion);
     g->addWidget(lbltip, 1, 2);

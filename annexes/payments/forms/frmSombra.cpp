@@ -90,6 +90,8 @@ frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
     // The folder shown, which the user may also type (Enter moves the list there).
     txtCarpeta = new campos::CajaFiltrada(Frame1);
     txtCarpeta->setObjectName(QStringLiteral("txtCarpeta"));
+    // A path box: a folder copied from elsewhere is pasted.
+    txtCarpeta->FijaGuarda(campos::SinGuarda);
     Coloca(txtCarpeta, 240, 2445, 5415, 285);
 
     Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);

@@ -1,0 +1,148 @@
+#include "tests/support/Pegados.h"
+
+#include "core/forms/Formularios.h"
+#include "tests/support/VentanaModal.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+namespace prueba {
+
+namespace {
+
+const char *Nombre(Camino c)
+{
+    switch (c) {
+    case Camino::CtrlV:
+        return "Ctrl+V";
+    case Camino::ShiftInsert:
+        return "Shift+Insert";
+    case Camino::TeclaMenu:
+        return "the context-menu key";
+    case Camino::BotonDerecho:
+        return "the right button";
+    }
+    return "";
+}
+
+const char *Nombre(Efecto e)
+{
+    switch (e) {
+    case Efecto::Vacia:
+        return "empties the clipboard";
+    case Efecto::Nada:
+        return "does nothing";
+    case Efecto::Pega:
+        return "pastes";
+    }
+    return "";
+}
+
+// While the road runs, a menu that shows has its paste chosen, if it offers
+// one, and is closed.
+void EligePegarAlMostrarse(QObject *contexto)
+{
+    QTimer::singleShot(0, contexto, [] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        QAction *pegar = menu->findChild<QAction *>(QStringLiteral("Pegar"));
+        if (pegar && pegar->isEnabled())
+            pegar->trigger();
+        menu->close();
+    });
+}
+
+} // namespace
+
+void PrintTo(Efecto e, std::ostream *os)
+{
+    *os << Nombre(e);
+}
+
+Efecto Pega(QLineEdit *caja, Camino camino, const QString &portapapeles)
+{
+    caja->setFocus();
+    caja->clear();
+    QApplication::processEvents();
+    const QString antes = caja->text();
+    QClipboard *cb = QApplication::clipboard();
+    cb->setText(portapapeles);
+    EligePegarAlMostrarse(caja);
+    switch (camino) {
+    case Camino::CtrlV:
+        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Camino::ShiftInsert:
+        QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Camino::TeclaMenu:
+        QTest::keyClick(caja, Qt::Key_Menu);
+        break;
+    case Camino::BotonDerecho: {
+        // The press, then the menu the platform asks for on it.
+        const QPoint punto(4, caja->height() / 2);
+        QTest::mousePress(caja, Qt::RightButton, {}, punto);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
+        QApplication::sendEvent(caja, &menu);
+        QTest::mouseRelease(caja, Qt::RightButton, {}, punto);
+        break;
+    }
+    }
+    QApplication::processEvents();
+    if (caja->text() != antes) {
+        if (cb->text() != portapapeles)
+            ADD_FAILURE() << "a paste arrived and the clipboard changed";
+        return Efecto::Pega;
+    }
+    return cb->text().isEmpty() ? Efecto::Vacia : Efecto::Nada;
+}
+
+void CompruebaGuardas(QWidget *ventana,
+                      const QList<GuardaEsperada> &filas,
+                      const QString &portapapeles)
+{
+    for (const GuardaEsperada &f : filas) {
+        auto *caja = ventana->findChild<QLineEdit *>(f.caja);
+        if (!caja) {
+            ADD_FAILURE() << "no box named " << f.caja.toStdString();
+            continue;
+        }
+        const QList<QPair<Camino, Efecto>> caminos{{Camino::CtrlV, f.ctrlV},
+                                                   {Camino::ShiftInsert, f.shiftInsert},
+                                                   {Camino::TeclaMenu, f.teclaMenu},
+                                                   {Camino::BotonDerecho, f.botonDerecho}};
+        for (const auto &[camino, esperado] : caminos) {
+            const Efecto hecho = Pega(caja, camino, portapapeles);
+            EXPECT_EQ(hecho, esperado)
+                << f.caja.toStdString() << ": " << Nombre(camino) << " " << Nombre(hecho)
+                << ", where it should be that it " << Nombre(esperado);
+        }
+        caja->clear();
+    }
+}
+
+void CompruebaGuardas(const QString &ventana,
+                      const formularios::Apertura &apertura,
+                      const QList<GuardaEsperada> &filas,
+                      const QString &portapapeles)
+{
+    bool corrio = false;
+    AlAbrir<QDialog>(ventana, [&](QDialog &d) {
+        CompruebaGuardas(&d, filas, portapapeles);
+        corrio = true;
+        d.done(0);
+    });
+    EXPECT_TRUE(formularios::abre(ventana, nullptr, apertura)) << ventana.toStdString();
+    EXPECT_TRUE(corrio) << ventana.toStdString() << " did not open modally";
+}
+
+} // namespace prueba
