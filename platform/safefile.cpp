@@ -63,34 +63,43 @@ void SafeFile::setDeviceForTests(const QString &device)
 
 namespace {
 
+// How far the tests take this file system's calls away (see
+// SafeFile::setWithoutNoReplaceForTests).
+int g_sinLlamadas = 0;
+
 // Gives the file `de` the name `a` only where nothing stands at `a`: 0, EEXIST
-// when something does, or the error.  A file system that cannot rename
-// without replacing is asked for a second link instead; one without links
-// gets the name claimed by an empty file of our own first.
+// when something does, or the error.  The name is claimed and given in one
+// step, by a rename that never replaces or else by a second link; a file
+// system with neither gets EOPNOTSUPP, and nothing at `a` is ever replaced.
 int renombraSinReemplazar(const QByteArray &de, const QByteArray &a)
 {
-    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-    if (::link(de.constData(), a.constData()) == 0) {
-        ::unlink(de.constData());
-        return 0;
+    int err = EINVAL;
+    if (g_sinLlamadas < 1) {
+        if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        err = errno;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return errno;
-    const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    if (::rename(de.constData(), a.constData()) == 0)
-        return 0;
-    const int err = errno;
-    ::unlink(a.constData());
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
+        return err;
+    err = EPERM;
+    if (g_sinLlamadas < 2) {
+        if (::link(de.constData(), a.constData()) == 0) {
+            ::unlink(de.constData());
+            return 0;
+        }
+        err = errno;
+    }
+    if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS)
+        return EOPNOTSUPP;
     return err;
 }
 
 } // namespace
+
+void SafeFile::setWithoutNoReplaceForTests(int level)
+{
+    g_sinLlamadas = level;
+}
 
 bool SafeFile::fail(int errnum)
 {
@@ -274,6 +283,9 @@ bool SafeFile::commitNew(const QString &name)
     }
     if (err != 0) {
         fail(err);
+        if (err == EOPNOTSUPP)
+            setErrorString(QStringLiteral("el sistema de archivos no permite dar un nombre "
+                                          "sin reemplazar lo que haya en él"));
         cancelWriting();
         return false;
     }

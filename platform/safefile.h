@@ -56,10 +56,12 @@ public:
     bool commit();
     // finish(), then the new file takes the name `name` (a local path in the
     // target's folder) only where nothing at all stands at it: whatever
-    // stands there is never replaced.  False when something does, with
-    // nameWasTaken() true and the new file kept for another name; false on
-    // any other failure too, the new file then dropped.  On success
-    // fileName() is `name`.
+    // stands there is never replaced, the check and the naming being one
+    // step (a rename that never replaces, or a second link).  False when
+    // something does, with nameWasTaken() true and the new file kept for
+    // another name; false on any other failure too, the new file then
+    // dropped: on a file system that can do neither, nothing is named.  On
+    // success fileName() is `name`.
     bool commitNew(const QString &name);
     bool nameWasTaken() const { return m_nombreOcupado; }
     // Takes the file that commitNew() put in place away again, as long as
@@ -86,6 +88,10 @@ public:
     // between the two, as a slow file system stretches that moment.  False
     // restores normal writing.
     static void setWithoutTmpfileForTests(bool on, std::function<void()> pause = {});
+    // Tests only: commitNew() acts as on a file system without the rename
+    // that never replaces (level 1), or without hard links as well (2); 0
+    // restores normal naming.
+    static void setWithoutNoReplaceForTests(int level);
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }

@@ -3,16 +3,11 @@
 #include "platform/safefile.h"
 #include "printing/Spool.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-#include <optional>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -24,41 +19,18 @@ FabricaImpresora &fabrica()
     return f;
 }
 
-// The reports' PDFs this program wrote, by name: the file each name got
-// (device and inode, and its size and when it last changed: an inode freed
-// by a removal is soon given to a new file).  Only such a file, as it was
-// written, is replaced by a new print of its report.
-struct Escrito
-{
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t tamano = 0;
-    timespec cambio{};
-    bool operator==(const Escrito &o) const
-    {
-        return dev == o.dev && ino == o.ino && tamano == o.tamano
-               && cambio.tv_sec == o.cambio.tv_sec && cambio.tv_nsec == o.cambio.tv_nsec;
-    }
-};
-QHash<QString, Escrito> &pdfsEscritos()
-{
-    static QHash<QString, Escrito> escritos;
-    return escritos;
-}
+// Names a PDF tries before the print gives up.
+constexpr int kNombresPdf = 999;
 
-std::optional<Escrito> archivoEn(const QString &ruta)
+// The n-th name of a PDF whose first name is `primero`: the first name itself
+// for n 1, else its base name, "-", n and its extension ("00000043.pdf" gives
+// "00000043-2.pdf").
+QString nombrePdf(const QString &primero, int n)
 {
-    struct stat st;
-    if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return Escrito{st.st_dev, st.st_ino, st.st_size, st.st_ctim};
-}
-
-bool esElEscrito(const QString &ruta)
-{
-    const auto it = pdfsEscritos().constFind(ruta);
-    const std::optional<Escrito> hay = archivoEn(ruta);
-    return it != pdfsEscritos().constEnd() && hay && *hay == *it;
+    if (n == 1)
+        return primero;
+    const QFileInfo f(primero);
+    return f.dir().filePath(f.completeBaseName() + QStringLiteral("-%1.").arg(n) + f.suffix());
 }
 
 } // namespace
@@ -86,11 +58,10 @@ std::unique_ptr<ImpresoraQt> ImpresoraQt::Cola(const QString &nombre)
     return p;
 }
 
-std::unique_ptr<ImpresoraQt> ImpresoraQt::Pdf(const QString &archivo, NombrePdf nombre)
+std::unique_ptr<ImpresoraQt> ImpresoraQt::Pdf(const QString &archivo)
 {
     std::unique_ptr<ImpresoraQt> p(new ImpresoraQt);
     p->m_archivoPdf = QFileInfo(archivo).absoluteFilePath();
-    p->m_nombrePdf = nombre;
     // The same PDF as a QPrinter in PDF format gives (1200 dpi, A4, the whole
     // sheet), written into memory.
     p->m_pdf = std::make_unique<QPdfWriter>(&p->m_datosPdf);
@@ -129,14 +100,9 @@ void ImpresoraQt::preparaHoja()
                           QSizeF(pulgadas.width() * 1440, pulgadas.height() * 1440));
 }
 
-QString ImpresoraQt::archivoEscrito() const
-{
-    return m_escrito ? QFileInfo(m_archivoPdf).absoluteFilePath() : QString();
-}
-
 bool ImpresoraQt::abre()
 {
-    m_escrito = false;
+    m_escrito.clear();
     if (m_pdf) {
         // A document starts from nothing, even after an abandoned one.
         m_datosPdf.close();
@@ -182,29 +148,36 @@ bool ImpresoraQt::cierra()
     }
     if (!m_pdf)
         return true;
-    // The whole document takes the name at once, or the name keeps what it
-    // held.
     const QByteArray datos = m_datosPdf.data();
     m_datosPdf.close();
     m_datosPdf.setData(QByteArray());
-    QString razon;
-    bool ocupado = false;
-    const bool escrito = m_nombrePdf == NombrePdf::Propio || esElEscrito(m_archivoPdf)
-                             ? safefile::write(m_archivoPdf, datos, &razon)
-                             : safefile::writeNew(m_archivoPdf, datos, &razon, &ocupado);
-    if (!escrito) {
-        m_error = QStringLiteral("no se pudo escribir el archivo ") + m_archivoPdf
-                  + QStringLiteral(" (")
-                  + (ocupado ? QStringLiteral("otro archivo ocupa ese nombre") : razon)
-                  + QLatin1Char(')');
+    return escribePdf(datos);
+}
+
+bool ImpresoraQt::escribePdf(const QByteArray &datos)
+{
+    // The whole document goes into a fresh file beside the first name, which
+    // then takes the first name nothing holds: the check and the naming are
+    // one step, so whatever stands at a name, or is put there meanwhile,
+    // stays.
+    SafeFile pdf(m_archivoPdf);
+    const auto falla = [this](const QString &nombre, const QString &razon) {
+        m_error = QStringLiteral("no se pudo escribir el archivo ") + nombre + QStringLiteral(" (")
+                  + razon + QLatin1Char(')');
         return false;
+    };
+    if (!pdf.open(QIODevice::WriteOnly) || pdf.write(datos) != datos.size() || !pdf.finish())
+        return falla(m_archivoPdf, pdf.errorString());
+    for (int n = 1; n <= kNombresPdf; ++n) {
+        const QString nombre = nombrePdf(m_archivoPdf, n);
+        if (pdf.commitNew(nombre)) {
+            m_escrito = nombre;
+            return true;
+        }
+        if (!pdf.nameWasTaken())
+            return falla(nombre, pdf.errorString());
     }
-    if (m_nombrePdf == NombrePdf::Nuevo) {
-        if (const std::optional<Escrito> hay = archivoEn(m_archivoPdf))
-            pdfsEscritos().insert(m_archivoPdf, *hay);
-    }
-    m_escrito = true;
-    return true;
+    return falla(m_archivoPdf, QStringLiteral("otro archivo ocupa ese nombre"));
 }
 
 void ImpresoraQt::cancela()
@@ -224,10 +197,10 @@ bool ImpresoraQt::fijaOrientacion(bool horizontal)
                                                        : QPageLayout::Portrait);
 }
 
-std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte, NombrePdf nombre)
+std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte)
 {
     if (fabrica())
-        return fabrica()(rutaReporte, nombre);
+        return fabrica()(rutaReporte);
     QPrinterInfo cola = QPrinterInfo::defaultPrinter();
     if (cola.isNull()) {
         const QList<QPrinterInfo> colas = QPrinterInfo::availablePrinters();
@@ -236,7 +209,7 @@ std::unique_ptr<report::Impresora> CreaImpresora(const QString &rutaReporte, Nom
     }
     if (!cola.isNull())
         return ImpresoraQt::Cola(cola.printerName());
-    return ImpresoraQt::Pdf(report::RutaPdf(rutaReporte), nombre);
+    return ImpresoraQt::Pdf(report::RutaPdf(rutaReporte));
 }
 
 void FijaFabricaImpresora(FabricaImpresora f)

@@ -36,12 +36,13 @@ QString rutaLocal(const QString &archivo)
 }
 
 // Prints the pages of the range of a report file of the report folder.  A
-// document that went into a file (there is no print queue) says where, once
-// the file holds it whole.
+// document that went into a file (there is no print queue) says which, once
+// the file holds it whole: a print again of the same report takes a name of
+// its own.
 bool imprime(const QString &archivo, const std::optional<report::RangoHojas> &rango)
 {
     const QString ruta = rutaLocal(archivo);
-    std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta, NombrePdf::Nuevo);
+    std::unique_ptr<report::Impresora> impresora = CreaImpresora(ruta);
     const report::Lectura l = report::LeeImpresion(ruta, rango, *impresora);
     report::MuestraFalloLectura(l);
     const QString escrito = impresora->archivoEscrito();

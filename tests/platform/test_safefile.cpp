@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -213,6 +214,46 @@ TEST(SafeFile, ANewNameIsNeverTakenFromAnything)
     // Taken away again, it goes only while the name still holds it.
     f.withdraw();
     EXPECT_FALSE(safefile::nameTaken(libre));
+}
+
+// Where the rename that never replaces is missing, a second link takes the
+// name; where hard links are missing too, nothing is named: the name was once
+// claimed by an empty file first and then renamed over, so a file put there
+// in between was replaced.  Nothing at the name is ever replaced, and no new
+// file is left beside it.
+TEST(SafeFile, WithoutTheNoReplaceCallsANewNameReplacesNothing)
+{
+    struct Caso
+    {
+        int sinLlamadas;
+        bool libre; // nothing at the name before
+        bool tomado;
+    };
+    const Caso casos[] = {{1, true, true}, {1, false, false}, {2, true, false}, {2, false, false}};
+    const auto restaura = qScopeGuard([] { SafeFile::setWithoutNoReplaceForTests(0); });
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.sinLlamadas << (c.libre ? " free" : " taken"));
+        QTemporaryDir dir;
+        const QString nombre = dir.filePath(QStringLiteral("00000001.pdf"));
+        if (!c.libre)
+            ASSERT_TRUE(escribe(nombre, "ajeno"));
+        SafeFile::setWithoutNoReplaceForTests(c.sinLlamadas);
+        SafeFile f(dir.filePath(QStringLiteral("primero.pdf")));
+        ASSERT_TRUE(f.open());
+        ASSERT_EQ(f.write("propio"), 6);
+        EXPECT_EQ(f.commitNew(nombre), c.tomado);
+        EXPECT_EQ(f.nameWasTaken(), !c.libre && c.sinLlamadas == 1);
+        if (c.sinLlamadas == 2)
+            EXPECT_EQ(f.errorString(),
+                      QStringLiteral("el sistema de archivos no permite dar un nombre sin "
+                                     "reemplazar lo que haya en él"));
+        f.cancelWriting();
+        EXPECT_EQ(lee(nombre),
+                  c.tomado ? QByteArray("propio")
+                           : (c.libre ? QByteArray("<no file>") : QByteArray("ajeno")));
+        EXPECT_EQ(archivos(dir.path()),
+                  c.libre && !c.tomado ? QStringList() : QStringList{"00000001.pdf"});
+    }
 }
 
 // The clean-up takes only the new files of its own targets, of their exact

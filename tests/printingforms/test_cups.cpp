@@ -109,7 +109,7 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
     const QString ruta = escribeReporte(dir.path());
     ASSERT_FALSE(ruta.isEmpty());
     const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
-    auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Propio);
+    auto impresora = ImpresoraQt::Pdf(pdf);
     ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
     EXPECT_EQ(paginasPdf(pdf), 3);
 
@@ -127,36 +127,51 @@ TEST(ImpresionPdf, OwnPdfHoldsTheTextsThePreviewDraws)
     }
     // The printer's PDF is the one CreaImpresora makes when no queue is set up.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        auto porDefecto = CreaImpresora(ruta, NombrePdf::Nuevo);
+        auto porDefecto = CreaImpresora(ruta);
         EXPECT_EQ(static_cast<ImpresoraQt *>(porDefecto.get())->destino(), pdf);
     }
 }
 
-// The PDF takes its name whole or not at all.  Seen before: a link planted at
-// the name had its target overwritten with the PDF (a dangling one made a
-// file outside the report folder), and a full disk left a PDF of a few
+// The PDF takes a name whole or not at all, and only a name that nothing
+// holds.  Seen before: a link planted at the name had its target overwritten
+// with the PDF (a dangling one made a file outside the report folder), and
+// later the link itself was replaced; a full disk left a PDF of a few
 // kilobytes without its end while the print reported success.
-TEST(ImpresionPdf, APdfReplacesALinkAtItsNameAndNeverFollowsIt)
+TEST(ImpresionPdf, APdfTakesTheNextFreeNameAndNeverALinksNorFollowsIt)
 {
     QTemporaryDir dir;
     const QString ruta = escribeReporte(dir.path());
     ASSERT_FALSE(ruta.isEmpty());
-    const QString pdf = dir.filePath(QStringLiteral("00000007.pdf"));
-    const QString ajeno = dir.filePath(QStringLiteral("ajeno.txt"));
-    const QString fuera = dir.filePath(QStringLiteral("fuera.pdf"));
+    const auto nombre = [&](const char *n) { return dir.filePath(QLatin1String(n)); };
+    const QString ajeno = nombre("ajeno.txt");
+    const QString fuera = nombre("fuera.pdf");
     ASSERT_TRUE(escribe(ajeno, "no se toca"));
-    for (const QString &destino : {ajeno, fuera}) {
-        SCOPED_TRACE(destino.toStdString());
-        QFile::remove(pdf);
-        ASSERT_TRUE(QFile::link(destino, pdf));
-        auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Propio);
-        ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
-        EXPECT_FALSE(QFileInfo(pdf).isSymLink());
-        EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
-        EXPECT_EQ(paginasPdf(pdf), 3);
-    }
+    ASSERT_TRUE(QFile::link(ajeno, nombre("00000007.pdf")));
+    ASSERT_TRUE(QFile::link(fuera, nombre("00000007-2.pdf")));
+    auto impresora = ImpresoraQt::Pdf(nombre("00000007.pdf"));
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
+    EXPECT_EQ(impresora->archivoEscrito(), nombre("00000007-3.pdf"));
+    EXPECT_TRUE(lee(nombre("00000007-3.pdf")).trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(paginasPdf(nombre("00000007-3.pdf")), 3);
+    for (const char *enlace : {"00000007.pdf", "00000007-2.pdf"})
+        EXPECT_TRUE(QFileInfo(nombre(enlace)).isSymLink()) << enlace;
     EXPECT_EQ(lee(ajeno), QByteArray("no se toca"));
     EXPECT_FALSE(QFileInfo::exists(fuera));
+
+    // Every name it may take is held: the print fails and says so, and
+    // leaves nothing.
+    for (int n = 3; n <= 999; ++n)
+        ASSERT_TRUE(escribe(dir.filePath(QStringLiteral("00000007-%1.pdf").arg(n)), "ocupado"));
+    const QStringList antes = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    auto llena = ImpresoraQt::Pdf(nombre("00000007.pdf"));
+    const Lectura l = LeeImpresion(ruta, std::nullopt, *llena);
+    EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
+    EXPECT_EQ(l.detalle,
+              QStringLiteral("no se pudo escribir el archivo ") + nombre("00000007.pdf")
+                  + QStringLiteral(" (otro archivo ocupa ese nombre)"));
+    EXPECT_TRUE(llena->archivoEscrito().isEmpty());
+    EXPECT_EQ(lee(nombre("00000007-3.pdf")), QByteArray("ocupado"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), antes);
 }
 
 TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
@@ -166,7 +181,7 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
     ASSERT_FALSE(ruta.isEmpty());
     RecordingPresenter mensajes;
     const auto compruebaFallo = [&](const QString &pdf, const QByteArray &antes) {
-        auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Propio);
+        auto impresora = ImpresoraQt::Pdf(pdf);
         const Lectura l = LeeImpresion(ruta, std::nullopt, *impresora);
         EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
         EXPECT_TRUE(l.detalle.contains(QStringLiteral("no queda espacio en el disco")))
@@ -198,12 +213,16 @@ TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
         = QDir(disco.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     quedan.removeAll(QStringLiteral(".relleno"));
     EXPECT_EQ(quedan, QStringList{QStringLiteral("00000007.pdf")});
-    // With room again the same print gives the whole PDF.
+    // With room again the same print gives the whole PDF, beside the earlier
+    // one.
     disco.vacia();
-    auto impresora = ImpresoraQt::Pdf(enDisco, NombrePdf::Propio);
+    auto impresora = ImpresoraQt::Pdf(enDisco);
     ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
-    EXPECT_TRUE(lee(enDisco).trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(paginasPdf(enDisco), 3);
+    const QString nuevo = disco.ruta() + QStringLiteral("/00000007-2.pdf");
+    EXPECT_EQ(impresora->archivoEscrito(), nuevo);
+    EXPECT_EQ(lee(enDisco), QByteArray("%PDF anterior"));
+    EXPECT_TRUE(lee(nuevo).trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(paginasPdf(nuevo), 3);
 }
 
 TEST(ImpresionCups, ReportPrintsOnACupsQueue)

@@ -148,7 +148,7 @@ TEST(FormularioPdf, EveryPageOfAFullReturnIsInThePdf)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("formulario.pdf"));
-    auto impresora = ImpresoraQt::Pdf(pdf, NombrePdf::Nuevo);
+    auto impresora = ImpresoraQt::Pdf(pdf);
     ASSERT_TRUE(LeeImpresion(localPath(gsRutaArchivo), std::nullopt, *impresora).ok());
     impresora.reset();
 

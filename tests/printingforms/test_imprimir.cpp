@@ -6,6 +6,7 @@
 #include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "platform/paths.h"
+#include "platform/safefile.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/Interprete.h"
 #include "printing/ReporteDeclaracion.h"
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace report;
@@ -96,7 +98,7 @@ protected:
         gsFormulario = QStringLiteral("0762");
         gbEnviadas = false;
         env.messages.clear();
-        FijaFabricaImpresora([this](const QString &, NombrePdf) {
+        FijaFabricaImpresora([this](const QString &) {
             auto p = std::make_unique<Grabadora>();
             p->destino = &impresas;
             return p;
@@ -347,9 +349,8 @@ TEST_F(Imprimir, EveryColumnOfTheListCanBeReached)
 // and a message names that file in full once it holds the whole document.
 TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
 {
-    FijaFabricaImpresora([](const QString &reporte, NombrePdf nombre) {
-        return ImpresoraQt::Pdf(report::RutaPdf(reporte), nombre);
-    });
+    FijaFabricaImpresora(
+        [](const QString &reporte) { return ImpresoraQt::Pdf(report::RutaPdf(reporte)); });
     // What the file held when the message was shown.
     struct Testigo : RecordingPresenter
     {
@@ -385,14 +386,16 @@ TEST_F(Imprimir, APdfWrittenSaysWhereItWent)
 // Whatever stands at the PDF names of the next numbers stays as it was: a
 // user's file, a link, and the PDF of another database's report whose report
 // file was deleted (the PDF once replaced each of them without a word).  The
-// report and its PDF take the first number whose two names are free, the
-// message names that PDF, and printing the same report again from its
-// preview replaces only the PDF this program wrote.
+// report and its PDF take the first number whose two names are free, and the
+// message names that PDF.  Printing the same report again from its preview
+// replaces nothing either, not even its first PDF: a user's file put at the
+// PDF's name after the first print, and one put at the next name while the
+// new PDF was being written, were both replaced, and the message named the
+// user's file as the report's PDF.
 TEST_F(Imprimir, APrintReplacesNothingAtItsPdfsNameAndTheMessageNamesThePdfWritten)
 {
-    FijaFabricaImpresora([](const QString &reporte, NombrePdf nombre) {
-        return ImpresoraQt::Pdf(report::RutaPdf(reporte), nombre);
-    });
+    FijaFabricaImpresora(
+        [](const QString &reporte) { return ImpresoraQt::Pdf(report::RutaPdf(reporte)); });
     const auto escribe = [](const QString &ruta, const QByteArray &datos) {
         QFile f(ruta);
         return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
@@ -406,61 +409,68 @@ TEST_F(Imprimir, APrintReplacesNothingAtItsPdfsNameAndTheMessageNamesThePdfWritt
                                                      "FROM SPOOL"))
                                .toLongLong()
                            + 1;
-    const auto enRpt = [](qint64 n, const char *extension) {
-        return QFileInfo(localPath(gsRutaRpt + QStringLiteral("\\%1.").arg(n, 8, 10, QChar('0'))
-                                   + QLatin1String(extension)))
+    const auto enRpt = [](qint64 n, const QString &cola) {
+        return QFileInfo(
+                   localPath(gsRutaRpt + QStringLiteral("\\%1").arg(n, 8, 10, QChar('0')) + cola))
             .absoluteFilePath();
     };
+    const QString kPdf = QStringLiteral(".pdf");
     QTemporaryDir fuera;
     const QString suyo = fuera.filePath(QStringLiteral("informe.pdf"));
     ASSERT_TRUE(escribe(suyo, "informe del usuario"));
-    ASSERT_TRUE(escribe(enRpt(primero, "pdf"), "mi archivo"));
-    ASSERT_TRUE(QFile::link(suyo, enRpt(primero + 1, "pdf")));
-    ASSERT_TRUE(escribe(enRpt(primero + 2, "pdf"), "%PDF de la otra base"));
+    ASSERT_TRUE(escribe(enRpt(primero, kPdf), "mi archivo"));
+    ASSERT_TRUE(QFile::link(suyo, enRpt(primero + 1, kPdf)));
+    ASSERT_TRUE(escribe(enRpt(primero + 2, kPdf), "%PDF de la otra base"));
 
     frmImprimir f;
     f.CmdImprimir_Click(1);
-    const QString pdf = enRpt(primero + 3, "pdf");
-    EXPECT_EQ(QFileInfo(localPath(gsRutaArchivo)).absoluteFilePath(), enRpt(primero + 3, "PRN"));
+    const qint64 numero = primero + 3;
+    const QString pdf = enRpt(numero, kPdf);
+    EXPECT_EQ(QFileInfo(localPath(gsRutaArchivo)).absoluteFilePath(),
+              enRpt(numero, QStringLiteral(".PRN")));
     EXPECT_EQ(db::scalar(gdbDatos, QStringLiteral("SELECT max(Archivo) FROM SPOOL")).toString(),
-              QFileInfo(enRpt(primero + 3, "PRN")).fileName());
+              QFileInfo(enRpt(numero, QStringLiteral(".PRN"))).fileName());
     ASSERT_FALSE(env.messages.boxes.isEmpty());
     EXPECT_EQ(env.messages.last().text,
               QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
     EXPECT_TRUE(lee(pdf).startsWith("%PDF"));
-    EXPECT_EQ(lee(enRpt(primero, "pdf")), "mi archivo");
-    EXPECT_TRUE(QFileInfo(enRpt(primero + 1, "pdf")).isSymLink());
+    EXPECT_EQ(lee(enRpt(primero, kPdf)), "mi archivo");
+    EXPECT_TRUE(QFileInfo(enRpt(primero + 1, kPdf)).isSymLink());
     EXPECT_EQ(lee(suyo), "informe del usuario");
-    EXPECT_EQ(lee(enRpt(primero + 2, "pdf")), "%PDF de la otra base");
+    EXPECT_EQ(lee(enRpt(primero + 2, kPdf)), "%PDF de la otra base");
     for (qint64 n : {primero, primero + 1, primero + 2})
-        EXPECT_FALSE(QFileInfo::exists(enRpt(n, "PRN"))) << n;
+        EXPECT_FALSE(QFileInfo::exists(enRpt(n, QStringLiteral(".PRN")))) << n;
 
-    // The same report printed again (its preview's Imprimir) replaces its
-    // own PDF; a file put at that name meanwhile is not replaced, and the
-    // message says so.
     const QString reporte = QFileInfo(localPath(gsRutaArchivo)).fileName();
-    const auto imprimeDeNuevo = [&] {
+    // Prints the report again from its preview; `durante` runs while the new
+    // PDF is being written, after it was painted and before it takes a name.
+    const auto imprimeDeNuevo = [&](std::function<void()> durante) {
         env.messages.clear();
+        SafeFile::setWithoutTmpfileForTests(true, std::move(durante));
+        const auto restaura = qScopeGuard([] { SafeFile::setWithoutTmpfileForTests(false); });
         frmPreview previa(reporte, std::nullopt);
         previa.tlbPrevia_ButtonClick(4);
     };
-    const QDateTime antes = QFileInfo(pdf).metadataChangeTime();
-    QTest::qWait(20);
-    imprimeDeNuevo();
-    EXPECT_GT(QFileInfo(pdf).metadataChangeTime(), antes);
-    EXPECT_TRUE(lee(pdf).trimmed().endsWith("%%EOF"));
-    ASSERT_FALSE(env.messages.boxes.isEmpty());
-    EXPECT_EQ(env.messages.last().text,
-              QStringLiteral("El reporte se guardó en el archivo ") + QDir::toNativeSeparators(pdf));
-    // Another file at the name (the inode the removal freed may be the one
-    // it gets), or the PDF changed in place, is not the one written.
+    // A user's file in place of the first PDF, and another put at the next
+    // name while the reprint writes.
     ASSERT_TRUE(QFile::remove(pdf));
     ASSERT_TRUE(escribe(pdf, "puesto luego"));
-    imprimeDeNuevo();
+    imprimeDeNuevo({});
     EXPECT_EQ(lee(pdf), "puesto luego");
-    ASSERT_FALSE(env.messages.boxes.isEmpty());
-    EXPECT_TRUE(env.messages.last().text.contains(QStringLiteral("otro archivo ocupa ese nombre")))
-        << qPrintable(env.messages.last().text);
+    ASSERT_EQ(env.messages.boxes.size(), 1) << qPrintable(env.messages.texts().join('\n'));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("El reporte se guardó en el archivo ")
+                  + QDir::toNativeSeparators(enRpt(numero, QStringLiteral("-2.pdf"))));
+    imprimeDeNuevo([&] { escribe(enRpt(numero, QStringLiteral("-3.pdf")), "puesto durante"); });
+    EXPECT_EQ(lee(pdf), "puesto luego");
+    EXPECT_EQ(lee(enRpt(numero, QStringLiteral("-3.pdf"))), "puesto durante");
+    for (const char *cola : {"-2.pdf", "-4.pdf"}) {
+        EXPECT_TRUE(lee(enRpt(numero, QLatin1String(cola))).trimmed().endsWith("%%EOF")) << cola;
+    }
+    ASSERT_EQ(env.messages.boxes.size(), 1) << qPrintable(env.messages.texts().join('\n'));
+    EXPECT_EQ(env.messages.last().text,
+              QStringLiteral("El reporte se guardó en el archivo ")
+                  + QDir::toNativeSeparators(enRpt(numero, QStringLiteral("-4.pdf"))));
 }
 
 TEST_F(Imprimir, RegisteredUnderThePrintCommandsWindow)
@@ -572,7 +582,7 @@ TEST(Previa, PrintsItsRangeAndClosesOnAFailedPrint)
     RecordingPresenter mensajes;
     QList<ImpresoraDePrueba> impresas;
     bool falla = false;
-    FijaFabricaImpresora([&](const QString &, NombrePdf) {
+    FijaFabricaImpresora([&](const QString &) {
         auto p = std::make_unique<Grabadora>();
         p->destino = &impresas;
         p->fallaEnDibujo = falla ? 0 : -1;
