@@ -7,6 +7,7 @@
 #include "platform/forms/AyudaVentana.h"
 #include "platform/help.h"
 #include "platform/visorexterno.h"
+#include "programs/mirdal-ayuda/forms/EncimaDelDuenio.h"
 #include "tests/support/EsperaAyuda.h"
 #include "tests/support/RecordingPresenter.h"
 #include "tests/x11/GestorDeVentanas.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -201,6 +203,68 @@ TEST_F(AyudaX11, TheHelpWindowWaitsBelowAMessageShownOverItsWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mensaje.isVisible(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.encima(ayuda, formulario.id()); }, 5000));
     EXPECT_TRUE(mensajes.boxes.isEmpty());
+}
+
+// The window checks the stacking order in round trips on its own connection:
+// the order, then the program of each window over its owner.  What the
+// manager changes meanwhile comes in with the answers, into the connection's
+// queue, and its socket says nothing more of it.  Before, such a change was
+// never looked at: the message over the owner went while the window checked,
+// and the window stayed below its owner until the manager changed something
+// else.  Here the test writes what a manager would (no manager runs), and
+// makes the message go during that check.
+class CambiaAlRevisar : public help::EncimaDelDuenio
+{
+public:
+    CambiaAlRevisar(QWidget *ventana, Pantalla &gestor, xcb_window_t mensaje, QList<quint32> sin)
+        : EncimaDelDuenio(ventana)
+        , m_gestor(gestor)
+        , m_mensaje(mensaje)
+        , m_sin(std::move(sin))
+    {}
+    bool cambiado() const { return m_cambiado; }
+
+protected:
+    QList<quint32> Valores(quint32 ventana, quint32 atomo) const override
+    {
+        if (ventana == m_mensaje && !m_cambiado) { // whose the message is
+            m_gestor.pon(0, "_NET_CLIENT_LIST_STACKING", m_sin);
+            m_cambiado = true;
+        }
+        return EncimaDelDuenio::Valores(ventana, atomo);
+    }
+
+private:
+    Pantalla &m_gestor;
+    xcb_window_t m_mensaje;
+    QList<quint32> m_sin; // the order once the message is gone
+    mutable bool m_cambiado = false;
+};
+
+TEST(AyudaX11SinGestor, AChangeMadeWhileTheWindowChecksIsNotMissed)
+{
+    Pantalla gestor;
+    QWidget ventana;
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const auto ayuda = xcb_window_t(ventana.winId());
+    const xcb_window_t duenio = gestor.ventanaPropia();
+    const xcb_window_t mensaje = gestor.ventanaPropia();
+    for (xcb_window_t w : {duenio, mensaje})
+        gestor.pon(w, "_NET_WM_PID", {4242}); // one program's
+    gestor.pon(0, "_NET_CLIENT_LIST_STACKING", {duenio, mensaje, ayuda});
+    CambiaAlRevisar vigia(&ventana, gestor, mensaje, {ayuda, duenio});
+    vigia.Fija(duenio);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gestor.encimaSinGestor(ayuda, duenio); }, 5000));
+
+    // The owner comes above the window, with a message of its program over
+    // it; the message goes while the window checks.
+    gestor.alza(duenio);
+    gestor.alza(mensaje);
+    ASSERT_FALSE(gestor.encimaSinGestor(ayuda, duenio));
+    gestor.pon(0, "_NET_CLIENT_LIST_STACKING", {ayuda, duenio, mensaje});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vigia.cambiado(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gestor.encimaSinGestor(ayuda, duenio); }, 2000));
 }
 
 } // namespace
