@@ -19,8 +19,9 @@
 //
 // Between the two, one line a message: the program writes the URL of each
 // page it asks for, a blank and the X window id of the window asking (0:
-// none); the viewer writes "lista" once it has started, then
-// "mostrada <URL>" or "rechazada <URL>" for each page in turn.
+// none; the viewer takes a line of the URL alone as one of no window); the
+// viewer writes "lista" once it has started, then "mostrada <URL>" or
+// "rechazada <URL>" for each page in turn.
 
 #include <QString>
 

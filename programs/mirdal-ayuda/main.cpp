@@ -4,7 +4,8 @@
 //   mirdal-ayuda FOLDER-URL PAGE-MS
 // FOLDER-URL is the help folder as a file: URL; the pages to show come on
 // standard input, one a line: the page's URL, a blank, and the X window id of
-// the window of Mirdal the help window is to stand above (0: none).  PAGE-MS is the longest the window may stop
+// the window of Mirdal the help window is to stand above (0: none; a line of
+// the URL alone names none too).  PAGE-MS is the longest the window may stop
 // answering (reading, laying out and painting a page): past it the viewer
 // ends itself.  It ends too when its window is closed and when its input
 // ends.
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
             const QByteArray linea = entrada.left(fin);
             entrada.remove(0, fin + 1);
             const qsizetype espacio = linea.indexOf(' ');
-            const QByteArray url = linea.left(espacio);
+            const QByteArray url = espacio < 0 ? linea : linea.left(espacio);
             const quint64 duenio = espacio < 0 ? 0 : linea.mid(espacio + 1).toULongLong();
             const QUrl pagina = QUrl::fromEncoded(url, QUrl::StrictMode);
             const bool mostrada = pagina.isLocalFile()

@@ -14,8 +14,10 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <csignal>
@@ -246,6 +248,42 @@ TEST_F(VisorAyuda, GoodPagesShowInOneViewerWindow)
     help::closeViewer();
     EXPECT_EQ(help::viewerPid(), 0);
     EXPECT_EQ(::kill(pid_t(otro), 0), -1);
+}
+
+// The viewer reads a request a line: the page's URL and, after a blank, the
+// window to stand above (0: none).  A line of the URL alone names none too.
+// Before, the viewer cut such a line at the blank it does not have, and
+// refused the page as one with an empty URL.
+TEST_F(VisorAyuda, ARequestLineNamesTheWindowToStandAboveOrNone)
+{
+    const QByteArray url = QUrl::fromLocalFile(
+                               pagina(1039, "<html><body><p>PRINCIPAL</p></body></html>"))
+                               .toEncoded();
+    QProcess visor;
+    visor.start(QStringLiteral(BUILD_DIR "/mirdal-ayuda"),
+                {QUrl::fromLocalFile(carpeta).toString(QUrl::FullyEncoded), QStringLiteral("4000")});
+    auto respuesta = [&visor] {
+        (void) QTest::qWaitFor([&] { return visor.canReadLine(); }, 10000);
+        return visor.readLine().trimmed();
+    };
+    ASSERT_EQ(respuesta(), "lista");
+    const struct
+    {
+        const char *caso;
+        QByteArray linea;
+    } casos[] = {
+        {"a window", url + " 4242"},
+        {"none", url + " 0"},
+        {"the URL alone", url},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        visor.write(c.linea + '\n');
+        EXPECT_EQ(respuesta(), "mostrada " + url);
+    }
+    visor.closeWriteChannel();
+    EXPECT_TRUE(visor.waitForFinished(10000));
+    EXPECT_EQ(visor.exitCode(), 0);
 }
 
 // F1 held down asks again and again: in the window while the no-help message

@@ -36,6 +36,23 @@ public:
         const qsizetype b = pila.indexOf(abajo);
         return a >= 0 && b >= 0 && a > b;
     }
+    // Whether window `arriba` stands above `abajo` in the X server's own
+    // stacking order, where no manager frames them.
+    bool encimaSinGestor(xcb_window_t arriba, xcb_window_t abajo)
+    {
+        xcb_query_tree_reply_t *arbol = xcb_query_tree_reply(m_c,
+                                                             xcb_query_tree(m_c, m_raiz),
+                                                             nullptr);
+        QList<quint32> pila; // bottom to top
+        if (arbol) {
+            const xcb_window_t *hijas = xcb_query_tree_children(arbol);
+            pila = QList<quint32>(hijas, hijas + xcb_query_tree_children_length(arbol));
+        }
+        std::free(arbol);
+        const qsizetype a = pila.indexOf(arriba);
+        const qsizetype b = pila.indexOf(abajo);
+        return a >= 0 && b >= 0 && a > b;
+    }
     // The window the process shows (0: none on the screen).
     xcb_window_t deProceso(qint64 pid)
     {
@@ -80,27 +97,56 @@ public:
         xcb_flush(m_c);
     }
 
+    // What a manager does, for a test that stands in for one: writes a
+    // property of 32-bit values (window ids, a process id) on a window (0:
+    // the root), or raises a window, and returns once the server has done it.
+    void pon(xcb_window_t w, const char *nombre, const QList<quint32> &lista)
+    {
+        const xcb_atom_t tipo = qstrcmp(nombre, "_NET_WM_PID") == 0 ? XCB_ATOM_CARDINAL
+                                                                    : XCB_ATOM_WINDOW;
+        xcb_change_property(m_c,
+                            XCB_PROP_MODE_REPLACE,
+                            w ? w : m_raiz,
+                            atomo(nombre, false),
+                            tipo,
+                            32,
+                            uint32_t(lista.size()),
+                            lista.constData());
+        espera();
+    }
+    void alza(xcb_window_t w)
+    {
+        const uint32_t arriba = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_c, w, XCB_CONFIG_WINDOW_STACK_MODE, &arriba);
+        espera();
+    }
+
 private:
+    xcb_atom_t atomo(const char *nombre, bool siExiste = true)
+    {
+        const auto largo = uint16_t(qstrlen(nombre));
+        xcb_intern_atom_reply_t *r
+            = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, siExiste, largo, nombre), nullptr);
+        const xcb_atom_t valor = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return valor;
+    }
+    // A round trip: what was sent before it is done.
+    void espera() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     // A property of 32-bit values (window ids, a process id, extents).
     QList<quint32> valores(xcb_window_t w, const char *nombre)
     {
-        xcb_intern_atom_reply_t *atomo
-            = xcb_intern_atom_reply(m_c,
-                                    xcb_intern_atom(m_c, 1, uint16_t(qstrlen(nombre)), nombre),
-                                    nullptr);
+        const xcb_atom_t a = atomo(nombre);
         QList<quint32> lista;
-        if (atomo && atomo->atom != XCB_ATOM_NONE) {
+        if (a != XCB_ATOM_NONE) {
             xcb_get_property_reply_t *p = xcb_get_property_reply(
-                m_c,
-                xcb_get_property(m_c, 0, w, atomo->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
-                nullptr);
+                m_c, xcb_get_property(m_c, 0, w, a, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
             if (p && p->format == 32) {
                 const auto *v = static_cast<const quint32 *>(xcb_get_property_value(p));
                 lista = QList<quint32>(v, v + xcb_get_property_value_length(p) / 4);
             }
             std::free(p);
         }
-        std::free(atomo);
         return lista;
     }
 

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -61,19 +62,7 @@ EncimaDelDuenio::EncimaDelDuenio(QWidget *ventana)
     xcb_change_window_attributes(m_conexion, m_raiz, XCB_CW_EVENT_MASK, &eventos);
     xcb_flush(m_conexion);
     m_aviso = new QSocketNotifier(xcb_get_file_descriptor(m_conexion), QSocketNotifier::Read, this);
-    connect(m_aviso, &QSocketNotifier::activated, this, [this] {
-        bool cambio = false;
-        while (xcb_generic_event_t *evento = xcb_poll_for_event(m_conexion)) {
-            if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
-                cambio = cambio
-                         || reinterpret_cast<xcb_property_notify_event_t *>(evento)->atom == m_pila;
-            std::free(evento);
-        }
-        if (xcb_connection_has_error(m_conexion))
-            m_aviso->setEnabled(false);
-        else if (cambio)
-            Revisa();
-    });
+    connect(m_aviso, &QSocketNotifier::activated, this, &EncimaDelDuenio::Atiende);
 }
 
 EncimaDelDuenio::~EncimaDelDuenio()
@@ -103,6 +92,28 @@ void EncimaDelDuenio::Fija(quint64 duenio)
         xcb_flush(qt);
     }
     m_ventana->raise();
+}
+
+void EncimaDelDuenio::Atiende()
+{
+    bool cambio = false;
+    while (xcb_generic_event_t *evento = xcb_poll_for_event(m_conexion)) {
+        if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            cambio = cambio
+                     || reinterpret_cast<xcb_property_notify_event_t *>(evento)->atom == m_pila;
+        std::free(evento);
+    }
+    if (xcb_connection_has_error(m_conexion)) {
+        m_aviso->setEnabled(false);
+        return;
+    }
+    if (!cambio)
+        return;
+    Revisa();
+    // What the manager changed while the window waited for its answers was
+    // read then, and waits in the connection's queue, where the socket says
+    // nothing of it: it is looked at once more, back in the event loop.
+    QTimer::singleShot(0, this, &EncimaDelDuenio::Atiende);
 }
 
 void EncimaDelDuenio::Revisa()

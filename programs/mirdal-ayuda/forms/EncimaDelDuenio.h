@@ -37,13 +37,19 @@ public:
     // is shown; it raises the window, above the new owner.
     void Fija(quint64 duenio);
 
+protected:
+    // A property of 32-bit values (window ids, a process id), read in a round
+    // trip on the watch's connection, while the manager may go on changing
+    // the stacking order (a test changes it here).
+    virtual QList<quint32> Valores(quint32 ventana, quint32 atomo) const;
+
 private:
+    // Reads what the manager says on the watch's connection; a change of the
+    // stacking order has the window checked.
+    void Atiende();
     // The manager changed its stacking order: the window goes back above its
     // owner when the owner stands above it.
     void Revisa();
-
-    // A property of 32-bit values (window ids, a process id).
-    QList<quint32> Valores(quint32 ventana, quint32 atomo) const;
 
     QWidget *m_ventana;
     quint64 m_duenio = 0;
