@@ -11,7 +11,7 @@ namespace montos {
 namespace {
 
 // The number an amount's text stands for: separators removed, "" and "."
-// are zero (as the windows' checks read it).
+// are zero (both readings agree on every text either of them admits).
 double Numero(const QString &texto)
 {
     QString t = texto;
@@ -25,7 +25,7 @@ bool FormatoMonto::Admite(const QString &texto) const
     if (texto.trimmed().isEmpty())
         return true;
     QString t = texto;
-    if (lectura == Lectura::Anexo)
+    if (lectura == Lectura::ComasDescartadas)
         t = FormateaMonto(t);
     t = t.trimmed();
     if (!vb::IsNumeric(t))
@@ -43,7 +43,7 @@ bool FormatoMonto::Admite(const QString &texto) const
         return false;
     if (decimales > 0)
         return fraccion.size() <= decimales;
-    if (lectura == Lectura::Numerica) {
+    if (lectura == Lectura::ComasEntreCifras) {
         const double v = vb::ToNumber(numero);
         return v == std::trunc(v);
     }

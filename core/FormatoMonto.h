@@ -15,22 +15,25 @@
 
 namespace montos {
 
-// How a text is read as an amount.
+// How a text is read as an amount.  The two part at commas and at a point
+// without digits: ",5", "5," and "1,,2" are amounts read the first way (5, 5
+// and 12) and no numbers the second; "." is zero the first way and no number
+// the second.
 enum class Lectura {
-    // As the annex windows' checks read it: every comma dropped wherever it
-    // stands; "0" and "." alone are zero.
-    Anexo,
-    // As a numeric text (vb::IsNumeric: commas only between digits), as the
-    // declaration form reads its boxes.
-    Numerica,
+    // Every comma dropped wherever it stands, then read as a numeric text;
+    // a blank, "0" or "." alone is zero (FormateaMonto).
+    ComasDescartadas,
+    // A numeric text as it stands (vb::IsNumeric): commas only between two
+    // digits, and at least one digit.
+    ComasEntreCifras,
 };
 
 struct FormatoMonto
 {
-    Lectura lectura = Lectura::Anexo;
+    Lectura lectura = Lectura::ComasDescartadas;
     // The digits an amount may have before the point (0: any number) and
     // after it; with no decimals no point is typed, and an amount is whole
-    // (its decimals zeros; read as a numeric text, its value whole).
+    // (its decimals zeros; read with commas between digits, its value whole).
     int enteros = 10;
     int decimales = 2;
     // An empty box shows "0.00" when it takes the focus, and a text that is

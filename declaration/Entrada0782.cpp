@@ -31,7 +31,7 @@ montos::FormatoMonto Formato(int largo,
                              bool absolutoFuera)
 {
     montos::FormatoMonto f;
-    f.lectura = montos::Lectura::Numerica;
+    f.lectura = montos::Lectura::ComasEntreCifras;
     f.enteros = 0;
     f.decimales = 0;
     f.largo = largo;

@@ -149,14 +149,21 @@ QString ImporteGrabado(const QString &texto, int tipoComprobante)
     return vb::Format(tipoComprobante == 7 ? -v : v, vb::kMascaraDecimalPlanaSinCeroInicial);
 }
 
-int TeclaImporte(const QString &texto, int tecla, bool notaCredito)
+int TeclaImporte(const QString &texto, int tecla, bool notaCredito, qsizetype cursor)
 {
     const bool punto = texto.contains(QLatin1Char('.'));
     if (!punto && texto.size() == EnterosImporte(notaCredito) && tecla != 8)
         tecla = '.';
     if (tecla == '.' && punto)
         return 0;
-    return libreria().FiltraTeclaNumero(tecla, true, false, false);
+    tecla = libreria().FiltraTeclaNumero(tecla, true, false, false);
+    if (tecla == 0 || tecla == 8 || tecla == 13)
+        return tecla;
+    // Two decimals at most, wherever the key goes.
+    QString queda = texto;
+    queda.insert(cursor < 0 || cursor > queda.size() ? queda.size() : cursor, QChar(tecla));
+    const qsizetype enPunto = queda.indexOf(QLatin1Char('.'));
+    return enPunto >= 0 && queda.size() - enPunto - 1 > 2 ? 0 : tecla;
 }
 
 bool ImporteCabe(const QString &texto, bool notaCredito)
@@ -164,6 +171,11 @@ bool ImporteCabe(const QString &texto, bool notaCredito)
     QString t = texto;
     return vb::Format(vb::Val(QuitaComas(t)), vb::kMascaraDecimalPlana).size()
            <= FormatoImporte(notaCredito).largo;
+}
+
+bool ImporteValido(const QString &texto, bool notaCredito)
+{
+    return FormatoImporte(notaCredito).Admite(texto) && ImporteCabe(texto, notaCredito);
 }
 
 QString MovimientoBancario(const QString &monto)

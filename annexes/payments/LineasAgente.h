@@ -60,13 +60,18 @@ montos::FormatoMonto FormatoImporte(bool notaCredito);
 // A receipt's amount as stored: a credit note (type 7) negative.
 QString ImporteGrabado(const QString &texto, int tipoComprobante);
 // The key filter of a receipt's amount box: the key to type, 0 to drop it.
-// Past 12 integer digits (11 for a credit note) any key but Backspace becomes
-// the decimal point.
-int TeclaImporte(const QString &texto, int tecla, bool notaCredito);
+// `texto` is what the box holds around the key (a selection the key replaces
+// taken out) and `cursor` where the key goes (-1: at the end).  Past 12
+// integer digits (11 for a credit note) any key but Backspace becomes the
+// decimal point; a key that would leave more than two decimals is dropped.
+int TeclaImporte(const QString &texto, int tecla, bool notaCredito, qsizetype cursor = -1);
 // The amount fits its box: as plain digits with two decimals
 // (vb::kMascaraDecimalPlana) no longer than the box's typing limit
 // (FormatoImporte: 15 characters, 14 for a credit note).
 bool ImporteCabe(const QString &texto, bool notaCredito);
+// The amount is one the box takes as it stands (FormatoImporte: no more than
+// two decimals) and it fits: what the box shows is what is stored.
+bool ImporteValido(const QString &texto, bool notaCredito);
 
 // The bank movement a tax on financial transactions stands for (the amount
 // divided by 0.0008), as shown; empty for an empty amount.

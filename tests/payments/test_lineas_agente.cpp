@@ -39,7 +39,7 @@ TEST(LineasAgenteTest, PeriodsDatesAndAmounts)
     EXPECT_EQ(MovimientoBancario(" "), "");
 }
 
-TEST(LineasAgenteTest, TheReceiptAmountTakesTwelveIntegerDigitsElevenForACreditNote)
+TEST(LineasAgenteTest, TheReceiptAmountTakesTwelveIntegerDigitsElevenForACreditNoteAndTwoDecimals)
 {
     struct Tecla
     {
@@ -47,6 +47,7 @@ TEST(LineasAgenteTest, TheReceiptAmountTakesTwelveIntegerDigitsElevenForACreditN
         int tecla;
         bool notaCredito;
         int resultado;
+        qsizetype cursor = -1;
     };
     for (const Tecla &t : {Tecla{"123456789012", '5', false, '.'},
                            Tecla{"12345678901", '5', false, '5'},
@@ -54,9 +55,24 @@ TEST(LineasAgenteTest, TheReceiptAmountTakesTwelveIntegerDigitsElevenForACreditN
                            Tecla{"12345678901", 8, true, 8},
                            Tecla{"12.5", '.', false, 0},
                            Tecla{"12", 'a', false, 0},
-                           Tecla{"12", 13, false, 0}})
-        EXPECT_EQ(TeclaImporte(t.texto, t.tecla, t.notaCredito), t.resultado)
-            << t.texto << " " << t.tecla;
+                           Tecla{"12", 13, false, 0},
+                           // A third decimal was typed, then stored rounded.
+                           Tecla{"12.3", '4', false, '4'},
+                           Tecla{"12.34", '5', false, 0},
+                           Tecla{"12.34", '5', false, '5', 0},
+                           Tecla{"12.34", '5', false, 0, 3},
+                           Tecla{"12345", '.', false, 0, 1},
+                           Tecla{"12345", '.', false, '.', 3},
+                           Tecla{"123456789012", '5', false, 0, 0},
+                           Tecla{"12.34", 8, false, 8}})
+        EXPECT_EQ(TeclaImporte(t.texto, t.tecla, t.notaCredito, t.cursor), t.resultado)
+            << t.texto << " " << t.tecla << " at " << t.cursor;
+
+    // What the box takes as it stands and what it stores agree.
+    EXPECT_TRUE(ImporteValido("1,234,567.89", false));
+    EXPECT_FALSE(ImporteValido("1234567.891", false));
+    EXPECT_TRUE(ImporteValido("12345678901.5", true));
+    EXPECT_FALSE(ImporteValido("123456789012.5", true));
 }
 
 } // namespace

@@ -3,12 +3,18 @@
 #include "annexes/payments/LineasAgente.h"
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/frmRetDet.h"
+#include "core/ModGen00.h"
 #include "core/forms/CajaMonto.h"
 #include "core/listadetalle/TablaAnexo.h"
 #include "core/listadetalle/forms/AccionesLista.h"
+#include "platform/vbformat.h"
 #include "tests/paymentsforms/LineasPrueba.h"
+#include "tests/support/ImprimeQString.h"
 
 #include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
 
 using anexos::Modo;
 using msg::Answer;
@@ -167,6 +173,93 @@ TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
         Linea("tip_cp = 7")));
     EXPECT_EQ(Filas("TMP_F0762RETDET"),
               QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-200.00|0"});
+}
+
+// The amount once left read 1234567.891 while Aceptar said "grabada" and
+// stored 1234567.89.  Typing takes two decimals at most; a text with more
+// that the program put there stays as it is and the amount check refuses it.
+// By every road to Aceptar, what the box shows when Aceptar is pressed is what
+// is stored (negative for a credit note), or nothing is stored.
+TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
+{
+    enum class Camino { Tab, Clic, Enter, Atajo };
+    struct Caso
+    {
+        const char *tipo;
+        const char *teclas;  // typed, or
+        const char *puesto;  // put there by the program
+        const char *grabado; // mto_imp_cp; none: refused
+    };
+    const Caso casos[] = {
+        {"02", "1234567.891", nullptr, "1234567.89"},
+        {"02", "12.3456", nullptr, "12.34"},
+        {"02", "150.00", nullptr, "150.00"},
+        {"02", "0.5", nullptr, ".50"},
+        {"07", "1234567.891", nullptr, "-1234567.89"},
+        {"07", "150.00", nullptr, "-150.00"},
+        {"02", nullptr, "1234567.891", nullptr},
+        {"07", nullptr, "12.3456", nullptr},
+    };
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+            auto *monto = Hijo<QLineEdit>(d, "txtImporte");
+            QString alAceptar;
+            QObject::connect(d.boton(0), &QPushButton::pressed, &d, [&] {
+                alAceptar = monto->text();
+            });
+            for (Camino camino : {Camino::Tab, Camino::Clic, Camino::Enter, Camino::Atajo}) {
+                SCOPED_TRACE(std::string(c.tipo) + " " + (c.teclas ? c.teclas : c.puesto)
+                             + ", road " + std::to_string(int(camino)));
+                Receta(d, "10", c.tipo, "1", "123", "30092005", QString::fromLatin1(c.teclas));
+                if (c.puesto) {
+                    monto->setFocus();
+                    monto->setText(QString::fromLatin1(c.puesto));
+                }
+                const QString escrito = monto->text();
+                env.messages.clear();
+                alAceptar.clear();
+                switch (camino) {
+                case Camino::Tab:
+                    QTest::keyClick(monto, Qt::Key_Tab);
+                    EXPECT_FALSE(monto->hasFocus());
+                    Pulsa(d, 0);
+                    break;
+                case Camino::Clic: // the click on Aceptar leaves the box
+                    Pulsa(d, 0);
+                    break;
+                case Camino::Enter:
+                    QTest::keyClick(monto, Qt::Key_Return); // moves on to Aceptar
+                    QApplication::processEvents();
+                    ASSERT_EQ(QApplication::focusWidget(), d.boton(0));
+                    QTest::keyClick(d.boton(0), Qt::Key_Return);
+                    break;
+                case Camino::Atajo:
+                    QTest::keyClick(monto, Qt::Key_A, Qt::AltModifier);
+                    QTest::qWait(300); // the button's short animated click
+                    break;
+                }
+                QApplication::processEvents();
+                ASSERT_FALSE(env.messages.boxes.isEmpty());
+                const QStringList filas = Filas("TMP_F0762RETDET");
+                if (!c.grabado) {
+                    EXPECT_EQ(env.messages.texts(),
+                              QStringList{"El valor total del comprobante de pago es invalido"});
+                    EXPECT_EQ(monto->text(), escrito);
+                    EXPECT_TRUE(filas.isEmpty());
+                    continue;
+                }
+                EXPECT_EQ(env.messages.last().text,
+                          "La información fue grabada satisfactoriamente. ");
+                ASSERT_EQ(filas.size(), 1);
+                const QString grabado = filas.first().section('|', 8, 8);
+                EXPECT_EQ(grabado, QString::fromLatin1(c.grabado));
+                QString mostrado = alAceptar;
+                EXPECT_EQ(vb::Val(QuitaComas(mostrado)), std::abs(vb::Val(grabado)))
+                    << alAceptar.toStdString();
+                ASSERT_TRUE(db::run(gdbDatos, "DELETE FROM TMP_F0762RETDET"));
+            }
+        }));
+    }
 }
 
 // A consolidated agent (type 99) takes a period and an amount per line.  Its

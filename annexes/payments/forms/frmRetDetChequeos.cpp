@@ -148,9 +148,11 @@ void frmRetDet::AgregaChequeos()
                    {},
                    txtImporte});
     // These three judge the amount whole: the base does not check it again.
+    // An amount with more decimals than the box takes is refused here as
+    // well: it would be stored rounded, not as the box shows it.
     AgregaChequeo({[this, critica] {
-                       return !lineasagente::ImporteCabe(txtImporte->text(),
-                                                         CodigoTipo() == QLatin1String("07"))
+                       return !lineasagente::ImporteValido(txtImporte->text(),
+                                                           CodigoTipo() == QLatin1String("07"))
                               && critica(QStringLiteral(
                                   "El valor total del comprobante de pago es invalido"));
                    },

@@ -44,8 +44,9 @@ void frmRetDet::FiltraTeclas()
         else
             MensajeError(QStringLiteral("La fecha de emisión no es válida "), windowTitle());
     };
-    // The amount: digits and one decimal point; once its whole part is full
-    // any key types the point, Enter too (Enter moves on otherwise).
+    // The amount: digits, one decimal point and two decimals at most; once
+    // its whole part is full any key types the point, Enter too (Enter moves
+    // on otherwise).
     txtImporte->filtro = [this](int codigo) { return TeclaImporte(codigo); };
     txtImporte->alEnter = [this] {
         const int r = TeclaImporte(13);
@@ -83,6 +84,12 @@ void frmRetDet::FiltraTeclas()
 
 int frmRetDet::TeclaImporte(int codigo) const
 {
-    const QString texto = txtImporte->hasSelectedText() ? QString() : txtImporte->text();
-    return lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"));
+    // The key replaces the selection: what stays around it, and where it goes.
+    QString texto = txtImporte->text();
+    qsizetype cursor = txtImporte->cursorPosition();
+    if (txtImporte->hasSelectedText()) {
+        cursor = txtImporte->selectionStart();
+        texto.remove(cursor, txtImporte->selectedText().size());
+    }
+    return lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"), cursor);
 }
