@@ -147,7 +147,7 @@ bool SafeFile::open(OpenMode mode)
         // Only a file (or a link, which is replaced itself) gives way to the
         // new one: never a folder, a device or a pipe.
         struct stat actual;
-        if (::lstat(QFile::encodeName(m_target).constData(), &actual) == 0
+        if (!m_paraNombreNuevo && ::lstat(QFile::encodeName(m_target).constData(), &actual) == 0
             && !S_ISREG(actual.st_mode) && !S_ISLNK(actual.st_mode))
             return fail(S_ISDIR(actual.st_mode) ? EISDIR : EINVAL);
         const QFileInfo info(m_target);
@@ -169,7 +169,8 @@ bool SafeFile::open(OpenMode mode)
         m_lockFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
         // The new file keeps the permissions of the one it replaces.
         struct stat st;
-        if (::lstat(QFile::encodeName(m_target).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (!m_paraNombreNuevo && ::lstat(QFile::encodeName(m_target).constData(), &st) == 0
+            && S_ISREG(st.st_mode))
             ::fchmod(m_fd, st.st_mode & 07777);
     }
     QIODevice::open(mode | Unbuffered);
@@ -329,6 +330,7 @@ bool write(const QString &target, const QByteArray &data, QString *error)
 bool writeNew(const QString &target, const QByteArray &data, QString *error, bool *taken)
 {
     SafeFile f(target);
+    f.setForNewName();
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size()
                     && f.commitNew(target);
     if (taken)

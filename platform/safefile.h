@@ -64,6 +64,11 @@ public:
     // success fileName() is `name`.
     bool commitNew(const QString &name);
     bool nameWasTaken() const { return m_nombreOcupado; }
+    // Before open(): the file will take a name nothing holds (commitNew), so
+    // whatever stands at the target counts for nothing: open() neither
+    // refuses a folder or a device there nor gives the new file the
+    // permissions of a file there.
+    void setForNewName() { m_paraNombreNuevo = true; }
     // Takes the file that commitNew() put in place away again, as long as
     // its name still holds that very file (when what follows the commit,
     // such as its record, failed).
@@ -113,6 +118,7 @@ private:
     dev_t m_dev = 0; // the new file itself, as opened
     ino_t m_ino = 0;
     bool m_nombreOcupado = false;
+    bool m_paraNombreNuevo = false;
     int m_fd = -1;
     int m_lockFd = -1; // holds the new file's lock until commit or cancel
     bool m_failed = false;

@@ -100,6 +100,7 @@ SpoolRegistration::SpoolRegistration(const QSqlDatabase &database,
         auto file = std::make_unique<SafeFile>(ruta);
         // A report is thousands of short lines.
         file->setBuffered(true);
+        file->setForNewName();
         if (!file->open(QIODevice::WriteOnly)) {
             const QString carpeta = localPath(m_carpeta);
             lanza(QFileInfo(carpeta).isDir() ? ErrPathAccess : ErrPathNotFound,

@@ -161,6 +161,7 @@ bool ImpresoraQt::escribePdf(const QByteArray &datos)
     // one step, so whatever stands at a name, or is put there meanwhile,
     // stays.
     SafeFile pdf(m_archivoPdf);
+    pdf.setForNewName();
     const auto falla = [this](const QString &nombre, const QString &razon) {
         m_error = QStringLiteral("no se pudo escribir el archivo ") + nombre + QStringLiteral(" (")
                   + razon + QLatin1Char(')');

@@ -174,6 +174,50 @@ TEST(ImpresionPdf, APdfTakesTheNextFreeNameAndNeverALinksNorFollowsIt)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), antes);
 }
 
+// What stands at the first name counts for nothing: a folder there once
+// failed the print ("es una carpeta") instead of passing to the next name,
+// and a user's file there gave the new PDF its permissions (none at all, or
+// every one).
+TEST(ImpresionPdf, WhatStandsAtTheFirstNameNeitherStopsThePdfNorGivesItItsPermissions)
+{
+    QTemporaryDir dir;
+    const QString ruta = escribeReporte(dir.path());
+    ASSERT_FALSE(ruta.isEmpty());
+    const auto nombre = [&](const char *n) { return dir.filePath(QLatin1String(n)); };
+    // A PDF's permissions where nothing stood.
+    auto libre = ImpresoraQt::Pdf(nombre("libre.pdf"));
+    ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *libre).ok());
+    const QFile::Permissions normales = QFile::permissions(libre->archivoEscrito());
+    struct Caso
+    {
+        const char *nombre;
+        std::function<bool(const QString &)> pon;
+    };
+    const QList<Caso> casos{
+        {"a folder", [](const QString &r) { return QDir().mkdir(r); }},
+        {"a file without permissions",
+         [](const QString &r) {
+             return escribe(r, "ajeno") && QFile::setPermissions(r, QFile::Permissions());
+         }},
+        {"a file open to all",
+         [](const QString &r) {
+             return escribe(r, "ajeno") && QFile::setPermissions(r, QFile::Permissions(0x7777));
+         }},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString primero = dir.filePath(QStringLiteral("%1.pdf").arg(++n, 8, 10, QChar('0')));
+        ASSERT_TRUE(c.pon(primero));
+        auto impresora = ImpresoraQt::Pdf(primero);
+        ASSERT_TRUE(LeeImpresion(ruta, std::nullopt, *impresora).ok());
+        const QString escrito = impresora->archivoEscrito();
+        EXPECT_EQ(escrito, dir.filePath(QStringLiteral("%1-2.pdf").arg(n, 8, 10, QChar('0'))));
+        EXPECT_EQ(QFile::permissions(escrito), normales);
+        EXPECT_TRUE(lee(escrito).trimmed().endsWith("%%EOF"));
+    }
+}
+
 TEST(ImpresionPdf, APdfThatCannotBeWrittenIsNotLeftAndTheMessageSaysWhy)
 {
     QTemporaryDir dir;
