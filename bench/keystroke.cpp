@@ -46,11 +46,13 @@ int main(int argc, char **argv)
     Frm0782 forma;
     forma.Form_Load();
     forma.show();
-    QApplication::setActiveWindow(&forma);
-    if (!QTest::qWaitForWindowActive(&forma)) {
-        std::fprintf(stderr, "the form never became the active window\n");
+    // Without a window manager the server never activates the window: it is
+    // made the application's active window, and the keys go to the box.
+    if (!QTest::qWaitForWindowExposed(&forma)) {
+        std::fprintf(stderr, "the form was never shown\n");
         return 1;
     }
+    QApplication::setActiveWindow(&forma);
     {
         // Box 105 lies on the second category sub-tab of the income tab.
         auto *pestanas = Control<QTabWidget>(&forma, "tab0795");
