@@ -55,23 +55,35 @@ char *campo16(char *p, int valor)
         *p++ = '-';
         valor = -valor;
     }
-    const int cifras = valor < 10 ? 1 : valor < 100 ? 2 : valor < 1000 ? 3 : valor < 10000 ? 4 : 5;
-    p += cifras;
-    char *q = p;
-    while (valor >= 100) {
-        const int par = (valor % 100) * 2;
-        valor /= 100;
-        *--q = kPares[par + 1];
-        *--q = kPares[par];
+    const unsigned v = unsigned(valor); // at most 32768
+    if (v < 10) {
+        p[0] = char('0' + v);
+        p[1] = '|';
+        return p + 2;
     }
-    if (valor >= 10) {
-        *--q = kPares[valor * 2 + 1];
-        *--q = kPares[valor * 2];
-    } else {
-        *--q = char('0' + valor);
+    if (v < 100) {
+        memcpy(p, kPares + 2 * v, 2);
+        p[2] = '|';
+        return p + 3;
     }
-    *p++ = '|';
-    return p;
+    const unsigned alto = v / 100, bajo = v % 100;
+    if (alto < 10) {
+        p[0] = char('0' + alto);
+        memcpy(p + 1, kPares + 2 * bajo, 2);
+        p[3] = '|';
+        return p + 4;
+    }
+    if (alto < 100) {
+        memcpy(p, kPares + 2 * alto, 2);
+        memcpy(p + 2, kPares + 2 * bajo, 2);
+        p[4] = '|';
+        return p + 5;
+    }
+    p[0] = char('0' + alto / 100);
+    memcpy(p + 1, kPares + 2 * (alto % 100), 2);
+    memcpy(p + 3, kPares + 2 * bajo, 2);
+    p[5] = '|';
+    return p + 6;
 }
 
 // The most bytes campo16 writes.

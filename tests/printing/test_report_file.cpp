@@ -56,6 +56,8 @@ TEST(ReportWriter, PositionedWritersWriteExactLines)
          "pPos|300|350|ORVAL|True|16|0|"},
         {[](ReportWriter &w) { w.ImprimeCuadro(150, 300, 1700, 1640, 0); },
          "pCuadro|150|300|1700|1640|0|"},
+        {[](ReportWriter &w) { w.ImprimeCuadro(-32768, 32767, 20000, 10005, 0); },
+         "pCuadro|-32768|32767|20000|10005|0|"},
         {[](ReportWriter &w) { w.ImprimeNuevaHoja(); }, "pNuevaHoja"},
         {[](ReportWriter &w) { w.ImprimePos(HeadLine::orientacion()); },
          "<!Orientacion!>V<!/Orientacion!>"},
