@@ -525,19 +525,24 @@ public:
         if (negativo)
             ++q;
         const qsizetype inicio = q;
+        const qsizetype tope = qMin(n, q + 6);
         int valor = 0;
-        while (q < n && q - inicio < 6 && unsigned(d[q] - '0') <= 9)
+        while (q < tope && unsigned(d[q] - '0') <= 9)
             valor = valor * 10 + (d[q++] - '0');
-        if (q > inicio && q < n && d[q] == '|') {
-            if (negativo)
-                valor = -valor;
-            if (valor < std::numeric_limits<qint16>::min()
-                || valor > std::numeric_limits<qint16>::max())
-                return false;
-            *out = valor;
-            m_pos = q + 1;
-            return true;
-        }
+        if (q == inicio || q == n || d[q] != '|')
+            return enteroGeneral(out);
+        if (negativo)
+            valor = -valor;
+        if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
+            return false;
+        *out = valor;
+        m_pos = q + 1;
+        return true;
+    }
+
+    // Any other number: blanks, a sign, decimals (see numeroCampo).
+    Q_NEVER_INLINE bool enteroGeneral(int *out)
+    {
         QByteArrayView c;
         if (!campo(&c))
             return false;
