@@ -199,8 +199,12 @@ QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase 
         }
         QString otroNumero;
         const QString clave = ClaveAgente(enteroDe(fila.at(5)), textoDe(fila.at(6), otroNumero));
-        if (!deCasilla->contains(clave))
-            deCasilla->insert(clave, nombreDe(fila));
+        // The first row of an agent names it (one look-up: a new entry
+        // grows the table).
+        const qsizetype antes = deCasilla->size();
+        QString &nombre = (*deCasilla)[clave];
+        if (deCasilla->size() != antes)
+            nombre = nombreDe(fila);
     }));
     return agentes;
 }
