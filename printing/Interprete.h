@@ -81,6 +81,7 @@ private:
     int m_tamano = 0;
     bool m_negrita = false;
 };
+
 // Maps a page of the given size in twips onto a device rectangle.
 void PreparaPagina(QPainter &painter, const QRect &dispositivo, const QSizeF &paginaTwips);
 
