@@ -203,8 +203,13 @@ qint64 SafeFile::writeData(const char *data, qint64 len)
 {
     if (m_failed || m_fd < 0)
         return -1;
-    if (!m_buffered)
-        return writeAll(data, len) ? len : -1;
+    // A block as large as the buffer's goes to the file as it is, once what
+    // is buffered before it has gone.
+    if (!m_buffered || len >= kBloque) {
+        if (!flushPending() || !writeAll(data, len))
+            return -1;
+        return len;
+    }
     m_pending.append(data, len);
     if (m_pending.size() >= kBloque && !flushPending())
         return -1;

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 
@@ -433,19 +434,28 @@ struct Mascara
 const Mascara &mascaraDe(const QString &mask)
 {
     thread_local QHash<QString, Mascara> mascaras;
-    thread_local QString ultima;
-    thread_local const Mascara *ultimaMascara = nullptr;
-    // The same mask as the last call, most often the very same string.
-    if (ultimaMascara
-        && ((mask.constData() == ultima.constData() && mask.size() == ultima.size())
-            || mask == ultima))
-        return *ultimaMascara;
+    // The masks asked for last: a listing takes turns among a few of them
+    // (its amounts', its total's), most often the very same strings.  Each
+    // keeps its string, whose text therefore stays where it is unchanged.
+    struct Reciente
+    {
+        QString texto;
+        const Mascara *mascara = nullptr;
+    };
+    thread_local std::array<Reciente, 4> recientes;
+    thread_local int proxima = 0;
+    for (const Reciente &r : recientes)
+        if (r.mascara && mask.constData() == r.texto.constData() && mask.size() == r.texto.size())
+            return *r.mascara;
+    for (const Reciente &r : recientes)
+        if (r.mascara && mask == r.texto)
+            return *r.mascara;
     auto it = mascaras.constFind(mask);
     if (it == mascaras.constEnd()) {
-        if (mascaras.size() > 256) {
+        // A mask added may move the others: none is kept among the last.
+        recientes = {};
+        if (mascaras.size() > 256)
             mascaras.clear();
-            ultimaMascara = nullptr;
-        }
         Mascara m;
         m.sections = splitSections(mask);
         for (const QString &sec : m.sections)
@@ -472,8 +482,8 @@ const Mascara &mascaraDe(const QString &mask)
         }
         it = mascaras.insert(mask, m);
     }
-    ultima = mask;
-    ultimaMascara = &*it;
+    recientes[proxima] = {mask, &*it};
+    proxima = (proxima + 1) % int(recientes.size());
     return *it;
 }
 
@@ -509,64 +519,86 @@ bool formatText(QStringView text, const Mascara &m, QString &out)
     if (i != n || (intEnd == intStart && fracEnd == fracStart))
         return false;
 
-    // The digits kept (integer, then maxDecimals decimals), rounded half up,
-    // with d[0] for a carry.
     const int decimals = m.maxDecimals;
     const qsizetype enteros = intEnd - lead;
     if (enteros + decimals > 60)
         return false;
+    const qsizetype fracLen = fracEnd - fracStart;
+
+    // Lays out the integer places (the zeros the mask asks for, then the
+    // digits, grouped by three) and the decimals shown; entero(j) and
+    // decimal(j) give the digits kept.
+    const auto escribe = [&](int digitos, bool cero, int shown, auto entero, auto decimal) {
+        const int mostrados = qMax(digitos, m.minDigits);
+        if (mostrados > 200)
+            return false;
+        const int grupos = m.grouping && mostrados > 0 ? (mostrados - 1) / 3 : 0;
+        const qsizetype largo = (negative && !cero ? 1 : 0) + mostrados + grupos
+                                + (m.hasPoint ? 1 : 0) + shown;
+        out.resize(largo);
+        char16_t *o = reinterpret_cast<char16_t *>(out.data());
+        if (negative && !cero)
+            *o++ = u'-';
+        const int ceros = mostrados - digitos;
+        int hastaComa = m.grouping ? (mostrados - 1) % 3 + 1 : mostrados + 1;
+        for (int j = 0; j < mostrados; ++j) {
+            if (hastaComa == 0) {
+                *o++ = u',';
+                hastaComa = 3;
+            }
+            --hastaComa;
+            *o++ = j < ceros ? u'0' : char16_t(entero(j - ceros));
+        }
+        if (m.hasPoint)
+            *o++ = u'.';
+        for (int j = 0; j < shown; ++j)
+            *o++ = char16_t(decimal(j));
+        return true;
+    };
+
+    // Without a rounding up (most amounts already have the mask's decimals or
+    // fewer) the digits are the text's, the missing decimals zeros.
+    if (decimals >= fracLen || t[fracStart + decimals] < u'5') {
+        const int tomados = int(qMin<qsizetype>(fracLen, decimals));
+        bool cero = enteros == 0;
+        for (int j = 0; j < tomados && cero; ++j)
+            cero = t[fracStart + j] == u'0';
+        int shown = qMax(m.minDecimals, tomados);
+        while (shown > m.minDecimals && t[fracStart + shown - 1] == u'0')
+            --shown;
+        return escribe(
+            int(enteros),
+            cero,
+            shown,
+            [&](int j) { return t[lead + j]; },
+            [&](int j) { return j < tomados ? t[fracStart + j] : u'0'; });
+    }
+
+    // The digits kept (integer, then maxDecimals decimals), rounded half up,
+    // with d[0] for a carry.
     char d[64];
     d[0] = '0';
     int k = 1;
     for (qsizetype j = lead; j < intEnd; ++j)
         d[k++] = char(t[j]);
-    const qsizetype fracLen = fracEnd - fracStart;
     for (int j = 0; j < decimals; ++j)
-        d[k++] = j < fracLen ? char(t[fracStart + j]) : '0';
-    bool carry = false;
-    if (decimals < fracLen && t[fracStart + decimals] >= u'5') {
-        int j = k - 1;
-        while (d[j] == '9')
-            d[j--] = '0';
-        ++d[j];
-        carry = j == 0;
-    }
-    const int primera = carry ? 0 : 1; // the first integer digit
+        d[k++] = char(t[fracStart + j]);
+    int j = k - 1;
+    while (d[j] == '9')
+        d[j--] = '0';
+    ++d[j];
+    const int primera = j == 0 ? 0 : 1; // the first integer digit (d[0] after a carry)
     const int finEnteros = k - decimals;
-    bool cero = primera == finEnteros;
-    for (int j = primera; j < k && cero; ++j)
-        cero = d[j] == '0';
-    // With a carry only, d[primera] is the first integer digit, never a zero.
-    const int digitos = finEnteros - primera;
-    const int mostrados = qMax(digitos, m.minDigits);
-    if (mostrados > 200)
-        return false;
+    // Rounded up, the number is never zero.
     int shown = decimals;
     while (shown > m.minDecimals && d[finEnteros + shown - 1] == '0')
         --shown;
-
-    const int grupos = m.grouping && mostrados > 0 ? (mostrados - 1) / 3 : 0;
-    const qsizetype largo = (negative && !cero ? 1 : 0) + mostrados + grupos + (m.hasPoint ? 1 : 0)
-                            + shown;
-    out.resize(largo);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    if (negative && !cero)
-        *o++ = u'-';
-    const int ceros = mostrados - digitos;
-    int hastaComa = m.grouping ? (mostrados - 1) % 3 + 1 : mostrados + 1;
-    for (int j = 0; j < mostrados; ++j) {
-        if (hastaComa == 0) {
-            *o++ = u',';
-            hastaComa = 3;
-        }
-        --hastaComa;
-        *o++ = char16_t(j < ceros ? '0' : d[primera + j - ceros]);
-    }
-    if (m.hasPoint)
-        *o++ = u'.';
-    for (int j = 0; j < shown; ++j)
-        *o++ = char16_t(d[finEnteros + j]);
-    return true;
+    return escribe(
+        finEnteros - primera,
+        false,
+        shown,
+        [&](int i) { return d[primera + i]; },
+        [&](int i) { return d[finEnteros + i]; });
 }
 
 QString formatDecimal(const Decimal &value, const QString &mask)

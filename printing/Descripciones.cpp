@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include <charconv>
+#include <cstring>
 
 namespace report {
 
@@ -105,18 +106,48 @@ ConsultaAgentes consultaAgentes(const QString &columnas,
     return c;
 }
 
+// A whole number as the engine gives it (64 bits), anything else as
+// QVariant::toInt() reads it.
+int enteroDe(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::LongLong)
+        return int(*static_cast<const qlonglong *>(valor.constData()));
+    return valor.toInt();
+}
+
+// The text of a value: the text it holds, anything else written into `otro`.
+const QString &textoDe(const QVariant &valor, QString &otro)
+{
+    if (valor.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(valor.constData());
+    otro = valor.toString();
+    return otro;
+}
+
 // The agent's name of a row of the statement: business name and first
 // surname joined, then the second surname and the given names (a missing one
 // as ""), trimmed.
 QString nombreDe(const QVariantList &fila)
 {
-    QString nombre = fila.at(0).toString();
-    nombre += fila.at(1).toString();
-    nombre += QLatin1Char(' ');
-    nombre += fila.at(2).toString();
-    nombre += QLatin1Char(' ');
-    nombre += fila.at(3).toString();
-    return nombre.trimmed();
+    QString otros[4];
+    const QString &razon = textoDe(fila.at(0), otros[0]);
+    const QString &paterno = textoDe(fila.at(1), otros[1]);
+    const QString &materno = textoDe(fila.at(2), otros[2]);
+    const QString &nombres = textoDe(fila.at(3), otros[3]);
+    QString nombre(razon.size() + paterno.size() + materno.size() + nombres.size() + 2,
+                   Qt::Uninitialized);
+    QChar *p = nombre.data();
+    const auto pon = [&p](const QString &parte) {
+        memcpy(p, parte.constData(), size_t(parte.size()) * sizeof(QChar));
+        p += parte.size();
+    };
+    pon(razon);
+    pon(paterno);
+    *p++ = QLatin1Char(' ');
+    pon(materno);
+    *p++ = QLatin1Char(' ');
+    pon(nombres);
+    return std::move(nombre).trimmed();
 }
 
 void lanzaSiFalla(const db::Error &e)
@@ -154,11 +185,26 @@ QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase 
                                               {},
                                               {});
     QHash<QString, QHash<QString, QString>> agentes;
+    // The agents of the box of the last row (rows of one box come together):
+    // the box's table stays where it is until another box is added.
+    QString ultimaCasilla;
+    QHash<QString, QString> *deCasilla = nullptr;
     lanzaSiFalla(db::forEachRow(database, c.sql, c.valores, [&](const QVariantList &fila) {
-        QHash<QString, QString> &deCasilla = agentes[ClaveCasilla(fila.at(4).toString())];
-        const QString clave = ClaveAgente(fila.at(5).toInt(), fila.at(6).toString());
-        if (!deCasilla.contains(clave))
-            deCasilla.insert(clave, nombreDe(fila));
+        QString otro;
+        const QString &casilla = textoDe(fila.at(4), otro);
+        if (!deCasilla || casilla != ultimaCasilla) {
+            deCasilla = &agentes[ClaveCasilla(casilla)];
+            // A copy of its own: the row's text is written over by the next row.
+            ultimaCasilla = QString(casilla.constData(), casilla.size());
+        }
+        QString otroNumero;
+        const QString clave = ClaveAgente(enteroDe(fila.at(5)), textoDe(fila.at(6), otroNumero));
+        // The first row of an agent names it (one look-up: a new entry
+        // grows the table).
+        const qsizetype antes = deCasilla->size();
+        QString &nombre = (*deCasilla)[clave];
+        if (deCasilla->size() != antes)
+            nombre = nombreDe(fila);
     }));
     return agentes;
 }
@@ -173,26 +219,34 @@ QString ClaveCasilla(const QString &casilla)
 
 QString ClaveAgente(int tipDocRet, const QString &numDocRet)
 {
+    QString clave;
+    EscribeClaveAgente(clave, tipDocRet, numDocRet);
+    return clave;
+}
+
+void EscribeClaveAgente(QString &clave, int tipDocRet, QStringView numDocRet)
+{
     qsizetype fin = numDocRet.size();
     while (fin > 0 && numDocRet.at(fin - 1) == QLatin1Char(' '))
         --fin;
-    const QStringView numero = QStringView(numDocRet).first(fin);
+    const QStringView numero = numDocRet.first(fin);
     char cifras[16];
     const auto r = std::to_chars(cifras, cifras + sizeof cifras, tipDocRet);
     const qsizetype largo = r.ptr - cifras;
     // A number of ASCII characters (the common case) is put in capitals here.
-    QString clave(largo + 1 + fin, Qt::Uninitialized);
+    clave.resize(largo + 1 + fin);
     char16_t *p = reinterpret_cast<char16_t *>(clave.data());
     for (qsizetype i = 0; i < largo; ++i)
         *p++ = char16_t(cifras[i]);
     *p++ = u'|';
     for (const QChar c : numero) {
         const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return QString::number(tipDocRet) + QLatin1Char('|') + numero.toString().toUpper();
+        if (u >= 0x80) {
+            clave = QString::number(tipDocRet) + QLatin1Char('|') + numero.toString().toUpper();
+            return;
+        }
         *p++ = u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
     }
-    return clave;
 }
 
 QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero)

@@ -38,6 +38,9 @@ QString ClaveCasilla(const QString &casilla);
 // The key of an agent: the number without regard to letter case and
 // trailing blanks, as the table compares it.
 QString ClaveAgente(int tipDocRet, const QString &numDocRet);
+// The same key written into `clave`, in the memory it has: for a look-up on
+// every row of a listing.
+void EscribeClaveAgente(QString &clave, int tipDocRet, QStringView numDocRet);
 // Every row of a PARAM group at once, as DescParam gives them, by
 // ClaveParam(argumento).
 QHash<QString, QString> DescripcionesParam(const QSqlDatabase &database, const QString &numero);

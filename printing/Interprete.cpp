@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cstring>
 #include <limits>
 
 namespace report {
@@ -83,9 +84,10 @@ public:
     {
         if (m_pos >= m_datos.size())
             return false;
-        qsizetype fin = m_datos.indexOf('\n', m_pos);
-        if (fin < 0)
-            fin = m_datos.size();
+        const char *datos = m_datos.constData();
+        const auto *salto = static_cast<const char *>(
+            memchr(datos + m_pos, '\n', size_t(m_datos.size() - m_pos)));
+        const qsizetype fin = salto ? salto - datos : m_datos.size();
         qsizetype largo = fin - m_pos;
         while (largo > 0 && m_datos.at(m_pos + largo - 1) == '\r')
             --largo;
@@ -295,22 +297,39 @@ void PreparaPagina(QPainter &painter, const QRect &dispositivo, const QSizeF &pa
 
 void PintaTrazo(QPainter &painter, const Trazo &t)
 {
+    PintorTrazos(painter).pinta(t);
+}
+
+void PintorTrazos::pinta(const Trazo &t)
+{
     if (t.tipo == Trazo::Tipo::Linea) {
-        QPen pen(Qt::black);
-        pen.setWidth(1);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.drawLine(t.x, t.y, t.x2, t.y2);
+        if (m_pluma != Pluma::Linea) {
+            QPen pen(Qt::black);
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+            m_painter.setPen(pen);
+            m_pluma = Pluma::Linea;
+        }
+        m_painter.drawLine(t.x, t.y, t.x2, t.y2);
         return;
     }
-    QFont f(t.fuente);
-    f.setPixelSize(qMax(1, t.tamano * 20));
-    f.setBold(t.negrita);
-    painter.setFont(f);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(t.x, t.y, 40000, 40000),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     t.texto);
+    if (!m_hayFuente || t.fuente != m_fuente || t.tamano != m_tamano || t.negrita != m_negrita) {
+        QFont f(t.fuente);
+        f.setPixelSize(qMax(1, t.tamano * 20));
+        f.setBold(t.negrita);
+        m_painter.setFont(f);
+        m_hayFuente = true;
+        m_fuente = t.fuente;
+        m_tamano = t.tamano;
+        m_negrita = t.negrita;
+    }
+    if (m_pluma != Pluma::Texto) {
+        m_painter.setPen(Qt::black);
+        m_pluma = Pluma::Texto;
+    }
+    m_painter.drawText(QRectF(t.x, t.y, 40000, 40000),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                       t.texto);
 }
 
 bool Impresora::orientacion(bool horizontal)

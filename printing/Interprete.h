@@ -60,6 +60,28 @@ Trazo TrazoLinea(int x1, int y1, int x2, int y2, const QString &fuente = QString
 // page in twips (see PreparaPagina).  Fonts are set in pixels of the window
 // (20 twips to the point); lines are one device pixel wide.
 void PintaTrazo(QPainter &painter, const Trazo &trazo);
+
+// The same routine for the commands of a page one after another: the font
+// and the pen are set only when they change from the last command's, which
+// is all that sets them on the painter meanwhile.
+class PintorTrazos
+{
+public:
+    explicit PintorTrazos(QPainter &painter)
+        : m_painter(painter)
+    {}
+    void pinta(const Trazo &trazo);
+
+private:
+    QPainter &m_painter;
+    enum class Pluma { Ninguna, Texto, Linea };
+    Pluma m_pluma = Pluma::Ninguna;
+    bool m_hayFuente = false;
+    QString m_fuente;
+    int m_tamano = 0;
+    bool m_negrita = false;
+};
+
 // Maps a page of the given size in twips onto a device rectangle.
 void PreparaPagina(QPainter &painter, const QRect &dispositivo, const QSizeF &paginaTwips);
 

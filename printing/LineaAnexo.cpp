@@ -311,6 +311,20 @@ void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
     out += v.toString();
 }
 
+// A whole number as the engine gives it (64 bits), anything else as
+// QVariant::toInt() reads it; `nulo` says whether the value is null.
+int enteroDe(const QVariant &v, bool *nulo = nullptr)
+{
+    if (v.typeId() == QMetaType::LongLong) {
+        if (nulo)
+            *nulo = false;
+        return int(*static_cast<const qlonglong *>(v.constData()));
+    }
+    if (nulo)
+        *nulo = v.isNull();
+    return v.toInt();
+}
+
 // Sets `celda` to the text with `delante` blanks before it and `detras`
 // after it (none when negative), in the memory it already has.
 void Llena(QString &celda, QStringView texto, qsizetype delante, qsizetype detras)
@@ -347,7 +361,8 @@ QString ConsultasListado::Agente(const QString &casilla, int tipo, const QString
         m_casillaAgentes = deCasilla == m_agentes.cend() ? &m_sinAgentes : &*deCasilla;
         m_ultimaCasilla = casilla;
     }
-    return m_casillaAgentes->value(ClaveAgente(tipo, numero));
+    EscribeClaveAgente(m_clave, tipo, numero);
+    return m_casillaAgentes->value(m_clave);
 }
 
 // A column with the place of its fields in the row.
@@ -461,7 +476,7 @@ LineaAnexo::Relleno LineaAnexo::Celda(int indice,
         texto = buscado;
         break;
     case Regla::Agente:
-        m_agente = consultas.Agente(m_casilla, fila.at(r.tipoDoc).toInt(), valor);
+        m_agente = consultas.Agente(m_casilla, enteroDe(fila.at(r.tipoDoc)), valor);
         texto = m_agente;
         break;
     case Regla::Periodo:
@@ -507,8 +522,9 @@ void LineaAnexo::Imprime(
         const Columna &col = *r.columna;
         const int esta = indice++;
         if (r.condicion >= 0) {
-            const QVariant &v = fila.at(r.condicion);
-            const bool igual = !v.isNull() && v.toInt() == col.solo.valor;
+            bool nulo = false;
+            const int v = enteroDe(fila.at(r.condicion), &nulo);
+            const bool igual = !nulo && v == col.solo.valor;
             if (igual != col.solo.igual)
                 continue;
         }

@@ -51,6 +51,7 @@ private:
     QString m_ultimaCasilla;
     const QHash<QString, QString> *m_casillaAgentes = nullptr;
     const QHash<QString, QString> m_sinAgentes;
+    QString m_clave; // the key looked up last, its memory kept
 };
 
 // The line of one listing (table and box): its columns resolved once

@@ -55,23 +55,35 @@ char *campo16(char *p, int valor)
         *p++ = '-';
         valor = -valor;
     }
-    const int cifras = valor < 10 ? 1 : valor < 100 ? 2 : valor < 1000 ? 3 : valor < 10000 ? 4 : 5;
-    p += cifras;
-    char *q = p;
-    while (valor >= 100) {
-        const int par = (valor % 100) * 2;
-        valor /= 100;
-        *--q = kPares[par + 1];
-        *--q = kPares[par];
+    const unsigned v = unsigned(valor); // at most 32768
+    if (v < 10) {
+        p[0] = char('0' + v);
+        p[1] = '|';
+        return p + 2;
     }
-    if (valor >= 10) {
-        *--q = kPares[valor * 2 + 1];
-        *--q = kPares[valor * 2];
-    } else {
-        *--q = char('0' + valor);
+    if (v < 100) {
+        memcpy(p, kPares + 2 * v, 2);
+        p[2] = '|';
+        return p + 3;
     }
-    *p++ = '|';
-    return p;
+    const unsigned alto = v / 100, bajo = v % 100;
+    if (alto < 10) {
+        p[0] = char('0' + alto);
+        memcpy(p + 1, kPares + 2 * bajo, 2);
+        p[3] = '|';
+        return p + 4;
+    }
+    if (alto < 100) {
+        memcpy(p, kPares + 2 * alto, 2);
+        memcpy(p + 2, kPares + 2 * bajo, 2);
+        p[4] = '|';
+        return p + 5;
+    }
+    p[0] = char('0' + alto / 100);
+    memcpy(p + 1, kPares + 2 * (alto % 100), 2);
+    memcpy(p + 3, kPares + 2 * bajo, 2);
+    p[5] = '|';
+    return p + 6;
 }
 
 // The most bytes campo16 writes.
@@ -397,6 +409,14 @@ void ReportWriter::ImprimeCuadro(int x1, int y1, int x2, int y2, int hoja)
 
 namespace {
 
+// Whether the bytes are the literal's (compared in place: lines are read by
+// the thousand).
+template<qsizetype N>
+bool es(QByteArrayView v, const char (&literal)[N])
+{
+    return v.size() == N - 1 && memcmp(v.data(), literal, N - 1) == 0;
+}
+
 bool blanco(char c)
 {
     return c == ' ' || c == '\t';
@@ -474,11 +494,13 @@ public:
 
     bool campo(QByteArrayView *out)
     {
-        const qsizetype fin = m_linea.indexOf('|', m_pos);
-        if (fin < 0)
+        const char *inicio = m_linea.data() + m_pos;
+        const auto *fin = static_cast<const char *>(
+            memchr(inicio, '|', size_t(m_linea.size() - m_pos)));
+        if (!fin)
             return false;
-        *out = m_linea.sliced(m_pos, fin - m_pos);
-        m_pos = fin + 1;
+        *out = QByteArrayView(inicio, fin - inicio);
+        m_pos = fin - m_linea.data() + 1;
         return true;
     }
 
@@ -493,6 +515,33 @@ public:
     }
 
     bool entero(int *out)
+    {
+        // The writers' own form, read straight: a minus at most, then up to
+        // six digits and the "|".  Anything else takes the general rule.
+        const char *d = m_linea.data();
+        const qsizetype n = m_linea.size();
+        qsizetype q = m_pos;
+        const bool negativo = q < n && d[q] == '-';
+        if (negativo)
+            ++q;
+        const qsizetype inicio = q;
+        const qsizetype tope = qMin(n, q + 6);
+        int valor = 0;
+        while (q < tope && unsigned(d[q] - '0') <= 9)
+            valor = valor * 10 + (d[q++] - '0');
+        if (q == inicio || q == n || d[q] != '|')
+            return enteroGeneral(out);
+        if (negativo)
+            valor = -valor;
+        if (valor < std::numeric_limits<qint16>::min() || valor > std::numeric_limits<qint16>::max())
+            return false;
+        *out = valor;
+        m_pos = q + 1;
+        return true;
+    }
+
+    // Any other number: blanks, a sign, decimals (see numeroCampo).
+    Q_NEVER_INLINE bool enteroGeneral(int *out)
     {
         QByteArrayView c;
         if (!campo(&c))
@@ -511,6 +560,11 @@ public:
         QByteArrayView c;
         if (!campo(&c))
             return false;
+        // The writers' own words first.
+        if (es(c, "False") || es(c, "True")) {
+            *out = c.size() == 4;
+            return true;
+        }
         c = recorta(c);
         if (c.size() == 4 && qstrnicmp(c.data(), "true", 4) == 0) {
             *out = true;
@@ -535,11 +589,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-bool es(QByteArrayView v, const char *literal)
-{
-    return v == QByteArrayView(literal);
-}
-
 } // namespace
 
 ReportLine readReportLine(QByteArrayView line, bool textos)
@@ -554,7 +603,9 @@ ReportLine readReportLine(QByteArrayView line, bool textos)
 
     // A head line's word is "<!", its tag and "!>"; in "<!>" both marks share
     // the "!" and there is no tag: a word of no command, skipped like any other.
-    if (palabra.size() >= 4 && palabra.startsWith("<!") && palabra.endsWith("!>")) {
+    const qsizetype largo = palabra.size();
+    if (largo >= 4 && palabra[0] == '<' && palabra[1] == '!' && palabra[largo - 2] == '!'
+        && palabra[largo - 1] == '>') {
         const QByteArrayView tag = palabra.sliced(2, palabra.size() - 4);
         if (!es(tag, "font") && !es(tag, "nHojas") && !es(tag, "Orientacion") && !es(tag, "Color")) {
             r.status = ReportLine::Status::Skipped;

@@ -2,6 +2,8 @@
 
 #include "platform/vbformat.h"
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -27,10 +29,13 @@ bool Lee(QStringView t, Entero &valor, int &decimales)
     const bool negativo = n > 0 && t[0] == u'-';
     if (negativo)
         ++i;
-    valor = 0;
     decimales = 0;
     bool cifra = false;
     bool punto = false;
+    // The first 18 digits add up in 64 bits; the 128 bits take over after them.
+    quint64 corto = 0;
+    int cifras = 0;
+    Entero largo = 0;
     for (; i < n; ++i) {
         if (t[i] == u',' && !punto) {
             if (!cifra || i + 1 >= n || !EsCifra(t[i + 1]))
@@ -43,15 +48,24 @@ bool Lee(QStringView t, Entero &valor, int &decimales)
         }
         if (!EsCifra(t[i]))
             return false;
-        valor = valor * 10 + (t[i].unicode() - u'0');
+        const unsigned cifraLeida = t[i].unicode() - u'0';
+        if (cifras < 18) {
+            corto = corto * 10 + cifraLeida;
+        } else {
+            if (cifras == 18)
+                largo = corto;
+            largo = largo * 10 + cifraLeida;
+            if (largo >= kLimite)
+                return false;
+        }
+        ++cifras;
         cifra = true;
         if (punto)
             ++decimales;
-        if (valor >= kLimite)
-            return false;
     }
     if (!cifra)
         return false;
+    valor = cifras <= 18 ? Entero(corto) : largo;
     if (negativo)
         valor = -valor;
     return true;
@@ -84,12 +98,13 @@ void SumaListado::Agrega(const QVariant &valor, qint64 fila)
     const QString &texto = valor.typeId() == QMetaType::QString
                                ? *static_cast<const QString *>(valor.constData())
                                : (otro = valor.toString());
-    if (QStringView(texto).trimmed().isEmpty())
+    if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isSpace(); }))
         return; // the row prints blanks
     vb::FormatInto(texto, m_mascara, m_impreso);
     // What the row prints, when it shows the cents; the amount itself when
     // the row rounds them away.
-    const qsizetype punto = m_impreso.indexOf(u'.');
+    const auto primerPunto = std::find(m_impreso.cbegin(), m_impreso.cend(), u'.');
+    const qsizetype punto = primerPunto == m_impreso.cend() ? -1 : primerPunto - m_impreso.cbegin();
     if (punto < 0 || m_impreso.size() - punto - 1 < 2)
         vb::FormatInto(texto, vb::kMascaraExacta, m_impreso);
     if (!Suma(m_impreso))

@@ -71,8 +71,9 @@ void SuperficiePrevia::paintEvent(QPaintEvent *)
     p.fillRect(rect(), m_superficie.fondo);
     p.setRenderHint(QPainter::TextAntialiasing);
     report::PreparaPagina(p, rect(), QSizeF(kAnchoSuperficie, kAltoSuperficie));
+    report::PintorTrazos pintor(p);
     for (const report::Trazo &t : m_superficie.trazos)
-        report::PintaTrazo(p, t);
+        pintor.pinta(t);
     p.end();
     Q_EMIT pintada();
 }

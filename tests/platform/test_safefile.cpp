@@ -114,7 +114,8 @@ TEST(SafeFile, FailingDeviceKeepsTheOldFile)
     EXPECT_EQ(archivos(dir.path()), QStringList({"KORDA.INI"}));
 }
 
-// Many short writes held in memory reach the file whole, in their order.
+// Many short writes held in memory reach the file whole, in their order, and
+// so do blocks larger than what is held among them.
 TEST(SafeFile, ABufferedFileIsWrittenWhole)
 {
     QTemporaryDir dir;
@@ -124,7 +125,8 @@ TEST(SafeFile, ABufferedFileIsWrittenWhole)
     f.setBuffered(true);
     ASSERT_TRUE(f.open());
     for (int i = 0; i < 20000; ++i) {
-        const QByteArray linea = QByteArray::number(i) + "|linea\r\n";
+        const QByteArray linea = i % 5000 == 4999 ? QByteArray(70000, char('a' + i / 5000))
+                                                  : QByteArray::number(i) + "|linea\r\n";
         esperado += linea;
         ASSERT_EQ(f.write(linea), linea.size());
     }

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QTemporaryDir>
 
@@ -278,4 +280,41 @@ TEST_F(Interprete, MissingFileAndBackgroundColour)
                           &vista)
                     .ok());
     EXPECT_EQ(vista.superficies.at(0).fondo, QColor(255, 0, 0));
+}
+
+// A page painted command after command (its font and pen kept while they do
+// not change) comes out as each command painted alone does.
+TEST(PintorTrazos, APageComesOutAsEachDrawingPaintedAlone)
+{
+    const QList<Trazo> trazos{
+        TrazoTexto(300, 300, QStringLiteral("Título"), true, 14),
+        TrazoTexto(300, 700, QStringLiteral("Renta"), true, 14),
+        TrazoTexto(300, 1100, QStringLiteral("Renta"), false, 14),
+        TrazoLinea(200, 1500, 6000, 1500),
+        TrazoLinea(200, 1500, 200, 4000),
+        TrazoTexto(300, 1700, QStringLiteral("1,234.50"), false, 14),
+        TrazoTexto(300, 2100, QStringLiteral("1,234.50"), false, 8),
+        TrazoTexto(300, 2500, QStringLiteral("Arial"), false, 8, QStringLiteral("Arial")),
+        TrazoLinea(200, 4000, 6000, 4000),
+        TrazoTexto(300, 2900, QStringLiteral("fin"), false, 8),
+    };
+    QImage blanca(600, 400, QImage::Format_RGB32);
+    blanca.fill(Qt::white);
+    const auto pagina = [&](bool seguidos) {
+        QImage imagen = blanca.copy();
+        QPainter p(&imagen);
+        PreparaPagina(p, imagen.rect(), QSizeF(9000, 6000));
+        PintorTrazos pintor(p);
+        for (const Trazo &t : trazos) {
+            if (seguidos)
+                pintor.pinta(t);
+            else
+                PintaTrazo(p, t);
+        }
+        return imagen;
+    };
+    const QImage seguidos = pagina(true);
+    const QImage solos = pagina(false);
+    EXPECT_NE(solos, blanca);
+    EXPECT_EQ(seguidos, solos);
 }

@@ -56,6 +56,8 @@ TEST(ReportWriter, PositionedWritersWriteExactLines)
          "pPos|300|350|ORVAL|True|16|0|"},
         {[](ReportWriter &w) { w.ImprimeCuadro(150, 300, 1700, 1640, 0); },
          "pCuadro|150|300|1700|1640|0|"},
+        {[](ReportWriter &w) { w.ImprimeCuadro(-32768, 32767, 20000, 10005, 0); },
+         "pCuadro|-32768|32767|20000|10005|0|"},
         {[](ReportWriter &w) { w.ImprimeNuevaHoja(); }, "pNuevaHoja"},
         {[](ReportWriter &w) { w.ImprimePos(HeadLine::orientacion()); },
          "<!Orientacion!>V<!/Orientacion!>"},
@@ -313,6 +315,12 @@ TEST(ReportWriter, ReaderToleratesLooseFields)
         {"TOTAL GENERAL", Status::Malformed, Kind::NewPage, 0, 0, 0, 0, false},
         {"", Status::Malformed, Kind::NewPage, 0, 0, 0, 0, false},
         {"pPos|32767.6|0|A|False|8|0|", Status::Malformed, Kind::Text, 0, 0, 0, 0, false},
+        // The bounds of 16 bits, and numbers longer than any the writers write
+        // (2^32 + 5 is no 5).
+        {"pPos|-32768|32767|A|FALSE|8|0|", Status::Command, Kind::Text, -32768, 32767, 8, 0, false},
+        {"pPos|0000000175|-0|A|True|8|0|", Status::Command, Kind::Text, 175, 0, 8, 0, true},
+        {"pPos|-32769|0|A|False|8|0|", Status::Malformed, Kind::Text, 0, 0, 0, 0, false},
+        {"pPos|4294967301|0|A|False|8|0|", Status::Malformed, Kind::Text, 0, 0, 0, 0, false},
     };
     for (const Caso &c : casos) {
         const report::ReportLine r = prueba::readReportLine(QString::fromLatin1(c.linea));
