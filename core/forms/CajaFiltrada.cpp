@@ -159,6 +159,12 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         Pega();
         return;
     }
+    if (otraEdicion) {
+        // Announced as the key it is, as typing is.
+        Q_EMIT tecleada();
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     if (e->key() == Qt::Key_Delete && !borraConSupr) {
         e->accept();
         return;
@@ -279,12 +285,16 @@ void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
     if (m_guarda.testFlag(via))
         return;
     // The text box's own edit menu; its paste takes the box's road (within
-    // the limit, through the filter).
+    // the limit, through the filter), and every edit it makes is announced
+    // as a key typed is, so that the window knows it changed.
     std::unique_ptr<QMenu> menu(MenuEdicion(this));
     if (QAction *pegar = menu->findChild<QAction *>(QStringLiteral("Pegar"))) {
         disconnect(pegar, &QAction::triggered, this, nullptr);
         connect(pegar, &QAction::triggered, this, &CajaFiltrada::Pega);
     }
+    for (const char *edicion : {"Deshacer", "Rehacer", "Cortar", "Borrar"})
+        if (QAction *a = menu->findChild<QAction *>(QLatin1String(edicion)))
+            connect(a, &QAction::triggered, this, &CajaFiltrada::tecleada);
     menu->exec(e->globalPos());
 }
 

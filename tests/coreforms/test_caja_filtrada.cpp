@@ -195,6 +195,38 @@ TEST_F(CajaFiltradaTest, APasteTakesTheFirstLineThroughTheFilterWithinTheLimit)
     EXPECT_EQ(caja->text(), "1");
 }
 
+// An edit made another way than typing (a key a box without a filter takes,
+// the edit menu's) is announced as a key is, so that its window knows it
+// changed: a cut from the menu once left the window unaware, and leaving it
+// asked nothing.
+TEST_F(CajaFiltradaTest, AnEditByItsKeyOrByTheMenuIsAnnouncedAsAKeyIs)
+{
+    auto *fecha = Pon(new campos::CajaMascara(vb::kMascaraEntradaFecha));
+    auto *numero = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+    numero->FijaGuarda(campos::Via::ShiftInsert);
+    int teclas = 0;
+    for (campos::CajaFiltrada *c : {static_cast<campos::CajaFiltrada *>(fecha), numero})
+        QObject::connect(c, &campos::CajaFiltrada::tecleada, [&] { ++teclas; });
+    fecha->setText(QStringLiteral("01022005"));
+    fecha->selectAll();
+    QTest::keyClick(fecha, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(fecha->text(), QStringLiteral("//"));
+    EXPECT_EQ(teclas, 1);
+    numero->setText(QStringLiteral("123"));
+    numero->selectAll();
+    QTimer::singleShot(0, numero, [] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            if (auto *cortar = menu->findChild<QAction *>(QStringLiteral("Cortar")))
+                cortar->trigger();
+            menu->close();
+        }
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), numero->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(numero, &e);
+    EXPECT_EQ(numero->text(), QString());
+    EXPECT_EQ(teclas, 2);
+}
+
 // Qt's own words, in the program's language: the edit menu of a plain text
 // box (a read-only one, as the profession's description) and of a box of
 // the kind, whose paste is its own road.
