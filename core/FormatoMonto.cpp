@@ -31,7 +31,6 @@ bool FormatoMonto::Admite(const QString &texto) const
     if (!vb::IsNumeric(t))
         return false;
     t.remove(QLatin1Char(','));
-    const QString numero = t;
     if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
         t = t.mid(1, t.size() - 2).trimmed();
     else if (t.startsWith(QLatin1Char('-')))
@@ -43,10 +42,7 @@ bool FormatoMonto::Admite(const QString &texto) const
         return false;
     if (decimales > 0)
         return fraccion.size() <= decimales;
-    if (lectura == Lectura::ComasEntreCifras) {
-        const double v = vb::ToNumber(numero);
-        return v == std::trunc(v);
-    }
+    // A whole amount: whatever follows its point is zeros.
     return std::all_of(fraccion.begin(), fraccion.end(), [](QChar c) {
         return c == QLatin1Char('0');
     });

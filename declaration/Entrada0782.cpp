@@ -107,7 +107,7 @@ const montos::FormatoMonto &FormatoDe(Grupo g)
     static const montos::FormatoMonto formatos[] = {
         //      entering: limit, mask, absolute   leaving: limit, mask, absolute
         Formato(12, kMascaraPlana, false,         17, kMascaraEntera, true),      // Plano
-        Formato(12, kMascaraPlana, true,          17, kMascaraParentesis, false), // Parentesis
+        Formato(12, kMascaraPlana, true,          17, kMascaraParentesis, true),  // Parentesis
         Formato(1, {}, false,                     1, {}, false),                  // Indicador
         Formato(13, kMascaraPlana, false,         17, kMascaraEntera, false),     // Pagar
         Formato(11, {}, false,                    11, {}, false),                 // Ruc

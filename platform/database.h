@@ -134,6 +134,29 @@ Error forEachRow(const QSqlDatabase &database,
                  const QString &sql,
                  const QVariantList &binds,
                  const std::function<void(const QVariantList &values)> &row);
+// A row's values read in place, as forEachRow hands them: a whole number as
+// the engine gives it (64 bits), anything else as QVariant::toInt() reads it
+// (*isNull: the value is null) ...
+inline int intOf(const QVariant &value, bool *isNull = nullptr)
+{
+    if (value.typeId() == QMetaType::LongLong) {
+        if (isNull)
+            *isNull = false;
+        return int(*static_cast<const qlonglong *>(value.constData()));
+    }
+    if (isNull)
+        *isNull = value.isNull();
+    return value.toInt();
+}
+// ... and the text a value holds, without a copy; any other value is written
+// out into `scratch`, which is then the result.
+inline const QString &textOf(const QVariant &value, QString &scratch)
+{
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    scratch = value.toString();
+    return scratch;
+}
 
 // A write transaction: BEGIN IMMEDIATE when constructed, rolled back unless
 // commit() succeeded.

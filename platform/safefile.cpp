@@ -332,19 +332,6 @@ bool write(const QString &target, const QByteArray &data, QString *error)
     return ok;
 }
 
-bool writeNew(const QString &target, const QByteArray &data, QString *error, bool *taken)
-{
-    SafeFile f(target);
-    f.setForNewName();
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size()
-                    && f.commitNew(target);
-    if (taken)
-        *taken = !ok && f.nameWasTaken();
-    if (!ok && error)
-        *error = f.errorString();
-    return ok;
-}
-
 QString reason(const QFileDevice &file)
 {
     const QString texto = file.errorString();

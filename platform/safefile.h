@@ -132,12 +132,6 @@ namespace safefile {
 // Writes data as the whole new contents of target (a local path) through
 // SafeFile.  False, with *error set, when the old file had to stay.
 bool write(const QString &target, const QByteArray &data, QString *error = nullptr);
-// The same, where nothing at all stands at target: whatever stands there is
-// left as it was (false, with *taken true).
-bool writeNew(const QString &target,
-              const QByteArray &data,
-              QString *error = nullptr,
-              bool *taken = nullptr);
 
 // The reason a system error number gives, in the messages' language.
 QString reason(int errnum);

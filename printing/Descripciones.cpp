@@ -106,34 +106,16 @@ ConsultaAgentes consultaAgentes(const QString &columnas,
     return c;
 }
 
-// A whole number as the engine gives it (64 bits), anything else as
-// QVariant::toInt() reads it.
-int enteroDe(const QVariant &valor)
-{
-    if (valor.typeId() == QMetaType::LongLong)
-        return int(*static_cast<const qlonglong *>(valor.constData()));
-    return valor.toInt();
-}
-
-// The text of a value: the text it holds, anything else written into `otro`.
-const QString &textoDe(const QVariant &valor, QString &otro)
-{
-    if (valor.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(valor.constData());
-    otro = valor.toString();
-    return otro;
-}
-
 // The agent's name of a row of the statement: business name and first
 // surname joined, then the second surname and the given names (a missing one
 // as ""), trimmed.
 QString nombreDe(const QVariantList &fila)
 {
     QString otros[4];
-    const QString &razon = textoDe(fila.at(0), otros[0]);
-    const QString &paterno = textoDe(fila.at(1), otros[1]);
-    const QString &materno = textoDe(fila.at(2), otros[2]);
-    const QString &nombres = textoDe(fila.at(3), otros[3]);
+    const QString &razon = db::textOf(fila.at(0), otros[0]);
+    const QString &paterno = db::textOf(fila.at(1), otros[1]);
+    const QString &materno = db::textOf(fila.at(2), otros[2]);
+    const QString &nombres = db::textOf(fila.at(3), otros[3]);
     QString nombre(razon.size() + paterno.size() + materno.size() + nombres.size() + 2,
                    Qt::Uninitialized);
     QChar *p = nombre.data();
@@ -191,14 +173,14 @@ QHash<QString, QHash<QString, QString>> AgentesDeDeclaracion(const QSqlDatabase 
     QHash<QString, QString> *deCasilla = nullptr;
     lanzaSiFalla(db::forEachRow(database, c.sql, c.valores, [&](const QVariantList &fila) {
         QString otro;
-        const QString &casilla = textoDe(fila.at(4), otro);
+        const QString &casilla = db::textOf(fila.at(4), otro);
         if (!deCasilla || casilla != ultimaCasilla) {
             deCasilla = &agentes[ClaveCasilla(casilla)];
             // A copy of its own: the row's text is written over by the next row.
             ultimaCasilla = QString(casilla.constData(), casilla.size());
         }
         QString otroNumero;
-        const QString clave = ClaveAgente(enteroDe(fila.at(5)), textoDe(fila.at(6), otroNumero));
+        const QString clave = ClaveAgente(db::intOf(fila.at(5)), db::textOf(fila.at(6), otroNumero));
         // The first row of an agent names it (one look-up: a new entry
         // grows the table).
         const qsizetype antes = deCasilla->size();

@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/TablasPrograma.h"
 #include "platform/Libreria.h"
+#include "platform/database.h"
 #include "platform/vbformat.h"
 #include "printing/Descripciones.h"
 
@@ -311,20 +312,6 @@ void AgregaTexto(QString &out, const tablas::Campo &c, const QVariant &v)
     out += v.toString();
 }
 
-// A whole number as the engine gives it (64 bits), anything else as
-// QVariant::toInt() reads it; `nulo` says whether the value is null.
-int enteroDe(const QVariant &v, bool *nulo = nullptr)
-{
-    if (v.typeId() == QMetaType::LongLong) {
-        if (nulo)
-            *nulo = false;
-        return int(*static_cast<const qlonglong *>(v.constData()));
-    }
-    if (nulo)
-        *nulo = v.isNull();
-    return v.toInt();
-}
-
 // Sets `celda` to the text with `delante` blanks before it and `detras`
 // after it (none when negative), in the memory it already has.
 void Llena(QString &celda, QStringView texto, qsizetype delante, qsizetype detras)
@@ -476,7 +463,7 @@ LineaAnexo::Relleno LineaAnexo::Celda(int indice,
         texto = buscado;
         break;
     case Regla::Agente:
-        m_agente = consultas.Agente(m_casilla, enteroDe(fila.at(r.tipoDoc)), valor);
+        m_agente = consultas.Agente(m_casilla, db::intOf(fila.at(r.tipoDoc)), valor);
         texto = m_agente;
         break;
     case Regla::Periodo:
@@ -523,7 +510,7 @@ void LineaAnexo::Imprime(
         const int esta = indice++;
         if (r.condicion >= 0) {
             bool nulo = false;
-            const int v = enteroDe(fila.at(r.condicion), &nulo);
+            const int v = db::intOf(fila.at(r.condicion), &nulo);
             const bool igual = !nulo && v == col.solo.valor;
             if (igual != col.solo.igual)
                 continue;

@@ -1,5 +1,6 @@
 #include "printing/SumaListado.h"
 
+#include "platform/database.h"
 #include "platform/vbformat.h"
 
 #include <algorithm>
@@ -95,9 +96,7 @@ void SumaListado::Agrega(const QVariant &valor, qint64 fila)
         return;
     // The text the row formats: the stored text, anything else as text.
     QString otro;
-    const QString &texto = valor.typeId() == QMetaType::QString
-                               ? *static_cast<const QString *>(valor.constData())
-                               : (otro = valor.toString());
+    const QString &texto = db::textOf(valor, otro);
     if (std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isSpace(); }))
         return; // the row prints blanks
     vb::FormatInto(texto, m_mascara, m_impreso);

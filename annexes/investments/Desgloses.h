@@ -64,7 +64,7 @@ QString TotalLineas(const QStringList &lineas);
 // ---- Net capital gain (boxes 550 sale value, 551 cost, 520 gain, 523 loss)
 
 // The amount box of a line: a whole amount shown without its sign while
-// focused, with thousands separators after (the cost, line 1, in
+// focused, with thousands separators after (the cost, line 1, unsigned in
 // parentheses).
 montos::FormatoMonto FormatoGanancia(int indice);
 // The value of a line: 0 when blank, else its whole number (the cost,

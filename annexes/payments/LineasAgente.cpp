@@ -173,11 +173,6 @@ bool ImporteCabe(const QString &texto, bool notaCredito)
            <= FormatoImporte(notaCredito).largo;
 }
 
-bool ImporteValido(const QString &texto, bool notaCredito)
-{
-    return FormatoImporte(notaCredito).Admite(texto) && ImporteCabe(texto, notaCredito);
-}
-
 QString MovimientoBancario(const QString &monto)
 {
     if (monto.trimmed().isEmpty())

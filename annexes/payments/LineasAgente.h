@@ -69,9 +69,6 @@ int TeclaImporte(const QString &texto, int tecla, bool notaCredito, qsizetype cu
 // (vb::kMascaraDecimalPlana) no longer than the box's typing limit
 // (FormatoImporte: 15 characters, 14 for a credit note).
 bool ImporteCabe(const QString &texto, bool notaCredito);
-// The amount is one the box takes as it stands (FormatoImporte: no more than
-// two decimals) and it fits: what the box shows is what is stored.
-bool ImporteValido(const QString &texto, bool notaCredito);
 
 // The bank movement a tax on financial transactions stands for (the amount
 // divided by 0.0008), as shown; empty for an empty amount.

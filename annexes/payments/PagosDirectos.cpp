@@ -104,6 +104,13 @@ QString IngresoDeclarado(const QString &pago)
     return vb::Format(ValorMonto(pago) / 0.12, vb::kMascaraDecimal);
 }
 
+montos::FormatoMonto FormatoDividendo()
+{
+    montos::FormatoMonto f = montos::Entero(12);
+    f.ceroConDecimales = true;
+    return f;
+}
+
 QString Retencion(const QString &distribuido, double tasa)
 {
     if (distribuido.isEmpty())

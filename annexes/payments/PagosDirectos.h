@@ -4,6 +4,7 @@
 // period and of an amount, the derived amounts, the dividend withholding, and
 // the working tables with the statements their lists show.
 
+#include "core/FormatoMonto.h"
 #include "core/listadetalle/TablaAnexo.h"
 
 #include <QStringList>
@@ -36,6 +37,9 @@ QString SumaMontos(const QStringList &textos);
 // The declared taxable income of a first-category payment: the payment
 // divided by 0.12, shown as SumaMontos shows; empty for a blank payment.
 QString IngresoDeclarado(const QString &pago);
+// The dividend's amount box: a whole amount of at most 12 digits, plain while
+// focused (a zero as "0.00"), with separators once left.
+montos::FormatoMonto FormatoDividendo();
 // The dividend withholding: the distributed amount (separators allowed) at the
 // rate, rounded to a whole amount with halves away from zero and shown with
 // separators; empty for an empty amount.

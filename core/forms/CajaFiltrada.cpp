@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -40,12 +41,11 @@ public:
     }
 };
 
-// The text box's edit menu as Qt makes it (its words from Qt's catalogue in
-// the program's language), each action named for what it does.
-QMenu *MenuEdicion(QLineEdit *caja)
+// The actions of a text box's edit menu, by Qt's own text (its catalogue
+// gives both the menu's words and these), and the name each takes.
+const QList<QPair<const char *, const char *>> &AccionesDeEdicion()
 {
-    QMenu *menu = caja->createStandardContextMenu();
-    const QList<QPair<const char *, const char *>> nombres{
+    static const QList<QPair<const char *, const char *>> acciones{
         {"&Undo", "Deshacer"},
         {"&Redo", "Rehacer"},
         {"Cu&t", "Cortar"},
@@ -54,13 +54,7 @@ QMenu *MenuEdicion(QLineEdit *caja)
         {"Delete", "Borrar"},
         {"Select All", "SeleccionarTodo"},
     };
-    for (QAction *a : menu->actions()) {
-        const QString texto = a->text().section(QLatin1Char('\t'), 0, 0);
-        for (const auto &[fuente, nombre] : nombres)
-            if (texto == QLineEdit::tr(fuente))
-                a->setObjectName(QLatin1String(nombre));
-    }
-    return menu;
+    return acciones;
 }
 } // namespace
 
@@ -284,18 +278,38 @@ void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
     const Via via = e->reason() == QContextMenuEvent::Mouse ? Via::BotonDerecho : Via::TeclaMenu;
     if (m_guarda.testFlag(via))
         return;
-    // The text box's own edit menu; its paste takes the box's road (within
-    // the limit, through the filter), and every edit it makes is announced
-    // as a key typed is, so that the window knows it changed.
-    std::unique_ptr<QMenu> menu(MenuEdicion(this));
-    if (QAction *pegar = menu->findChild<QAction *>(QStringLiteral("Pegar"))) {
-        disconnect(pegar, &QAction::triggered, this, nullptr);
-        connect(pegar, &QAction::triggered, this, &CajaFiltrada::Pega);
+    // The text box's own edit menu, its paste taking the box's road.
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    PreparaMenuEdicion(this, menu.get());
+    const QList<QAction *> acciones = menu->actions();
+    if (std::any_of(acciones.cbegin(), acciones.cend(), [](const QAction *a) {
+            return !a->isSeparator();
+        }))
+        menu->exec(e->globalPos());
+}
+
+void PreparaMenuEdicion(CajaFiltrada *caja, QMenu *menu)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString texto = a->text().section(QLatin1Char('\t'), 0, 0);
+        QString nombre;
+        for (const auto &[fuente, propio] : AccionesDeEdicion())
+            if (texto == QLineEdit::tr(fuente))
+                nombre = QLatin1String(propio);
+        if (nombre.isEmpty()) {
+            // Not one of the edits this box knows: it could be Qt's paste
+            // under another text, and would type around the filter.
+            menu->removeAction(a);
+            continue;
+        }
+        a->setObjectName(nombre);
+        if (nombre == QLatin1String("Pegar")) {
+            QObject::disconnect(a, &QAction::triggered, caja, nullptr);
+            QObject::connect(a, &QAction::triggered, caja, &CajaFiltrada::Pega);
+        }
     }
-    for (const char *edicion : {"Deshacer", "Rehacer", "Cortar", "Borrar"})
-        if (QAction *a = menu->findChild<QAction *>(QLatin1String(edicion)))
-            connect(a, &QAction::triggered, this, &CajaFiltrada::tecleada);
-    menu->exec(e->globalPos());
 }
 
 void VaciaAlBotonDerecho(QWidget *control)
@@ -305,13 +319,14 @@ void VaciaAlBotonDerecho(QWidget *control)
 
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)
 {
-    auto *filtrada = qobject_cast<CajaFiltrada *>(caja);
-    if (cambio == Cambio::Tecla && filtrada)
+    if (cambio == Cambio::Ninguno)
+        return;
+    // Every edit the user makes, by whatever road (a key, Delete, cut, paste,
+    // undo, the edit menu), and never a text the program sets.
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [marca] { marca(); });
+    // The keys that change nothing count too where every key is a change.
+    if (auto *filtrada = qobject_cast<CajaFiltrada *>(caja); filtrada && cambio == Cambio::Tecla)
         QObject::connect(filtrada, &CajaFiltrada::tecleada, filtrada, std::move(marca));
-    else if (cambio != Cambio::Ninguno)
-        QObject::connect(caja, &QLineEdit::textEdited, caja, [marca = std::move(marca)] {
-            marca();
-        });
 }
 
 CajaFiltrada::Filtro FiltroDigitos()

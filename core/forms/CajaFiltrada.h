@@ -3,7 +3,7 @@
 // that every window (annexes, the declaration form, printing) builds its
 // fields the same way.  The filtered box is a text box whose keys go through
 // a filter of the family component: every key typed is first announced
-// (tecleada: the window marks itself changed, see AvisaCambios), Enter moves
+// (tecleada: see AvisaCambios for how a window learns of changes), Enter moves
 // on (or does what the window asks of it), the key can be upper-cased first,
 // and whatever the filter drops (answers 0) is not typed.  Dropped and
 // composed text are refused.  The keys that would change the text another
@@ -19,8 +19,8 @@
 // context-menu key, the right button.  A road the guard leaves open pastes
 // the clipboard's first line where the cursor is, within the limit and
 // through the filter (Shift+Insert), or opens the text box's edit menu
-// (Qt's own, in the program's language), whose paste takes that same road.
-// The masked boxes have no guard.
+// (Qt's own, in the program's language), whose paste takes that same road;
+// a menu whose paste is not found has none.  The masked boxes have no guard.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -34,6 +34,8 @@
 #include <QLineEdit>
 
 #include <functional>
+
+class QMenu;
 
 namespace campos {
 
@@ -85,7 +87,6 @@ public:
 
     // The roads on which the box empties the clipboard (GuardaDetalle unless
     // the window says otherwise).
-    Guarda guarda() const { return m_guarda; }
     void FijaGuarda(Guarda guarda);
     // The box has a key filter of its own (filtro, or a window's antesDeTecla).
     bool ConFiltro() const { return filtro || antesDeTecla; }
@@ -107,7 +108,8 @@ public:
 
 Q_SIGNALS:
     // A key was typed (Enter, Backspace, a character, also one the filter
-    // then drops).
+    // then drops, and an edit key a box without a filter takes); a paste by
+    // Shift+Insert too.  The edits themselves are QLineEdit::textEdited.
     void tecleada();
 
 protected:
@@ -135,19 +137,28 @@ private:
     bool m_tragando = false;
 };
 
-// What a key typed into a box tells its window.
+// What the user does in a box that tells its window the box changed.
 enum class Cambio {
-    // Every key typed is a change (also Enter, and a key the filter drops).
+    // Every edit, and every key typed even when it changes nothing (Enter,
+    // a key the filter drops).
     Tecla,
-    // Only a key that changes the text is.
+    // Every edit only.
     Edicion,
-    // No key is (the window's own choices may be).
+    // Nothing (the window's own choices may be).
     Ninguno,
 };
-// The one way a window learns that a box was changed by typing: `marca` runs
-// as `cambio` says.  A box that is not a filtered one knows only edits: for
-// it Tecla is Edicion.
+// The one way a window learns that the user changed a box: `marca` runs as
+// `cambio` says.  An edit is any change the user makes to the text, by
+// whatever road (a key, Delete, cut, paste, undo, the edit menu); a text the
+// program sets is none.  A box that is not a filtered one announces no keys:
+// for it Tecla is Edicion.
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
+
+// Readies a text box's own edit menu for a box of the kind: each action named
+// for what it does (Deshacer, Rehacer, Cortar, Copiar, Pegar, Borrar,
+// SeleccionarTodo), its paste taking the box's road; an action it does not
+// know, Qt's paste under a text it does not find among them, is taken out.
+void PreparaMenuEdicion(CajaFiltrada *caja, QMenu *menu);
 
 // A right click on the control (a button of a window whose guard reaches its
 // buttons) empties the clipboard.

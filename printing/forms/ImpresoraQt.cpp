@@ -178,7 +178,10 @@ bool ImpresoraQt::escribePdf(const QByteArray &datos)
         if (!pdf.nameWasTaken())
             return falla(nombre, pdf.errorString());
     }
-    return falla(m_archivoPdf, QStringLiteral("otro archivo ocupa ese nombre"));
+    m_error = QStringLiteral("no se pudo escribir el archivo: otros archivos ocupan todos los "
+                             "nombres que puede tomar, de ")
+              + m_archivoPdf + QStringLiteral(" a ") + nombrePdf(m_archivoPdf, kNombresPdf);
+    return false;
 }
 
 void ImpresoraQt::cancela()

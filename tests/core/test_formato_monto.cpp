@@ -4,9 +4,14 @@
 // of the box shows as it stands both ways (the window's check refuses it).
 // The two ways of reading a text part at the texts ".", ",5", "5," and "1,,2":
 // commas dropped wherever they stand ("." alone is zero) against a numeric
-// text (commas only between digits, "." alone no number).
+// text (commas only between digits, "." alone no number); both take a text in
+// parentheses as negative, and both call an amount whole by its digits (a
+// half past 17 digits, lost in a double, once passed for whole).  A text in
+// parentheses fed back into a box that shows its amounts so shows the same
+// (it once showed "-(1,234)").
 #include "annexes/investments/Desgloses.h"
 #include "annexes/payments/LineasAgente.h"
+#include "annexes/payments/PagosDirectos.h"
 #include "core/FormatoMonto.h"
 #include "declaration/Entrada0782.h"
 #include "tests/support/ImprimeQString.h"
@@ -35,6 +40,7 @@ const std::map<std::string, montos::FormatoMonto> &Formatos()
         {"annex amount", montos::ConDecimales()},
         {"single amount", montos::ConDecimales(true)},
         {"whole amount", montos::Entero(12)},
+        {"dividend", pagos::FormatoDividendo()},
         {"breakdown line", desgloses::FormatoLinea()},
         {"breakdown line of the norms", desgloses::FormatoLinea(true)},
         {"sale value", desgloses::FormatoGanancia(0)},
@@ -80,12 +86,21 @@ const Caso kCasos[] = {
     {"whole amount",                  ",5",              true,   "5",                "5"},
     {"whole amount",                  "5,",              true,   "5",                "5"},
     {"whole amount",                  "1,,2",            true,   "12",               "12"},
+    {"dividend",                      "",                true,   "",                 ""},
+    {"dividend",                      "0",               true,   "0.00",             "0"},
+    {"dividend",                      "1,234",           true,   "1234",             "1,234"},
+    {"dividend",                      "1234.00",         true,   "1234",             "1,234"},
+    {"dividend",                      "12.5",            false,  "12.5",             "12.5"},
+    {"dividend",                      "1234567890123",   false,  "1234567890123",    "1234567890123"},
     {"breakdown line",                "1,234",           true,   "1234",             "1,234"},
     {"breakdown line",                "12345678901",     false,  "12345678901",      "12345678901"},
     {"breakdown line of the norms",   "1234567890123",   true,   "1234567890123",    "1,234,567,890,123"},
     {"sale value",                    "-1234",           true,   "1234",             "-1,234"},
     {"cost",                          "1234",            true,   "1234",             "(1,234)"},
     {"cost",                          "12.5",            false,  "12.5",             "12.5"},
+    {"cost",                          "(1,234)",         true,   "1234",             "(1,234)"},
+    {"annex amount",                  "(1,234.50)",      true,   "1234.50",          "-1,234.50"},
+    {"whole amount",                  "(12.00)",         true,   "-12",              "-12"},
     {"receipt",                       "1,234,567.5",     true,   "1234567.5",        "1,234,567.50"},
     {"receipt",                       "123456789012.34", true,   "123456789012.34",  "123,456,789,012.34"},
     {"receipt",                       "0.5",             true,   "0.5",              "0.50"},
@@ -107,6 +122,10 @@ const Caso kCasos[] = {
     {"form: plain",                   "5,",              false,  "5,",               "5,"},
     {"form: plain",                   "1,,2",            false,  "1,,2",             "1,,2"},
     {"form: parentheses",             "1234",            true,   "1234",             "(1,234)"},
+    {"form: parentheses",             "(1,234)",         true,   "1234",             "(1,234)"},
+    {"form: plain",                   "(12.00)",         true,   "-12",              "12"},
+    {"form: plain",                   "(1,234)",         true,   "-1234",            "1,234"},
+    {"form: plain",                   "123456789012345678.5", false,  "123456789012345678.5", "123456789012345678.5"},
     {"form: parentheses",             "1.5",             false,  "1.5",              "1.5"},
     {"form: parentheses",             ".",               false,  ".",                "."},
     {"form: indicator",               "1",               true,   "1",                "1"},
@@ -119,6 +138,7 @@ const Caso kCasos[] = {
     {"form: other",                   "1,,2",            false,  "1,,2",             "1,,2"},
     {"form: disabled",                "0",               true,   "",                 "0"},
     {"form: disabled",                "-1234",           true,   "-1234",            "(1,234)"},
+    {"form: disabled",                "(1,234)",         true,   "-1234",            "(1,234)"},
     {"form: disabled",                "1,234",           true,   "1234",             "1,234"},
 };
 // clang-format on

@@ -16,8 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -195,36 +198,138 @@ TEST_F(CajaFiltradaTest, APasteTakesTheFirstLineThroughTheFilterWithinTheLimit)
     EXPECT_EQ(caja->text(), "1");
 }
 
-// An edit made another way than typing (a key a box without a filter takes,
-// the edit menu's) is announced as a key is, so that its window knows it
-// changed: a cut from the menu once left the window unaware, and leaving it
-// asked nothing.
-TEST_F(CajaFiltradaTest, AnEditByItsKeyOrByTheMenuIsAnnouncedAsAKeyIs)
+// Every road by which the user changes a box's text tells its window, as a
+// typed key does; a text the program sets never does.  Delete (alone, or over
+// a selection) once told nothing to a window that learns of changes by keys:
+// a receipt changed that way closed without a question and kept its amount.
+// A box with a filter and one without (a masked box, the spouse's RUC), each
+// learning of its changes by keys (Tecla) and by edits (Edicion).
+TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndTheProgramsTextNone)
 {
-    auto *fecha = Pon(new campos::CajaMascara(vb::kMascaraEntradaFecha));
-    auto *numero = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
-    numero->FijaGuarda(campos::Via::ShiftInsert);
-    int teclas = 0;
-    for (campos::CajaFiltrada *c : {static_cast<campos::CajaFiltrada *>(fecha), numero})
-        QObject::connect(c, &campos::CajaFiltrada::tecleada, [&] { ++teclas; });
-    fecha->setText(QStringLiteral("01022005"));
-    fecha->selectAll();
-    QTest::keyClick(fecha, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(fecha->text(), QStringLiteral("//"));
-    EXPECT_EQ(teclas, 1);
-    numero->setText(QStringLiteral("123"));
-    numero->selectAll();
-    QTimer::singleShot(0, numero, [] {
-        if (QWidget *menu = QApplication::activePopupWidget()) {
-            if (auto *cortar = menu->findChild<QAction *>(QStringLiteral("Cortar")))
-                cortar->trigger();
-            menu->close();
+    struct Camino
+    {
+        const char *nombre;
+        std::function<void(campos::CajaFiltrada *)> recorre;
+        // Marked: filtered box by keys, by edits; box without a filter by
+        // keys, by edits.
+        bool filtradaTecla, filtradaEdicion, libreTecla, libreEdicion;
+    };
+    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [k, m](campos::CajaFiltrada *c) { QTest::keyClick(c, k, m); };
+    };
+    const auto todoY = [](std::function<void(campos::CajaFiltrada *)> luego) {
+        return [luego](campos::CajaFiltrada *c) {
+            c->selectAll();
+            luego(c);
+        };
+    };
+    const auto menu = [](const char *accion) {
+        return
+            [accion](campos::CajaFiltrada *c) { prueba::EligeDelMenu(c, QLatin1String(accion)); };
+    };
+    const auto alInicio = [](std::function<void(campos::CajaFiltrada *)> luego) {
+        return [luego](campos::CajaFiltrada *c) {
+            c->setCursorPosition(0);
+            luego(c);
+        };
+    };
+    // clang-format off
+    const QList<Camino> caminos{
+        //  road                                                                   filtered     without
+        {"a typed digit",          tecla(Qt::Key_5),                              true,  true,  true,  true},
+        {"Backspace",              tecla(Qt::Key_Backspace),                      true,  true,  true,  true},
+        {"Delete",                 alInicio(tecla(Qt::Key_Delete)),               true,  true,  true,  true},
+        {"select all + Delete",    todoY(tecla(Qt::Key_Delete)),                  true,  true,  true,  true},
+        {"Ctrl+X",                 todoY(tecla(Qt::Key_X, Qt::ControlModifier)),  false, false, true,  true},
+        {"the menu's Cortar",      todoY(menu("Cortar")),                         true,  true,  true,  true},
+        {"the menu's Borrar",      todoY(menu("Borrar")),                         true,  true,  true,  true},
+        {"the menu's Deshacer",    menu("Deshacer"),                              true,  true,  true,  true},
+        {"the menu's Pegar",       menu("Pegar"),                                 true,  true,  true,  true},
+        {"Enter",                  tecla(Qt::Key_Return),                         true,  false, true,  false},
+        {"a key the filter drops", tecla(Qt::Key_A),                              true,  false, true,  true},
+        {"a text the program sets",
+         [](campos::CajaFiltrada *c) { c->setText(QStringLiteral("999")); },     false, false, false, false},
+    };
+    // clang-format on
+    struct Caja
+    {
+        campos::CajaFiltrada *caja;
+        bool tecla = false, edicion = false, ninguno = false;
+    };
+    Caja filtrada{Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false))};
+    Caja libre{Pon(new campos::CajaFiltrada)};
+    for (Caja *c : {&filtrada, &libre}) {
+        c->caja->FijaGuarda(campos::SinGuarda);
+        campos::AvisaCambios(c->caja, campos::Cambio::Tecla, [c] { c->tecla = true; });
+        campos::AvisaCambios(c->caja, campos::Cambio::Edicion, [c] { c->edicion = true; });
+        campos::AvisaCambios(c->caja, campos::Cambio::Ninguno, [c] { c->ninguno = true; });
+    }
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    for (const Camino &camino : caminos) {
+        for (Caja *c : {&filtrada, &libre}) {
+            const bool esFiltrada = c == &filtrada;
+            SCOPED_TRACE(std::string(camino.nombre) + (esFiltrada ? ", filtered" : ", no filter"));
+            c->caja->setFocus();
+            c->caja->setText(QStringLiteral("123"));
+            QTest::keyClick(c->caja, Qt::Key_4); // something to undo
+            c->caja->end(false);
+            c->tecla = c->edicion = c->ninguno = false;
+            const QString antes = c->caja->text();
+            camino.recorre(c->caja);
+            EXPECT_EQ(c->tecla, esFiltrada ? camino.filtradaTecla : camino.libreTecla);
+            EXPECT_EQ(c->edicion, esFiltrada ? camino.filtradaEdicion : camino.libreEdicion);
+            EXPECT_FALSE(c->ninguno);
+            // On the user's roads an edit is exactly a change of the text.
+            if (camino.libreTecla)
+                EXPECT_EQ(c->edicion, c->caja->text() != antes) << c->caja->text().toStdString();
         }
-    });
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(4, 4), numero->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(numero, &e);
-    EXPECT_EQ(numero->text(), QString());
-    EXPECT_EQ(teclas, 2);
+    }
+}
+
+// The box's edit menu is Qt's own; its paste is found by Qt's text and takes
+// the box's road.  A Qt whose paste had another text kept its own paste, past
+// the filter and the limit: an action the box does not know is taken out.
+TEST_F(CajaFiltradaTest, AMenuWhosePasteIsNotFoundHasNone)
+{
+    auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+    QApplication::clipboard()->setText(QStringLiteral("7a"));
+    const QStringList
+        todas{"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar", "SeleccionarTodo"};
+    for (const bool hallada : {true, false}) {
+        SCOPED_TRACE(hallada ? "found" : "not found");
+        caja->setText(QStringLiteral("12"));
+        caja->end(false);
+        std::unique_ptr<QMenu> menu(caja->createStandardContextMenu());
+        QAction *pegar = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+                pegar = a;
+        ASSERT_NE(pegar, nullptr);
+        if (!hallada)
+            pegar->setText(QStringLiteral("Paste (another Qt)"));
+        campos::PreparaMenuEdicion(caja, menu.get());
+        QStringList nombres;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator())
+                nombres << a->objectName();
+        QStringList esperadas = todas;
+        if (!hallada)
+            esperadas.removeOne(QStringLiteral("Pegar"));
+        EXPECT_EQ(nombres, esperadas);
+        EXPECT_EQ(menu->actions().contains(pegar), hallada);
+        if (hallada) {
+            pegar->trigger();
+            EXPECT_EQ(caja->text(), "127"); // through the filter
+        }
+        // Nothing left in the menu pastes around the filter.
+        for (QAction *a : menu->actions()) {
+            caja->setText(QStringLiteral("12"));
+            caja->end(false);
+            if (a != pegar && a->isEnabled())
+                a->trigger();
+            EXPECT_FALSE(caja->text().contains(QLatin1Char('a'))) << a->objectName().toStdString();
+        }
+    }
 }
 
 // Qt's own words, in the program's language: the edit menu of a plain text

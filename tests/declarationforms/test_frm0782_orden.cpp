@@ -6,6 +6,7 @@
 #include "core/Verificador.h"
 
 #include <gtest/gtest.h>
+#include <QTest>
 
 TEST_F(Frm0782GrabacionTest, SalirInOrderNumberModeChecksTheNumberBeforeSaving)
 {
@@ -55,6 +56,25 @@ TEST_F(Frm0782GrabacionTest, SalirInOrderNumberModeChecksTheNumberBeforeSaving)
     env.messages.clear();
     env.messages.answer({msg::Answer::Yes});
     f->Cmdgeneral_Click(2);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(db::scalar(gdbDatos, "SELECT NORDEN FROM HCAB").toString(), "12345678");
+
+    // Opened again, a digit taken out with Delete alone is a change, as a
+    // typed key is: Salir asks (it once closed at once and kept nothing).
+    gbOrdenCambiado = false;
+    f = Abre(2);
+    orden = Control<campos::CajaFiltrada>(f, "txtOrden");
+    ASSERT_EQ(orden->text(), "12345678");
+    EXPECT_FALSE(gbOrdenCambiado);
+    orden->setFocus();
+    orden->setCursorPosition(0);
+    QTest::keyClick(orden, Qt::Key_Delete);
+    EXPECT_EQ(orden->text(), "2345678");
+    env.messages.clear();
+    env.messages.answer({msg::Answer::No});
+    f->Cmdgeneral_Click(2);
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{" El número de orden ha cambiado. ¿Desea guardar los cambios?"});
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(db::scalar(gdbDatos, "SELECT NORDEN FROM HCAB").toString(), "12345678");
     gbRegistraOrden = false;

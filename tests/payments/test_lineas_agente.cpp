@@ -67,12 +67,6 @@ TEST(LineasAgenteTest, TheReceiptAmountTakesTwelveIntegerDigitsElevenForACreditN
                            Tecla{"12.34", 8, false, 8}})
         EXPECT_EQ(TeclaImporte(t.texto, t.tecla, t.notaCredito, t.cursor), t.resultado)
             << t.texto << " " << t.tecla << " at " << t.cursor;
-
-    // What the box takes as it stands and what it stores agree.
-    EXPECT_TRUE(ImporteValido("1,234,567.89", false));
-    EXPECT_FALSE(ImporteValido("1234567.891", false));
-    EXPECT_TRUE(ImporteValido("12345678901.5", true));
-    EXPECT_FALSE(ImporteValido("123456789012.5", true));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/vbformat.h"
 #include "tests/paymentsforms/LineasPrueba.h"
 #include "tests/support/ImprimeQString.h"
+#include "tests/support/Pegados.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,20 @@ protected:
             for (int i = 0; i < q.record().count(); ++i)
                 f.insert(q.record().fieldName(i), q.value(i));
         return f;
+    }
+    // Opens the saved receipt the condition picks, as Modificar (or Detalle,
+    // for a sent return) does, and runs the script inside it.
+    bool AbreGuardada(const QString &condicion,
+                      const std::function<void(anexos::DetalleAnexo &)> &guion,
+                      bool soloLectura = false)
+    {
+        return Abre("frmRetDet",
+                    Modo::Modifica,
+                    "107",
+                    AgenteRuc(),
+                    guion,
+                    Linea(condicion),
+                    soloLectura);
     }
     // Chooses a receipt type from the list with the keyboard.
     static void Elige(QComboBox *lista, const QString &codigo)
@@ -153,52 +168,54 @@ TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
     EXPECT_EQ(Filas("TMP_F0762RETDET"),
               QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-150.00|0"});
 
-    ASSERT_TRUE(Abre(
-        "frmRetDet",
-        Modo::Modifica,
-        "107",
-        AgenteRuc(),
-        [&](anexos::DetalleAnexo &d) {
-            auto *monto = Hijo<QLineEdit>(d, "txtImporte");
-            EXPECT_EQ(monto->text(), "150.00");
-            EXPECT_EQ(qobject_cast<campos::CajaMonto *>(monto)->Limite(), 14);
-            for (const char *fijo :
-                 {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
-                EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;
-            EXPECT_EQ(Hijo<QLabel>(d, "lbltip")->text().trimmed(), "NOTA DE CREDITO");
-            Escribe(monto, "200");
-            Pulsa(d, 0);
-            EXPECT_FALSE(d.isVisible());
-        },
-        Linea("tip_cp = 7")));
+    ASSERT_TRUE(AbreGuardada("tip_cp = 7", [&](anexos::DetalleAnexo &d) {
+        auto *monto = Hijo<QLineEdit>(d, "txtImporte");
+        EXPECT_EQ(monto->text(), "150.00");
+        EXPECT_EQ(qobject_cast<campos::CajaMonto *>(monto)->Limite(), 14);
+        for (const char *fijo :
+             {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri"})
+            EXPECT_FALSE(Hijo<QWidget>(d, fijo)->isEnabled()) << fijo;
+        EXPECT_EQ(Hijo<QLabel>(d, "lbltip")->text().trimmed(), "NOTA DE CREDITO");
+        Escribe(monto, "200");
+        Pulsa(d, 0);
+        EXPECT_FALSE(d.isVisible());
+    }));
     EXPECT_EQ(Filas("TMP_F0762RETDET"),
               QStringList{"107|6|10072345671|200503|7|0012|00004567|2005-03-15|-200.00|0"});
 }
 
 // The amount once left read 1234567.891 while Aceptar said "grabada" and
-// stored 1234567.89.  Typing takes two decimals at most; a text with more
-// that the program put there stays as it is and the amount check refuses it.
+// stored 1234567.89.  Typing takes two decimals at most; a text with more,
+// pasted through the edit menu or put there by the program, stays as it is
+// and is refused with what the box takes ("es invalido" said nothing of it).
 // By every road to Aceptar, what the box shows when Aceptar is pressed is what
 // is stored (negative for a credit note), or nothing is stored.
 TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
 {
     enum class Camino { Tab, Clic, Enter, Atajo };
+    enum class Entrada { Tecleado, Pegado, Puesto }; // pasted with the menu; set by the program
     struct Caso
     {
         const char *tipo;
-        const char *teclas;  // typed, or
-        const char *puesto;  // put there by the program
-        const char *grabado; // mto_imp_cp; none: refused
+        Entrada entrada;
+        const char *texto;
+        const char *grabado; // mto_imp_cp, or
+        const char *rechazo; // the refusal, nothing stored
     };
+    const char *const doce = "Registre como máximo 12 enteros y 2 decimales";
+    const char *const once = "Registre como máximo 11 enteros y 2 decimales";
     const Caso casos[] = {
-        {"02", "1234567.891", nullptr, "1234567.89"},
-        {"02", "12.3456", nullptr, "12.34"},
-        {"02", "150.00", nullptr, "150.00"},
-        {"02", "0.5", nullptr, ".50"},
-        {"07", "1234567.891", nullptr, "-1234567.89"},
-        {"07", "150.00", nullptr, "-150.00"},
-        {"02", nullptr, "1234567.891", nullptr},
-        {"07", nullptr, "12.3456", nullptr},
+        {"02", Entrada::Tecleado, "1234567.891", "1234567.89", nullptr},
+        {"02", Entrada::Tecleado, "12.3456", "12.34", nullptr},
+        {"02", Entrada::Tecleado, "150.00", "150.00", nullptr},
+        {"02", Entrada::Tecleado, "0.5", ".50", nullptr},
+        {"07", Entrada::Tecleado, "1234567.891", "-1234567.89", nullptr},
+        {"07", Entrada::Tecleado, "150.00", "-150.00", nullptr},
+        {"02", Entrada::Pegado, "12.3456", nullptr, doce},
+        {"07", Entrada::Pegado, "12.3456", nullptr, once},
+        {"02", Entrada::Pegado, "1234.5", "1234.50", nullptr},
+        {"02", Entrada::Puesto, "1234567.891", nullptr, doce},
+        {"07", Entrada::Puesto, "12.3456", nullptr, once},
     };
     for (const Caso &c : casos) {
         ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
@@ -207,13 +224,24 @@ TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
             QObject::connect(d.boton(0), &QPushButton::pressed, &d, [&] {
                 alAceptar = monto->text();
             });
+            const QString texto = QString::fromLatin1(c.texto);
             for (Camino camino : {Camino::Tab, Camino::Clic, Camino::Enter, Camino::Atajo}) {
-                SCOPED_TRACE(std::string(c.tipo) + " " + (c.teclas ? c.teclas : c.puesto)
-                             + ", road " + std::to_string(int(camino)));
-                Receta(d, "10", c.tipo, "1", "123", "30092005", QString::fromLatin1(c.teclas));
-                if (c.puesto) {
+                SCOPED_TRACE(std::string(c.tipo) + " " + c.texto + " by "
+                             + std::to_string(int(c.entrada)) + ", road "
+                             + std::to_string(int(camino)));
+                Receta(d,
+                       "10",
+                       c.tipo,
+                       "1",
+                       "123",
+                       "30092005",
+                       c.entrada == Entrada::Tecleado ? texto : QString());
+                if (c.entrada == Entrada::Pegado)
+                    ASSERT_EQ(prueba::Pega(monto, prueba::Camino::BotonDerecho, texto),
+                              prueba::Efecto::Pega);
+                if (c.entrada == Entrada::Puesto) {
                     monto->setFocus();
-                    monto->setText(QString::fromLatin1(c.puesto));
+                    monto->setText(texto);
                 }
                 const QString escrito = monto->text();
                 env.messages.clear();
@@ -242,8 +270,8 @@ TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
                 ASSERT_FALSE(env.messages.boxes.isEmpty());
                 const QStringList filas = Filas("TMP_F0762RETDET");
                 if (!c.grabado) {
-                    EXPECT_EQ(env.messages.texts(),
-                              QStringList{"El valor total del comprobante de pago es invalido"});
+                    EXPECT_EQ(env.messages.texts(), QStringList{QString::fromUtf8(c.rechazo)});
+                    EXPECT_EQ(env.messages.last().title, "Validación");
                     EXPECT_EQ(monto->text(), escrito);
                     EXPECT_TRUE(filas.isEmpty());
                     continue;
@@ -343,16 +371,41 @@ TEST_F(RetDetTest, TheClosingQuestionCancelsSavesAndStaysOrLeaves)
               QStringList{"107|6|10072345671|200504|2|0003|00000088|2005-04-10|10.00|0"});
 }
 
+// A saved receipt changed by Delete alone (2500.00 made 500.00) closed without
+// a question and kept 2500.00: Delete is a change as a typed key is.
+TEST_F(RetDetTest, ASavedReceiptChangedByDeleteAloneAsksOnSalir)
+{
+    Recibo(6, kRuc, "200509", 2, "0001", "00000009", "2005-09-09", "2500.00");
+    struct Caso
+    {
+        Answer respuesta;
+        const char *grabado;
+    };
+    for (const Caso &c : {Caso{Answer::No, "2500.00"}, Caso{Answer::Yes, "500.00"}}) {
+        env.messages.clear();
+        ASSERT_TRUE(AbreGuardada("per_tri = '200509'", [&](anexos::DetalleAnexo &d) {
+            auto *monto = Hijo<QLineEdit>(d, "txtImporte");
+            monto->setFocus();
+            monto->setCursorPosition(0);
+            QTest::keyClick(monto, Qt::Key_Delete);
+            EXPECT_EQ(monto->text(), "500.00");
+            env.messages.answer({c.respuesta});
+            Pulsa(d, 1);
+            EXPECT_FALSE(d.isVisible());
+        }));
+        EXPECT_EQ(env.messages.texts().value(0),
+                  "¿La información ha sido modificada, desea guardar los cambios?");
+        EXPECT_EQ(Linea("per_tri = '200509'").value("mto_imp_cp").toString(), c.grabado);
+    }
+}
+
 TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
 {
     Recibo(6, kRuc, "200509", 2, "0001", "00000009", "2005-09-09", "90.00");
     const QStringList antes = Todo();
     gbRegistraOrden = true;
-    ASSERT_TRUE(Abre(
-        "frmRetDet",
-        Modo::Modifica,
-        "107",
-        AgenteRuc(),
+    ASSERT_TRUE(AbreGuardada(
+        "per_tri = '200509'",
         [&](anexos::DetalleAnexo &d) {
             EXPECT_EQ(Hijo<campos::CajaMascara>(d, "mskFecEmiOri")->Text(), "09/09/2005");
             EXPECT_FALSE(Hijo<QWidget>(d, "txtImporte")->isEnabled());
@@ -361,7 +414,6 @@ TEST_F(RetDetTest, InTheSentReturnModeTheReceiptIsOnlyShown)
             Pulsa(d, 1); // no question
             EXPECT_FALSE(d.isVisible());
         },
-        Linea("per_tri = '200509'"),
         true));
     gbRegistraOrden = false;
     EXPECT_TRUE(env.messages.boxes.isEmpty());

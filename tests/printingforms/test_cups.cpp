@@ -167,8 +167,9 @@ TEST(ImpresionPdf, APdfTakesTheNextFreeNameAndNeverALinksNorFollowsIt)
     const Lectura l = LeeImpresion(ruta, std::nullopt, *llena);
     EXPECT_EQ(l.estado, Lectura::Estado::FalloImpresora);
     EXPECT_EQ(l.detalle,
-              QStringLiteral("no se pudo escribir el archivo ") + nombre("00000007.pdf")
-                  + QStringLiteral(" (otro archivo ocupa ese nombre)"));
+              QStringLiteral("no se pudo escribir el archivo: otros archivos ocupan todos los "
+                             "nombres que puede tomar, de ")
+                  + nombre("00000007.pdf") + QStringLiteral(" a ") + nombre("00000007-999.pdf"));
     EXPECT_TRUE(llena->archivoEscrito().isEmpty());
     EXPECT_EQ(lee(nombre("00000007-3.pdf")), QByteArray("ocupado"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), antes);

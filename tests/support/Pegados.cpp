@@ -46,22 +46,40 @@ const char *Nombre(Efecto e)
     return "";
 }
 
-// While the road runs, a menu that shows has its paste chosen, if it offers
-// one, and is closed.
-void EligePegarAlMostrarse(QObject *contexto)
+} // namespace
+
+void EligeAlMostrarse(QObject *contexto, const QString &accion)
 {
-    QTimer::singleShot(0, contexto, [] {
+    QTimer::singleShot(0, contexto, [accion] {
         QWidget *menu = QApplication::activePopupWidget();
         if (!menu)
             return;
-        QAction *pegar = menu->findChild<QAction *>(QStringLiteral("Pegar"));
-        if (pegar && pegar->isEnabled())
-            pegar->trigger();
+        QAction *a = menu->findChild<QAction *>(accion);
+        if (a && a->isEnabled())
+            a->trigger();
         menu->close();
     });
 }
 
+namespace {
+// A menu that closes gives the activation back to its window, as a window
+// manager does (the offscreen platform gives it to no window).
+void VuelveALaVentana(QWidget *caja)
+{
+    if (!QApplication::activeWindow() && caja->window()->isVisible())
+        QApplication::setActiveWindow(caja->window());
+}
 } // namespace
+
+void EligeDelMenu(QLineEdit *caja, const QString &accion)
+{
+    EligeAlMostrarse(caja, accion);
+    const QPoint punto(4, caja->height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
+    QApplication::sendEvent(caja, &menu);
+    QApplication::processEvents();
+    VuelveALaVentana(caja);
+}
 
 void PrintTo(Efecto e, std::ostream *os)
 {
@@ -76,7 +94,7 @@ Efecto Pega(QLineEdit *caja, Camino camino, const QString &portapapeles)
     const QString antes = caja->text();
     QClipboard *cb = QApplication::clipboard();
     cb->setText(portapapeles);
-    EligePegarAlMostrarse(caja);
+    EligeAlMostrarse(caja, QStringLiteral("Pegar"));
     switch (camino) {
     case Camino::CtrlV:
         QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
@@ -98,6 +116,7 @@ Efecto Pega(QLineEdit *caja, Camino camino, const QString &portapapeles)
     }
     }
     QApplication::processEvents();
+    VuelveALaVentana(caja);
     if (caja->text() != antes) {
         if (cb->text() != portapapeles)
             ADD_FAILURE() << "a paste arrived and the clipboard changed";

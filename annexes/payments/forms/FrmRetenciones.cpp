@@ -70,10 +70,7 @@ void FrmRetenciones::Construye()
     TxtEntidad = anexos::NuevoTexto(QStringLiteral("TxtEntidad"), 40, marco);
     TxtEntidad->setMinimumWidth(300);
     MskFec_Retencion = anexos::NuevaFecha(QStringLiteral("MskFec_Retencion"), marco);
-    // The dividend: a whole amount, plain while focused.
-    montos::FormatoMonto dividendo = montos::Entero(12);
-    dividendo.ceroConDecimales = true;
-    TxtMontoDistribuido = new campos::CajaMonto(dividendo, marco);
+    TxtMontoDistribuido = new campos::CajaMonto(pagos::FormatoDividendo(), marco);
     TxtMontoDistribuido->setObjectName(QStringLiteral("TxtMontoDistribuido"));
     TxtMontoDistribuido->FijaLimite(12);
     // The withholding is only shown: no limit of its own.

@@ -32,6 +32,8 @@ public:
     void CmbRetencion_Click();
     // The receipt type chosen ("02", "07"...; "" none).
     QString CodigoTipo() const;
+    // A credit note ("07") is chosen: its amount is one digit shorter.
+    bool EsNotaDeCredito() const { return CodigoTipo() == QLatin1String("07"); }
 
     QGroupBox *Frame1;
     campos::CajaMascara *MkePeriodo, *mskFecEmiOri;

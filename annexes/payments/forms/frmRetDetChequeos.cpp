@@ -147,14 +147,28 @@ void frmRetDet::AgregaChequeos()
                    },
                    {},
                    txtImporte});
-    // These three judge the amount whole: the base does not check it again.
-    // An amount with more decimals than the box takes is refused here as
-    // well: it would be stored rounded, not as the box shows it.
+    // These judge the amount whole: the base does not check it again.
     AgregaChequeo({[this, critica] {
-                       return !lineasagente::ImporteValido(txtImporte->text(),
-                                                           CodigoTipo() == QLatin1String("07"))
+                       return !lineasagente::ImporteCabe(txtImporte->text(), EsNotaDeCredito())
                               && critica(QStringLiteral(
                                   "El valor total del comprobante de pago es invalido"));
+                   },
+                   {},
+                   txtImporte,
+                   false,
+                   {},
+                   false,
+                   {txtImporte}});
+    // An amount with more decimals than the box takes (pasted, or put there
+    // by the program) would be stored rounded, not as the box shows it: it
+    // is refused with what the box takes.
+    AgregaChequeo({[this] {
+                       const montos::FormatoMonto formato = lineasagente::FormatoImporte(
+                           EsNotaDeCredito());
+                       if (formato.Admite(txtImporte->text()))
+                           return false;
+                       MensajeDigitos(formato.enteros, formato.decimales);
+                       return true;
                    },
                    {},
                    txtImporte,

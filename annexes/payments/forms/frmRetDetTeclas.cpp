@@ -58,7 +58,7 @@ void frmRetDet::FiltraTeclas()
     // Entering the amount: the box takes the format of the receipt type
     // chosen (a credit note's whole part is one digit shorter).
     txtImporte->alEntrar = [this] {
-        txtImporte->formato = lineasagente::FormatoImporte(CodigoTipo() == QLatin1String("07"));
+        txtImporte->formato = lineasagente::FormatoImporte(EsNotaDeCredito());
     };
     // Leaving the series: padded with zeros to 4 characters, and a warning
     // when letters stand in it; leaving the number: padded to its length.
@@ -91,5 +91,5 @@ int frmRetDet::TeclaImporte(int codigo) const
         cursor = txtImporte->selectionStart();
         texto.remove(cursor, txtImporte->selectedText().size());
     }
-    return lineasagente::TeclaImporte(texto, codigo, CodigoTipo() == QLatin1String("07"), cursor);
+    return lineasagente::TeclaImporte(texto, codigo, EsNotaDeCredito(), cursor);
 }
