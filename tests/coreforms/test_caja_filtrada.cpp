@@ -224,8 +224,9 @@ TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndThePrograms
         };
     };
     const auto menu = [](const char *accion) {
-        return
-            [accion](campos::CajaFiltrada *c) { prueba::EligeDelMenu(c, QLatin1String(accion)); };
+        return [accion](campos::CajaFiltrada *c) {
+            EXPECT_TRUE(prueba::EligeDelMenu(c, QLatin1String(accion))) << accion;
+        };
     };
     const auto alInicio = [](std::function<void(campos::CajaFiltrada *)> luego) {
         return [luego](campos::CajaFiltrada *c) {

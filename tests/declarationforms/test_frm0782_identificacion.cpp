@@ -9,14 +9,13 @@
 #include "platform/forms/FormaDePagoVUK.h"
 #include "tests/support/Controles.h"
 #include "tests/support/MensajesConFoco.h"
+#include "tests/support/Pegados.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -378,22 +377,6 @@ TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeep
 {
     auto *ruc = prueba::Control<campos::CajaFiltrada>(forma, QStringLiteral("txtRucConyugue"));
     ASSERT_NE(ruc, nullptr);
-    // The edit menu's paste, chosen as soon as the menu shows.
-    const auto pegaConElMenu = [](QLineEdit *caja, auto abre) {
-        bool elegido = false;
-        QTimer::singleShot(0, caja, [&elegido] {
-            QWidget *menu = QApplication::activePopupWidget();
-            QAction *pegar = menu ? menu->findChild<QAction *>(QStringLiteral("Pegar")) : nullptr;
-            if (pegar && pegar->isEnabled()) {
-                elegido = true;
-                pegar->trigger();
-            }
-            if (menu)
-                menu->close();
-        });
-        abre(caja);
-        return elegido;
-    };
     struct Camino
     {
         const char *nombre;
@@ -404,14 +387,7 @@ TEST_F(Identificacion, TheSpousesRucTakesAPasteWithinItsLimitAndTheClipboardKeep
         {"Shift+Insert",
          [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"right button's menu",
-         [&](QLineEdit *c) {
-             EXPECT_TRUE(pegaConElMenu(c, [](QLineEdit *x) {
-                 QContextMenuEvent evento(QContextMenuEvent::Mouse,
-                                          QPoint(5, 5),
-                                          x->mapToGlobal(QPoint(5, 5)));
-                 QApplication::sendEvent(x, &evento);
-             }));
-         }},
+         [](QLineEdit *c) { EXPECT_TRUE(prueba::EligeDelMenu(c, QStringLiteral("Pegar"))); }},
     };
     struct Caso
     {

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace prueba {
 
 namespace {
@@ -48,17 +50,27 @@ const char *Nombre(Efecto e)
 
 } // namespace
 
-void EligeAlMostrarse(QObject *contexto, const QString &accion)
+namespace {
+// The same; `elegida` says afterwards whether the action was chosen.
+void Elige(QObject *contexto, const QString &accion, std::shared_ptr<bool> elegida)
 {
-    QTimer::singleShot(0, contexto, [accion] {
+    QTimer::singleShot(0, contexto, [accion, elegida] {
         QWidget *menu = QApplication::activePopupWidget();
         if (!menu)
             return;
         QAction *a = menu->findChild<QAction *>(accion);
-        if (a && a->isEnabled())
+        if (a && a->isEnabled()) {
+            *elegida = true;
             a->trigger();
+        }
         menu->close();
     });
+}
+} // namespace
+
+void EligeAlMostrarse(QObject *contexto, const QString &accion)
+{
+    Elige(contexto, accion, std::make_shared<bool>(false));
 }
 
 namespace {
@@ -71,14 +83,16 @@ void VuelveALaVentana(QWidget *caja)
 }
 } // namespace
 
-void EligeDelMenu(QLineEdit *caja, const QString &accion)
+bool EligeDelMenu(QLineEdit *caja, const QString &accion)
 {
-    EligeAlMostrarse(caja, accion);
+    const auto elegida = std::make_shared<bool>(false);
+    Elige(caja, accion, elegida);
     const QPoint punto(4, caja->height() / 2);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
     QApplication::sendEvent(caja, &menu);
     QApplication::processEvents();
     VuelveALaVentana(caja);
+    return *elegida;
 }
 
 void PrintTo(Efecto e, std::ostream *os)

@@ -33,8 +33,9 @@ void PrintTo(Efecto e, std::ostream *os);
 // `accion` chosen (Pegar, Cortar...: the names the box's menu gives them),
 // when it offers it enabled, and is closed.
 void EligeAlMostrarse(QObject *contexto, const QString &accion);
-// Opens the box's edit menu as the right button does and chooses `accion`.
-void EligeDelMenu(QLineEdit *caja, const QString &accion);
+// Opens the box's edit menu as the right button does and chooses `accion`;
+// whether the menu offered it enabled.
+bool EligeDelMenu(QLineEdit *caja, const QString &accion);
 
 // Takes one road into `caja` (focused, emptied first) with `portapapeles` on
 // the clipboard; what happened.  A paste that changes nothing is Nada.
