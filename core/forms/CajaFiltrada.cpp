@@ -93,27 +93,29 @@ void CajaFiltrada::FijaGuarda(Guarda guarda)
     m_guarda = guarda;
 }
 
-void CajaFiltrada::Pega()
+void CajaFiltrada::Pega(QClipboard::Mode modo)
 {
     if (isReadOnly())
         return;
     const QClipboard *cb = QApplication::clipboard();
-    QString pegado = cb ? cb->text() : QString();
+    QString pegado = cb ? cb->text(modo) : QString();
     const qsizetype salto = pegado.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
     if (salto >= 0)
         pegado.truncate(salto);
-    QString texto;
+    // Each character is typed as its key would be, so that the filter judges
+    // it against the text typed so far (the amount's one decimal point, its
+    // decimals) and the limit stops it; what no key types is left out.
+    const QString antes = text();
     for (const QChar ch : pegado) {
-        const int k = ch.unicode() < 32 ? 0 : Tecla(ch.unicode());
-        if (k != 0)
-            texto += QChar(k);
+        const int k = ch.isPrint() ? Tecla(ch.unicode()) : 0;
+        if (k != 0 && k != 13 && k != 8)
+            Teclea(QChar(k));
     }
-    if (m_limite > 0)
-        texto.truncate(qMax(0, m_limite - int(text().size() - selectedText().size())));
-    if (texto.isEmpty() && !hasSelectedText())
-        return;
-    Q_EMIT tecleada();
-    insert(texto);
+    // Nothing arrived: a paste over a selection still takes it away.
+    if (text() == antes && hasSelectedText())
+        del();
+    if (text() != antes)
+        Q_EMIT tecleada();
 }
 
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
@@ -136,16 +138,21 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         }
         return;
     }
-    // The keys that change the text another way than typing: a box with a
-    // key filter drops them, as it drops every key that types no character
-    // (the clipboard keeps its text); a box without one takes them, and
-    // pastes within its limit.
+    // The edits the box's edit menu offers act as its items do, in every box:
+    // they only take away or bring back text the box held.
+    if (AccionDeMenu(e))
+        return;
+    // The paste shortcut is a key the filter drops; a box without a filter
+    // pastes within its limit.  The keys that erase a word are dropped by a
+    // filter as well; a box that takes no Delete takes none of the keys that
+    // erase.
     const bool pegado = e->matches(QKeySequence::Paste) || e->key() == Qt::Key_Paste;
-    const bool otraEdicion = pegado || e->matches(QKeySequence::Cut)
-                             || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)
-                             || e->matches(QKeySequence::DeleteEndOfWord)
-                             || e->matches(QKeySequence::DeleteStartOfWord);
-    if (otraEdicion && ConFiltro()) {
+    const bool borraPalabra = e->matches(QKeySequence::DeleteEndOfWord)
+                              || e->matches(QKeySequence::DeleteStartOfWord);
+    const bool borraLinea = e->matches(QKeySequence::DeleteEndOfLine)
+                            || e->matches(QKeySequence::DeleteCompleteLine);
+    if (((pegado || borraPalabra) && ConFiltro())
+        || ((borraPalabra || borraLinea) && !borraConSupr)) {
         e->accept();
         return;
     }
@@ -153,7 +160,7 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         Pega();
         return;
     }
-    if (otraEdicion) {
+    if (borraPalabra) {
         // Announced as the key it is, as typing is.
         Q_EMIT tecleada();
         QLineEdit::keyPressEvent(e);
@@ -188,6 +195,32 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
     const int k = Tecla(codigo);
     if (k != 0 && k != 13 && k != 8 && !isReadOnly())
         Teclea(QChar(k));
+}
+
+bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers modificadores = e->modifiers() & ~Qt::KeypadModifier;
+    const bool rehace = e->matches(QKeySequence::Redo)
+                      || (e->key() == Qt::Key_Y && modificadores == Qt::ControlModifier);
+    const bool edita = e->matches(QKeySequence::Undo) || rehace || e->matches(QKeySequence::Cut);
+    if (!edita && !e->matches(QKeySequence::Copy) && !e->matches(QKeySequence::SelectAll))
+        return false;
+    e->accept();
+    if (e->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (e->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (!isReadOnly() && (borraConSupr || !e->matches(QKeySequence::Cut))) {
+        // An edit, announced as the key it is.
+        Q_EMIT tecleada();
+        if (e->matches(QKeySequence::Undo))
+            undo();
+        else if (rehace)
+            redo();
+        else
+            cut();
+    }
+    return true;
 }
 
 void CajaFiltrada::Teclea(QChar c)
@@ -265,6 +298,17 @@ void CajaFiltrada::mouseReleaseEvent(QMouseEvent *e)
 {
     if (std::exchange(m_tragando, false))
         return;
+    if (e->button() == Qt::MiddleButton) {
+        // The middle button pastes the selection (the text last selected
+        // anywhere) by Shift+Insert's road: through the box where that road
+        // is open, nothing where the guard closes it.  The selection is
+        // never emptied.
+        const QClipboard *cb = QApplication::clipboard();
+        if (!m_guarda.testFlag(Via::ShiftInsert) && cb && cb->supportsSelection()
+            && rect().contains(e->position().toPoint()))
+            Pega(QClipboard::Selection);
+        return;
+    }
     QLineEdit::mouseReleaseEvent(e);
 }
 
@@ -280,7 +324,7 @@ void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
         return;
     // The text box's own edit menu, its paste taking the box's road.
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    PreparaMenuEdicion(this, menu.get());
+    PreparaMenuEdicion(menu.get());
     const QList<QAction *> acciones = menu->actions();
     if (std::any_of(acciones.cbegin(), acciones.cend(), [](const QAction *a) {
             return !a->isSeparator();
@@ -288,7 +332,7 @@ void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
         menu->exec(e->globalPos());
 }
 
-void PreparaMenuEdicion(CajaFiltrada *caja, QMenu *menu)
+void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
 {
     for (QAction *a : menu->actions()) {
         if (a->isSeparator())
@@ -298,16 +342,18 @@ void PreparaMenuEdicion(CajaFiltrada *caja, QMenu *menu)
         for (const auto &[fuente, propio] : AccionesDeEdicion())
             if (texto == QLineEdit::tr(fuente))
                 nombre = QLatin1String(propio);
-        if (nombre.isEmpty()) {
-            // Not one of the edits this box knows: it could be Qt's paste
-            // under another text, and would type around the filter.
+        const bool borra = nombre == QLatin1String("Cortar") || nombre == QLatin1String("Borrar");
+        if (nombre.isEmpty() || (borra && !borraConSupr)) {
+            // Not one of the edits this box knows (it could be Qt's paste
+            // under another text, and would type around the filter), or an
+            // erasing the box does not take.
             menu->removeAction(a);
             continue;
         }
         a->setObjectName(nombre);
         if (nombre == QLatin1String("Pegar")) {
-            QObject::disconnect(a, &QAction::triggered, caja, nullptr);
-            QObject::connect(a, &QAction::triggered, caja, &CajaFiltrada::Pega);
+            disconnect(a, &QAction::triggered, this, nullptr);
+            connect(a, &QAction::triggered, this, [this] { Pega(); });
         }
     }
 }

@@ -6,21 +6,27 @@
 // (tecleada: see AvisaCambios for how a window learns of changes), Enter moves
 // on (or does what the window asks of it), the key can be upper-cased first,
 // and whatever the filter drops (answers 0) is not typed.  Dropped and
-// composed text are refused.  The keys that would change the text another
-// way than typing (the paste shortcut, cut, undo, redo, deleting a word) are
-// keys its filter drops, and that is all they do; a box without a filter
-// (the masked boxes, a folder path, the spouse's RUC) takes them as a plain
-// text box does.  Whatever the box holds can still be checked again when the
-// row is saved (ContenidoValido).  The masked, amount and declaration-form
-// boxes are boxes of this kind.
+// composed text are refused.  The keys of the edits its edit menu offers
+// (undo, redo, cut, copy, select all) do what the menu's items do, in every
+// box: they only take away or bring back text the box held.  The paste
+// shortcut and the keys that erase a word are keys its filter drops, and that
+// is all they do; a box without a filter (the masked boxes, a folder path,
+// the spouse's RUC) takes them as a plain text box does.  A box that takes no
+// Delete takes no key that erases (cut, a word, the line).  Whatever the box
+// holds can still be checked again when the row is saved (ContenidoValido).
+// The masked, amount and declaration-form boxes are boxes of this kind.
 //
 // Pasting: a box has its window's guard (Guarda), the roads on which it
 // empties the clipboard so that nothing is pasted: Shift+Insert, the
 // context-menu key, the right button.  A road the guard leaves open pastes
-// the clipboard's first line where the cursor is, within the limit and
-// through the filter (Shift+Insert), or opens the text box's edit menu
-// (Qt's own, in the program's language), whose paste takes that same road;
-// a menu whose paste is not found has none.  The masked boxes have no guard.
+// the clipboard's first line where the cursor is, each character typed as its
+// key would be (through the filter, within the limit: a box never holds what
+// its keys could not type), or opens the text box's edit menu (Qt's own, in
+// the program's language), whose paste takes that same road; a menu whose
+// paste is not found has none.  The middle button pastes the selection (the
+// text last selected anywhere) by Shift+Insert's road, and does nothing
+// where the guard closes it; it never empties the selection.  The masked
+// boxes have no guard.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -30,12 +36,14 @@
 
 #include "core/forms/Presencia.h"
 
+#include <QClipboard>
 #include <QFlags>
 #include <QLineEdit>
 
 #include <functional>
 
 class QMenu;
+class QKeyEvent;
 
 namespace campos {
 
@@ -90,9 +98,10 @@ public:
     void FijaGuarda(Guarda guarda);
     // The box has a key filter of its own (filtro, or a window's antesDeTecla).
     bool ConFiltro() const { return filtro || antesDeTecla; }
-    // Pastes the clipboard's first line where the cursor is, as much of it as
-    // the limit leaves room for, each character through the filter.
-    void Pega();
+    // Pastes the clipboard's (or the selection's) first line where the
+    // cursor is, each character typed as its key would be: through the filter
+    // and within the limit; what no key types is left out.
+    void Pega(QClipboard::Mode modo = QClipboard::Clipboard);
 
     // The most characters typing reaches; 0: none of its own.
     int Limite() const { return m_limite; }
@@ -108,8 +117,9 @@ public:
 
 Q_SIGNALS:
     // A key was typed (Enter, Backspace, a character, also one the filter
-    // then drops, and an edit key a box without a filter takes); a paste by
-    // Shift+Insert too.  The edits themselves are QLineEdit::textEdited.
+    // then drops, and an edit key: undo, redo, cut, erasing a word); a paste
+    // that changed the text too.  The edits themselves are
+    // QLineEdit::textEdited.
     void tecleada();
 
 protected:
@@ -123,6 +133,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    // Readies the text box's own edit menu for the box: each action named for
+    // what it does (Deshacer, Rehacer, Cortar, Copiar, Pegar, Borrar,
+    // SeleccionarTodo), its paste taking the box's road; an action it does
+    // not know (Qt's paste under a text it does not find among them) is taken
+    // out, and so are cut and delete where the box takes no Delete.
+    void PreparaMenuEdicion(QMenu *menu);
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
@@ -130,6 +146,9 @@ private:
     // A press that keeps the selection of the entering (and what follows it
     // until the release) is swallowed.
     bool TragaClic(QMouseEvent *e);
+    // The keys of the edit menu's items (undo, redo, cut, copy, select all)
+    // do what the items do; true when the key was one of them.
+    bool AccionDeMenu(QKeyEvent *e);
     int m_limite = 0;
     Guarda m_guarda = GuardaDetalle;
     Presencia m_presencia;
@@ -149,16 +168,13 @@ enum class Cambio {
 };
 // The one way a window learns that the user changed a box: `marca` runs as
 // `cambio` says.  An edit is any change the user makes to the text, by
-// whatever road (a key, Delete, cut, paste, undo, the edit menu); a text the
-// program sets is none.  A box that is not a filtered one announces no keys:
-// for it Tecla is Edicion.
+// whatever road (a key, Delete, cut, paste, undo, the edit menu, the middle
+// button); a text the program sets is none.  `marca` may run more than once
+// for one key or one paste (the key, then its edit; a paste character by
+// character): it marks, it does not count.  A box that is not a filtered one
+// announces no keys: for it Tecla is Edicion.  The choices made in options
+// and lists are told by AvisaEleccion (Elecciones.h).
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
-
-// Readies a text box's own edit menu for a box of the kind: each action named
-// for what it does (Deshacer, Rehacer, Cortar, Copiar, Pegar, Borrar,
-// SeleccionarTodo), its paste taking the box's road; an action it does not
-// know, Qt's paste under a text it does not find among them, is taken out.
-void PreparaMenuEdicion(CajaFiltrada *caja, QMenu *menu);
 
 // A right click on the control (a button of a window whose guard reaches its
 // buttons) empties the clipboard.

@@ -26,6 +26,14 @@ namespace {
 
 using CajaFiltradaTest = VentanaConOtraCaja<RecordingPresenter>;
 
+// A box whose edit menu the test readies itself.
+class CajaConMenu : public campos::CajaFiltrada
+{
+public:
+    using CajaFiltrada::CajaFiltrada;
+    using CajaFiltrada::PreparaMenuEdicion;
+};
+
 TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesOn)
 {
     struct Caso
@@ -241,7 +249,7 @@ TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndThePrograms
         {"Backspace",              tecla(Qt::Key_Backspace),                      true,  true,  true,  true},
         {"Delete",                 alInicio(tecla(Qt::Key_Delete)),               true,  true,  true,  true},
         {"select all + Delete",    todoY(tecla(Qt::Key_Delete)),                  true,  true,  true,  true},
-        {"Ctrl+X",                 todoY(tecla(Qt::Key_X, Qt::ControlModifier)),  false, false, true,  true},
+        {"Ctrl+X",                 todoY(tecla(Qt::Key_X, Qt::ControlModifier)),  true,  true,  true,  true},
         {"the menu's Cortar",      todoY(menu("Cortar")),                         true,  true,  true,  true},
         {"the menu's Borrar",      todoY(menu("Borrar")),                         true,  true,  true,  true},
         {"the menu's Deshacer",    menu("Deshacer"),                              true,  true,  true,  true},
@@ -292,7 +300,7 @@ TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndThePrograms
 // the filter and the limit: an action the box does not know is taken out.
 TEST_F(CajaFiltradaTest, AMenuWhosePasteIsNotFoundHasNone)
 {
-    auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+    auto *caja = Pon(new CajaConMenu(campos::FiltroDigitos(), false));
     QApplication::clipboard()->setText(QStringLiteral("7a"));
     const QStringList
         todas{"Deshacer", "Rehacer", "Cortar", "Copiar", "Pegar", "Borrar", "SeleccionarTodo"};
@@ -308,7 +316,7 @@ TEST_F(CajaFiltradaTest, AMenuWhosePasteIsNotFoundHasNone)
         ASSERT_NE(pegar, nullptr);
         if (!hallada)
             pegar->setText(QStringLiteral("Paste (another Qt)"));
-        campos::PreparaMenuEdicion(caja, menu.get());
+        caja->PreparaMenuEdicion(menu.get());
         QStringList nombres;
         for (const QAction *a : menu->actions())
             if (!a->isSeparator())

@@ -185,9 +185,10 @@ TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
 }
 
 // The amount once left read 1234567.891 while Aceptar said "grabada" and
-// stored 1234567.89.  Typing takes two decimals at most; a text with more,
-// pasted through the edit menu or put there by the program, stays as it is
-// and is refused with what the box takes ("es invalido" said nothing of it).
+// stored 1234567.89.  Typing takes two decimals at most, and so does a paste
+// through the edit menu, which types what it brings as keys would; a text
+// with more put there by the program stays as it is and is refused with what
+// the box takes ("es invalido" said nothing of it).
 // By every road to Aceptar, what the box shows when Aceptar is pressed is what
 // is stored (negative for a credit note), or nothing is stored.
 TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
@@ -211,8 +212,8 @@ TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
         {"02", Entrada::Tecleado, "0.5", ".50", nullptr},
         {"07", Entrada::Tecleado, "1234567.891", "-1234567.89", nullptr},
         {"07", Entrada::Tecleado, "150.00", "-150.00", nullptr},
-        {"02", Entrada::Pegado, "12.3456", nullptr, doce},
-        {"07", Entrada::Pegado, "12.3456", nullptr, once},
+        {"02", Entrada::Pegado, "12.3456", "12.34", nullptr},
+        {"07", Entrada::Pegado, "12.3456", "-12.34", nullptr},
         {"02", Entrada::Pegado, "1234.5", "1234.50", nullptr},
         {"02", Entrada::Puesto, "1234567.891", nullptr, doce},
         {"07", Entrada::Puesto, "12.3456", nullptr, once},

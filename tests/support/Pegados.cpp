@@ -66,14 +66,14 @@ void Elige(QObject *contexto, const QString &accion, std::shared_ptr<bool> elegi
         menu->close();
     });
 }
-} // namespace
 
+// While the next road runs, the edit menu that shows has its action named
+// `accion` chosen (when it offers it enabled) and is closed.
 void EligeAlMostrarse(QObject *contexto, const QString &accion)
 {
     Elige(contexto, accion, std::make_shared<bool>(false));
 }
 
-namespace {
 // A menu that closes gives the activation back to its window, as a window
 // manager does (the offscreen platform gives it to no window).
 void VuelveALaVentana(QWidget *caja)

@@ -29,10 +29,6 @@ enum class Efecto {
 };
 void PrintTo(Efecto e, std::ostream *os);
 
-// While the next road runs, the edit menu that shows has its action named
-// `accion` chosen (Pegar, Cortar...: the names the box's menu gives them),
-// when it offers it enabled, and is closed.
-void EligeAlMostrarse(QObject *contexto, const QString &accion);
 // Opens the box's edit menu as the right button does and chooses `accion`;
 // whether the menu offered it enabled.
 bool EligeDelMenu(QLineEdit *caja, const QString &accion);
