@@ -18,6 +18,15 @@ double Numero(const QString &texto)
     return vb::ToNumber(FormateaMonto(t));
 }
 
+// A mask that stands the amount in parentheses ("(###,###,###,##0)") shows an
+// amount without its sign: the parentheses are the sign.  A mask of two
+// sections gives its negatives their own section.
+bool EntreParentesis(const QString &mascara)
+{
+    return mascara.startsWith(QLatin1Char('(')) && mascara.endsWith(QLatin1Char(')'))
+           && !mascara.contains(QLatin1Char(';'));
+}
+
 } // namespace
 
 bool FormatoMonto::Admite(const QString &texto) const
@@ -73,7 +82,7 @@ QString FormatoMonto::Mostrado(const QString &texto) const
     if (mascara.isEmpty() || texto.trimmed().isEmpty() || !Admite(texto))
         return texto;
     double v = Numero(texto);
-    if (absolutoFuera)
+    if (absolutoFuera || EntreParentesis(mascara))
         v = std::fabs(v);
     return vb::Format(v, mascara);
 }

@@ -7,7 +7,8 @@
 //
 // Entering and leaving never change a text that is not an amount of the box
 // (too many digits, too many decimals, not a number): it stays exactly as
-// typed, so that the window's checks refuse it.  A blank stays blank.
+// typed, so that the window's checks refuse it.  A blank stays blank, but
+// where an empty box counts as zero (vacioEsCero).
 
 #include "platform/mascaras.h"
 
@@ -32,8 +33,9 @@ struct FormatoMonto
 {
     Lectura lectura = Lectura::ComasDescartadas;
     // The digits an amount may have before the point (0: any number) and
-    // after it; with no decimals no point is typed, and an amount is whole
-    // (its decimals zeros; read with commas between digits, its value whole).
+    // after it; with no decimals no point is typed, and an amount is whole:
+    // whatever follows its point is zeros, judged by its digits under both
+    // readings.
     int enteros = 10;
     int decimales = 2;
     // An empty box shows "0.00" when it takes the focus, and a text that is
@@ -54,8 +56,9 @@ struct FormatoMonto
     // apply).
     QString enfocada = vb::kMascaraDecimalPlana;
     QString mascara = vb::kMascaraDecimal;
-    // The amount shown without its sign while focused (the amounts shown in
-    // parentheses once left are absolute amounts), and once left.
+    // The amount shown without its sign while focused, and once left (a mask
+    // that stands the amount in parentheses shows it without its sign by
+    // itself: the parentheses are the sign).
     bool absoluto = true;
     bool absolutoFuera = false;
     // While focused a zero shows as "0.00".

@@ -22,7 +22,8 @@ bool en(int casilla, std::initializer_list<int> lista)
 }
 
 // A row of the form's table: the limits while focused and once left, and for
-// the boxes of amounts their masks and whether they show the amount unsigned.
+// the boxes of amounts their masks and whether they show the amount unsigned
+// (a mask in parentheses shows it unsigned by itself).
 montos::FormatoMonto Formato(int largo,
                              const QString &enfocada,
                              bool absoluto,
@@ -107,7 +108,7 @@ const montos::FormatoMonto &FormatoDe(Grupo g)
     static const montos::FormatoMonto formatos[] = {
         //      entering: limit, mask, absolute   leaving: limit, mask, absolute
         Formato(12, kMascaraPlana, false,         17, kMascaraEntera, true),      // Plano
-        Formato(12, kMascaraPlana, true,          17, kMascaraParentesis, true),  // Parentesis
+        Formato(12, kMascaraPlana, true,          17, kMascaraParentesis, false), // Parentesis
         Formato(1, {}, false,                     1, {}, false),                  // Indicador
         Formato(13, kMascaraPlana, false,         17, kMascaraEntera, false),     // Pagar
         Formato(11, {}, false,                    11, {}, false),                 // Ruc
@@ -116,6 +117,8 @@ const montos::FormatoMonto &FormatoDe(Grupo g)
         Formato(12, kMascaraPlana, false,         15, kMascaraEntera, false),     // Otra
     };
     // clang-format on
+    static_assert(sizeof(formatos) / sizeof(formatos[0]) == static_cast<int>(Grupo::Otra) + 1,
+                  "one row for each group of boxes");
     return formatos[static_cast<int>(g)];
 }
 

@@ -27,7 +27,7 @@ enum class Grupo {
     Ruc,        // 229, 230
     Documento,  // document numbers governed by a document-type list
     Nombre,     // 811-825 (890-892 key like names but focus like other boxes)
-    Otra,       // every other box
+    Otra,       // every other box (the last group)
 };
 Grupo GrupoDeFoco(int casilla);
 

@@ -145,9 +145,8 @@ montos::FormatoMonto FormatoGanancia(int indice)
 {
     montos::FormatoMonto f = indice == 1 ? montos::Entero(10, vb::kMascaraParentesis, 15)
                                          : montos::Entero(10, vb::kMascaraEntera, 13);
+    // The cost is an amount shown unsigned, in parentheses once left.
     f.absoluto = true;
-    // The cost is an amount shown unsigned in parentheses.
-    f.absolutoFuera = indice == 1;
     return f;
 }
 

@@ -201,7 +201,7 @@ bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers modificadores = e->modifiers() & ~Qt::KeypadModifier;
     const bool rehace = e->matches(QKeySequence::Redo)
-                      || (e->key() == Qt::Key_Y && modificadores == Qt::ControlModifier);
+                        || (e->key() == Qt::Key_Y && modificadores == Qt::ControlModifier);
     const bool edita = e->matches(QKeySequence::Undo) || rehace || e->matches(QKeySequence::Cut);
     if (!edita && !e->matches(QKeySequence::Copy) && !e->matches(QKeySequence::SelectAll))
         return false;
@@ -368,8 +368,17 @@ void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)
     if (cambio == Cambio::Ninguno)
         return;
     // Every edit the user makes, by whatever road (a key, Delete, cut, paste,
-    // undo, the edit menu), and never a text the program sets.
-    QObject::connect(caja, &QLineEdit::textEdited, caja, [marca] { marca(); });
+    // undo, the edit menu), and never a text the program sets.  A key a mask
+    // refuses is announced as an edit of the same text: it changed nothing.
+    // (textEdited comes before textChanged, which keeps the text as it was.)
+    auto ultimo = std::make_shared<QString>(caja->text());
+    QObject::connect(caja, &QLineEdit::textChanged, caja, [ultimo](const QString &texto) {
+        *ultimo = texto;
+    });
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [marca, ultimo](const QString &texto) {
+        if (texto != *ultimo)
+            marca();
+    });
     // The keys that change nothing count too where every key is a change.
     if (auto *filtrada = qobject_cast<CajaFiltrada *>(caja); filtrada && cambio == Cambio::Tecla)
         QObject::connect(filtrada, &CajaFiltrada::tecleada, filtrada, std::move(marca));

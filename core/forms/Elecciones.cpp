@@ -56,21 +56,27 @@ void AvisaEleccion(QAbstractButton *boton, std::function<void()> marca)
     QObject::connect(boton, &QAbstractButton::pressed, boton, [boton, antes] {
         *antes = boton->isChecked();
     });
-    QObject::connect(boton, &QAbstractButton::clicked, boton, [antes, marca = std::move(marca)](bool elegido) {
-        if (elegido != *antes)
-            marca();
-    });
+    QObject::connect(boton,
+                     &QAbstractButton::clicked,
+                     boton,
+                     [antes, marca = std::move(marca)](bool elegido) {
+                         if (elegido != *antes)
+                             marca();
+                     });
 }
 
 void AvisaEleccion(QComboBox *lista, std::function<void()> marca)
 {
     auto *inicio = new InicioDeEleccion(lista);
     // activated is the user's choice alone (also of the item already held).
-    QObject::connect(lista, &QComboBox::activated, lista, [inicio, marca = std::move(marca)](int indice) {
-        const int antes = std::exchange(inicio->antes, indice);
-        if (indice != antes)
-            marca();
-    });
+    QObject::connect(lista,
+                     &QComboBox::activated,
+                     lista,
+                     [inicio, marca = std::move(marca)](int indice) {
+                         const int antes = std::exchange(inicio->antes, indice);
+                         if (indice != antes)
+                             marca();
+                     });
 }
 
 void AvisaEleccionesDe(QWidget *contenedor, const std::function<void()> &marca)

@@ -207,25 +207,28 @@ TEST_F(CajaFiltradaTest, APasteTakesTheFirstLineThroughTheFilterWithinTheLimit)
 }
 
 // Every road by which the user changes a box's text tells its window, as a
-// typed key does; a text the program sets never does.  Delete (alone, or over
-// a selection) once told nothing to a window that learns of changes by keys:
-// a receipt changed that way closed without a question and kept its amount.
-// A box with a filter and one without (a masked box, the spouse's RUC), each
-// learning of its changes by keys (Tecla) and by edits (Edicion).
+// typed key does; a text the program sets never does, nor do the reformatting
+// of leaving and entering again or the program's clear().  Delete (alone, or
+// over a selection) once told nothing to a window that learns of changes by
+// keys: a receipt changed that way closed without a question and kept its
+// amount.  Every kind of box, each learning of its changes by keys (Tecla)
+// and by edits (Edicion); the middle button's road is in the X11 tests (this
+// platform has no selection).
 TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndTheProgramsTextNone)
 {
+    using Recorrido = std::function<void(campos::CajaFiltrada *)>;
     struct Camino
     {
         const char *nombre;
-        std::function<void(campos::CajaFiltrada *)> recorre;
-        // Marked: filtered box by keys, by edits; box without a filter by
-        // keys, by edits.
-        bool filtradaTecla, filtradaEdicion, libreTecla, libreEdicion;
+        Recorrido recorre;
+        // Per kind of box (filtered, without a filter, amount, masked): "TE"
+        // marked by keys and by edits, "T-" by keys only, "--" by neither.
+        const char *marcas;
     };
     const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
         return [k, m](campos::CajaFiltrada *c) { QTest::keyClick(c, k, m); };
     };
-    const auto todoY = [](std::function<void(campos::CajaFiltrada *)> luego) {
+    const auto todoY = [](Recorrido luego) {
         return [luego](campos::CajaFiltrada *c) {
             c->selectAll();
             luego(c);
@@ -236,7 +239,7 @@ TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndThePrograms
             EXPECT_TRUE(prueba::EligeDelMenu(c, QLatin1String(accion))) << accion;
         };
     };
-    const auto alInicio = [](std::function<void(campos::CajaFiltrada *)> luego) {
+    const auto alInicio = [](Recorrido luego) {
         return [luego](campos::CajaFiltrada *c) {
             c->setCursorPosition(0);
             luego(c);
@@ -244,53 +247,74 @@ TEST_F(CajaFiltradaTest, EveryRoadThatChangesTheTextMarksTheWindowAndThePrograms
     };
     // clang-format off
     const QList<Camino> caminos{
-        //  road                                                                   filtered     without
-        {"a typed digit",          tecla(Qt::Key_5),                              true,  true,  true,  true},
-        {"Backspace",              tecla(Qt::Key_Backspace),                      true,  true,  true,  true},
-        {"Delete",                 alInicio(tecla(Qt::Key_Delete)),               true,  true,  true,  true},
-        {"select all + Delete",    todoY(tecla(Qt::Key_Delete)),                  true,  true,  true,  true},
-        {"Ctrl+X",                 todoY(tecla(Qt::Key_X, Qt::ControlModifier)),  true,  true,  true,  true},
-        {"the menu's Cortar",      todoY(menu("Cortar")),                         true,  true,  true,  true},
-        {"the menu's Borrar",      todoY(menu("Borrar")),                         true,  true,  true,  true},
-        {"the menu's Deshacer",    menu("Deshacer"),                              true,  true,  true,  true},
-        {"the menu's Pegar",       menu("Pegar"),                                 true,  true,  true,  true},
-        {"Enter",                  tecla(Qt::Key_Return),                         true,  false, true,  false},
-        {"a key the filter drops", tecla(Qt::Key_A),                              true,  false, true,  true},
+        //  road                                                                    filt. free amnt mask
+        {"a typed digit",          tecla(Qt::Key_5),                                "TE   TE   TE   TE"},
+        {"Backspace",              tecla(Qt::Key_Backspace),                        "TE   TE   TE   TE"},
+        {"Delete",                 alInicio(tecla(Qt::Key_Delete)),                 "TE   TE   TE   TE"},
+        {"select all + Delete",    todoY(tecla(Qt::Key_Delete)),                    "TE   TE   TE   TE"},
+        {"Ctrl+X",                 todoY(tecla(Qt::Key_X, Qt::ControlModifier)),    "TE   TE   TE   TE"},
+        {"Ctrl+Z",                 tecla(Qt::Key_Z, Qt::ControlModifier),           "TE   TE   TE   TE"},
+        {"Ctrl+C",                 todoY(tecla(Qt::Key_C, Qt::ControlModifier)),    "--   --   --   --"},
+        {"the menu's Cortar",      todoY(menu("Cortar")),                           "TE   TE   TE   TE"},
+        {"the menu's Borrar",      todoY(menu("Borrar")),                           "TE   TE   TE   TE"},
+        {"the menu's Deshacer",    menu("Deshacer"),                                "TE   TE   TE   TE"},
+        {"the menu's Pegar",       menu("Pegar"),                                   "TE   TE   TE   TE"},
+        {"Enter",                  tecla(Qt::Key_Return),                           "T-   T-   T-   T-"},
+        {"a key the filter drops", tecla(Qt::Key_A),                                "T-   TE   T-   T-"},
+        {"a key the mask refuses", tecla(Qt::Key_Minus),                            "T-   TE   T-   T-"},
+        {"leave and enter again",
+         [](campos::CajaFiltrada *c) {
+             QTest::keyClick(c, Qt::Key_Tab);
+             c->setFocus(Qt::TabFocusReason);
+         },                                                                          "--   --   --   --"},
         {"a text the program sets",
-         [](campos::CajaFiltrada *c) { c->setText(QStringLiteral("999")); },     false, false, false, false},
+         [](campos::CajaFiltrada *c) { c->setText(QStringLiteral("999")); },        "--   --   --   --"},
+        {"the program's clear()",  [](campos::CajaFiltrada *c) { c->clear(); },    "--   --   --   --"},
     };
     // clang-format on
     struct Caja
     {
+        const char *nombre;
         campos::CajaFiltrada *caja;
         bool tecla = false, edicion = false, ninguno = false;
     };
-    Caja filtrada{Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false))};
-    Caja libre{Pon(new campos::CajaFiltrada)};
-    for (Caja *c : {&filtrada, &libre}) {
-        c->caja->FijaGuarda(campos::SinGuarda);
-        campos::AvisaCambios(c->caja, campos::Cambio::Tecla, [c] { c->tecla = true; });
-        campos::AvisaCambios(c->caja, campos::Cambio::Edicion, [c] { c->edicion = true; });
-        campos::AvisaCambios(c->caja, campos::Cambio::Ninguno, [c] { c->ninguno = true; });
+    auto *mascara = new campos::CajaMascara(vb::kMascaraEntradaFecha);
+    Caja cajas[] = {
+        {"filtered", new campos::CajaFiltrada(campos::FiltroDigitos(), false)},
+        {"no filter", new campos::CajaFiltrada},
+        {"amount", new campos::CajaMonto(nullptr, false)},
+        {"masked", mascara},
+    };
+    for (Caja &c : cajas) {
+        Pon(c.caja);
+        c.caja->FijaGuarda(campos::SinGuarda);
+        campos::AvisaCambios(c.caja, campos::Cambio::Tecla, [&c] { c.tecla = true; });
+        campos::AvisaCambios(c.caja, campos::Cambio::Edicion, [&c] { c.edicion = true; });
+        campos::AvisaCambios(c.caja, campos::Cambio::Ninguno, [&c] { c.ninguno = true; });
     }
     QApplication::clipboard()->setText(QStringLiteral("7"));
     for (const Camino &camino : caminos) {
-        for (Caja *c : {&filtrada, &libre}) {
-            const bool esFiltrada = c == &filtrada;
-            SCOPED_TRACE(std::string(camino.nombre) + (esFiltrada ? ", filtered" : ", no filter"));
-            c->caja->setFocus();
-            c->caja->setText(QStringLiteral("123"));
-            QTest::keyClick(c->caja, Qt::Key_4); // something to undo
-            c->caja->end(false);
-            c->tecla = c->edicion = c->ninguno = false;
-            const QString antes = c->caja->text();
-            camino.recorre(c->caja);
-            EXPECT_EQ(c->tecla, esFiltrada ? camino.filtradaTecla : camino.libreTecla);
-            EXPECT_EQ(c->edicion, esFiltrada ? camino.filtradaEdicion : camino.libreEdicion);
-            EXPECT_FALSE(c->ninguno);
+        const QStringList marcas
+            = QString::fromLatin1(camino.marcas).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(marcas.size(), int(std::size(cajas))) << camino.nombre;
+        for (qsizetype i = 0; i < marcas.size(); ++i) {
+            Caja &c = cajas[i];
+            SCOPED_TRACE(std::string(camino.nombre) + ", " + c.nombre);
+            c.caja->setFocus(Qt::TabFocusReason);
+            c.caja->setText(c.caja == mascara ? QStringLiteral("12/03/20") : QStringLiteral("123"));
+            c.caja->setCursorPosition(c.caja == mascara ? mascara->PrimeraPosicionLibre()
+                                                        : int(c.caja->text().size()));
+            QTest::keyClick(c.caja, Qt::Key_4); // something to undo
+            if (c.caja != mascara)
+                c.caja->end(false);
+            c.tecla = c.edicion = c.ninguno = false;
+            const QString antes = c.caja->text();
+            camino.recorre(c.caja);
+            EXPECT_EQ(QString(c.tecla ? "T" : "-") + (c.edicion ? "E" : "-"), marcas.at(i));
+            EXPECT_FALSE(c.ninguno);
             // On the user's roads an edit is exactly a change of the text.
-            if (camino.libreTecla)
-                EXPECT_EQ(c->edicion, c->caja->text() != antes) << c->caja->text().toStdString();
+            if (marcas.at(i).startsWith(QLatin1Char('T')))
+                EXPECT_EQ(c.edicion, c.caja->text() != antes) << c.caja->text().toStdString();
         }
     }
 }

@@ -31,6 +31,8 @@ const char *Nombre(Camino c)
         return "the context-menu key";
     case Camino::BotonDerecho:
         return "the right button";
+    case Camino::BotonCentral:
+        return "the middle button";
     }
     return "";
 }
@@ -107,7 +109,9 @@ Efecto Pega(QLineEdit *caja, Camino camino, const QString &portapapeles)
     QApplication::processEvents();
     const QString antes = caja->text();
     QClipboard *cb = QApplication::clipboard();
-    cb->setText(portapapeles);
+    const QClipboard::Mode modo = camino == Camino::BotonCentral ? QClipboard::Selection
+                                                                 : QClipboard::Clipboard;
+    cb->setText(portapapeles, modo);
     EligeAlMostrarse(caja, QStringLiteral("Pegar"));
     switch (camino) {
     case Camino::CtrlV:
@@ -128,15 +132,18 @@ Efecto Pega(QLineEdit *caja, Camino camino, const QString &portapapeles)
         QTest::mouseRelease(caja, Qt::RightButton, {}, punto);
         break;
     }
+    case Camino::BotonCentral:
+        QTest::mouseClick(caja, Qt::MiddleButton, {}, QPoint(4, caja->height() / 2));
+        break;
     }
     QApplication::processEvents();
     VuelveALaVentana(caja);
     if (caja->text() != antes) {
-        if (cb->text() != portapapeles)
+        if (cb->text(modo) != portapapeles)
             ADD_FAILURE() << "a paste arrived and the clipboard changed";
         return Efecto::Pega;
     }
-    return cb->text().isEmpty() ? Efecto::Vacia : Efecto::Nada;
+    return cb->text(modo).isEmpty() ? Efecto::Vacia : Efecto::Nada;
 }
 
 void CompruebaGuardas(QWidget *ventana,

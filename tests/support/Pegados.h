@@ -19,7 +19,10 @@ class QWidget;
 
 namespace prueba {
 
-enum class Camino { CtrlV, ShiftInsert, TeclaMenu, BotonDerecho };
+// BotonCentral pastes the X selection (a real X server only: the offscreen
+// platform has none); the text given is put in the selection, not the
+// clipboard.
+enum class Camino { CtrlV, ShiftInsert, TeclaMenu, BotonDerecho, BotonCentral };
 
 // What a road did.
 enum class Efecto {
