@@ -65,6 +65,7 @@ Frm0782::Frm0782(QWidget *parent)
     m_calculo = new Calculo0782(m_casillas, *this, this);
 
     ConstruyeFormulario();
+    ConectaElecciones();
     ConectaIdentificacion();
     ConectaListasAnexos();
 }

@@ -127,6 +127,10 @@ public:
     bool GrabarFormOrden();
 
     // ---- Option answers (index of the button chosen)
+    // Every choice the user makes in a control whose value is saved or
+    // checked marks the return changed (Modificado), as a box's change does;
+    // a value the program sets does not.  The constructor calls it.
+    void ConectaElecciones();
     void optExonera_Click(int indice);
     void optInafecta_Click(int indice);
     void OptGeneral_Click(int indice);

@@ -471,7 +471,13 @@ QWidget *Frm0782::PaginaDeuda()
     hsDeuda = area->verticalScrollBar();
     hsDeuda->setObjectName(QStringLiteral("hsDeuda"));
     v->addWidget(area, 1);
-    FormaDePagoVUK1 = new FormaDePagoVUK(pagina);
+    // The cheque number is a box of the program's: whatever road a paste
+    // takes into it (the paste keys, the edit menu, the middle button) types
+    // what its keys could, within its 15 characters.
+    auto *numeroCheque = new campos::CajaFiltrada;
+    numeroCheque->FijaGuarda(campos::SinGuarda);
+    numeroCheque->FijaLimite(15);
+    FormaDePagoVUK1 = new FormaDePagoVUK(pagina, numeroCheque);
     FormaDePagoVUK1->setObjectName(QStringLiteral("FormaDePagoVUK1"));
     v->addWidget(FormaDePagoVUK1);
     return pagina;

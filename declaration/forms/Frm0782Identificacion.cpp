@@ -254,7 +254,8 @@ int Frm0782::TxtTelefono_KeyPress(int KeyAscii)
 
 int Frm0782::txtOrden_KeyPress(int KeyAscii)
 {
-    gbOrdenCambiado = true;
+    // Every key typed here counts as a change of the order number: the box
+    // tells gbOrdenCambiado itself (ConectaIdentificacion).
     if (KeyAscii == 13) {
         txtVerifica->setFocus();
         return KeyAscii;

@@ -1,11 +1,14 @@
 // The yes/no questions of the declaration form and the enabling of the groups
-// of boxes they and the amounts switch.
+// of boxes they and the amounts switch; what the form hears of the user's
+// choices.
 #include "declaration/forms/Frm0782.h"
 
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
+#include "core/forms/Elecciones.h"
 #include "core/listadetalle/TablaAnexo.h"
 #include "declaration/Entrada0782.h"
+#include "platform/forms/FormaDePagoVUK.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -23,6 +26,41 @@ QColor FondoVentana()
     return QApplication::palette().color(QPalette::Base);
 }
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The user's choices.
+
+void Frm0782::ConectaElecciones()
+{
+    // The boxes mark the return through their change.  Here is everything
+    // else the save stores or the check reads: the answers, the lists, the
+    // text boxes outside the boxes and the payment.  Each marks only when the
+    // user changes it: an option chosen that was not, another item, an edit.
+    const auto marca = [this] { Modificado = true; };
+    for (const QMap<int, QRadioButton *> *par : {&optInmueble,
+                                                 &OptElabora,
+                                                 &optPor,
+                                                 &optExonera,
+                                                 &optInafecta,
+                                                 &optCondomino,
+                                                 &optSom,
+                                                 &OptRectifica,
+                                                 &OptGeneral,
+                                                 &OptExtranjero,
+                                                 &OptFideicomiso})
+        for (QRadioButton *b : *par)
+            campos::AvisaEleccion(b, marca);
+    // The declarant (its names go into boxes 801-803, which mark as well).
+    campos::AvisaEleccion(CmbRuc, marca);
+    campos::AvisaEleccion(cboProfesion, marca);
+    for (QComboBox *lista : std::as_const(cmbtipdoc))
+        campos::AvisaEleccion(lista, marca);
+    for (QLineEdit *texto :
+         std::initializer_list<QLineEdit *>{TxtTelefono, txtRucConyugue, MkeFecNac})
+        campos::AvisaCambios(texto, campos::Cambio::Edicion, marca);
+    // Cheque or cash, the bank and the cheque number.
+    campos::AvisaEleccionesDe(FormaDePagoVUK1, marca);
+}
 
 // ---------------------------------------------------------------------------
 // One box and the groups.
@@ -199,7 +237,7 @@ void Frm0782::optInmueble_Click(int indice)
 
 void Frm0782::OptRectifica_Click(int indice)
 {
-    Modificado = true;
+    // Either answer the user gives marks the return (ConectaElecciones).
     if (indice == 1 && !gbCargando)
         msg::show(
             QStringLiteral(

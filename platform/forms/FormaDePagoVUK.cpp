@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-FormaDePagoVUK::FormaDePagoVUK(QWidget *parent)
+FormaDePagoVUK::FormaDePagoVUK(QWidget *parent, QLineEdit *numeroCheque)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormaDePagoVUK1"));
@@ -23,9 +23,14 @@ FormaDePagoVUK::FormaDePagoVUK(QWidget *parent)
     m_group->addButton(m_efectivo);
     m_banco = new QComboBox(this);
     m_banco->setObjectName(QStringLiteral("cboBanco"));
-    m_numcheque = new QLineEdit(this);
+    if (numeroCheque) {
+        m_numcheque = numeroCheque;
+        m_numcheque->setParent(this);
+    } else {
+        m_numcheque = new QLineEdit(this);
+        m_numcheque->setMaxLength(15);
+    }
     m_numcheque->setObjectName(QStringLiteral("txtNumCheque"));
-    m_numcheque->setMaxLength(15);
     m_importe = new QLabel(this);
     m_importe->setObjectName(QStringLiteral("lblImporte"));
     m_importe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

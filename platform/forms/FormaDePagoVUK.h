@@ -2,7 +2,10 @@
 // The family's payment-method control: cheque or cash, the bank and cheque
 // number of a cheque, and the amount to pay (shown, set by the program).
 // formapago is "C" (cheque), "E" (cash) or "XX" (none); banco is "XX" when no
-// bank is chosen; habilitado "False" locks the control.
+// bank is chosen; habilitado "False" locks the control.  The window may hand
+// the control the box the cheque number is typed into (a box of its own
+// kind, with its own limit and paste roads); without one the control makes a
+// plain text box of 15 characters.
 
 #include <QWidget>
 
@@ -21,7 +24,7 @@ class FormaDePagoVUK : public QWidget
     Q_PROPERTY(QString importe READ importe WRITE setImporte)
     Q_PROPERTY(QString habilitado READ habilitado WRITE setHabilitado)
 public:
-    explicit FormaDePagoVUK(QWidget *parent = nullptr);
+    explicit FormaDePagoVUK(QWidget *parent = nullptr, QLineEdit *numeroCheque = nullptr);
 
     // The banks offered: code and name, in the order shown.
     void setBancos(const QList<QPair<QString, QString>> &bancos);

@@ -1,0 +1,325 @@
+// A saved return opened again hears every change the user makes to it: a key
+// typed into a box, another answer clicked, another item chosen in a list, a
+// date typed, the payment changed.  What the program sets (the load, an
+// answer's enabling, a list cleared) never counts, nor choosing again what
+// was chosen; Salir then asks only when something changed, and stores the
+// change only when told to.
+#include "tests/declarationforms/Frm0782Prueba.h"
+
+#include "core/forms/CajaMascara.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+
+using msg::Answer;
+
+namespace {
+
+const QString kPreguntaSalir = QStringLiteral(
+    "¿El formulario ha sido modificado, desea guardar los cambios?");
+
+// Brings forward the tabs a control lies on, as the user does to reach it
+// (without the checks that leaving the first tab runs: they are not the
+// subject here).
+void MuestraPestanas(QWidget *control)
+{
+    for (QWidget *w = control; w; w = w->parentWidget())
+        if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget())) {
+                const QSignalBlocker sinAvisos(tabs);
+                tabs->setCurrentIndex(tabs->indexOf(w));
+            }
+    QApplication::processEvents();
+}
+
+// A click with the mouse on the option's round mark.
+void Clic(QAbstractButton *opcion)
+{
+    QStyleOptionButton estilo;
+    estilo.initFrom(opcion);
+    const QRect marca = opcion->style()->subElementRect(QStyle::SE_RadioButtonIndicator,
+                                                        &estilo,
+                                                        opcion);
+    QTest::mouseClick(opcion, Qt::LeftButton, {}, marca.center());
+}
+
+// Chooses an item of the list with the mouse: a click opens its list, a click
+// on the item chooses it.
+void EligeConRaton(QComboBox *lista, int indice)
+{
+    QTest::mouseClick(lista, Qt::LeftButton);
+    QAbstractItemView *vista = lista->view();
+    ASSERT_TRUE(vista->isVisible()) << lista->objectName().toStdString();
+    const QModelIndex item = lista->model()->index(indice, lista->modelColumn());
+    vista->scrollTo(item);
+    // A release too soon after the press that opened the list chooses
+    // nothing (the list would close under the finger).
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(item).center());
+    EXPECT_FALSE(vista->isVisible());
+}
+
+int IndiceDeCodigo(const QComboBox *lista, const QString &codigo)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).left(2) == codigo)
+            return i;
+    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
+                  << lista->objectName().toStdString();
+    return -1;
+}
+
+// Chooses again the item the list holds, from its open list with the keys.
+void EligeOtraVezConTeclado(QComboBox *lista)
+{
+    QTest::keyClick(lista, Qt::Key_F4);
+    ASSERT_TRUE(lista->view()->isVisible()) << lista->objectName().toStdString();
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+}
+
+} // namespace
+
+class Elecciones : public Frm0782GrabacionTest
+{
+protected:
+    // A return typed and saved (`ajusta` changes it before the save), then
+    // opened again as Modificar opens it, shown and active.
+    std::unique_ptr<Frm0782> AbreGuardada(const std::function<void(Frm0782 &)> &ajusta = {})
+    {
+        auto f = Abre(1);
+        Llena(*f);
+        if (ajusta)
+            ajusta(*f);
+        f->Cmdgeneral_Click(1); // Grabar
+        EXPECT_EQ(giOpcion, 2);
+        f.reset();
+        return AbreOtraVez();
+    }
+    std::unique_ptr<Frm0782> AbreOtraVez()
+    {
+        auto f = Abre(2);
+        QApplication::setActiveWindow(f.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        env.messages.clear();
+        return f;
+    }
+};
+
+TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
+{
+    auto nueva = Abre(1);
+    EXPECT_FALSE(nueva->Modificado);
+    nueva.reset();
+
+    // Loaded and left untouched: Salir closes without asking.
+    auto f = AbreGuardada();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(f->Modificado);
+    f->Cmdgeneral_Click(2);
+    EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join('\n').toStdString();
+    EXPECT_FALSE(f->isVisible());
+
+    // The answers given and the items chosen, chosen again by the user: the
+    // return changes only where choosing again changes a box (a document
+    // type chosen again empties its number).
+    f.reset();
+    f = AbreOtraVez();
+    auto cajas = [&f] {
+        QMap<int, QString> textos;
+        for (int c : f->Casillas().Numeros())
+            textos.insert(c, f->Casillas().Texto(c));
+        return textos;
+    };
+    int sinCambio = 0;
+    auto eligeOtraVez = [&](QWidget *control, const std::function<void()> &elige) {
+        MuestraPestanas(control);
+        if (!control->isVisible() || !control->isEnabled())
+            return;
+        const QMap<int, QString> antes = cajas();
+        f->Modificado = false;
+        elige();
+        const bool cambiaCaja = cajas() != antes;
+        EXPECT_EQ(f->Modificado, cambiaCaja) << control->objectName().toStdString();
+        sinCambio += cambiaCaja ? 0 : 1;
+    };
+    for (QRadioButton *opcion : f->findChildren<QRadioButton *>())
+        if (opcion->isChecked())
+            eligeOtraVez(opcion, [opcion] { Clic(opcion); });
+    for (QComboBox *lista : f->findChildren<QComboBox *>())
+        if (lista->currentIndex() >= 0)
+            eligeOtraVez(lista, [lista] { EligeOtraVezConTeclado(lista); });
+    // The answers of the identification and complementary tabs, the cheque,
+    // the profession and the bank at least.
+    EXPECT_GE(sinCambio, 10);
+}
+
+// Every control of the form a user can change, found by its kind, changed
+// once as a user would: each change marks the return.  A control the user
+// cannot reach is left out: one the program keeps out of view (the lines of
+// a breakdown, which its window writes; the additional-information tab; the
+// order number of a sent return; the declarant list of a new return), one
+// that is locked (disabled) in this return, or a box the program writes
+// (read-only: the computed boxes, the profession's description, the
+// patrimonial total).
+TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
+{
+    auto f = AbreGuardada();
+    ASSERT_FALSE(HasFailure());
+    auto alAlcance = [](QWidget *w) {
+        MuestraPestanas(w);
+        return w->isVisible() && w->isEnabled();
+    };
+    QStringList probados;
+
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        if (!alAlcance(w))
+            continue;
+        const std::string nombre = w->objectName().toStdString();
+        env.messages.clear();
+        // A question an answer asks before it erases what it closes is
+        // accepted: refused, the answer goes back and nothing changed.
+        env.messages.answer({Answer::Yes, Answer::Yes});
+        f->Modificado = false;
+
+        if (auto *opcion = qobject_cast<QAbstractButton *>(w)) {
+            if (!opcion->isCheckable() || opcion->isChecked())
+                continue; // a command; an answer already given (the test above)
+            QButtonGroup *par = opcion->group();
+            QAbstractButton *antes = par ? par->checkedButton() : nullptr;
+            Clic(opcion);
+            EXPECT_TRUE(opcion->isChecked()) << nombre;
+            EXPECT_TRUE(f->Modificado) << nombre << ": the other answer clicked";
+            // The answer given before is put back by the program, with its
+            // enabling, for the controls that follow.
+            if (antes) {
+                antes->setChecked(true);
+            } else if (par) {
+                par->setExclusive(false);
+                opcion->setChecked(false);
+                par->setExclusive(true);
+            }
+        } else if (auto *lista = qobject_cast<QComboBox *>(w)) {
+            ASSERT_GT(lista->count(), 1) << nombre;
+            const int antes = lista->currentIndex();
+            // Another item, with the keys: the last one, or the first when
+            // the last is chosen.
+            QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
+            EXPECT_NE(lista->currentIndex(), antes) << nombre;
+            EXPECT_TRUE(f->Modificado) << nombre << ": another item chosen";
+            // Put back by the program, which is no change of the user's.
+            f->Modificado = false;
+            lista->setCurrentIndex(antes);
+            EXPECT_FALSE(f->Modificado) << nombre << ": the item put back by the program";
+        } else if (auto *caja = qobject_cast<QLineEdit *>(w)) {
+            if (caja->isReadOnly() || qobject_cast<QComboBox *>(caja->parentWidget()))
+                continue;
+            // Entering an amount box shows it plain, which is a change of its
+            // own: only the key counts here.
+            caja->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            f->Modificado = false;
+            const QString antes = caja->text();
+            caja->selectAll();
+            if (qobject_cast<campos::CajaMascara *>(caja)) {
+                QTest::keyClicks(caja, QStringLiteral("01011980")); // a date
+            } else {
+                // A digit, or a letter where the box takes no digit.
+                QTest::keyClick(caja, Qt::Key_1);
+                if (caja->text() == antes)
+                    QTest::keyClick(caja, Qt::Key_A);
+            }
+            EXPECT_TRUE(f->Modificado) << nombre << ": a key typed";
+        } else {
+            // A kind of control this walk does not know how to change.
+            EXPECT_FALSE(qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
+                         || qobject_cast<QPlainTextEdit *>(w))
+                << nombre << " is not tried";
+            continue;
+        }
+        probados << w->objectName();
+    }
+
+    // The controls whose choices went unheard are among those tried.
+    for (const char *c :
+         {"optInmueble_2",  "OptElabora_1",  "optPor_1",       "optExonera_0", "optInafecta_1",
+          "optCondomino_0", "optSom_1",      "OptRectifica_0", "cboProfesion", "cmbtipdoc_204",
+          "cmbtipdoc_224",  "cmbtipdoc_235", "cmbtipdoc_301",  "optEfectivo",  "cboBanco",
+          "txtNumCheque",   "TxtTelefono",   "txtRucConyugue", "MkeFecNac",    "TxtValor_100",
+          "TxtValor_819"})
+        EXPECT_TRUE(probados.contains(QLatin1String(c))) << c;
+}
+
+// Salir on a saved return after one choice asks; Yes stores the new value,
+// No keeps the saved one.
+TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
+{
+    // Saved as ABOGADO, personal.
+    auto f = AbreGuardada([](Frm0782 &forma) {
+        QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
+        profesiones->setCurrentIndex(IndiceDeCodigo(profesiones, "01"));
+        forma.cboProfesion_Click();
+        prueba::EligeOpcion(&forma, "optPor", 1);
+    });
+    ASSERT_FALSE(HasFailure());
+    f.reset();
+    ASSERT_EQ(FilasDet().value("025"), "01");
+    ASSERT_EQ(FilasDet().value("552"), "1");
+
+    struct Caso
+    {
+        const char *que;
+        const char *casilla;
+        std::function<void(Frm0782 &)> cambia;
+        const char *guardado, *nuevo;
+    };
+    const Caso casos[] = {
+        {"ABOGADO -> AGRONOMO",
+         "025",
+         [](Frm0782 &forma) {
+             QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
+             MuestraPestanas(profesiones);
+             EligeConRaton(profesiones, IndiceDeCodigo(profesiones, "05"));
+             EXPECT_EQ(Control<QLineEdit>(&forma, "txtProfesion")->text(), "AGRONOMO");
+         },
+         "01",
+         "05"},
+        {"Personal -> Soc. Conyugal",
+         "552",
+         [](Frm0782 &forma) {
+             QRadioButton *conyugal = Control<QRadioButton>(&forma, "optPor", 2);
+             MuestraPestanas(conyugal);
+             Clic(conyugal);
+         },
+         "1",
+         "2"},
+    };
+    for (const Caso &c : casos)
+        for (const Answer respuesta : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(std::string(c.que) + (respuesta == Answer::Yes ? ", Yes" : ", No"));
+            f = AbreOtraVez();
+            c.cambia(*f);
+            env.messages.answer({respuesta});
+            QTest::mouseClick(Control<QPushButton>(f, "Cmdgeneral", 2), Qt::LeftButton);
+            ASSERT_FALSE(env.messages.boxes.isEmpty());
+            EXPECT_EQ(env.messages.boxes.first().text, kPreguntaSalir);
+            EXPECT_EQ(env.messages.boxes.first().buttons, msg::Buttons::YesNoCancel);
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(FilasDet().value(c.casilla).toStdString(),
+                      respuesta == Answer::Yes ? c.nuevo : c.guardado);
+            f.reset();
+        }
+}
