@@ -120,8 +120,8 @@ void frmRetDet::Enlaza()
 {
     const bool consolidado = m_agente.consolidado();
     // The receipt's key, in the table's order, and its amount.  A key typed
-    // into the series, the number, the date or the amount is a change; the
-    // period is no change until the line is saved.
+    // into the series, the number, the date or the amount is a change, and so
+    // are an edit of the period and the choice of another type.
     AgregaCampo({QStringLiteral("per_tri"),
                  MkePeriodo,
                  true,
@@ -130,7 +130,7 @@ void frmRetDet::Enlaza()
                      MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
                  },
                  [this] { MkePeriodo->clear(); },
-                 campos::Cambio::Ninguno});
+                 campos::Cambio::Edicion});
     AgregaCampo(
         {QStringLiteral("tip_cp"),
          CmbRetencion,
@@ -259,7 +259,6 @@ anexos::Fila frmRetDet::ValoresClave() const
 
 void frmRetDet::CmbRetencion_Click()
 {
-    gbModificado = true;
     const QString item = CmbRetencion->currentText();
     const QString descripcion = item.mid(7, 30);
     lbltip->setText(descripcion);
