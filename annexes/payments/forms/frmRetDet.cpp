@@ -89,7 +89,7 @@ void frmRetDet::Construye()
     mskFecEmiOri = new campos::CajaMascara(vb::kMascaraEntradaFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
     // The amount: plain while focused, with separators once left; the box
-    // takes the format of a credit note when it is entered with one chosen.
+    // takes the format of a credit note while one is chosen (LlenaTipos).
     txtImporte = new campos::CajaMonto(lineasagente::FormatoImporte(false), Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
     txtImporte->FijaGuarda(campos::Via::ShiftInsert);
@@ -114,6 +114,12 @@ void frmRetDet::LlenaTipos()
     CmbRetencion->setCurrentIndex(-1);
     FijaAnchoCombo(this, CmbRetencion, 40);
     connect(CmbRetencion, &QComboBox::activated, this, [this] { CmbRetencion_Click(); });
+    // The amount follows the receipt type shown, whoever puts it there (the
+    // user's choice, a stored line, the emptying): a credit note's whole part
+    // is one digit shorter, for its keys and its check alike.
+    connect(CmbRetencion, &QComboBox::currentIndexChanged, this, [this] {
+        txtImporte->formato = lineasagente::FormatoImporte(EsNotaDeCredito());
+    });
 }
 
 void frmRetDet::Enlaza()
