@@ -3,9 +3,11 @@
 #include "core/forms/CajaFiltrada.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 
 #include <memory>
 #include <utility>
@@ -16,7 +18,10 @@ namespace {
 
 // Keeps the item a list held when the user began to act on it (a press, a
 // key, the wheel: the list's popup opens from one of them), so that the item
-// chosen can be told from it.
+// chosen can be told from it.  The user is choosing from that event until it
+// has been handled and, when it opened the popup, until the popup closes; an
+// item announced as chosen at any other time (SeleccionaCombo announces the
+// item it puts, as a click would) is the program's.
 class InicioDeEleccion : public QObject
 {
 public:
@@ -25,21 +30,43 @@ public:
         , m_lista(lista)
     {
         lista->installEventFilter(this);
+        if (QWidget *popup = lista->view()->parentWidget())
+            popup->installEventFilter(this);
     }
-    // The item held before; -2 when the user has not begun on the list.
+    // The item held before; -2 when the user is not choosing.
     int antes = -2;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *e) override
     {
+        const QEvent::Type t = e->type();
         if (objeto == m_lista
-            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress
-                || e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonDblClick))
-            antes = m_lista->currentIndex();
+            && (t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::Wheel
+                || t == QEvent::MouseButtonDblClick)) {
+            if (antes == -2)
+                antes = m_lista->currentIndex();
+            Termina();
+        } else if (objeto != m_lista && t == QEvent::Hide) {
+            Termina();
+        }
         return false;
     }
 
 private:
+    // The choice an event brings is announced while it is handled, the one
+    // made in the popup as it closes: once the events queued now have run,
+    // the user is no longer choosing, unless the popup is still open.
+    void Termina()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_lista->view()->isVisible())
+                    antes = -2;
+            },
+            Qt::QueuedConnection);
+    }
+
     QComboBox *m_lista;
 };
 
@@ -68,13 +95,15 @@ void AvisaEleccion(QAbstractButton *boton, std::function<void()> marca)
 void AvisaEleccion(QComboBox *lista, std::function<void()> marca)
 {
     auto *inicio = new InicioDeEleccion(lista);
-    // activated is the user's choice alone (also of the item already held).
+    // activated comes with the user's choice (also of the item already held)
+    // and with the program's SeleccionaCombo: only the user's marks.
     QObject::connect(lista,
                      &QComboBox::activated,
                      lista,
                      [inicio, marca = std::move(marca)](int indice) {
-                         const int antes = std::exchange(inicio->antes, indice);
-                         if (indice != antes)
+                         if (inicio->antes == -2)
+                             return;
+                         if (std::exchange(inicio->antes, indice) != indice)
                              marca();
                      });
 }

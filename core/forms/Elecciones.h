@@ -3,8 +3,9 @@
 // that it changed, as an edit of a box does (AvisaCambios in CajaFiltrada.h):
 // an option chosen that was not chosen before, by a click, the space bar, an
 // arrow key or its access key; a list's other item, by the mouse, a key or the
-// wheel.  A value the program sets (setChecked, setCurrentIndex, a load)
-// never does, and choosing again what was already chosen changes nothing.
+// wheel.  A value the program sets (setChecked, setCurrentIndex, a load,
+// SeleccionaCombo, which announces its item as chosen) never does, and
+// choosing again what was already chosen changes nothing.
 
 #include <functional>
 

@@ -139,8 +139,8 @@ TEST_F(DetalleCamposTest, ATypedKeyMarksTheWindowChangedWhereItsRulesSay)
         // A period amount: no key at all.
         {"frmOtrasdet", otras, "MkePeriodo", '0', false},
         {"frmOtrasdet", otras, "TxtMtoRetenido", '5', false},
-        // A receipt: every key but in the period.
-        {"frmRetDet", recibo, "MkePeriodo", '0', false},
+        // A receipt: every key, and an edit of the period.
+        {"frmRetDet", recibo, "MkePeriodo", '0', true},
         {"frmRetDet", recibo, "TxtSerOri", '1', true},
         {"frmRetDet", recibo, "txtNumOri", 'x', true},
         {"frmRetDet", recibo, "mskFecEmiOri", '0', true},

@@ -78,6 +78,8 @@ protected:
     static void Elige(QComboBox *lista, const QString &codigo)
     {
         lista->setFocus();
+        if (lista->currentText().left(2) != codigo)
+            QTest::keyClick(lista, Qt::Key_Home);
         while (lista->currentText().left(2) != codigo && lista->currentIndex() < lista->count() - 1)
             QTest::keyClick(lista, Qt::Key_Down);
     }
@@ -289,6 +291,40 @@ TEST_F(RetDetTest, WhatTheAmountShowsWhenAceptarRunsIsWhatItStores)
             }
         }));
     }
+}
+
+// The amount's box kept the digits of the type it was last entered with: a
+// credit note chosen after the amount took the credit note's rules only once
+// the box was entered again.  Its rules follow the type as it changes: a
+// whole part of 12 digits is cut by "07", one of 11 stays, and the box takes
+// no more than the credit note's 11, as a saved credit note's box does.
+TEST_F(RetDetTest, TheAmountTakesTheRulesOfTheTypeChosenWithoutBeingEnteredAgain)
+{
+    const auto sigueNota = [](campos::CajaMonto *monto, bool nota) {
+        EXPECT_EQ(monto->formato.enteros, nota ? 11 : 12);
+        EXPECT_EQ(monto->formato.Admite("123456789012"), !nota);
+        EXPECT_TRUE(monto->formato.Admite("12345678901.99"));
+        EXPECT_EQ(monto->Limite(), nota ? 14 : 15);
+    };
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        auto *lista = Hijo<QComboBox>(d, "CmbRetencion");
+        auto *monto = Hijo<campos::CajaMonto>(d, "txtImporte");
+        Elige(lista, "02");
+        Escribe(monto, "123456789012");
+        Elige(lista, "07"); // the amount is left for the list
+        EXPECT_EQ(monto->text(), "");
+        sigueNota(monto, true);
+        Elige(lista, "02");
+        sigueNota(monto, false);
+        Escribe(monto, "12345678901");
+        Elige(lista, "07");
+        EXPECT_EQ(monto->text(), "12,345,678,901.00");
+        sigueNota(monto, true);
+    }));
+    Recibo(6, kRuc, "200503", 7, "0012", "00004567", "2005-03-15", "-150.00");
+    ASSERT_TRUE(AbreGuardada("tip_cp = 7", [&](anexos::DetalleAnexo &d) {
+        sigueNota(Hijo<campos::CajaMonto>(d, "txtImporte"), true);
+    }));
 }
 
 // A consolidated agent (type 99) takes a period and an amount per line.  Its

@@ -1,6 +1,5 @@
 #include "annexes/investments/forms/DetalleFideicomiso.h"
 
-#include "core/Globales.h"
 #include "core/listadetalle/TablaAnexo.h"
 
 #include <QComboBox>
@@ -43,12 +42,9 @@ campos::FilaDocumento *DetalleFideicomiso::ParteDocumento(
     fila->numero->setAlignment(Qt::AlignRight);
     fila->numero->FijaLimite(8);
     fila->numero->setMaximumWidth(160);
-    // A type chosen is a change (and so is a key typed into the number, once
-    // it is bound); the number of the type before is emptied.
-    connect(fila, &campos::FilaDocumento::tipoElegido, this, [fila] {
-        gbModificado = true;
-        fila->numero->clear();
-    });
+    // The number of the type before is emptied.  (The user's choice of a type
+    // and a key typed into the number are changes once the window binds them.)
+    connect(fila, &campos::FilaDocumento::tipoElegido, this, [fila] { fila->numero->clear(); });
     l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
     l->addWidget(fila->tipo, 0, 1);
     l->addWidget(fila->nombre, 0, 2, 1, 2);

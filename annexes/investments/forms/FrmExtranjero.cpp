@@ -93,8 +93,8 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
                        FiltroFuncion{70, QStringLiteral("1")});
     FijaAnchoCombo(this, cboOperacion, 70);
 
-    // A key typed into the name or the balance is a change, and so is a
-    // choice in any list.
+    // A key typed into the name or the balance is a change, and so is the
+    // choice of another item in any list (the base hears both).
     AgregaTexto(QStringLiteral("des_emp_ext"), TxtEmpresa, {.clave = true});
     AgregaLista(QStringLiteral("ind_pais"), cboPais, lblPais, 4, 40);
     AgregaLista(QStringLiteral("ind_cargo"), CboCargo, LblCargo, 2, 40);
@@ -142,7 +142,6 @@ void FrmExtranjero::AgregaLista(
 {
     lista->setCurrentIndex(-1);
     connect(lista, &QComboBox::currentIndexChanged, this, [lista, etiqueta, largoEtiqueta] {
-        gbModificado = true;
         etiqueta->setText(DescripcionParam(lista->currentText(), largoEtiqueta));
     });
     AgregaCampo({campo,

@@ -177,8 +177,8 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
 
     // Bound fields: each type list before its number or description, so that
     // showing a stored row leaves the stored number in place.  A key typed
-    // into a number or a description is a change, and so is a typed change
-    // of the balance.
+    // into a number or a description is a change, and so are a typed change
+    // of the balance and the choice of another item in a list.
     AgregaCombo(QStringLiteral("tip_doc_fiduciario"), cboFiduciario, true);
     AgregaTexto(QStringLiteral("num_doc_fiduciario"), TxtNumDoc, {.clave = true});
     AgregaCombo(QStringLiteral("tip_doc_fideicomitente"), CboFideicomitente, true);

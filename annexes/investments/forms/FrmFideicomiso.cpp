@@ -10,6 +10,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/Elecciones.h"
 #include "core/forms/mod_Combo.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
@@ -112,17 +113,15 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
     for (QComboBox *c : {cboFiduciario, CboPatrimonio})
         c->setCurrentIndex(-1);
     connect(cboFiduciario, &QComboBox::currentIndexChanged, this, [this] {
-        gbModificado = true;
         LblFiduciario->setText(DescripcionParam(cboFiduciario->currentText(), 60));
     });
-    // Choosing the asset kind alone is not a change worth asking about.
     connect(CboPatrimonio, &QComboBox::currentIndexChanged, this, [this] {
         LblPatrimonio->setText(DescripcionParam(CboPatrimonio->currentText(), 72));
     });
 
     // Bound fields: each type list before its number, so that showing a
     // stored row leaves the stored number in place.  A key typed into any of
-    // the boxes is a change.
+    // the boxes is a change, and so is the choice of another item in a list.
     AgregaParte(fideicomitente, QStringLiteral("fde"));
     AgregaCombo(QStringLiteral("tip_empre_fdu"), cboFiduciario, true);
     AgregaTexto(QStringLiteral("des_empre_fdu"), TxtRazonF, {.clave = true});
@@ -207,6 +206,8 @@ QGroupBox *FrmFideicomiso::ArmaParte(
         p.fraDescripcion[i]->setObjectName(QStringLiteral("fraDescripcion%1_%2").arg(sufijo).arg(i));
         l->addWidget(p.fraDescripcion[i], 2, 0, 1, 4);
         connect(p.optDesc[i], &QRadioButton::clicked, this, [this, &p, i] { optDesc_Click(p, i); });
+        // Choosing the other option changes what is stored of the party.
+        campos::AvisaEleccion(p.optDesc[i], [] { gbModificado = true; });
     }
     auto *lr = new QHBoxLayout(p.fraDescripcion[0]);
     p.razon = Nombre(QStringLiteral("TxtRazon") + sufijo, 40, p.fraDescripcion[0]);

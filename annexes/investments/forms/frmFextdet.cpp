@@ -71,6 +71,8 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                                        cboPais->setCurrentIndex(i);
                                    },
                                    [this] { cboPais->setCurrentIndex(-1); }};
+    // Choosing another country is a change; the program's choices (a stored
+    // row, the emptying after a save) are not.
     AgregaCampo(campoPais);
     // A changed amount is a change to ask about on closing.
     AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo, {.cambio = campos::Cambio::Edicion});
@@ -99,9 +101,6 @@ void frmFextdet::CargaComboSinPeru()
 
 void frmFextdet::cboPais_Click()
 {
-    // Choosing a country is a change; emptying the window after a save is not.
-    if (cboPais->currentIndex() >= 0)
-        gbModificado = true;
     lblPais->setText(inversiones::DescripcionParam(cboPais->currentText(), 40));
     if (modo() == anexos::Modo::Nuevo && cboPais->currentIndex() >= 0 && TxtMtoSaldo->isEnabled()
         && !TxtMtoSaldo->isReadOnly())

@@ -48,6 +48,8 @@ public:
     explicit frmRetCab(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
     QString Casilla;
+    // The agent was changed here (its lines, or the user's type, number or
+    // names); Salir reads it.
     bool Modificado = false;
 
     void Form_Load();

@@ -89,7 +89,7 @@ void frmRetDet::Construye()
     mskFecEmiOri = new campos::CajaMascara(vb::kMascaraEntradaFecha, Frame1);
     mskFecEmiOri->setObjectName(QStringLiteral("mskFecEmiOri"));
     // The amount: plain while focused, with separators once left; the box
-    // takes the format of a credit note when it is entered with one chosen.
+    // takes the format of a credit note while one is chosen (LlenaTipos).
     txtImporte = new campos::CajaMonto(lineasagente::FormatoImporte(false), Frame1);
     txtImporte->setObjectName(QStringLiteral("txtImporte"));
     txtImporte->FijaGuarda(campos::Via::ShiftInsert);
@@ -114,14 +114,20 @@ void frmRetDet::LlenaTipos()
     CmbRetencion->setCurrentIndex(-1);
     FijaAnchoCombo(this, CmbRetencion, 40);
     connect(CmbRetencion, &QComboBox::activated, this, [this] { CmbRetencion_Click(); });
+    // The amount follows the receipt type shown, whoever puts it there (the
+    // user's choice, a stored line, the emptying): a credit note's whole part
+    // is one digit shorter, for its keys and its check alike.
+    connect(CmbRetencion, &QComboBox::currentIndexChanged, this, [this] {
+        txtImporte->formato = lineasagente::FormatoImporte(EsNotaDeCredito());
+    });
 }
 
 void frmRetDet::Enlaza()
 {
     const bool consolidado = m_agente.consolidado();
     // The receipt's key, in the table's order, and its amount.  A key typed
-    // into the series, the number, the date or the amount is a change; the
-    // period is no change until the line is saved.
+    // into the series, the number, the date or the amount is a change, and so
+    // are an edit of the period and the choice of another type.
     AgregaCampo({QStringLiteral("per_tri"),
                  MkePeriodo,
                  true,
@@ -130,7 +136,7 @@ void frmRetDet::Enlaza()
                      MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
                  },
                  [this] { MkePeriodo->clear(); },
-                 campos::Cambio::Ninguno});
+                 campos::Cambio::Edicion});
     AgregaCampo(
         {QStringLiteral("tip_cp"),
          CmbRetencion,
@@ -259,7 +265,6 @@ anexos::Fila frmRetDet::ValoresClave() const
 
 void frmRetDet::CmbRetencion_Click()
 {
-    gbModificado = true;
     const QString item = CmbRetencion->currentText();
     const QString descripcion = item.mid(7, 30);
     lbltip->setText(descripcion);

@@ -7,6 +7,7 @@
 #include "core/ModGen01.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
 #include "platform/vbformat.h"
 
@@ -161,19 +162,6 @@ void frmRetDet::AgregaChequeos()
                    {txtImporte}});
     // An amount with more decimals than the box takes (pasted, or put there
     // by the program) would be stored rounded, not as the box shows it: it
-    // is refused with what the box takes.
-    AgregaChequeo({[this] {
-                       const montos::FormatoMonto formato = lineasagente::FormatoImporte(
-                           EsNotaDeCredito());
-                       if (formato.Admite(txtImporte->text()))
-                           return false;
-                       MensajeDigitos(formato.enteros, formato.decimales);
-                       return true;
-                   },
-                   {},
-                   txtImporte,
-                   false,
-                   {},
-                   false,
-                   {txtImporte}});
+    // is refused with what the box takes (its format follows the type).
+    AgregaChequeo(anexos::ChequeoDigitos(txtImporte));
 }

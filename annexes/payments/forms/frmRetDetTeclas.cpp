@@ -55,11 +55,6 @@ void frmRetDet::FiltraTeclas()
         else
             txtImporte->Teclea(QChar(r));
     };
-    // Entering the amount: the box takes the format of the receipt type
-    // chosen (a credit note's whole part is one digit shorter).
-    txtImporte->alEntrar = [this] {
-        txtImporte->formato = lineasagente::FormatoImporte(EsNotaDeCredito());
-    };
     // Leaving the series: padded with zeros to 4 characters, and a warning
     // when letters stand in it; leaving the number: padded to its length.
     TxtSerOri->alSalir = [this] {

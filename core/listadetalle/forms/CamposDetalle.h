@@ -36,9 +36,10 @@ void Derivado(QLineEdit *caja);
 // first text box that can take it.
 void EnfocaPrimero(DetalleAnexo *ventana);
 
-// The amount is an amount of the box (at most 10 integer digits and 2
-// decimals: the digits message), then `mensaje` when one is given.  It judges
-// the box: the base's recheck leaves the box to it.
+// The amount is an amount of the box as its format stands when the check
+// runs (the annexes' 10 integer digits and 2 decimals unless the window gives
+// the box another: the digits message), then `mensaje` when one is given.  It
+// judges the box: the base's recheck leaves the box to it.
 Chequeo ChequeoDigitos(campos::CajaMonto *caja, const QString &mensaje = {});
 
 } // namespace anexos

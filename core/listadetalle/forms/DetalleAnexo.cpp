@@ -3,10 +3,12 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/CajaMonto.h"
+#include "core/forms/Elecciones.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -44,8 +46,15 @@ DetalleAnexo::DetalleAnexo(const TablaAnexo &tabla, const Apertura &apertura, QW
 void DetalleAnexo::AgregaCampo(const CampoDetalle &campo)
 {
     m_campos << campo;
+    const auto marca = [] { gbModificado = true; };
     if (auto *caja = qobject_cast<QLineEdit *>(campo.control))
-        campos::AvisaCambios(caja, campo.cambio, [] { gbModificado = true; });
+        campos::AvisaCambios(caja, campo.cambio, marca);
+    else if (campo.cambio == campos::Cambio::Ninguno)
+        return;
+    else if (auto *lista = qobject_cast<QComboBox *>(campo.control))
+        campos::AvisaEleccion(lista, marca);
+    else if (auto *opcion = qobject_cast<QAbstractButton *>(campo.control))
+        campos::AvisaEleccion(opcion, marca);
 }
 
 void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, const Enlace &enlace)

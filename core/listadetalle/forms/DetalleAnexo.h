@@ -10,9 +10,11 @@
 // preguntaAlSalir.  A window of its own derives from this, builds its fields
 // and checks, then calls Form_Load.
 //
-// What every window does with its boxes the base does for each box it binds:
-// a key typed into it marks the window changed (gbModificado), unless the
-// binding says otherwise; and at Aceptar, before the window's own checks,
+// What every window does with its fields the base does for each field it
+// binds: a key typed into a box marks the window changed (gbModificado),
+// unless the binding says otherwise, and so does the user's choice of another
+// item in a list or of an option (Elecciones.h; never a value the program
+// sets); and at Aceptar, before the window's own checks,
 // every bound box the user can type into is checked again (a text the program
 // set around the keys is not trusted): a filtered box must hold only what its
 // filter lets through, an amount box an amount of the box (its digits
@@ -50,7 +52,8 @@ struct CampoDetalle
     std::function<QVariant()> lee;                 // the value to store
     std::function<void(const QVariant &)> muestra; // shows a stored value
     std::function<void()> limpia;                  // the empty state
-    // Which keys typed into the box mark the window changed.
+    // Which keys typed into the box mark the window changed; a list or an
+    // option marks it on the user's choice, unless this is Ninguno.
     campos::Cambio cambio = campos::Cambio::Tecla;
     // What the recheck at Aceptar tells of a text box holding a character its
     // filter refuses ("El número de la norma no es válido"; none given: "El
@@ -110,7 +113,7 @@ public:
 
     // Binding fields: a text box (trimmed text), an amount box (its stored
     // form), a date box (dd/mm/yyyy), a combo (the item's data, or its first
-    // two characters; its choices mark what the window's handlers mark).
+    // two characters).
     void AgregaTexto(const QString &campo, QLineEdit *caja, const Enlace &enlace = {});
     void AgregaMonto(const QString &campo, campos::CajaMonto *caja, const Enlace &enlace = {});
     void AgregaFecha(const QString &campo, QLineEdit *caja, const Enlace &enlace = {});

@@ -1,0 +1,363 @@
+// The windows that ask before closing hear every change the user makes to a
+// value they save, by whatever road (a key, another item, the other option, a
+// date), and none the program makes: each opened by name as its opener opens
+// it, for a new row and on a stored one, and walked control by control.
+#include "annexes/investments/AnexosInversion.h"
+#include "annexes/investments/forms/RegistroInversiones.h"
+#include "annexes/payments/PagosDirectos.h"
+#include "annexes/payments/Retenciones.h"
+#include "annexes/payments/forms/RegistroPagos.h"
+#include "annexes/payments/forms/frmRetCab.h"
+#include "core/Globales.h"
+#include "core/forms/Formularios.h"
+#include "platform/database.h"
+#include "tests/support/CambiosDelUsuario.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/VentanaModal.h"
+#include "tools/Entorno.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using anexos::Fila;
+using anexos::Modo;
+
+namespace {
+
+const QString kRuc = QStringLiteral("10072345671");
+
+// The row the opener's list hands over: the first its statement gives.
+Fila PrimeraFila(const anexos::Sentencia &s)
+{
+    QSqlQuery q = db::query(gdbDatos, s.sql, s.valores);
+    Fila f;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            f.insert(q.record().fieldName(i), q.value(i));
+    EXPECT_FALSE(f.isEmpty()) << s.sql.toStdString();
+    return f;
+}
+
+void Inserta(const QString &sql, const QVariantList &valores = {})
+{
+    ASSERT_TRUE(db::run(gdbDatos, sql, valores)) << sql.toStdString();
+}
+
+// The agent of box 107 and one receipt of it.
+void AgenteConRecibo()
+{
+    Inserta("INSERT INTO TMP_F0762RETCAB VALUES ('107', 6, ?, 'ESTUDIO LEGAL SAC', '', '', '',"
+            " '2500.00', '0')",
+            {kRuc});
+    Inserta("INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200509', 2, '0001', '00000009',"
+            " '2005-09-09', '2500.00', '0')",
+            {kRuc});
+}
+
+// The agent as the agent editor hands it to its line windows.
+Fila AgenteRuc()
+{
+    return {{"tip_doc_ret", 6},
+            {"numero", kRuc},
+            {"tipo", "06  -  REGISTRO UNICO DE CONTRIBUYENTES"},
+            {"des_razon", "ESTUDIO LEGAL SAC"}};
+}
+
+// Chooses the document type with the list's keys, as a user does.
+void EligeConTeclas(QComboBox *lista, const QString &codigo)
+{
+    lista->setFocus();
+    while (!lista->currentText().startsWith(codigo) && lista->currentIndex() < lista->count() - 1)
+        QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_TRUE(lista->currentText().startsWith(codigo)) << lista->objectName().toStdString();
+}
+
+struct Caso
+{
+    const char *nombre;
+    const char *ventana;
+    QString casilla;
+    Modo modo;
+    // The stored rows, and the row the opener hands over (Modifica).
+    std::function<void()> datos;
+    std::function<Fila()> fila;
+    Fila contexto;
+    const char *salir;
+    // The controls the user can change in the window as it opens.
+    QStringList controles;
+    std::function<void(QWidget &)> prepara = {};
+    // The agent editor keeps its own mark.
+    bool marcaPropia = false;
+};
+
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
+std::vector<Caso> Casos()
+{
+    const QString fide762 = QStringLiteral("TMP_F0762FIDEI");
+    const QString fideicomiso = QStringLiteral("TMP_F0772FIDEI");
+    const QString extranjero = QStringLiteral("TMP_F0772EXTRA");
+    const auto nada = [] {};
+    const auto sinFila = [] { return Fila(); };
+    const auto agenteConRecibo = [] { AgenteConRecibo(); };
+    return {
+        {"ReciboNuevo",
+         "frmRetDet",
+         "107",
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         AgenteRuc(),
+         "CmdITF_1",
+         {"MkePeriodo", "CmbRetencion", "TxtSerOri", "txtNumOri", "mskFecEmiOri", "txtImporte"}},
+        {"ReciboGuardado",
+         "frmRetDet",
+         "107",
+         Modo::Modifica,
+         agenteConRecibo,
+         [] { return PrimeraFila(retenciones::SentenciaLineas("107", 6, kRuc)); },
+         AgenteRuc(),
+         "CmdITF_1",
+         {"txtImporte"}},
+        {"AgenteNuevo",
+         "frmRetCab",
+         "107",
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "cmdDetalle_4",
+         {"CboTipo", "txtrucdes", "txtNombre_0", "txtNombre_1", "txtNombre_2"},
+         {},
+         true},
+        {"AgenteGuardado",
+         "frmRetCab",
+         "107",
+         Modo::Modifica,
+         agenteConRecibo,
+         [] { return PrimeraFila(retenciones::SentenciaAgentes("107")); },
+         {},
+         "cmdDetalle_4",
+         {"txtNombre_3"},
+         {},
+         true},
+        {"DividendoNuevo",
+         "FrmRetenciones",
+         {},
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "CmdITF_1",
+         {"TxtNumRUC", "TxtEntidad", "MskFec_Retencion", "TxtMontoDistribuido"}},
+        {"DividendoGuardado",
+         "FrmRetenciones",
+         {},
+         Modo::Modifica,
+         [] {
+             Inserta("INSERT INTO TMP_F0772DIVID (num_RUC, des_entpagadora, fec_retenida,"
+                     " mto_distribuido, mto_retenido) VALUES (?, 'PAGADORA', '2005-03-01', '1500',"
+                     " '62')",
+                     {vuk::rucWithCheckDigit("2010007097")});
+         },
+         [] { return PrimeraFila(pagos::TablaDividendos().Seleccion()); },
+         {},
+         "CmdITF_1",
+         {"TxtEntidad", "TxtMontoDistribuido"}},
+        {"FideicomisoNuevo",
+         "FrmFide762",
+         {},
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "CmdFideicomiso_1",
+         {"cboFiduciario",
+          "TxtNumDoc",
+          "CboFideicomitente",
+          "TxtNumDoc1",
+          "CboPatrimonio",
+          "cboFideicomiso",
+          "TxtMtoSaldo"}},
+        // Another kind of assets (7) frees its description.
+        {"FideicomisoGuardado",
+         "FrmFide762",
+         {},
+         Modo::Modifica,
+         [] {
+             Inserta("INSERT INTO TMP_F0762FIDEI VALUES (6, ?, 1, '12345678', 7, 'ACCIONES', 1, '',"
+                     " '100.00')",
+                     {vuk::rucWithCheckDigit("2010007097")});
+         },
+         [fide762] { return PrimeraFila(anexos::TablaAnexo(fide762).Seleccion()); },
+         {},
+         "CmdFideicomiso_1",
+         {"txtDesOtros_0", "TxtMtoSaldo"}},
+        {"FideicomisoAnteriorNuevo",
+         "FrmFideicomiso",
+         {},
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "CmdFideicomiso_1",
+         {"CboFideicomitente",
+          "TxtNumDoc1",
+          "TxtRazon1",
+          "cboFiduciario",
+          "TxtRazonF",
+          "cboBeneficiario",
+          "TxtNumDoc",
+          "TxtRazon",
+          "CboPatrimonio",
+          "TxtMtoSaldo"}},
+        // A RUC frees the choice between a razón social and a name.
+        {"FideicomisoAnteriorConRuc",
+         "FrmFideicomiso",
+         {},
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "CmdFideicomiso_1",
+         {"CboFideicomitente",
+          "TxtNumDoc1",
+          "optDesc1_1",
+          "TxtRazon1",
+          "cboFiduciario",
+          "TxtRazonF",
+          "cboBeneficiario",
+          "TxtNumDoc",
+          "optDesc_1",
+          "TxtRazon",
+          "CboPatrimonio",
+          "TxtMtoSaldo"},
+         [](QWidget &w) {
+             EligeConTeclas(w.findChild<QComboBox *>("CboFideicomitente"), "06");
+             EligeConTeclas(w.findChild<QComboBox *>("cboBeneficiario"), "06");
+         }},
+        {"FideicomisoAnteriorGuardado",
+         "FrmFideicomiso",
+         {},
+         Modo::Modifica,
+         [] {
+             Inserta("INSERT INTO TMP_F0772FIDEI (tip_doc_fde, num_doc_fde, des_razon_fde,"
+                     " tip_empre_fdu, des_empre_fdu, tip_doc_ben, num_doc_ben, des_nombre_ben,"
+                     " des_apepat_ben, des_apemat_ben, des_razon_ben, tip_patri_fdei, mto_saldo,"
+                     " des_doc_fde) VALUES (6, ?, 'SOL SA', '01', 'BANCO UNO', 1, '22222222',"
+                     " 'JUAN', 'PEREZ', '', 'PEREZ  JUAN', '01', '200', 'D')",
+                     {vuk::rucWithCheckDigit("2010007097")});
+         },
+         [fideicomiso] { return PrimeraFila(anexos::TablaAnexo(fideicomiso).Seleccion()); },
+         {},
+         "CmdFideicomiso_1",
+         {"optDesc1_1", "TxtMtoSaldo"}},
+        {"ExtranjeroNuevo",
+         "FrmExtranjero",
+         {},
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "CmdExtranjero_1",
+         {"TxtEmpresa", "cboPais", "CboCargo", "cboOperacion", "TxtMtoSaldo"}},
+        {"ExtranjeroGuardado",
+         "FrmExtranjero",
+         {},
+         Modo::Modifica,
+         [] {
+             Inserta("INSERT INTO TMP_F0772EXTRA VALUES ('ACME', '0001', '01', '05', '500', 'X',"
+                     " 'Y', 'Z')");
+         },
+         [extranjero] { return PrimeraFila(anexos::TablaAnexo(extranjero).Seleccion()); },
+         {},
+         "CmdExtranjero_1",
+         {"TxtMtoSaldo"}},
+        {"CreditoExteriorNuevo",
+         "frmFextdet",
+         inversiones::TablaCreditoExterior().casilla(),
+         Modo::Nuevo,
+         nada,
+         sinFila,
+         {},
+         "CmdExtranjero_1",
+         {"cboPais", "TxtMtoSaldo"}},
+        {"CreditoExteriorGuardado",
+         "frmFextdet",
+         inversiones::TablaCreditoExterior().casilla(),
+         Modo::Modifica,
+         [] { Inserta("INSERT INTO TMP_F0762FEXT VALUES ('122', '9105', '1500.00')"); },
+         [] {
+             return PrimeraFila(inversiones::TablaCreditoExterior().Seleccion(
+                 {QStringLiteral("cod_pais"), QStringLiteral("mto_retenido")}));
+         },
+         {},
+         "CmdExtranjero_1",
+         {"TxtMtoSaldo"}},
+    };
+}
+
+class CambiosDelUsuario : public ::testing::TestWithParam<Caso>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.ok()) << env.error().toStdString();
+        ASSERT_TRUE(env.connect());
+        ASSERT_TRUE(env.install());
+        gbRegistraOrden = false;
+        gsRuc = vuk::sampleTaxpayers().first().ruc;
+        RegistraPagos();
+        RegistraInversiones();
+        env.messages.clear();
+    }
+    void TearDown() override { gbModificado = false; }
+    TestEnvironment env;
+};
+
+TEST_P(CambiosDelUsuario, EveryChangeOfTheUserMarksTheWindowAndTheProgramsNone)
+{
+    const Caso &c = GetParam();
+    c.datos();
+    formularios::Apertura a;
+    a.modo = c.modo;
+    a.casilla = c.casilla;
+    a.fila = c.fila();
+    a.contexto = c.contexto;
+    const QString ventana = QString::fromLatin1(c.ventana);
+    prueba::VentanaRecorrida v;
+    v.abre = [&](const std::function<void(QWidget &)> &guion) {
+        prueba::AlAbrir<QDialog>(ventana, [&](QDialog &w) { guion(w); });
+        EXPECT_TRUE(formularios::abre(ventana, nullptr, a));
+    };
+    if (c.marcaPropia) {
+        v.marcada = [](QWidget &w) { return qobject_cast<frmRetCab *>(&w)->Modificado; };
+        v.desmarca = [](QWidget &w) { qobject_cast<frmRetCab *>(&w)->Modificado = false; };
+    } else {
+        v.marcada = [](QWidget &) { return gbModificado; };
+        v.desmarca = [](QWidget &) { gbModificado = false; };
+    }
+    v.salir = QString::fromLatin1(c.salir);
+    v.prepara = c.prepara;
+    QStringList recorridos = prueba::RecorreVentana(v, env.messages);
+    QStringList esperados = c.controles;
+    recorridos.sort();
+    esperados.sort();
+    EXPECT_EQ(recorridos, esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas,
+                         CambiosDelUsuario,
+                         ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<Caso> &i) {
+                             return std::string(i.param.nombre);
+                         });
+
+} // namespace
