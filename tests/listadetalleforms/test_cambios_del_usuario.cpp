@@ -12,6 +12,7 @@
 #include "core/forms/Formularios.h"
 #include "platform/database.h"
 #include "tests/support/CambiosDelUsuario.h"
+#include "tests/support/EntornoDeclarante.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VentanaModal.h"
 #include "tools/Entorno.h"
@@ -304,22 +305,20 @@ std::vector<Caso> Casos()
     };
 }
 
-class CambiosDelUsuario : public ::testing::TestWithParam<Caso>
+class CambiosDelUsuario : public EntornoDeclarante, public ::testing::WithParamInterface<Caso>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.ok()) << env.error().toStdString();
-        ASSERT_TRUE(env.connect());
-        ASSERT_TRUE(env.install());
+        EntornoDeclarante::SetUp();
+        if (HasFatalFailure())
+            return;
         gbRegistraOrden = false;
-        gsRuc = vuk::sampleTaxpayers().first().ruc;
         RegistraPagos();
         RegistraInversiones();
         env.messages.clear();
     }
     void TearDown() override { gbModificado = false; }
-    TestEnvironment env;
 };
 
 TEST_P(CambiosDelUsuario, EveryChangeOfTheUserMarksTheWindowAndTheProgramsNone)
