@@ -200,26 +200,27 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers modificadores = e->modifiers() & ~Qt::KeypadModifier;
+    const bool deshace = e->matches(QKeySequence::Undo);
     const bool rehace = e->matches(QKeySequence::Redo)
                         || (e->key() == Qt::Key_Y && modificadores == Qt::ControlModifier);
-    const bool edita = e->matches(QKeySequence::Undo) || rehace || e->matches(QKeySequence::Cut);
-    if (!edita && !e->matches(QKeySequence::Copy) && !e->matches(QKeySequence::SelectAll))
-        return false;
-    e->accept();
+    const bool corta = e->matches(QKeySequence::Cut);
     if (e->matches(QKeySequence::Copy)) {
         copy();
     } else if (e->matches(QKeySequence::SelectAll)) {
         selectAll();
-    } else if (!isReadOnly() && (borraConSupr || !e->matches(QKeySequence::Cut))) {
+    } else if (!deshace && !rehace && !corta) {
+        return false;
+    } else if (!isReadOnly() && (borraConSupr || !corta)) {
         // An edit, announced as the key it is.
         Q_EMIT tecleada();
-        if (e->matches(QKeySequence::Undo))
+        if (deshace)
             undo();
         else if (rehace)
             redo();
         else
             cut();
     }
+    e->accept();
     return true;
 }
 
