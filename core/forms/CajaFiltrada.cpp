@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -78,44 +77,9 @@ int CajaFiltrada::Tecla(int codigo) const
     return filtro ? filtro(codigo) : codigo;
 }
 
-bool CajaFiltrada::ContenidoValido() const
-{
-    for (const QChar ch : text()) {
-        const int codigo = ch.unicode();
-        if (codigo == 13 || codigo == 8 || Tecla(codigo) == 0)
-            return false;
-    }
-    return true;
-}
-
 void CajaFiltrada::FijaGuarda(Guarda guarda)
 {
     m_guarda = guarda;
-}
-
-void CajaFiltrada::Pega(QClipboard::Mode modo)
-{
-    if (isReadOnly())
-        return;
-    const QClipboard *cb = QApplication::clipboard();
-    QString pegado = cb ? cb->text(modo) : QString();
-    const qsizetype salto = pegado.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (salto >= 0)
-        pegado.truncate(salto);
-    // Each character is typed as its key would be, so that the filter judges
-    // it against the text typed so far (the amount's one decimal point, its
-    // decimals) and the limit stops it; what no key types is left out.
-    const QString antes = text();
-    for (const QChar ch : pegado) {
-        const int k = ch.isPrint() ? Tecla(ch.unicode()) : 0;
-        if (k != 0 && k != 13 && k != 8)
-            Teclea(QChar(k));
-    }
-    // Nothing arrived: a paste over a selection still takes it away.
-    if (text() == antes && hasSelectedText())
-        del();
-    if (text() != antes)
-        Q_EMIT tecleada();
 }
 
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
@@ -214,9 +178,9 @@ bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
         // An edit, announced as the key it is.
         Q_EMIT tecleada();
         if (deshace)
-            undo();
+            Deshace();
         else if (rehace)
-            redo();
+            Rehace();
         else
             cut();
     }
@@ -230,8 +194,12 @@ void CajaFiltrada::Teclea(QChar c)
         backspace();
         return;
     }
-    if (m_limite > 0 && text().size() - selectedText().size() + 1 > m_limite)
+    const bool reemplaza = !provisional.isEmpty() && text() == provisional;
+    const qsizetype queda = reemplaza ? 0 : text().size() - selectedText().size();
+    if (m_limite > 0 && queda + 1 > m_limite)
         return;
+    if (reemplaza)
+        selectAll();
     insert(QString(c));
 }
 
@@ -352,10 +320,27 @@ void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
             continue;
         }
         a->setObjectName(nombre);
-        if (nombre == QLatin1String("Pegar")) {
-            disconnect(a, &QAction::triggered, this, nullptr);
-            connect(a, &QAction::triggered, this, [this] { Pega(); });
-        }
+        // Paste, undo and redo take the box's own roads.
+        void (CajaFiltrada::*propia)() = nullptr;
+        if (nombre == QLatin1String("Deshacer"))
+            propia = &CajaFiltrada::Deshace;
+        else if (nombre == QLatin1String("Rehacer"))
+            propia = &CajaFiltrada::Rehace;
+        else if (nombre == QLatin1String("Pegar"))
+            propia = &CajaFiltrada::PegaDelMenu;
+        if (!propia)
+            continue;
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, propia);
+        // A box that drops the paste shortcut names no key that does
+        // nothing: Shift+Insert where that pastes, or none.
+        if (propia == &CajaFiltrada::PegaDelMenu && ConFiltro())
+            a->setText(texto
+                       + (m_guarda.testFlag(Via::ShiftInsert)
+                              ? QString()
+                              : QLatin1Char('\t')
+                                    + QKeySequence(Qt::SHIFT | Qt::Key_Insert)
+                                          .toString(QKeySequence::NativeText)));
     }
 }
 

@@ -19,14 +19,26 @@
 // Pasting: a box has its window's guard (Guarda), the roads on which it
 // empties the clipboard so that nothing is pasted: Shift+Insert, the
 // context-menu key, the right button.  A road the guard leaves open pastes
-// the clipboard's first line where the cursor is, each character typed as its
-// key would be (through the filter, within the limit: a box never holds what
-// its keys could not type), or opens the text box's edit menu (Qt's own, in
-// the program's language), whose paste takes that same road; a menu whose
-// paste is not found has none.  The middle button pastes the selection (the
-// text last selected anywhere) by Shift+Insert's road, and does nothing
-// where the guard closes it; it never empties the selection.  The masked
-// boxes have no guard.
+// the clipboard's first line where the cursor is, brought to its composed
+// form first (a letter and its combining accent are one letter, as a key
+// types it), and takes of it what the box's keys would type, character by
+// character: through the filter, which judges each one against the text
+// typed before it, and within the limit, where it stops (a box never holds
+// what its keys could not type).  What it takes goes in as one edit, one
+// undo step, with one change notice, so a paste of any size costs about what
+// a plain text box's paste costs.  Or the road opens the text box's edit
+// menu (Qt's own, in the program's language), whose paste takes that same
+// road; a menu whose paste is not found has none, and where the box drops
+// the paste shortcut its paste names no key but Shift+Insert, where that
+// pastes.  The middle button pastes the selection (the text last selected
+// anywhere) by Shift+Insert's road, and does nothing where the guard closes
+// it; it never empties the selection.  The masked boxes have no guard: a
+// paste fills their free places as typing would.
+//
+// Undo and redo bring back only a text the box's rules take as they stand
+// now (its filter and its limit may have changed since: the document-type
+// row's number follows the chosen type); one that they refuse is not brought
+// back, and the undo history stays where it was.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -96,12 +108,20 @@ public:
     // The roads on which the box empties the clipboard (GuardaDetalle unless
     // the window says otherwise).
     void FijaGuarda(Guarda guarda);
+    // A text that stands for nothing typed yet (the order number's "0"): the
+    // first character typed, or pasted, replaces it.
+    QString provisional;
+
     // The box has a key filter of its own (filtro, or a window's antesDeTecla).
     bool ConFiltro() const { return filtro || antesDeTecla; }
     // Pastes the clipboard's (or the selection's) first line where the
-    // cursor is, each character typed as its key would be: through the filter
-    // and within the limit; what no key types is left out.
+    // cursor is, as its keys would type it: through the filter and within the
+    // limit, in one edit; what no key types is left out.
     void Pega(QClipboard::Mode modo = QClipboard::Clipboard);
+    // Undo and redo, as the edit menu's items and their keys do them: a text
+    // the box's rules refuse now is not brought back.
+    void Deshace();
+    void Rehace();
 
     // The most characters typing reaches; 0: none of its own.
     int Limite() const { return m_limite; }
@@ -110,10 +130,26 @@ public:
     void Teclea(QChar c);
 
     // The key as the box takes it (upper-cased, filtered); 0 when dropped.
+    // A filter that weighs the text around the key reads it from Escrito().
     int Tecla(int codigo) const;
-    // Every character of the text is one the filter lets through (checked
-    // again when the row is saved: text set around the keys is not trusted).
-    bool ContenidoValido() const;
+    // The text as the next key finds it: while a paste or a check types a
+    // text, the text typed so far.  For a box without an input mask.
+    struct Escritura
+    {
+        QString texto;
+        // What the key replaces: [inicio, fin), the cursor when they meet.
+        qsizetype inicio = 0;
+        qsizetype fin = 0;
+        QString Seleccion() const { return texto.mid(inicio, fin - inicio); }
+    };
+    Escritura Escrito() const;
+    // Every character of the text is one the keys could type, each judged
+    // against the text before it (checked again when the row is saved: text
+    // set around the keys is not trusted).  The limit is not weighed here.
+    bool ContenidoValido() const { return Tecleable(text()); }
+    // The keys could type the text into the empty box: every character, and
+    // within the limit.
+    bool Admite(const QString &texto) const;
 
 Q_SIGNALS:
     // A key was typed (Enter, Backspace, a character, also one the filter
@@ -149,7 +185,20 @@ private:
     // The keys of the edit menu's items (undo, redo, cut, copy, select all)
     // do what the items do; true when the key was one of them.
     bool AccionDeMenu(QKeyEvent *e);
+    // The text the keys would leave, typed over a copy of the box's text.
+    class Tecleo;
+    bool Tecleable(const QString &texto) const;
+    void PegaEnMascara(const QString &linea);
+    // The box's mask, text, cursor and selection in a copy.
+    void CopiaMascara(QLineEdit *copia) const;
+    // Ends the undo step the edits before belong to, as a move of the
+    // cursor does.
+    void SeparaDeshacer();
+    void RecuperaSiAdmite(bool deshacer);
+    void PegaDelMenu() { Pega(); }
     int m_limite = 0;
+    // The typing under way over a copy of the text (a paste, a check).
+    mutable const Tecleo *m_tecleo = nullptr;
     Guarda m_guarda = GuardaDetalle;
     Presencia m_presencia;
     bool m_recienEntrada = false;

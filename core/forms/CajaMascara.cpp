@@ -57,7 +57,9 @@ int CajaMascara::PrimeraPosicionLibre() const
 void CajaMascara::mousePressEvent(QMouseEvent *e)
 {
     CajaFiltrada::mousePressEvent(e);
-    if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
+    // The middle button pastes where a click puts the cursor.
+    if ((e->button() != Qt::LeftButton && e->button() != Qt::MiddleButton)
+        || (e->modifiers() & Qt::ShiftModifier))
         return;
     const int libre = PrimeraPosicionLibre();
     if (libre >= 0 && cursorPosition() > libre)

@@ -5,8 +5,8 @@
 // on, nothing is dropped into it), without a paste guard: a paste fills the
 // mask as typing would.  Text() gives the text with its
 // "_" prompts, "__/__/____" when nothing was typed.  A click beyond the first
-// free position puts the cursor there, so that what is typed after a click
-// fills the mask from its start.  Its masks: vb::kMascaraEntrada*
+// free position puts the cursor there, so that what is typed (or pasted with
+// the middle button) after a click fills the mask from its start.  Its masks: vb::kMascaraEntrada*
 // (platform/mascaras.h).
 
 #include "core/forms/CajaFiltrada.h"

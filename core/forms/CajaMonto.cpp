@@ -21,11 +21,12 @@ CajaMonto::CajaMonto(const montos::FormatoMonto &formatoMonto, QWidget *parent)
     // Digits, and with decimals one decimal point: a second one is typed only
     // over a selected one.
     filtro = [this](int codigo) {
-        if (codigo == '.'
-            && (formato.decimales == 0
-                || (text().contains(QLatin1Char('.'))
-                    && !selectedText().contains(QLatin1Char('.')))))
-            return 0;
+        if (codigo == '.') {
+            const Escritura e = Escrito();
+            if (formato.decimales == 0
+                || (e.texto.contains(QLatin1Char('.')) && !e.Seleccion().contains(QLatin1Char('.'))))
+                return 0;
+        }
         return libreria().FiltraTeclaNumero(codigo, formato.decimales > 0, false, false);
     };
     alEnter = [this] {

@@ -19,4 +19,6 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
             Teclea(QChar(resultado));
         return true;
     };
+    // Its rules, for what is weighed rather than typed.
+    filtro = [this](int codigo) { return m_manejador->CajaFiltra(this, codigo); };
 }

@@ -20,6 +20,10 @@ public:
     // KeyPress with the key's character code; answers the code to type (the
     // same, another one, or 0 to swallow it); Enter is handled here.
     virtual int CajaTecla(CajaValor *caja, int codigo) = 0;
+    // What a key types into the box as its rules stand now (0: nothing),
+    // and nothing else: a text the box's undo would bring back is weighed
+    // by it.
+    virtual int CajaFiltra(const CajaValor *caja, int codigo) const = 0;
     virtual void CajaEntra(CajaValor *caja) = 0;
     virtual void CajaSale(CajaValor *caja) = 0;
 };

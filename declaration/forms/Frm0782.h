@@ -336,6 +336,7 @@ private:
 
     // Entry (Frm0782Entrada.cpp).
     int CajaTecla(CajaValor *caja, int codigo) override;
+    int CajaFiltra(const CajaValor *caja, int codigo) const override;
     void CajaEntra(CajaValor *caja) override;
     void CajaSale(CajaValor *caja) override;
     void AbreAsistente(int casilla);

@@ -33,49 +33,43 @@ int Frm0782::CajaTecla(CajaValor *caja, int codigo)
     const int n = caja->casilla();
     if (m_casillas.Bloqueada(n))
         return codigo;
-
-    const Libreria &lib = libreria();
-    int tecla = codigo;
-    int resultado = 0;
+    // An assistant box opens its window on a digit or Enter; Enter moves on
+    // from any other.
     if (entrada::EsAsistente(n) || entrada::EsAsistenteDeLineas(n)) {
-        if (tecla == 13 || EsDigito(tecla))
+        if (codigo == 13 || EsDigito(codigo))
             AbreAsistente(n);
-        resultado = 0;
-    } else if (n == 140) {
-        lib.TeclaMayuscula(tecla);
-        const int r = lib.FiltraTeclaNumero(tecla, false, false, false);
-        if (r == 0) {
-            if (tecla == 13)
-                EnviaTab(QStringLiteral("TAB"));
-            resultado = 0;
-        } else {
-            resultado = (r == '1' || r == '2' || r == 8) ? r : 0;
-        }
-    } else if (const int lista = entrada::ListaDeDocumento(n)) {
-        if (tecla == 13)
-            EnviaTab(QStringLiteral("TAB"));
-        const QComboBox *tipos = cmbtipdoc.value(lista);
-        resultado = documentos::TeclaNumero(tipos ? tipos->currentText() : QString(),
-                                            tecla,
-                                            documentos::ReglaNumero::AlfanumericoSiTipoCero);
-    } else if (n == 229 || n == 230) {
-        if (tecla == 13)
-            EnviaTab(QStringLiteral("TAB"));
-        lib.TeclaMayuscula(tecla);
-        resultado = lib.FiltraTeclaNumero(tecla, false, false, false);
-    } else if (entrada::EsNombre(n)) {
-        if (tecla == 13)
-            EnviaTab(QStringLiteral("TAB"));
-        lib.TeclaMayuscula(tecla);
-        resultado = lib.FiltraTeclaNombre(tecla, false);
-    } else {
-        lib.TeclaMayuscula(tecla);
-        resultado = lib.FiltraTeclaNumero(tecla, false, false, false);
-        if (resultado == 0 && tecla == 13)
-            EnviaTab(QStringLiteral("TAB"));
+    } else if (codigo == 13) {
+        EnviaTab(QStringLiteral("TAB"));
     }
     Modificado = true;
-    return resultado;
+    return CajaFiltra(caja, codigo);
+}
+
+int Frm0782::CajaFiltra(const CajaValor *caja, int codigo) const
+{
+    const int n = caja->casilla();
+    if (m_casillas.Bloqueada(n))
+        return codigo;
+    // An assistant box takes no key: its window writes it.
+    if (entrada::EsAsistente(n) || entrada::EsAsistenteDeLineas(n))
+        return 0;
+    const Libreria &lib = libreria();
+    if (const int lista = entrada::ListaDeDocumento(n)) {
+        // The number takes the keys of the document type chosen.
+        const QComboBox *tipos = cmbtipdoc.value(lista);
+        return documentos::TeclaNumero(tipos ? tipos->currentText() : QString(),
+                                       codigo,
+                                       documentos::ReglaNumero::AlfanumericoSiTipoCero);
+    }
+    int tecla = codigo;
+    lib.TeclaMayuscula(tecla);
+    if (n == 140) {
+        const int r = lib.FiltraTeclaNumero(tecla, false, false, false);
+        return (r == '1' || r == '2' || r == 8) ? r : 0;
+    }
+    if (entrada::EsNombre(n))
+        return lib.FiltraTeclaNombre(tecla, false);
+    return lib.FiltraTeclaNumero(tecla, false, false, false);
 }
 
 void Frm0782::AbreAsistente(int casilla)

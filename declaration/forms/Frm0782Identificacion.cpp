@@ -129,12 +129,8 @@ void Frm0782::ConectaIdentificacion()
     // Every key typed in the order number changes it; "0" stands for no
     // order number yet: the first digit replaces it.
     campos::AvisaCambios(txtOrden, campos::Cambio::Tecla, [] { gbOrdenCambiado = true; });
-    txtOrden->filtro = [this](int k) {
-        const int tecla = txtOrden_KeyPress(k);
-        if (tecla >= '0' && tecla <= '9' && txtOrden->text() == QLatin1String("0"))
-            txtOrden->clear();
-        return tecla;
-    };
+    txtOrden->filtro = [this](int k) { return txtOrden_KeyPress(k); };
+    txtOrden->provisional = QStringLiteral("0");
     txtOrden->alEnter = [this] { txtOrden_KeyPress(13); };
     txtVerifica->filtro = [this](int k) { return txtVerifica_KeyPress(k); };
     txtVerifica->alEnter = [] {};

@@ -5,6 +5,7 @@
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
+#include "tests/coreforms/CajaConMenu.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
 #include "tests/support/ImprimeQString.h"
 #include "tests/support/Pegados.h"
@@ -25,14 +26,6 @@
 namespace {
 
 using CajaFiltradaTest = VentanaConOtraCaja<RecordingPresenter>;
-
-// A box whose edit menu the test readies itself.
-class CajaConMenu : public campos::CajaFiltrada
-{
-public:
-    using CajaFiltrada::CajaFiltrada;
-    using CajaFiltrada::PreparaMenuEdicion;
-};
 
 TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesOn)
 {
@@ -411,6 +404,51 @@ TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
         caja->setText(texto);
         EXPECT_EQ(caja->ContenidoValido(), valido) << texto;
     }
+}
+
+// Undo and redo bring back only a text the box's rules take as they stand:
+// a filter that takes fewer keys now, or a shorter limit, refuses a text
+// typed before they changed (it once came back whole), and takes one that
+// still passes.
+TEST_F(CajaFiltradaTest, UndoAndRedoBringBackOnlyWhatTheRulesTakeNow)
+{
+    bool letras = true;
+    auto *caja = Pon(new campos::CajaFiltrada(
+        [&letras](int k) {
+            const QChar c(k);
+            return c.isDigit() || (letras && c.isLetter()) ? k : 0;
+        },
+        false));
+    caja->FijaGuarda(campos::SinGuarda);
+    const auto tecla = [caja](Qt::Key k, Qt::KeyboardModifiers m) {
+        QTest::keyClick(caja, k, m);
+        return caja->text();
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::keyClicks(caja, "12");
+    caja->selectAll();
+    QTest::keyClicks(caja, "AB");
+    letras = false;
+    EXPECT_EQ(tecla(Qt::Key_Z, ctrl), "12");
+    EXPECT_EQ(tecla(Qt::Key_Y, ctrl), "12"); // "AB" is refused now
+    letras = true;
+    EXPECT_EQ(tecla(Qt::Key_Y, ctrl), "AB"); // and taken once the rules take it again
+
+    caja->selectAll();
+    QTest::keyClicks(caja, "1");
+    caja->FijaLimite(1);
+    EXPECT_EQ(tecla(Qt::Key_Z, ctrl), "1"); // "AB" is longer than the limit
+    // The menu's items do as their keys.
+    caja->FijaLimite(0);
+    EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+    EXPECT_EQ(caja->text(), "AB");
+    caja->FijaLimite(1);
+    caja->selectAll();
+    QTest::keyClicks(caja, "7");
+    caja->FijaLimite(0);
+    letras = false;
+    EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+    EXPECT_EQ(caja->text(), "7");
 }
 
 } // namespace

@@ -29,7 +29,8 @@ const char *const kOtro = "Debe registrar el monto";
 class FormaDePrueba : public ManejadorCaja
 {
 public:
-    int CajaTecla(CajaValor *, int codigo) override
+    int CajaTecla(CajaValor *caja, int codigo) override { return CajaFiltra(caja, codigo); }
+    int CajaFiltra(const CajaValor *, int codigo) const override
     {
         return (codigo >= '0' && codigo <= '9') || codigo == 8 ? codigo : 0;
     }

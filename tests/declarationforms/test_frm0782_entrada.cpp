@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 
@@ -58,6 +59,40 @@ TEST_F(Entrada, AlphanumericDocumentTypeLetsLettersIn)
     CajaValor *caja = Enfoca(208);
     QTest::keyClicks(caja, QStringLiteral("ab12"));
     EXPECT_EQ(caja->text(), "AB12");
+}
+
+// Undo and redo in a document number bring back only what the type chosen
+// now takes: a passport's number typed and erased key by key, then a RUC
+// chosen (nothing left to empty, the box kept its history), came back into
+// the RUC's box on Ctrl+Z.
+TEST_F(Entrada, UndoInADocumentNumberBringsBackNothingTheNewTypeRefuses)
+{
+    Control<QRadioButton>(forma, "optInmueble", 1)->click();
+    QComboBox *tipos = Control<QComboBox>(forma, "cmbtipdoc", 204);
+    const auto elige = [tipos](int indice) {
+        tipos->setCurrentIndex(indice);
+        Q_EMIT tipos->activated(indice);
+    };
+    // An item whose TipoDato (character 71) is "0": an alphanumeric number.
+    tipos->addItem(QStringLiteral("07  -  ") + QString(60, QLatin1Char(' '))
+                   + QStringLiteral("12 0 1"));
+    elige(tipos->count() - 1);
+    CajaValor *caja = Enfoca(208);
+    QTest::keyClicks(caja, QStringLiteral("ab12cd34"));
+    ASSERT_EQ(caja->text(), "AB12CD34");
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(caja, Qt::Key_Backspace);
+    int ruc = -1;
+    for (int i = 0; i < tipos->count() && ruc < 0; ++i)
+        if (tipos->itemText(i).startsWith(QLatin1String("06")))
+            ruc = i;
+    ASSERT_GE(ruc, 0);
+    elige(ruc);
+    const QRegularExpression digitos(QStringLiteral("^[0-9]{0,11}$"));
+    for (const Qt::Key tecla : {Qt::Key_Z, Qt::Key_Z, Qt::Key_Y}) {
+        QTest::keyClick(caja, tecla, Qt::ControlModifier);
+        EXPECT_TRUE(digitos.match(caja->text()).hasMatch()) << caja->text().toStdString();
+    }
 }
 
 TEST_F(Entrada, AssistantBoxesSwallowKeysAndOpenTheirWindow)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -230,7 +231,7 @@ TEST_F(DeclaracionEnviada, LockedValuesStayReadable)
 
 // The order number box holds "0" until a number is recorded: a click into it
 // and the digits typed give the number typed, and so do Ctrl+A and typing,
-// or a second click that put the cursor after the "0".
+// a second click that put the cursor after the "0", or a paste.
 TEST_F(DeclaracionEnviada, AnOrderNumberTypedAfterAClickReplacesTheZero)
 {
     Abre();
@@ -256,6 +257,15 @@ TEST_F(DeclaracionEnviada, AnOrderNumberTypedAfterAClickReplacesTheZero)
     QTest::keyClicks(orden, QStringLiteral("5"));
     EXPECT_EQ(orden->text(), QStringLiteral("5"));
     EXPECT_TRUE(gbOrdenCambiado);
+    // A paste is what its keys would type: it replaces the "0" as well, and
+    // one undo gives the "0" back.
+    orden->setText(QStringLiteral("0"));
+    clic(orden);
+    QApplication::clipboard()->setText(QStringLiteral("1234-5678"));
+    QTest::keyClick(orden, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(orden->text(), QStringLiteral("12345678"));
+    QTest::keyClick(orden, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(orden->text(), QStringLiteral("0"));
 }
 
 TEST_F(DeclaracionEnviada, ARecordedOrderNumberShowsItsVerifier)

@@ -12,6 +12,8 @@
 #include "tests/support/Legibilidad.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <memory>
 
@@ -194,6 +196,82 @@ TEST_F(FilaDocumentoTest, TheAgentsCheckRefusesTheNumberKeptAcrossATypeChange)
     EXPECT_EQ(v.txtrucdes->text(), "AB1234567890");
     gbModificado = false;
     v.Modificado = false;
+}
+
+// Undo and redo bring back only a number the type chosen now takes: a
+// passport's number typed and replaced, then a RUC chosen, came back whole
+// into the RUC's box on Ctrl+Z (and again on Ctrl+Y).  Every window with the
+// row, also those whose type change empties the number.
+TEST_F(FilaDocumentoTest, UndoAndRedoAfterATypeChangeBringBackNothingTheNewTypeRefuses)
+{
+    struct Caso
+    {
+        const char *ventana;
+        std::function<QDialog *(const anexos::Apertura &, QWidget *)> crea;
+        const char *tipo, *numero;
+        const char *pasaporte; // a passport's number the window's rule takes
+    };
+    const QList<Caso> casos{
+        {"agent editor",
+         [](const anexos::Apertura &a, QWidget *p) { return new frmRetCab(a, p); },
+         "CboTipo",
+         "txtrucdes",
+         "AB12CD34EF56"},
+        {"rental payment",
+         [](const anexos::Apertura &a, QWidget *p) { return new frmPrediosdet(a, p); },
+         "CboFideicomitente",
+         "TxtNumDoc1",
+         "123456789012"},
+        {"co-owner",
+         [](const anexos::Apertura &a, QWidget *p) { return new frmCondominio(a, p); },
+         "CboTipo",
+         "TxtNumRUC",
+         "AB12CD34EF56"},
+        {"trust, fiduciary",
+         [](const anexos::Apertura &a, QWidget *p) { return new FrmFide762(a, p); },
+         "cboFiduciario",
+         "TxtNumDoc",
+         "AB12CD34EF56"},
+        {"older trust, settlor",
+         [](const anexos::Apertura &a, QWidget *p) { return new FrmFideicomiso(a, p); },
+         "CboFideicomitente",
+         "TxtNumDoc1",
+         "AB12CD34EF56"},
+    };
+    anexos::Apertura apertura;
+    apertura.modo = anexos::Modo::Nuevo;
+    apertura.casilla = QStringLiteral("107");
+    // What a RUC's box takes.
+    const QRegularExpression ruc(QStringLiteral("^[0-9]{0,11}$"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ventana);
+        std::unique_ptr<QDialog> v(c.crea(apertura, ventana.get()));
+        v->show();
+        auto *tipo = v->findChild<QComboBox *>(QString::fromLatin1(c.tipo));
+        auto *numero = v->findChild<QLineEdit *>(QString::fromLatin1(c.numero));
+        ASSERT_TRUE(tipo && numero);
+        const auto eligeTipo = [tipo](const char *codigo) {
+            Elige(tipo, QString::fromLatin1(codigo));
+            Q_EMIT tipo->activated(tipo->currentIndex());
+        };
+        eligeTipo("07");
+        Escribe(numero, QString::fromLatin1(c.pasaporte));
+        ASSERT_EQ(numero->text(), QString::fromLatin1(c.pasaporte));
+        numero->selectAll();
+        QTest::keyClicks(numero, "1");
+        eligeTipo("06");
+        numero->setFocus();
+        for (const auto &[nombre, tecla] : {std::pair{"Ctrl+Z", Qt::Key_Z},
+                                            std::pair{"Ctrl+Z", Qt::Key_Z},
+                                            std::pair{"Ctrl+Y", Qt::Key_Y},
+                                            std::pair{"Ctrl+Y", Qt::Key_Y}}) {
+            QTest::keyClick(numero, tecla, Qt::ControlModifier);
+            EXPECT_TRUE(ruc.match(numero->text()).hasMatch())
+                << nombre << " brought back " << numero->text().toStdString();
+        }
+        gbModificado = false;
+        v->hide();
+    }
 }
 
 } // namespace

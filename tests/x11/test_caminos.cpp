@@ -54,6 +54,12 @@ QList<Tipo> Tipos()
              c->FijaLimite(8);
              return c;
          }},
+        {"name, upper case, 20 at most",
+         [](QWidget *) {
+             auto *c = new campos::CajaFiltrada(campos::FiltroNombre(true), true);
+             c->FijaLimite(20);
+             return c;
+         }},
         {"amount", [](QWidget *) { return new campos::CajaMonto(nullptr, false); }},
         {"date", [](QWidget *) { return new campos::CajaMascara(vb::kMascaraEntradaFecha); }},
         {"document number",
@@ -84,7 +90,9 @@ TEST_F(CaminosX11, WhatEveryRoadInLeavesIsWhatTheKeysCouldType)
     ASSERT_TRUE(QApplication::clipboard()->supportsSelection());
     // What a user may have selected or copied anywhere: letters, signs and
     // parentheses around digits, a tab, a second line, full-width digits,
-    // control characters, too many digits or decimals.
+    // control characters, too many digits or decimals, dates written
+    // otherwise, letters with their accents apart (typed as the letters
+    // they make: a paste takes a text in its composed form).
     const QStringList textos{QStringLiteral("12a.3-4\t5\r\n67"),
                              QStringLiteral("-5"),
                              QStringLiteral("(5)"),
@@ -95,7 +103,11 @@ TEST_F(CaminosX11, WhatEveryRoadInLeavesIsWhatTheKeysCouldType)
                              QStringLiteral("1.234"),
                              QStringLiteral("1.2.3"),
                              QStringLiteral("12.3456"),
-                             QString(40, QLatin1Char('9'))};
+                             QString(40, QLatin1Char('9')),
+                             QStringLiteral("12//05"),
+                             QStringLiteral("1/5/2005"),
+                             QStringLiteral("01/03/2005"),
+                             QString::fromUtf8("nu\u0301n\u0303ez 9")};
     using prueba::Camino;
     for (const Tipo &tipo : Tipos()) {
         campos::CajaFiltrada *caja = Pon(tipo.crea(&ventana));
@@ -107,7 +119,9 @@ TEST_F(CaminosX11, WhatEveryRoadInLeavesIsWhatTheKeysCouldType)
             teclas->setFocus();
             teclas->clear();
             teclas->setCursorPosition(0);
-            Teclea(teclas, texto.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+            Teclea(teclas,
+                   texto.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)
+                       .normalized(QString::NormalizationForm_C));
             // Read while the box has the focus: leaving reformats an amount.
             const QString tecleado = teclas->text();
             for (Camino camino : {Camino::CtrlV,
@@ -166,6 +180,26 @@ TEST_F(CaminosX11, TheMiddleButtonPastesNothingWhereShiftInsertIsClosedAndKeepsT
               prueba::Efecto::Pega);
     EXPECT_EQ(caja->text(), "12");
     EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection), "1a2");
+}
+
+// In a masked box the middle button pastes where a click puts the cursor: at
+// the first free place, however far to the right it lands, so that a whole
+// date pasted lands whole (it went in at the click point, and the places
+// before it stayed free).
+TEST_F(CaminosX11, InAMaskedBoxTheMiddleButtonPastesAtTheFirstFreePlace)
+{
+    auto *caja = Pon(new campos::CajaMascara(vb::kMascaraEntradaFecha));
+    QApplication::clipboard()->setText(QStringLiteral("01032005"), QClipboard::Selection);
+    for (const auto &[tecleado, pegado] :
+         {std::pair{"", "01/03/2005"}, std::pair{"12", "12/01/0320"}}) {
+        SCOPED_TRACE(tecleado);
+        caja->setFocus();
+        caja->clear();
+        caja->setCursorPosition(0);
+        Teclea(caja, QString::fromLatin1(tecleado));
+        QTest::mouseClick(caja, Qt::MiddleButton, {}, QPoint(caja->width() - 4, caja->height() / 2));
+        EXPECT_EQ(caja->displayText(), pegado);
+    }
 }
 
 // The keys of the edit menu's items do in every kind of filtered box what

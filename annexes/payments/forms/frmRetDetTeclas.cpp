@@ -80,11 +80,7 @@ void frmRetDet::FiltraTeclas()
 int frmRetDet::TeclaImporte(int codigo) const
 {
     // The key replaces the selection: what stays around it, and where it goes.
-    QString texto = txtImporte->text();
-    qsizetype cursor = txtImporte->cursorPosition();
-    if (txtImporte->hasSelectedText()) {
-        cursor = txtImporte->selectionStart();
-        texto.remove(cursor, txtImporte->selectedText().size());
-    }
-    return lineasagente::TeclaImporte(texto, codigo, EsNotaDeCredito(), cursor);
+    campos::CajaFiltrada::Escritura e = txtImporte->Escrito();
+    e.texto.remove(e.inicio, e.fin - e.inicio);
+    return lineasagente::TeclaImporte(e.texto, codigo, EsNotaDeCredito(), e.inicio);
 }

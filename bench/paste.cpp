@@ -1,0 +1,112 @@
+// A paste of 100,000 characters and of 1 MiB by Shift+Insert into each kind of
+// box the user can paste into: a box without a filter or limit of its own (a
+// folder path), a filtered one (digits, as the page range), the amount box
+// and the masked box (a date), each timed with the repaint that follows and
+// set against a plain QLineEdit's own paste of the same text in the same run.
+// Target: each ratio at most 2.
+#include "bench/Medicion.h"
+#include "core/forms/CajaFiltrada.h"
+#include "core/forms/CajaMascara.h"
+#include "core/forms/CajaMonto.h"
+#include "platform/mascaras.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The text's digits, with a decimal point among them where an amount may
+// take one.
+QString Texto(qsizetype largo)
+{
+    QString t(largo, QLatin1Char('0'));
+    for (qsizetype i = 0; i < largo; ++i)
+        t[i] = QLatin1Char(char('0' + (i * 7 + 3) % 10));
+    if (largo > 20)
+        t[5] = QLatin1Char('.');
+    return t;
+}
+
+// The median milliseconds of a paste by Shift+Insert into the box, emptied
+// and focused before each round.
+double Mide(QLineEdit *caja, int vueltas)
+{
+    QList<double> tiempos;
+    QElapsedTimer reloj;
+    for (int v = 0; v < vueltas; ++v) {
+        caja->setFocus();
+        caja->clear();
+        QApplication::processEvents();
+        reloj.start();
+        QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::processEvents();
+        tiempos << ms(reloj);
+    }
+    return mediana(tiempos);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *simple = new QLineEdit(&ventana);
+    capa->addWidget(simple);
+    struct Clase
+    {
+        const char *nombre;
+        campos::CajaFiltrada *caja;
+    };
+    auto *monto = new campos::CajaMonto(nullptr, false);
+    const QList<Clase> clases{
+        {"no limit", new campos::CajaFiltrada},
+        {"filtered", new campos::CajaFiltrada(campos::FiltroDigitos(), false)},
+        {"amount", monto},
+        {"masked", new campos::CajaMascara(vb::kMascaraEntradaFecha)},
+    };
+    for (const Clase &c : clases) {
+        c.caja->FijaGuarda(campos::SinGuarda);
+        capa->addWidget(c.caja);
+    }
+    ventana.resize(600, 200);
+    ventana.show();
+    if (!QTest::qWaitForWindowExposed(&ventana)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    QApplication::setActiveWindow(&ventana);
+
+    bool dentro = true;
+    for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20}) {
+        const QString texto = Texto(largo);
+        QApplication::clipboard()->setText(texto);
+        const double base = Mide(simple, vueltas);
+        std::printf("%lld characters: plain QLineEdit %.2f ms\n",
+                    static_cast<long long>(largo),
+                    base);
+        for (const Clase &c : clases) {
+            const double t = Mide(c.caja, vueltas);
+            const double razon = t / base;
+            dentro = dentro && razon <= 2;
+            std::printf("  %-9s %8.2f ms  ratio %.2f (target: at most 2)  holds %lld characters\n",
+                        c.nombre,
+                        t,
+                        razon,
+                        static_cast<long long>(c.caja->text().size()));
+        }
+    }
+    return dentro ? 0 : 1;
+}
