@@ -4,6 +4,7 @@
 // answer's enabling, a list cleared) never counts, nor choosing again what
 // was chosen; Salir then asks only when something changed, and stores the
 // change only when told to.
+#include "tests/declarationforms/ColumnasDeValores.h"
 #include "tests/declarationforms/Frm0782Prueba.h"
 
 #include "core/forms/CajaMascara.h"
@@ -16,10 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -31,20 +30,6 @@ namespace {
 
 const QString kPreguntaSalir = QStringLiteral(
     "¿El formulario ha sido modificado, desea guardar los cambios?");
-
-// Brings forward the tabs a control lies on, as the user does to reach it
-// (without the checks that leaving the first tab runs: they are not the
-// subject here).
-void MuestraPestanas(QWidget *control)
-{
-    for (QWidget *w = control; w; w = w->parentWidget())
-        if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
-            if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget())) {
-                const QSignalBlocker sinAvisos(tabs);
-                tabs->setCurrentIndex(tabs->indexOf(w));
-            }
-    QApplication::processEvents();
-}
 
 // A click with the mouse on the option's round mark.
 void Clic(QAbstractButton *opcion)
@@ -146,7 +131,7 @@ TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
     };
     int sinCambio = 0;
     auto eligeOtraVez = [&](QWidget *control, const std::function<void()> &elige) {
-        MuestraPestanas(control);
+        MuestraPestanasDe(control);
         if (!control->isVisible() || !control->isEnabled())
             return;
         const QMap<int, QString> antes = cajas();
@@ -180,7 +165,7 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
     auto f = AbreGuardada();
     ASSERT_FALSE(HasFailure());
     auto alAlcance = [](QWidget *w) {
-        MuestraPestanas(w);
+        MuestraPestanasDe(w);
         return w->isVisible() && w->isEnabled();
     };
     QStringList probados;
@@ -291,7 +276,7 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
          "025",
          [](Frm0782 &forma) {
              QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
-             MuestraPestanas(profesiones);
+             MuestraPestanasDe(profesiones);
              EligeConRaton(profesiones, IndiceDeCodigo(profesiones, "05"));
              EXPECT_EQ(Control<QLineEdit>(&forma, "txtProfesion")->text(), "AGRONOMO");
          },
@@ -301,7 +286,7 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
          "552",
          [](Frm0782 &forma) {
              QRadioButton *conyugal = Control<QRadioButton>(&forma, "optPor", 2);
-             MuestraPestanas(conyugal);
+             MuestraPestanasDe(conyugal);
              Clic(conyugal);
          },
          "1",
