@@ -6,6 +6,7 @@
 // change only when told to.
 #include "tests/declarationforms/ColumnasDeValores.h"
 #include "tests/declarationforms/Frm0782Prueba.h"
+#include "tests/support/CambiosDelUsuario.h"
 
 #include "core/forms/CajaMascara.h"
 
@@ -305,6 +306,44 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
             EXPECT_FALSE(f->isVisible());
             EXPECT_EQ(FilasDet().value(c.casilla).toStdString(),
                       respuesta == Answer::Yes ? c.nuevo : c.guardado);
+            f.reset();
+        }
+}
+
+// A choice in a list is heard whatever runs around it: a handler of the list
+// that runs an event loop as the item changes, a popup opened without a key
+// or a click.  Salir asks, and Yes stores the item chosen.
+TEST_F(Elecciones, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
+{
+    // Saved as ABOGADO, paid by a cheque of BANCO CONTINENTAL.
+    auto f = AbreGuardada([](Frm0782 &forma) {
+        QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
+        profesiones->setCurrentIndex(IndiceDeCodigo(profesiones, "01"));
+        forma.cboProfesion_Click();
+    });
+    ASSERT_FALSE(HasFailure());
+    f.reset();
+
+    struct Caso
+    {
+        const char *lista, *casilla;
+        QString uno, otro;
+    };
+    const Caso casos[] = {{"cboProfesion", "025", "01", "05"}, {"cboBanco", "015", "11", "02"}};
+    for (const Caso &c : casos)
+        for (const prueba::ViaDeEleccion &via : prueba::ViasDeEleccion()) {
+            SCOPED_TRACE(std::string(c.lista) + ", " + via.nombre);
+            const QString codigo = FilasDet().value(c.casilla) == c.uno ? c.otro : c.uno;
+            f = AbreOtraVez();
+            auto *lista = f->findChild<QComboBox *>(QLatin1String(c.lista));
+            ASSERT_NE(lista, nullptr);
+            MuestraPestanasDe(lista);
+            via.elige(lista, prueba::IndiceDeCodigo(lista, codigo));
+            env.messages.answer({Answer::Yes});
+            QTest::mouseClick(Control<QPushButton>(f, "Cmdgeneral", 2), Qt::LeftButton);
+            EXPECT_EQ(env.messages.texts().value(0).toStdString(), kPreguntaSalir.toStdString());
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(FilasDet().value(c.casilla).toStdString(), codigo.toStdString());
             f.reset();
         }
 }

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace prueba {
 
@@ -72,6 +75,20 @@ bool Pulsa(QAbstractButton *boton)
     return boton->isChecked() != antes;
 }
 
+// Moves the list to `indice` with the arrow keys.
+void EligeConFlechas(QComboBox *lista, int indice)
+{
+    lista->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    while (lista->currentIndex() != indice) {
+        const int antes = lista->currentIndex();
+        QTest::keyClick(lista, antes < indice ? Qt::Key_Down : Qt::Key_Up);
+        if (lista->currentIndex() == antes)
+            break;
+    }
+    EXPECT_EQ(lista->currentIndex(), indice) << lista->objectName().toStdString();
+}
+
 void Cierra(QWidget &ventana)
 {
     if (auto *d = qobject_cast<QDialog *>(&ventana))
@@ -81,6 +98,43 @@ void Cierra(QWidget &ventana)
 }
 
 } // namespace
+
+QList<ViaDeEleccion> ViasDeEleccion()
+{
+    return {
+        {"the keys", EligeConFlechas},
+        {"the keys, while a handler of the list runs an event loop",
+         [](QComboBox *lista, int indice) {
+             QObject manejador;
+             QObject::connect(lista, &QComboBox::currentIndexChanged, &manejador, [] {
+                 QEventLoop bucle;
+                 QTimer::singleShot(0, &bucle, &QEventLoop::quit);
+                 bucle.exec();
+             });
+             EligeConFlechas(lista, indice);
+         }},
+        {"its popup opened by showPopup",
+         [](QComboBox *lista, int indice) {
+             lista->showPopup();
+             QAbstractItemView *vista = lista->view();
+             ASSERT_TRUE(vista->isVisible()) << lista->objectName().toStdString();
+             vista->setCurrentIndex(lista->model()->index(indice, lista->modelColumn()));
+             QTest::keyClick(vista, Qt::Key_Return);
+             EXPECT_FALSE(vista->isVisible());
+             EXPECT_EQ(lista->currentIndex(), indice) << lista->objectName().toStdString();
+         }},
+    };
+}
+
+int IndiceDeCodigo(const QComboBox *lista, const QString &codigo)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).trimmed().startsWith(codigo))
+            return i;
+    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
+                  << lista->objectName().toStdString();
+    return -1;
+}
 
 QStringList ControlesDelUsuario(const QWidget *ventana)
 {

@@ -8,11 +8,13 @@
 
 #include "tests/support/RecordingPresenter.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace prueba {
@@ -28,6 +30,22 @@ QStringList ControlesDelUsuario(const QWidget *ventana);
 // with the arrow key (its previous one from the last); an option or a check
 // box is clicked.  False when its value did not change.
 bool CambiaComoUsuario(QWidget *control);
+
+// A road by which the user chooses the item `indice` of a list.  Each is one
+// the window's own handling must not depend on: the keys alone; the keys while
+// a handler of the list's runs an event loop of its own as the item changes
+// (as a message box does), before anything of the window hears the choice;
+// the list's popup opened without a key or a click (showPopup, as
+// accessibility opens it) and the item chosen in it.
+struct ViaDeEleccion
+{
+    const char *nombre;
+    std::function<void(QComboBox *lista, int indice)> elige;
+};
+QList<ViaDeEleccion> ViasDeEleccion();
+// The index of the list's first item whose text, trimmed, begins with
+// `codigo`; -1 (and a failure) when there is none.
+int IndiceDeCodigo(const QComboBox *lista, const QString &codigo);
 
 // A window as the walk reaches it.
 struct VentanaRecorrida
