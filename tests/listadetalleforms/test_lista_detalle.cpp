@@ -310,15 +310,19 @@ TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(d.pais->isEnabled());
         EXPECT_EQ(vb::Val(d.monto->Valor()), 33);
+        // The amount on screen is not the stored one, though typing it marks
+        // nothing here: closing asks, and No leaves it unsaved.
+        env.messages.answer({Answer::No});
         QTest::mouseClick(d.boton(1), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     };
     Pulsa(1);
     ASSERT_EQ(aperturas.size(), 2) << env.messages.texts().join('|').toStdString();
     EXPECT_EQ(aperturas.last().modo, Modo::Modifica);
-    ASSERT_EQ(env.messages.boxes.size(), 1);
+    ASSERT_EQ(env.messages.boxes.size(), 2);
     EXPECT_EQ(env.messages.boxes.first().title, "Mensaje");
     EXPECT_TRUE(env.messages.boxes.first().text.contains("disco lleno"));
+    EXPECT_EQ(env.messages.boxes.at(1).title, "Confirma Salir");
     EXPECT_EQ(Tabla(), antes);
     EXPECT_EQ(lista->lblTotal()->text(), "10");
 }

@@ -128,6 +128,22 @@ void DetalleAnexo::Form_Load()
     if (modo() == Modo::Modifica)
         Captura_Datos();
     gbModificado = false;
+    RecuerdaValores();
+}
+
+QPair<Fila, Fila> DetalleAnexo::ValoresAGrabar() const
+{
+    return {ValoresClave(), ValoresDatos()};
+}
+
+void DetalleAnexo::RecuerdaValores()
+{
+    m_valoresRecordados = ValoresAGrabar();
+}
+
+bool DetalleAnexo::HayCambios() const
+{
+    return gbModificado || ValoresAGrabar() != m_valoresRecordados;
 }
 
 void DetalleAnexo::Captura_Datos()
@@ -299,6 +315,7 @@ bool DetalleAnexo::Aceptar()
         if (QWidget *w = PrimerCampoClave())
             w->setFocus();
         TrasNuevaFila();
+        RecuerdaValores();
     } else {
         gbModificado = false;
         Cierra();
@@ -308,7 +325,7 @@ bool DetalleAnexo::Aceptar()
 
 void DetalleAnexo::Salir()
 {
-    if (preguntaAlSalir && gbModificado && !gbRegistraOrden && !m_apertura.soloLectura) {
+    if (preguntaAlSalir && HayCambios() && !gbRegistraOrden && !m_apertura.soloLectura) {
         const msg::Answer r = msg::show(textoPreguntaSalir,
                                         tituloPreguntaSalir.isEmpty() ? windowTitle()
                                                                       : tituloPreguntaSalir,

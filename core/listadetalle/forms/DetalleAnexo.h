@@ -27,6 +27,7 @@
 #include "platform/forms/VentanaModal.h"
 
 #include <QList>
+#include <QPair>
 
 #include <functional>
 
@@ -121,7 +122,8 @@ public:
     void AgregaCampo(const CampoDetalle &campo);
     void AgregaChequeo(const Chequeo &chequeo) { m_chequeos << chequeo; }
 
-    // Shows the row in MODIFICA mode and clears gbModificado.
+    // Shows the row in MODIFICA mode, clears gbModificado and keeps what
+    // Aceptar would store as the window's unchanged values.
     void Form_Load();
     // The selected row into the fields; the key fields locked.
     void Captura_Datos();
@@ -137,6 +139,10 @@ public:
     // Closes unless the closing question is answered Cancel (or Yes and the
     // row cannot be saved).
     void Salir();
+    // Whether the window holds a change to ask about on closing: a mark
+    // (gbModificado), or values Aceptar would store that differ from those
+    // kept when it loaded or last saved and stayed open.  Changes nothing.
+    bool HayCambios() const;
     QPushButton *boton(int index) const { return index == 0 ? m_aceptar : m_salir; }
     QWidget *PrimerCampoClave() const;
 
@@ -151,6 +157,10 @@ protected:
     QList<Chequeo> Revisiones() const;
     // After a new row is saved and the fields are emptied for the next one.
     virtual void TrasNuevaFila() {}
+    // Keeps what Aceptar would store now as the window's unchanged values
+    // (Form_Load and a save that keeps the window open do); a window that
+    // changes its fields after Form_Load calls it again.
+    void RecuerdaValores();
 
     // The closing question of the windows that ask (preguntaAlSalir): its
     // text and title (an empty title: the window's caption), and whether a Yes
@@ -167,6 +177,9 @@ protected:
     QList<Chequeo> m_chequeos;
 
 private:
+    // The row's key and data values as Aceptar would store them now.
+    QPair<Fila, Fila> ValoresAGrabar() const;
+    QPair<Fila, Fila> m_valoresRecordados;
     QWidget *m_cuerpo;
     QPushButton *m_aceptar, *m_salir;
 };
