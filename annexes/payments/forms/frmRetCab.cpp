@@ -349,6 +349,25 @@ void frmRetCab::Form_Load()
         }
     }
     Modificado = false;
+    m_agenteRecordado = AgenteAGrabar();
+}
+
+retenciones::Agente frmRetCab::AgenteAGrabar() const
+{
+    retenciones::Agente a;
+    a.casilla = Casilla;
+    a.tipo = Tipo();
+    a.numero = Numero();
+    a.razon = txtNombre[3]->text();
+    a.apePat = txtNombre[0]->text();
+    a.apeMat = txtNombre[1]->text();
+    a.nombres = txtNombre[2]->text();
+    return a;
+}
+
+bool frmRetCab::HayCambios() const
+{
+    return Modificado || AgenteAGrabar() != m_agenteRecordado;
 }
 
 void frmRetCab::MuestraRazon(bool razon)
@@ -359,7 +378,6 @@ void frmRetCab::MuestraRazon(bool razon)
 void frmRetCab::CboTipo_Click()
 {
     const QString tipo = m_documento->Codigo();
-    gbModificado = true;
     txtrucdes->FijaLimite(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
     if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
         MuestraRazon(tipo == QLatin1String("06"));
@@ -491,19 +509,13 @@ bool frmRetCab::GrabarDet(bool confirma)
 {
     if (Tipo() < 0)
         return ValidaCab(true);
-    retenciones::Agente a;
-    a.casilla = Casilla;
-    a.tipo = Tipo();
-    a.numero = Numero();
-    a.razon = txtNombre[3]->text();
-    a.apePat = txtNombre[0]->text();
-    a.apeMat = txtNombre[1]->text();
-    a.nombres = txtNombre[2]->text();
+    const retenciones::Agente a = AgenteAGrabar();
     db::Error e;
     if (!retenciones::GrabaAgente(a, &e)) {
         ErrorBaseDatos(e);
         return false;
     }
+    m_agenteRecordado = a;
     if (confirma)
         MensajeInfo(QStringLiteral("La información fue grabada satisfactoriamente. "),
                     windowTitle());
@@ -662,7 +674,7 @@ void frmRetCab::Salir()
         Cierra();
         return;
     }
-    if (lineas > 0 && Modificado) {
+    if (lineas > 0 && HayCambios()) {
         if (esNuevo()) {
             const msg::Answer r
                 = msg::show(QStringLiteral("Los datos han sido modificados, Si desea conservar los "
