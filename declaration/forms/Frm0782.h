@@ -128,9 +128,10 @@ public:
     bool GrabarFormOrden();
 
     // ---- Option answers (index of the button chosen)
-    // Every choice the user makes in a control whose value is saved or
-    // checked marks the return changed (Modificado), as a box's change does;
-    // a value the program sets does not.  The constructor calls it.
+    // The user's answers and edits outside the boxes mark the return changed
+    // (Modificado), as a box's change does; a value the program sets does
+    // not.  A list's item marks nothing: HayCambios hears it.  The
+    // constructor calls it.
     void ConectaElecciones();
     void optExonera_Click(int indice);
     void optInafecta_Click(int indice);

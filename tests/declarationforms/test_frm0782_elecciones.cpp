@@ -103,43 +103,52 @@ protected:
         env.messages.clear();
         return f;
     }
+    static QMap<int, QString> Cajas(const Frm0782 &f)
+    {
+        QMap<int, QString> textos;
+        for (int c : f.Casillas().Numeros())
+            textos.insert(c, f.Casillas().Texto(c));
+        return textos;
+    }
 };
 
 TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
 {
     auto nueva = Abre(1);
-    EXPECT_FALSE(nueva->Modificado);
+    EXPECT_FALSE(nueva->HayCambios());
     nueva.reset();
 
     // Loaded and left untouched: Salir closes without asking.
     auto f = AbreGuardada();
     ASSERT_FALSE(HasFailure());
-    EXPECT_FALSE(f->Modificado);
+    EXPECT_FALSE(f->HayCambios());
     f->Cmdgeneral_Click(2);
     EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join('\n').toStdString();
     EXPECT_FALSE(f->isVisible());
 
     // The answers given and the items chosen, chosen again by the user: the
     // return changes only where choosing again changes a box (a document
-    // type chosen again empties its number).
+    // type chosen again empties its number); the boxes put back by the
+    // program, it is the return as loaded again.
     f.reset();
     f = AbreOtraVez();
-    auto cajas = [&f] {
-        QMap<int, QString> textos;
-        for (int c : f->Casillas().Numeros())
-            textos.insert(c, f->Casillas().Texto(c));
-        return textos;
-    };
     int sinCambio = 0;
     auto eligeOtraVez = [&](QWidget *control, const std::function<void()> &elige) {
         MuestraPestanasDe(control);
         if (!control->isVisible() || !control->isEnabled())
             return;
-        const QMap<int, QString> antes = cajas();
+        const std::string nombre = control->objectName().toStdString();
+        const QMap<int, QString> antes = Cajas(*f);
         f->Modificado = false;
         elige();
-        const bool cambiaCaja = cajas() != antes;
-        EXPECT_EQ(f->Modificado, cambiaCaja) << control->objectName().toStdString();
+        const bool cambiaCaja = Cajas(*f) != antes;
+        EXPECT_EQ(f->HayCambios(), cambiaCaja) << nombre;
+        if (cambiaCaja) {
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                f->Casillas().FijaTexto(it.key(), it.value());
+            f->Modificado = false;
+            EXPECT_FALSE(f->HayCambios()) << nombre << ": the boxes put back";
+        }
         sinCambio += cambiaCaja ? 0 : 1;
     };
     for (QRadioButton *opcion : f->findChildren<QRadioButton *>())
@@ -154,7 +163,8 @@ TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
 }
 
 // Every control of the form a user can change, found by its kind, changed
-// once as a user would: each change marks the return.  A control the user
+// once as a user would: each answer and each key marks the return, and each
+// list's other item makes it one Grabar would store otherwise.  A control the user
 // cannot reach is left out: one the program keeps out of view (the lines of
 // a breakdown, which its window writes; the additional-information tab; the
 // order number of a sent return; the declarant list of a new return), one
@@ -169,7 +179,7 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
         MuestraPestanasDe(w);
         return w->isVisible() && w->isEnabled();
     };
-    QStringList probados;
+    QStringList probados, listas;
 
     for (QWidget *w : f->findChildren<QWidget *>()) {
         if (!alAlcance(w))
@@ -198,18 +208,9 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
                 opcion->setChecked(false);
                 par->setExclusive(true);
             }
-        } else if (auto *lista = qobject_cast<QComboBox *>(w)) {
-            ASSERT_GT(lista->count(), 1) << nombre;
-            const int antes = lista->currentIndex();
-            // Another item, with the keys: the last one, or the first when
-            // the last is chosen.
-            QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
-            EXPECT_NE(lista->currentIndex(), antes) << nombre;
-            EXPECT_TRUE(f->Modificado) << nombre << ": another item chosen";
-            // Put back by the program, which is no change of the user's.
-            f->Modificado = false;
-            lista->setCurrentIndex(antes);
-            EXPECT_FALSE(f->Modificado) << nombre << ": the item put back by the program";
+        } else if (qobject_cast<QComboBox *>(w)) {
+            listas << w->objectName(); // each on the return as saved, below
+            continue;
         } else if (auto *caja = qobject_cast<QLineEdit *>(w)) {
             if (caja->isReadOnly() || qobject_cast<QComboBox *>(caja->parentWidget()))
                 continue;
@@ -237,6 +238,30 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
             continue;
         }
         probados << w->objectName();
+    }
+
+    // A list marks nothing: Grabar would store its other item.  Put back by
+    // the program, the return is as loaded, unless choosing changed a box (a
+    // document type empties its number).
+    for (const QString &nombre : std::as_const(listas)) {
+        SCOPED_TRACE(nombre.toStdString());
+        f.reset();
+        f = AbreOtraVez();
+        auto *lista = f->findChild<QComboBox *>(nombre);
+        ASSERT_TRUE(lista && alAlcance(lista));
+        ASSERT_GT(lista->count(), 1);
+        const QMap<int, QString> cargadas = Cajas(*f);
+        EXPECT_FALSE(f->HayCambios());
+        const int antes = lista->currentIndex();
+        // Another item, with the keys: the last one, or the first when the
+        // last is chosen.
+        QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
+        EXPECT_NE(lista->currentIndex(), antes);
+        EXPECT_TRUE(f->HayCambios()) << "another item chosen";
+        f->Modificado = false;
+        lista->setCurrentIndex(antes);
+        EXPECT_EQ(f->HayCambios(), Cajas(*f) != cargadas) << "the item put back by the program";
+        probados << nombre;
     }
 
     // The controls whose choices went unheard are among those tried.

@@ -81,6 +81,27 @@ void EligeConTeclas(QComboBox *lista, const QString &codigo)
     EXPECT_TRUE(lista->currentText().startsWith(codigo)) << lista->objectName().toStdString();
 }
 
+// Whether the window would ask on closing: the agent editor's or a detail
+// window's own query.
+bool HayCambios(QWidget &w)
+{
+    if (auto *agente = qobject_cast<frmRetCab *>(&w))
+        return agente->HayCambios();
+    auto *detalle = qobject_cast<anexos::DetalleAnexo *>(&w);
+    EXPECT_NE(detalle, nullptr) << w.objectName().toStdString();
+    return detalle && detalle->HayCambios();
+}
+
+// The window loaded again over what it holds now, which is then what it
+// compares with (the agent editor fills its type list afresh).
+void CargaComoEsta(QWidget &w)
+{
+    if (auto *agente = qobject_cast<frmRetCab *>(&w))
+        agente->Form_Load();
+    else if (auto *detalle = qobject_cast<anexos::DetalleAnexo *>(&w))
+        detalle->Form_Load();
+}
+
 struct Caso
 {
     const char *nombre;
@@ -95,8 +116,6 @@ struct Caso
     // The controls the user can change in the window as it opens.
     QStringList controles;
     std::function<void(QWidget &)> prepara = {};
-    // The agent editor keeps its own mark.
-    bool marcaPropia = false;
 };
 
 void PrintTo(const Caso &c, std::ostream *os)
@@ -139,9 +158,7 @@ std::vector<Caso> Casos()
          sinFila,
          {},
          "cmdDetalle_4",
-         {"CboTipo", "txtrucdes", "txtNombre_0", "txtNombre_1", "txtNombre_2"},
-         {},
-         true},
+         {"CboTipo", "txtrucdes", "txtNombre_0", "txtNombre_1", "txtNombre_2"}},
         {"AgenteGuardado",
          "frmRetCab",
          "107",
@@ -150,9 +167,7 @@ std::vector<Caso> Casos()
          [] { return PrimeraFila(retenciones::SentenciaAgentes("107")); },
          {},
          "cmdDetalle_4",
-         {"txtNombre_3"},
-         {},
-         true},
+         {"txtNombre_3"}},
         {"DividendoNuevo",
          "FrmRetenciones",
          {},
@@ -352,13 +367,8 @@ TEST_P(CambiosDelUsuario, EveryChangeOfTheUserMarksTheWindowAndTheProgramsNone)
     v.abre = [&](const std::function<void(QWidget &)> &guion) {
         Abre(ventana, a, [&](QDialog &w) { guion(w); });
     };
-    if (c.marcaPropia) {
-        v.marcada = [](QWidget &w) { return qobject_cast<frmRetCab *>(&w)->Modificado; };
-        v.desmarca = [](QWidget &w) { qobject_cast<frmRetCab *>(&w)->Modificado = false; };
-    } else {
-        v.marcada = [](QWidget &) { return gbModificado; };
-        v.desmarca = [](QWidget &) { gbModificado = false; };
-    }
+    v.marcada = HayCambios;
+    v.desmarca = CargaComoEsta;
     v.salir = QString::fromLatin1(c.salir);
     v.prepara = c.prepara;
     QStringList recorridos = prueba::RecorreVentana(v, env.messages);
@@ -410,15 +420,6 @@ void Pone(QWidget &w, const char *nombre, const QString &valor)
         caja->setText(valor);
     else
         ADD_FAILURE() << nombre << " takes no value";
-}
-
-// The window as loaded with what it holds now.
-void CargaComoEsta(QDialog &w)
-{
-    if (auto *agente = qobject_cast<frmRetCab *>(&w))
-        agente->Form_Load();
-    else if (auto *detalle = qobject_cast<anexos::DetalleAnexo *>(&w))
-        detalle->Form_Load();
 }
 
 } // namespace
@@ -495,10 +496,7 @@ TEST_F(VentanasQuePreguntan, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
          {},
          {},
          [] {},
-         {{"TxtEmpresa", "ACME"},
-          {"CboCargo", "01"},
-          {"cboOperacion", "01"},
-          {"TxtMtoSaldo", "500"}},
+         {{"TxtEmpresa", "ACME"}, {"CboCargo", "01"}, {"cboOperacion", "01"}, {"TxtMtoSaldo", "500"}},
          "cboPais",
          "9105",
          "CmdExtranjero_1",

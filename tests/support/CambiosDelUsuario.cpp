@@ -201,7 +201,7 @@ QStringList RecorreVentana(const VentanaRecorrida &v, RecordingPresenter &mensaj
             auto *control = w.findChild<QWidget *>(nombre);
             ASSERT_NE(control, nullptr);
             EXPECT_TRUE(CambiaComoUsuario(control)) << "nothing the user did changed it";
-            EXPECT_TRUE(v.marcada(w)) << "changed without marking the window";
+            EXPECT_TRUE(v.marcada(w)) << "changed and not counted as a change";
             Cierra(w);
         });
     }

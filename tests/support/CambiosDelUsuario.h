@@ -53,21 +53,22 @@ struct VentanaRecorrida
     // Opens the window as the program does and runs the script on it while
     // it is open; the window is gone once abre returns.
     std::function<void(const std::function<void(QWidget &)> &guion)> abre;
-    // Whether the window counts itself changed, and clearing that.
+    // Whether the window counts itself changed (Salir would ask), and taking
+    // what it holds now as unchanged.
     std::function<bool(QWidget &)> marcada;
     std::function<void(QWidget &)> desmarca;
     // The objectName of its Salir button.
     QString salir;
-    // What the user does before the walk (the mark is then cleared): to
+    // What the user does before the walk (then taken as unchanged): to
     // reach controls that only such a choice frees.  A prepared window is
     // not the untouched one: Salir is not tried on it.
     std::function<void(QWidget &)> prepara = {};
 };
 
-// Opens the window untouched: it is not marked, and (unprepared) its Salir
+// Opens the window untouched: it is not changed, and (unprepared) its Salir
 // closes it without a word.  Then, for each control the user can change in
-// it, opens it afresh and changes that control alone: the window must be
-// marked.  Returns the controls walked.
+// it, opens it afresh and changes that control alone: the window must count
+// itself changed.  Returns the controls walked.
 QStringList RecorreVentana(const VentanaRecorrida &v, RecordingPresenter &mensajes);
 
 } // namespace prueba

@@ -1,7 +1,6 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/ItemsDocumento.h"
 #include "core/forms/CajaFiltrada.h"
-#include "core/forms/Elecciones.h"
 #include "core/forms/FilaDocumento.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/listadetalle/forms/DetalleAnexo.h"
@@ -139,11 +138,10 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     CboTipo = m_documento->tipo;
     CboTipo->setFixedWidth(110);
     txtDescDoc1 = m_documento->nombre;
-    // Typing the number or a name, or choosing another type, changes the
-    // agent, so leaving asks; the number takes the keys of the chosen type, a
-    // name a name's characters, both in upper case.
+    // Typing the number or a name marks the agent changed, so leaving asks
+    // (another type is heard by HayCambios); the number takes the keys of the
+    // chosen type, a name a name's characters, both in upper case.
     const auto cambia = [this] { Modificado = true; };
-    campos::AvisaEleccion(CboTipo, cambia);
     txtrucdes = m_documento->numero;
     // The number guards Shift+Insert only; the names have no paste guard.
     txtrucdes->FijaGuarda(campos::Via::ShiftInsert);

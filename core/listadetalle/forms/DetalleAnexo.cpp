@@ -47,13 +47,11 @@ void DetalleAnexo::AgregaCampo(const CampoDetalle &campo)
 {
     m_campos << campo;
     const auto marca = [] { gbModificado = true; };
+    // A list marks nothing: HayCambios hears its item.
     if (auto *caja = qobject_cast<QLineEdit *>(campo.control))
         campos::AvisaCambios(caja, campo.cambio, marca);
-    else if (campo.cambio == campos::Cambio::Ninguno)
-        return;
-    else if (auto *lista = qobject_cast<QComboBox *>(campo.control))
-        campos::AvisaEleccion(lista, marca);
-    else if (auto *opcion = qobject_cast<QAbstractButton *>(campo.control))
+    else if (auto *opcion = qobject_cast<QAbstractButton *>(campo.control);
+             opcion && campo.cambio != campos::Cambio::Ninguno)
         campos::AvisaEleccion(opcion, marca);
 }
 

@@ -12,15 +12,19 @@
 //
 // What every window does with its fields the base does for each field it
 // binds: a key typed into a box marks the window changed (gbModificado),
-// unless the binding says otherwise, and so does the user's choice of another
-// item in a list or of an option (Elecciones.h; never a value the program
-// sets); and at Aceptar, before the window's own checks,
-// every bound box the user can type into is checked again (a text the program
-// set around the keys is not trusted): a filtered box must hold only what its
-// filter lets through, an amount box an amount of the box (its digits
-// message otherwise).  A check of the window that judges a box's whole text
-// (Chequeo::juzga, the digits check of CamposDetalle.h) takes that box's
-// recheck, in its own place and with its own message.
+// unless the binding says otherwise, and so does the user's choice of an
+// option (Elecciones.h; never a value the program sets).  Whether the window
+// changed is judged on that mark and on what Aceptar would store (ValoresClave
+// and ValoresDatos) against what it held when it loaded or last saved and
+// stayed open (HayCambios): a list's item is heard there, whatever road
+// chose it, and a value changed and changed back counts only if it marked.
+// At Aceptar, before the window's own checks, every bound box the user can
+// type into is checked again (a text the program set around the keys is not
+// trusted): a filtered box must hold only what its filter lets through, an
+// amount box an amount of the box (the digits check of CamposDetalle.h).  A
+// check of the window that judges a box's whole text (Chequeo::juzga, that
+// digits check) takes that box's recheck, in its own place and with its own
+// message.
 
 #include "core/forms/CajaFiltrada.h"
 #include "core/listadetalle/AperturaAnexo.h"
@@ -42,9 +46,10 @@ class QComboBox;
 namespace anexos {
 
 // A field of the window bound to a field of the table.  A field without
-// `lee` stores nothing through the base (the window writes it itself) and
-// still counts: its keys mark the window changed and its text is checked
-// again at Aceptar.
+// `lee` stores nothing through the base (the window writes it itself, and
+// puts it into its own ValoresDatos so that HayCambios hears it) and still
+// counts: its keys mark the window changed and its text is checked again at
+// Aceptar.
 struct CampoDetalle
 {
     QString campo;
@@ -53,8 +58,9 @@ struct CampoDetalle
     std::function<QVariant()> lee;                 // the value to store
     std::function<void(const QVariant &)> muestra; // shows a stored value
     std::function<void()> limpia;                  // the empty state
-    // Which keys typed into the box mark the window changed; a list or an
-    // option marks it on the user's choice, unless this is Ninguno.
+    // Which keys typed into the box mark the window changed; an option marks
+    // it on the user's choice, unless this is Ninguno.  A list marks nothing
+    // (HayCambios hears its item).
     campos::Cambio cambio = campos::Cambio::Tecla;
     // What the recheck at Aceptar tells of a text box holding a character its
     // filter refuses ("El número de la norma no es válido"; none given: "El
