@@ -4,6 +4,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/Elecciones.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -192,16 +193,12 @@ QList<Chequeo> DetalleAnexo::Revisiones() const
         // what the program put there.
         const auto tecleable = [caja] { return caja->isEnabled() && !caja->isReadOnly(); };
         if (auto *monto = qobject_cast<campos::CajaMonto *>(caja)) {
-            revisiones << Chequeo{[=] {
-                                      return tecleable() && !monto->formato.Admite(monto->text());
-                                  },
-                                  {},
-                                  monto,
-                                  c.clave,
-                                  [monto] {
-                                      MensajeDigitos(monto->formato.enteros,
-                                                     monto->formato.decimales);
-                                  }};
+            Chequeo digitos = ChequeoDigitos(monto);
+            digitos.falla = [tecleable, falla = std::move(digitos.falla)] {
+                return tecleable() && falla();
+            };
+            digitos.deClave = c.clave;
+            revisiones << digitos;
         } else {
             revisiones << Chequeo{[=] { return tecleable() && !caja->ContenidoValido(); },
                                   c.invalido.isEmpty()
