@@ -34,7 +34,8 @@ public:
         pais = new QLineEdit(cuerpo());
         monto = new campos::CajaMonto(cuerpo());
         monto->move(0, 30);
-        // A typed country is a change; a typed amount is not.
+        // A typed country marks the window; a typed amount marks nothing (what
+        // the window would store tells of it).
         AgregaTexto("cod_pais", pais, {.clave = true, .cambio = campos::Cambio::Edicion});
         AgregaMonto("mto_retenido", monto, {.cambio = campos::Cambio::Ninguno});
         // A check that shows its own box, with its own title.
