@@ -59,16 +59,6 @@ void EligeConRaton(QComboBox *lista, int indice)
     EXPECT_FALSE(vista->isVisible());
 }
 
-int IndiceDeCodigo(const QComboBox *lista, const QString &codigo)
-{
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->itemText(i).left(2) == codigo)
-            return i;
-    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
-                  << lista->objectName().toStdString();
-    return -1;
-}
-
 // Chooses again the item the list holds, from its open list with the keys.
 void EligeOtraVezConTeclado(QComboBox *lista)
 {
@@ -281,7 +271,7 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
     // Saved as ABOGADO, personal.
     auto f = AbreGuardada([](Frm0782 &forma) {
         QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
-        profesiones->setCurrentIndex(IndiceDeCodigo(profesiones, "01"));
+        profesiones->setCurrentIndex(prueba::IndiceDeCodigo(profesiones, "01"));
         forma.cboProfesion_Click();
         prueba::EligeOpcion(&forma, "optPor", 1);
     });
@@ -303,7 +293,7 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
          [](Frm0782 &forma) {
              QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
              MuestraPestanasDe(profesiones);
-             EligeConRaton(profesiones, IndiceDeCodigo(profesiones, "05"));
+             EligeConRaton(profesiones, prueba::IndiceDeCodigo(profesiones, "05"));
              EXPECT_EQ(Control<QLineEdit>(&forma, "txtProfesion")->text(), "AGRONOMO");
          },
          "01",
@@ -343,7 +333,7 @@ TEST_F(Elecciones, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
     // Saved as ABOGADO, paid by a cheque of BANCO CONTINENTAL.
     auto f = AbreGuardada([](Frm0782 &forma) {
         QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
-        profesiones->setCurrentIndex(IndiceDeCodigo(profesiones, "01"));
+        profesiones->setCurrentIndex(prueba::IndiceDeCodigo(profesiones, "01"));
         forma.cboProfesion_Click();
     });
     ASSERT_FALSE(HasFailure());

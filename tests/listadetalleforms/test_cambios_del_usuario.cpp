@@ -75,10 +75,7 @@ Fila AgenteRuc()
 // Chooses the document type with the list's keys, as a user does.
 void EligeConTeclas(QComboBox *lista, const QString &codigo)
 {
-    lista->setFocus();
-    while (!lista->currentText().startsWith(codigo) && lista->currentIndex() < lista->count() - 1)
-        QTest::keyClick(lista, Qt::Key_Down);
-    EXPECT_TRUE(lista->currentText().startsWith(codigo)) << lista->objectName().toStdString();
+    prueba::EligeConFlechas(lista, prueba::IndiceDeCodigo(lista, codigo));
 }
 
 // Whether the window would ask on closing: the agent editor's or a detail
@@ -385,10 +382,6 @@ INSTANTIATE_TEST_SUITE_P(Ventanas,
                              return std::string(i.param.nombre);
                          });
 
-} // namespace
-
-namespace {
-
 // A new row whose every value but one list's is put in by the program, the
 // window then loaded as it stands; the user chooses the list's item by one
 // road or another.  Whatever runs around the choice, Salir asks, and Yes
@@ -421,8 +414,6 @@ void Pone(QWidget &w, const char *nombre, const QString &valor)
     else
         ADD_FAILURE() << nombre << " takes no value";
 }
-
-} // namespace
 
 TEST_F(VentanasQuePreguntan, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
 {
@@ -559,3 +550,5 @@ TEST_F(VentanasQuePreguntan, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
             EXPECT_EQ(q.value(0).toString().toStdString(), f.guardado);
         }
 }
+
+} // namespace

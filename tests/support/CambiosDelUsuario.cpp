@@ -75,7 +75,16 @@ bool Pulsa(QAbstractButton *boton)
     return boton->isChecked() != antes;
 }
 
-// Moves the list to `indice` with the arrow keys.
+void Cierra(QWidget &ventana)
+{
+    if (auto *d = qobject_cast<QDialog *>(&ventana))
+        d->done(0);
+    else
+        ventana.hide();
+}
+
+} // namespace
+
 void EligeConFlechas(QComboBox *lista, int indice)
 {
     lista->setFocus(Qt::TabFocusReason);
@@ -88,16 +97,6 @@ void EligeConFlechas(QComboBox *lista, int indice)
     }
     EXPECT_EQ(lista->currentIndex(), indice) << lista->objectName().toStdString();
 }
-
-void Cierra(QWidget &ventana)
-{
-    if (auto *d = qobject_cast<QDialog *>(&ventana))
-        d->done(0);
-    else
-        ventana.hide();
-}
-
-} // namespace
 
 QList<ViaDeEleccion> ViasDeEleccion()
 {

@@ -43,6 +43,8 @@ struct ViaDeEleccion
     std::function<void(QComboBox *lista, int indice)> elige;
 };
 QList<ViaDeEleccion> ViasDeEleccion();
+// Moves the list to its item `indice` with the arrow keys.
+void EligeConFlechas(QComboBox *lista, int indice);
 // The index of the list's first item whose text, trimmed, begins with
 // `codigo`; -1 (and a failure) when there is none.
 int IndiceDeCodigo(const QComboBox *lista, const QString &codigo);
