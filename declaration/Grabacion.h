@@ -34,13 +34,21 @@ bool Graba_Patrimonial(const tablas::GrupoAnexo &grupo, db::Error *err = nullptr
 // *demasiados set).
 bool Grabo_cas_condomino(db::Error *err = nullptr, bool *demasiados = nullptr);
 
-// What the save writes besides the working tables.
-struct DeclaracionAGrabar
+// What the save writes of the return besides the working tables and the
+// process date: two equal values store the same return.
+struct ContenidoDeclaracion
 {
     QString formapago, banco, numcheque, importe; // the payment control
     bool rectificaNo = false;                     // OptRectifica(0) (No) selected
-    QString fechaProceso;                         // fec_pro, dd/mm/yyyy
     QList<CasillaGrabada> casillas;               // CasillasDelFormulario()
+    bool operator==(const ContenidoDeclaracion &) const = default;
+};
+
+// What the save writes besides the working tables.
+struct DeclaracionAGrabar : ContenidoDeclaracion
+{
+    QString fechaProceso; // fec_pro, dd/mm/yyyy
+    bool operator==(const DeclaracionAGrabar &) const = default;
 };
 
 struct ResultadoGrabacion

@@ -54,6 +54,7 @@ struct Agente
     QString numero;
     QString razon;                   // types 06 and 00
     QString apePat, apeMat, nombres; // the other types
+    bool operator==(const Agente &) const = default;
 };
 // Inserts or updates the agent row with mto_total the sum of its lines
 // (vb::kMascaraDecimalPlana) and ind_importa "0", in one transaction.

@@ -359,6 +359,7 @@ void Frm0782::Form_Load()
 
     FormularioCargado = true;
     Modificado = false;
+    m_guardado = DatosParaGrabar();
     gbCargando = false;
 }
 

@@ -18,6 +18,7 @@
 #include "core/forms/CajaMascara.h"
 #include "declaration/Calculo0782.h"
 #include "declaration/Casillero.h"
+#include "declaration/Grabacion.h"
 #include "declaration/Identificacion.h"
 #include "declaration/ReglasConsistencia.h"
 #include "declaration/forms/CajaValor.h"
@@ -127,9 +128,10 @@ public:
     bool GrabarFormOrden();
 
     // ---- Option answers (index of the button chosen)
-    // Every choice the user makes in a control whose value is saved or
-    // checked marks the return changed (Modificado), as a box's change does;
-    // a value the program sets does not.  The constructor calls it.
+    // The user's answers and edits outside the boxes mark the return changed
+    // (Modificado), as a box's change does; a value the program sets does
+    // not.  A list's item marks nothing: HayCambios hears it.  The
+    // constructor calls it.
     void ConectaElecciones();
     void optExonera_Click(int indice);
     void optInafecta_Click(int indice);
@@ -145,6 +147,9 @@ public:
     void TxtValor_LostFocus(int casilla);
 
     // ---- Form state
+    // The marks of a change: a box's change, the rectification answer, the
+    // annex keys and list buttons, the user's answers and edits.  Salir asks
+    // by HayCambios, which also hears what no mark did.
     bool Modificado = false;
     bool CerrarAlGrabar = false;
     bool FormularioCargado = false;
@@ -193,6 +198,11 @@ public:
     void ActivaBotonesForm(const QString &NumCas, const QString &valor);
     void CargaNombre();
     void Cmdgeneral_Click(int Index);
+    // Whether the return changed since it was loaded or saved: a mark, the
+    // co-owners' working table, or what Grabar would store now against what
+    // the load or the last save left stored (a list's item the user chose is
+    // heard there).  A change found sets Modificado.
+    bool HayCambios();
     // The opening's steps of their own: the working tables emptied and filled
     // (false when that failed: the user was told and the form is not shown),
     // the saved boxes of an existing return, and the end of the load.
@@ -358,12 +368,15 @@ private:
 
     // Saving and the command bar (Frm0782Grabacion.cpp, Frm0782Comandos.cpp).
     CapturaFormulario Captura() const;
+    // What Grabar would store of the form now, the process date aside.
+    ContenidoDeclaracion DatosParaGrabar() const;
     void TerminaGrabacion();
     void Salir();
-    bool HayCambios();
     void ConectaComandos();
     void Cierra();
     QString m_huellaCondominos;
+    // DatosParaGrabar as the load ended or the last save stored it.
+    ContenidoDeclaracion m_guardado;
     bool m_aperturaFallida = false;
     bool m_comandosConectados = false;
 

@@ -25,8 +25,10 @@ void Frm0782::ConectaComandos()
 bool Frm0782::HayCambios()
 {
     // Co-owners live only in their working table: adding or deleting one is a
-    // change of the return too.
-    if (HuellaCondominos() != m_huellaCondominos)
+    // change of the return too.  And whatever the marks heard, a return that
+    // Grabar would store otherwise than the load or the last save left it has
+    // changed.
+    if (HuellaCondominos() != m_huellaCondominos || DatosParaGrabar() != m_guardado)
         Modificado = true;
     return Modificado;
 }

@@ -29,6 +29,19 @@ CapturaFormulario Frm0782::Captura() const
     return f;
 }
 
+ContenidoDeclaracion Frm0782::DatosParaGrabar() const
+{
+    const CapturaFormulario f = Captura();
+    ContenidoDeclaracion d;
+    d.formapago = f.formapago;
+    d.banco = f.banco;
+    d.numcheque = f.numcheque;
+    d.importe = f.importe;
+    d.rectificaNo = f.rectifica == 0;
+    d.casillas = CasillasDelFormulario(f);
+    return d;
+}
+
 void Frm0782::GrabarForm()
 {
     // A sent return receives only its order number.
@@ -50,15 +63,9 @@ void Frm0782::GrabarForm()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     gsRuc = giOpcion == 1 ? CmbRuc->currentText().left(11).trimmed() : TxtNumRUC->text();
 
-    const CapturaFormulario f = Captura();
     DeclaracionAGrabar d;
-    d.formapago = f.formapago;
-    d.banco = f.banco;
-    d.numcheque = f.numcheque;
-    d.importe = f.importe;
-    d.rectificaNo = f.rectifica == 0;
+    static_cast<ContenidoDeclaracion &>(d) = DatosParaGrabar();
     d.fechaProceso = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    d.casillas = CasillasDelFormulario(f);
     const ResultadoGrabacion r = GrabaDeclaracion(d, [this] {
         return ValidaTodo(QStringLiteral("2"));
     });
@@ -71,6 +78,7 @@ void Frm0782::GrabarForm()
     }
     msg::show(MensajeGrabacion(r.consistente), Titulo(), msg::Icon::Exclamation, msg::Buttons::Ok);
     Modificado = false;
+    m_guardado = d;
     m_huellaCondominos = HuellaCondominos();
     TerminaGrabacion();
 }

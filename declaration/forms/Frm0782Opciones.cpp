@@ -32,10 +32,12 @@ QColor FondoVentana()
 
 void Frm0782::ConectaElecciones()
 {
-    // The boxes mark the return through their change.  Here is everything
-    // else the save stores or the check reads: the answers, the lists, the
-    // text boxes outside the boxes and the payment.  Each marks only when the
-    // user changes it: an option chosen that was not, another item, an edit.
+    // The boxes mark the return through their change.  Here are the answers,
+    // the text boxes outside the boxes and the payment's: each marks only
+    // when the user changes it, an option chosen that was not, an edit.  The
+    // lists (the declarant, the profession, the document types, the bank)
+    // mark nothing: Salir hears their items through what Grabar would store
+    // (HayCambios).
     const auto marca = [this] { Modificado = true; };
     for (const QMap<int, QRadioButton *> *par : {&optInmueble,
                                                  &OptElabora,
@@ -50,16 +52,11 @@ void Frm0782::ConectaElecciones()
                                                  &OptFideicomiso})
         for (QRadioButton *b : *par)
             campos::AvisaEleccion(b, marca);
-    // The declarant (its names go into boxes 801-803, which mark as well).
-    campos::AvisaEleccion(CmbRuc, marca);
-    campos::AvisaEleccion(cboProfesion, marca);
-    for (QComboBox *lista : std::as_const(cmbtipdoc))
-        campos::AvisaEleccion(lista, marca);
     for (QLineEdit *texto :
          std::initializer_list<QLineEdit *>{TxtTelefono, txtRucConyugue, MkeFecNac})
         campos::AvisaCambios(texto, campos::Cambio::Edicion, marca);
-    // Cheque or cash, the bank and the cheque number.
-    campos::AvisaEleccionesDe(FormaDePagoVUK1, marca);
+    // Cheque or cash, and the cheque number.
+    campos::AvisaCambiosDe(FormaDePagoVUK1, marca);
 }
 
 // ---------------------------------------------------------------------------

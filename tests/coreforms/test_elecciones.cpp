@@ -1,19 +1,13 @@
-// The choices a list or an option tells its window of: the user's choice of
-// another item or of the option not chosen, by every road, and never what the
-// program puts there (also SeleccionaCombo, which announces its item as a
-// click would).
+// The choices an option tells its window of: the user's choice of the option
+// not chosen, by every road, and never what the program sets.
 #include "core/forms/Elecciones.h"
-#include "core/forms/mod_Combo.h"
 
 #include <gtest/gtest.h>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <functional>
 
@@ -58,52 +52,6 @@ protected:
     QWidget ventana;
     bool marcada = false;
 };
-
-TEST_F(Elecciones, AListTellsTheUsersOtherItemOnly)
-{
-    auto *lista = Agrega(new QComboBox(&ventana));
-    lista->addItems({"01 UNO", "02 DOS", "03 TRES"});
-    lista->setCurrentIndex(-1);
-    campos::AvisaEleccion(lista, [this] { marcada = true; });
-    const auto tecla = [lista](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        lista->setFocus();
-        QTest::keyClick(lista, k, m);
-    };
-    const auto rueda = [lista](int delta) {
-        QWheelEvent e(QPointF(5, 5),
-                      lista->mapToGlobal(QPointF(5, 5)),
-                      QPoint(),
-                      QPoint(0, delta),
-                      Qt::NoButton,
-                      Qt::NoModifier,
-                      Qt::NoScrollPhase,
-                      false);
-        QApplication::sendEvent(lista, &e);
-    };
-    // In the popup: opened with Alt+Down, an item chosen with its keys.
-    const auto enLaLista = [lista, tecla](std::initializer_list<Qt::Key> teclas) {
-        tecla(Qt::Key_Down, Qt::AltModifier);
-        ASSERT_TRUE(lista->view()->isVisible());
-        for (Qt::Key k : teclas)
-            QTest::keyClick(lista->view(), k);
-        QTest::keyClick(lista->view(), Qt::Key_Return);
-        EXPECT_FALSE(lista->view()->isVisible());
-    };
-    Corre({{"setCurrentIndex", [lista] { lista->setCurrentIndex(0); }, false},
-           {"SeleccionaCombo", [lista] { SeleccionaCombo(lista, "03", 2); }, false},
-           {"a key to another item", [&] { tecla(Qt::Key_Up); }, true},
-           {"a key back to the item before", [&] { tecla(Qt::Key_Down); }, true},
-           {"a key past the last item", [&] { tecla(Qt::Key_Down); }, false},
-           {"a letter of another item", [&] { tecla(Qt::Key_0); }, true},
-           {"the wheel", [&] { rueda(-120); }, true},
-           {"the popup, another item", [&] { enLaLista({Qt::Key_Down}); }, true},
-           {"the popup, the same item", [&] { enLaLista({}); }, false},
-           {"SeleccionaCombo after the user chose",
-            [lista] { SeleccionaCombo(lista, "01", 2); },
-            false},
-           {"an emptied list", [lista] { lista->setCurrentIndex(-1); }, false}},
-          marcada);
-}
 
 TEST_F(Elecciones, AnOptionTellsTheUsersChoiceOfTheOneNotChosenOnly)
 {

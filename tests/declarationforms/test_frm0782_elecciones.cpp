@@ -4,7 +4,9 @@
 // answer's enabling, a list cleared) never counts, nor choosing again what
 // was chosen; Salir then asks only when something changed, and stores the
 // change only when told to.
+#include "tests/declarationforms/ColumnasDeValores.h"
 #include "tests/declarationforms/Frm0782Prueba.h"
+#include "tests/support/CambiosDelUsuario.h"
 
 #include "core/forms/CajaMascara.h"
 
@@ -16,10 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -31,20 +31,6 @@ namespace {
 
 const QString kPreguntaSalir = QStringLiteral(
     "¿El formulario ha sido modificado, desea guardar los cambios?");
-
-// Brings forward the tabs a control lies on, as the user does to reach it
-// (without the checks that leaving the first tab runs: they are not the
-// subject here).
-void MuestraPestanas(QWidget *control)
-{
-    for (QWidget *w = control; w; w = w->parentWidget())
-        if (auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget()))
-            if (auto *tabs = qobject_cast<QTabWidget *>(pila->parentWidget())) {
-                const QSignalBlocker sinAvisos(tabs);
-                tabs->setCurrentIndex(tabs->indexOf(w));
-            }
-    QApplication::processEvents();
-}
 
 // A click with the mouse on the option's round mark.
 void Clic(QAbstractButton *opcion)
@@ -71,16 +57,6 @@ void EligeConRaton(QComboBox *lista, int indice)
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(item).center());
     EXPECT_FALSE(vista->isVisible());
-}
-
-int IndiceDeCodigo(const QComboBox *lista, const QString &codigo)
-{
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->itemText(i).left(2) == codigo)
-            return i;
-    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
-                  << lista->objectName().toStdString();
-    return -1;
 }
 
 // Chooses again the item the list holds, from its open list with the keys.
@@ -117,43 +93,52 @@ protected:
         env.messages.clear();
         return f;
     }
+    static QMap<int, QString> Cajas(const Frm0782 &f)
+    {
+        QMap<int, QString> textos;
+        for (int c : f.Casillas().Numeros())
+            textos.insert(c, f.Casillas().Texto(c));
+        return textos;
+    }
 };
 
 TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
 {
     auto nueva = Abre(1);
-    EXPECT_FALSE(nueva->Modificado);
+    EXPECT_FALSE(nueva->HayCambios());
     nueva.reset();
 
     // Loaded and left untouched: Salir closes without asking.
     auto f = AbreGuardada();
     ASSERT_FALSE(HasFailure());
-    EXPECT_FALSE(f->Modificado);
+    EXPECT_FALSE(f->HayCambios());
     f->Cmdgeneral_Click(2);
     EXPECT_TRUE(env.messages.boxes.isEmpty()) << env.messages.texts().join('\n').toStdString();
     EXPECT_FALSE(f->isVisible());
 
     // The answers given and the items chosen, chosen again by the user: the
     // return changes only where choosing again changes a box (a document
-    // type chosen again empties its number).
+    // type chosen again empties its number); the boxes put back by the
+    // program, it is the return as loaded again.
     f.reset();
     f = AbreOtraVez();
-    auto cajas = [&f] {
-        QMap<int, QString> textos;
-        for (int c : f->Casillas().Numeros())
-            textos.insert(c, f->Casillas().Texto(c));
-        return textos;
-    };
     int sinCambio = 0;
     auto eligeOtraVez = [&](QWidget *control, const std::function<void()> &elige) {
-        MuestraPestanas(control);
+        MuestraPestanasDe(control);
         if (!control->isVisible() || !control->isEnabled())
             return;
-        const QMap<int, QString> antes = cajas();
+        const std::string nombre = control->objectName().toStdString();
+        const QMap<int, QString> antes = Cajas(*f);
         f->Modificado = false;
         elige();
-        const bool cambiaCaja = cajas() != antes;
-        EXPECT_EQ(f->Modificado, cambiaCaja) << control->objectName().toStdString();
+        const bool cambiaCaja = Cajas(*f) != antes;
+        EXPECT_EQ(f->HayCambios(), cambiaCaja) << nombre;
+        if (cambiaCaja) {
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                f->Casillas().FijaTexto(it.key(), it.value());
+            f->Modificado = false;
+            EXPECT_FALSE(f->HayCambios()) << nombre << ": the boxes put back";
+        }
         sinCambio += cambiaCaja ? 0 : 1;
     };
     for (QRadioButton *opcion : f->findChildren<QRadioButton *>())
@@ -168,7 +153,8 @@ TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
 }
 
 // Every control of the form a user can change, found by its kind, changed
-// once as a user would: each change marks the return.  A control the user
+// once as a user would: each answer and each key marks the return, and each
+// list's other item makes it one Grabar would store otherwise.  A control the user
 // cannot reach is left out: one the program keeps out of view (the lines of
 // a breakdown, which its window writes; the additional-information tab; the
 // order number of a sent return; the declarant list of a new return), one
@@ -180,10 +166,10 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
     auto f = AbreGuardada();
     ASSERT_FALSE(HasFailure());
     auto alAlcance = [](QWidget *w) {
-        MuestraPestanas(w);
+        MuestraPestanasDe(w);
         return w->isVisible() && w->isEnabled();
     };
-    QStringList probados;
+    QStringList probados, listas;
 
     for (QWidget *w : f->findChildren<QWidget *>()) {
         if (!alAlcance(w))
@@ -212,18 +198,9 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
                 opcion->setChecked(false);
                 par->setExclusive(true);
             }
-        } else if (auto *lista = qobject_cast<QComboBox *>(w)) {
-            ASSERT_GT(lista->count(), 1) << nombre;
-            const int antes = lista->currentIndex();
-            // Another item, with the keys: the last one, or the first when
-            // the last is chosen.
-            QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
-            EXPECT_NE(lista->currentIndex(), antes) << nombre;
-            EXPECT_TRUE(f->Modificado) << nombre << ": another item chosen";
-            // Put back by the program, which is no change of the user's.
-            f->Modificado = false;
-            lista->setCurrentIndex(antes);
-            EXPECT_FALSE(f->Modificado) << nombre << ": the item put back by the program";
+        } else if (qobject_cast<QComboBox *>(w)) {
+            listas << w->objectName(); // each on the return as saved, below
+            continue;
         } else if (auto *caja = qobject_cast<QLineEdit *>(w)) {
             if (caja->isReadOnly() || qobject_cast<QComboBox *>(caja->parentWidget()))
                 continue;
@@ -253,6 +230,30 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
         probados << w->objectName();
     }
 
+    // A list marks nothing: Grabar would store its other item.  Put back by
+    // the program, the return is as loaded, unless choosing changed a box (a
+    // document type empties its number).
+    for (const QString &nombre : std::as_const(listas)) {
+        SCOPED_TRACE(nombre.toStdString());
+        f.reset();
+        f = AbreOtraVez();
+        auto *lista = f->findChild<QComboBox *>(nombre);
+        ASSERT_TRUE(lista && alAlcance(lista));
+        ASSERT_GT(lista->count(), 1);
+        const QMap<int, QString> cargadas = Cajas(*f);
+        EXPECT_FALSE(f->HayCambios());
+        const int antes = lista->currentIndex();
+        // Another item, with the keys: the last one, or the first when the
+        // last is chosen.
+        QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
+        EXPECT_NE(lista->currentIndex(), antes);
+        EXPECT_TRUE(f->HayCambios()) << "another item chosen";
+        f->Modificado = false;
+        lista->setCurrentIndex(antes);
+        EXPECT_EQ(f->HayCambios(), Cajas(*f) != cargadas) << "the item put back by the program";
+        probados << nombre;
+    }
+
     // The controls whose choices went unheard are among those tried.
     for (const char *c :
          {"optInmueble_2",  "OptElabora_1",  "optPor_1",       "optExonera_0", "optInafecta_1",
@@ -270,7 +271,7 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
     // Saved as ABOGADO, personal.
     auto f = AbreGuardada([](Frm0782 &forma) {
         QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
-        profesiones->setCurrentIndex(IndiceDeCodigo(profesiones, "01"));
+        profesiones->setCurrentIndex(prueba::IndiceDeCodigo(profesiones, "01"));
         forma.cboProfesion_Click();
         prueba::EligeOpcion(&forma, "optPor", 1);
     });
@@ -291,8 +292,8 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
          "025",
          [](Frm0782 &forma) {
              QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
-             MuestraPestanas(profesiones);
-             EligeConRaton(profesiones, IndiceDeCodigo(profesiones, "05"));
+             MuestraPestanasDe(profesiones);
+             EligeConRaton(profesiones, prueba::IndiceDeCodigo(profesiones, "05"));
              EXPECT_EQ(Control<QLineEdit>(&forma, "txtProfesion")->text(), "AGRONOMO");
          },
          "01",
@@ -301,7 +302,7 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
          "552",
          [](Frm0782 &forma) {
              QRadioButton *conyugal = Control<QRadioButton>(&forma, "optPor", 2);
-             MuestraPestanas(conyugal);
+             MuestraPestanasDe(conyugal);
              Clic(conyugal);
          },
          "1",
@@ -320,6 +321,44 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
             EXPECT_FALSE(f->isVisible());
             EXPECT_EQ(FilasDet().value(c.casilla).toStdString(),
                       respuesta == Answer::Yes ? c.nuevo : c.guardado);
+            f.reset();
+        }
+}
+
+// A choice in a list is heard whatever runs around it: a handler of the list
+// that runs an event loop as the item changes, a popup opened without a key
+// or a click.  Salir asks, and Yes stores the item chosen.
+TEST_F(Elecciones, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
+{
+    // Saved as ABOGADO, paid by a cheque of BANCO CONTINENTAL.
+    auto f = AbreGuardada([](Frm0782 &forma) {
+        QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
+        profesiones->setCurrentIndex(prueba::IndiceDeCodigo(profesiones, "01"));
+        forma.cboProfesion_Click();
+    });
+    ASSERT_FALSE(HasFailure());
+    f.reset();
+
+    struct Caso
+    {
+        const char *lista, *casilla;
+        QString uno, otro;
+    };
+    const Caso casos[] = {{"cboProfesion", "025", "01", "05"}, {"cboBanco", "015", "11", "02"}};
+    for (const Caso &c : casos)
+        for (const prueba::ViaDeEleccion &via : prueba::ViasDeEleccion()) {
+            SCOPED_TRACE(std::string(c.lista) + ", " + via.nombre);
+            const QString codigo = FilasDet().value(c.casilla) == c.uno ? c.otro : c.uno;
+            f = AbreOtraVez();
+            auto *lista = f->findChild<QComboBox *>(QLatin1String(c.lista));
+            ASSERT_NE(lista, nullptr);
+            MuestraPestanasDe(lista);
+            via.elige(lista, prueba::IndiceDeCodigo(lista, codigo));
+            env.messages.answer({Answer::Yes});
+            QTest::mouseClick(Control<QPushButton>(f, "Cmdgeneral", 2), Qt::LeftButton);
+            EXPECT_EQ(env.messages.texts().value(0).toStdString(), kPreguntaSalir.toStdString());
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(FilasDet().value(c.casilla).toStdString(), codigo.toStdString());
             f.reset();
         }
 }

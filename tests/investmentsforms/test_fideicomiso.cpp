@@ -166,11 +166,14 @@ TEST_F(FideicomisoTest, NuevoStoresNamesOrRazonSocialRefusesTheSameKeyAndKeepsWh
         Completa(v, "20"); // the same seven key values
         Acepta(v);
         EXPECT_EQ(v.focusWidget(), v.cboFiduciario);
-        // Choosing only the asset kind is no change worth a question.
+        // Emptied again, as after its last save, with an asset kind chosen
+        // and taken back: the window would store nothing new, nothing to ask.
         v.Limpia_variables();
         gbModificado = false;
         Elige(v.CboPatrimonio, "02");
-        EXPECT_FALSE(gbModificado);
+        EXPECT_TRUE(v.HayCambios());
+        v.CboPatrimonio->setCurrentIndex(-1);
+        EXPECT_FALSE(v.HayCambios());
         v.boton(1)->click();
         EXPECT_FALSE(v.isVisible());
     });

@@ -9,7 +9,9 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/Globales.h"
+#include "core/forms/CajaMascara.h"
 #include "core/forms/Formularios.h"
+#include "core/listadetalle/forms/DetalleAnexo.h"
 #include "platform/database.h"
 #include "tests/support/CambiosDelUsuario.h"
 #include "tests/support/EntornoDeclarante.h"
@@ -18,8 +20,10 @@
 #include "tools/Entorno.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -71,10 +75,28 @@ Fila AgenteRuc()
 // Chooses the document type with the list's keys, as a user does.
 void EligeConTeclas(QComboBox *lista, const QString &codigo)
 {
-    lista->setFocus();
-    while (!lista->currentText().startsWith(codigo) && lista->currentIndex() < lista->count() - 1)
-        QTest::keyClick(lista, Qt::Key_Down);
-    EXPECT_TRUE(lista->currentText().startsWith(codigo)) << lista->objectName().toStdString();
+    prueba::EligeConFlechas(lista, prueba::IndiceDeCodigo(lista, codigo));
+}
+
+// Whether the window would ask on closing: the agent editor's or a detail
+// window's own query.
+bool HayCambios(QWidget &w)
+{
+    if (auto *agente = qobject_cast<frmRetCab *>(&w))
+        return agente->HayCambios();
+    auto *detalle = qobject_cast<anexos::DetalleAnexo *>(&w);
+    EXPECT_NE(detalle, nullptr) << w.objectName().toStdString();
+    return detalle && detalle->HayCambios();
+}
+
+// The window loaded again over what it holds now, which is then what it
+// compares with (the agent editor fills its type list afresh).
+void CargaComoEsta(QWidget &w)
+{
+    if (auto *agente = qobject_cast<frmRetCab *>(&w))
+        agente->Form_Load();
+    else if (auto *detalle = qobject_cast<anexos::DetalleAnexo *>(&w))
+        detalle->Form_Load();
 }
 
 struct Caso
@@ -91,8 +113,6 @@ struct Caso
     // The controls the user can change in the window as it opens.
     QStringList controles;
     std::function<void(QWidget &)> prepara = {};
-    // The agent editor keeps its own mark.
-    bool marcaPropia = false;
 };
 
 void PrintTo(const Caso &c, std::ostream *os)
@@ -135,9 +155,7 @@ std::vector<Caso> Casos()
          sinFila,
          {},
          "cmdDetalle_4",
-         {"CboTipo", "txtrucdes", "txtNombre_0", "txtNombre_1", "txtNombre_2"},
-         {},
-         true},
+         {"CboTipo", "txtrucdes", "txtNombre_0", "txtNombre_1", "txtNombre_2"}},
         {"AgenteGuardado",
          "frmRetCab",
          "107",
@@ -146,9 +164,7 @@ std::vector<Caso> Casos()
          [] { return PrimeraFila(retenciones::SentenciaAgentes("107")); },
          {},
          "cmdDetalle_4",
-         {"txtNombre_3"},
-         {},
-         true},
+         {"txtNombre_3"}},
         {"DividendoNuevo",
          "FrmRetenciones",
          {},
@@ -305,7 +321,7 @@ std::vector<Caso> Casos()
     };
 }
 
-class CambiosDelUsuario : public EntornoDeclarante, public ::testing::WithParamInterface<Caso>
+class VentanasQuePreguntan : public EntornoDeclarante
 {
 protected:
     void SetUp() override
@@ -319,7 +335,20 @@ protected:
         env.messages.clear();
     }
     void TearDown() override { gbModificado = false; }
+
+    // Opens the window by name as its opener does and runs the script on it
+    // while it is open.
+    static void Abre(const QString &ventana,
+                     const formularios::Apertura &a,
+                     const std::function<void(QDialog &)> &guion)
+    {
+        prueba::AlAbrir<QDialog>(ventana, guion);
+        EXPECT_TRUE(formularios::abre(ventana, nullptr, a));
+    }
 };
+
+class CambiosDelUsuario : public VentanasQuePreguntan, public ::testing::WithParamInterface<Caso>
+{};
 
 TEST_P(CambiosDelUsuario, EveryChangeOfTheUserMarksTheWindowAndTheProgramsNone)
 {
@@ -333,16 +362,10 @@ TEST_P(CambiosDelUsuario, EveryChangeOfTheUserMarksTheWindowAndTheProgramsNone)
     const QString ventana = QString::fromLatin1(c.ventana);
     prueba::VentanaRecorrida v;
     v.abre = [&](const std::function<void(QWidget &)> &guion) {
-        prueba::AlAbrir<QDialog>(ventana, [&](QDialog &w) { guion(w); });
-        EXPECT_TRUE(formularios::abre(ventana, nullptr, a));
+        Abre(ventana, a, [&](QDialog &w) { guion(w); });
     };
-    if (c.marcaPropia) {
-        v.marcada = [](QWidget &w) { return qobject_cast<frmRetCab *>(&w)->Modificado; };
-        v.desmarca = [](QWidget &w) { qobject_cast<frmRetCab *>(&w)->Modificado = false; };
-    } else {
-        v.marcada = [](QWidget &) { return gbModificado; };
-        v.desmarca = [](QWidget &) { gbModificado = false; };
-    }
+    v.marcada = HayCambios;
+    v.desmarca = CargaComoEsta;
     v.salir = QString::fromLatin1(c.salir);
     v.prepara = c.prepara;
     QStringList recorridos = prueba::RecorreVentana(v, env.messages);
@@ -358,5 +381,174 @@ INSTANTIATE_TEST_SUITE_P(Ventanas,
                          [](const ::testing::TestParamInfo<Caso> &i) {
                              return std::string(i.param.nombre);
                          });
+
+// A new row whose every value but one list's is put in by the program, the
+// window then loaded as it stands; the user chooses the list's item by one
+// road or another.  Whatever runs around the choice, Salir asks, and Yes
+// stores the item.
+struct FilaNueva
+{
+    const char *ventana;
+    QString casilla;
+    Fila contexto;
+    std::function<void()> datos;
+    // The program's values, in order: a list takes the item its code begins,
+    // a box the text.
+    QList<QPair<const char *, QString>> valores;
+    const char *lista, *codigo;
+    const char *salir;
+    // The stored value of the list's field.
+    const char *consulta, *guardado;
+};
+
+void Pone(QWidget &w, const char *nombre, const QString &valor)
+{
+    auto *control = w.findChild<QWidget *>(QLatin1String(nombre));
+    ASSERT_NE(control, nullptr) << nombre;
+    if (auto *lista = qobject_cast<QComboBox *>(control))
+        lista->setCurrentIndex(prueba::IndiceDeCodigo(lista, valor));
+    else if (auto *mascara = qobject_cast<campos::CajaMascara *>(control))
+        mascara->FijaText(valor);
+    else if (auto *caja = qobject_cast<QLineEdit *>(control))
+        caja->setText(valor);
+    else
+        ADD_FAILURE() << nombre << " takes no value";
+}
+
+TEST_F(VentanasQuePreguntan, AListChoiceAsksOnSalirAndIsStoredOnYesByEveryRoad)
+{
+    const QString rucValido = vuk::rucWithCheckDigit("2010007097");
+    const QList<FilaNueva> filas{
+        {"frmRetDet",
+         "107",
+         AgenteRuc(),
+         [] {},
+         {{"MkePeriodo", "10/2005"},
+          {"TxtSerOri", "1"},
+          {"txtNumOri", "123"},
+          {"mskFecEmiOri", "30/09/2005"},
+          {"txtImporte", "1500.50"}},
+         "CmbRetencion",
+         "02",
+         "CmdITF_1",
+         "SELECT tip_cp FROM TMP_F0762RETDET",
+         "2"},
+        // A new agent whose receipt is there already: leaving asks only about
+        // an agent with receipts.
+        {"frmRetCab",
+         "107",
+         {},
+         [rucValido] {
+             Inserta("INSERT INTO TMP_F0762RETDET VALUES ('107', 6, ?, '200509', 2, '0001',"
+                     " '00000009', '2005-09-09', '2500.00', '0')",
+                     {rucValido});
+         },
+         {{"txtrucdes", rucValido}, {"txtNombre_3", "ESTUDIO LEGAL SAC"}},
+         "CboTipo",
+         "06",
+         "cmdDetalle_4",
+         "SELECT tip_doc_ret FROM TMP_F0762RETCAB",
+         "6"},
+        {"FrmFide762",
+         {},
+         {},
+         [] {},
+         {{"cboFiduciario", "06"},
+          {"TxtNumDoc", rucValido},
+          {"CboFideicomitente", "01"},
+          {"TxtNumDoc1", "12345678"},
+          {"CboPatrimonio", "1"},
+          {"TxtMtoSaldo", "1500.25"}},
+         "cboFideicomiso",
+         "1",
+         "CmdFideicomiso_1",
+         "SELECT tip_fideicomiso FROM TMP_F0762FIDEI",
+         "1"},
+        {"FrmFideicomiso",
+         {},
+         {},
+         [] {},
+         {{"CboFideicomitente", "06"},
+          {"TxtNumDoc1", rucValido},
+          {"TxtRazon1", "INVERSIONES SOL"},
+          {"cboFiduciario", "01"},
+          {"TxtRazonF", "BANCO UNO"},
+          {"cboBeneficiario", "01"},
+          {"TxtNumDoc", "12345678"},
+          {"TxtApePat", "PEREZ"},
+          {"txtNombre1", "JUAN"},
+          {"TxtMtoSaldo", "1500"}},
+         "CboPatrimonio",
+         "02",
+         "CmdFideicomiso_1",
+         "SELECT tip_patri_fdei FROM TMP_F0772FIDEI",
+         "02"},
+        {"FrmExtranjero",
+         {},
+         {},
+         [] {},
+         {{"TxtEmpresa", "ACME"}, {"CboCargo", "01"}, {"cboOperacion", "01"}, {"TxtMtoSaldo", "500"}},
+         "cboPais",
+         "9105",
+         "CmdExtranjero_1",
+         "SELECT ind_pais FROM TMP_F0772EXTRA",
+         "9105"},
+        {"frmFextdet",
+         inversiones::TablaCreditoExterior().casilla(),
+         {},
+         [] {},
+         {{"TxtMtoSaldo", "1500"}},
+         "cboPais",
+         "9105",
+         "CmdExtranjero_1",
+         "SELECT cod_pais FROM TMP_F0762FEXT",
+         "9105"},
+    };
+    for (const FilaNueva &f : filas)
+        for (const prueba::ViaDeEleccion &via : prueba::ViasDeEleccion()) {
+            SCOPED_TRACE(std::string(f.ventana) + ", " + via.nombre);
+            for (const char *t : {"TMP_F0762RETDET",
+                                  "TMP_F0762RETCAB",
+                                  "TMP_F0762FIDEI",
+                                  "TMP_F0772FIDEI",
+                                  "TMP_F0772EXTRA",
+                                  "TMP_F0762FEXT"})
+                Inserta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            f.datos();
+            env.messages.clear();
+            formularios::Apertura a;
+            a.modo = Modo::Nuevo;
+            a.casilla = f.casilla;
+            a.contexto = f.contexto;
+            Abre(QString::fromLatin1(f.ventana), a, [&](QDialog &w) {
+                for (const auto &[control, valor] : f.valores)
+                    Pone(w, control, valor);
+                CargaComoEsta(w);
+                auto *lista = w.findChild<QComboBox *>(QLatin1String(f.lista));
+                ASSERT_NE(lista, nullptr);
+                via.elige(lista, prueba::IndiceDeCodigo(lista, QLatin1String(f.codigo)));
+                auto *salir = w.findChild<QAbstractButton *>(QLatin1String(f.salir));
+                ASSERT_NE(salir, nullptr);
+                env.messages.answer({msg::Answer::Yes});
+                QTest::mouseClick(salir, Qt::LeftButton);
+                // A window that stays open for the next new row is empty now.
+                if (w.isVisible())
+                    QTest::mouseClick(salir, Qt::LeftButton);
+            });
+            if (env.messages.boxes.isEmpty()) {
+                ADD_FAILURE() << "Salir asked nothing";
+                continue;
+            }
+            EXPECT_EQ(env.messages.boxes.first().icon, msg::Icon::Question);
+            EXPECT_TRUE(env.messages.boxes.first().text.contains(QStringLiteral("modificad")))
+                << env.messages.boxes.first().text.toStdString();
+            EXPECT_TRUE(env.messages.texts().contains(
+                QStringLiteral("La información fue grabada satisfactoriamente. ")))
+                << env.messages.texts().join('|').toStdString();
+            QSqlQuery q = db::query(gdbDatos, QLatin1String(f.consulta));
+            EXPECT_TRUE(q.next()) << "nothing stored";
+            EXPECT_EQ(q.value(0).toString().toStdString(), f.guardado);
+        }
+}
 
 } // namespace

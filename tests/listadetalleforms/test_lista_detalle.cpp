@@ -46,7 +46,8 @@ public:
         monto->setObjectName("txtMonto");
         pais->move(10, 10);
         monto->move(10, 40);
-        // A typed country is a change; a typed amount is not.
+        // A typed country marks the window; a typed amount marks nothing (what
+        // the window would store tells of it).
         AgregaTexto("cod_pais", pais, {.clave = true, .cambio = campos::Cambio::Edicion});
         AgregaMonto("mto_retenido", monto, {.cambio = campos::Cambio::Ninguno});
         AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); },
@@ -310,15 +311,19 @@ TEST_F(ListaDetalleTest, AFailedSaveTellsTheUserKeepsTheInputAndWritesNothing)
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(d.pais->isEnabled());
         EXPECT_EQ(vb::Val(d.monto->Valor()), 33);
+        // The amount on screen is not the stored one, though typing it marks
+        // nothing here: closing asks, and No leaves it unsaved.
+        env.messages.answer({Answer::No});
         QTest::mouseClick(d.boton(1), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     };
     Pulsa(1);
     ASSERT_EQ(aperturas.size(), 2) << env.messages.texts().join('|').toStdString();
     EXPECT_EQ(aperturas.last().modo, Modo::Modifica);
-    ASSERT_EQ(env.messages.boxes.size(), 1);
+    ASSERT_EQ(env.messages.boxes.size(), 2);
     EXPECT_EQ(env.messages.boxes.first().title, "Mensaje");
     EXPECT_TRUE(env.messages.boxes.first().text.contains("disco lleno"));
+    EXPECT_EQ(env.messages.boxes.at(1).title, "Confirma Salir");
     EXPECT_EQ(Tabla(), antes);
     EXPECT_EQ(lista->lblTotal()->text(), "10");
 }

@@ -54,7 +54,8 @@ public:
         monto->setObjectName("txtMonto");
         campos->addWidget(pais);
         campos->addWidget(monto);
-        // A typed country is a change; a typed amount is not.
+        // A typed country marks the window; a typed amount marks nothing (what
+        // the window would store tells of it).
         AgregaTexto("cod_pais", pais, {.clave = true, .cambio = campos::Cambio::Edicion});
         AgregaMonto("mto_retenido", monto, {.cambio = campos::Cambio::Ninguno});
         AgregaChequeo({[this] { return pais->text().trimmed().isEmpty(); },

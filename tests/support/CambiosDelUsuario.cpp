@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace prueba {
 
@@ -82,6 +85,56 @@ void Cierra(QWidget &ventana)
 
 } // namespace
 
+void EligeConFlechas(QComboBox *lista, int indice)
+{
+    lista->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    while (lista->currentIndex() != indice) {
+        const int antes = lista->currentIndex();
+        QTest::keyClick(lista, antes < indice ? Qt::Key_Down : Qt::Key_Up);
+        if (lista->currentIndex() == antes)
+            break;
+    }
+    EXPECT_EQ(lista->currentIndex(), indice) << lista->objectName().toStdString();
+}
+
+QList<ViaDeEleccion> ViasDeEleccion()
+{
+    return {
+        {"the keys", EligeConFlechas},
+        {"the keys, while a handler of the list runs an event loop",
+         [](QComboBox *lista, int indice) {
+             QObject manejador;
+             QObject::connect(lista, &QComboBox::currentIndexChanged, &manejador, [] {
+                 QEventLoop bucle;
+                 QTimer::singleShot(0, &bucle, &QEventLoop::quit);
+                 bucle.exec();
+             });
+             EligeConFlechas(lista, indice);
+         }},
+        {"its popup opened by showPopup",
+         [](QComboBox *lista, int indice) {
+             lista->showPopup();
+             QAbstractItemView *vista = lista->view();
+             ASSERT_TRUE(vista->isVisible()) << lista->objectName().toStdString();
+             vista->setCurrentIndex(lista->model()->index(indice, lista->modelColumn()));
+             QTest::keyClick(vista, Qt::Key_Return);
+             EXPECT_FALSE(vista->isVisible());
+             EXPECT_EQ(lista->currentIndex(), indice) << lista->objectName().toStdString();
+         }},
+    };
+}
+
+int IndiceDeCodigo(const QComboBox *lista, const QString &codigo)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).trimmed().startsWith(codigo))
+            return i;
+    ADD_FAILURE() << "no item " << codigo.toStdString() << " in "
+                  << lista->objectName().toStdString();
+    return -1;
+}
+
 QStringList ControlesDelUsuario(const QWidget *ventana)
 {
     QStringList nombres;
@@ -147,7 +200,7 @@ QStringList RecorreVentana(const VentanaRecorrida &v, RecordingPresenter &mensaj
             auto *control = w.findChild<QWidget *>(nombre);
             ASSERT_NE(control, nullptr);
             EXPECT_TRUE(CambiaComoUsuario(control)) << "nothing the user did changed it";
-            EXPECT_TRUE(v.marcada(w)) << "changed without marking the window";
+            EXPECT_TRUE(v.marcada(w)) << "changed and not counted as a change";
             Cierra(w);
         });
     }

@@ -8,11 +8,13 @@
 
 #include "tests/support/RecordingPresenter.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace prueba {
@@ -29,27 +31,46 @@ QStringList ControlesDelUsuario(const QWidget *ventana);
 // box is clicked.  False when its value did not change.
 bool CambiaComoUsuario(QWidget *control);
 
+// A road by which the user chooses the item `indice` of a list.  Each is one
+// the window's own handling must not depend on: the keys alone; the keys while
+// a handler of the list's runs an event loop of its own as the item changes
+// (as a message box does), before anything of the window hears the choice;
+// the list's popup opened without a key or a click (showPopup, as
+// accessibility opens it) and the item chosen in it.
+struct ViaDeEleccion
+{
+    const char *nombre;
+    std::function<void(QComboBox *lista, int indice)> elige;
+};
+QList<ViaDeEleccion> ViasDeEleccion();
+// Moves the list to its item `indice` with the arrow keys.
+void EligeConFlechas(QComboBox *lista, int indice);
+// The index of the list's first item whose text, trimmed, begins with
+// `codigo`; -1 (and a failure) when there is none.
+int IndiceDeCodigo(const QComboBox *lista, const QString &codigo);
+
 // A window as the walk reaches it.
 struct VentanaRecorrida
 {
     // Opens the window as the program does and runs the script on it while
     // it is open; the window is gone once abre returns.
     std::function<void(const std::function<void(QWidget &)> &guion)> abre;
-    // Whether the window counts itself changed, and clearing that.
+    // Whether the window counts itself changed (Salir would ask), and taking
+    // what it holds now as unchanged.
     std::function<bool(QWidget &)> marcada;
     std::function<void(QWidget &)> desmarca;
     // The objectName of its Salir button.
     QString salir;
-    // What the user does before the walk (the mark is then cleared): to
+    // What the user does before the walk (then taken as unchanged): to
     // reach controls that only such a choice frees.  A prepared window is
     // not the untouched one: Salir is not tried on it.
     std::function<void(QWidget &)> prepara = {};
 };
 
-// Opens the window untouched: it is not marked, and (unprepared) its Salir
+// Opens the window untouched: it is not changed, and (unprepared) its Salir
 // closes it without a word.  Then, for each control the user can change in
-// it, opens it afresh and changes that control alone: the window must be
-// marked.  Returns the controls walked.
+// it, opens it afresh and changes that control alone: the window must count
+// itself changed.  Returns the controls walked.
 QStringList RecorreVentana(const VentanaRecorrida &v, RecordingPresenter &mensajes);
 
 } // namespace prueba

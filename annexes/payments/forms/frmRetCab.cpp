@@ -1,7 +1,6 @@
 #include "annexes/payments/forms/frmRetCab.h"
 #include "core/ItemsDocumento.h"
 #include "core/forms/CajaFiltrada.h"
-#include "core/forms/Elecciones.h"
 #include "core/forms/FilaDocumento.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/listadetalle/forms/DetalleAnexo.h"
@@ -139,11 +138,10 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     CboTipo = m_documento->tipo;
     CboTipo->setFixedWidth(110);
     txtDescDoc1 = m_documento->nombre;
-    // Typing the number or a name, or choosing another type, changes the
-    // agent, so leaving asks; the number takes the keys of the chosen type, a
-    // name a name's characters, both in upper case.
+    // Typing the number or a name marks the agent changed, so leaving asks
+    // (another type is heard by HayCambios); the number takes the keys of the
+    // chosen type, a name a name's characters, both in upper case.
     const auto cambia = [this] { Modificado = true; };
-    campos::AvisaEleccion(CboTipo, cambia);
     txtrucdes = m_documento->numero;
     // The number guards Shift+Insert only; the names have no paste guard.
     txtrucdes->FijaGuarda(campos::Via::ShiftInsert);
@@ -349,6 +347,25 @@ void frmRetCab::Form_Load()
         }
     }
     Modificado = false;
+    m_agenteRecordado = AgenteAGrabar();
+}
+
+retenciones::Agente frmRetCab::AgenteAGrabar() const
+{
+    retenciones::Agente a;
+    a.casilla = Casilla;
+    a.tipo = Tipo();
+    a.numero = Numero();
+    a.razon = txtNombre[3]->text();
+    a.apePat = txtNombre[0]->text();
+    a.apeMat = txtNombre[1]->text();
+    a.nombres = txtNombre[2]->text();
+    return a;
+}
+
+bool frmRetCab::HayCambios() const
+{
+    return Modificado || AgenteAGrabar() != m_agenteRecordado;
 }
 
 void frmRetCab::MuestraRazon(bool razon)
@@ -359,7 +376,6 @@ void frmRetCab::MuestraRazon(bool razon)
 void frmRetCab::CboTipo_Click()
 {
     const QString tipo = m_documento->Codigo();
-    gbModificado = true;
     txtrucdes->FijaLimite(LongitudDocumento(QString::number(int(vb::Val(tipo)))));
     if (tipo != QLatin1String("99") && tipo != QLatin1String("00")) {
         MuestraRazon(tipo == QLatin1String("06"));
@@ -491,19 +507,13 @@ bool frmRetCab::GrabarDet(bool confirma)
 {
     if (Tipo() < 0)
         return ValidaCab(true);
-    retenciones::Agente a;
-    a.casilla = Casilla;
-    a.tipo = Tipo();
-    a.numero = Numero();
-    a.razon = txtNombre[3]->text();
-    a.apePat = txtNombre[0]->text();
-    a.apeMat = txtNombre[1]->text();
-    a.nombres = txtNombre[2]->text();
+    const retenciones::Agente a = AgenteAGrabar();
     db::Error e;
     if (!retenciones::GrabaAgente(a, &e)) {
         ErrorBaseDatos(e);
         return false;
     }
+    m_agenteRecordado = a;
     if (confirma)
         MensajeInfo(QStringLiteral("La información fue grabada satisfactoriamente. "),
                     windowTitle());
@@ -662,7 +672,7 @@ void frmRetCab::Salir()
         Cierra();
         return;
     }
-    if (lineas > 0 && Modificado) {
+    if (lineas > 0 && HayCambios()) {
         if (esNuevo()) {
             const msg::Answer r
                 = msg::show(QStringLiteral("Los datos han sido modificados, Si desea conservar los "

@@ -16,6 +16,7 @@
 // recarga, which the line editor calls after each line it writes (the grid
 // and count reload, and the agent's type and number lock once it has lines).
 
+#include "annexes/payments/Retenciones.h"
 #include "core/listadetalle/AperturaAnexo.h"
 #include "platform/forms/VentanaModal.h"
 
@@ -48,9 +49,14 @@ public:
     explicit frmRetCab(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
     QString Casilla;
-    // The agent was changed here (its lines, or the user's type, number or
-    // names); Salir reads it.
+    // The agent was marked changed here (its lines, or the user's number or
+    // names); Salir reads it through HayCambios.
     bool Modificado = false;
+    // Whether the agent holds a change to ask about on leaving: a mark
+    // (Modificado), or the agent Aceptar would store (type, number, names)
+    // differing from the one kept when the window loaded or last saved it.
+    // Changes nothing.
+    bool HayCambios() const;
 
     void Form_Load();
     void CboTipo_Click();
@@ -99,6 +105,9 @@ private:
     void Salir();
     bool TipoOtrosRechazado();
     void AlCambiarLineas();
+    // The agent as Aceptar would store it now.
+    retenciones::Agente AgenteAGrabar() const;
 
     anexos::Apertura m_apertura;
+    retenciones::Agente m_agenteRecordado;
 };

@@ -235,6 +235,7 @@ void frmRetDet::Abre()
         bloqueo::PintaBloqueado(txtImporte);
     }
     gbModificado = false;
+    RecuerdaValores();
     resize(6200 / 15, 3900 / 15);
 }
 

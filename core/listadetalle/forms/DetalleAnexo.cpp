@@ -4,6 +4,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/CajaMonto.h"
 #include "core/forms/Elecciones.h"
+#include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -47,13 +48,11 @@ void DetalleAnexo::AgregaCampo(const CampoDetalle &campo)
 {
     m_campos << campo;
     const auto marca = [] { gbModificado = true; };
+    // A list marks nothing: HayCambios hears its item.
     if (auto *caja = qobject_cast<QLineEdit *>(campo.control))
         campos::AvisaCambios(caja, campo.cambio, marca);
-    else if (campo.cambio == campos::Cambio::Ninguno)
-        return;
-    else if (auto *lista = qobject_cast<QComboBox *>(campo.control))
-        campos::AvisaEleccion(lista, marca);
-    else if (auto *opcion = qobject_cast<QAbstractButton *>(campo.control))
+    else if (auto *opcion = qobject_cast<QAbstractButton *>(campo.control);
+             opcion && campo.cambio != campos::Cambio::Ninguno)
         campos::AvisaEleccion(opcion, marca);
 }
 
@@ -128,6 +127,22 @@ void DetalleAnexo::Form_Load()
     if (modo() == Modo::Modifica)
         Captura_Datos();
     gbModificado = false;
+    RecuerdaValores();
+}
+
+QPair<Fila, Fila> DetalleAnexo::ValoresAGrabar() const
+{
+    return {ValoresClave(), ValoresDatos()};
+}
+
+void DetalleAnexo::RecuerdaValores()
+{
+    m_valoresRecordados = ValoresAGrabar();
+}
+
+bool DetalleAnexo::HayCambios() const
+{
+    return gbModificado || ValoresAGrabar() != m_valoresRecordados;
 }
 
 void DetalleAnexo::Captura_Datos()
@@ -178,16 +193,12 @@ QList<Chequeo> DetalleAnexo::Revisiones() const
         // what the program put there.
         const auto tecleable = [caja] { return caja->isEnabled() && !caja->isReadOnly(); };
         if (auto *monto = qobject_cast<campos::CajaMonto *>(caja)) {
-            revisiones << Chequeo{[=] {
-                                      return tecleable() && !monto->formato.Admite(monto->text());
-                                  },
-                                  {},
-                                  monto,
-                                  c.clave,
-                                  [monto] {
-                                      MensajeDigitos(monto->formato.enteros,
-                                                     monto->formato.decimales);
-                                  }};
+            Chequeo digitos = ChequeoDigitos(monto);
+            digitos.falla = [tecleable, falla = std::move(digitos.falla)] {
+                return tecleable() && falla();
+            };
+            digitos.deClave = c.clave;
+            revisiones << digitos;
         } else {
             revisiones << Chequeo{[=] { return tecleable() && !caja->ContenidoValido(); },
                                   c.invalido.isEmpty()
@@ -299,6 +310,7 @@ bool DetalleAnexo::Aceptar()
         if (QWidget *w = PrimerCampoClave())
             w->setFocus();
         TrasNuevaFila();
+        RecuerdaValores();
     } else {
         gbModificado = false;
         Cierra();
@@ -308,7 +320,7 @@ bool DetalleAnexo::Aceptar()
 
 void DetalleAnexo::Salir()
 {
-    if (preguntaAlSalir && gbModificado && !gbRegistraOrden && !m_apertura.soloLectura) {
+    if (preguntaAlSalir && HayCambios() && !gbRegistraOrden && !m_apertura.soloLectura) {
         const msg::Answer r = msg::show(textoPreguntaSalir,
                                         tituloPreguntaSalir.isEmpty() ? windowTitle()
                                                                       : tituloPreguntaSalir,

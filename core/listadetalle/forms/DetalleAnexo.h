@@ -12,21 +12,26 @@
 //
 // What every window does with its fields the base does for each field it
 // binds: a key typed into a box marks the window changed (gbModificado),
-// unless the binding says otherwise, and so does the user's choice of another
-// item in a list or of an option (Elecciones.h; never a value the program
-// sets); and at Aceptar, before the window's own checks,
-// every bound box the user can type into is checked again (a text the program
-// set around the keys is not trusted): a filtered box must hold only what its
-// filter lets through, an amount box an amount of the box (its digits
-// message otherwise).  A check of the window that judges a box's whole text
-// (Chequeo::juzga, the digits check of CamposDetalle.h) takes that box's
-// recheck, in its own place and with its own message.
+// unless the binding says otherwise, and so does the user's choice of an
+// option (Elecciones.h; never a value the program sets).  Whether the window
+// changed is judged on that mark and on what Aceptar would store (ValoresClave
+// and ValoresDatos) against what it held when it loaded or last saved and
+// stayed open (HayCambios): a list's item is heard there, whatever road
+// chose it, and a value changed and changed back counts only if it marked.
+// At Aceptar, before the window's own checks, every bound box the user can
+// type into is checked again (a text the program set around the keys is not
+// trusted): a filtered box must hold only what its filter lets through, an
+// amount box an amount of the box (the digits check of CamposDetalle.h).  A
+// check of the window that judges a box's whole text (Chequeo::juzga, that
+// digits check) takes that box's recheck, in its own place and with its own
+// message.
 
 #include "core/forms/CajaFiltrada.h"
 #include "core/listadetalle/AperturaAnexo.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QList>
+#include <QPair>
 
 #include <functional>
 
@@ -41,9 +46,10 @@ class QComboBox;
 namespace anexos {
 
 // A field of the window bound to a field of the table.  A field without
-// `lee` stores nothing through the base (the window writes it itself) and
-// still counts: its keys mark the window changed and its text is checked
-// again at Aceptar.
+// `lee` stores nothing through the base (the window writes it itself, and
+// puts it into its own ValoresDatos so that HayCambios hears it) and still
+// counts: its keys mark the window changed and its text is checked again at
+// Aceptar.
 struct CampoDetalle
 {
     QString campo;
@@ -52,8 +58,9 @@ struct CampoDetalle
     std::function<QVariant()> lee;                 // the value to store
     std::function<void(const QVariant &)> muestra; // shows a stored value
     std::function<void()> limpia;                  // the empty state
-    // Which keys typed into the box mark the window changed; a list or an
-    // option marks it on the user's choice, unless this is Ninguno.
+    // Which keys typed into the box mark the window changed; an option marks
+    // it on the user's choice, unless this is Ninguno.  A list marks nothing
+    // (HayCambios hears its item).
     campos::Cambio cambio = campos::Cambio::Tecla;
     // What the recheck at Aceptar tells of a text box holding a character its
     // filter refuses ("El número de la norma no es válido"; none given: "El
@@ -121,7 +128,8 @@ public:
     void AgregaCampo(const CampoDetalle &campo);
     void AgregaChequeo(const Chequeo &chequeo) { m_chequeos << chequeo; }
 
-    // Shows the row in MODIFICA mode and clears gbModificado.
+    // Shows the row in MODIFICA mode, clears gbModificado and keeps what
+    // Aceptar would store as the window's unchanged values.
     void Form_Load();
     // The selected row into the fields; the key fields locked.
     void Captura_Datos();
@@ -137,6 +145,10 @@ public:
     // Closes unless the closing question is answered Cancel (or Yes and the
     // row cannot be saved).
     void Salir();
+    // Whether the window holds a change to ask about on closing: a mark
+    // (gbModificado), or values Aceptar would store that differ from those
+    // kept when it loaded or last saved and stayed open.  Changes nothing.
+    bool HayCambios() const;
     QPushButton *boton(int index) const { return index == 0 ? m_aceptar : m_salir; }
     QWidget *PrimerCampoClave() const;
 
@@ -151,6 +163,10 @@ protected:
     QList<Chequeo> Revisiones() const;
     // After a new row is saved and the fields are emptied for the next one.
     virtual void TrasNuevaFila() {}
+    // Keeps what Aceptar would store now as the window's unchanged values
+    // (Form_Load and a save that keeps the window open do); a window that
+    // changes its fields after Form_Load calls it again.
+    void RecuerdaValores();
 
     // The closing question of the windows that ask (preguntaAlSalir): its
     // text and title (an empty title: the window's caption), and whether a Yes
@@ -167,6 +183,9 @@ protected:
     QList<Chequeo> m_chequeos;
 
 private:
+    // The row's key and data values as Aceptar would store them now.
+    QPair<Fila, Fila> ValoresAGrabar() const;
+    QPair<Fila, Fila> m_valoresRecordados;
     QWidget *m_cuerpo;
     QPushButton *m_aceptar, *m_salir;
 };
