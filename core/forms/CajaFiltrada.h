@@ -219,10 +219,10 @@ enum class Cambio {
 // `cambio` says.  An edit is any change the user makes to the text, by
 // whatever road (a key, Delete, cut, paste, undo, the edit menu, the middle
 // button); a text the program sets is none.  `marca` may run more than once
-// for one key or one paste (the key, then its edit; a paste character by
-// character): it marks, it does not count.  A box that is not a filtered one
-// announces no keys: for it Tecla is Edicion.  The choices made in options
-// and lists are told by AvisaEleccion (Elecciones.h).
+// for one key (the key, then its edit): it marks, it does not count.  A box
+// that is not a filtered one announces no keys: for it Tecla is Edicion.  The
+// choices made in options are told by AvisaEleccion (Elecciones.h); a list's
+// item by what its window would store.
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
 
 // A right click on the control (a button of a window whose guard reaches its
