@@ -1,5 +1,6 @@
-// A paste of 100,000 characters and of 1 MiB by Shift+Insert into each kind of
-// box the user can paste into: a box without a filter or limit of its own (a
+// A paste of 100,000 characters and of 1 MiB (digits, and a mixed text with
+// accents to compose) by Shift+Insert into each kind of box the user can
+// paste into: a box without a filter or limit of its own (a
 // folder path), a filtered one (digits, as the page range), the amount box
 // and the masked box (a date), each timed with the repaint that follows and
 // set against a plain QLineEdit's own paste of the same text in the same run.
@@ -22,15 +23,27 @@
 
 namespace {
 
-// The text's digits, with a decimal point among them where an amount may
-// take one.
-QString Texto(qsizetype largo)
+// Digits, with a decimal point among them where an amount may take one.
+QString Digitos(qsizetype largo)
 {
     QString t(largo, QLatin1Char('0'));
     for (qsizetype i = 0; i < largo; ++i)
         t[i] = QLatin1Char(char('0' + (i * 7 + 3) % 10));
     if (largo > 20)
         t[5] = QLatin1Char('.');
+    return t;
+}
+
+// What a user may have selected in a document: digits among letters, signs,
+// tabs and letters with their accents apart, which the paste composes.
+QString Mezcla(qsizetype largo)
+{
+    const QString trozo = QString::fromUtf8("12a.3-4\t5/N\u0303U\u0301\uff16789 ");
+    QString t;
+    t.reserve(largo + trozo.size());
+    while (t.size() < largo)
+        t += trozo;
+    t.truncate(largo);
     return t;
 }
 
@@ -90,23 +103,28 @@ int main(int argc, char **argv)
     QApplication::setActiveWindow(&ventana);
 
     bool dentro = true;
-    for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20}) {
-        const QString texto = Texto(largo);
-        QApplication::clipboard()->setText(texto);
-        const double base = Mide(simple, vueltas);
-        std::printf("%lld characters: plain QLineEdit %.2f ms\n",
-                    static_cast<long long>(largo),
-                    base);
-        for (const Clase &c : clases) {
-            const double t = Mide(c.caja, vueltas);
-            const double razon = t / base;
-            dentro = dentro && razon <= 2;
-            std::printf("  %-9s %8.2f ms  ratio %.2f (target: at most 2)  holds %lld characters\n",
-                        c.nombre,
-                        t,
-                        razon,
-                        static_cast<long long>(c.caja->text().size()));
+    const QList<QPair<const char *, QString (*)(qsizetype)>> textos{{"digits", Digitos},
+                                                                    {"mixed text", Mezcla}};
+    for (const auto &[clase, hazTexto] : textos)
+        for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20}) {
+            const QString texto = hazTexto(largo);
+            QApplication::clipboard()->setText(texto);
+            const double base = Mide(simple, vueltas);
+            std::printf("%lld characters of %s: plain QLineEdit %.2f ms\n",
+                        static_cast<long long>(largo),
+                        clase,
+                        base);
+            for (const Clase &c : clases) {
+                const double t = Mide(c.caja, vueltas);
+                const double razon = t / base;
+                dentro = dentro && razon <= 2;
+                std::printf(
+                    "  %-9s %8.2f ms  ratio %.2f (target: at most 2)  holds %lld characters\n",
+                    c.nombre,
+                    t,
+                    razon,
+                    static_cast<long long>(c.caja->text().size()));
+            }
         }
-    }
     return dentro ? 0 : 1;
 }
