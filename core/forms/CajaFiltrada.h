@@ -195,6 +195,9 @@ private:
     // cursor does.
     void SeparaDeshacer();
     void RecuperaSiAdmite(bool deshacer);
+    // Tells an edit made unheard as the user's edit is told: textEdited,
+    // then textChanged, with the text as it stands.
+    void AnunciaEdicion();
     void PegaDelMenu() { Pega(); }
     int m_limite = 0;
     // The typing under way over a copy of the text (a paste, a check).

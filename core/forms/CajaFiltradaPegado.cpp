@@ -222,9 +222,7 @@ void CajaFiltrada::PegaEnMascara(const QString &linea)
                 for (const QChar c : std::as_const(efectivos))
                     Teclea(c);
             }
-            const QString texto = text();
-            Q_EMIT textEdited(texto);
-            Q_EMIT textChanged(texto);
+            AnunciaEdicion();
         }
         SeparaDeshacer();
     } else if (hasSelectedText() && !linea.isEmpty()) {
@@ -295,10 +293,15 @@ void CajaFiltrada::RecuperaSiAdmite(bool deshacer)
             deshacer ? redo() : undo();
     }
     if (admitido && text() != antes) {
-        const QString texto = text();
-        Q_EMIT textEdited(texto);
-        Q_EMIT textChanged(texto);
+        AnunciaEdicion();
     }
+}
+
+void CajaFiltrada::AnunciaEdicion()
+{
+    const QString texto = text();
+    Q_EMIT textEdited(texto);
+    Q_EMIT textChanged(texto);
 }
 
 } // namespace campos
