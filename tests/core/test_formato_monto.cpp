@@ -14,7 +14,6 @@
 #include "annexes/payments/PagosDirectos.h"
 #include "core/FormatoMonto.h"
 #include "declaration/Entrada0782.h"
-#include "tests/support/ImprimeQString.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "core/forms/Formularios.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/VentanaModal.h"
 #include "tools/Entorno.h"
 

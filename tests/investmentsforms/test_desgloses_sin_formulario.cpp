@@ -6,7 +6,6 @@
 #include "annexes/investments/forms/RegistroInversiones.h"
 #include "core/forms/Formularios.h"
 #include "tests/support/DeclaracionFalsa.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VentanaModal.h"
 

@@ -14,7 +14,6 @@
 #include "core/Globales.h"
 #include "declaration/forms/CajaValor.h"
 #include "tests/declarationforms/FormularioDePrueba.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/MensajesConFoco.h"
 #include "tools/Entorno.h"
 

@@ -10,7 +10,6 @@
 #include "platform/database.h"
 #include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/VentanaModal.h"
 
 #include <QLineEdit>

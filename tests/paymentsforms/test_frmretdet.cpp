@@ -9,7 +9,6 @@
 #include "core/listadetalle/forms/AccionesLista.h"
 #include "platform/vbformat.h"
 #include "tests/paymentsforms/LineasPrueba.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/Pegados.h"
 
 #include <QLabel>

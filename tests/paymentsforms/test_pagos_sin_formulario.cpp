@@ -11,7 +11,6 @@
 #include "core/listadetalle/forms/ListaAnexo.h"
 #include "platform/database.h"
 #include "tests/support/DeclaracionFalsa.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VentanaModal.h"
 
