@@ -35,7 +35,8 @@ bool Graba_Patrimonial(const tablas::GrupoAnexo &grupo, db::Error *err = nullptr
 bool Grabo_cas_condomino(db::Error *err = nullptr, bool *demasiados = nullptr);
 
 // What the save writes of the return besides the working tables and the
-// process date: two equal values store the same return.
+// process date: two equal values store the same return.  The bank and the
+// cheque number are stored with a cheque only.
 struct ContenidoDeclaracion
 {
     QString formapago, banco, numcheque, importe; // the payment control

@@ -1,10 +1,6 @@
 #include "core/forms/Elecciones.h"
 
-#include "core/forms/CajaFiltrada.h"
-
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
 
 #include <memory>
 #include <utility>
@@ -29,16 +25,6 @@ void AvisaEleccion(QAbstractButton *boton, std::function<void()> marca)
                          if (elegido != *antes)
                              marca();
                      });
-}
-
-void AvisaCambiosDe(QWidget *contenedor, const std::function<void()> &marca)
-{
-    for (QAbstractButton *b : contenedor->findChildren<QAbstractButton *>())
-        AvisaEleccion(b, marca);
-    // A list's own text box is the list's.
-    for (QLineEdit *t : contenedor->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(t->parentWidget()))
-            AvisaCambios(t, Cambio::Edicion, marca);
 }
 
 } // namespace campos

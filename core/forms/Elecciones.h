@@ -5,22 +5,18 @@
 // access key.  A value the program sets (setChecked, a load) never does, and
 // choosing again what was already chosen changes nothing.
 //
-// A list's item marks nothing here: a window that asks before closing hears
-// it by what it would store, compared with what it held when it loaded or
-// was last saved (its HayCambios), by whatever road the item was chosen.
+// A window marks only the options its rules count as changes.  A list's item,
+// and any option it does not mark, tell it nothing here: a window that asks
+// before closing hears them by what it would store, compared with what it
+// held when it loaded or was last saved (its HayCambios), by whatever road
+// they were chosen; a choice taken back is no change.
 
 #include <functional>
 
 class QAbstractButton;
-class QWidget;
 
 namespace campos {
 
 void AvisaEleccion(QAbstractButton *boton, std::function<void()> marca);
-
-// Every option and check box under `contenedor` (AvisaEleccion), and every
-// text box the user can edit there (by its edits, as AvisaCambios with
-// Cambio::Edicion).
-void AvisaCambiosDe(QWidget *contenedor, const std::function<void()> &marca);
 
 } // namespace campos

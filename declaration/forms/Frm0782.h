@@ -128,10 +128,11 @@ public:
     bool GrabarFormOrden();
 
     // ---- Option answers (index of the button chosen)
-    // The user's answers and edits outside the boxes mark the return changed
-    // (Modificado), as a box's change does; a value the program sets does
-    // not.  A list's item marks nothing: HayCambios hears it.  The
-    // constructor calls it.
+    // The user's answer to the rectification question marks the return
+    // changed (Modificado), as a box's change does; a value the program sets
+    // does not.  The other answers, the lists, the text boxes outside the
+    // boxes (but the spouse's RUC, copied into box 236) and the payment mark
+    // nothing: HayCambios hears them.  The constructor calls it.
     void ConectaElecciones();
     void optExonera_Click(int indice);
     void optInafecta_Click(int indice);
@@ -147,9 +148,10 @@ public:
     void TxtValor_LostFocus(int casilla);
 
     // ---- Form state
-    // The marks of a change: a box's change, the rectification answer, the
-    // annex keys and list buttons, the user's answers and edits.  Salir asks
-    // by HayCambios, which also hears what no mark did.
+    // The marks of a change: a box's change or a key typed into a box, the
+    // rectification answer, the dividend and trust list buttons and the list
+    // deletions.  Salir asks by HayCambios, which also hears what no mark
+    // did.
     bool Modificado = false;
     bool CerrarAlGrabar = false;
     bool FormularioCargado = false;
@@ -200,9 +202,9 @@ public:
     void Cmdgeneral_Click(int Index);
     // Whether the return changed since it was loaded or saved: a mark, the
     // co-owners' working table, or what Grabar would store now against what
-    // the load or the last save left stored (a list's item the user chose is
-    // heard there).  A change found sets Modificado.
-    bool HayCambios();
+    // the load or the last save left stored (every choice no mark hears is
+    // heard there, and a choice taken back is none).  Changes nothing.
+    bool HayCambios() const;
     // The opening's steps of their own: the working tables emptied and filled
     // (false when that failed: the user was told and the form is not shown),
     // the saved boxes of an existing return, and the end of the load.

@@ -22,15 +22,14 @@ void Frm0782::ConectaComandos()
             connect(b, &QPushButton::clicked, this, [this, indice] { Cmdgeneral_Click(indice); });
 }
 
-bool Frm0782::HayCambios()
+bool Frm0782::HayCambios() const
 {
     // Co-owners live only in their working table: adding or deleting one is a
     // change of the return too.  And whatever the marks heard, a return that
     // Grabar would store otherwise than the load or the last save left it has
     // changed.
-    if (HuellaCondominos() != m_huellaCondominos || DatosParaGrabar() != m_guardado)
-        Modificado = true;
-    return Modificado;
+    return Modificado || HuellaCondominos() != m_huellaCondominos
+           || DatosParaGrabar() != m_guardado;
 }
 
 void Frm0782::Cmdgeneral_Click(int Index)

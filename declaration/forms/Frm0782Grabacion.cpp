@@ -34,8 +34,13 @@ ContenidoDeclaracion Frm0782::DatosParaGrabar() const
     const CapturaFormulario f = Captura();
     ContenidoDeclaracion d;
     d.formapago = f.formapago;
-    d.banco = f.banco;
-    d.numcheque = f.numcheque;
+    // Only a cheque stores its bank and number (the header's payment fields
+    // and boxes 015 and 012): those the control keeps behind cash are not
+    // the return's.
+    if (f.formapago == QLatin1String("C")) {
+        d.banco = f.banco;
+        d.numcheque = f.numcheque;
+    }
     d.importe = f.importe;
     d.rectificaNo = f.rectifica == 0;
     d.casillas = CasillasDelFormulario(f);

@@ -8,7 +8,6 @@
 #include "core/forms/Elecciones.h"
 #include "core/listadetalle/TablaAnexo.h"
 #include "declaration/Entrada0782.h"
-#include "platform/forms/FormaDePagoVUK.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
 
@@ -32,31 +31,14 @@ QColor FondoVentana()
 
 void Frm0782::ConectaElecciones()
 {
-    // The boxes mark the return through their change.  Here are the answers,
-    // the text boxes outside the boxes and the payment's: each marks only
-    // when the user changes it, an option chosen that was not, an edit.  The
-    // lists (the declarant, the profession, the document types, the bank)
-    // mark nothing: Salir hears their items through what Grabar would store
-    // (HayCambios).
-    const auto marca = [this] { Modificado = true; };
-    for (const QMap<int, QRadioButton *> *par : {&optInmueble,
-                                                 &OptElabora,
-                                                 &optPor,
-                                                 &optExonera,
-                                                 &optInafecta,
-                                                 &optCondomino,
-                                                 &optSom,
-                                                 &OptRectifica,
-                                                 &OptGeneral,
-                                                 &OptExtranjero,
-                                                 &OptFideicomiso})
-        for (QRadioButton *b : *par)
-            campos::AvisaEleccion(b, marca);
-    for (QLineEdit *texto :
-         std::initializer_list<QLineEdit *>{TxtTelefono, txtRucConyugue, MkeFecNac})
-        campos::AvisaCambios(texto, campos::Cambio::Edicion, marca);
-    // Cheque or cash, and the cheque number.
-    campos::AvisaCambiosDe(FormaDePagoVUK1, marca);
+    // The boxes mark the return through their change (the spouse's RUC too,
+    // which is copied into box 236); of the answers only the rectification's
+    // marks it, either answer the user gives.  The other answers, the lists,
+    // the other text boxes outside the boxes and the payment mark nothing:
+    // Salir hears them through what Grabar would store (HayCambios), so a
+    // choice taken back is no change.
+    for (QRadioButton *b : std::as_const(OptRectifica))
+        campos::AvisaEleccion(b, [this] { Modificado = true; });
 }
 
 // ---------------------------------------------------------------------------

@@ -2,19 +2,19 @@
 // typed into a box, another answer clicked, another item chosen in a list, a
 // date typed, the payment changed.  What the program sets (the load, an
 // answer's enabling, a list cleared) never counts, nor choosing again what
-// was chosen; Salir then asks only when something changed, and stores the
-// change only when told to.
+// was chosen, nor a choice taken back; Salir then asks only when something
+// changed, and stores the change only when told to.
 #include "tests/declarationforms/ColumnasDeValores.h"
 #include "tests/declarationforms/Frm0782Prueba.h"
 #include "tests/support/CambiosDelUsuario.h"
 
 #include "core/forms/CajaMascara.h"
+#include "declaration/forms/CajaValor.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,15 +153,16 @@ TEST_F(Elecciones, WhatTheProgramSetsAndChoosingAgainLeaveTheReturnUnchanged)
 }
 
 // Every control of the form a user can change, found by its kind, changed
-// once as a user would: each answer and each key marks the return, and each
-// list's other item makes it one Grabar would store otherwise.  A control the user
-// cannot reach is left out: one the program keeps out of view (the lines of
-// a breakdown, which its window writes; the additional-information tab; the
-// order number of a sent return; the declarant list of a new return), one
-// that is locked (disabled) in this return, or a box the program writes
-// (read-only: the computed boxes, the profession's description, the
-// patrimonial total).
-TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
+// once as a user would: each key typed into a box marks the return, and each
+// other change (an answer, a text box outside the boxes, the payment, a
+// list's item), tried on the return as saved, makes it one Grabar would store
+// otherwise, so Salir asks.  A control the user cannot reach is left out: one
+// the program keeps out of view (the lines of a breakdown, which its window
+// writes; the additional-information tab; the order number of a sent return;
+// the declarant list of a new return), one that is locked (disabled) in this
+// return, or a box the program writes (read-only: the computed boxes, the
+// profession's description, the patrimonial total).
+TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnCounts)
 {
     auto f = AbreGuardada();
     ASSERT_FALSE(HasFailure());
@@ -169,88 +170,91 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
         MuestraPestanasDe(w);
         return w->isVisible() && w->isEnabled();
     };
-    QStringList probados, listas;
+    // A digit, a letter where the box takes no digit, a date in a date box.
+    auto teclea = [](QLineEdit *caja) {
+        caja->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QString antes = caja->text();
+        caja->selectAll();
+        if (qobject_cast<campos::CajaMascara *>(caja)) {
+            QTest::keyClicks(caja, QStringLiteral("01011980"));
+        } else {
+            QTest::keyClick(caja, Qt::Key_1);
+            if (caja->text() == antes)
+                QTest::keyClick(caja, Qt::Key_A);
+        }
+    };
+    QStringList probados, otros;
 
     for (QWidget *w : f->findChildren<QWidget *>()) {
         if (!alAlcance(w))
             continue;
-        const std::string nombre = w->objectName().toStdString();
-        env.messages.clear();
-        // A question an answer asks before it erases what it closes is
-        // accepted: refused, the answer goes back and nothing changed.
-        env.messages.answer({Answer::Yes, Answer::Yes});
-        f->Modificado = false;
-
         if (auto *opcion = qobject_cast<QAbstractButton *>(w)) {
-            if (!opcion->isCheckable() || opcion->isChecked())
-                continue; // a command; an answer already given (the test above)
-            QButtonGroup *par = opcion->group();
-            QAbstractButton *antes = par ? par->checkedButton() : nullptr;
-            Clic(opcion);
-            EXPECT_TRUE(opcion->isChecked()) << nombre;
-            EXPECT_TRUE(f->Modificado) << nombre << ": the other answer clicked";
-            // The answer given before is put back by the program, with its
-            // enabling, for the controls that follow.
-            if (antes) {
-                antes->setChecked(true);
-            } else if (par) {
-                par->setExclusive(false);
-                opcion->setChecked(false);
-                par->setExclusive(true);
-            }
+            // A command, or an answer already given (the test above), is not one.
+            if (opcion->isCheckable() && !opcion->isChecked())
+                otros << w->objectName();
         } else if (qobject_cast<QComboBox *>(w)) {
-            listas << w->objectName(); // each on the return as saved, below
-            continue;
+            otros << w->objectName();
         } else if (auto *caja = qobject_cast<QLineEdit *>(w)) {
             if (caja->isReadOnly() || qobject_cast<QComboBox *>(caja->parentWidget()))
                 continue;
+            if (!qobject_cast<CajaValor *>(caja)) {
+                otros << w->objectName();
+                continue;
+            }
             // Entering an amount box shows it plain, which is a change of its
             // own: only the key counts here.
             caja->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             f->Modificado = false;
-            const QString antes = caja->text();
-            caja->selectAll();
-            if (qobject_cast<campos::CajaMascara *>(caja)) {
-                QTest::keyClicks(caja, QStringLiteral("01011980")); // a date
-            } else {
-                // A digit, or a letter where the box takes no digit.
-                QTest::keyClick(caja, Qt::Key_1);
-                if (caja->text() == antes)
-                    QTest::keyClick(caja, Qt::Key_A);
-            }
-            EXPECT_TRUE(f->Modificado) << nombre << ": a key typed";
+            teclea(caja);
+            EXPECT_TRUE(f->Modificado) << w->objectName().toStdString() << ": a key typed";
+            probados << w->objectName();
         } else {
             // A kind of control this walk does not know how to change.
             EXPECT_FALSE(qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
                          || qobject_cast<QPlainTextEdit *>(w))
-                << nombre << " is not tried";
-            continue;
+                << w->objectName().toStdString() << " is not tried";
         }
-        probados << w->objectName();
     }
 
-    // A list marks nothing: Grabar would store its other item.  Put back by
-    // the program, the return is as loaded, unless choosing changed a box (a
-    // document type empties its number).
-    for (const QString &nombre : std::as_const(listas)) {
+    // Each other control on the return as saved.  A question an answer asks
+    // before it erases what it closes is accepted: refused, the answer goes
+    // back and nothing changed.  A list's item put back by the program is the
+    // return as loaded, unless choosing changed a box (a document type
+    // empties its number).
+    for (const QString &nombre : std::as_const(otros)) {
         SCOPED_TRACE(nombre.toStdString());
         f.reset();
         f = AbreOtraVez();
-        auto *lista = f->findChild<QComboBox *>(nombre);
-        ASSERT_TRUE(lista && alAlcance(lista));
-        ASSERT_GT(lista->count(), 1);
-        const QMap<int, QString> cargadas = Cajas(*f);
+        QWidget *control = f->findChild<QWidget *>(nombre);
+        ASSERT_TRUE(control && alAlcance(control));
         EXPECT_FALSE(f->HayCambios());
-        const int antes = lista->currentIndex();
-        // Another item, with the keys: the last one, or the first when the
-        // last is chosen.
-        QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
-        EXPECT_NE(lista->currentIndex(), antes);
-        EXPECT_TRUE(f->HayCambios()) << "another item chosen";
-        f->Modificado = false;
-        lista->setCurrentIndex(antes);
-        EXPECT_EQ(f->HayCambios(), Cajas(*f) != cargadas) << "the item put back by the program";
+        env.messages.answer({Answer::Yes, Answer::Yes});
+        if (auto *lista = qobject_cast<QComboBox *>(control)) {
+            ASSERT_GT(lista->count(), 1);
+            const QMap<int, QString> cargadas = Cajas(*f);
+            const int antes = lista->currentIndex();
+            // Another item, with the keys: the last one, or the first when the
+            // last is chosen.
+            QTest::keyClick(lista, antes == lista->count() - 1 ? Qt::Key_Home : Qt::Key_End);
+            EXPECT_NE(lista->currentIndex(), antes);
+            EXPECT_TRUE(f->HayCambios()) << "another item chosen";
+            f->Modificado = false;
+            lista->setCurrentIndex(antes);
+            EXPECT_EQ(f->HayCambios(), Cajas(*f) != cargadas) << "the item put back by the program";
+        } else if (auto *opcion = qobject_cast<QAbstractButton *>(control)) {
+            Clic(opcion);
+            EXPECT_TRUE(opcion->isChecked());
+            EXPECT_TRUE(f->HayCambios()) << "the other answer clicked";
+        } else {
+            auto *caja = qobject_cast<QLineEdit *>(control);
+            ASSERT_NE(caja, nullptr);
+            const QString antes = caja->text();
+            teclea(caja);
+            EXPECT_NE(caja->text(), antes);
+            EXPECT_TRUE(f->HayCambios()) << "a key typed";
+        }
         probados << nombre;
     }
 
@@ -268,7 +272,8 @@ TEST_F(Elecciones, EveryChangeTheUserMakesToASavedReturnMarksIt)
 // No keeps the saved one.
 TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
 {
-    // Saved as ABOGADO, personal.
+    // Saved as ABOGADO, personal, paid by cheque number 00012345, telephone
+    // 0123456.
     auto f = AbreGuardada([](Frm0782 &forma) {
         QComboBox *profesiones = Control<QComboBox>(&forma, "cboProfesion");
         profesiones->setCurrentIndex(prueba::IndiceDeCodigo(profesiones, "01"));
@@ -279,6 +284,15 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
     f.reset();
     ASSERT_EQ(FilasDet().value("025"), "01");
     ASSERT_EQ(FilasDet().value("552"), "1");
+    ASSERT_EQ(FilasDet().value("599"), "C");
+    // A key typed at the end of a text box outside the boxes.
+    const auto alFinal = [](Frm0782 &forma, const char *nombre, Qt::Key tecla) {
+        auto *caja = Control<QLineEdit>(&forma, nombre);
+        MuestraPestanasDe(caja);
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(caja, Qt::Key_End);
+        QTest::keyClick(caja, tecla);
+    };
 
     struct Caso
     {
@@ -307,6 +321,28 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
          },
          "1",
          "2"},
+        {"a cheque number typed",
+         "012",
+         [alFinal](Frm0782 &forma) { alFinal(forma, "txtNumCheque", Qt::Key_6); },
+         "00012345",
+         "000123456"},
+        {"Cheque -> Efectivo",
+         "599",
+         [](Frm0782 &forma) {
+             QRadioButton *efectivo = Control<QRadioButton>(&forma, "optEfectivo");
+             MuestraPestanasDe(efectivo);
+             Clic(efectivo);
+         },
+         "C",
+         "E"},
+        {"a telephone typed",
+         "028",
+         [alFinal](Frm0782 &forma) {
+             alFinal(forma, "TxtTelefono", Qt::Key_Backspace);
+             QTest::keyClick(Control<QLineEdit>(&forma, "TxtTelefono"), Qt::Key_8);
+         },
+         "0123456",
+         "0123458"},
     };
     for (const Caso &c : casos)
         for (const Answer respuesta : {Answer::No, Answer::Yes}) {
@@ -323,6 +359,107 @@ TEST_F(Elecciones, SalirAsksAfterAChoiceAndStoresItOnlyOnYes)
                       respuesta == Answer::Yes ? c.nuevo : c.guardado);
             f.reset();
         }
+}
+
+// A choice taken back is no change: Salir closes without a word, and a save
+// would store the return's rows exactly as they are.  A Salir cancelled in
+// between leaves nothing behind.
+TEST_F(Elecciones, AChoiceTakenBackAsksNothingOnSalir)
+{
+    // Saved as Soc. Conyugal, paid in cash, telephone 0123456.
+    auto f = AbreGuardada([](Frm0782 &forma) {
+        Control<FormaDePagoVUK>(&forma, "FormaDePagoVUK1")->setFormapago("E");
+    });
+    ASSERT_FALSE(HasFailure());
+    f.reset();
+    ASSERT_EQ(FilasDet().value("552"), "2");
+    ASSERT_EQ(FilasDet().value("599"), "E");
+    // The rows a save stores of the return as it opens (the declarant's
+    // names come from the taxpayer register).
+    f = AbreOtraVez();
+    f->Cmdgeneral_Click(1);
+    f.reset();
+    const QStringList cab = anexos::Filas(gdbDatos, "CAB");
+    const QStringList det = anexos::Filas(gdbDatos, "DET");
+
+    const auto clic = [](Frm0782 &forma, const char *nombre) {
+        QRadioButton *opcion = Control<QRadioButton>(&forma, nombre);
+        MuestraPestanasDe(opcion);
+        Clic(opcion);
+        EXPECT_TRUE(opcion->isChecked()) << nombre;
+    };
+    const auto salirCancelado = [this](Frm0782 &forma) {
+        env.messages.answer({Answer::Cancel});
+        QTest::mouseClick(Control<QPushButton>(&forma, "Cmdgeneral", 2), Qt::LeftButton);
+        EXPECT_EQ(env.messages.texts(), QStringList{kPreguntaSalir});
+        EXPECT_TRUE(forma.isVisible());
+        env.messages.clear();
+    };
+    struct Caso
+    {
+        const char *que;
+        std::function<void(Frm0782 &)> hace;
+    };
+    const Caso casos[] = {
+        {"Personal, then Soc. Conyugal again",
+         [&](Frm0782 &forma) {
+             clic(forma, "optPor_1");
+             clic(forma, "optPor_2");
+         }},
+        {"Personal, Salir cancelled, then Soc. Conyugal again",
+         [&](Frm0782 &forma) {
+             clic(forma, "optPor_1");
+             salirCancelado(forma);
+             clic(forma, "optPor_2");
+         }},
+        {"Cheque, then Efectivo again",
+         [&](Frm0782 &forma) {
+             clic(forma, "optCheque");
+             clic(forma, "optEfectivo");
+         }},
+        // The bank and the number stay in the control, but cash stores neither.
+        {"Cheque with a bank and a number, then Efectivo again",
+         [&](Frm0782 &forma) {
+             clic(forma, "optCheque");
+             auto *banco = Control<QComboBox>(&forma, "cboBanco");
+             prueba::EligeConFlechas(banco, prueba::IndiceDeCodigo(banco, "02"));
+             auto *numero = Control<QLineEdit>(&forma, "txtNumCheque");
+             numero->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(numero, "123");
+             EXPECT_EQ(numero->text(), "123");
+             clic(forma, "optEfectivo");
+         }},
+        {"a telephone typed and erased again",
+         [](Frm0782 &forma) {
+             auto *telefono = Control<QLineEdit>(&forma, "TxtTelefono");
+             MuestraPestanasDe(telefono);
+             telefono->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(telefono, Qt::Key_End);
+             QTest::keyClick(telefono, Qt::Key_9);
+             QTest::keyClick(telefono, Qt::Key_Backspace);
+             EXPECT_EQ(telefono->text(), "0123456");
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        f = AbreOtraVez();
+        c.hace(*f);
+        EXPECT_FALSE(f->HayCambios());
+        QTest::mouseClick(Control<QPushButton>(f, "Cmdgeneral", 2), Qt::LeftButton);
+        EXPECT_EQ(env.messages.texts(), QStringList());
+        EXPECT_FALSE(f->isVisible());
+        f.reset();
+
+        // Saved all the same, the return's rows are the ones it had.
+        f = AbreOtraVez();
+        c.hace(*f);
+        f->Cmdgeneral_Click(1);
+        EXPECT_TRUE(env.messages.last().text.contains("grabada"))
+            << env.messages.texts().join('|').toStdString();
+        EXPECT_EQ(anexos::Filas(gdbDatos, "CAB"), cab);
+        EXPECT_EQ(anexos::Filas(gdbDatos, "DET"), det);
+        f.reset();
+    }
 }
 
 // A choice in a list is heard whatever runs around it: a handler of the list

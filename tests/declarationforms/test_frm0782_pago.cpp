@@ -33,7 +33,7 @@ TEST_F(FormaDePago, OffersTheFamilysBanksForAChequePayment)
 
 // The cheque number takes a paste as its keys would take the text: the first
 // line, only what a key types, within its 15 characters, whatever road the
-// paste takes; and the paste is a change of the return.
+// paste takes; and the payment hands Grabar the number pasted.
 TEST_F(FormaDePago, APasteIntoTheChequeNumberBringsOnlyWhatKeysCouldType)
 {
     FormaDePagoVUK *pago = Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1");
@@ -64,11 +64,9 @@ TEST_F(FormaDePago, APasteIntoTheChequeNumberBringsOnlyWhatKeysCouldType)
             SCOPED_TRACE(std::string(nombre) + ": " + c.portapapeles.toStdString());
             numero->clear();
             numero->setFocus();
-            forma->Modificado = false;
             QApplication::clipboard()->setText(c.portapapeles);
             pega();
             EXPECT_EQ(numero->text(), c.llega);
             EXPECT_EQ(pago->numcheque(), c.llega);
-            EXPECT_TRUE(forma->Modificado);
         }
 }

@@ -166,9 +166,8 @@ TEST_F(Fide762Test, ModificarChangesTheRowItWasOpenedOnAndAFailingYesKeepsTheWin
         EXPECT_EQ(v.TxtNumDoc1->text(), "87654321");
         // A list that falls to another item does not move the save to another row.
         v.CboFideicomitente->setCurrentIndex(0);
-        gbModificado = false;
         Escribe(v.TxtMtoSaldo, "0");
-        EXPECT_TRUE(gbModificado); // the amount counts as a change
+        EXPECT_TRUE(v.HayCambios()); // another amount is a change
         env.messages.answer({Answer::Yes});
         v.boton(1)->click(); // Yes, but the balance is refused: the window stays
         EXPECT_TRUE(v.isVisible());

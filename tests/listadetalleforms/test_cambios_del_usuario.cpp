@@ -28,6 +28,8 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <algorithm>
+
 using anexos::Fila;
 using anexos::Modo;
 
@@ -110,9 +112,11 @@ struct Caso
     std::function<Fila()> fila;
     Fila contexto;
     const char *salir;
-    // The controls the user can change in the window as it opens.
+    // The controls the user can change in the window as it opens, and those
+    // of them whose value it does not store.
     QStringList controles;
     std::function<void(QWidget &)> prepara = {};
+    QStringList sinGuardar = {};
 };
 
 void PrintTo(const Caso &c, std::ostream *os)
@@ -235,7 +239,8 @@ std::vector<Caso> Casos()
           "TxtRazon",
           "CboPatrimonio",
           "TxtMtoSaldo"}},
-        // A RUC frees the choice between a razón social and a name.
+        // A RUC frees the choice between a razón social and a name; the name
+        // chosen empties the razón social typed.
         {"FideicomisoAnteriorConRuc",
          "FrmFideicomiso",
          {},
@@ -259,6 +264,12 @@ std::vector<Caso> Casos()
          [](QWidget &w) {
              EligeConTeclas(w.findChild<QComboBox *>("CboFideicomitente"), "06");
              EligeConTeclas(w.findChild<QComboBox *>("cboBeneficiario"), "06");
+             for (const char *razon : {"TxtRazon1", "TxtRazon"}) {
+                 auto *caja = w.findChild<QLineEdit *>(QLatin1String(razon));
+                 caja->setFocus(Qt::TabFocusReason);
+                 QTest::keyClicks(caja, "SOL");
+                 EXPECT_EQ(caja->text(), "SOL") << razon;
+             }
          }},
         {"FideicomisoAnteriorGuardado",
          "FrmFideicomiso",
@@ -275,7 +286,10 @@ std::vector<Caso> Casos()
          [fideicomiso] { return PrimeraFila(anexos::TablaAnexo(fideicomiso).Seleccion()); },
          {},
          "CmdFideicomiso_1",
-         {"optDesc1_1", "TxtMtoSaldo"}},
+         {"optDesc1_1", "TxtMtoSaldo"},
+         {},
+         // A stored row keeps the names it was stored with.
+         {"optDesc1_1"}},
         {"ExtranjeroNuevo",
          "FrmExtranjero",
          {},
@@ -368,6 +382,7 @@ TEST_P(CambiosDelUsuario, EveryChangeOfTheUserMarksTheWindowAndTheProgramsNone)
     v.desmarca = CargaComoEsta;
     v.salir = QString::fromLatin1(c.salir);
     v.prepara = c.prepara;
+    v.sinGuardar = c.sinGuardar;
     QStringList recorridos = prueba::RecorreVentana(v, env.messages);
     QStringList esperados = c.controles;
     recorridos.sort();
@@ -381,6 +396,64 @@ INSTANTIATE_TEST_SUITE_P(Ventanas,
                          [](const ::testing::TestParamInfo<Caso> &i) {
                              return std::string(i.param.nombre);
                          });
+
+// A key typed at the start of a box and erased again with Backspace: the
+// window holds what it opened with, marks nothing where its rules count no
+// key, and closes on Salir without a word.
+TEST_F(VentanasQuePreguntan, AValueTypedAndErasedAgainAsksNothingOnSalir)
+{
+    const QList<QPair<const char *, const char *>> vueltas{
+        {"FideicomisoNuevo", "TxtMtoSaldo"},
+        {"FideicomisoGuardado", "TxtMtoSaldo"},
+        {"FideicomisoGuardado", "txtDesOtros_0"},
+        {"CreditoExteriorNuevo", "TxtMtoSaldo"},
+        {"CreditoExteriorGuardado", "TxtMtoSaldo"},
+        {"ReciboNuevo", "MkePeriodo"},
+        {"AgenteGuardado", "txtNombre_3"},
+    };
+    const std::vector<Caso> casos = Casos();
+    for (const auto &[nombre, control] : vueltas) {
+        SCOPED_TRACE(std::string(nombre) + ", " + control);
+        const auto caso = std::find_if(casos.cbegin(), casos.cend(), [&](const Caso &c) {
+            return std::string(c.nombre) == nombre;
+        });
+        ASSERT_NE(caso, casos.cend());
+        for (const char *t :
+             {"TMP_F0762RETDET", "TMP_F0762RETCAB", "TMP_F0762FIDEI", "TMP_F0762FEXT"})
+            Inserta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        caso->datos();
+        env.messages.clear();
+        formularios::Apertura a;
+        a.modo = caso->modo;
+        a.casilla = caso->casilla;
+        a.fila = caso->fila();
+        a.contexto = caso->contexto;
+        bool abierta = true;
+        Abre(QString::fromLatin1(caso->ventana), a, [&](QDialog &w) {
+            auto *caja = w.findChild<QLineEdit *>(QLatin1String(control));
+            ASSERT_NE(caja, nullptr);
+            caja->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QString antes = caja->displayText();
+            bool tecleada = false;
+            for (const char tecla : {'1', 'A'}) {
+                QTest::keyClick(caja, Qt::Key_Home);
+                QTest::keyClick(caja, tecla);
+                if ((tecleada = caja->displayText() != antes))
+                    break;
+            }
+            EXPECT_TRUE(tecleada) << "the box took no key";
+            QTest::keyClick(caja, Qt::Key_Backspace);
+            EXPECT_EQ(caja->displayText(), antes);
+            EXPECT_FALSE(HayCambios(w));
+            QTest::mouseClick(w.findChild<QAbstractButton *>(QLatin1String(caso->salir)),
+                              Qt::LeftButton);
+            abierta = w.isVisible();
+        });
+        EXPECT_EQ(env.messages.texts(), QStringList());
+        EXPECT_FALSE(abierta);
+    }
+}
 
 // A new row whose every value but one list's is put in by the program, the
 // window then loaded as it stands; the user chooses the list's item by one

@@ -16,7 +16,6 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "core/Globales.h"
 #include "tests/support/AnexosDePrueba.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/Entorno.h"
 
@@ -139,27 +138,28 @@ TEST_F(DetalleCamposTest, ATypedKeyMarksTheWindowChangedWhereItsRulesSay)
         // A period amount: no key at all.
         {"frmOtrasdet", otras, "MkePeriodo", '0', false},
         {"frmOtrasdet", otras, "TxtMtoRetenido", '5', false},
-        // A receipt: every key, and an edit of the period.
-        {"frmRetDet", recibo, "MkePeriodo", '0', true},
+        // A receipt: every key but the period's.
+        {"frmRetDet", recibo, "MkePeriodo", '0', false},
         {"frmRetDet", recibo, "TxtSerOri", '1', true},
         {"frmRetDet", recibo, "txtNumOri", 'x', true},
         {"frmRetDet", recibo, "mskFecEmiOri", '0', true},
         {"frmRetDet", recibo, "txtImporte", '5', true},
-        // Norms, foreign credit, the Amazon region: an edit of the text.
+        // Norms and the Amazon region: an edit of the text; the foreign
+        // credit's amount: no key at all.
         {"frmNormaDet", norma, "txtnumero", '1', true},
         {"frmNormaDet", norma, "txtAnno", 'x', false},
         {"frmNormaDet", norma, "TxtMtoRetenido", '5', true},
-        {"frmFextdet", exterior, "TxtMtoSaldo", '5', true},
+        {"frmFextdet", exterior, "TxtMtoSaldo", '5', false},
         {"frmFextdet", exterior, "TxtMtoSaldo", 'x', false},
         {"FrmDetAmazonia", amazonia, "TxtNumRUC", '2', true},
         {"FrmDetAmazonia", amazonia, "txtNombre_3", 'a', true},
         // Investments abroad, the trusts, the co-owners: every key (the newer
-        // trust's balance: an edit of the text).
+        // trust's balance and descriptions: none).
         {"FrmExtranjero", extranjero, "TxtEmpresa", '1', true},
         {"FrmExtranjero", extranjero, "TxtMtoSaldo", '5', true},
         {"FrmFide762", fide762, "TxtNumDoc", '1', true},
         {"FrmFide762", fide762, "TxtNumDoc1", '1', true},
-        {"FrmFide762", fide762, "TxtMtoSaldo", '5', true},
+        {"FrmFide762", fide762, "TxtMtoSaldo", '5', false},
         {"FrmFide762", fide762, "TxtMtoSaldo", 'x', false},
         {"FrmFideicomiso", fideicomiso, "TxtNumDoc1", '1', true},
         {"FrmFideicomiso", fideicomiso, "TxtRazon1", 'a', true},

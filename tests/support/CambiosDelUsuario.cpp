@@ -200,7 +200,10 @@ QStringList RecorreVentana(const VentanaRecorrida &v, RecordingPresenter &mensaj
             auto *control = w.findChild<QWidget *>(nombre);
             ASSERT_NE(control, nullptr);
             EXPECT_TRUE(CambiaComoUsuario(control)) << "nothing the user did changed it";
-            EXPECT_TRUE(v.marcada(w)) << "changed and not counted as a change";
+            if (v.sinGuardar.contains(nombre))
+                EXPECT_FALSE(v.marcada(w)) << "a value the window does not store counted";
+            else
+                EXPECT_TRUE(v.marcada(w)) << "changed and not counted as a change";
             Cierra(w);
         });
     }

@@ -4,7 +4,8 @@
 // that offers another item, an option not chosen, a check box), enabled and
 // shown, each changed as a user would: a key the box takes, another item of
 // the list by its arrow keys, a click on the option.  The windows that ask
-// before closing must hear every such change, and none of the program's.
+// before closing must hear every such change of what they would store, and
+// none of the program's.
 
 #include "tests/support/RecordingPresenter.h"
 
@@ -65,12 +66,17 @@ struct VentanaRecorrida
     // reach controls that only such a choice frees.  A prepared window is
     // not the untouched one: Salir is not tried on it.
     std::function<void(QWidget &)> prepara = {};
+    // The controls whose change alone changes nothing the window would store
+    // (an option that only shows one part of the row or another): the window
+    // must not count it.
+    QStringList sinGuardar = {};
 };
 
 // Opens the window untouched: it is not changed, and (unprepared) its Salir
 // closes it without a word.  Then, for each control the user can change in
 // it, opens it afresh and changes that control alone: the window must count
-// itself changed.  Returns the controls walked.
+// itself changed, unless the change alone changes nothing it would store.
+// Returns the controls walked.
 QStringList RecorreVentana(const VentanaRecorrida &v, RecordingPresenter &mensajes);
 
 } // namespace prueba

@@ -1,6 +1,7 @@
 // The middle button pastes the X selection into the declaration form's cheque
 // number as its keys would type it: the first line, only what a key types,
-// within its 15 characters; the selection stays, and the return is changed.
+// within its 15 characters; the selection stays, and the payment control
+// gives the number the box shows.
 #include "tests/declarationforms/FormularioDePrueba.h"
 
 #include "platform/forms/FormaDePagoVUK.h"
@@ -28,14 +29,14 @@ TEST_F(NumeroDeCheque, TheMiddleButtonPastesTheSelectionAsKeysWouldTypeIt)
                         "34\x7f 5"),
          QStringLiteral("1234 5")},
     };
+    auto *pago = Control<FormaDePagoVUK>(forma, "FormaDePagoVUK1");
     for (const auto &[seleccion, llega] : casos) {
         SCOPED_TRACE(seleccion.toStdString());
         numero->clear();
-        forma->Modificado = false;
         portapapeles->setText(seleccion, QClipboard::Selection);
         QTest::mouseClick(numero, Qt::MiddleButton);
         EXPECT_EQ(numero->text(), llega);
-        EXPECT_TRUE(forma->Modificado);
+        EXPECT_EQ(pago->numcheque(), llega);
         EXPECT_EQ(portapapeles->text(QClipboard::Selection), seleccion);
     }
 }

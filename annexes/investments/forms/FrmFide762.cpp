@@ -177,17 +177,20 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
 
     // Bound fields: each type list before its number or description, so that
     // showing a stored row leaves the stored number in place.  A key typed
-    // into a number or a description is a change, and so are a typed change
-    // of the balance and the choice of another item in a list.
+    // into a number marks the window changed; the descriptions, the balance
+    // and the lists mark nothing, and leaving asks about them only when what
+    // Aceptar would store differs from what the window opened with (or last
+    // saved).
+    const auto sinMarca = campos::Cambio::Ninguno;
     AgregaCombo(QStringLiteral("tip_doc_fiduciario"), cboFiduciario, true);
     AgregaTexto(QStringLiteral("num_doc_fiduciario"), TxtNumDoc, {.clave = true});
     AgregaCombo(QStringLiteral("tip_doc_fideicomitente"), CboFideicomitente, true);
     AgregaTexto(QStringLiteral("num_doc_fideicomitente"), TxtNumDoc1, {.clave = true});
     AgregaCombo(QStringLiteral("tip_patrimonio"), CboPatrimonio, true);
-    AgregaTexto(QStringLiteral("des_tip_patrimonio"), txtDesOtros[0]);
+    AgregaTexto(QStringLiteral("des_tip_patrimonio"), txtDesOtros[0], {.cambio = sinMarca});
     AgregaCombo(QStringLiteral("tip_fideicomiso"), cboFideicomiso, true);
-    AgregaTexto(QStringLiteral("des_tip_fideicomiso"), txtDesOtros[1]);
-    AgregaMonto(QStringLiteral("mto_saldo"), TxtMtoSaldo, {.cambio = campos::Cambio::Edicion});
+    AgregaTexto(QStringLiteral("des_tip_fideicomiso"), txtDesOtros[1], {.cambio = sinMarca});
+    AgregaMonto(QStringLiteral("mto_saldo"), TxtMtoSaldo, {.cambio = sinMarca});
 
     focoDuplicado = cboFideicomiso;
     ArmaChequeos(filas.at(0), filas.at(1));

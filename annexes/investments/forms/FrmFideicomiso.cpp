@@ -10,7 +10,6 @@
 #include "core/ModGen00.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMonto.h"
-#include "core/forms/Elecciones.h"
 #include "core/forms/mod_Combo.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
@@ -205,9 +204,9 @@ QGroupBox *FrmFideicomiso::ArmaParte(
         p.fraDescripcion[i] = new QGroupBox(f);
         p.fraDescripcion[i]->setObjectName(QStringLiteral("fraDescripcion%1_%2").arg(sufijo).arg(i));
         l->addWidget(p.fraDescripcion[i], 2, 0, 1, 4);
+        // The choice marks nothing: what it empties, leaving hears through
+        // what Aceptar would store.
         connect(p.optDesc[i], &QRadioButton::clicked, this, [this, &p, i] { optDesc_Click(p, i); });
-        // Choosing the other option changes what is stored of the party.
-        campos::AvisaEleccion(p.optDesc[i], [] { gbModificado = true; });
     }
     auto *lr = new QHBoxLayout(p.fraDescripcion[0]);
     p.razon = Nombre(QStringLiteral("TxtRazon") + sufijo, 40, p.fraDescripcion[0]);

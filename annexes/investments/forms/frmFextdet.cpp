@@ -71,11 +71,11 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
                                        cboPais->setCurrentIndex(i);
                                    },
                                    [this] { cboPais->setCurrentIndex(-1); }};
-    // Choosing another country is a change; the program's choices (a stored
-    // row, the emptying after a save) are not.
+    // Neither the country nor the amount marks the window: leaving asks when
+    // what Aceptar would store differs from what the window opened with (or
+    // last saved), so an amount typed and erased again asks nothing.
     AgregaCampo(campoPais);
-    // A changed amount is a change to ask about on closing.
-    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo, {.cambio = campos::Cambio::Edicion});
+    AgregaMonto(QStringLiteral("mto_retenido"), TxtMtoSaldo, {.cambio = campos::Cambio::Ninguno});
 
     AgregaChequeo({[this] { return cboPais->currentIndex() < 0; },
                    QStringLiteral("Debe selecionar el país o territorio"),

@@ -138,14 +138,14 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     CboTipo = m_documento->tipo;
     CboTipo->setFixedWidth(110);
     txtDescDoc1 = m_documento->nombre;
-    // Typing the number or a name marks the agent changed, so leaving asks
-    // (another type is heard by HayCambios); the number takes the keys of the
-    // chosen type, a name a name's characters, both in upper case.
-    const auto cambia = [this] { Modificado = true; };
+    // Every key typed into the number marks the agent changed, so leaving
+    // asks; a name or another type marks nothing, and is heard by HayCambios
+    // (a name typed and erased again is no change).  The number takes the
+    // keys of the chosen type, a name a name's characters, both in upper case.
     txtrucdes = m_documento->numero;
     // The number guards Shift+Insert only; the names have no paste guard.
     txtrucdes->FijaGuarda(campos::Via::ShiftInsert);
-    campos::AvisaCambios(txtrucdes, campos::Cambio::Tecla, cambia);
+    campos::AvisaCambios(txtrucdes, campos::Cambio::Tecla, [this] { Modificado = true; });
     id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
     id->addWidget(CboTipo, 0, 1);
     id->addWidget(txtDescDoc1, 0, 2, 1, 2);
@@ -169,7 +169,6 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
         t->setObjectName(QStringLiteral("txtNombre_%1").arg(i));
         t->FijaLimite(i == 3 ? 40 : 20);
         t->FijaGuarda(campos::SinGuarda);
-        campos::AvisaCambios(t, campos::Cambio::Tecla, cambia);
         txtNombre.insert(i, t);
     }
     razon->addWidget(txtNombre[3]);

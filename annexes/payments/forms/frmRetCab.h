@@ -49,8 +49,8 @@ public:
     explicit frmRetCab(const anexos::Apertura &apertura, QWidget *padre = nullptr);
 
     QString Casilla;
-    // The agent was marked changed here (its lines, or the user's number or
-    // names); Salir reads it through HayCambios.
+    // The agent was marked changed here (its lines, or a key typed into its
+    // number); Salir reads it through HayCambios.
     bool Modificado = false;
     // Whether the agent holds a change to ask about on leaving: a mark
     // (Modificado), or the agent Aceptar would store (type, number, names)

@@ -126,8 +126,10 @@ void frmRetDet::Enlaza()
 {
     const bool consolidado = m_agente.consolidado();
     // The receipt's key, in the table's order, and its amount.  A key typed
-    // into the series, the number, the date or the amount is a change, and so
-    // are an edit of the period and the choice of another type.
+    // into the series, the number, the date or the amount marks the line
+    // changed; the period and the type mark nothing, and leaving asks about
+    // them only when the line Aceptar would store differs from the one the
+    // window opened with (or last saved).
     AgregaCampo({QStringLiteral("per_tri"),
                  MkePeriodo,
                  true,
@@ -136,7 +138,7 @@ void frmRetDet::Enlaza()
                      MkePeriodo->FijaText(lineasagente::PeriodoEnCaja(m_apertura.fila));
                  },
                  [this] { MkePeriodo->clear(); },
-                 campos::Cambio::Edicion});
+                 campos::Cambio::Ninguno});
     AgregaCampo(
         {QStringLiteral("tip_cp"),
          CmbRetencion,

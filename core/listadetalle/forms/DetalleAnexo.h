@@ -18,6 +18,8 @@
 // and ValoresDatos) against what it held when it loaded or last saved and
 // stayed open (HayCambios): a list's item is heard there, whatever road
 // chose it, and a value changed and changed back counts only if it marked.
+// A box whose keys the window's rules do not count is bound without a mark
+// (Cambio::Ninguno): the comparison alone decides there.
 // At Aceptar, before the window's own checks, every bound box the user can
 // type into is checked again (a text the program set around the keys is not
 // trusted): a filtered box must hold only what its filter lets through, an
