@@ -1,5 +1,7 @@
-// A paste of 100,000 characters and of 1 MiB (digits, and a mixed text with
-// accents to compose) by Shift+Insert into each kind of box the user can
+// A paste of 100,000 characters and of 1 MiB (digits; a mixed text with
+// accents to compose; and two texts without a basic Latin character: a
+// letter with a run of alternating accents, and Hangul letters that compose
+// into syllables) by Shift+Insert into each kind of box the user can
 // paste into: a box without a filter or limit of its own (a
 // folder path), a filtered one (digits, as the page range), the amount box
 // and the masked box (a date), each timed with the repaint that follows and
@@ -34,17 +36,34 @@ QString Digitos(qsizetype largo)
     return t;
 }
 
-// What a user may have selected in a document: digits among letters, signs,
-// tabs and letters with their accents apart, which the paste composes.
-QString Mezcla(qsizetype largo)
+// `largo` characters: `inicio`, then `trozo` again and again.
+QString Repite(const QString &inicio, const QString &trozo, qsizetype largo)
 {
-    const QString trozo = QString::fromUtf8("12a.3-4\t5/N\u0303U\u0301\uff16789 ");
-    QString t;
+    QString t = inicio;
     t.reserve(largo + trozo.size());
     while (t.size() < largo)
         t += trozo;
     t.truncate(largo);
     return t;
+}
+
+// What a user may have selected in a document: digits among letters, signs,
+// tabs and letters with their accents apart, which the paste composes.
+QString Mezcla(qsizetype largo)
+{
+    return Repite({}, QString::fromUtf8("12a.3-4\t5/N\u0303U\u0301\uff16789 "), largo);
+}
+
+// A letter, then accents of two kinds one after the other.
+QString Acentos(qsizetype largo)
+{
+    return Repite(QStringLiteral("\u00e1"), QStringLiteral("\u0301\u0323"), largo);
+}
+
+// Hangul letters, three and two to a syllable.
+QString Hangul(qsizetype largo)
+{
+    return Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), largo);
 }
 
 // The median milliseconds of a paste by Shift+Insert into the box, emptied
@@ -104,7 +123,10 @@ int main(int argc, char **argv)
 
     bool dentro = true;
     const QList<QPair<const char *, QString (*)(qsizetype)>> textos{{"digits", Digitos},
-                                                                    {"mixed text", Mezcla}};
+                                                                    {"mixed text", Mezcla},
+                                                                    {"a letter and accents",
+                                                                     Acentos},
+                                                                    {"Hangul letters", Hangul}};
     for (const auto &[clase, hazTexto] : textos)
         for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20}) {
             const QString texto = hazTexto(largo);

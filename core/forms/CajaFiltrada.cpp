@@ -41,19 +41,31 @@ public:
 };
 
 // The actions of a text box's edit menu, by Qt's own text (its catalogue
-// gives both the menu's words and these), and the name each takes.
-const QList<QPair<const char *, const char *>> &AccionesDeEdicion()
+// gives both the menu's words and these), the name each takes and the key
+// that does it.
+struct AccionDeEdicion
 {
-    static const QList<QPair<const char *, const char *>> acciones{
-        {"&Undo", "Deshacer"},
-        {"&Redo", "Rehacer"},
-        {"Cu&t", "Cortar"},
-        {"&Copy", "Copiar"},
-        {"&Paste", "Pegar"},
-        {"Delete", "Borrar"},
-        {"Select All", "SeleccionarTodo"},
+    const char *fuente;
+    const char *nombre;
+    QKeySequence::StandardKey tecla;
+};
+const QList<AccionDeEdicion> &AccionesDeEdicion()
+{
+    static const QList<AccionDeEdicion> acciones{
+        {"&Undo", "Deshacer", QKeySequence::Undo},
+        {"&Redo", "Rehacer", QKeySequence::Redo},
+        {"Cu&t", "Cortar", QKeySequence::Cut},
+        {"&Copy", "Copiar", QKeySequence::Copy},
+        {"&Paste", "Pegar", QKeySequence::Paste},
+        {"Delete", "Borrar", QKeySequence::UnknownKey},
+        {"Select All", "SeleccionarTodo", QKeySequence::SelectAll},
     };
     return acciones;
+}
+
+QString NombreDeTecla(const QKeySequence &tecla)
+{
+    return tecla.toString(QKeySequence::NativeText);
 }
 } // namespace
 
@@ -74,7 +86,7 @@ int CajaFiltrada::Tecla(int codigo) const
 {
     if (mayusculas)
         libreria().TeclaMayuscula(codigo);
-    return filtro ? filtro(codigo) : codigo;
+    return filtro ? filtro(codigo, Escrito()) : codigo;
 }
 
 void CajaFiltrada::FijaGuarda(Guarda guarda)
@@ -85,6 +97,7 @@ void CajaFiltrada::FijaGuarda(Guarda guarda)
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
     m_recienEntrada = false;
+    RecuerdaTextoDelPrograma();
     if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
         if (m_guarda.testFlag(Via::ShiftInsert))
             VaciaPortapapeles();
@@ -136,7 +149,29 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
     }
     const int codigo = CodigoTecla(e);
     if (!EsTecleable(codigo)) {
-        QLineEdit::keyPressEvent(e); // arrows, Home, End, Delete, Tab, copy
+        // Arrows, Home, End, Delete, Tab, copy: keys that type nothing.  One
+        // whose text is no character the box types (half of a pair, a
+        // character of no kind) goes on without it, so that nothing is typed
+        // around the filter.
+        const QString textoDeTecla = e->text();
+        if (std::all_of(textoDeTecla.cbegin(), textoDeTecla.cend(), [](QChar c) {
+                return c.category() == QChar::Other_Control;
+            })) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        QKeyEvent sinTexto(e->type(),
+                           e->key(),
+                           e->modifiers(),
+                           e->nativeScanCode(),
+                           e->nativeVirtualKey(),
+                           e->nativeModifiers(),
+                           QString(),
+                           e->isAutoRepeat(),
+                           e->count(),
+                           e->device());
+        QLineEdit::keyPressEvent(&sinTexto);
+        e->setAccepted(sinTexto.isAccepted());
         return;
     }
     if (antesDeTecla && antesDeTecla(codigo))
@@ -157,8 +192,8 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         return;
     }
     const int k = Tecla(codigo);
-    if (k != 0 && k != 13 && k != 8 && !isReadOnly())
-        Teclea(QChar(k));
+    if (EsTecleable(k) && k != 13 && k != 8 && !isReadOnly())
+        Teclea(char32_t(k));
 }
 
 bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
@@ -188,19 +223,22 @@ bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
     return true;
 }
 
-void CajaFiltrada::Teclea(QChar c)
+void CajaFiltrada::Teclea(char32_t c)
 {
-    if (c.unicode() == 8) {
+    if (c == 8) {
         backspace();
         return;
     }
+    const QString tecla = QString::fromUcs4(&c, 1);
     const bool reemplaza = !provisional.isEmpty() && text() == provisional;
     const qsizetype queda = reemplaza ? 0 : text().size() - selectedText().size();
-    if (m_limite > 0 && queda + 1 > m_limite)
+    // Within the limit, and a character of two halves whole or not at all.
+    if ((m_limite > 0 && queda + tecla.size() > m_limite)
+        || (inputMask().isEmpty() && queda + tecla.size() > maxLength()))
         return;
     if (reemplaza)
         selectAll();
-    insert(QString(c));
+    insert(tecla);
 }
 
 void CajaFiltrada::focusInEvent(QFocusEvent *e)
@@ -291,6 +329,7 @@ void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
     const Via via = e->reason() == QContextMenuEvent::Mouse ? Via::BotonDerecho : Via::TeclaMenu;
     if (m_guarda.testFlag(via))
         return;
+    RecuerdaTextoDelPrograma();
     // The text box's own edit menu, its paste taking the box's road.
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     PreparaMenuEdicion(menu.get());
@@ -308,9 +347,12 @@ void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
             continue;
         const QString texto = a->text().section(QLatin1Char('\t'), 0, 0);
         QString nombre;
-        for (const auto &[fuente, propio] : AccionesDeEdicion())
-            if (texto == QLineEdit::tr(fuente))
-                nombre = QLatin1String(propio);
+        QString tecla;
+        for (const AccionDeEdicion &accion : AccionesDeEdicion())
+            if (texto == QLineEdit::tr(accion.fuente)) {
+                nombre = QLatin1String(accion.nombre);
+                tecla = NombreDeTecla(QKeySequence::keyBindings(accion.tecla).value(0));
+            }
         const bool borra = nombre == QLatin1String("Cortar") || nombre == QLatin1String("Borrar");
         if (nombre.isEmpty() || (borra && !borraConSupr)) {
             // Not one of the edits this box knows (it could be Qt's paste
@@ -320,6 +362,15 @@ void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
             continue;
         }
         a->setObjectName(nombre);
+        // Each item names the key that does it in the box, whatever the
+        // platform shows beside a menu's items.  A box that drops the paste
+        // shortcut names no key that does nothing: Shift+Insert where that
+        // pastes, or none.
+        if (nombre == QLatin1String("Pegar") && ConFiltro())
+            tecla = m_guarda.testFlag(Via::ShiftInsert)
+                        ? QString()
+                        : NombreDeTecla(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+        a->setText(tecla.isEmpty() ? texto : texto + QLatin1Char('\t') + tecla);
         // Paste, undo and redo take the box's own roads.
         void (CajaFiltrada::*propia)() = nullptr;
         if (nombre == QLatin1String("Deshacer"))
@@ -332,15 +383,9 @@ void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
             continue;
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, propia);
-        // A box that drops the paste shortcut names no key that does
-        // nothing: Shift+Insert where that pastes, or none.
-        if (propia == &CajaFiltrada::PegaDelMenu && ConFiltro())
-            a->setText(texto
-                       + (m_guarda.testFlag(Via::ShiftInsert)
-                              ? QString()
-                              : QLatin1Char('\t')
-                                    + QKeySequence(Qt::SHIFT | Qt::Key_Insert)
-                                          .toString(QKeySequence::NativeText)));
+        // Undo and redo are offered only where they would bring a text back.
+        if (propia != &CajaFiltrada::PegaDelMenu && a->isEnabled())
+            a->setEnabled(PasoPosible(propia == &CajaFiltrada::Deshace));
     }
 }
 
@@ -372,17 +417,23 @@ void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)
 
 CajaFiltrada::Filtro FiltroDigitos()
 {
-    return [](int c) { return libreria().FiltraTeclaNumero(c, false, false, false); };
+    return [](int c, const CajaFiltrada::Escritura &) {
+        return libreria().FiltraTeclaNumero(c, false, false, false);
+    };
 }
 
 CajaFiltrada::Filtro FiltroAlfanumerico(bool separadores, bool letrasEspanolas)
 {
-    return [=](int c) { return libreria().FiltraTeclaAlfanum(c, separadores, letrasEspanolas); };
+    return [=](int c, const CajaFiltrada::Escritura &) {
+        return libreria().FiltraTeclaAlfanum(c, separadores, letrasEspanolas);
+    };
 }
 
 CajaFiltrada::Filtro FiltroNombre(bool digitos)
 {
-    return [=](int c) { return libreria().FiltraTeclaNombre(c, digitos); };
+    return [=](int c, const CajaFiltrada::Escritura &) {
+        return libreria().FiltraTeclaNombre(c, digitos);
+    };
 }
 
 } // namespace campos

@@ -5,7 +5,9 @@
 // a filter of the family component: every key typed is first announced
 // (tecleada: see AvisaCambios for how a window learns of changes), Enter moves
 // on (or does what the window asks of it), the key can be upper-cased first,
-// and whatever the filter drops (answers 0) is not typed.  Dropped and
+// and whatever the filter drops (answers 0) is not typed: a key is judged by
+// its whole character, one beyond 16 bits too, and no key's text reaches the
+// text box unjudged.  Dropped and
 // composed text are refused.  The keys of the edits its edit menu offers
 // (undo, redo, cut, copy, select all) do what the menu's items do, in every
 // box: they only take away or bring back text the box held.  The paste
@@ -20,13 +22,14 @@
 // empties the clipboard so that nothing is pasted: Shift+Insert, the
 // context-menu key, the right button.  A road the guard leaves open pastes
 // the clipboard's first line where the cursor is, brought to its composed
-// form first (a letter and its combining accent are one letter, as a key
-// types it), and takes of it what the box's keys would type, character by
-// character: through the filter, which judges each one against the text
-// typed before it, and within the limit, where it stops (a box never holds
-// what its keys could not type).  What it takes goes in as one edit, one
-// undo step, with one change notice, so a paste of any size costs about what
-// a plain text box's paste costs.  Or the road opens the text box's edit
+// form (a letter and its combining accent are one letter, as a key types it)
+// a bounded piece at a time (Composicion.h), and takes of it what the box's
+// keys would type, character by whole character: through the filter, which
+// judges each one against the text typed before it, and within the limit,
+// where it stops (a box never holds what its keys could not type).  What it
+// takes goes in as one edit, one undo step, with one change notice, so a
+// paste of any text and any size costs about what a plain text box's paste
+// costs.  Or the road opens the text box's edit
 // menu (Qt's own, in the program's language), whose paste takes that same
 // road; a menu whose paste is not found has none, and where the box drops
 // the paste shortcut its paste names no key but Shift+Insert, where that
@@ -38,7 +41,10 @@
 // Undo and redo bring back only a text the box's rules take as they stand
 // now (its filter and its limit may have changed since: the document-type
 // row's number follows the chosen type); one that they refuse is not brought
-// back, and the undo history stays where it was.
+// back, and the undo history stays where it was.  The text the program put
+// in the box, where its history starts, is always brought back, whatever
+// its keys could type (a payer's name with a comma).  The edit menu offers
+// undo and redo only where they would bring something back.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -77,8 +83,34 @@ class CajaFiltrada : public QLineEdit
 {
     Q_OBJECT
 public:
-    // The filter: the character code to type, 0 to drop it.
-    using Filtro = std::function<int(int codigo)>;
+    // The text a key is typed into, as the key finds it: what stands before
+    // the place it goes, the selection it replaces (empty at a cursor) and
+    // what stands after.  While a paste is worked out it is the text typed so
+    // far, not the box's text, which still holds the text before the paste.
+    class Escritura
+    {
+    public:
+        // The box's text, the key going in at [inicio, fin).
+        Escritura(const QString &texto, qsizetype inicio, qsizetype fin);
+        // Pieces held by whoever types them.
+        Escritura(QStringView antes, QStringView seleccion, QStringView despues);
+        Escritura(const Escritura &) = delete;
+        Escritura &operator=(const Escritura &) = delete;
+
+        QStringView Antes() const { return m_antes; }
+        QStringView Seleccion() const { return m_seleccion; }
+        QStringView Despues() const { return m_despues; }
+        // The text the key leaves in place: all but the selection.
+        QString Resto() const;
+
+    private:
+        QString m_propio;
+        QStringView m_antes, m_seleccion, m_despues;
+    };
+    // The filter: the character code to type (a whole character, one beyond
+    // 16 bits too), 0 to drop it.  A filter that weighs the text around the
+    // key judges it by `escrito`, never by the box's own text or cursor.
+    using Filtro = std::function<int(int codigo, const Escritura &escrito)>;
     explicit CajaFiltrada(QWidget *parent = nullptr);
     CajaFiltrada(Filtro filtro, bool mayusculas, QWidget *parent = nullptr);
 
@@ -127,29 +159,18 @@ public:
     int Limite() const { return m_limite; }
     void FijaLimite(int limite) { m_limite = limite; }
     // Types one character (8 erases one) as a key would, within the limits.
-    void Teclea(QChar c);
+    void Teclea(char32_t c);
 
-    // The key as the box takes it (upper-cased, filtered); 0 when dropped.
-    // A filter that weighs the text around the key reads it from Escrito().
+    // The key as the box takes it (upper-cased, filtered against the text as
+    // the key finds it); 0 when dropped.
     int Tecla(int codigo) const;
     // The text as the next key finds it: while a paste or a check types a
     // text, the text typed so far.  For a box without an input mask.
-    struct Escritura
-    {
-        QString texto;
-        // What the key replaces: [inicio, fin), the cursor when they meet.
-        qsizetype inicio = 0;
-        qsizetype fin = 0;
-        QString Seleccion() const { return texto.mid(inicio, fin - inicio); }
-    };
     Escritura Escrito() const;
     // Every character of the text is one the keys could type, each judged
     // against the text before it (checked again when the row is saved: text
     // set around the keys is not trusted).  The limit is not weighed here.
-    bool ContenidoValido() const { return Tecleable(text()); }
-    // The keys could type the text into the empty box: every character, and
-    // within the limit.
-    bool Admite(const QString &texto) const;
+    bool ContenidoValido() const { return Tecleable({}, text(), {}); }
 
 Q_SIGNALS:
     // A key was typed (Enter, Backspace, a character, also one the filter
@@ -187,7 +208,12 @@ private:
     bool AccionDeMenu(QKeyEvent *e);
     // The text the keys would leave, typed over a copy of the box's text.
     class Tecleo;
-    bool Tecleable(const QString &texto) const;
+    // The keys could type `texto` between `antes` and `despues`.
+    bool Tecleable(QStringView antes, QStringView texto, QStringView despues) const;
+    // A text undo or redo may bring back: the program's own, or one the keys
+    // could have made of it, what differs from it typed by the rules as they
+    // stand and within the limit.
+    bool Recuperable(const QString &texto) const;
     void PegaEnMascara(const QString &linea);
     // The box's mask, text, cursor and selection in a copy.
     void CopiaMascara(QLineEdit *copia) const;
@@ -195,11 +221,21 @@ private:
     // cursor does.
     void SeparaDeshacer();
     void RecuperaSiAdmite(bool deshacer);
+    // Takes the step unheard; true when the box may keep what it brought.
+    bool Paso(bool deshacer);
+    // Before the user acts: a box without an undo history holds the text the
+    // program put there.
+    void RecuerdaTextoDelPrograma();
+    // Whether an undo (or redo) would bring a text back, found by taking the
+    // step unheard and back again.
+    bool PasoPosible(bool deshacer);
     // Tells an edit made unheard as the user's edit is told: textEdited,
     // then textChanged, with the text as it stands.
     void AnunciaEdicion();
     void PegaDelMenu() { Pega(); }
     int m_limite = 0;
+    // The text the program put in the box, where its undo history starts.
+    QString m_delPrograma;
     // The typing under way over a copy of the text (a paste, a check).
     mutable const Tecleo *m_tecleo = nullptr;
     Guarda m_guarda = GuardaDetalle;
@@ -218,14 +254,15 @@ enum class Cambio {
     // Nothing (the window's own choices may be).
     Ninguno,
 };
-// The one way a window learns that the user changed a box: `marca` runs as
-// `cambio` says.  An edit is any change the user makes to the text, by
-// whatever road (a key, Delete, cut, paste, undo, the edit menu, the middle
-// button); a text the program sets is none.  `marca` may run more than once
-// for one key (the key, then its edit): it marks, it does not count.  A box
-// that is not a filtered one announces no keys: for it Tecla is Edicion.  The
-// choices made in options are told by AvisaEleccion (Elecciones.h); a list's
-// item by what its window would store.
+// How a window marks a box changed where its rules count the user's keys or
+// edits there: `marca` runs as `cambio` says.  An edit is any change the
+// user makes to the text, by whatever road (a key, Delete, cut, paste, undo,
+// the edit menu, the middle button); a text the program sets is none.
+// `marca` may run more than once for one key (the key, then its edit): it
+// marks, it does not count.  A box that is not a filtered one announces no
+// keys: for it Tecla is Edicion.  An option marks through AvisaEleccion
+// (Elecciones.h) where the window's rules count it; any other change, a
+// list's item included, is heard by what the window would store.
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
 
 // A right click on the control (a button of a window whose guard reaches its

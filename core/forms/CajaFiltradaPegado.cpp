@@ -2,6 +2,9 @@
 // worked out away from the box and put in as one edit.
 #include "core/forms/CajaFiltrada.h"
 
+#include "core/Composicion.h"
+#include "core/forms/CodigoTecla.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QScopedValueRollback>
@@ -23,120 +26,141 @@ QString PrimeraLinea(QString texto)
     return texto;
 }
 
-// Runs `teclea` on each character of the line in its composed form (a letter
-// and its combining accent are the one letter a key types) until it answers
-// false.  The line is composed a piece at a time, each piece ending before a
-// character of the basic Latin set (nothing composes across one), so that
-// only what is typed is composed: a long line of many accents composed at
-// once costs far more than its length.
-template<class Teclea>
-void RecorreCompuesto(QStringView linea, Teclea &&teclea)
+// A whole character as text.
+QString Texto(char32_t c)
 {
-    constexpr qsizetype kTrozo = 256;
-    while (!linea.isEmpty()) {
-        qsizetype corte = qMin(kTrozo, linea.size());
-        while (corte < linea.size() && linea.at(corte).unicode() >= 0x80)
-            ++corte;
-        const QString trozo = linea.left(corte).toString().normalized(QString::NormalizationForm_C);
-        for (const QChar ch : trozo)
-            if (!teclea(ch))
-                return;
-        linea = linea.mid(corte);
-    }
+    return QString::fromUcs4(&c, 1);
 }
 
 } // namespace
 
 // A text typed key by key away from the box, over a copy of its text: what
-// stands before the place the keys type at, what they typed there, what
-// stands after it, and the selection the first key replaces.  The filters
-// read it through Escrito() while it is typed.
+// stands before the place the keys type at, with what they typed there at its
+// end, the selection the first key replaces, and what stands after it.  The
+// filters judge each key against it.
 class CajaFiltrada::Tecleo
 {
 public:
     explicit Tecleo(const Escritura &e)
-        : antes(e.texto.left(e.inicio))
-        , seleccion(e.texto.mid(e.inicio, e.fin - e.inicio))
-        , despues(e.texto.mid(e.fin))
+        : antes(e.Antes().toString())
+        , seleccion(e.Seleccion().toString())
+        , despues(e.Despues().toString())
+        , inicio(antes.size())
     {}
 
-    Escritura Escrito() const
-    {
-        Escritura e;
-        e.texto = antes + tecleado + seleccion + despues;
-        e.inicio = antes.size() + tecleado.size();
-        e.fin = e.inicio + seleccion.size();
-        return e;
-    }
+    Escritura Escrito() const { return Escritura(antes, seleccion, despues); }
+    QStringView Tecleado() const { return QStringView(antes).mid(inicio); }
     // The text stands for nothing typed yet: the next key replaces it.
     bool EsProvisional(const QString &provisional) const
     {
         return !provisional.isEmpty()
-               && antes.size() + tecleado.size() + seleccion.size() + despues.size()
-                      == provisional.size()
-               && Escrito().texto == provisional;
+               && antes.size() + seleccion.size() + despues.size() == provisional.size()
+               && antes + seleccion + despues == provisional;
     }
     // How long the text is once the next key has replaced what it replaces,
     // but for the key itself.
     qsizetype LargoAlTeclear(const QString &provisional) const
     {
-        return EsProvisional(provisional) ? 0 : antes.size() + tecleado.size() + despues.size();
+        return EsProvisional(provisional) ? 0 : antes.size() + despues.size();
     }
-    void Escribe(QChar c, const QString &provisional)
+    void Escribe(QStringView c, const QString &provisional)
     {
         if (EsProvisional(provisional)) {
             antes.clear();
-            tecleado.clear();
             despues.clear();
+            inicio = 0;
             reemplazaTodo = true;
         }
         seleccion.clear();
-        tecleado += c;
+        antes += c;
     }
 
-    QString antes, seleccion, tecleado, despues;
+    QString antes, seleccion, despues;
+    // Where the typed text starts in `antes`.
+    qsizetype inicio = 0;
     // The box's own text was a provisional one, replaced whole.
     bool reemplazaTodo = false;
 };
+
+CajaFiltrada::Escritura::Escritura(const QString &texto, qsizetype inicio, qsizetype fin)
+    : m_propio(texto)
+{
+    const QStringView t(m_propio);
+    m_antes = t.left(inicio);
+    m_seleccion = t.mid(inicio, fin - inicio);
+    m_despues = t.mid(fin);
+}
+
+CajaFiltrada::Escritura::Escritura(QStringView antes, QStringView seleccion, QStringView despues)
+    : m_antes(antes)
+    , m_seleccion(seleccion)
+    , m_despues(despues)
+{}
+
+QString CajaFiltrada::Escritura::Resto() const
+{
+    QString t;
+    t.reserve(m_antes.size() + m_despues.size());
+    t.append(m_antes).append(m_despues);
+    return t;
+}
 
 CajaFiltrada::Escritura CajaFiltrada::Escrito() const
 {
     if (m_tecleo)
         return m_tecleo->Escrito();
-    Escritura e;
-    e.texto = text();
-    if (hasSelectedText()) {
-        e.inicio = selectionStart();
-        e.fin = selectionEnd();
-    } else {
-        e.inicio = e.fin = cursorPosition();
-    }
-    return e;
+    if (hasSelectedText())
+        return Escritura(text(), selectionStart(), selectionEnd());
+    return Escritura(text(), cursorPosition(), cursorPosition());
 }
 
-bool CajaFiltrada::Tecleable(const QString &texto) const
+bool CajaFiltrada::Tecleable(QStringView antes, QStringView texto, QStringView despues) const
 {
-    Tecleo t{Escritura()};
+    Tecleo t{Escritura(antes, {}, despues)};
     const QScopedValueRollback<const Tecleo *> enCurso(m_tecleo, &t);
-    for (const QChar ch : texto) {
-        const int codigo = ch.unicode();
+    for (qsizetype i = 0; i < texto.size();) {
+        const texto::Caracter c = texto::CaracterEn(texto, i);
+        const int codigo = int(c.codigo);
         if (codigo == 13 || codigo == 8 || Tecla(codigo) == 0)
             return false;
         // The next character is judged against the text as it stands.
-        t.Escribe(ch, {});
+        t.Escribe(texto.mid(i, c.largo), {});
+        i += c.largo;
     }
     return true;
 }
 
-bool CajaFiltrada::Admite(const QString &texto) const
+bool CajaFiltrada::Recuperable(const QString &texto) const
 {
-    return (m_limite <= 0 || texto.size() <= m_limite) && Tecleable(texto);
+    const QString &propio = m_delPrograma;
+    if (texto == propio)
+        return true;
+    // What the edits changed of the program's text: all but the start and the
+    // end they share.
+    const qsizetype comun = qMin(texto.size(), propio.size());
+    qsizetype inicio = 0;
+    while (inicio < comun && texto.at(inicio) == propio.at(inicio))
+        ++inicio;
+    qsizetype fin = 0;
+    while (fin < comun - inicio
+           && texto.at(texto.size() - 1 - fin) == propio.at(propio.size() - 1 - fin))
+        ++fin;
+    // A character of two halves is judged whole.
+    if (inicio > 0 && texto.at(inicio - 1).isHighSurrogate())
+        --inicio;
+    if (fin > 0 && texto.at(texto.size() - fin).isLowSurrogate())
+        --fin;
+    const QStringView t(texto);
+    const bool cabe = m_limite <= 0 || texto.size() <= qMax<qsizetype>(m_limite, propio.size());
+    return cabe
+           && Tecleable(t.left(inicio), t.mid(inicio, texto.size() - inicio - fin), t.right(fin));
 }
 
 void CajaFiltrada::Pega(QClipboard::Mode modo)
 {
     if (isReadOnly())
         return;
+    RecuerdaTextoDelPrograma();
     const QClipboard *cb = QApplication::clipboard();
     const QString linea = PrimeraLinea(cb ? cb->text(modo) : QString());
     if (!inputMask().isEmpty()) {
@@ -152,22 +176,28 @@ void CajaFiltrada::Pega(QClipboard::Mode modo)
     Tecleo t(Escrito());
     {
         const QScopedValueRollback<const Tecleo *> enCurso(m_tecleo, &t);
-        RecorreCompuesto(linea, [&](QChar ch) {
-            if (t.LargoAlTeclear(provisional) >= tope)
+        texto::RecorreCompuesto(linea, [&](char32_t ch) {
+            const qsizetype largo = t.LargoAlTeclear(provisional);
+            if (largo >= tope)
                 return false;
-            const int k = ch.isPrint() ? Tecla(ch.unicode()) : 0;
-            if (k != 0 && k != 13 && k != 8)
-                t.Escribe(QChar(k), provisional);
+            const int k = EsCaracterTecleable(ch) ? Tecla(int(ch)) : 0;
+            if (!EsTecleable(k) || k == 13 || k == 8)
+                return true;
+            const QString tecla = Texto(char32_t(k));
+            // A character of two halves where only one fits is left out,
+            // as its key would be.
+            if (largo + tecla.size() <= tope)
+                t.Escribe(tecla, provisional);
             return true;
         });
     }
     // Then one edit, a step of its own in the undo history, as a paste is.
-    if (!t.tecleado.isEmpty()) {
+    if (!t.Tecleado().isEmpty()) {
         if (!hasSelectedText())
             SeparaDeshacer();
         if (t.reemplazaTodo)
             selectAll();
-        insert(t.tecleado);
+        insert(t.Tecleado().toString());
         SeparaDeshacer();
     } else if (hasSelectedText()) {
         // Nothing arrived: a paste over a selection still takes it away.
@@ -188,22 +218,26 @@ void CajaFiltrada::PegaEnMascara(const QString &linea)
     QLineEdit copia;
     CopiaMascara(&copia);
     QString efectivos, rechazados;
-    RecorreCompuesto(linea, [&](QChar ch) {
+    texto::RecorreCompuesto(linea, [&](char32_t ch) {
         if (!copia.hasSelectedText() && copia.cursorPosition() >= copia.maxLength())
             return false;
-        const int k = ch.isPrint() ? Tecla(ch.unicode()) : 0;
-        if (k == 0 || k == 13 || k == 8 || rechazados.contains(QChar(k)))
+        const int k = EsCaracterTecleable(ch) ? Tecla(int(ch)) : 0;
+        if (!EsTecleable(k) || k == 13 || k == 8)
+            return true;
+        const QString tecla = Texto(char32_t(k));
+        if (rechazados.contains(tecla))
             return true;
         const QString texto = copia.displayText();
         const int cursor = copia.cursorPosition();
         const bool seleccion = copia.hasSelectedText();
-        if (m_limite <= 0 || copia.text().size() - copia.selectedText().size() < m_limite)
-            copia.insert(QString(QChar(k)));
+        if (m_limite <= 0
+            || copia.text().size() - copia.selectedText().size() + tecla.size() <= m_limite)
+            copia.insert(tecla);
         if (copia.displayText() == texto && copia.cursorPosition() == cursor
             && copia.hasSelectedText() == seleccion) {
-            rechazados += QChar(k);
+            rechazados += tecla;
         } else {
-            efectivos += QChar(k);
+            efectivos += tecla;
             rechazados.clear();
         }
         return true;
@@ -219,8 +253,11 @@ void CajaFiltrada::PegaEnMascara(const QString &linea)
             {
                 const QSignalBlocker unaVez(this);
                 undo();
-                for (const QChar c : std::as_const(efectivos))
-                    Teclea(c);
+                for (qsizetype i = 0; i < efectivos.size();) {
+                    const texto::Caracter c = texto::CaracterEn(efectivos, i);
+                    Teclea(c.codigo);
+                    i += c.largo;
+                }
             }
             AnunciaEdicion();
         }
@@ -287,14 +324,43 @@ void CajaFiltrada::RecuperaSiAdmite(bool deshacer)
     bool admitido = true;
     {
         const QSignalBlocker sinAvisos(this);
-        deshacer ? undo() : redo();
-        admitido = text() == antes || Admite(text());
+        admitido = Paso(deshacer);
         if (!admitido)
             deshacer ? redo() : undo();
     }
-    if (admitido && text() != antes) {
+    if (admitido && text() != antes)
         AnunciaEdicion();
-    }
+}
+
+bool CajaFiltrada::Paso(bool deshacer)
+{
+    const QString antes = text();
+    deshacer ? undo() : redo();
+    return text() == antes || Recuperable(text());
+}
+
+void CajaFiltrada::RecuerdaTextoDelPrograma()
+{
+    if (!isUndoAvailable())
+        m_delPrograma = text();
+}
+
+bool CajaFiltrada::PasoPosible(bool deshacer)
+{
+    if (isReadOnly() || !(deshacer ? isUndoAvailable() : isRedoAvailable()))
+        return false;
+    const bool seleccion = hasSelectedText();
+    const int inicio = seleccion ? selectionStart() : cursorPosition();
+    const int fin = seleccion ? selectionEnd() : cursorPosition();
+    const bool cursorAlInicio = seleccion && cursorPosition() == inicio;
+    const QSignalBlocker sinAvisos(this);
+    const bool admitido = Paso(deshacer);
+    deshacer ? redo() : undo();
+    if (cursorAlInicio)
+        setSelection(fin, inicio - fin);
+    else
+        setSelection(inicio, fin - inicio);
+    return admitido;
 }
 
 void CajaFiltrada::AnunciaEdicion()

@@ -20,11 +20,9 @@ CajaMonto::CajaMonto(const montos::FormatoMonto &formatoMonto, QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Digits, and with decimals one decimal point: a second one is typed only
     // over a selected one.
-    filtro = [this](int codigo) {
+    filtro = [this](int codigo, const Escritura &e) {
         if (codigo == '.') {
-            const Escritura e = Escrito();
-            if (formato.decimales == 0
-                || (e.texto.contains(QLatin1Char('.')) && !e.Seleccion().contains(QLatin1Char('.'))))
+            if (formato.decimales == 0 || (e.Resto().contains(QLatin1Char('.'))))
                 return 0;
         }
         return libreria().FiltraTeclaNumero(codigo, formato.decimales > 0, false, false);

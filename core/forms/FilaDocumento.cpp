@@ -22,7 +22,7 @@ FilaDocumento::FilaDocumento(const Nombres &nombres, documentos::ReglaNumero reg
     nombre->setReadOnly(true);
     bloqueo::PintaBloqueado(nombre);
     const QComboBox *lista = tipo;
-    numero->filtro = [lista, regla](int tecla) {
+    numero->filtro = [lista, regla](int tecla, const CajaFiltrada::Escritura &) {
         return documentos::TeclaNumero(lista->currentText(), tecla, regla);
     };
     connect(tipo, &QComboBox::currentIndexChanged, this, [this] {

@@ -1,5 +1,7 @@
 #include "declaration/forms/CajaValor.h"
 
+#include "core/forms/CodigoTecla.h"
+
 CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     : campos::CajaFiltrada(parent)
     , m_casilla(casilla)
@@ -14,11 +16,10 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     // Every key typed goes to the form, which types what it lets through.
     antesDeTecla = [this](int codigo) {
         const int resultado = m_manejador->CajaTecla(this, codigo);
-        if (resultado != 0 && resultado != 13 && !isReadOnly()
-            && (resultado == 8 || QChar(resultado).isPrint()))
-            Teclea(QChar(resultado));
+        if (campos::EsTecleable(resultado) && resultado != 13 && !isReadOnly())
+            Teclea(char32_t(resultado));
         return true;
     };
     // Its rules, for what is weighed rather than typed.
-    filtro = [this](int codigo) { return m_manejador->CajaFiltra(this, codigo); };
+    filtro = [this](int codigo, const Escritura &) { return m_manejador->CajaFiltra(this, codigo); };
 }

@@ -124,15 +124,21 @@ void Frm0782::ConectaIdentificacion()
     // The telephone, the order number and its check digit take what their
     // KeyPress handlers let through; Enter does what the handler does with
     // it (the check digit keeps it: it must not reach the form's buttons).
-    TxtTelefono->filtro = [this](int k) { return TxtTelefono_KeyPress(k); };
+    TxtTelefono->filtro = [this](int k, const campos::CajaFiltrada::Escritura &) {
+        return TxtTelefono_KeyPress(k);
+    };
     TxtTelefono->alEnter = [this] { TxtTelefono_KeyPress(13); };
     // Every key typed in the order number changes it; "0" stands for no
     // order number yet: the first digit replaces it.
     campos::AvisaCambios(txtOrden, campos::Cambio::Tecla, [] { gbOrdenCambiado = true; });
-    txtOrden->filtro = [this](int k) { return txtOrden_KeyPress(k); };
+    txtOrden->filtro = [this](int k, const campos::CajaFiltrada::Escritura &) {
+        return txtOrden_KeyPress(k);
+    };
     txtOrden->provisional = QStringLiteral("0");
     txtOrden->alEnter = [this] { txtOrden_KeyPress(13); };
-    txtVerifica->filtro = [this](int k) { return txtVerifica_KeyPress(k); };
+    txtVerifica->filtro = [this](int k, const campos::CajaFiltrada::Escritura &) {
+        return txtVerifica_KeyPress(k);
+    };
     txtVerifica->alEnter = [] {};
 
     m_tabAnterior = tab0795->currentIndex();

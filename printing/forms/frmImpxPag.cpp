@@ -50,7 +50,7 @@ void fuenteNegrita(QWidget *w)
 // The page boxes take digits, the point and blanks.
 campos::CajaFiltrada::Filtro FiltroPaginas()
 {
-    return [](int codigo) {
+    return [](int codigo, const campos::CajaFiltrada::Escritura &) {
         const bool vale = (codigo >= '0' && codigo <= '9') || codigo == '.' || codigo == ' '
                           || codigo == 8;
         return vale ? codigo : 0;

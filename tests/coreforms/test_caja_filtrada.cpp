@@ -1,13 +1,13 @@
 // The filtered box of the annex windows: what the filter drops is not typed,
 // Enter and a full box move on, nothing gets around the filter by dropping or
 // composing, and a paste arrives only by a road its guard leaves open.
+#include "core/Composicion.h"
 #include "core/Globales.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/coreforms/CajaConMenu.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/Pegados.h"
 #include "tests/support/RecordingPresenter.h"
 #include "tests/support/TextoSinTeclas.h"
@@ -43,7 +43,12 @@ TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesO
          "ab-1%c",
          "AB-1C",
          "AB-1"},
-        {"digits", [](int k) { return QChar(k).isDigit() ? k : 0; }, false, "1a2-3", "123", "12"},
+        {"digits",
+         [](int k, const auto &) { return QChar::isDigit(char32_t(k)) ? k : 0; },
+         false,
+         "1a2-3",
+         "123",
+         "12"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -414,9 +419,9 @@ TEST_F(CajaFiltradaTest, UndoAndRedoBringBackOnlyWhatTheRulesTakeNow)
 {
     bool letras = true;
     auto *caja = Pon(new campos::CajaFiltrada(
-        [&letras](int k) {
-            const QChar c(k);
-            return c.isDigit() || (letras && c.isLetter()) ? k : 0;
+        [&letras](int k, const auto &) {
+            const char32_t c(k);
+            return QChar::isDigit(c) || (letras && QChar::isLetter(c)) ? k : 0;
         },
         false));
     caja->FijaGuarda(campos::SinGuarda);
@@ -447,8 +452,124 @@ TEST_F(CajaFiltradaTest, UndoAndRedoBringBackOnlyWhatTheRulesTakeNow)
     QTest::keyClicks(caja, "7");
     caja->FijaLimite(0);
     letras = false;
-    EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+    // A step the rules refuse is not offered.
+    EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
     EXPECT_EQ(caja->text(), "7");
 }
 
 } // namespace
+
+// A key is judged by its whole character.  A character beyond 16 bits (a
+// mathematical digit, as a layout or a character picker types it) once went
+// to the text box unjudged and stayed in every box, and so did a joiner;
+// a filter that read the key's code through 16 bits took U+10030 for "0".
+TEST_F(CajaFiltradaTest, AKeyIsJudgedByItsWholeCharacterInEveryKindOfBox)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<campos::CajaFiltrada *()> crea;
+        const char *antes, *despues; // typed around the key
+        QString esperado;            // with the key between
+    };
+    const QString digitoMatematico = QString::fromUcs4(U"\U0001D7D9");
+    const QList<Caso> casos{
+        {"digits",
+         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
+         "1",
+         "2",
+         QStringLiteral("12")},
+        {"amount", [] { return new campos::CajaMonto(nullptr, false); }, "1", "2", "12"},
+        {"name",
+         [] { return new campos::CajaFiltrada(campos::FiltroNombre(false), true); },
+         "a",
+         "b",
+         QStringLiteral("AB")},
+        {"masked",
+         [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); },
+         "1",
+         "2",
+         QStringLiteral("12/__/____")},
+        {"no filter of its own",
+         [] { return new campos::CajaFiltrada; },
+         "1",
+         "2",
+         QStringLiteral("1") + digitoMatematico + QStringLiteral("2")},
+    };
+    const QStringList teclas{digitoMatematico,
+                             QString::fromUcs4(U"\U0001D400"), // a mathematical A
+                             QString::fromUcs4(U"\U00010030"), // read through 16 bits, "0"
+                             QStringLiteral("\u200d")};        // a joiner
+    for (const Caso &c : casos) {
+        for (const QString &tecla : teclas) {
+            SCOPED_TRACE(std::string(c.nombre) + ", U+"
+                         + QString::number(texto::CaracterEn(tecla, 0).codigo, 16).toStdString());
+            campos::CajaFiltrada *caja = Pon(c.crea());
+            int teclasOidas = 0;
+            QObject::connect(caja, &campos::CajaFiltrada::tecleada, [&] { ++teclasOidas; });
+            QTest::keyClicks(caja, c.antes);
+            QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, tecla, Qt::NoModifier);
+            QTest::keyClicks(caja, c.despues);
+            const QString esperado = tecla == digitoMatematico
+                                             || !c.esperado.contains(digitoMatematico)
+                                         ? c.esperado
+                                         : QString(c.esperado).replace(digitoMatematico, tecla);
+            EXPECT_EQ(caja->displayText(), esperado);
+            // Heard as the key it is, as every key typed.
+            EXPECT_EQ(teclasOidas, 3);
+            delete caja;
+        }
+    }
+}
+
+// The text the program put in a box is where its undo history starts, and
+// undo reaches it whatever the box's keys could type: a name with a comma
+// came back as "EMPRESA, S.A.X" after a key and Ctrl+Z.  The edit menu
+// offers undo there too.
+TEST_F(CajaFiltradaTest, UndoReachesTheTextTheProgramPutInTheBox)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<campos::CajaFiltrada *()> crea;
+        const char *delPrograma, *tecla;
+    };
+    const QList<Caso> casos{
+        {"name",
+         [] { return new campos::CajaFiltrada(campos::FiltroNombre(true), true); },
+         "EMPRESA, S.A.",
+         "x"},
+        {"digits",
+         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
+         "1.5",
+         "7"},
+    };
+    for (const Caso &c : casos) {
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (menu ? ", the menu" : ", the keys"));
+            campos::CajaFiltrada *caja = Pon(c.crea());
+            caja->FijaGuarda(campos::SinGuarda);
+            caja->setText(QString::fromLatin1(c.delPrograma));
+            QTest::keyClicks(caja, c.tecla);
+            const QString tecleado = caja->text();
+            ASSERT_NE(tecleado, c.delPrograma);
+            if (menu)
+                EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+            else
+                QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caja->text(), c.delPrograma);
+            // Nothing before it; redo brings the key back.
+            EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+            QTest::keyClick(caja, Qt::Key_Y, Qt::ControlModifier);
+            EXPECT_EQ(caja->text(), tecleado);
+            // A text the user typed that the rules refuse now still never
+            // comes back.
+            caja->selectAll();
+            QTest::keyClicks(caja, c.tecla);
+            caja->filtro = [](int, const campos::CajaFiltrada::Escritura &) { return 0; };
+            QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caja->text(), QString::fromLatin1(c.tecla).toUpper());
+            delete caja;
+        }
+    }
+}

@@ -3,20 +3,23 @@
 // as a letter and a combining accent is the letter a key types.  Each
 // character once went in as a whole edit of its own: a paste of 100,000
 // characters held the program for up to a minute and a half.
+#include "core/Composicion.h"
 #include "core/Globales.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/coreforms/CajaConMenu.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
-#include "tests/support/ImprimeQString.h"
+#include "tests/support/Pegados.h"
 #include "tests/support/RecordingPresenter.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -26,13 +29,29 @@ namespace {
 
 using Pegado = VentanaConOtraCaja<RecordingPresenter>;
 
-// Types the text key by key, each character its own key press, as a user
-// would (what no key types, a tab, left out).
-void Teclea(QWidget *caja, QStringView texto)
+// Types key by key, each whole character its own key.
+constexpr auto Teclea = &prueba::TecleaCaracteres;
+
+// The text's composed form, as Unicode's stream-safe form has it: a mark
+// that combines with nothing (U+034F) after every thirty marks in a row,
+// the whole composed at once, and those marks taken out again.
+QString CompuestoSeguro(QStringView texto)
 {
-    for (const QChar c : texto)
-        if (c.isPrint())
-            QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    const QChar separador(0x034F);
+    QString seguro;
+    int marcas = 0;
+    for (qsizetype i = 0; i < texto.size();) {
+        const texto::Caracter c = texto::CaracterEn(texto, i);
+        if (QChar::combiningClass(c.codigo) == 0) {
+            marcas = 0;
+        } else if (++marcas > 30) {
+            seguro += separador;
+            marcas = 1;
+        }
+        seguro += texto.mid(i, c.largo);
+        i += c.largo;
+    }
+    return seguro.normalized(QString::NormalizationForm_C).remove(separador);
 }
 
 // The kinds of box a user pastes into: none of its own rules but the line
@@ -57,25 +76,36 @@ QList<Clase> Clases()
     };
 }
 
-// A long text of what a user may have selected: digits with letters, points,
-// signs, a tab, a slash, a decomposed accent and wide digits among them.
-QString Largo(qsizetype largo)
+// A long text made of `trozo` again and again, behind `inicio`.
+QString Repite(const QString &inicio, const QString &trozo, qsizetype largo)
 {
-    const QString trozo = QString::fromUtf8("12a.3-4\t5/N\u0303\uff16789");
-    QString t;
-    t.reserve(largo);
+    QString t = inicio;
+    t.reserve(largo + trozo.size());
     while (t.size() < largo)
         t += trozo;
     t.truncate(largo);
     return t;
 }
 
+// A long text of what a user may have selected: digits with letters, points,
+// signs, a tab, a slash, a decomposed accent and wide digits among them.
+QString Largo(qsizetype largo)
+{
+    return Repite({}, QString::fromUtf8("12a.3-4\t5/N\u0303\uff16789"), largo);
+}
+
 TEST_F(Pegado, AnyPasteLeavesWhatTypingWouldAndIsOneUndoStep)
 {
+    // Texts without a basic Latin character: a letter and a run of marks
+    // (composed whole, the run of 1 MiB held the window for minutes), and
+    // Hangul letters that compose into syllables.
+    const qsizetype mib = qsizetype(1) << 20;
     const QStringList textos{QStringLiteral("7.25"),
                              QStringLiteral("3\t1/12/2005"),
                              Largo(100000),
-                             Largo(qsizetype(1) << 20)};
+                             Largo(mib),
+                             Repite(QStringLiteral("\u00e1"), QStringLiteral("\u0301\u0323"), mib),
+                             Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), mib)};
     for (const Clase &clase : Clases()) {
         campos::CajaFiltrada *caja = Pon(clase.crea());
         campos::CajaFiltrada *teclas = Pon(clase.crea());
@@ -91,8 +121,7 @@ TEST_F(Pegado, AnyPasteLeavesWhatTypingWouldAndIsOneUndoStep)
             teclas->setCursorPosition(0);
             Teclea(teclas, u"1");
             const QString antes = teclas->displayText();
-            Teclea(teclas,
-                   QStringView(texto.left(400).normalized(QString::NormalizationForm_C)).left(300));
+            Teclea(teclas, QStringView(CompuestoSeguro(texto.left(400))).left(300));
             const QString tecleado = teclas->displayText();
 
             caja->setFocus();
@@ -102,13 +131,17 @@ TEST_F(Pegado, AnyPasteLeavesWhatTypingWouldAndIsOneUndoStep)
             QApplication::clipboard()->setText(texto);
             QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
             const QString pegado = caja->displayText();
-            if (clase.cabe < 300)
+            // The texts repeat themselves: what typing takes nothing of at its
+            // start it takes nothing of at all.
+            if (clase.cabe < 300 || tecleado == antes)
                 EXPECT_EQ(pegado, tecleado);
             else
                 EXPECT_EQ(pegado.left(tecleado.size()), tecleado);
             EXPECT_LE(pegado.size(), clase.cabe);
-            if (texto.size() > clase.cabe)
+            if (texto.size() > clase.cabe && tecleado != antes)
                 EXPECT_EQ(pegado.size(), clase.cabe == 32767 ? 32767 : tecleado.size());
+            if (pegado == antes)
+                continue; // no edit, no undo step
             // One undo step takes the whole paste away and nothing typed
             // before it; redo brings it back whole.
             QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
@@ -170,12 +203,18 @@ TEST_F(Pegado, APastedNameKeepsTheLettersItsAccentsMake)
     }
 }
 
-// The edit menu's paste names the key that pastes: the paste shortcut where
-// the box takes it, Shift+Insert where a filter drops the shortcut and that
-// road is open, and no key where neither pastes.
-TEST_F(Pegado, ThePasteOfTheEditMenuNamesNoKeyThatDoesNothing)
+// Every item of the edit menu names the key that does it in the box,
+// whether or not the platform shows keys in menus (the folder box of the
+// import named none where Ctrl+V and Shift+Insert both paste): the paste
+// names the paste shortcut where the box takes it, Shift+Insert where a
+// filter drops the shortcut and that road is open, and no key where neither
+// pastes.
+TEST_F(Pegado, TheEditMenuNamesTheKeysOfTheBoxAndNoKeyThatDoesNothing)
 {
-    const QString ctrlV = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const auto tecla = [](QKeySequence::StandardKey k) {
+        return QKeySequence::keyBindings(k).value(0).toString(QKeySequence::NativeText);
+    };
+    const QString ctrlV = tecla(QKeySequence::Paste);
     const QString shiftInsert
         = QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString(QKeySequence::NativeText);
     struct Caso
@@ -183,26 +222,44 @@ TEST_F(Pegado, ThePasteOfTheEditMenuNamesNoKeyThatDoesNothing)
         const char *nombre;
         bool filtro;
         campos::Guarda guarda;
-        QString tecla;
+        QString pegar;
     };
     const QList<Caso> casos{
         {"no filter", false, campos::SinGuarda, ctrlV},
         {"a filter", true, campos::SinGuarda, shiftInsert},
         {"a filter, Shift+Insert closed", true, campos::Via::ShiftInsert, QString()},
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        auto *caja = Pon(c.filtro ? new CajaConMenu(campos::FiltroDigitos(), false)
-                                  : new CajaConMenu);
-        caja->FijaGuarda(c.guarda);
-        std::unique_ptr<QMenu> menu(caja->createStandardContextMenu());
-        caja->PreparaMenuEdicion(menu.get());
-        const QAction *pegar = menu->findChild<QAction *>(QStringLiteral("Pegar"));
-        ASSERT_NE(pegar, nullptr);
-        EXPECT_EQ(pegar->text().section(QLatin1Char('\t'), 1), c.tecla);
-        menu.reset();
-        delete caja;
+    QStyleHints *estilo = QGuiApplication::styleHints();
+    const bool mostraba = estilo->showShortcutsInContextMenus();
+    for (const bool muestraTeclas : {true, false}) {
+        estilo->setShowShortcutsInContextMenus(muestraTeclas);
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + (muestraTeclas ? "" : ", keys not shown in menus"));
+            auto *caja = Pon(c.filtro ? new CajaConMenu(campos::FiltroDigitos(), false)
+                                      : new CajaConMenu);
+            caja->FijaGuarda(c.guarda);
+            caja->setText(QStringLiteral("12"));
+            std::unique_ptr<QMenu> menu(caja->createStandardContextMenu());
+            caja->PreparaMenuEdicion(menu.get());
+            const QList<QPair<const char *, QString>> esperadas{
+                {"Deshacer", tecla(QKeySequence::Undo)},
+                {"Rehacer", tecla(QKeySequence::Redo)},
+                {"Cortar", tecla(QKeySequence::Cut)},
+                {"Copiar", tecla(QKeySequence::Copy)},
+                {"Pegar", c.pegar},
+                {"Borrar", QString()},
+                {"SeleccionarTodo", tecla(QKeySequence::SelectAll)},
+            };
+            for (const auto &[nombre, esperada] : esperadas) {
+                const QAction *a = menu->findChild<QAction *>(QString::fromLatin1(nombre));
+                ASSERT_NE(a, nullptr) << nombre;
+                EXPECT_EQ(a->text().section(QLatin1Char('\t'), 1), esperada) << nombre;
+            }
+            menu.reset();
+            delete caja;
+        }
     }
+    estilo->setShowShortcutsInContextMenus(mostraba);
 }
 
 } // namespace

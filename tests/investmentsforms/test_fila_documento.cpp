@@ -10,6 +10,7 @@
 #include "core/forms/CajaFiltrada.h"
 #include "tests/investmentsforms/InversionesPrueba.h"
 #include "tests/support/Legibilidad.h"
+#include "tests/support/Pegados.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -254,12 +255,28 @@ TEST_F(FilaDocumentoTest, UndoAndRedoAfterATypeChangeBringBackNothingTheNewTypeR
             Elige(tipo, QString::fromLatin1(codigo));
             Q_EMIT tipo->activated(tipo->currentIndex());
         };
+        // The edit menu offers undo only where it brings something back:
+        // after a passport's number, the type changed to a RUC (the
+        // co-owner's window empties the number there; its Deshacer stood
+        // enabled and did nothing), and after a "1" typed over it.
+        const auto deshacerOfrecidoSiActua = [&] {
+            const QString antes = numero->text();
+            const bool ofrecido = prueba::EligeDelMenu(numero, QStringLiteral("Deshacer"));
+            EXPECT_EQ(ofrecido, numero->text() != antes) << antes.toStdString();
+            EXPECT_TRUE(ruc.match(numero->text()).hasMatch() || !ofrecido);
+        };
+        eligeTipo("07");
+        Escribe(numero, QString::fromLatin1(c.pasaporte));
+        ASSERT_EQ(numero->text(), QString::fromLatin1(c.pasaporte));
+        eligeTipo("06");
+        deshacerOfrecidoSiActua();
         eligeTipo("07");
         Escribe(numero, QString::fromLatin1(c.pasaporte));
         ASSERT_EQ(numero->text(), QString::fromLatin1(c.pasaporte));
         numero->selectAll();
         QTest::keyClicks(numero, "1");
         eligeTipo("06");
+        deshacerOfrecidoSiActua();
         numero->setFocus();
         for (const auto &[nombre, tecla] : {std::pair{"Ctrl+Z", Qt::Key_Z},
                                             std::pair{"Ctrl+Z", Qt::Key_Z},

@@ -1,5 +1,7 @@
 #include "tests/support/Pegados.h"
 
+#include "core/Composicion.h"
+#include "core/forms/CodigoTecla.h"
 #include "core/forms/Formularios.h"
 #include "tests/support/VentanaModal.h"
 
@@ -84,6 +86,20 @@ void VuelveALaVentana(QWidget *caja)
         QApplication::setActiveWindow(caja->window());
 }
 } // namespace
+
+void TecleaCaracteres(QWidget *caja, QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size();) {
+        const texto::Caracter c = texto::CaracterEn(texto, i);
+        if (campos::EsCaracterTecleable(c.codigo))
+            QTest::sendKeyEvent(QTest::Click,
+                                caja,
+                                Qt::Key_unknown,
+                                texto.mid(i, c.largo).toString(),
+                                Qt::NoModifier);
+        i += c.largo;
+    }
+}
 
 bool EligeDelMenu(QLineEdit *caja, const QString &accion)
 {

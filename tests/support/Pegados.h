@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <ostream>
 
@@ -31,6 +32,10 @@ enum class Efecto {
     Pega,  // the clipboard's text arrived (through the box's filter), kept
 };
 void PrintTo(Efecto e, std::ostream *os);
+
+// Types the text key by key, each whole character its own key press, as a
+// user would (a character no key types, a tab, left out).
+void TecleaCaracteres(QWidget *caja, QStringView texto);
 
 // Opens the box's edit menu as the right button does and chooses `accion`;
 // whether the menu offered it enabled.

@@ -9,7 +9,6 @@
 #include "core/forms/CajaMonto.h"
 #include "core/forms/FilaDocumento.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
-#include "tests/support/ImprimeQString.h"
 #include "tests/support/Pegados.h"
 #include "tests/support/RecordingPresenter.h"
 
@@ -76,14 +75,10 @@ QList<Tipo> Tipos()
     };
 }
 
-// Types `texto` into the box key by key, as a user would: each character its
-// own key press (the ones no key types, a tab or a line end, left out).
-void Teclea(QWidget *caja, const QString &texto)
-{
-    for (const QChar c : texto)
-        if (c.isPrint())
-            QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+// Types `texto` into the box key by key, as a user would: each whole
+// character its own key press (the ones no key types, a tab or a line end,
+// left out).
+constexpr auto Teclea = &prueba::TecleaCaracteres;
 
 TEST_F(CaminosX11, WhatEveryRoadInLeavesIsWhatTheKeysCouldType)
 {
@@ -92,7 +87,8 @@ TEST_F(CaminosX11, WhatEveryRoadInLeavesIsWhatTheKeysCouldType)
     // parentheses around digits, a tab, a second line, full-width digits,
     // control characters, too many digits or decimals, dates written
     // otherwise, letters with their accents apart (typed as the letters
-    // they make: a paste takes a text in its composed form).
+    // they make: a paste takes a text in its composed form), characters
+    // beyond 16 bits and a joiner.
     const QStringList textos{QStringLiteral("12a.3-4\t5\r\n67"),
                              QStringLiteral("-5"),
                              QStringLiteral("(5)"),
@@ -107,7 +103,8 @@ TEST_F(CaminosX11, WhatEveryRoadInLeavesIsWhatTheKeysCouldType)
                              QStringLiteral("12//05"),
                              QStringLiteral("1/5/2005"),
                              QStringLiteral("01/03/2005"),
-                             QString::fromUtf8("nu\u0301n\u0303ez 9")};
+                             QString::fromUtf8("nu\u0301n\u0303ez 9"),
+                             QString::fromUcs4(U"1\U0001D7D92\u200d3\U00010030")};
     using prueba::Camino;
     for (const Tipo &tipo : Tipos()) {
         campos::CajaFiltrada *caja = Pon(tipo.crea(&ventana));

@@ -76,8 +76,8 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     fs->addStretch();
     g->addLayout(fs);
 
-    TxtEmpresa->filtro = [](int k) {
-        return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
+    TxtEmpresa->filtro = [](int k, const campos::CajaFiltrada::Escritura &) {
+        return libreria().FiltraTeclaNombre(libreria().TeclaMayuscula(k), false);
     };
 
     LlenaComboParamCod(cboPais, QStringLiteral("976"), QStringLiteral("*"), 30, 1, false);

@@ -142,9 +142,8 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
 
     // Keys: the descriptions as names.
     for (campos::CajaFiltrada *d : txtDesOtros)
-        d->filtro = [](int k) {
-            int m = int(QChar(k).toUpper().unicode());
-            return libreria().FiltraTeclaNombre(m, true);
+        d->filtro = [](int k, const campos::CajaFiltrada::Escritura &) {
+            return libreria().FiltraTeclaNombre(libreria().TeclaMayuscula(k), true);
         };
     // Paste guards: the fiduciary's number on every road, the settlor's on
     // the keys only, the balance on Shift+Insert and the right button, the

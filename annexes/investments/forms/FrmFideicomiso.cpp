@@ -33,8 +33,8 @@ campos::CajaFiltrada *Nombre(const QString &nombre, int largo, QWidget *padre)
     c->setObjectName(nombre);
     c->FijaLimite(largo);
     c->FijaGuarda(campos::GuardaCompleta);
-    c->filtro = [](int k) {
-        return libreria().FiltraTeclaNombre(int(QChar(k).toUpper().unicode()), false);
+    c->filtro = [](int k, const campos::CajaFiltrada::Escritura &) {
+        return libreria().FiltraTeclaNombre(libreria().TeclaMayuscula(k), false);
     };
     return c;
 }

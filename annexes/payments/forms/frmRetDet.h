@@ -60,7 +60,7 @@ private:
     void AgregaChequeos();
     void Abre();
     // The amount's key filter: the code to type, 0 to drop it.
-    int TeclaImporte(int codigo) const;
+    int TeclaImporte(int codigo, const campos::CajaFiltrada::Escritura &escrito) const;
 
     lineasagente::Agente m_agente;
 };

@@ -47,13 +47,15 @@ void frmRetDet::FiltraTeclas()
     // The amount: digits, one decimal point and two decimals at most; once
     // its whole part is full any key types the point, Enter too (Enter moves
     // on otherwise).
-    txtImporte->filtro = [this](int codigo) { return TeclaImporte(codigo); };
+    txtImporte->filtro = [this](int codigo, const campos::CajaFiltrada::Escritura &e) {
+        return TeclaImporte(codigo, e);
+    };
     txtImporte->alEnter = [this] {
-        const int r = TeclaImporte(13);
+        const int r = TeclaImporte(13, txtImporte->Escrito());
         if (r == 0)
             EnviaTab(QStringLiteral("TAB"));
         else
-            txtImporte->Teclea(QChar(r));
+            txtImporte->Teclea(char32_t(r));
     };
     // Leaving the series: padded with zeros to 4 characters, and a warning
     // when letters stand in it; leaving the number: padded to its length.
@@ -77,10 +79,8 @@ void frmRetDet::FiltraTeclas()
     };
 }
 
-int frmRetDet::TeclaImporte(int codigo) const
+int frmRetDet::TeclaImporte(int codigo, const campos::CajaFiltrada::Escritura &e) const
 {
     // The key replaces the selection: what stays around it, and where it goes.
-    campos::CajaFiltrada::Escritura e = txtImporte->Escrito();
-    e.texto.remove(e.inicio, e.fin - e.inicio);
-    return lineasagente::TeclaImporte(e.texto, codigo, EsNotaDeCredito(), e.inicio);
+    return lineasagente::TeclaImporte(e.Resto(), codigo, EsNotaDeCredito(), e.Antes().size());
 }

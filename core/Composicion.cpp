@@ -1,0 +1,109 @@
+#include "core/Composicion.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace texto {
+
+namespace {
+
+// Characters past which a piece may grow before it ends, and the marks taken
+// in one run.
+constexpr qsizetype kTrozo = 256;
+constexpr int kMarcasSeguidas = 30;
+
+// The characters of no combining class whose decomposition starts with a
+// mark (a few vowel signs): they compose as marks do.  Found once, from
+// Qt's own tables.
+const std::vector<char32_t> &EmpiezanConMarca()
+{
+    static const std::vector<char32_t> lista = [] {
+        std::vector<char32_t> v;
+        for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+            if (QChar::combiningClass(c) != 0 || QChar::decompositionTag(c) != QChar::Canonical)
+                continue;
+            QString d = QChar::decomposition(c);
+            // The decomposition of a decomposition's first character, down to
+            // the one that stands first.
+            while (!d.isEmpty()) {
+                const char32_t primero = CaracterEn(d, 0).codigo;
+                if (QChar::decompositionTag(primero) != QChar::Canonical)
+                    break;
+                d = QChar::decomposition(primero);
+            }
+            if (!d.isEmpty() && QChar::combiningClass(CaracterEn(d, 0).codigo) != 0)
+                v.push_back(c);
+        }
+        return v;
+    }();
+    return lista;
+}
+
+// The character starts afresh: nothing before it reorders past it or
+// composes with anything after it (only the character right before it may
+// compose with it).
+bool EmpiezaDeNuevo(char32_t c)
+{
+    if (QChar::combiningClass(c) != 0)
+        return false;
+    if (c < 0x0300)
+        return true;
+    const std::vector<char32_t> &marcas = EmpiezanConMarca();
+    return !std::binary_search(marcas.cbegin(), marcas.cend(), c);
+}
+
+} // namespace
+
+Caracter CaracterEn(QStringView texto, qsizetype i)
+{
+    const QChar c = texto.at(i);
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, texto.at(i + 1)), 2};
+    return {c.unicode(), 1};
+}
+
+QString Composicion::Siguiente()
+{
+    while (!m_resto.isEmpty()) {
+        // The piece: at least kTrozo units, up to a character that starts
+        // afresh, or up to the end of a run of marks.
+        qsizetype fin = 0;
+        int marcas = 0;
+        bool corteDeMarcas = false;
+        while (fin < m_resto.size()) {
+            const Caracter c = CaracterEn(m_resto, fin);
+            if (EmpiezaDeNuevo(c.codigo)) {
+                if (fin >= kTrozo)
+                    break;
+                marcas = 0;
+            } else if (++marcas > kMarcasSeguidas) {
+                corteDeMarcas = true;
+                break;
+            }
+            fin += c.largo;
+        }
+        QString pieza = std::exchange(m_pendiente, QString());
+        pieza.append(m_resto.left(fin));
+        m_resto = m_resto.mid(fin);
+        QString compuesta = pieza.normalized(QString::NormalizationForm_C);
+        // What follows starts afresh, but may still compose with the last
+        // character (a Hangul syllable and its final consonant): it waits.
+        // After a run of marks cut short nothing composes with what follows.
+        if (!corteDeMarcas && !m_resto.isEmpty() && !compuesta.isEmpty()) {
+            const qsizetype n = compuesta.size() > 1 && compuesta.back().isLowSurrogate()
+                                        && compuesta.at(compuesta.size() - 2).isHighSurrogate()
+                                    ? 2
+                                    : 1;
+            m_pendiente = compuesta.right(n);
+            compuesta.chop(n);
+        }
+        if (!compuesta.isEmpty())
+            return compuesta;
+    }
+    return std::exchange(m_pendiente, QString());
+}
+
+} // namespace texto
