@@ -12,6 +12,7 @@
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "platform/mascaras.h"
+#include "tests/support/Pegados.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,34 +37,23 @@ QString Digitos(qsizetype largo)
     return t;
 }
 
-// `largo` characters: `inicio`, then `trozo` again and again.
-QString Repite(const QString &inicio, const QString &trozo, qsizetype largo)
-{
-    QString t = inicio;
-    t.reserve(largo + trozo.size());
-    while (t.size() < largo)
-        t += trozo;
-    t.truncate(largo);
-    return t;
-}
-
 // What a user may have selected in a document: digits among letters, signs,
 // tabs and letters with their accents apart, which the paste composes.
 QString Mezcla(qsizetype largo)
 {
-    return Repite({}, QString::fromUtf8("12a.3-4\t5/N\u0303U\u0301\uff16789 "), largo);
+    return prueba::Repite({}, QString::fromUtf8("12a.3-4\t5/N\u0303U\u0301\uff16789 "), largo);
 }
 
 // A letter, then accents of two kinds one after the other.
 QString Acentos(qsizetype largo)
 {
-    return Repite(QStringLiteral("\u00e1"), QStringLiteral("\u0301\u0323"), largo);
+    return prueba::Repite(QStringLiteral("\u00e1"), QStringLiteral("\u0301\u0323"), largo);
 }
 
 // Hangul letters, three and two to a syllable.
 QString Hangul(qsizetype largo)
 {
-    return Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), largo);
+    return prueba::Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), largo);
 }
 
 // The median milliseconds of a paste by Shift+Insert into the box, emptied

@@ -76,22 +76,11 @@ QList<Clase> Clases()
     };
 }
 
-// A long text made of `trozo` again and again, behind `inicio`.
-QString Repite(const QString &inicio, const QString &trozo, qsizetype largo)
-{
-    QString t = inicio;
-    t.reserve(largo + trozo.size());
-    while (t.size() < largo)
-        t += trozo;
-    t.truncate(largo);
-    return t;
-}
-
 // A long text of what a user may have selected: digits with letters, points,
 // signs, a tab, a slash, a decomposed accent and wide digits among them.
 QString Largo(qsizetype largo)
 {
-    return Repite({}, QString::fromUtf8("12a.3-4\t5/N\u0303\uff16789"), largo);
+    return prueba::Repite({}, QString::fromUtf8("12a.3-4\t5/N\u0303\uff16789"), largo);
 }
 
 TEST_F(Pegado, AnyPasteLeavesWhatTypingWouldAndIsOneUndoStep)
@@ -100,12 +89,13 @@ TEST_F(Pegado, AnyPasteLeavesWhatTypingWouldAndIsOneUndoStep)
     // (composed whole, the run of 1 MiB held the window for minutes), and
     // Hangul letters that compose into syllables.
     const qsizetype mib = qsizetype(1) << 20;
-    const QStringList textos{QStringLiteral("7.25"),
-                             QStringLiteral("3\t1/12/2005"),
-                             Largo(100000),
-                             Largo(mib),
-                             Repite(QStringLiteral("\u00e1"), QStringLiteral("\u0301\u0323"), mib),
-                             Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), mib)};
+    const QStringList
+        textos{QStringLiteral("7.25"),
+               QStringLiteral("3\t1/12/2005"),
+               Largo(100000),
+               Largo(mib),
+               prueba::Repite(QStringLiteral("\u00e1"), QStringLiteral("\u0301\u0323"), mib),
+               prueba::Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), mib)};
     for (const Clase &clase : Clases()) {
         campos::CajaFiltrada *caja = Pon(clase.crea());
         campos::CajaFiltrada *teclas = Pon(clase.crea());

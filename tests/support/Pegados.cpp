@@ -87,6 +87,16 @@ void VuelveALaVentana(QWidget *caja)
 }
 } // namespace
 
+QString Repite(const QString &inicio, const QString &trozo, qsizetype largo)
+{
+    QString t = inicio;
+    t.reserve(largo + trozo.size());
+    while (t.size() < largo)
+        t += trozo;
+    t.truncate(largo);
+    return t;
+}
+
 void TecleaCaracteres(QWidget *caja, QStringView texto)
 {
     for (qsizetype i = 0; i < texto.size();) {

@@ -33,6 +33,10 @@ enum class Efecto {
 };
 void PrintTo(Efecto e, std::ostream *os);
 
+// `largo` characters: `inicio`, then `trozo` again and again (the long texts
+// pasted in the tests and the benchmark).
+QString Repite(const QString &inicio, const QString &trozo, qsizetype largo);
+
 // Types the text key by key, each whole character its own key press, as a
 // user would (a character no key types, a tab, left out).
 void TecleaCaracteres(QWidget *caja, QStringView texto);
