@@ -191,8 +191,8 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const int k = Tecla(codigo);
-    if (EsTecleable(k) && k != 13 && k != 8 && !isReadOnly())
+    const int k = TeclaDe(char32_t(codigo));
+    if (k != 0 && !isReadOnly())
         Teclea(char32_t(k));
 }
 

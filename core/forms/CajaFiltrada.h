@@ -208,6 +208,9 @@ private:
     bool AccionDeMenu(QKeyEvent *e);
     // The text the keys would leave, typed over a copy of the box's text.
     class Tecleo;
+    // The character a key of `caracter` types in the box (upper-cased,
+    // filtered); 0 when it types none.
+    int TeclaDe(char32_t caracter) const;
     // The keys could type `texto` between `antes` and `despues`.
     bool Tecleable(QStringView antes, QStringView texto, QStringView despues) const;
     // A text undo or redo may bring back: the program's own, or one the keys

@@ -156,6 +156,12 @@ bool CajaFiltrada::Recuperable(const QString &texto) const
            && Tecleable(t.left(inicio), t.mid(inicio, texto.size() - inicio - fin), t.right(fin));
 }
 
+int CajaFiltrada::TeclaDe(char32_t caracter) const
+{
+    const int k = EsCaracterTecleable(caracter) ? Tecla(int(caracter)) : 0;
+    return EsCaracterTecleable(char32_t(k)) ? k : 0;
+}
+
 void CajaFiltrada::Pega(QClipboard::Mode modo)
 {
     if (isReadOnly())
@@ -180,8 +186,8 @@ void CajaFiltrada::Pega(QClipboard::Mode modo)
             const qsizetype largo = t.LargoAlTeclear(provisional);
             if (largo >= tope)
                 return false;
-            const int k = EsCaracterTecleable(ch) ? Tecla(int(ch)) : 0;
-            if (!EsTecleable(k) || k == 13 || k == 8)
+            const int k = TeclaDe(ch);
+            if (k == 0)
                 return true;
             const QString tecla = Texto(char32_t(k));
             // A character of two halves where only one fits is left out,
@@ -221,8 +227,8 @@ void CajaFiltrada::PegaEnMascara(const QString &linea)
     texto::RecorreCompuesto(linea, [&](char32_t ch) {
         if (!copia.hasSelectedText() && copia.cursorPosition() >= copia.maxLength())
             return false;
-        const int k = EsCaracterTecleable(ch) ? Tecla(int(ch)) : 0;
-        if (!EsTecleable(k) || k == 13 || k == 8)
+        const int k = TeclaDe(ch);
+        if (k == 0)
             return true;
         const QString tecla = Texto(char32_t(k));
         if (rechazados.contains(tecla))
