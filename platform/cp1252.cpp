@@ -1,5 +1,8 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace cp1252 {
 
 namespace {
@@ -12,6 +15,13 @@ constexpr char16_t kHigh[32] = {
 };
 
 } // namespace
+
+bool hasByte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    return c <= 0xFFFF && std::find(std::begin(kHigh), std::end(kHigh), char16_t(c)) != std::end(kHigh);
+}
 
 QByteArray encode(const QString &text)
 {

@@ -13,6 +13,8 @@ namespace cp1252 {
 inline constexpr char kReplacement = '?';
 
 QByteArray encode(const QString &text);
+// The encoding has a byte of its own for the character.
+bool hasByte(char32_t c);
 // Appends the text's bytes to `out`; `sustituye`, when given, replaces each
 // character before it is encoded.
 void append(QByteArray &out, QStringView text, char16_t (*sustituye)(char16_t) = nullptr);

@@ -4,6 +4,7 @@
 #include "core/forms/CodigoTecla.h"
 #include "core/forms/EnviaTab.h"
 #include "platform/Libreria.h"
+#include "platform/cp1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,13 +81,24 @@ CajaFiltrada::CajaFiltrada(Filtro filtroDeTeclas, bool enMayusculas, QWidget *pa
 {
     setDragEnabled(false);
     setAcceptDrops(false);
+    // A change that came without the user's edit before it is the program's
+    // (setText, clear): the undo history starts again there.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edicionDelUsuario = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(m_edicionDelUsuario, false))
+            EmpiezaHistoria();
+    });
 }
 
-int CajaFiltrada::Tecla(int codigo) const
+int CajaFiltrada::Tecla(int codigo, const Escritura &escrito) const
 {
     if (mayusculas)
         libreria().TeclaMayuscula(codigo);
-    return filtro ? filtro(codigo, Escrito()) : codigo;
+    const int k = filtro ? filtro(codigo, escrito) : codigo;
+    // What the return's files cannot hold is not typed where they keep it.
+    if (enCodigoDeLaDeclaracion && k >= 32 && !cp1252::hasByte(char32_t(k)))
+        return 0;
+    return k;
 }
 
 void CajaFiltrada::FijaGuarda(Guarda guarda)
@@ -94,86 +106,55 @@ void CajaFiltrada::FijaGuarda(Guarda guarda)
     m_guarda = guarda;
 }
 
+void CajaFiltrada::FijaLimite(int limite)
+{
+    if (limite == m_limite)
+        return;
+    m_limite = limite;
+    EmpiezaHistoria();
+}
+
+void CajaFiltrada::ReglasCambiadas()
+{
+    EmpiezaHistoria();
+}
+
 void CajaFiltrada::keyPressEvent(QKeyEvent *e)
 {
     m_recienEntrada = false;
-    RecuerdaTextoDelPrograma();
-    if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
-        if (m_guarda.testFlag(Via::ShiftInsert))
-            VaciaPortapapeles();
-        else
-            Pega();
+    if (TeclaDeEdicion(e))
+        return;
+    const int codigo = CodigoTecla(e);
+    if (EsTecleable(codigo)) {
+        Tecleado(codigo, e->text(), e);
         return;
     }
-    if (e->key() == Qt::Key_Menu) {
-        if (m_guarda.testFlag(Via::TeclaMenu)) {
-            VaciaPortapapeles();
-        } else {
-            const QPoint donde = cursorRect().center();
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, donde, mapToGlobal(donde));
-            contextMenuEvent(&menu);
-        }
-        return;
-    }
-    // The edits the box's edit menu offers act as its items do, in every box:
-    // they only take away or bring back text the box held.
-    if (AccionDeMenu(e))
-        return;
-    // The paste shortcut is a key the filter drops; a box without a filter
-    // pastes within its limit.  The keys that erase a word are dropped by a
-    // filter as well; a box that takes no Delete takes none of the keys that
-    // erase.
-    const bool pegado = e->matches(QKeySequence::Paste) || e->key() == Qt::Key_Paste;
-    const bool borraPalabra = e->matches(QKeySequence::DeleteEndOfWord)
-                              || e->matches(QKeySequence::DeleteStartOfWord);
-    const bool borraLinea = e->matches(QKeySequence::DeleteEndOfLine)
-                            || e->matches(QKeySequence::DeleteCompleteLine);
-    if (((pegado || borraPalabra) && ConFiltro())
-        || ((borraPalabra || borraLinea) && !borraConSupr)) {
-        e->accept();
-        return;
-    }
-    if (pegado) {
-        Pega();
-        return;
-    }
-    if (borraPalabra) {
-        // Announced as the key it is, as typing is.
-        Q_EMIT tecleada();
+    // Arrows, Home, End, Delete, Tab, copy: keys that type nothing.  One whose
+    // text is no character the box types (half of a pair, a character of no
+    // kind) goes on without it, so that nothing is typed around the filter.
+    const QString textoDeTecla = e->text();
+    if (std::all_of(textoDeTecla.cbegin(), textoDeTecla.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        })) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    if (e->key() == Qt::Key_Delete && !borraConSupr) {
-        e->accept();
-        return;
-    }
-    const int codigo = CodigoTecla(e);
-    if (!EsTecleable(codigo)) {
-        // Arrows, Home, End, Delete, Tab, copy: keys that type nothing.  One
-        // whose text is no character the box types (half of a pair, a
-        // character of no kind) goes on without it, so that nothing is typed
-        // around the filter.
-        const QString textoDeTecla = e->text();
-        if (std::all_of(textoDeTecla.cbegin(), textoDeTecla.cend(), [](QChar c) {
-                return c.category() == QChar::Other_Control;
-            })) {
-            QLineEdit::keyPressEvent(e);
-            return;
-        }
-        QKeyEvent sinTexto(e->type(),
-                           e->key(),
-                           e->modifiers(),
-                           e->nativeScanCode(),
-                           e->nativeVirtualKey(),
-                           e->nativeModifiers(),
-                           QString(),
-                           e->isAutoRepeat(),
-                           e->count(),
-                           e->device());
-        QLineEdit::keyPressEvent(&sinTexto);
-        e->setAccepted(sinTexto.isAccepted());
-        return;
-    }
+    QKeyEvent sinTexto(e->type(),
+                       e->key(),
+                       e->modifiers(),
+                       e->nativeScanCode(),
+                       e->nativeVirtualKey(),
+                       e->nativeModifiers(),
+                       QString(),
+                       e->isAutoRepeat(),
+                       e->count(),
+                       e->device());
+    QLineEdit::keyPressEvent(&sinTexto);
+    e->setAccepted(sinTexto.isAccepted());
+}
+
+void CajaFiltrada::Tecleado(int codigo, const QString &texto, QKeyEvent *e)
+{
     if (antesDeTecla && antesDeTecla(codigo))
         return;
     Q_EMIT tecleada();
@@ -184,16 +165,63 @@ void CajaFiltrada::keyPressEvent(QKeyEvent *e)
             EnviaTab(QStringLiteral("TAB"));
         return;
     }
-    if (saltaAlLlenar && codigo != 8 && m_limite > 0 && text().size() >= m_limite
-        && !hasSelectedText())
-        EnviaTab(QStringLiteral("TAB"));
     if (codigo == 8) {
-        QLineEdit::keyPressEvent(e);
+        if (e)
+            QLineEdit::keyPressEvent(e);
         return;
     }
-    const int k = TeclaDe(char32_t(codigo));
-    if (k != 0 && !isReadOnly())
-        Teclea(char32_t(k));
+    if (saltaAlLlenar && m_limite > 0 && text().size() >= m_limite && !hasSelectedText())
+        EnviaTab(QStringLiteral("TAB"));
+    if (!isReadOnly())
+        Escribe(texto, Origen::Teclas);
+}
+
+bool CajaFiltrada::TeclaDeEdicion(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        if (m_guarda.testFlag(Via::ShiftInsert))
+            VaciaPortapapeles();
+        else
+            Pega();
+        return true;
+    }
+    if (e->key() == Qt::Key_Menu) {
+        if (m_guarda.testFlag(Via::TeclaMenu)) {
+            VaciaPortapapeles();
+        } else {
+            const QPoint donde = cursorRect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, donde, mapToGlobal(donde));
+            contextMenuEvent(&menu);
+        }
+        return true;
+    }
+    // The edits the box's edit menu offers act as its items do, in every box.
+    if (AccionDeMenu(e))
+        return true;
+    // The paste shortcut is a key the filter drops; a box without a filter
+    // pastes.  The keys that erase a word are dropped by a filter as well; a
+    // box that takes no Delete takes none of the keys that erase.
+    const bool pegado = e->matches(QKeySequence::Paste) || e->key() == Qt::Key_Paste;
+    const bool borraPalabra = e->matches(QKeySequence::DeleteEndOfWord)
+                              || e->matches(QKeySequence::DeleteStartOfWord);
+    const bool borraLinea = e->matches(QKeySequence::DeleteEndOfLine)
+                            || e->matches(QKeySequence::DeleteCompleteLine);
+    if (((pegado || borraPalabra) && ConFiltro())
+        || ((borraPalabra || borraLinea || e->key() == Qt::Key_Delete) && !borraConSupr)) {
+        e->accept();
+        return true;
+    }
+    if (pegado) {
+        Pega();
+        return true;
+    }
+    if (borraPalabra) {
+        // Announced as the key it is, as typing is.
+        Q_EMIT tecleada();
+        QLineEdit::keyPressEvent(e);
+        return true;
+    }
+    return false;
 }
 
 bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
@@ -213,14 +241,40 @@ bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
         // An edit, announced as the key it is.
         Q_EMIT tecleada();
         if (deshace)
-            Deshace();
+            undo();
         else if (rehace)
-            Rehace();
+            redo();
         else
             cut();
     }
     e->accept();
     return true;
+}
+
+void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
+{
+    // What an input method commits was typed: it takes the road a key's
+    // text takes.  Its preedit, the text it is still composing, stays its
+    // own: nothing of it goes into the box.
+    e->accept();
+    const QString &texto = e->commitString();
+    if (texto.isEmpty() || isReadOnly())
+        return;
+    m_recienEntrada = false;
+    if (e->replacementLength() > 0 && !hasSelectedText()) {
+        const int desde = qBound(0, cursorPosition() + e->replacementStart(), int(text().size()));
+        setSelection(desde, qMin(e->replacementLength(), int(text().size()) - desde));
+    }
+    // The window's key handling hears the commit as the key of its first
+    // character a box types.
+    for (qsizetype i = 0; i < texto.size();) {
+        const texto::Caracter c = texto::CaracterEn(texto, i);
+        if (EsCaracterTecleable(c.codigo)) {
+            Tecleado(int(c.codigo), texto, nullptr);
+            return;
+        }
+        i += c.largo;
+    }
 }
 
 void CajaFiltrada::Teclea(char32_t c)
@@ -319,17 +373,11 @@ void CajaFiltrada::mouseReleaseEvent(QMouseEvent *e)
     QLineEdit::mouseReleaseEvent(e);
 }
 
-void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
-{
-    e->ignore();
-}
-
 void CajaFiltrada::contextMenuEvent(QContextMenuEvent *e)
 {
     const Via via = e->reason() == QContextMenuEvent::Mouse ? Via::BotonDerecho : Via::TeclaMenu;
     if (m_guarda.testFlag(via))
         return;
-    RecuerdaTextoDelPrograma();
     // The text box's own edit menu, its paste taking the box's road.
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     PreparaMenuEdicion(menu.get());
@@ -371,21 +419,11 @@ void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
                         ? QString()
                         : NombreDeTecla(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
         a->setText(tecla.isEmpty() ? texto : texto + QLatin1Char('\t') + tecla);
-        // Paste, undo and redo take the box's own roads.
-        void (CajaFiltrada::*propia)() = nullptr;
-        if (nombre == QLatin1String("Deshacer"))
-            propia = &CajaFiltrada::Deshace;
-        else if (nombre == QLatin1String("Rehacer"))
-            propia = &CajaFiltrada::Rehace;
-        else if (nombre == QLatin1String("Pegar"))
-            propia = &CajaFiltrada::PegaDelMenu;
-        if (!propia)
-            continue;
-        disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, propia);
-        // Undo and redo are offered only where they would bring a text back.
-        if (propia != &CajaFiltrada::PegaDelMenu && a->isEnabled())
-            a->setEnabled(PasoPosible(propia == &CajaFiltrada::Deshace));
+        // The paste takes the box's own road.
+        if (nombre == QLatin1String("Pegar")) {
+            disconnect(a, &QAction::triggered, this, nullptr);
+            connect(a, &QAction::triggered, this, &CajaFiltrada::PegaDelMenu);
+        }
     }
 }
 

@@ -5,46 +5,47 @@
 // a filter of the family component: every key typed is first announced
 // (tecleada: see AvisaCambios for how a window learns of changes), Enter moves
 // on (or does what the window asks of it), the key can be upper-cased first,
-// and whatever the filter drops (answers 0) is not typed: a key is judged by
-// its whole character, one beyond 16 bits too, and no key's text reaches the
-// text box unjudged.  Dropped and
-// composed text are refused.  The keys of the edits its edit menu offers
-// (undo, redo, cut, copy, select all) do what the menu's items do, in every
-// box: they only take away or bring back text the box held.  The paste
-// shortcut and the keys that erase a word are keys its filter drops, and that
-// is all they do; a box without a filter (the masked boxes, a folder path,
-// the spouse's RUC) takes them as a plain text box does.  A box that takes no
-// Delete takes no key that erases (cut, a word, the line).  Whatever the box
-// holds can still be checked again when the row is saved (ContenidoValido).
-// The masked, amount and declaration-form boxes are boxes of this kind.
+// and whatever the filter drops (answers 0) is not typed.  Dropped text is
+// refused.  The keys of the edits its edit menu offers (undo, redo, cut,
+// copy, select all) do what the menu's items do, in every box.  The paste
+// shortcut and the keys that erase a word are keys its filter drops, and
+// that is all they do; a box without a filter (the masked boxes, a folder
+// path, the spouse's RUC) takes them as a plain text box does.  A box that
+// takes no Delete takes no key that erases (cut, a word, the line).
+// Whatever the box holds can still be checked again when the row is saved
+// (ContenidoValido).  The masked, amount and declaration-form boxes are
+// boxes of this kind.
+//
+// One road in: a key's text (every character of it), an input method's
+// commit (a dead key's accent, a composed letter) and a paste by any road
+// are brought to their composed form (a letter and its combining accent are
+// one letter: Composicion.h) a bounded piece at a time, and the box takes of
+// them what its keys would type, whole character by whole character: through
+// the filter, which judges each one against the text typed before it, and
+// within the limit, where it stops.  What it takes goes in as one edit, so a
+// text of any size costs about what a plain text box's costs.  A box whose
+// text is stored in the return takes only characters of Windows-1252, the
+// code page the return's files and prints are written in.  An input
+// method's preedit changes nothing in the box.
 //
 // Pasting: a box has its window's guard (Guarda), the roads on which it
 // empties the clipboard so that nothing is pasted: Shift+Insert, the
 // context-menu key, the right button.  A road the guard leaves open pastes
-// the clipboard's first line where the cursor is, brought to its composed
-// form (a letter and its combining accent are one letter, as a key types it)
-// a bounded piece at a time (Composicion.h), and takes of it what the box's
-// keys would type, character by whole character: through the filter, which
-// judges each one against the text typed before it, and within the limit,
-// where it stops (a box never holds what its keys could not type).  What it
-// takes goes in as one edit, one undo step, with one change notice, so a
-// paste of any text and any size costs about what a plain text box's paste
-// costs.  Or the road opens the text box's edit
-// menu (Qt's own, in the program's language), whose paste takes that same
-// road; a menu whose paste is not found has none, and where the box drops
-// the paste shortcut its paste names no key but Shift+Insert, where that
-// pastes.  The middle button pastes the selection (the text last selected
-// anywhere) by Shift+Insert's road, and does nothing where the guard closes
-// it; it never empties the selection.  The masked boxes have no guard: a
-// paste fills their free places as typing would.
+// the clipboard's first line where the cursor is, by the one road, as an
+// undo step of its own; or it opens the text box's edit menu (Qt's own, in
+// the program's language), whose paste takes that same road; a menu whose
+// paste is not found has none, and where the box drops the paste shortcut
+// its paste names no key but Shift+Insert, where that pastes.  The middle
+// button pastes the selection (the text last selected anywhere) by
+// Shift+Insert's road, and does nothing where the guard closes it; it never
+// empties the selection.  The masked boxes have no guard: a paste fills their
+// free places as typing would.
 //
-// Undo and redo bring back only a text the box's rules take as they stand
-// now (its filter and its limit may have changed since: the document-type
-// row's number follows the chosen type); one that they refuse is not brought
-// back, and the undo history stays where it was.  The text the program put
-// in the box, where its history starts, is always brought back, whatever
-// its keys could type (a payer's name with a comma).  The edit menu offers
-// undo and redo only where they would bring something back.
+// Undo is a plain text box's, Qt's own history.  It starts again wherever
+// the program changes the text (setText, clear, a box emptied for a new
+// line) and wherever the window says the box's rules changed under it
+// (ReglasCambiadas: a document type; FijaLimite), so undo always ends at the
+// program's text and never brings back what the rules refuse now.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -85,8 +86,8 @@ class CajaFiltrada : public QLineEdit
 public:
     // The text a key is typed into, as the key finds it: what stands before
     // the place it goes, the selection it replaces (empty at a cursor) and
-    // what stands after.  While a paste is worked out it is the text typed so
-    // far, not the box's text, which still holds the text before the paste.
+    // what stands after.  While a text is typed it is the text typed so far,
+    // not the box's text, which still holds the text before it.
     class Escritura
     {
     public:
@@ -116,8 +117,12 @@ public:
 
     Filtro filtro;
     bool mayusculas = false;
-    // Runs first with every key typed (13 Enter, 8 Backspace, the
-    // character); true takes the key: nothing else is done with it.
+    // The box's text is stored in the return: it takes only characters of
+    // Windows-1252 (a folder path, which is not, takes any).
+    bool enCodigoDeLaDeclaracion = true;
+    // Runs first with every key typed (13 Enter, 8 Backspace, the first
+    // character of its text) and with an input method's commit; true takes
+    // the key: nothing else is done with it.
     std::function<bool(int codigo)> antesDeTecla;
     // What Enter does; without it Enter moves the focus on.
     std::function<void()> alEnter;
@@ -147,36 +152,36 @@ public:
     // The box has a key filter of its own (filtro, or a window's antesDeTecla).
     bool ConFiltro() const { return filtro || antesDeTecla; }
     // Pastes the clipboard's (or the selection's) first line where the
-    // cursor is, as its keys would type it: through the filter and within the
-    // limit, in one edit; what no key types is left out.
+    // cursor is, as its keys would type it, in one edit.
     void Pega(QClipboard::Mode modo = QClipboard::Clipboard);
-    // Undo and redo, as the edit menu's items and their keys do them: a text
-    // the box's rules refuse now is not brought back.
-    void Deshace();
-    void Rehace();
 
-    // The most characters typing reaches; 0: none of its own.
+    // The most characters typing reaches; 0: none of its own.  A new limit
+    // starts the undo history again.
     int Limite() const { return m_limite; }
-    void FijaLimite(int limite) { m_limite = limite; }
-    // Types one character (8 erases one) as a key would, within the limits.
+    void FijaLimite(int limite);
+    // The window changed what the box's keys type (its filter reads another
+    // document type now): the undo history starts again at the text as it
+    // stands.
+    void ReglasCambiadas();
+    // Types one character (8 erases one) as a key would, within the limits,
+    // without the filter: a window's own key handling types what it decided.
     void Teclea(char32_t c);
 
-    // The key as the box takes it (upper-cased, filtered against the text as
-    // the key finds it); 0 when dropped.
-    int Tecla(int codigo) const;
-    // The text as the next key finds it: while a paste or a check types a
-    // text, the text typed so far.  For a box without an input mask.
+    // The character a key of `codigo` types where `escrito` stands
+    // (upper-cased, filtered, within the box's code page); 0 when dropped.
+    int Tecla(int codigo, const Escritura &escrito) const;
+    // The text as a key typed now finds it.  For a box without an input mask.
     Escritura Escrito() const;
     // Every character of the text is one the keys could type, each judged
     // against the text before it (checked again when the row is saved: text
     // set around the keys is not trusted).  The limit is not weighed here.
-    bool ContenidoValido() const { return Tecleable({}, text(), {}); }
+    bool ContenidoValido() const;
 
 Q_SIGNALS:
     // A key was typed (Enter, Backspace, a character, also one the filter
-    // then drops, and an edit key: undo, redo, cut, erasing a word); a paste
-    // that changed the text too.  The edits themselves are
-    // QLineEdit::textEdited.
+    // then drops, an input method's commit, and an edit key: undo, redo,
+    // cut, erasing a word); a paste that changed the text too.  The edits
+    // themselves are QLineEdit::textEdited.
     void tecleada();
 
 protected:
@@ -200,51 +205,53 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    // How a text came to be typed.
+    enum class Origen {
+        Teclas, // a key's text or an input method's commit
+        Pegado, // a paste: an undo step of its own
+    };
     // A press that keeps the selection of the entering (and what follows it
     // until the release) is swallowed.
     bool TragaClic(QMouseEvent *e);
+    // The keys that are the box's edits rather than text: the paste roads,
+    // the menu key, the edit menu's keys, the keys that erase.  True when the
+    // key was one of them.
+    bool TeclaDeEdicion(QKeyEvent *e);
     // The keys of the edit menu's items (undo, redo, cut, copy, select all)
     // do what the items do; true when the key was one of them.
     bool AccionDeMenu(QKeyEvent *e);
+    // A text the user typed (a key's, an input method's commit): the window's
+    // key handling first, then Enter, Backspace or the text by the one road.
+    void Tecleado(int codigo, const QString &texto, QKeyEvent *e);
+    // The one road: types `texto` where the cursor is as the keys would, in
+    // one edit.
+    void Escribe(QStringView texto, Origen origen);
+    void EscribeEnMascara(QStringView texto, Origen origen);
     // The text the keys would leave, typed over a copy of the box's text.
     class Tecleo;
-    // The character a key of `caracter` types in the box (upper-cased,
-    // filtered); 0 when it types none.
-    int TeclaDe(char32_t caracter) const;
-    // The keys could type `texto` between `antes` and `despues`.
-    bool Tecleable(QStringView antes, QStringView texto, QStringView despues) const;
-    // A text undo or redo may bring back: the program's own, or one the keys
-    // could have made of it, what differs from it typed by the rules as they
-    // stand and within the limit.
-    bool Recuperable(const QString &texto) const;
-    void PegaEnMascara(const QString &linea);
+    // The character a key of `caracter` types where `escrito` stands; 0
+    // when it types none.
+    int TeclaDe(char32_t caracter, const Escritura &escrito) const;
     // The box's mask, text, cursor and selection in a copy.
     void CopiaMascara(QLineEdit *copia) const;
     // Ends the undo step the edits before belong to, as a move of the
     // cursor does.
     void SeparaDeshacer();
-    void RecuperaSiAdmite(bool deshacer);
-    // Takes the step unheard; true when the box may keep what it brought.
-    bool Paso(bool deshacer);
-    // Before the user acts: a box without an undo history holds the text the
-    // program put there.
-    void RecuerdaTextoDelPrograma();
-    // Whether an undo (or redo) would bring a text back, found by taking the
-    // step unheard and back again.
-    bool PasoPosible(bool deshacer);
+    // Starts the undo history again at the text, cursor and selection as
+    // they stand.
+    void EmpiezaHistoria();
     // Tells an edit made unheard as the user's edit is told: textEdited,
     // then textChanged, with the text as it stands.
     void AnunciaEdicion();
     void PegaDelMenu() { Pega(); }
     int m_limite = 0;
-    // The text the program put in the box, where its undo history starts.
-    QString m_delPrograma;
-    // The typing under way over a copy of the text (a paste, a check).
-    mutable const Tecleo *m_tecleo = nullptr;
     Guarda m_guarda = GuardaDetalle;
     Presencia m_presencia;
     bool m_recienEntrada = false;
     bool m_tragando = false;
+    // The change under way is the user's (textEdited came before it).
+    bool m_edicionDelUsuario = false;
+    bool m_empezandoHistoria = false;
 };
 
 // What the user does in a box that tells its window the box changed.

@@ -73,6 +73,7 @@ void FilaDocumento::MuestraTipo()
     // The limit stops typing; a number typed before stays whole, for the
     // window's check to refuse a wrong length.
     numero->FijaLimite(documentos::LargoDocumento(item));
+    numero->ReglasCambiadas();
 }
 
 } // namespace campos

@@ -1,7 +1,5 @@
 #include "declaration/forms/CajaValor.h"
 
-#include "core/forms/CodigoTecla.h"
-
 CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     : campos::CajaFiltrada(parent)
     , m_casilla(casilla)
@@ -13,13 +11,11 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     // that entered it.
     conservaSeleccionAlClic = true;
     FijaGuarda(campos::GuardaCompleta);
-    // Every key typed goes to the form, which types what it lets through.
+    // Every key typed goes to the form first (Enter is the form's, and a key
+    // it swallows types nothing); the box then types the key's text through
+    // the form's rules, character by character.
     antesDeTecla = [this](int codigo) {
-        const int resultado = m_manejador->CajaTecla(this, codigo);
-        if (campos::EsTecleable(resultado) && resultado != 13 && !isReadOnly())
-            Teclea(char32_t(resultado));
-        return true;
+        return m_manejador->CajaTecla(this, codigo) == 0 || codigo == 13;
     };
-    // Its rules, for what is weighed rather than typed.
     filtro = [this](int codigo, const Escritura &) { return m_manejador->CajaFiltra(this, codigo); };
 }

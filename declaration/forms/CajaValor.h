@@ -17,12 +17,12 @@ class ManejadorCaja
 {
 public:
     virtual ~ManejadorCaja() = default;
-    // KeyPress with the key's character code; answers the code to type (the
-    // same, another one, or 0 to swallow it); Enter is handled here.
+    // KeyPress with the key's character code (the first character of its
+    // text); answers 0 to swallow the key; Enter is handled here.
     virtual int CajaTecla(CajaValor *caja, int codigo) = 0;
     // What a key types into the box as its rules stand now (0: nothing),
-    // and nothing else: a text the box's undo would bring back is weighed
-    // by it.
+    // and nothing else: the box types each character of a key's text, an
+    // input method's commit or a paste through it.
     virtual int CajaFiltra(const CajaValor *caja, int codigo) const = 0;
     virtual void CajaEntra(CajaValor *caja) = 0;
     virtual void CajaSale(CajaValor *caja) = 0;

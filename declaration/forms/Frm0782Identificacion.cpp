@@ -210,8 +210,12 @@ void Frm0782::cmbtipdoc_Click(int indice)
     if (!caja || !lista)
         return;
     const QString codigo = lista->currentText().left(2);
-    if (CajaValor *numero = TxtValor(caja))
+    if (CajaValor *numero = TxtValor(caja)) {
+        // The number's keys follow the type: what was typed under another
+        // one is no longer undone back into it.
         numero->FijaLimite(LongitudDocumento(vb::NumberText(vb::Val(codigo))));
+        numero->ReglasCambiadas();
+    }
     if (gbCargando)
         return;
     m_casillas.FijaHabilitada(caja, !codigo.trimmed().isEmpty());

@@ -98,9 +98,9 @@ TEST_F(CajaFiltradaTest, EnterDoesWhatTheWindowAsksAndAFullBoxMovesOn)
     EXPECT_TRUE(caja->hasFocus());
 }
 
-// Every box of the kind: nothing is dropped or composed into it.  A plain box
-// shows that the drop and the composed text would arrive.
-TEST_F(CajaFiltradaTest, NothingIsDroppedOrComposedIntoAnyBoxOfTheKind)
+// Every box of the kind: nothing is dropped into it.  A plain box shows that
+// the drop would arrive.
+TEST_F(CajaFiltradaTest, NothingIsDroppedIntoAnyBoxOfTheKind)
 {
     struct Caso
     {
@@ -126,14 +126,128 @@ TEST_F(CajaFiltradaTest, NothingIsDroppedOrComposedIntoAnyBoxOfTheKind)
         EXPECT_EQ(caja->displayText(), c.texto);
         EXPECT_FALSE(caja->acceptDrops());
         EXPECT_FALSE(prueba::Suelta(caja, "9999"));
-        prueba::Compone(caja, "9999");
         EXPECT_EQ(caja->displayText(), c.texto);
         delete caja;
     }
     auto *comun = Pon(new QLineEdit);
     EXPECT_TRUE(prueba::Suelta(comun, "99"));
-    prueba::Compone(comun, "88");
-    EXPECT_EQ(comun->text(), "9988");
+    EXPECT_EQ(comun->text(), "99");
+}
+
+// The kinds of box a text is typed into, for the tables below: a name
+// (upper case, Spanish letters), digits, an amount, a date, a box without a
+// filter whose text the return keeps, and a folder path.
+struct ClaseDeCaja
+{
+    const char *nombre;
+    std::function<campos::CajaFiltrada *()> crea;
+};
+
+QList<ClaseDeCaja> ClasesDeCaja()
+{
+    return {
+        {"name",
+         [] {
+             auto *c = new campos::CajaFiltrada(campos::FiltroNombre(true), true);
+             c->FijaLimite(20);
+             return c;
+         }},
+        {"digits", [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); }},
+        {"amount", [] { return new campos::CajaMonto(nullptr, false); }},
+        {"date", [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); }},
+        {"stored, no filter", [] { return new campos::CajaFiltrada; }},
+        {"path",
+         [] {
+             auto *c = new campos::CajaFiltrada;
+             c->enCodigoDeLaDeclaracion = false;
+             return c;
+         }},
+    };
+}
+
+// A dead key's accent (\u00b4 then E) reaches a box as an input method's
+// commit, which the box once ignored: "P\u00b4EREZ" typed "PREZ".  A commit
+// is typed as the keys would type it, judged character by character, heard
+// as a key and as an edit, and undone as typing is; a preedit changes
+// nothing.
+TEST_F(CajaFiltradaTest, AnInputMethodsCommitTypesWhatTheKeysWould)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QStringList commits{QString::fromUtf8("\u00c9"),
+                              QString::fromUtf8("e\u0301"),
+                              QString::fromUtf8("\u00d1"),
+                              QStringLiteral("5"),
+                              QStringLiteral("a"),
+                              emoji};
+    // clang-format off
+    const QMap<QString, QStringList> esperado{
+        //  box                  É            e + ◌́       Ñ            5             a             😀
+        {"name",              {"\u00c9",     "\u00c9",   "\u00d1",   "5",          "A",          ""}},
+        {"digits",            {"",            "",          "",          "5",          "",           ""}},
+        {"amount",            {"",            "",          "",          "5",          "",           ""}},
+        {"date",              {"__/__/____",  "__/__/____","__/__/____","5_/__/____", "__/__/____", "__/__/____"}},
+        {"stored, no filter", {"\u00c9",     "\u00e9",   "\u00d1",   "5",          "a",          ""}},
+        {"path",              {"\u00c9",     "\u00e9",   "\u00d1",   "5",          "a",          emoji}},
+    };
+    // clang-format on
+    for (const ClaseDeCaja &clase : ClasesDeCaja()) {
+        for (qsizetype i = 0; i < commits.size(); ++i) {
+            SCOPED_TRACE(std::string(clase.nombre) + ", " + commits.at(i).toStdString());
+            campos::CajaFiltrada *caja = Pon(clase.crea());
+            int teclas = 0, ediciones = 0;
+            QObject::connect(caja, &campos::CajaFiltrada::tecleada, [&] { ++teclas; });
+            QObject::connect(caja, &QLineEdit::textEdited, [&] { ++ediciones; });
+            const QString vacio = caja->displayText();
+            // The accent shown while it waits for its letter is no text.
+            QInputMethodEvent espera(QString::fromUtf8("\u00b4"), {});
+            QApplication::sendEvent(caja, &espera);
+            EXPECT_EQ(caja->displayText(), vacio);
+            EXPECT_EQ(ediciones, 0);
+            prueba::Compone(caja, commits.at(i));
+            const QString tecleado = esperado.value(clase.nombre).at(i);
+            EXPECT_EQ(caja->displayText(), tecleado);
+            EXPECT_EQ(teclas, 1);
+            EXPECT_EQ(ediciones, tecleado != vacio ? 1 : 0);
+            QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caja->displayText(), vacio);
+            // The keys of the same letter type the same.
+            caja->clear();
+            prueba::TecleaCaracteres(caja, commits.at(i).normalized(QString::NormalizationForm_C));
+            EXPECT_EQ(caja->displayText(), tecleado);
+            delete caja;
+        }
+    }
+}
+
+// A key whose text holds more than one character (an input method, a
+// keyboard that sends a letter and its accent) typed only its first: "12"
+// gave "1", N and a combining tilde gave "N" where a paste gives "\u00d1".
+// A key's text and a paste of it take one road.
+TEST_F(CajaFiltradaTest, AKeysWholeTextTypesWhatAPasteOfItWould)
+{
+    const QStringList textos{QStringLiteral("12"),
+                             QString::fromUtf8("N\u0303"),
+                             QString::fromUtf8("pe\u0301rez 7"),
+                             QString::fromUcs4(U"3\U0001D7D94\u200d5")};
+    for (const ClaseDeCaja &clase : ClasesDeCaja()) {
+        for (const QString &texto : textos) {
+            SCOPED_TRACE(std::string(clase.nombre) + ", " + texto.toStdString());
+            campos::CajaFiltrada *caja = Pon(clase.crea());
+            caja->FijaGuarda(campos::SinGuarda);
+            QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, texto, Qt::NoModifier);
+            const QString tecleado = caja->displayText();
+            caja->clear();
+            QApplication::clipboard()->setText(texto);
+            QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(tecleado, caja->displayText());
+            delete caja;
+        }
+    }
+    // What the keys type of it, in a name box.
+    auto *nombre = Pon(ClasesDeCaja().first().crea());
+    QTest::sendKeyEvent(QTest::Click, nombre, Qt::Key_unknown, "N\u0303u\u0301", Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, nombre, Qt::Key_unknown, "12", Qt::NoModifier);
+    EXPECT_EQ(nombre->text(), QString::fromUtf8("\u00d1\u00da12"));
 }
 
 // A box empties the clipboard on exactly the roads of its guard.  A road the
@@ -411,50 +525,125 @@ TEST_F(CajaFiltradaTest, TextSetAroundTheKeysIsCheckedAgain)
     }
 }
 
-// Undo and redo bring back only a text the box's rules take as they stand:
-// a filter that takes fewer keys now, or a shorter limit, refuses a text
-// typed before they changed (it once came back whole), and takes one that
-// still passes.
-TEST_F(CajaFiltradaTest, UndoAndRedoBringBackOnlyWhatTheRulesTakeNow)
+// Undo is a plain box's: each edit is a step back, down to the text the
+// program put in the box, whatever its keys could type.  Once every step was
+// judged against the program's whole text: with the name "EMPRESA, S.A."
+// (its comma no key types), Home X, End Y, then Z got stuck, and Ctrl+Z did
+// nothing however often.  The menu's items step alike.
+TEST_F(CajaFiltradaTest, UndoStepsBackOneEditAtATimeToTheProgramsText)
 {
-    bool letras = true;
-    auto *caja = Pon(new campos::CajaFiltrada(
-        [&letras](int k, const auto &) {
-            const char32_t c(k);
-            return QChar::isDigit(c) || (letras && QChar::isLetter(c)) ? k : 0;
-        },
-        false));
-    caja->FijaGuarda(campos::SinGuarda);
-    const auto tecla = [caja](Qt::Key k, Qt::KeyboardModifiers m) {
-        QTest::keyClick(caja, k, m);
-        return caja->text();
+    struct Caso
+    {
+        const char *nombre;
+        std::function<campos::CajaFiltrada *()> crea;
+        const char *delPrograma;
+        Qt::Key x, y, z;
+        QStringList pasos; // after Home X, End Y, then Left, Right and Z
     };
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::keyClicks(caja, "12");
-    caja->selectAll();
-    QTest::keyClicks(caja, "AB");
-    letras = false;
-    EXPECT_EQ(tecla(Qt::Key_Z, ctrl), "12");
-    EXPECT_EQ(tecla(Qt::Key_Y, ctrl), "12"); // "AB" is refused now
-    letras = true;
-    EXPECT_EQ(tecla(Qt::Key_Y, ctrl), "AB"); // and taken once the rules take it again
+    const QList<Caso> casos{
+        {"name",
+         [] { return new campos::CajaFiltrada(campos::FiltroNombre(true), true); },
+         "EMPRESA, S.A.",
+         Qt::Key_X,
+         Qt::Key_Y,
+         Qt::Key_Z,
+         {"XEMPRESA, S.A.", "XEMPRESA, S.A.Y", "XEMPRESA, S.A.YZ"}},
+        {"digits",
+         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
+         "1.5",
+         Qt::Key_7,
+         Qt::Key_8,
+         Qt::Key_9},
+    };
+    for (const Caso &c : casos) {
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (menu ? ", the menu" : ", the keys"));
+            campos::CajaFiltrada *caja = Pon(c.crea());
+            caja->FijaGuarda(campos::SinGuarda);
+            caja->setText(QString::fromLatin1(c.delPrograma));
+            QStringList textos{caja->text()};
+            QTest::keyClick(caja, Qt::Key_Home);
+            QTest::keyClick(caja, c.x);
+            textos << caja->text();
+            QTest::keyClick(caja, Qt::Key_End);
+            QTest::keyClick(caja, c.y);
+            textos << caja->text();
+            QTest::keyClick(caja, Qt::Key_Left);
+            QTest::keyClick(caja, Qt::Key_Right);
+            QTest::keyClick(caja, c.z);
+            textos << caja->text();
+            if (!c.pasos.isEmpty())
+                EXPECT_EQ(textos.mid(1), c.pasos);
+            const auto paso = [&](bool atras) {
+                if (menu)
+                    return prueba::EligeDelMenu(caja, atras ? QStringLiteral("Deshacer")
+                                                            : QStringLiteral("Rehacer"));
+                QTest::keyClick(caja, atras ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                return true;
+            };
+            for (qsizetype i = textos.size() - 2; i >= 0; --i) {
+                EXPECT_TRUE(paso(true));
+                EXPECT_EQ(caja->text(), textos.at(i));
+            }
+            // Nothing before the program's text: the menu does not offer it.
+            EXPECT_EQ(paso(true), !menu);
+            EXPECT_EQ(caja->text(), textos.first());
+            for (qsizetype i = 1; i < textos.size(); ++i) {
+                EXPECT_TRUE(paso(false));
+                EXPECT_EQ(caja->text(), textos.at(i));
+            }
+            delete caja;
+        }
+    }
+}
 
-    caja->selectAll();
-    QTest::keyClicks(caja, "1");
-    caja->FijaLimite(1);
-    EXPECT_EQ(tecla(Qt::Key_Z, ctrl), "1"); // "AB" is longer than the limit
-    // The menu's items do as their keys.
-    caja->FijaLimite(0);
-    EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
-    EXPECT_EQ(caja->text(), "AB");
-    caja->FijaLimite(1);
-    caja->selectAll();
-    QTest::keyClicks(caja, "7");
-    caja->FijaLimite(0);
-    letras = false;
-    // A step the rules refuse is not offered.
-    EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
-    EXPECT_EQ(caja->text(), "7");
+// The history starts again wherever the program changes the text (a text it
+// sets, a box it empties for a new line) and wherever the window says the
+// box's rules changed under it (another document type, another limit): undo
+// and redo then bring back nothing typed before.  A box emptied by clear()
+// once gave back on Ctrl+Z the receipt just stored.
+TEST_F(CajaFiltradaTest, TheProgramsChangesAndNewRulesStartTheHistoryAgain)
+{
+    auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroAlfanumerico(false, false), true));
+    caja->FijaGuarda(campos::SinGuarda);
+    const QList<std::pair<const char *, std::function<void()>>> cambios{
+        {"setText", [caja] { caja->setText(QStringLiteral("PROGRAMA")); }},
+        {"clear", [caja] { caja->clear(); }},
+        {"new rules", [caja] { caja->ReglasCambiadas(); }},
+        {"a new limit", [caja] { caja->FijaLimite(caja->Limite() + 4); }},
+    };
+    for (const auto &[nombre, cambio] : cambios) {
+        SCOPED_TRACE(nombre);
+        caja->selectAll();
+        QTest::keyClicks(caja, "ab");
+        caja->setCursorPosition(1);
+        QTest::keyClicks(caja, "cd");
+        caja->setSelection(1, 2);
+        const QString antes = caja->text();
+        const int desde = caja->selectionStart();
+        cambio();
+        const QString delPrograma = caja->text();
+        if (QLatin1String(nombre) == QLatin1String("new rules")
+            || QLatin1String(nombre) == QLatin1String("a new limit")) {
+            // The text, cursor and selection stay as they were.
+            EXPECT_EQ(delPrograma, antes);
+            EXPECT_EQ(caja->selectionStart(), desde);
+            EXPECT_EQ(caja->selectedText(), antes.mid(desde, 2));
+        }
+        EXPECT_FALSE(caja->isUndoAvailable());
+        EXPECT_FALSE(caja->isRedoAvailable());
+        for (const Qt::Key tecla : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+            QTest::keyClick(caja, tecla, Qt::ControlModifier);
+            EXPECT_EQ(caja->text(), delPrograma);
+        }
+        EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+        EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Rehacer")));
+    }
+    // What the user types after it is undone as typing is.
+    caja->clear();
+    QTest::keyClicks(caja, "xy");
+    QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(caja->text(), "");
 }
 
 } // namespace
@@ -490,8 +679,17 @@ TEST_F(CajaFiltradaTest, AKeyIsJudgedByItsWholeCharacterInEveryKindOfBox)
          "1",
          "2",
          QStringLiteral("12/__/____")},
-        {"no filter of its own",
+        {"no filter, its text kept in the return",
          [] { return new campos::CajaFiltrada; },
+         "1",
+         "2",
+         QStringLiteral("12")},
+        {"a folder path",
+         [] {
+             auto *c = new campos::CajaFiltrada;
+             c->enCodigoDeLaDeclaracion = false;
+             return c;
+         },
          "1",
          "2",
          QStringLiteral("1") + digitoMatematico + QStringLiteral("2")},
@@ -517,58 +715,6 @@ TEST_F(CajaFiltradaTest, AKeyIsJudgedByItsWholeCharacterInEveryKindOfBox)
             EXPECT_EQ(caja->displayText(), esperado);
             // Heard as the key it is, as every key typed.
             EXPECT_EQ(teclasOidas, 3);
-            delete caja;
-        }
-    }
-}
-
-// The text the program put in a box is where its undo history starts, and
-// undo reaches it whatever the box's keys could type: a name with a comma
-// came back as "EMPRESA, S.A.X" after a key and Ctrl+Z.  The edit menu
-// offers undo there too.
-TEST_F(CajaFiltradaTest, UndoReachesTheTextTheProgramPutInTheBox)
-{
-    struct Caso
-    {
-        const char *nombre;
-        std::function<campos::CajaFiltrada *()> crea;
-        const char *delPrograma, *tecla;
-    };
-    const QList<Caso> casos{
-        {"name",
-         [] { return new campos::CajaFiltrada(campos::FiltroNombre(true), true); },
-         "EMPRESA, S.A.",
-         "x"},
-        {"digits",
-         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
-         "1.5",
-         "7"},
-    };
-    for (const Caso &c : casos) {
-        for (const bool menu : {false, true}) {
-            SCOPED_TRACE(std::string(c.nombre) + (menu ? ", the menu" : ", the keys"));
-            campos::CajaFiltrada *caja = Pon(c.crea());
-            caja->FijaGuarda(campos::SinGuarda);
-            caja->setText(QString::fromLatin1(c.delPrograma));
-            QTest::keyClicks(caja, c.tecla);
-            const QString tecleado = caja->text();
-            ASSERT_NE(tecleado, c.delPrograma);
-            if (menu)
-                EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
-            else
-                QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(caja->text(), c.delPrograma);
-            // Nothing before it; redo brings the key back.
-            EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
-            QTest::keyClick(caja, Qt::Key_Y, Qt::ControlModifier);
-            EXPECT_EQ(caja->text(), tecleado);
-            // A text the user typed that the rules refuse now still never
-            // comes back.
-            caja->selectAll();
-            QTest::keyClicks(caja, c.tecla);
-            caja->filtro = [](int, const campos::CajaFiltrada::Escritura &) { return 0; };
-            QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(caja->text(), QString::fromLatin1(c.tecla).toUpper());
             delete caja;
         }
     }

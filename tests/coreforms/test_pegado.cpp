@@ -69,7 +69,13 @@ struct Clase
 QList<Clase> Clases()
 {
     return {
-        {"no limit", [] { return new campos::CajaFiltrada; }, 32767},
+        {"no limit",
+         [] {
+             auto *c = new campos::CajaFiltrada;
+             c->enCodigoDeLaDeclaracion = false;
+             return c;
+         },
+         32767},
         {"filtered", [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); }, 32767},
         {"amount", [] { return new campos::CajaMonto(nullptr, false); }, 40},
         {"masked", [] { return new campos::CajaMascara(vb::kMascaraEntradaFecha); }, 40},

@@ -158,6 +158,43 @@ TEST_F(RetDetTest, EveryCheckInItsOrderThenTheSaveAndTheDuplicate)
               QStringList{"107|6|10072345671|200510|2|0001|00000123|2005-09-30|1500.50|0"});
 }
 
+// Aceptar stores a new receipt and empties the boxes for the next one: that
+// is the program's text, where each box's undo history starts.  The boxes
+// were once emptied by an edit Ctrl+Z took back, and the stored receipt came
+// back into them (0007, 00004321, 123.45, the date and the period).
+TEST_F(RetDetTest, AfterAceptarStoresALineUndoBringsNothingBack)
+{
+    ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {
+        Receta(d, "10", "02", "7", "4321", "30092005", "123.45");
+        Pulsa(d, 0);
+        ASSERT_EQ(Filas("TMP_F0762RETDET").size(), 1);
+        for (const auto &[nombre, vacia] : {std::pair{"MkePeriodo", "__/2005"},
+                                            std::pair{"TxtSerOri", ""},
+                                            std::pair{"txtNumOri", ""},
+                                            std::pair{"mskFecEmiOri", "__/__/____"},
+                                            std::pair{"txtImporte", ""}}) {
+            SCOPED_TRACE(nombre);
+            auto *caja = Hijo<campos::CajaFiltrada>(d, nombre);
+            caja->setFocus();
+            EXPECT_EQ(caja->displayText(), vacia);
+            for (const auto &[tecla, modificadores] :
+                 {std::pair{Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                  std::pair{Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                  std::pair{Qt::Key_Y, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+                QTest::keyClick(caja, tecla, modificadores);
+                EXPECT_EQ(caja->displayText(), vacia);
+            }
+            EXPECT_FALSE(prueba::EligeDelMenu(caja, QStringLiteral("Deshacer")));
+        }
+        // The keys count as changes: Salir asks, and No leaves.
+        env.messages.answer({Answer::No});
+        Pulsa(d, 1);
+    }));
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{"La información fue grabada satisfactoriamente. ",
+                           "¿La información ha sido modificada, desea guardar los cambios?"}));
+}
+
 TEST_F(RetDetTest, ACreditNoteIsStoredNegativeAndShownWithoutItsSign)
 {
     ASSERT_TRUE(Abre("frmRetDet", Modo::Nuevo, "107", AgenteRuc(), [&](anexos::DetalleAnexo &d) {

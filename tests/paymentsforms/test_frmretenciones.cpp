@@ -5,6 +5,7 @@
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
 #include "tests/paymentsforms/PagosPrueba.h"
+#include "tests/support/Pegados.h"
 #include "tests/support/TextoSinTeclas.h"
 
 #include <QLabel>
@@ -135,28 +136,35 @@ TEST_F(Dividendos, NuevoChecksEveryFieldWithholdsAtTheRateAndRefreshesTheFormsLi
     EXPECT_TRUE(Modificado());
 }
 
-// The window's boxes take typed keys only, as every annex box does: a drop or
-// composed text leaves them as they were and the row unchanged.
-TEST_F(Dividendos, NothingIsDroppedOrComposedIntoTheBoxes)
+// The window's boxes take what their keys type, as every annex box does: a
+// drop leaves them as they were, and a composed text (an input method's
+// commit) is typed as its keys would type it, as one edit that one undo
+// takes away; closing without saving leaves the table unchanged.
+TEST_F(Dividendos, NothingIsDroppedAndACommitIsTypedAsKeys)
 {
-    bool modificado = true;
     AlAbrir<FrmRetenciones>([&](FrmRetenciones &d) {
         for (QLineEdit *caja : {static_cast<QLineEdit *>(d.TxtNumRUC),
                                 static_cast<QLineEdit *>(d.TxtEntidad),
                                 static_cast<QLineEdit *>(d.MskFec_Retencion),
                                 static_cast<QLineEdit *>(d.TxtMontoDistribuido)}) {
+            SCOPED_TRACE(caja->objectName().toStdString());
             caja->setFocus();
             const QString antes = caja->displayText();
-            EXPECT_FALSE(prueba::Suelta(caja, "20100070970")) << caja->objectName().toStdString();
+            EXPECT_FALSE(prueba::Suelta(caja, "20100070970"));
+            EXPECT_EQ(caja->displayText(), antes);
             prueba::Compone(caja, "15062005");
-            EXPECT_EQ(caja->displayText(), antes) << caja->objectName().toStdString();
+            const QString compuesto = caja->displayText();
+            QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(caja->displayText(), antes);
+            prueba::TecleaCaracteres(caja, u"15062005");
+            EXPECT_EQ(caja->displayText(), compuesto);
         }
-        modificado = gbModificado;
+        EXPECT_EQ(d.TxtNumRUC->text(), "15062005");
+        EXPECT_EQ(d.MskFec_Retencion->displayText(), "15/06/2005");
+        env.messages.answer({Answer::No});
         Pulsa(d.boton(1));
     });
     Boton(0);
-    EXPECT_FALSE(modificado);
-    EXPECT_TRUE(env.messages.texts().isEmpty());
     EXPECT_TRUE(Tabla().isEmpty());
 }
 

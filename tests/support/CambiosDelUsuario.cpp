@@ -46,7 +46,7 @@ bool Teclea(QLineEdit *caja)
     const QString antes = caja->displayText();
     auto *filtrada = qobject_cast<campos::CajaFiltrada *>(caja);
     for (const char tecla : {'1', 'A', '5'}) {
-        if (filtrada && filtrada->filtro && filtrada->Tecla(tecla) == 0)
+        if (filtrada && filtrada->filtro && filtrada->Tecla(tecla, filtrada->Escrito()) == 0)
             continue;
         QTest::keyClick(caja, Qt::Key_Home);
         QTest::keyClick(caja, tecla);

@@ -283,6 +283,7 @@ void frmRetDet::CmbRetencion_Click()
     // A credit note's amount is one digit shorter: one too long for it goes.
     const bool nota = codigo == QLatin1String("07");
     txtImporte->FijaLimite(lineasagente::FormatoImporte(nota).largo);
+    txtImporte->ReglasCambiadas();
     if (nota && !lineasagente::ImporteCabe(txtImporte->text(), true))
         txtImporte->clear();
     const bool otros = codigo == QLatin1String("99");

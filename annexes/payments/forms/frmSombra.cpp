@@ -90,8 +90,10 @@ frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
     // The folder shown, which the user may also type (Enter moves the list there).
     txtCarpeta = new campos::CajaFiltrada(Frame1);
     txtCarpeta->setObjectName(QStringLiteral("txtCarpeta"));
-    // A path box: a folder copied from elsewhere is pasted.
+    // A path box: a folder copied from elsewhere is pasted, and its name is
+    // not kept in the return, so any character a path has is typed.
     txtCarpeta->FijaGuarda(campos::SinGuarda);
+    txtCarpeta->enCodigoDeLaDeclaracion = false;
     Coloca(txtCarpeta, 240, 2445, 5415, 285);
 
     Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);

@@ -1,5 +1,7 @@
-// The filtered box's paste and its undo: what the keys would type of a text,
-// worked out away from the box and put in as one edit.
+// The filtered box's one road in: what the keys would type of a text (a
+// key's, an input method's commit, a paste), worked out away from the box and
+// put in as one edit; and the undo history that starts again at the
+// program's text.
 #include "core/forms/CajaFiltrada.h"
 
 #include "core/Composicion.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -31,6 +34,96 @@ QString Texto(char32_t c)
 {
     return QString::fromUcs4(&c, 1);
 }
+
+// An input mask's places, read as the text box reads them, to tell at once
+// a key that can change nothing: one that fits no free place and is none of
+// the fixed characters, typed at a free place with nothing selected.
+class Mascara
+{
+public:
+    explicit Mascara(const QString &mascara)
+    {
+        const qsizetype punto = mascara.indexOf(QLatin1Char(';'));
+        const QStringView lugares = QStringView(mascara).left(punto < 0 ? mascara.size() : punto);
+        if (punto >= 0 && punto + 1 < mascara.size())
+            m_blanco = mascara.at(punto + 1);
+        bool escape = false;
+        for (const QChar c : lugares) {
+            if (escape) {
+                m_lugares.append({c, true});
+                escape = false;
+            } else if (c == QLatin1Char('\\')) {
+                escape = true;
+            } else if (!QStringView(u"<>!{}[]").contains(c)) {
+                m_lugares.append({c, !QStringView(u"AaNnXx90DdHhBb#").contains(c)});
+            }
+        }
+    }
+
+    // The key's text, typed with nothing selected at `cursor`, changes
+    // nothing in the box.
+    bool NadaCambia(QStringView tecla, qsizetype cursor) const
+    {
+        if (cursor < m_lugares.size() && m_lugares.at(cursor).fijo)
+            return false; // the cursor would move on to a free place
+        for (const QChar u : tecla)
+            for (qsizetype i = cursor; i < m_lugares.size(); ++i) {
+                const Lugar &l = m_lugares.at(i);
+                if (l.fijo ? l.caracter == u : Admite(l.caracter, u))
+                    return false;
+            }
+        return true;
+    }
+
+private:
+    struct Lugar
+    {
+        QChar caracter;
+        bool fijo;
+    };
+    bool Admite(QChar lugar, QChar c) const
+    {
+        const bool blanco = c == m_blanco;
+        switch (lugar.unicode()) {
+        case 'A':
+            return c.isLetter();
+        case 'a':
+            return c.isLetter() || blanco;
+        case 'N':
+            return c.isLetterOrNumber();
+        case 'n':
+            return c.isLetterOrNumber() || blanco;
+        case 'X':
+            return c.isPrint() && !blanco;
+        case 'x':
+            return c.isPrint() || blanco;
+        case '9':
+            return c.isNumber();
+        case '0':
+            return c.isNumber() || blanco;
+        case 'D':
+            return c.isNumber() && c.digitValue() > 0;
+        case 'd':
+            return (c.isNumber() && c.digitValue() > 0) || blanco;
+        case '#':
+            return c.isNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || blanco;
+        case 'B':
+            return c == QLatin1Char('0') || c == QLatin1Char('1');
+        case 'b':
+            return c == QLatin1Char('0') || c == QLatin1Char('1') || blanco;
+        case 'H':
+        case 'h':
+            return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                   || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+                   || (lugar == QLatin1Char('h') && blanco);
+        default:
+            return false;
+        }
+    }
+
+    QList<Lugar> m_lugares;
+    QChar m_blanco = QLatin1Char(' ');
+};
 
 } // namespace
 
@@ -107,58 +200,30 @@ QString CajaFiltrada::Escritura::Resto() const
 
 CajaFiltrada::Escritura CajaFiltrada::Escrito() const
 {
-    if (m_tecleo)
-        return m_tecleo->Escrito();
     if (hasSelectedText())
         return Escritura(text(), selectionStart(), selectionEnd());
     return Escritura(text(), cursorPosition(), cursorPosition());
 }
 
-bool CajaFiltrada::Tecleable(QStringView antes, QStringView texto, QStringView despues) const
+bool CajaFiltrada::ContenidoValido() const
 {
-    Tecleo t{Escritura(antes, {}, despues)};
-    const QScopedValueRollback<const Tecleo *> enCurso(m_tecleo, &t);
+    const QString texto = text();
+    Tecleo t{Escritura(QStringView(), {}, {})};
     for (qsizetype i = 0; i < texto.size();) {
         const texto::Caracter c = texto::CaracterEn(texto, i);
         const int codigo = int(c.codigo);
-        if (codigo == 13 || codigo == 8 || Tecla(codigo) == 0)
+        // Each character is judged against the text as it stands before it.
+        if (codigo == 13 || codigo == 8 || Tecla(codigo, t.Escrito()) == 0)
             return false;
-        // The next character is judged against the text as it stands.
-        t.Escribe(texto.mid(i, c.largo), {});
+        t.Escribe(QStringView(texto).mid(i, c.largo), {});
         i += c.largo;
     }
     return true;
 }
 
-bool CajaFiltrada::Recuperable(const QString &texto) const
+int CajaFiltrada::TeclaDe(char32_t caracter, const Escritura &escrito) const
 {
-    const QString &propio = m_delPrograma;
-    if (texto == propio)
-        return true;
-    // What the edits changed of the program's text: all but the start and the
-    // end they share.
-    const qsizetype comun = qMin(texto.size(), propio.size());
-    qsizetype inicio = 0;
-    while (inicio < comun && texto.at(inicio) == propio.at(inicio))
-        ++inicio;
-    qsizetype fin = 0;
-    while (fin < comun - inicio
-           && texto.at(texto.size() - 1 - fin) == propio.at(propio.size() - 1 - fin))
-        ++fin;
-    // A character of two halves is judged whole.
-    if (inicio > 0 && texto.at(inicio - 1).isHighSurrogate())
-        --inicio;
-    if (fin > 0 && texto.at(texto.size() - fin).isLowSurrogate())
-        --fin;
-    const QStringView t(texto);
-    const bool cabe = m_limite <= 0 || texto.size() <= qMax<qsizetype>(m_limite, propio.size());
-    return cabe
-           && Tecleable(t.left(inicio), t.mid(inicio, texto.size() - inicio - fin), t.right(fin));
-}
-
-int CajaFiltrada::TeclaDe(char32_t caracter) const
-{
-    const int k = EsCaracterTecleable(caracter) ? Tecla(int(caracter)) : 0;
+    const int k = EsCaracterTecleable(caracter) ? Tecla(int(caracter), escrito) : 0;
     return EsCaracterTecleable(char32_t(k)) ? k : 0;
 }
 
@@ -166,82 +231,94 @@ void CajaFiltrada::Pega(QClipboard::Mode modo)
 {
     if (isReadOnly())
         return;
-    RecuerdaTextoDelPrograma();
     const QClipboard *cb = QApplication::clipboard();
-    const QString linea = PrimeraLinea(cb ? cb->text(modo) : QString());
+    Escribe(PrimeraLinea(cb ? cb->text(modo) : QString()), Origen::Pegado);
+}
+
+void CajaFiltrada::Escribe(QStringView texto, Origen origen)
+{
     if (!inputMask().isEmpty()) {
-        PegaEnMascara(linea);
+        EscribeEnMascara(texto, origen);
         return;
     }
     // What the keys would type, worked out over a copy of the text: each
     // character through the filter, which judges it against the text typed
     // so far (the amount's one decimal point, its decimals), until the limit
     // stops the keys; what no key types is left out.
+    const bool pegado = origen == Origen::Pegado;
     const QString antes = text();
     const qsizetype tope = m_limite > 0 ? qMin<qsizetype>(m_limite, maxLength()) : maxLength();
     Tecleo t(Escrito());
-    {
-        const QScopedValueRollback<const Tecleo *> enCurso(m_tecleo, &t);
-        texto::RecorreCompuesto(linea, [&](char32_t ch) {
-            const qsizetype largo = t.LargoAlTeclear(provisional);
-            if (largo >= tope)
-                return false;
-            const int k = TeclaDe(ch);
-            if (k == 0)
-                return true;
-            const QString tecla = Texto(char32_t(k));
-            // A character of two halves where only one fits is left out,
-            // as its key would be.
-            if (largo + tecla.size() <= tope)
-                t.Escribe(tecla, provisional);
+    texto::RecorreCompuesto(texto, [&](char32_t ch) {
+        const qsizetype largo = t.LargoAlTeclear(provisional);
+        if (largo >= tope)
+            return false;
+        const int k = TeclaDe(ch, t.Escrito());
+        if (k == 0)
             return true;
-        });
-    }
-    // Then one edit, a step of its own in the undo history, as a paste is.
+        const QString tecla = Texto(char32_t(k));
+        // A character of two halves where only one fits is left out, as its
+        // key would be.
+        if (largo + tecla.size() <= tope)
+            t.Escribe(tecla, provisional);
+        return true;
+    });
+    // Then one edit; a paste is a step of its own in the undo history, what
+    // keys type joins the typing around it, as in a plain box.
     if (!t.Tecleado().isEmpty()) {
-        if (!hasSelectedText())
+        if (pegado && !hasSelectedText())
             SeparaDeshacer();
         if (t.reemplazaTodo)
             selectAll();
         insert(t.Tecleado().toString());
-        SeparaDeshacer();
-    } else if (hasSelectedText()) {
+        if (pegado)
+            SeparaDeshacer();
+    } else if (pegado && hasSelectedText()) {
         // Nothing arrived: a paste over a selection still takes it away.
         del();
         SeparaDeshacer();
     }
-    if (text() != antes)
+    if (pegado && text() != antes)
         Q_EMIT tecleada();
 }
 
-void CajaFiltrada::PegaEnMascara(const QString &linea)
+void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
 {
     // The keys are typed into a copy of the box, where the mask places each
     // one its own way; what changed something there then goes into the box
     // as one edit, which the mask places alike.  A character that changed
-    // nothing where the keys stand changes nothing there again, and once the
-    // cursor is past the last free place nothing more goes in.
+    // nothing where the keys stand changes nothing there again, one that fits
+    // nowhere in the mask is seen at once, and once the cursor is past the
+    // last free place nothing more goes in.
+    const bool pegado = origen == Origen::Pegado;
     QLineEdit copia;
     CopiaMascara(&copia);
-    QString efectivos, rechazados;
-    texto::RecorreCompuesto(linea, [&](char32_t ch) {
+    const Mascara mascara(inputMask());
+    QString efectivos;
+    QSet<char32_t> rechazados;
+    // A masked box's filter, where a window gives it one, judges a key by
+    // the text as it stood before them.
+    const Escritura escrito = Escrito();
+    texto::RecorreCompuesto(texto, [&](char32_t ch) {
         if (!copia.hasSelectedText() && copia.cursorPosition() >= copia.maxLength())
             return false;
-        const int k = TeclaDe(ch);
-        if (k == 0)
+        const int k = TeclaDe(ch, escrito);
+        if (k == 0 || rechazados.contains(char32_t(k)))
             return true;
         const QString tecla = Texto(char32_t(k));
-        if (rechazados.contains(tecla))
-            return true;
-        const QString texto = copia.displayText();
-        const int cursor = copia.cursorPosition();
         const bool seleccion = copia.hasSelectedText();
+        if (!seleccion && mascara.NadaCambia(tecla, copia.cursorPosition())) {
+            rechazados.insert(char32_t(k));
+            return true;
+        }
+        const QString mostrado = copia.displayText();
+        const int cursor = copia.cursorPosition();
         if (m_limite <= 0
             || copia.text().size() - copia.selectedText().size() + tecla.size() <= m_limite)
             copia.insert(tecla);
-        if (copia.displayText() == texto && copia.cursorPosition() == cursor
+        if (copia.displayText() == mostrado && copia.cursorPosition() == cursor
             && copia.hasSelectedText() == seleccion) {
-            rechazados += tecla;
+            rechazados.insert(char32_t(k));
         } else {
             efectivos += tecla;
             rechazados.clear();
@@ -250,7 +327,7 @@ void CajaFiltrada::PegaEnMascara(const QString &linea)
     });
     const QString antes = displayText();
     if (!efectivos.isEmpty()) {
-        if (!hasSelectedText())
+        if (pegado && !hasSelectedText())
             SeparaDeshacer();
         insert(efectivos);
         if (displayText() != copia.displayText() || cursorPosition() != copia.cursorPosition()) {
@@ -267,13 +344,14 @@ void CajaFiltrada::PegaEnMascara(const QString &linea)
             }
             AnunciaEdicion();
         }
-        SeparaDeshacer();
-    } else if (hasSelectedText() && !linea.isEmpty()) {
+        if (pegado)
+            SeparaDeshacer();
+    } else if (pegado && hasSelectedText() && !texto.isEmpty()) {
         // Nothing arrived: the paste still takes the selection away.
         del();
         SeparaDeshacer();
     }
-    if (displayText() != antes)
+    if (pegado && displayText() != antes)
         Q_EMIT tecleada();
 }
 
@@ -311,62 +389,34 @@ void CajaFiltrada::SeparaDeshacer()
     setSelection(cursor, 0);
 }
 
-void CajaFiltrada::Deshace()
+void CajaFiltrada::EmpiezaHistoria()
 {
-    RecuperaSiAdmite(true);
-}
-
-void CajaFiltrada::Rehace()
-{
-    RecuperaSiAdmite(false);
-}
-
-void CajaFiltrada::RecuperaSiAdmite(bool deshacer)
-{
-    // The step is taken unheard, and taken back when the box's rules refuse
-    // the text it brings (the document number after another type was
-    // chosen); a text it may bring is heard as the edit it is.
-    const QString antes = text();
-    bool admitido = true;
-    {
-        const QSignalBlocker sinAvisos(this);
-        admitido = Paso(deshacer);
-        if (!admitido)
-            deshacer ? redo() : undo();
+    if (m_empezandoHistoria || (!isUndoAvailable() && !isRedoAvailable()))
+        return;
+    const QScopedValueRollback<bool> unaVez(m_empezandoHistoria, true);
+    const QString texto = text();
+    if (!inputMask().isEmpty()) {
+        // A mask takes back whole only a text without a free place between
+        // typed ones; with one, the text stays as it is, and so does its
+        // history.
+        QLineEdit copia;
+        copia.setInputMask(inputMask());
+        copia.setText(texto);
+        if (copia.displayText() != displayText())
+            return;
     }
-    if (admitido && text() != antes)
-        AnunciaEdicion();
-}
-
-bool CajaFiltrada::Paso(bool deshacer)
-{
-    const QString antes = text();
-    deshacer ? undo() : redo();
-    return text() == antes || Recuperable(text());
-}
-
-void CajaFiltrada::RecuerdaTextoDelPrograma()
-{
-    if (!isUndoAvailable())
-        m_delPrograma = text();
-}
-
-bool CajaFiltrada::PasoPosible(bool deshacer)
-{
-    if (isReadOnly() || !(deshacer ? isUndoAvailable() : isRedoAvailable()))
-        return false;
-    const bool seleccion = hasSelectedText();
-    const int inicio = seleccion ? selectionStart() : cursorPosition();
-    const int fin = seleccion ? selectionEnd() : cursorPosition();
-    const bool cursorAlInicio = seleccion && cursorPosition() == inicio;
+    const int cursor = cursorPosition();
+    const int inicio = selectionStart();
+    const int fin = selectionEnd();
+    // The same text again: nothing changes but where the history starts.
     const QSignalBlocker sinAvisos(this);
-    const bool admitido = Paso(deshacer);
-    deshacer ? redo() : undo();
-    if (cursorAlInicio)
+    setText(texto);
+    if (inicio < 0)
+        setCursorPosition(cursor);
+    else if (cursor == inicio)
         setSelection(fin, inicio - fin);
     else
         setSelection(inicio, fin - inicio);
-    return admitido;
 }
 
 void CajaFiltrada::AnunciaEdicion()
