@@ -11,11 +11,12 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     // that entered it.
     conservaSeleccionAlClic = true;
     FijaGuarda(campos::GuardaCompleta);
-    // Every key typed goes to the form first (Enter is the form's, and a key
-    // it swallows types nothing); the box then types the key's text through
-    // the form's rules, character by character.
+    // Every key typed goes to the form first (Enter is the form's, and so is
+    // a Backspace it swallows); the box then types the key's text through the
+    // form's rules, character by character.
     antesDeTecla = [this](int codigo) {
-        return m_manejador->CajaTecla(this, codigo) == 0 || codigo == 13;
+        const int resultado = m_manejador->CajaTecla(this, codigo);
+        return codigo == 13 || (codigo == 8 && resultado == 0);
     };
     filtro = [this](int codigo, const Escritura &) { return m_manejador->CajaFiltra(this, codigo); };
 }

@@ -1,12 +1,23 @@
-// A key whose character lies beyond 16 bits (a mathematical digit, as a
-// keyboard layout or a character picker types it) in the declaration form's
-// boxes: judged by its whole character like every key, it is dropped, and
-// Grabar stores what the other keys typed.  It once stayed in box 105 and
-// the telephone and was stored in DET.
+// Characters the return cannot hold, in the declaration form's boxes.  A key
+// whose character lies beyond 16 bits (a mathematical digit, as a keyboard
+// layout or a character picker types it): judged by its whole character like
+// every key, it is dropped, and Grabar stores what the other keys typed.  It
+// once stayed in box 105 and the telephone and was stored in DET.
 #include "tests/declarationforms/Frm0782Prueba.h"
 
+#include "platform/paths.h"
+#include "printing/CasillasImpresas.h"
+#include "printing/GeneraReporte.h"
+#include "printing/ReportFile.h"
+#include "tests/support/DeclaracionesDePrueba.h"
+#include "tests/support/Pegados.h"
+#include "tests/support/TextoSinTeclas.h"
+
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTest>
+
+#include <functional>
 
 TEST_F(Frm0782GrabacionTest, AKeyBeyondSixteenBitsIsDroppedAndNothingOfItIsStored)
 {
@@ -35,4 +46,61 @@ TEST_F(Frm0782GrabacionTest, AKeyBeyondSixteenBitsIsDroppedAndNothingOfItIsStore
     const QMap<QString, QString> det = FilasDet();
     EXPECT_EQ(det.value("105"), "126");
     EXPECT_EQ(det.value("028"), "7654321");
+}
+
+// The cheque number and the spouse's RUC have no key rule of their own, and
+// their text is kept in the return (CAB, and DET 012 and 236), whose files
+// and printed pages are written in Windows-1252.  By every road in (keys, an
+// input method's commit, the paste keys, the edit menu) they take only
+// characters of that code page: a mathematical digit, an emoji and a joiner
+// were once stored, and the printed return showed "?" for each.  What is
+// printed is what is stored.
+TEST_F(Frm0782GrabacionTest, TheChequeNumberAndTheSpousesRucKeepOnlyWhatTheReturnsFilesHold)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    auto *cheque = Control<campos::CajaFiltrada>(f.get(), "txtNumCheque");
+    auto *conyuge = Control<campos::CajaFiltrada>(f.get(), "txtRucConyugue");
+    ASSERT_TRUE(cheque && conyuge);
+    const QString ajeno = QString::fromUcs4(U"1\U0001D7D92\U0001F6003\u200d4\u00f1");
+    const QString queda = QString::fromUtf8("1234\u00f1");
+    using Camino = std::function<void(QLineEdit *)>;
+    const QList<std::pair<const char *, Camino>> caminos{
+        {"keys", [&](QLineEdit *c) { prueba::TecleaCaracteres(c, ajeno); }},
+        {"a commit", [&](QLineEdit *c) { prueba::Compone(c, ajeno); }},
+        {"Ctrl+V", [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::CtrlV, ajeno); }},
+        {"Shift+Insert",
+         [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::ShiftInsert, ajeno); }},
+        {"the menu", [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::BotonDerecho, ajeno); }},
+    };
+    for (QLineEdit *caja : {static_cast<QLineEdit *>(cheque), static_cast<QLineEdit *>(conyuge)})
+        for (const auto &[nombre, camino] : caminos) {
+            SCOPED_TRACE(caja->objectName().toStdString() + ", " + nombre);
+            caja->setFocus();
+            caja->clear();
+            camino(caja);
+            EXPECT_EQ(caja->text(), queda);
+        }
+
+    f->Cmdgeneral_Click(1); // Grabar
+    EXPECT_FALSE(f->Modificado);
+    const QMap<QString, QString> det = FilasDet();
+    EXPECT_EQ(det.value("012"), queda);
+    EXPECT_EQ(det.value("236"), queda);
+    QSqlQuery cab = db::query(gdbDatos, "SELECT nrocheque FROM CAB");
+    ASSERT_TRUE(cab.next());
+    EXPECT_EQ(cab.value(0).toString(), queda);
+
+    // The printed return: its report file, written in the code page.
+    prueba::ImprimeDeclaracion(ruc);
+    report::ValoresImpresos valores;
+    ASSERT_FALSE(report::CargarCasillas(gdbDatos, &valores).isError());
+    report::SeleccionImpresion formulario;
+    formulario.formulario = true;
+    ASSERT_TRUE(report::GeneraReporte(formulario, valores).ok);
+    QFile archivo(localPath(gsRutaArchivo));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QString impreso = report::decodeAnsi(archivo.readAll());
+    EXPECT_EQ(impreso.count(QLatin1Char('|') + queda + QLatin1Char('|')), 2) << "cheque and RUC";
 }

@@ -2,6 +2,7 @@
 // boxes, the focus display, the length limits and the paste guards.
 #include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/support/Pegados.h"
+#include "tests/support/TextoSinTeclas.h"
 
 #include "declaration/Calculo0782.h"
 
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 using Entrada = FormularioDePrueba;
 
@@ -39,9 +42,25 @@ TEST_F(Entrada, KeyFiltersByKindOfBox)
         if (c.box == 140)
             forma->Habcasilla(140);
         CajaValor *caja = Enfoca(c.box);
-        caja->clear();
-        QTest::keyClicks(caja, QString::fromLatin1(c.keys));
-        EXPECT_EQ(caja->text(), QString::fromLatin1(c.shown)) << c.box << " " << c.keys;
+        // Key by key, as one key's text, and as an input method's commit.
+        const QList<std::pair<const char *, std::function<void()>>> caminos{
+            {"keys", [&] { QTest::keyClicks(caja, QString::fromLatin1(c.keys)); }},
+            {"one key",
+             [&] {
+                 QTest::sendKeyEvent(QTest::Click,
+                                     caja,
+                                     Qt::Key_unknown,
+                                     QString::fromLatin1(c.keys),
+                                     Qt::NoModifier);
+             }},
+            {"a commit", [&] { prueba::Compone(caja, QString::fromLatin1(c.keys)); }},
+        };
+        for (const auto &[camino, teclea] : caminos) {
+            caja->clear();
+            teclea();
+            EXPECT_EQ(caja->text(), QString::fromLatin1(c.shown))
+                << c.box << " " << c.keys << ", " << camino;
+        }
         Sale();
     }
 }
