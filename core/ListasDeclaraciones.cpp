@@ -252,6 +252,31 @@ QString ModeloDeclaraciones::Texto(int fila, int columna) const
     return TextoColumna(m_columnas.at(columna).presentacion, Valor(fila, columna));
 }
 
+QStringList ModeloDeclaraciones::Clave(int fila) const
+{
+    if (fila < 0 || fila >= m_filas.size())
+        return {};
+    static const char *const campos[] = {"doc_id_d", "periodo", "formulario", "semana", "correl"};
+    const QSqlRecord &r = m_filas.at(fila);
+    QStringList clave;
+    for (const char *campo : campos) {
+        const int i = r.indexOf(QLatin1String(campo));
+        if (i >= 0)
+            clave << r.value(i).toString();
+    }
+    return clave;
+}
+
+int ModeloDeclaraciones::FilaDeClave(const QStringList &clave) const
+{
+    if (clave.isEmpty())
+        return -1;
+    for (int f = 0; f < m_filas.size(); ++f)
+        if (Clave(f) == clave)
+            return f;
+    return -1;
+}
+
 QVariant ModeloDeclaraciones::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
@@ -276,4 +301,19 @@ int FilaCercana(int recordada, int filas)
     if (recordada < 0 || filas <= 0)
         return -1;
     return qMin(recordada, filas - 1);
+}
+
+FilaRecordada RecuerdaFila(const ModeloDeclaraciones &lista, int fila)
+{
+    if (fila < 0 || fila >= lista.rowCount())
+        return {};
+    return {lista.Clave(fila), fila};
+}
+
+int FilaTrasReleer(const ModeloDeclaraciones &lista, const FilaRecordada &recordada)
+{
+    const int misma = lista.FilaDeClave(recordada.clave);
+    if (misma >= 0)
+        return misma;
+    return FilaCercana(qMax(0, recordada.posicion), lista.rowCount());
 }

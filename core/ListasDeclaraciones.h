@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 struct ConsultaLista
@@ -93,6 +94,12 @@ public:
     // The text a column shows.
     QString Texto(int fila, int columna) const;
     const QList<ColumnaLista> &Columnas() const { return m_columnas; }
+    // The key of the return a row holds: the values of the key fields the
+    // statement returns (doc_id_d, periodo, formulario, semana, correl), as
+    // text; empty when the row does not exist.
+    QStringList Clave(int fila) const;
+    // The row holding the return of that key, -1 when there is none.
+    int FilaDeClave(const QStringList &clave) const;
 
 private:
     QList<ColumnaLista> m_columnas;
@@ -105,3 +112,18 @@ private:
 // position when it still exists, otherwise the nearest row (the last one);
 // -1 when the list is empty or nothing was remembered.
 int FilaCercana(int recordada, int filas);
+
+// The row a user chose in a list, remembered before the list is read again.
+struct FilaRecordada
+{
+    QStringList clave; // the key of its return, empty when none was chosen
+    int posicion = -1; // its place in the list, -1 when none was chosen
+};
+// Remembers the return of a row of the list (nothing when the row does not
+// exist).
+FilaRecordada RecuerdaFila(const ModeloDeclaraciones &lista, int fila);
+// The row to make current once the list has been read again: the row of the
+// same return wherever it is now; when it is gone, the nearest row left at
+// its place (FilaCercana); the first row when none was chosen; -1 when the
+// list is empty.
+int FilaTrasReleer(const ModeloDeclaraciones &lista, const FilaRecordada &recordada);

@@ -191,11 +191,25 @@ void VentanaLista::TrasCargar(const db::Error &e)
         m_grid->setEnabled(false);
 }
 
-void VentanaLista::VuelveALaFila(int recordada)
+db::Error VentanaLista::ReleeConservandoFila(const std::function<db::Error()> &lee)
+{
+    const FilaRecordada elegida = RecuerdaFilaActual();
+    const db::Error e = lee ? lee() : m_datos->Refresca();
+    FijaFilaActual(FilaTrasReleer(*m_datos, elegida));
+    return e;
+}
+
+FilaRecordada VentanaLista::RecuerdaFilaActual() const
+{
+    return RecuerdaFila(*m_datos, FilaActual());
+}
+
+void VentanaLista::VuelveALaFila(const FilaRecordada &recordada)
 {
     QCoreApplication::processEvents();
     Form_Activate();
-    VuelveAFilaCercana(m_grid, recordada);
+    if (recordada.posicion >= 0)
+        FijaFilaActual(FilaTrasReleer(*m_datos, recordada));
 }
 
 bool VentanaLista::event(QEvent *e)

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ModeloDeclaraciones;
 class QGroupBox;
 class QLabel;
@@ -62,9 +64,17 @@ protected:
     // without a width of their own fit their headings and values, and the
     // first row becomes current, or the grid is disabled when there is none.
     void TrasCargar(const db::Error &e);
-    // Back from the declaration form: the list is read again and the row
-    // nearest the remembered one becomes current.
-    void VuelveALaFila(int recordada);
+    // The list is read again (by `lee`, or by its last statement) and the row
+    // the user chose stays current: the same return wherever it is now, the
+    // nearest row when it is gone, the first when none was current.  Returns
+    // the read's failure (the list is then empty).
+    db::Error ReleeConservandoFila(const std::function<db::Error()> &lee = {});
+    // The current row, remembered by its return.
+    FilaRecordada RecuerdaFilaActual() const;
+    // Back from a window the list's command opened (the declaration form, the
+    // page range): the list is read again and the remembered row becomes
+    // current again, or the nearest row when its return is gone.
+    void VuelveALaFila(const FilaRecordada &recordada);
     // The columns as wide as their headings and values when the list is read
     // again with wider values: they widen inside the grid, which scrolls; the
     // window keeps the size it opened at.

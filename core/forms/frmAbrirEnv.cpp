@@ -2,7 +2,6 @@
 
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
-#include "core/forms/Grilla.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 
@@ -43,17 +42,16 @@ void frmAbrirEnv::Form_Activate()
 {
     if (Cerrando())
         return;
-    // The statement is built and run again; the current row stays where it
-    // was, or goes to the nearest row when it is gone (to the first when
-    // none was current).
-    const int antes = FilaActual();
-    const ConsultaLista consulta = ConsultaOrden(gsFormulario, UsuarioRestringido(), gsUsuario);
-    const db::Error e = m_datos->Carga(gdbDatos, consulta);
+    // The statement is built and run again; the chosen return stays
+    // current.
+    const db::Error e = ReleeConservandoFila([this] {
+        return m_datos->Carga(gdbDatos,
+                              ConsultaOrden(gsFormulario, UsuarioRestringido(), gsUsuario));
+    });
     if (e.isError()) {
         MuestraErrorLista(e);
         return;
     }
-    VuelveAFilaCercana(m_grid, qMax(0, antes));
     if (m_grid->isEnabled())
         m_grid->setFocus();
 }
@@ -95,8 +93,8 @@ void frmAbrirEnv::CmdOpciones_Click(int index)
 
 void frmAbrirEnv::Registrar()
 {
-    const int recordada = FilaActual();
-    if (recordada < 0 || !m_grid->isEnabled())
+    const FilaRecordada recordada = RecuerdaFilaActual();
+    if (recordada.posicion < 0 || !m_grid->isEnabled())
         return;
     // The list was read some time ago: the user rule is asked again before
     // the return is opened.

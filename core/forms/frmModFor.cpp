@@ -3,7 +3,6 @@
 #include "core/EliminaDeclaracion.h"
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
-#include "core/forms/Grilla.h"
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 #include "platform/forms/AyudaVentana.h"
@@ -70,13 +69,10 @@ void frmModFor::Form_Activate()
 {
     if (!m_grid->isEnabled() || Cerrando())
         return;
-    // The statement runs again; the current row stays where it was, or the
-    // nearest row when it is gone (the first when none was current).
-    const int antes = FilaActual();
-    const db::Error e = m_datos->Refresca();
+    // The statement runs again; the chosen return stays current.
+    const db::Error e = ReleeConservandoFila();
     if (e.isError())
         MuestraErrorLista(e);
-    VuelveAFilaCercana(m_grid, qMax(0, antes));
     m_grid->setFocus();
     EscribeBarra();
 }
@@ -123,7 +119,7 @@ void frmModFor::CmdOpciones_Click(int index)
 
 void frmModFor::Modificar()
 {
-    const int recordada = FilaActual();
+    const FilaRecordada recordada = RecuerdaFilaActual();
     // The list was read some time ago: the user rule is asked again before
     // the return is opened.
     if (!UsuarioPuedeVer(gsRuc)) {

@@ -175,11 +175,11 @@ void frmImprimir::Form_Activate()
 {
     if (!m_grid->isEnabled() || Cerrando())
         return;
-    const db::Error e = m_datos->Refresca();
+    // The statement runs again; the chosen return stays current, and with it
+    // the status bar and what the commands print.
+    const db::Error e = ReleeConservandoFila();
     if (e.isError())
         MuestraErrorLista(e);
-    if (m_datos->rowCount() > 0)
-        FijaFilaActual(0);
     m_grid->viewport()->update();
     m_grid->setFocus();
     EscribeBarra();
@@ -257,7 +257,7 @@ void frmImprimir::CmdImprimir_Click(int indice)
                                   1);
         return;
     }
-    const int recordada = FilaActual();
+    const FilaRecordada recordada = RecuerdaFilaActual();
     if (!TomaFila())
         return;
     // The list was read some time ago: the user rule is asked again.
@@ -288,6 +288,5 @@ void frmImprimir::CmdImprimir_Click(int indice)
         frmImpxPag rango(r.paginas, r.archivo, this);
         rango.exec();
     }
-    if (recordada >= 0)
-        VuelveALaFila(recordada);
+    VuelveALaFila(recordada);
 }

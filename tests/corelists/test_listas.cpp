@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using msg::Answer;
@@ -437,6 +439,74 @@ TEST_F(Listas, ModifyOpensTheFormAndComesBackToTheSameOrNearestRow)
     ASSERT_EQ(vistos.size(), 2);
     EXPECT_EQ(forma.datos()->rowCount(), 1);
     EXPECT_EQ(forma.FilaActual(), 0); // the nearest row that is left
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
+}
+
+// A list read again when its window is active again keeps the return the
+// user chose wherever the new reading puts it, or the row now at its place
+// when it is gone.  The lists once kept the place, and so whatever return had
+// come to it.
+TEST_F(Listas, ActiveAgainEachListKeepsTheChosenReturn)
+{
+    const QString rucC = vuk::sampleTaxpayers().at(2).ruc; // sorts between A and B
+    MDIFrm principal;
+    BarradeEstadoVUK *barra = principal.barraEstado();
+    QWidget otra;
+    otra.show();
+    const auto vuelve = [&](VentanaLista &lista) {
+        QApplication::setActiveWindow(&otra);
+        QApplication::setActiveWindow(&lista);
+        ASSERT_EQ(QApplication::activeWindow(), &lista);
+    };
+    const auto actual = [](const VentanaLista &lista) {
+        return lista.datos()->Texto(lista.FilaActual(), 0);
+    };
+    // The list shows B last; a return of C comes before it, then B goes.
+    const auto comprueba =
+        [&](VentanaLista &lista, const std::function<void()> &agregaC, const QString &tablaDeB) {
+            lista.show();
+            const int filas = lista.datos()->rowCount();
+            lista.FijaFilaActual(filas - 1);
+            ASSERT_EQ(actual(lista), rucB);
+            agregaC();
+            vuelve(lista);
+            ASSERT_EQ(lista.datos()->rowCount(), filas + 1);
+            EXPECT_EQ(lista.FilaActual(), filas);
+            EXPECT_EQ(actual(lista), rucB);
+            EXPECT_EQ(barra->numdoc(), rucB);
+            ASSERT_TRUE(db::run(gdbDatos,
+                                QStringLiteral("DELETE FROM %1 WHERE DOC_ID_D = ?").arg(tablaDeB),
+                                {rucB}));
+            vuelve(lista);
+            EXPECT_EQ(actual(lista), rucC);
+            EXPECT_EQ(barra->numdoc(), rucC);
+        };
+    QString error;
+    gsFormulario = QStringLiteral("0762");
+    {
+        SCOPED_TRACE("frmModFor");
+        giOpcion = 2;
+        gbEnviadas = false;
+        frmModFor lista;
+        comprueba(
+            lista,
+            [&] {
+                ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucC, {}, &error))
+                    << qPrintable(error);
+            },
+            QStringLiteral("CAB"));
+    }
+    {
+        SCOPED_TRACE("frmAbrirEnv");
+        frmAbrirEnv lista;
+        comprueba(
+            lista,
+            [&] {
+                ASSERT_EQ(vuk::sendReturn(gdbDatos, rucC, &error), QStringLiteral("001"))
+                    << qPrintable(error);
+            },
+            QStringLiteral("HCAB"));
+    }
     EXPECT_TRUE(env.messages.boxes.isEmpty());
 }
 

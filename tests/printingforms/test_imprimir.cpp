@@ -4,7 +4,9 @@
 #include "core/Globales.h"
 #include "core/ListasDeclaraciones.h"
 #include "core/forms/Formularios.h"
+#include "core/forms/MDIFrm.h"
 #include "platform/database.h"
+#include "platform/forms/BarradeEstadoVUK.h"
 #include "platform/paths.h"
 #include "platform/safefile.h"
 #include "printing/CasillasImpresas.h"
@@ -271,6 +273,90 @@ TEST_F(Imprimir, PreviewOfARangeAndBackToTheSameRow)
     EXPECT_EQ(f.FilaActual(), 1);
     EXPECT_EQ(filasSpool(), 1);
     EXPECT_TRUE(impresas.isEmpty());
+}
+
+// The list is read again each time its window is active again (back from the
+// PDF in another window): the return the user chose stays current wherever the
+// new reading puts it, and so do the status bar and what the commands print;
+// when it is gone, the row now at its place.  The list once went back to its
+// first row, and the next command printed that other taxpayer's report.
+TEST_F(Imprimir, ActiveAgainTheListKeepsTheChosenReturn)
+{
+    const auto contribuyentes = vuk::sampleTaxpayers();
+    const QString rucC = contribuyentes.at(2).ruc; // sorts between A and B
+    const QString rucD = contribuyentes.at(4).ruc; // sorts after B
+    QString error;
+    ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucD, {}, &error)) << qPrintable(error);
+    ASSERT_TRUE(vuk::sendReturn(gdbDatos, rucA, &error) == QStringLiteral("002"))
+        << qPrintable(error);
+    MDIFrm principal;
+    BarradeEstadoVUK *barra = principal.barraEstado();
+    QWidget visor; // where the user looks at the PDF
+    visor.show();
+    const auto vuelve = [&](frmImprimir &f) {
+        QApplication::setActiveWindow(&visor);
+        QApplication::setActiveWindow(&f);
+        ASSERT_EQ(QApplication::activeWindow(), &f);
+    };
+    // What a print of the current row acts on: the RUC its spool row names.
+    const auto imprime = [&](frmImprimir &f) {
+        f.CmdImprimir_Click(1);
+        return db::scalar(gdbDatos,
+                          QStringLiteral("SELECT Doc_id_d FROM SPOOL ORDER BY rowid DESC LIMIT 1"))
+            .toString();
+    };
+    const auto nombreDe = [&](const QString &ruc) {
+        for (const auto &c : contribuyentes)
+            if (c.ruc == ruc)
+                return c.nombre;
+        return QString();
+    };
+    const auto enLaFila = [&](frmImprimir &f, const QString &ruc) {
+        const int fila = f.FilaActual();
+        ASSERT_GE(fila, 0);
+        EXPECT_EQ(f.datos()->Texto(fila, 0), ruc);
+        EXPECT_EQ(barra->numdoc(), ruc);
+        EXPECT_EQ(barra->razonsocial(), nombreDe(ruc));
+        EXPECT_EQ(gsRuc, ruc);
+        EXPECT_EQ(imprime(f), ruc);
+    };
+
+    {
+        SCOPED_TRACE("saved");
+        frmImprimir f;
+        f.show();
+        ASSERT_EQ(rucs(f), (QStringList{rucA, rucB, rucD}));
+        f.FijaFilaActual(1);
+        // A return saved meanwhile comes before the chosen one.
+        ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, rucC, {}, &error)) << qPrintable(error);
+        vuelve(f);
+        ASSERT_EQ(rucs(f), (QStringList{rucA, rucC, rucB, rucD}));
+        enLaFila(f, rucB);
+
+        // The chosen return deleted meanwhile: the row now at its place.
+        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM CAB WHERE DOC_ID_D = ?"), {rucB}));
+        vuelve(f);
+        ASSERT_EQ(rucs(f), (QStringList{rucA, rucC, rucD}));
+        enLaFila(f, rucD);
+        f.CmdImprimir_Click(2);
+    }
+    {
+        // Two sendings of A: the chosen one is told from the other by its
+        // correlative.
+        SCOPED_TRACE("sent");
+        gbEnviadas = true;
+        frmImprimir f;
+        f.show();
+        ASSERT_EQ(rucs(f), (QStringList{rucA, rucA, rucB}));
+        f.FijaFilaActual(1);
+        const QString correl = f.datos()->Texto(1, 8);
+        vuelve(f);
+        EXPECT_EQ(f.FilaActual(), 1);
+        enLaFila(f, rucA);
+        EXPECT_EQ(gsCorrel, correl);
+        f.CmdImprimir_Click(2);
+    }
+    EXPECT_TRUE(env.messages.boxes.isEmpty());
 }
 
 TEST_F(Imprimir, FailedJobOpensNothing)
