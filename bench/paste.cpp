@@ -1,12 +1,15 @@
 // A paste of 100,000 characters and of 1 MiB (digits; a mixed text with
 // accents to compose; and two texts without a basic Latin character: a
 // letter with a run of alternating accents, and Hangul letters that compose
-// into syllables) by Shift+Insert into each kind of box the user can
-// paste into: a box without a filter or limit of its own (a
-// folder path), a filtered one (digits, as the page range), the amount box
-// and the masked box (a date), each timed with the repaint that follows and
-// set against a plain QLineEdit's own paste of the same text in the same run.
-// Target: each ratio at most 2.
+// into syllables), and of every printable character that starts afresh once
+// (about 200,000 units of distinct characters, in code point order), by
+// Shift+Insert into each kind of box the user can paste into: a box without
+// a filter or limit of its own (a folder path), a filtered one (digits, as
+// the page range), the amount box and the masked box (a date), each timed
+// with the repaint that follows and set against a plain QLineEdit's own
+// paste of the same text in the same run, the plain box given the box's own
+// input mask and line limit (QLineEdit's maxLength).  Target: each ratio at
+// most 2.
 #include "bench/Medicion.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
@@ -56,6 +59,16 @@ QString Hangul(qsizetype largo)
     return prueba::Repite({}, QStringLiteral("\u1112\u1161\u11ab\u1100\u1173"), largo);
 }
 
+// Every printable character that starts afresh (combining class 0), once.
+QString Distintos(qsizetype)
+{
+    QString t;
+    for (char32_t c = 0x20; c <= 0x10FFFF; ++c)
+        if (QChar::isPrint(c) && QChar::combiningClass(c) == 0)
+            t += QString::fromUcs4(&c, 1);
+    return t;
+}
+
 // The median milliseconds of a paste by Shift+Insert into the box, emptied
 // and focused before each round.
 double Mide(QLineEdit *caja, int vueltas)
@@ -85,31 +98,38 @@ int main(int argc, char **argv)
 
     QWidget ventana;
     auto *capa = new QVBoxLayout(&ventana);
-    auto *simple = new QLineEdit(&ventana);
-    capa->addWidget(simple);
     struct Clase
     {
         const char *nombre;
         campos::CajaFiltrada *caja;
+        QLineEdit *simple; // a plain box with the same mask and the same line limit
     };
-    auto *monto = new campos::CajaMonto(nullptr, false);
+    auto *ruta = new campos::CajaFiltrada;
+    ruta->enCodigoDeLaDeclaracion = false; // a folder path
     const QList<Clase> clases{
-        {"no limit", new campos::CajaFiltrada},
-        {"filtered", new campos::CajaFiltrada(campos::FiltroDigitos(), false)},
-        {"amount", monto},
-        {"masked", new campos::CajaMascara(vb::kMascaraEntradaFecha)},
+        {"no limit", ruta, new QLineEdit},
+        {"filtered", new campos::CajaFiltrada(campos::FiltroDigitos(), false), new QLineEdit},
+        {"amount", new campos::CajaMonto(nullptr, false), new QLineEdit},
+        {"masked", new campos::CajaMascara(vb::kMascaraEntradaFecha), new QLineEdit},
     };
     for (const Clase &c : clases) {
         c.caja->FijaGuarda(campos::SinGuarda);
         capa->addWidget(c.caja);
+        capa->addWidget(c.simple);
+        c.simple->setInputMask(c.caja->inputMask());
     }
-    ventana.resize(600, 200);
+    ventana.resize(600, 300);
     ventana.show();
     if (!QTest::qWaitForWindowExposed(&ventana)) {
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
     }
     QApplication::setActiveWindow(&ventana);
+    // The text box's own limit, as the box has it (the typing limit a box
+    // keeps of its own, the amount's 13, is one of its rules: the plain box
+    // has none of them).
+    for (const Clase &c : clases)
+        c.simple->setMaxLength(c.caja->maxLength());
 
     bool dentro = true;
     const QList<QPair<const char *, QString (*)(qsizetype)>> textos{{"digits", Digitos},
@@ -117,26 +137,26 @@ int main(int argc, char **argv)
                                                                     {"a letter and accents",
                                                                      Acentos},
                                                                     {"Hangul letters", Hangul}};
-    for (const auto &[clase, hazTexto] : textos)
-        for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20}) {
-            const QString texto = hazTexto(largo);
-            QApplication::clipboard()->setText(texto);
-            const double base = Mide(simple, vueltas);
-            std::printf("%lld characters of %s: plain QLineEdit %.2f ms\n",
-                        static_cast<long long>(largo),
-                        clase,
-                        base);
-            for (const Clase &c : clases) {
-                const double t = Mide(c.caja, vueltas);
-                const double razon = t / base;
-                dentro = dentro && razon <= 2;
-                std::printf(
-                    "  %-9s %8.2f ms  ratio %.2f (target: at most 2)  holds %lld characters\n",
-                    c.nombre,
-                    t,
-                    razon,
-                    static_cast<long long>(c.caja->text().size()));
-            }
+    const auto mide = [&](const char *clase, const QString &texto) {
+        QApplication::clipboard()->setText(texto);
+        std::printf("%lld units of %s\n", static_cast<long long>(texto.size()), clase);
+        for (const Clase &c : clases) {
+            const double base = Mide(c.simple, vueltas);
+            const double t = Mide(c.caja, vueltas);
+            const double razon = t / base;
+            dentro = dentro && razon <= 2;
+            std::printf("  %-9s %8.2f ms  plain QLineEdit %8.2f ms  ratio %.2f (target: at most "
+                        "2)  holds %lld units\n",
+                        c.nombre,
+                        t,
+                        base,
+                        razon,
+                        static_cast<long long>(c.caja->text().size()));
         }
+    };
+    for (const auto &[clase, hazTexto] : textos)
+        for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20})
+            mide(clase, hazTexto(largo));
+    mide("distinct characters", Distintos(0));
     return dentro ? 0 : 1;
 }

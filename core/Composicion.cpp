@@ -55,6 +55,60 @@ bool EmpiezaDeNuevo(char32_t c)
     return !std::binary_search(marcas.cbegin(), marcas.cend(), c);
 }
 
+// A mark that composes as it stands: it has no canonical decomposition.
+bool MarcaSimple(char32_t c)
+{
+    return QChar::combiningClass(c) != 0 && QChar::decompositionTag(c) != QChar::Canonical;
+}
+
+// Brings each run of simple marks into canonical order (by combining class,
+// keeping the order of marks of one class), which the composition does
+// anyway, here at the cost of a small sort; true when the piece is nothing
+// but simple marks, whose composed form that order already is: with no
+// character to compose onto and nothing to decompose, nothing else changes.
+bool OrdenaMarcas(QString &pieza)
+{
+    struct Marca
+    {
+        int clase;
+        char32_t codigo;
+    };
+    std::vector<Marca> corrida;
+    qsizetype inicio = 0;
+    bool soloMarcas = true;
+    const auto ordena = [&] {
+        const auto porClase = [](const Marca &a, const Marca &b) { return a.clase < b.clase; };
+        if (!std::is_sorted(corrida.cbegin(), corrida.cend(), porClase)) {
+            std::stable_sort(corrida.begin(), corrida.end(), porClase);
+            // The same characters in another order take the same units.
+            QChar *p = pieza.data() + inicio;
+            for (const Marca &m : corrida) {
+                if (QChar::requiresSurrogates(m.codigo)) {
+                    *p++ = QChar(QChar::highSurrogate(m.codigo));
+                    *p++ = QChar(QChar::lowSurrogate(m.codigo));
+                } else {
+                    *p++ = QChar(char16_t(m.codigo));
+                }
+            }
+        }
+        corrida.clear();
+    };
+    for (qsizetype i = 0; i < pieza.size();) {
+        const Caracter c = CaracterEn(pieza, i);
+        if (MarcaSimple(c.codigo)) {
+            if (corrida.empty())
+                inicio = i;
+            corrida.push_back({QChar::combiningClass(c.codigo), c.codigo});
+        } else {
+            soloMarcas = false;
+            ordena();
+        }
+        i += c.largo;
+    }
+    ordena();
+    return soloMarcas;
+}
+
 } // namespace
 
 Caracter CaracterEn(QStringView texto, qsizetype i)
@@ -88,7 +142,8 @@ QString Composicion::Siguiente()
         QString pieza = std::exchange(m_pendiente, QString());
         pieza.append(m_resto.left(fin));
         m_resto = m_resto.mid(fin);
-        QString compuesta = pieza.normalized(QString::NormalizationForm_C);
+        QString compuesta = OrdenaMarcas(pieza) ? pieza
+                                                : pieza.normalized(QString::NormalizationForm_C);
         // What follows starts afresh, but may still compose with the last
         // character (a Hangul syllable and its final consonant): it waits.
         // After a run of marks cut short nothing composes with what follows.

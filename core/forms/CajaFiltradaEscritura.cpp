@@ -1,7 +1,7 @@
 // The filtered box's one road in: what the keys would type of a text (a
-// key's, an input method's commit, a paste), worked out away from the box and
-// put in as one edit; and the undo history that starts again at the
-// program's text.
+// key's, an input method's commit, a paste's first line), worked out away
+// from the box and put in as one edit; and the undo history that starts
+// again at the program's text.
 #include "core/forms/CajaFiltrada.h"
 
 #include "core/Composicion.h"
@@ -19,14 +19,10 @@ namespace campos {
 
 namespace {
 
-// The text up to its first line end.
-QString PrimeraLinea(QString texto)
+// A line end: what a paste takes ends before the first one.
+bool FinDeLinea(char32_t c)
 {
-    const auto fin = std::find_if(texto.cbegin(), texto.cend(), [](QChar c) {
-        return c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    });
-    texto.truncate(fin - texto.cbegin());
-    return texto;
+    return c == U'\r' || c == U'\n';
 }
 
 // A whole character as text.
@@ -231,8 +227,10 @@ void CajaFiltrada::Pega(QClipboard::Mode modo)
 {
     if (isReadOnly())
         return;
+    // The clipboard's first line: the walk through the text stops at its
+    // end, so no more of a long text is read than the box takes.
     const QClipboard *cb = QApplication::clipboard();
-    Escribe(PrimeraLinea(cb ? cb->text(modo) : QString()), Origen::Pegado);
+    Escribe(cb ? cb->text(modo) : QString(), Origen::Pegado);
 }
 
 void CajaFiltrada::Escribe(QStringView texto, Origen origen)
@@ -251,7 +249,7 @@ void CajaFiltrada::Escribe(QStringView texto, Origen origen)
     Tecleo t(Escrito());
     texto::RecorreCompuesto(texto, [&](char32_t ch) {
         const qsizetype largo = t.LargoAlTeclear(provisional);
-        if (largo >= tope)
+        if (largo >= tope || FinDeLinea(ch))
             return false;
         const int k = TeclaDe(ch, t.Escrito());
         if (k == 0)
@@ -299,9 +297,12 @@ void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
     // A masked box's filter, where a window gives it one, judges a key by
     // the text as it stood before them.
     const Escritura escrito = Escrito();
+    bool hayLinea = false;
     texto::RecorreCompuesto(texto, [&](char32_t ch) {
-        if (!copia.hasSelectedText() && copia.cursorPosition() >= copia.maxLength())
+        if (FinDeLinea(ch)
+            || (!copia.hasSelectedText() && copia.cursorPosition() >= copia.maxLength()))
             return false;
+        hayLinea = true;
         const int k = TeclaDe(ch, escrito);
         if (k == 0 || rechazados.contains(char32_t(k)))
             return true;
@@ -346,7 +347,7 @@ void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
         }
         if (pegado)
             SeparaDeshacer();
-    } else if (pegado && hasSelectedText() && !texto.isEmpty()) {
+    } else if (pegado && hasSelectedText() && hayLinea) {
         // Nothing arrived: the paste still takes the selection away.
         del();
         SeparaDeshacer();

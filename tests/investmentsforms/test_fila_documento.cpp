@@ -199,10 +199,12 @@ TEST_F(FilaDocumentoTest, TheAgentsCheckRefusesTheNumberKeptAcrossATypeChange)
     v.Modificado = false;
 }
 
-// Undo and redo bring back only a number the type chosen now takes: a
+// Undo and redo bring back no number the type chosen now refuses: a
 // passport's number typed and replaced, then a RUC chosen, came back whole
-// into the RUC's box on Ctrl+Z (and again on Ctrl+Y).  Every window with the
-// row, also those whose type change empties the number.
+// into the RUC's box on Ctrl+Z (and again on Ctrl+Y).  Choosing a type starts
+// the number's history again, so no sequence of steps reaches back past it.
+// Every window with the row, also those whose type change empties the
+// number.
 TEST_F(FilaDocumentoTest, UndoAndRedoAfterATypeChangeBringBackNothingTheNewTypeRefuses)
 {
     struct Caso
@@ -277,14 +279,33 @@ TEST_F(FilaDocumentoTest, UndoAndRedoAfterATypeChangeBringBackNothingTheNewTypeR
         QTest::keyClicks(numero, "1");
         eligeTipo("06");
         deshacerOfrecidoSiActua();
-        numero->setFocus();
-        for (const auto &[nombre, tecla] : {std::pair{"Ctrl+Z", Qt::Key_Z},
-                                            std::pair{"Ctrl+Z", Qt::Key_Z},
-                                            std::pair{"Ctrl+Y", Qt::Key_Y},
-                                            std::pair{"Ctrl+Y", Qt::Key_Y}}) {
-            QTest::keyClick(numero, tecla, Qt::ControlModifier);
-            EXPECT_TRUE(ruc.match(numero->text()).hasMatch())
-                << nombre << " brought back " << numero->text().toStdString();
+        // Every sequence of three undo and redo keys, each after the
+        // passport's number typed in three edits and the type changed.
+        const QList<std::pair<const char *, Qt::KeyboardModifiers>> teclas{
+            {"Ctrl+Z", Qt::ControlModifier},
+            {"Ctrl+Y", Qt::ControlModifier},
+            {"Ctrl+Shift+Z", Qt::ControlModifier | Qt::ShiftModifier}};
+        for (int secuencia = 0; secuencia < 27; ++secuencia) {
+            eligeTipo("07");
+            numero->clear();
+            const QString pasaporte = QString::fromLatin1(c.pasaporte);
+            Escribe(numero, pasaporte.left(4));
+            numero->setCursorPosition(0);
+            QTest::keyClicks(numero, pasaporte.mid(4, 4));
+            numero->end(false);
+            QTest::keyClicks(numero, pasaporte.mid(8));
+            eligeTipo("06");
+            // What the type change left (the agent editor keeps the number
+            // for its check to refuse): no step changes it.
+            const QString alElegir = numero->text();
+            numero->setFocus();
+            std::string hechas;
+            for (int paso = 0, resto = secuencia; paso < 3; ++paso, resto /= 3) {
+                const auto &[nombre, modificadores] = teclas.at(resto % 3);
+                hechas += std::string(nombre) + " ";
+                QTest::keyClick(numero, nombre[5] == 'Y' ? Qt::Key_Y : Qt::Key_Z, modificadores);
+                EXPECT_EQ(numero->text(), alElegir) << hechas;
+            }
         }
         gbModificado = false;
         v->hide();
