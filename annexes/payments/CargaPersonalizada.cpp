@@ -255,7 +255,7 @@ bool CargaRegistros(QSqlDatabase database,
                 }
                 if (q.cambios() <= 0) {
                     // The same key is already in the working table.
-                    ++r.rechazadas[a.numero];
+                    ++r.repetidas[a.numero];
                     continue;
                 }
                 ++r.filas[a.numero];

@@ -46,7 +46,8 @@ struct ResultadoTransferencia
     QString archivo;                  // the file that failed, when one did
     int linea = 0;                    // its line (from 1), when one did
     std::array<int, 12> filas{};      // rows stored per file (index k)
-    std::array<int, 12> rechazadas{}; // records refused per file (checks or keys)
+    std::array<int, 12> rechazadas{}; // records the checks refused, per file
+    std::array<int, 12> repetidas{};  // records whose key the table already held
 };
 
 // Progress: the file being loaded (1 to 11), the lines of it read so far and

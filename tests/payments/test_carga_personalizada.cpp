@@ -1,5 +1,6 @@
 // Loading the eleven files into the working tables: the rows, the agent rows,
 // the totals per box and the marker, all in one transaction.
+#include "annexes/payments/RegistrosOmitidos.h"
 #include "tests/payments/CargaDePrueba.h"
 
 using Carga = CargaDePrueba;
@@ -78,7 +79,8 @@ TEST_F(Carga, ACompleteImportFillsTheTablesAgentsTotalsAndMarker)
         EXPECT_EQ(totales.suma[k], sumas.at(k)) << k;
     }
     EXPECT_EQ(r.filas[4], 2);
-    EXPECT_EQ(r.rechazadas[4], 1);
+    EXPECT_EQ(r.repetidas[4], 1);
+    EXPECT_EQ(r.rechazadas[4], 0);
 }
 
 TEST_F(Carga, ASecondImportOfTheSameArchiveAddsNothing)
@@ -124,6 +126,81 @@ TEST_F(Carga, ARefusedRecordIsLeftOutAndTheRestOfItsFileLoads)
                   .value(0)
                   .section('|', 7, 7),
               QStringLiteral("40.00"));
+}
+
+// The checks dropped records without a word: a payer whose name holds a comma
+// lost all its fee receipts, box 107 stayed short and the import said it had
+// ended well.  What is stored stays the same; each file now says how many of
+// its records it left out, and why.
+TEST_F(Carga, TheRecordsLeftOutAreCountedPerFileAndTold)
+{
+    ArchivoDePrueba aceptados(gsRuc);
+    aceptados.fila(2, {"06", pagadorA, "PAGADOR UNO", "200503", "1500"})
+        .fila(3, {"06", pagadorA, "PAGADOR UNO", "200505", "02", "1", "123", "20050510", "2000.00"})
+        .fila(4, {"06", pagadorB, "PAGADOR DOS", "200501", "300"});
+    ArchivoDePrueba conOmitidos = aceptados;
+    for (const QString &numero : {"1", "2", "3"})
+        conOmitidos.fila(
+            3,
+            {"06", pagadorB, "EMPRESA, S.A.", "200507", "02", "1", numero, "20050710", "1000.00"});
+    conOmitidos
+        .fila(2, {"06", pagadorB, "PAGADOR DOS", "200412", "80"})   // a period of 2004
+        .fila(4, {"06", pagadorB, "OTRO NOMBRE", "200501", "999"}); // the same key again
+
+    // Stored: exactly what the accepted records alone store.
+    ASSERT_TRUE(Importa(aceptados).ok);
+    const QStringList esperadas = anexos::Instantanea(gdbDatos);
+    const personalizado::TotalesImportacion totalesEsperados = totales;
+    for (const QString &t :
+         {"TMP_F0762DETRTA", "TMP_F0762RETDET", "TMP_F0762RETCAB", "TMP_F0762IMPORTA"})
+        ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM ") + t));
+    totales = {};
+    const auto r = Importa(conOmitidos);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(anexos::Instantanea(gdbDatos), esperadas);
+    EXPECT_EQ(totales.suma, totalesEsperados.suma);
+    EXPECT_EQ(totales.suma[3], QStringLiteral("2000.00"));
+
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(r.rechazadas[k], k == 3 ? 3 : k == 2 ? 1 : 0) << k;
+        EXPECT_EQ(r.repetidas[k], k == 4 ? 1 : 0) << k;
+    }
+    const QString b = conOmitidos.base();
+    EXPECT_EQ(personalizado::MensajeOmitidos(r, b),
+              QString(R"(Se omitieron estos registros porque sus datos no son válidos:
+
+1 registro del archivo %1.002 (casilla 106)
+3 registros del archivo %1.003 (casilla 107)
+
+Ingréselos en el anexo de su casilla.
+
+Se omitió este registro porque ya figura en el anexo:
+
+1 registro del archivo %1.004 (casilla 108))")
+                  .arg(b));
+
+    // One record left out is told in the singular; none, not at all.
+    const auto vacia = [] {
+        for (const QString &t : {"TMP_F0762DETRTA", "TMP_F0762RETDET"})
+            ASSERT_TRUE(db::run(gdbDatos, QStringLiteral("DELETE FROM ") + t));
+    };
+    vacia();
+    ArchivoDePrueba unOmitido = aceptados;
+    unOmitido.fila(11, {"06", gsRuc, "EL DECLARANTE", "200501", "160"}); // its own RUC
+    const auto uno = Importa(unOmitido);
+    ASSERT_TRUE(uno.ok);
+    EXPECT_EQ(personalizado::MensajeOmitidos(uno, b),
+              QString(R"(Se omitió este registro porque sus datos no son válidos:
+
+1 registro del archivo %1.011 (casilla 131)
+
+Ingréselo en el anexo de su casilla.)")
+                  .arg(b));
+    vacia();
+    const auto todo = Importa(aceptados);
+    ASSERT_TRUE(todo.ok);
+    EXPECT_TRUE(personalizado::Omitidos(todo).isEmpty());
+    EXPECT_EQ(personalizado::MensajeOmitidos(todo, b), QString());
 }
 
 TEST_F(Carga, AMissingFileLoadsNothing)

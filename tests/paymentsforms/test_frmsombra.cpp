@@ -135,6 +135,98 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
     EXPECT_TRUE(Control<QRadioButton>("optCondomino_0")->isEnabled());
 }
 
+// A payer named "EMPRESA, S.A." (the name check refuses the comma) lost its
+// three fee receipts without a word: box 107 stayed short and the import said
+// it had ended well.  The import still stores exactly what it stored, and
+// after its own message the dialog tells how many records of each file it left
+// out; an import that left none out shows what it always showed.
+TEST_F(Importacion, TheRecordsLeftOutAreToldAfterTheImportsOwnMessage)
+{
+    const QStringList tablas{"TMP_F0762PAGOS",
+                             "TMP_F0762DETRTA",
+                             "TMP_F0762RETDET",
+                             "TMP_F0762PAGCTA",
+                             "TMP_F0762RETCAB",
+                             "TMP_F0762IMPORTA"};
+    struct Importado
+    {
+        QList<msg::Box> mensajes;
+        QStringList filas;
+        QString casilla107;
+    };
+    const auto importa = [&](const ArchivoDePrueba &x) {
+        for (const QString &t : tablas)
+            EXPECT_TRUE(db::run(gdbDatos, "DELETE FROM " + t));
+        forma->Escribe(107, QString());
+        env.messages.clear();
+        EXPECT_FALSE(x.escribe(carpeta).isEmpty());
+        auto d = Abre();
+        d->CmdGrabar_Click();
+        Importado i;
+        i.mensajes = env.messages.boxes;
+        for (const QString &t : tablas)
+            i.filas << t << anexos::Filas(gdbDatos, t);
+        d->CmdCancelar_Click();
+        i.casilla107 = forma->Lee(107);
+        return i;
+    };
+    const QString exito = QStringLiteral("La importación ha terminado satisfactoriamente");
+
+    const Importado todos = importa(Archivo());
+    ASSERT_EQ(todos.mensajes.size(), 1);
+    EXPECT_EQ(todos.mensajes.first().text, exito);
+    EXPECT_EQ(todos.casilla107, QStringLiteral("1,750"));
+
+    ArchivoDePrueba x = Archivo();
+    const QString empresa = vuk::rucWithCheckDigit(QStringLiteral("2060011111"));
+    for (const QString &numero : {"41", "42", "43"})
+        x.fila(3,
+               {"06", empresa, "EMPRESA, S.A.", "200508", "02", "1", numero, "20050820", "3000.00"});
+    x.fila(9, {"06", empresa, "EMPRESA, S.A.", "200508", "300"});
+    const Importado omitidos = importa(x);
+    EXPECT_EQ(omitidos.filas, todos.filas);
+    EXPECT_EQ(omitidos.casilla107, todos.casilla107);
+    ASSERT_EQ(omitidos.mensajes.size(), 2);
+    EXPECT_EQ(omitidos.mensajes.at(0).text, exito);
+    const msg::Box &aviso = omitidos.mensajes.at(1);
+    EXPECT_EQ(aviso.text,
+              QString(R"(Se omitieron estos registros porque sus datos no son válidos:
+
+3 registros del archivo %1.003 (casilla 107)
+1 registro del archivo %1.009 (casilla 129)
+
+Ingréselos en el anexo de su casilla.)")
+                  .arg(x.base()));
+    EXPECT_EQ(aviso.title, QStringLiteral("Importar"));
+    EXPECT_EQ(aviso.icon, msg::Icon::Exclamation);
+    EXPECT_EQ(aviso.buttons, msg::Buttons::Ok);
+}
+
+// A second Aceptar of the same archive stores nothing again; it says so.
+TEST_F(Importacion, ASecondImportTellsTheRecordsAlreadyInTheAnnexes)
+{
+    ArchivoDePrueba x(gsRuc);
+    x.fila(2, {"06", a, "PAGADOR UNO", "200503", "1500"})
+        .fila(4, {"06", b, "PAGADOR DOS", "200501", "500"})
+        .fila(4, {"06", b, "PAGADOR DOS", "200502", "200"});
+    x.escribe(carpeta);
+    auto d = Abre();
+    d->CmdGrabar_Click();
+    EXPECT_EQ(env.messages.texts(),
+              QStringList{QStringLiteral("La importación ha terminado satisfactoriamente")});
+    const QStringList filas = anexos::Instantanea(gdbDatos);
+    env.messages.clear();
+    d->CmdGrabar_Click();
+    EXPECT_EQ(anexos::Instantanea(gdbDatos), filas);
+    EXPECT_EQ(env.messages.texts(),
+              (QStringList{QStringLiteral("La importación ha terminado satisfactoriamente"),
+                           QString(R"(Se omitieron estos registros porque ya figuran en el anexo:
+
+1 registro del archivo %1.002 (casilla 106)
+2 registros del archivo %1.004 (casilla 108))")
+                               .arg(x.base())}));
+}
+
 TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)
 {
     forma->Escribe(106, QStringLiteral("700"));

@@ -2,6 +2,7 @@
 
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/Descompresion.h"
+#include "annexes/payments/RegistrosOmitidos.h"
 #include "core/Arranque.h"
 #include "core/Globales.h"
 #include "core/ModFuncionesGenerales.h"
@@ -264,6 +265,11 @@ void frmSombra::CmdGrabar_Click()
                   Titulo(),
                   msg::Icon::Information,
                   msg::Buttons::Ok);
+        // The records left out come last, as a warning the user answers
+        // before going on, so that none is lost from the return unnoticed.
+        const QString omitidos = personalizado::MensajeOmitidos(UltimaImportacion, nombreBase);
+        if (!omitidos.isEmpty())
+            msg::show(omitidos, Titulo(), msg::Icon::Exclamation, msg::Buttons::Ok);
         CmdGrabar->setEnabled(true);
         pbar1->setValue(0);
         if (m_formulario)

@@ -1,10 +1,10 @@
 #pragma once
 // frmSombra, the import of the personalised data file: the user picks the
 // folder that holds the taxpayer's archive (a folder list and the list of the
-// matching files), Aceptar extracts it into the work folder and loads the
-// eleven files into the working tables, Salir hands the imported totals back to
-// the declaration form, which adds them to its boxes.  The dialog cannot be
-// left while a load runs.
+// matching files), Aceptar extracts it into the work folder, loads the eleven
+// files into the working tables and tells how many records of each file it
+// left out, Salir hands the imported totals back to the declaration form,
+// which adds them to its boxes.  The dialog cannot be left while a load runs.
 
 #include "annexes/payments/CargaPersonalizada.h"
 
