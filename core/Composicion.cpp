@@ -42,19 +42,6 @@ const std::vector<char32_t> &EmpiezanConMarca()
     return lista;
 }
 
-// The character starts afresh: nothing before it reorders past it or
-// composes with anything after it (only the character right before it may
-// compose with it).
-bool EmpiezaDeNuevo(char32_t c)
-{
-    if (QChar::combiningClass(c) != 0)
-        return false;
-    if (c < 0x0300)
-        return true;
-    const std::vector<char32_t> &marcas = EmpiezanConMarca();
-    return !std::binary_search(marcas.cbegin(), marcas.cend(), c);
-}
-
 // A mark that composes as it stands: it has no canonical decomposition.
 bool MarcaSimple(char32_t c)
 {
@@ -109,6 +96,81 @@ bool OrdenaMarcas(QString &pieza)
     return soloMarcas;
 }
 
+// The characters Qt composes from a pair whose second character takes two
+// halves (a Grantha vowel sign, U+1134B).  Found once, from Qt's own tables.
+const std::vector<char32_t> &CompuestosDeDosMitades()
+{
+    static const std::vector<char32_t> lista = [] {
+        std::vector<char32_t> v;
+        for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+            if (QChar::decompositionTag(c) != QChar::Canonical)
+                continue;
+            const QString d = QChar::decomposition(c);
+            const qsizetype segundo = CaracterEn(d, 0).largo;
+            if (segundo < d.size() && CaracterEn(d, segundo).largo == 2 && segundo + 2 == d.size()
+                && d.normalized(QString::NormalizationForm_C) == QString::fromUcs4(&c, 1))
+                v.push_back(c);
+        }
+        return v;
+    }();
+    return lista;
+}
+
+bool EsCompuestoDeDosMitades(char32_t c)
+{
+    const std::vector<char32_t> &lista = CompuestosDeDosMitades();
+    return std::binary_search(lista.cbegin(), lista.cend(), c);
+}
+
+// Appends the composed form of the text.  Qt's composition skips the
+// character right after a pair it composes whose second character takes two
+// halves, and that character then composes with nothing: what lies after
+// such a pair, up to the next, is composed again on its own.  Nothing
+// composes with the characters those pairs make, nor moves past them, so
+// the text may be cut on either side of one.
+void Compone(QStringView texto, QString &hecho)
+{
+    QString pieza = texto.toString();
+    if (OrdenaMarcas(pieza)) {
+        hecho += pieza;
+        return;
+    }
+    const QString compuesta = pieza.normalized(QString::NormalizationForm_C);
+    qsizetype desde = 0;
+    bool despuesDePar = false;
+    const auto tramo = [&](qsizetype hasta) {
+        const QStringView t = QStringView(compuesta).sliced(desde, hasta - desde);
+        if (despuesDePar)
+            Compone(t, hecho);
+        else
+            hecho += t;
+    };
+    for (qsizetype i = 0; i < compuesta.size();) {
+        const Caracter c = CaracterEn(compuesta, i);
+        if (c.largo == 2 && EsCompuestoDeDosMitades(c.codigo)) {
+            tramo(i);
+            hecho += QStringView(compuesta).sliced(i, 2);
+            desde = i + 2;
+            despuesDePar = true;
+        }
+        i += c.largo;
+    }
+    tramo(compuesta.size());
+}
+
+// The character starts afresh: nothing before it reorders past it or
+// composes with anything after it (only the character right before it may
+// compose with it).
+bool EmpiezaDeNuevo(char32_t c)
+{
+    if (QChar::combiningClass(c) != 0)
+        return false;
+    if (c < 0x0300)
+        return true;
+    const std::vector<char32_t> &marcas = EmpiezanConMarca();
+    return !std::binary_search(marcas.cbegin(), marcas.cend(), c);
+}
+
 } // namespace
 
 Caracter CaracterEn(QStringView texto, qsizetype i)
@@ -142,8 +204,8 @@ QString Composicion::Siguiente()
         QString pieza = std::exchange(m_pendiente, QString());
         pieza.append(m_resto.left(fin));
         m_resto = m_resto.mid(fin);
-        QString compuesta = OrdenaMarcas(pieza) ? pieza
-                                                : pieza.normalized(QString::NormalizationForm_C);
+        QString compuesta;
+        Compone(pieza, compuesta);
         // What follows starts afresh, but may still compose with the last
         // character (a Hangul syllable and its final consonant): it waits.
         // After a run of marks cut short nothing composes with what follows.

@@ -5,9 +5,10 @@
 // character that starts afresh (nothing before it composes with what
 // follows), and a run of combining marks is taken thirty at a time, as
 // Unicode's stream-safe form takes it (a longer run is composed as if a
-// mark that combines with nothing stood after each thirty).  A letter and
-// its combining accent are the one letter a key types (N and a combining
-// tilde, Ñ).
+// mark that combines with nothing stood after each thirty; a character
+// whose decomposition starts with a mark, U+0F73, counts as one).  A letter
+// and its combining accent are the one letter a key types (N and a
+// combining tilde, Ñ).
 
 #include <QString>
 #include <QStringView>

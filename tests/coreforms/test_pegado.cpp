@@ -3,13 +3,13 @@
 // as a letter and a combining accent is the letter a key types.  Each
 // character once went in as a whole edit of its own: a paste of 100,000
 // characters held the program for up to a minute and a half.
-#include "core/Composicion.h"
 #include "core/Globales.h"
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "tests/coreforms/CajaConMenu.h"
 #include "tests/coreforms/VentanaConOtraCaja.h"
+#include "tests/support/Compuestos.h"
 #include "tests/support/Pegados.h"
 #include "tests/support/RecordingPresenter.h"
 
@@ -31,28 +31,6 @@ using Pegado = VentanaConOtraCaja<RecordingPresenter>;
 
 // Types key by key, each whole character its own key.
 constexpr auto Teclea = &prueba::TecleaCaracteres;
-
-// The text's composed form, as Unicode's stream-safe form has it: a mark
-// that combines with nothing (U+034F) after every thirty marks in a row,
-// the whole composed at once, and those marks taken out again.
-QString CompuestoSeguro(QStringView texto)
-{
-    const QChar separador(0x034F);
-    QString seguro;
-    int marcas = 0;
-    for (qsizetype i = 0; i < texto.size();) {
-        const texto::Caracter c = texto::CaracterEn(texto, i);
-        if (QChar::combiningClass(c.codigo) == 0) {
-            marcas = 0;
-        } else if (++marcas > 30) {
-            seguro += separador;
-            marcas = 1;
-        }
-        seguro += texto.mid(i, c.largo);
-        i += c.largo;
-    }
-    return seguro.normalized(QString::NormalizationForm_C).remove(separador);
-}
 
 // The kinds of box a user pastes into: none of its own rules but the line
 // box's own 32,767 characters (a folder path), a filter (digits, as a page
@@ -117,7 +95,7 @@ TEST_F(Pegado, AnyPasteLeavesWhatTypingWouldAndIsOneUndoStep)
             teclas->setCursorPosition(0);
             Teclea(teclas, u"1");
             const QString antes = teclas->displayText();
-            Teclea(teclas, QStringView(CompuestoSeguro(texto.left(400))).left(300));
+            Teclea(teclas, QStringView(prueba::CompuestoSeguro(texto.left(400))).left(300));
             const QString tecleado = teclas->displayText();
 
             caja->setFocus();
