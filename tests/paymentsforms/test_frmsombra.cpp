@@ -30,6 +30,14 @@
 
 namespace {
 
+// The working tables an import fills.
+const QStringList kTablasImportadas{"TMP_F0762PAGOS",
+                                    "TMP_F0762DETRTA",
+                                    "TMP_F0762RETDET",
+                                    "TMP_F0762PAGCTA",
+                                    "TMP_F0762RETCAB",
+                                    "TMP_F0762IMPORTA"};
+
 class Importacion : public DeclaracionAbierta
 {
 protected:
@@ -142,12 +150,7 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
 // out; an import that left none out shows what it always showed.
 TEST_F(Importacion, TheRecordsLeftOutAreToldAfterTheImportsOwnMessage)
 {
-    const QStringList tablas{"TMP_F0762PAGOS",
-                             "TMP_F0762DETRTA",
-                             "TMP_F0762RETDET",
-                             "TMP_F0762PAGCTA",
-                             "TMP_F0762RETCAB",
-                             "TMP_F0762IMPORTA"};
+    const QStringList &tablas = kTablasImportadas;
     struct Importado
     {
         QList<msg::Box> mensajes;
@@ -400,12 +403,7 @@ TEST_F(Importacion, AFolderIsPastedIntoTheFolderBoxByEveryRoad)
 // refused as a whole ("ruta no permitida").
 TEST_F(Importacion, AnArchiveStoredUnderAFolderImportsAsThePlainOne)
 {
-    const QStringList tablas{"TMP_F0762PAGOS",
-                             "TMP_F0762DETRTA",
-                             "TMP_F0762RETDET",
-                             "TMP_F0762PAGCTA",
-                             "TMP_F0762RETCAB",
-                             "TMP_F0762IMPORTA"};
+    const QStringList &tablas = kTablasImportadas;
     const auto importa = [&](const ArchivoDePrueba &x) {
         for (const QString &t : tablas)
             EXPECT_TRUE(db::run(gdbDatos, "DELETE FROM " + t));
