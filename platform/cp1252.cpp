@@ -20,7 +20,8 @@ bool hasByte(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return true;
-    return c <= 0xFFFF && std::find(std::begin(kHigh), std::end(kHigh), char16_t(c)) != std::end(kHigh);
+    return c <= 0xFFFF
+           && std::find(std::begin(kHigh), std::end(kHigh), char16_t(c)) != std::end(kHigh);
 }
 
 QByteArray encode(const QString &text)

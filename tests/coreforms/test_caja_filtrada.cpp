@@ -576,8 +576,9 @@ TEST_F(CajaFiltradaTest, UndoStepsBackOneEditAtATimeToTheProgramsText)
                 EXPECT_EQ(textos.mid(1), c.pasos);
             const auto paso = [&](bool atras) {
                 if (menu)
-                    return prueba::EligeDelMenu(caja, atras ? QStringLiteral("Deshacer")
-                                                            : QStringLiteral("Rehacer"));
+                    return prueba::EligeDelMenu(caja,
+                                                atras ? QStringLiteral("Deshacer")
+                                                      : QStringLiteral("Rehacer"));
                 QTest::keyClick(caja, atras ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
                 return true;
             };

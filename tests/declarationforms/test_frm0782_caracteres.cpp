@@ -70,8 +70,7 @@ TEST_F(Frm0782GrabacionTest, TheChequeNumberAndTheSpousesRucKeepOnlyWhatTheRetur
         {"keys", [&](QLineEdit *c) { prueba::TecleaCaracteres(c, ajeno); }},
         {"a commit", [&](QLineEdit *c) { prueba::Compone(c, ajeno); }},
         {"Ctrl+V", [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::CtrlV, ajeno); }},
-        {"Shift+Insert",
-         [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::ShiftInsert, ajeno); }},
+        {"Shift+Insert", [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::ShiftInsert, ajeno); }},
         {"the menu", [&](QLineEdit *c) { prueba::Pega(c, prueba::Camino::BotonDerecho, ajeno); }},
     };
     for (QLineEdit *caja : {static_cast<QLineEdit *>(cheque), static_cast<QLineEdit *>(conyuge)})

@@ -281,10 +281,10 @@ TEST_F(FilaDocumentoTest, UndoAndRedoAfterATypeChangeBringBackNothingTheNewTypeR
         deshacerOfrecidoSiActua();
         // Every sequence of three undo and redo keys, each after the
         // passport's number typed in three edits and the type changed.
-        const QList<std::pair<const char *, Qt::KeyboardModifiers>> teclas{
-            {"Ctrl+Z", Qt::ControlModifier},
-            {"Ctrl+Y", Qt::ControlModifier},
-            {"Ctrl+Shift+Z", Qt::ControlModifier | Qt::ShiftModifier}};
+        const QList<std::pair<const char *, Qt::KeyboardModifiers>>
+            teclas{{"Ctrl+Z", Qt::ControlModifier},
+                   {"Ctrl+Y", Qt::ControlModifier},
+                   {"Ctrl+Shift+Z", Qt::ControlModifier | Qt::ShiftModifier}};
         for (int secuencia = 0; secuencia < 27; ++secuencia) {
             eligeTipo("07");
             numero->clear();

@@ -24,7 +24,9 @@ bool Teclas(const QStringList &teclas)
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")}
+                  QStringList{QStringLiteral("key"),
+                              QStringLiteral("--delay"),
+                              QStringLiteral("100")}
                       + teclas);
     return xdotool.waitForStarted(5000)
            && QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000)
@@ -55,9 +57,7 @@ TEST(TeclasMuertas, ADeadKeysAccentTypesTheLetterTheBoxsKeysTake)
     };
     const QList<Caso> casos{
         {nombre, {"dead_acute", "e"}, QString::fromUtf8("\u00c9")},
-        {nombre,
-         {"p", "dead_acute", "e", "r", "e", "z"},
-         QString::fromUtf8("P\u00c9REZ")},
+        {nombre, {"p", "dead_acute", "e", "r", "e", "z"}, QString::fromUtf8("P\u00c9REZ")},
         {digitos, {"1", "dead_acute", "e", "2"}, QStringLiteral("12")},
     };
     for (const Caso &c : casos) {
