@@ -10,6 +10,7 @@
 // ends itself.  It ends too when its window is closed and when its input
 // ends.
 #include "platform/forms/MessageBoxPresenter.h"
+#include "platform/forms/SoloLectura.h"
 #include "platform/help.h"
 #include "platform/qtspanish.h"
 #include "programs/mirdal-ayuda/forms/VisorAyuda.h"
@@ -96,6 +97,8 @@ int main(int argc, char **argv)
     Limita();
     QApplication app(argc, argv);
     installQtSpanish();
+    // The page takes no input method's text.
+    soloLectura::Instala();
     const QStringList args = app.arguments();
     const int limite = args.size() == 3 ? args.at(2).toInt() : 0;
     const QUrl carpeta(args.size() == 3 ? args.at(1) : QString());

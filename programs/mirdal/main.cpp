@@ -9,6 +9,7 @@
 #include "platform/Libreria.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
+#include "platform/forms/SoloLectura.h"
 #include "platform/qtspanish.h"
 #include "platform/singleinstance.h"
 #include "printing/forms/RegistroModuloImpresion.h"
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     installQtSpanish();
     // Every window opens wide enough for its whole title.
     medidas::InstalaAnchoDeTitulos();
+    // No read-only box takes an input method's text.
+    soloLectura::Instala();
     // VUK_MESSAGES=console sends the message boxes to standard error (scripts
     // and tests that run the program without a person).
     MessageBoxPresenter presenter;

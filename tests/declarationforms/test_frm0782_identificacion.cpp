@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/ModGen00.h"
 #include "core/forms/FrmConsist.h"
+#include "core/forms/frmAcercade.h"
 #include "core/forms/mod_Combo.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/forms/AyudaVentana.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -312,6 +314,37 @@ TEST_F(Identificacion, DocumentTypeListsGovernTheirNumberBox)
     profesiones->addItem(QStringLiteral("01     ABOGADO"));
     Q_EMIT profesiones->activated(0);
     EXPECT_EQ(Control<QLineEdit>(forma, "txtProfesion")->text(), QStringLiteral("ABOGADO"));
+}
+
+// The profession's description and the about window's version are the
+// program's to write: nothing an input method sends (a dead key's letter, a
+// commit over a range, a preedit) changes them, nor their cursor.
+TEST_F(Identificacion, AReadOnlyBoxTakesNothingFromAnInputMethod)
+{
+    QComboBox *profesiones = Control<QComboBox>(forma, "cboProfesion");
+    SeleccionaCombo(profesiones, QStringLiteral("01"), 2);
+    Q_EMIT profesiones->activated(profesiones->currentIndex());
+    frmAcercade acercade;
+    for (QLineEdit *caja :
+         {Control<QLineEdit>(forma, "txtProfesion"), Control<QLineEdit>(&acercade, "txtVersion")}) {
+        SCOPED_TRACE(caja->objectName().toStdString());
+        const QString texto = caja->text();
+        ASSERT_FALSE(texto.isEmpty());
+        caja->setCursorPosition(2);
+        auto envia = [&](const QString &commit, int desde, int largo, const QString &preedit) {
+            QInputMethodEvent e(preedit, {});
+            e.setCommitString(commit, desde, largo);
+            QApplication::sendEvent(caja, &e);
+        };
+        envia(QString::fromUtf8("\u00c9"), 0, 0, QString());
+        envia(QStringLiteral("x"), -2, 2, QString());
+        envia(QStringLiteral("x"), 0, 0, QString::fromUtf8("\u00f1"));
+        envia(QString(), 0, 0, QString());
+        EXPECT_EQ(caja->text(), texto);
+        EXPECT_EQ(caja->displayText(), texto);
+        EXPECT_EQ(caja->cursorPosition(), 2);
+        EXPECT_FALSE(caja->hasSelectedText());
+    }
 }
 
 TEST_F(Identificacion, WhoFilesTheReturn)

@@ -5,13 +5,22 @@
 // name.  The commit is typed as the box's keys would type it: É in a name
 // box, nothing in a digits box.
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/FrmConsist.h"
+#include "core/forms/frmAcercade.h"
+#include "core/forms/mod_Combo.h"
+#include "programs/mirdal-ayuda/forms/VisorAyuda.h"
+#include "tests/declarationforms/FormularioDePrueba.h"
 #include "tests/x11/GestorDeVentanas.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -69,6 +78,70 @@ TEST(TeclasMuertas, ADeadKeysAccentTypesTheLetterTheBoxsKeysTake)
         // Whatever the server still holds of them arrives.
         QTest::qWait(200);
         EXPECT_EQ(c.caja->text(), c.texto);
+    }
+}
+
+// A read-only box takes no letter from a dead key: the compose input context
+// sends its commit to the focused box whether it may change or not, and the
+// profession's description beside its list showed ABOGADOéñ, the about
+// window's version, the list of inconsistencies and a help page alike.
+class SoloLecturaX11 : public FormularioDePrueba
+{
+protected:
+    GestorDeVentanas gestor; // up before the form is shown
+};
+
+TEST_F(SoloLecturaX11, AReadOnlyBoxKeepsWhatTheProgramWroteUnderDeadKeys)
+{
+    ASSERT_TRUE(gestor.activo()) << "openbox did not start";
+    QComboBox *profesiones = Control<QComboBox>(forma.get(), "cboProfesion");
+    SeleccionaCombo(profesiones, QStringLiteral("01"), 2);
+    Q_EMIT profesiones->activated(profesiones->currentIndex());
+    auto *profesion = Control<QLineEdit>(forma.get(), "txtProfesion");
+    ASSERT_EQ(profesion->text(), QStringLiteral("ABOGADO"));
+
+    frmAcercade acercade;
+    acercade.setModal(false);
+    auto *version = Control<QLineEdit>(&acercade, "txtVersion");
+    const QString textoVersion = version->text();
+
+    // Pages of text the user reads: the list of inconsistencies, a help page.
+    FrmConsist inconsistencias;
+    inconsistencias.setModal(false);
+    QPlainTextEdit *hallazgos = inconsistencias.TxtPreliminar;
+    hallazgos->setPlainText(QStringLiteral("Hallazgos"));
+    help::VisorAyuda ayuda;
+    QTextBrowser *pagina = ayuda.Pagina();
+    pagina->setPlainText(QStringLiteral("Ayuda"));
+
+    const QStringList teclas{"a", "dead_acute", "e", "dead_tilde", "n", "b"};
+    struct Caso
+    {
+        QWidget *ventana;
+        QWidget *caja;
+        std::function<QString()> texto;
+        QString esperado;
+    };
+    const QList<Caso> casos{
+        {forma.get(), profesion, [&] { return profesion->text(); }, QStringLiteral("ABOGADO")},
+        {&acercade, version, [&] { return version->text(); }, textoVersion},
+        {&inconsistencias,
+         hallazgos,
+         [&] { return hallazgos->toPlainText(); },
+         QStringLiteral("Hallazgos")},
+        {&ayuda, pagina, [&] { return pagina->toPlainText(); }, QStringLiteral("Ayuda")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caja->objectName().toStdString() + " " + c.caja->metaObject()->className());
+        Muestra(c.caja);
+        c.ventana->show();
+        c.ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.ventana));
+        c.caja->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.caja->hasFocus(); }, 2000));
+        ASSERT_TRUE(Teclas(teclas));
+        QTest::qWait(200);
+        EXPECT_EQ(c.texto(), c.esperado);
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// A box the user may read but not change (read-only) takes no text by any
+// road.  Its keys are refused by the box itself; an input method's commit
+// (a dead key's accent, a composed letter) reaches it as an event of its
+// own, which a read-only box of the toolkit takes all the same: the
+// compose input context sends it to whatever has the focus.  One filter on
+// the application stops those events before any read-only text box, line or
+// page, so every window gets the rule, not one window at a time.
+
+class QObject;
+
+namespace soloLectura {
+
+// The object is a text box whose text the user may not change (a read-only
+// line or text box); a disabled one takes no focus and needs no guard.
+bool EsDeSoloLectura(const QObject *objeto);
+
+// Installs the filter on the application (once; before any window opens).
+void Instala();
+
+} // namespace soloLectura
