@@ -210,14 +210,36 @@ bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
         // An edit, announced as the key it is.
         Q_EMIT tecleada();
         if (deshace)
-            undo();
+            Deshace();
         else if (rehace)
-            redo();
+            Rehace();
         else
             cut();
     }
     e->accept();
     return true;
+}
+
+void CajaFiltrada::Deshace()
+{
+    undo();
+    CursorDentroDelTexto();
+}
+
+void CajaFiltrada::Rehace()
+{
+    redo();
+    CursorDentroDelTexto();
+}
+
+void CajaFiltrada::CursorDentroDelTexto()
+{
+    // Qt's redo runs on into the step a paste began with and takes the
+    // cursor recorded there, which can lie past the text it brought back: a
+    // key typed there would be padded with blanks.
+    const int largo = int(displayText().size());
+    if (cursorPosition() > largo)
+        setCursorPosition(largo);
 }
 
 void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)

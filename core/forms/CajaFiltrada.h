@@ -45,7 +45,8 @@
 // the program changes the text (setText, clear, a box emptied for a new
 // line) and wherever the window says the box's rules changed under it
 // (ReglasCambiadas: a document type; FijaLimite), so undo always ends at the
-// program's text and never brings back what the rules refuse now.
+// program's text and never brings back what the rules refuse now.  After
+// every undo and redo, by key or menu, the cursor stands inside the text.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -197,7 +198,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
     // Readies the text box's own edit menu for the box: each action named for
     // what it does (Deshacer, Rehacer, Cortar, Copiar, Pegar, Borrar,
-    // SeleccionarTodo), its paste taking the box's road; an action it does
+    // SeleccionarTodo), its paste, undo and redo taking the box's own; an
+    // action it does
     // not know (Qt's paste under a text it does not find among them) is taken
     // out, and so are cut and delete where the box takes no Delete.
     void PreparaMenuEdicion(QMenu *menu);
@@ -244,6 +246,10 @@ private:
     // then textChanged, with the text as it stands.
     void AnunciaEdicion();
     void PegaDelMenu() { Pega(); }
+    // Undo and redo, by key or menu, with the cursor left inside the text.
+    void Deshace();
+    void Rehace();
+    void CursorDentroDelTexto();
     int m_limite = 0;
     Guarda m_guarda = GuardaDetalle;
     Presencia m_presencia;

@@ -91,11 +91,17 @@ void CajaFiltrada::PreparaMenuEdicion(QMenu *menu)
                         ? QString()
                         : NombreDeTecla(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
         a->setText(tecla.isEmpty() ? texto : texto + QLatin1Char('\t') + tecla);
-        // The paste takes the box's own road.
-        if (nombre == QLatin1String("Pegar")) {
-            disconnect(a, &QAction::triggered, this, nullptr);
-            connect(a, &QAction::triggered, this, &CajaFiltrada::PegaDelMenu);
-        }
+        // The paste, undo and redo take the box's own roads.
+        const QList<std::pair<QLatin1String, void (CajaFiltrada::*)()>> propias{
+            {QLatin1String("Pegar"), &CajaFiltrada::PegaDelMenu},
+            {QLatin1String("Deshacer"), &CajaFiltrada::Deshace},
+            {QLatin1String("Rehacer"), &CajaFiltrada::Rehace},
+        };
+        for (const auto &[accion, propia] : propias)
+            if (nombre == accion) {
+                disconnect(a, &QAction::triggered, this, nullptr);
+                connect(a, &QAction::triggered, this, propia);
+            }
     }
 }
 

@@ -598,6 +598,60 @@ TEST_F(CajaFiltradaTest, UndoStepsBackOneEditAtATimeToTheProgramsText)
     }
 }
 
+// Qt's redo runs on past the typing it brings back into the step where a
+// paste began, and takes the cursor recorded there: in the telephone 2, 1, a
+// pasted 98, two undos, Right and a redo left the cursor past "21", and the
+// next 1 was padded with a blank ("21 1", which Grabar then refused).  After
+// every undo and redo, by key or menu, the cursor stands inside the text.
+TEST_F(CajaFiltradaTest, AfterUndoAndRedoTheCursorStandsInsideTheText)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<campos::CajaFiltrada *()> crea;
+        QString esperado;
+    };
+    const QList<Caso> casos{
+        {"digits",
+         [] {
+             auto *c = new campos::CajaFiltrada(campos::FiltroDigitos(), false);
+             c->FijaLimite(8);
+             return c;
+         },
+         QStringLiteral("211")},
+        {"masked",
+         [] { return new campos::CajaMascara(QStringLiteral("99999999;_")); },
+         QStringLiteral("211_____")},
+    };
+    for (const Caso &c : casos) {
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (menu ? ", the menu" : ", the keys"));
+            campos::CajaFiltrada *caja = Pon(c.crea());
+            caja->FijaGuarda(campos::SinGuarda);
+            const auto paso = [&](bool atras) {
+                if (menu)
+                    EXPECT_TRUE(prueba::EligeDelMenu(caja,
+                                                     atras ? QStringLiteral("Deshacer")
+                                                           : QStringLiteral("Rehacer")));
+                else
+                    QTest::keyClick(caja, atras ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                EXPECT_LE(caja->cursorPosition(), caja->displayText().size());
+                EXPECT_LE(caja->cursorPosition(), caja->text().size());
+            };
+            QTest::keyClicks(caja, "21");
+            QApplication::clipboard()->setText(QStringLiteral("98"));
+            QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+            paso(true);
+            paso(true);
+            QTest::keyClick(caja, Qt::Key_Right);
+            paso(false);
+            QTest::keyClicks(caja, "1");
+            EXPECT_EQ(caja->displayText(), c.esperado);
+            delete caja;
+        }
+    }
+}
+
 // The history starts again wherever the program changes the text (a text it
 // sets, a box it empties for a new line) and wherever the window says the
 // box's rules changed under it (another document type, another limit): undo
