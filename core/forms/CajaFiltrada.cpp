@@ -252,20 +252,69 @@ void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
     if (texto.isEmpty() || isReadOnly())
         return;
     m_recienEntrada = false;
-    if (e->replacementLength() > 0 && !hasSelectedText()) {
-        const int desde = qBound(0, cursorPosition() + e->replacementStart(), int(text().size()));
-        setSelection(desde, qMin(e->replacementLength(), int(text().size()) - desde));
-    }
+    // What the commit replaces, as a plain box takes it; a commit the box
+    // refuses leaves the text, cursor and selection as they were.
+    const QString antes = displayText();
+    const int cursor = cursorPosition();
+    const int inicio = selectionStart();
+    const int fin = selectionEnd();
+    const bool movido = TomaReemplazo(e->replacementStart(), e->replacementLength());
     // The window's key handling hears the commit as the key of its first
     // character a box types.
     for (qsizetype i = 0; i < texto.size();) {
         const texto::Caracter c = texto::CaracterEn(texto, i);
         if (EsCaracterTecleable(c.codigo)) {
             Tecleado(int(c.codigo), texto, nullptr);
-            return;
+            break;
         }
         i += c.largo;
     }
+    if (movido && displayText() == antes)
+        PonCursor(cursor, inicio, fin);
+}
+
+bool CajaFiltrada::TomaReemplazo(int desdeCursor, int largo)
+{
+    if (desdeCursor == 0 && largo <= 0)
+        return false;
+    // A plain box takes the selection out first (a mask's places are left
+    // free), then the range beside the cursor where the selection began; a
+    // range that reaches past the text takes nothing, and the commit goes
+    // in where the range starts (never past the text's end).
+    const bool mascara = !inputMask().isEmpty();
+    const int total = int(mascara ? displayText().size() : text().size());
+    if (!hasSelectedText()) {
+        const int desde = qMax(0, cursorPosition() + desdeCursor);
+        if (largo > 0 && desde + largo <= total)
+            setSelection(desde, largo);
+        else
+            setCursorPosition(qMin(desde, total));
+        return true;
+    }
+    // With a selection, a range that joins it is taken with it in one edit;
+    // one apart from it is not taken (the commit replaces the selection).
+    const int inicio = selectionStart();
+    const int fin = selectionEnd();
+    const int quitado = mascara ? 0 : fin - inicio;
+    const int desde = qMax(0, inicio + desdeCursor);
+    const int hasta = desde + largo;
+    if (largo <= 0 || hasta > total - quitado || desde > inicio + (fin - inicio - quitado)
+        || hasta < inicio)
+        return false;
+    const int primero = qMin(desde, inicio);
+    const int ultimo = mascara ? qMax(hasta, fin) : hasta + quitado;
+    setSelection(primero, ultimo - primero);
+    return true;
+}
+
+void CajaFiltrada::PonCursor(int cursor, int inicio, int fin)
+{
+    if (inicio < 0)
+        setCursorPosition(cursor);
+    else if (cursor == inicio)
+        setSelection(fin, inicio - fin);
+    else
+        setSelection(inicio, fin - inicio);
 }
 
 void CajaFiltrada::Teclea(char32_t c)

@@ -246,6 +246,12 @@ private:
     // then textChanged, with the text as it stands.
     void AnunciaEdicion();
     void PegaDelMenu() { Pega(); }
+    // Readies what an input method's commit replaces: the range it names
+    // beside the cursor (`desdeCursor`, `largo`), as a plain box takes it,
+    // becomes the selection or the cursor; true when either moved.
+    bool TomaReemplazo(int desdeCursor, int largo);
+    // Puts the cursor and selection back as they stood (inicio -1: none).
+    void PonCursor(int cursor, int inicio, int fin);
     // Undo and redo, by key or menu, with the cursor left inside the text.
     void Deshace();
     void Rehace();

@@ -412,12 +412,7 @@ void CajaFiltrada::EmpiezaHistoria()
     // The same text again: nothing changes but where the history starts.
     const QSignalBlocker sinAvisos(this);
     setText(texto);
-    if (inicio < 0)
-        setCursorPosition(cursor);
-    else if (cursor == inicio)
-        setSelection(fin, inicio - fin);
-    else
-        setSelection(inicio, fin - inicio);
+    PonCursor(cursor, inicio, fin);
 }
 
 void CajaFiltrada::AnunciaEdicion()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -216,6 +217,76 @@ TEST_F(CajaFiltradaTest, AnInputMethodsCommitTypesWhatTheKeysWould)
             EXPECT_EQ(caja->displayText(), tecleado);
             delete caja;
         }
+    }
+}
+
+// A commit may name a range beside the cursor that it replaces.  One the box
+// refused left that range selected, so the next key erased it ("1234", a
+// refused x over "12", then 7 gave "734"); one whose range reached past the
+// text took the text up to its end (a birth date lost its year).  A refused
+// commit leaves text, cursor and selection as they were; a range is taken as
+// a plain box takes it, and what the box takes of the commit replaces it.
+TEST_F(CajaFiltradaTest, ACommitsRangeIsTakenAsAPlainBoxTakesItAndARefusalChangesNothing)
+{
+    struct Caso
+    {
+        const char *caja;
+        QString texto;
+        int inicio, largo; // the selection, or the cursor when largo is 0
+        QString commit;
+        int desde, cuantos; // the range, from the cursor
+        QString queda;
+        int cursor, seleccion; // after it
+        QString conUnSiete;    // then 7 typed
+    };
+    // clang-format off
+    const QList<Caso> casos{
+        // refused: nothing changes
+        {"digits", "1234",       2, 0, "x", -2, 2,  "1234",       2, 0, "12734"},
+        {"digits", "1234",       1, 2, "x", -1, 1,  "1234",       3, 2, "174"},
+        {"date",   "01021960",   6, 0, "\u0100", 0, 4, "01/02/1960", 6, 0, "01/02/7960"},
+        // taken (a key the mask refuses frees the places it replaces, as a
+        // key over a selection does there)
+        {"date",   "01021960",   6, 0, "x",  0, 4,  "01/02/____", 6, 0, "01/02/7___"},
+        {"digits", "1234",       2, 0, "7", -2, 2,  "734",        1, 0, "7734"},
+        {"digits", "123456",     1, 2, "7",  0, 1,  "1756",       2, 0, "17756"},
+        {"digits", "123456",     1, 2, "7", -1, 1,  "7456",       1, 0, "77456"},
+        {"date",   "01021960",   6, 0, "5", -3, 2,  "01/5_/1960", 4, 0, "01/57/1960"},
+        // a range past the text replaces nothing; a start past it is its end
+        {"digits", "1234",       2, 0, "7",  0, 5,  "12734",      3, 0, "127734"},
+        {"digits", "1234",       2, 0, "7",  5, 0,  "12347",      5, 0, "123477"},
+        {"date",   "01021960",   6, 0, "5",  0, 10, "01/02/5960", 7, 0, "01/02/5760"},
+        {"date",   "01021960",  10, 0, "5", -4, 5,  "01/02/5960", 7, 0, "01/02/5760"},
+    };
+    // clang-format on
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 at %3+%4, %5 over %6+%7")
+                         .arg(QLatin1String(c.caja), c.texto)
+                         .arg(c.inicio)
+                         .arg(c.largo)
+                         .arg(c.commit)
+                         .arg(c.desde)
+                         .arg(c.cuantos)
+                         .toStdString());
+        campos::CajaFiltrada *caja = Pon(
+            QLatin1String(c.caja) == QLatin1String("date")
+                ? static_cast<campos::CajaFiltrada *>(
+                    new campos::CajaMascara(vb::kMascaraEntradaFecha))
+                : new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+        caja->setText(c.texto);
+        if (c.largo > 0)
+            caja->setSelection(c.inicio, c.largo);
+        else
+            caja->setCursorPosition(c.inicio);
+        QInputMethodEvent e(QString(), {});
+        e.setCommitString(c.commit, c.desde, c.cuantos);
+        QApplication::sendEvent(caja, &e);
+        EXPECT_EQ(caja->displayText(), c.queda);
+        EXPECT_EQ(caja->cursorPosition(), c.cursor);
+        EXPECT_EQ(caja->selectedText().size(), c.seleccion);
+        QTest::keyClick(caja, Qt::Key_7);
+        EXPECT_EQ(caja->displayText(), c.conUnSiete);
+        delete caja;
     }
 }
 
