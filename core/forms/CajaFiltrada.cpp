@@ -70,6 +70,12 @@ int CajaFiltrada::Tecla(int codigo, const Escritura &escrito) const
     return k;
 }
 
+void CajaFiltrada::clear()
+{
+    QLineEdit::clear();
+    EmpiezaHistoria();
+}
+
 void CajaFiltrada::FijaGuarda(Guarda guarda)
 {
     m_guarda = guarda;
@@ -416,6 +422,14 @@ void CajaFiltrada::mouseReleaseEvent(QMouseEvent *e)
 void VaciaAlBotonDerecho(QWidget *control)
 {
     control->installEventFilter(new VaciaConBotonDerecho(control));
+}
+
+void Vacia(QLineEdit *caja)
+{
+    if (auto *filtrada = qobject_cast<CajaFiltrada *>(caja))
+        filtrada->clear();
+    else
+        caja->clear();
 }
 
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca)

@@ -42,8 +42,9 @@
 // free places as typing would.
 //
 // Undo is a plain text box's, Qt's own history.  It starts again wherever
-// the program changes the text (setText, clear, a box emptied for a new
-// line) and wherever the window says the box's rules changed under it
+// the program sets the text (setText, clear, a box emptied for a new line),
+// even when the text does not change, and wherever the window says the
+// box's rules changed under it
 // (ReglasCambiadas: a document type; FijaLimite), so undo always ends at the
 // program's text and never brings back what the rules refuse now.  After
 // every undo and redo, by key or menu, the cursor stands inside the text.
@@ -155,6 +156,13 @@ public:
     // Pastes the clipboard's (or the selection's) first line where the
     // cursor is, as its keys would type it, in one edit.
     void Pega(QClipboard::Mode modo = QClipboard::Clipboard);
+
+    // Empties the box, and its undo history starts again there, even when
+    // the box was empty already (QLineEdit::clear on an empty box keeps the
+    // history, and undo brought back what the user had typed and erased
+    // before the program emptied the box).  Vacia does it through a text
+    // box's pointer.
+    void clear();
 
     // The most characters typing reaches; 0: none of its own.  A new limit
     // starts the undo history again.
@@ -286,6 +294,10 @@ enum class Cambio {
 // (Elecciones.h) where the window's rules count it; any other change, a
 // list's item included, is heard by what the window would store.
 void AvisaCambios(QLineEdit *caja, Cambio cambio, std::function<void()> marca);
+
+// Empties a box as the program does (a new line): a filtered box's clear(),
+// which starts its history again, where the caller holds a text box.
+void Vacia(QLineEdit *caja);
 
 // A right click on the control (a button of a window whose guard reaches its
 // buttons) empties the clipboard.

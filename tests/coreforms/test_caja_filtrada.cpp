@@ -770,6 +770,19 @@ TEST_F(CajaFiltradaTest, TheProgramsChangesAndNewRulesStartTheHistoryAgain)
     QTest::keyClicks(caja, "xy");
     QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(caja->text(), "");
+
+    // The program empties a box the user had already erased by hand (a new
+    // line after a row whose box was left empty): the text does not change,
+    // and Ctrl+Z once brought back the user's erased typing.
+    QTest::keyClicks(caja, "xy");
+    QTest::keyClick(caja, Qt::Key_Backspace);
+    QTest::keyClick(caja, Qt::Key_Backspace);
+    ASSERT_EQ(caja->text(), "");
+    ASSERT_TRUE(caja->isUndoAvailable());
+    caja->clear();
+    EXPECT_FALSE(caja->isUndoAvailable());
+    QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(caja->text(), "");
 }
 
 } // namespace

@@ -173,6 +173,31 @@ TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRo
     EXPECT_EQ(Tabla(), (QStringList{"122|0001|10.00", "122|0002|1234.50"}));
 }
 
+// A new line empties every box, and their undo histories start there even
+// where the user had already erased the box by hand: Ctrl+Z once brought
+// back the erased typing, because emptying an empty box changed nothing.
+TEST_F(ListaDetalleTest, ANewLineStartsEveryBoxsHistoryAgainEvenWhereTheBoxWasEmpty)
+{
+    QStringList tras;
+    guion = [&](DetallePrueba &d) {
+        for (QLineEdit *caja : {d.pais, static_cast<QLineEdit *>(d.monto)}) {
+            Escribe(caja, "12");
+            QTest::keyClick(caja, Qt::Key_Backspace);
+            QTest::keyClick(caja, Qt::Key_Backspace);
+            ASSERT_TRUE(caja->text().isEmpty());
+        }
+        d.Limpia_variables();
+        for (QLineEdit *caja : {d.pais, static_cast<QLineEdit *>(d.monto)}) {
+            caja->setFocus();
+            QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+            tras << caja->text();
+        }
+        QTest::mouseClick(d.boton(1), Qt::LeftButton);
+    };
+    Pulsa(0);
+    EXPECT_EQ(tras, (QStringList{"", ""}));
+}
+
 TEST_F(ListaDetalleTest, ModificarLocksTheKeyClosesAfterTheSaveAndKeepsTheRow)
 {
     Fila("0001", "10.00");

@@ -203,7 +203,7 @@ void FrmFide762::cboTipo_Click(QComboBox *tipo, QLabel *etiqueta, QLineEdit *otr
     const bool otro = CodigoParam(item, 1) == QLatin1String("7");
     bloqueo::Fija(otros, !otro);
     if (!otro)
-        otros->clear();
+        campos::Vacia(otros);
 }
 
 void FrmFide762::ArmaChequeos(const campos::FilaDocumento *fiduciario,

@@ -39,7 +39,7 @@ void EnlazaEntero(anexos::DetalleAnexo &ventana, const QString &campo, QLineEdit
                              if (vb::IsNumeric(t) && vb::ToNumber(t) >= 0)
                                  caja->setText(ComoEntero(t, vb::kMascaraEntera));
                          },
-                         [caja] { caja->clear(); }});
+                         [caja] { campos::Vacia(caja); }});
 }
 
 } // namespace

@@ -387,7 +387,7 @@ void frmRetCab::CboTipo_Click()
         txtrucdes->clear();
         bloqueo::PintaBloqueado(txtrucdes);
         for (QLineEdit *t : std::as_const(txtNombre)) {
-            t->clear();
+            campos::Vacia(t);
             bloqueo::PintaBloqueado(t);
         }
     } else if (tipo == QLatin1String("00")) {

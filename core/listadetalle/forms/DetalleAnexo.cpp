@@ -58,12 +58,14 @@ void DetalleAnexo::AgregaCampo(const CampoDetalle &campo)
 
 void DetalleAnexo::AgregaTexto(const QString &campo, QLineEdit *caja, const Enlace &enlace)
 {
+    // A new line empties the box by Vacia: QLineEdit::clear through this
+    // pointer would leave an empty box's undo history as it was.
     AgregaCampo({campo,
                  caja,
                  enlace.clave,
                  [caja] { return QVariant(caja->text().trimmed()); },
                  [caja](const QVariant &v) { caja->setText(v.toString()); },
-                 [caja] { caja->clear(); },
+                 [caja] { campos::Vacia(caja); },
                  enlace.cambio,
                  enlace.invalido});
 }
@@ -89,7 +91,7 @@ void DetalleAnexo::AgregaFecha(const QString &campo, QLineEdit *caja, const Enla
                  [caja](const QVariant &v) {
                      caja->setText(vb::Format(FechaDeValor(v), vb::kMascaraFecha));
                  },
-                 [caja] { caja->clear(); },
+                 [caja] { campos::Vacia(caja); },
                  enlace.cambio,
                  enlace.invalido});
 }
