@@ -8,7 +8,8 @@
 // the page range), the amount box and the masked box (a date), each timed
 // with the repaint that follows and set against a plain QLineEdit's own
 // paste of the same text in the same run, the plain box given the box's own
-// input mask and line limit (QLineEdit's maxLength).  Target: each ratio at
+// input mask and line limit (QLineEdit's maxLength); and 10 MiB into the
+// masked box of texts none of which fits its places.  Target: each ratio at
 // most 2.
 #include "bench/Medicion.h"
 #include "core/forms/CajaFiltrada.h"
@@ -67,6 +68,17 @@ QString Distintos(qsizetype)
         if (QChar::isPrint(c) && QChar::combiningClass(c) == 0)
             t += QString::fromUcs4(&c, 1);
     return t;
+}
+
+// Printable characters that are no number of any script, each once in code
+// point order, over and over up to `largo` units.
+QString SinDigitos(qsizetype largo)
+{
+    QString una;
+    for (char32_t c = 0x20; c <= 0x10FFFF; ++c)
+        if (QChar::isPrint(c) && QChar::combiningClass(c) == 0 && !QChar::isNumber(c))
+            una += QString::fromUcs4(&c, 1);
+    return prueba::Repite({}, una, largo);
 }
 
 // The median milliseconds of a paste by Shift+Insert into the box, emptied
@@ -137,10 +149,12 @@ int main(int argc, char **argv)
                                                                     {"a letter and accents",
                                                                      Acentos},
                                                                     {"Hangul letters", Hangul}};
-    const auto mide = [&](const char *clase, const QString &texto) {
+    const auto mide = [&](const char *clase, const QString &texto, bool soloMascara = false) {
         QApplication::clipboard()->setText(texto);
         std::printf("%lld units of %s\n", static_cast<long long>(texto.size()), clase);
         for (const Clase &c : clases) {
+            if (soloMascara && c.caja->inputMask().isEmpty())
+                continue;
             const double base = Mide(c.simple, vueltas);
             const double t = Mide(c.caja, vueltas);
             const double razon = t / base;
@@ -158,5 +172,10 @@ int main(int argc, char **argv)
         for (const qsizetype largo : {qsizetype(100000), qsizetype(1) << 20})
             mide(clase, hazTexto(largo));
     mide("distinct characters", Distintos(0));
+    // 10 MiB into the masked box, of which nothing fits its places: one
+    // letter repeated, and distinct characters none of which is a number.
+    constexpr qsizetype k10MiB = qsizetype(10) << 20;
+    mide("a letter repeated", QString(k10MiB, QLatin1Char('a')), true);
+    mide("distinct characters without a digit", SinDigitos(k10MiB), true);
     return dentro ? 0 : 1;
 }

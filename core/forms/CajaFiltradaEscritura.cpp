@@ -31,96 +31,6 @@ QString Texto(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
-// An input mask's places, read as the text box reads them, to tell at once
-// a key that can change nothing: one that fits no free place and is none of
-// the fixed characters, typed at a free place with nothing selected.
-class Mascara
-{
-public:
-    explicit Mascara(const QString &mascara)
-    {
-        const qsizetype punto = mascara.indexOf(QLatin1Char(';'));
-        const QStringView lugares = QStringView(mascara).left(punto < 0 ? mascara.size() : punto);
-        if (punto >= 0 && punto + 1 < mascara.size())
-            m_blanco = mascara.at(punto + 1);
-        bool escape = false;
-        for (const QChar c : lugares) {
-            if (escape) {
-                m_lugares.append({c, true});
-                escape = false;
-            } else if (c == QLatin1Char('\\')) {
-                escape = true;
-            } else if (!QStringView(u"<>!{}[]").contains(c)) {
-                m_lugares.append({c, !QStringView(u"AaNnXx90DdHhBb#").contains(c)});
-            }
-        }
-    }
-
-    // The key's text, typed with nothing selected at `cursor`, changes
-    // nothing in the box.
-    bool NadaCambia(QStringView tecla, qsizetype cursor) const
-    {
-        if (cursor < m_lugares.size() && m_lugares.at(cursor).fijo)
-            return false; // the cursor would move on to a free place
-        for (const QChar u : tecla)
-            for (qsizetype i = cursor; i < m_lugares.size(); ++i) {
-                const Lugar &l = m_lugares.at(i);
-                if (l.fijo ? l.caracter == u : Admite(l.caracter, u))
-                    return false;
-            }
-        return true;
-    }
-
-private:
-    struct Lugar
-    {
-        QChar caracter;
-        bool fijo;
-    };
-    bool Admite(QChar lugar, QChar c) const
-    {
-        const bool blanco = c == m_blanco;
-        switch (lugar.unicode()) {
-        case 'A':
-            return c.isLetter();
-        case 'a':
-            return c.isLetter() || blanco;
-        case 'N':
-            return c.isLetterOrNumber();
-        case 'n':
-            return c.isLetterOrNumber() || blanco;
-        case 'X':
-            return c.isPrint() && !blanco;
-        case 'x':
-            return c.isPrint() || blanco;
-        case '9':
-            return c.isNumber();
-        case '0':
-            return c.isNumber() || blanco;
-        case 'D':
-            return c.isNumber() && c.digitValue() > 0;
-        case 'd':
-            return (c.isNumber() && c.digitValue() > 0) || blanco;
-        case '#':
-            return c.isNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || blanco;
-        case 'B':
-            return c == QLatin1Char('0') || c == QLatin1Char('1');
-        case 'b':
-            return c == QLatin1Char('0') || c == QLatin1Char('1') || blanco;
-        case 'H':
-        case 'h':
-            return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-                   || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-                   || (lugar == QLatin1Char('h') && blanco);
-        default:
-            return false;
-        }
-    }
-
-    QList<Lugar> m_lugares;
-    QChar m_blanco = QLatin1Char(' ');
-};
-
 } // namespace
 
 // A text typed key by key away from the box, over a copy of its text: what
@@ -285,13 +195,13 @@ void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
     // The keys are typed into a copy of the box, where the mask places each
     // one its own way; what changed something there then goes into the box
     // as one edit, which the mask places alike.  A character that changed
-    // nothing where the keys stand changes nothing there again, one that fits
-    // nowhere in the mask is seen at once, and once the cursor is past the
-    // last free place nothing more goes in.
+    // nothing where the keys stand changes nothing there again: it is not
+    // tried again until another one changes something, so a long text of
+    // characters the mask refuses costs one look-up each.  Once the cursor is
+    // past the last free place nothing more goes in.
     const bool pegado = origen == Origen::Pegado;
     QLineEdit copia;
     CopiaMascara(&copia);
-    const Mascara mascara(inputMask());
     QString efectivos;
     QSet<char32_t> rechazados;
     // A masked box's filter, where a window gives it one, judges a key by
@@ -308,10 +218,6 @@ void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
             return true;
         const QString tecla = Texto(char32_t(k));
         const bool seleccion = copia.hasSelectedText();
-        if (!seleccion && mascara.NadaCambia(tecla, copia.cursorPosition())) {
-            rechazados.insert(char32_t(k));
-            return true;
-        }
         const QString mostrado = copia.displayText();
         const int cursor = copia.cursorPosition();
         if (m_limite <= 0
