@@ -1,17 +1,16 @@
 #pragma once
 // The character code a key press stands for, as the family's key filters take
-// it: Enter 13, Backspace 8, Escape 27, the paste shortcut 22, Ctrl with a
-// letter its control code (Ctrl+A 1), a character a text box types its code
-// point, the whole character even where it lies beyond 16 bits; 0 for any
-// other key (arrows, Delete, Tab, Ctrl with anything but a letter, a key
-// whose text is no character a box types).  A box that types characters
-// takes only 8, 13 and the codes of the characters it types.
+// it: Enter 13, Backspace 8, a character a text box types its code point, the
+// whole character even where it lies beyond 16 bits; 0 for any other key
+// (arrows, Delete, Tab, Escape, a key with Ctrl, a key whose text is no
+// character a box types).  The filtered box asks it only of keys that are
+// not its edits: the paste shortcut, undo, redo and the other edit keys
+// never reach it.
 
 #include "core/Composicion.h"
 
 #include <QChar>
 #include <QKeyEvent>
-#include <QKeySequence>
 
 namespace campos {
 
@@ -28,24 +27,18 @@ inline bool EsCaracterTecleable(char32_t c)
 
 inline int CodigoTecla(const QKeyEvent *e)
 {
-    if (e->matches(QKeySequence::Paste) && e->key() != Qt::Key_Insert)
-        return 22;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
     case Qt::Key_Backspace:
         return 8;
-    case Qt::Key_Escape:
-        return 27;
     default:
         break;
     }
-    if (e->modifiers() & Qt::ControlModifier) {
-        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-            return e->key() - Qt::Key_A + 1;
+    // A key with Ctrl types nothing, as in a plain text box.
+    if (e->modifiers() & Qt::ControlModifier)
         return 0;
-    }
     const QString texto = e->text();
     if (texto.isEmpty())
         return 0;

@@ -61,6 +61,14 @@ TEST_F(CajaFiltradaTest, TypesWhatTheFilterPassesAnnouncesEveryKeyAndEnterMovesO
         EXPECT_EQ(teclas, int(qstrlen(c.teclas)));
         QTest::keyClick(caja, Qt::Key_Backspace);
         EXPECT_EQ(caja->text(), c.trasRetroceso);
+        // A key with Ctrl types nothing and is no key of the box: Ctrl+M is no
+        // Enter, Ctrl+H no Backspace, as in a plain text box.
+        QTest::keyClick(caja, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(caja, Qt::Key_M, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(caja->hasFocus());
+        EXPECT_EQ(caja->text(), c.trasRetroceso);
+        EXPECT_EQ(teclas, int(qstrlen(c.teclas)) + 1);
         QTest::keyClick(caja, Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_TRUE(otra->hasFocus());
