@@ -9,9 +9,12 @@
 // refused.  The keys of the edits its edit menu offers (undo, redo, cut,
 // copy, select all) do what the menu's items do, in every box.  The paste
 // shortcut and the keys that erase a word are keys its filter drops, and
-// that is all they do; a box without a filter (the masked boxes, a folder
-// path, the spouse's RUC) takes them as a plain text box does.  A box that
-// takes no Delete takes no key that erases (cut, a word, the line).
+// that is all they do; a box without a filter of its own (the masked boxes,
+// a folder path, the spouse's RUC) pastes on the shortcut and erases a word
+// as a plain text box does, and still takes of a text only what its keys
+// would type (a box whose text the return keeps, the spouse's RUC among
+// them, only Windows-1252).  A box that takes no Delete takes no key that
+// erases (cut, a word, the line).
 // Whatever the box holds can still be checked again when the row is saved
 // (ContenidoValido).  The masked, amount and declaration-form boxes are
 // boxes of this kind.

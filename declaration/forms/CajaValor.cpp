@@ -12,11 +12,11 @@ CajaValor::CajaValor(int casilla, ManejadorCaja *manejador, QWidget *parent)
     conservaSeleccionAlClic = true;
     FijaGuarda(campos::GuardaCompleta);
     // Every key typed goes to the form first (Enter is the form's, and so is
-    // a Backspace it swallows); the box then types the key's text through the
-    // form's rules, character by character.
+    // a Backspace that erases nothing here); the box then types the key's
+    // text through the form's rules, character by character.
     antesDeTecla = [this](int codigo) {
-        const int resultado = m_manejador->CajaTecla(this, codigo);
-        return codigo == 13 || (codigo == 8 && resultado == 0);
+        const bool borra = m_manejador->CajaTecla(this, codigo);
+        return codigo == 13 || (codigo == 8 && !borra);
     };
     filtro = [this](int codigo, const Escritura &) { return m_manejador->CajaFiltra(this, codigo); };
 }

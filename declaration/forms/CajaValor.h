@@ -17,9 +17,12 @@ class ManejadorCaja
 {
 public:
     virtual ~ManejadorCaja() = default;
-    // KeyPress with the key's character code (the first character of its
-    // text); answers 0 to swallow the key; Enter is handled here.
-    virtual int CajaTecla(CajaValor *caja, int codigo) = 0;
+    // Every key typed, with its code (13 Enter, 8 Backspace, or the first
+    // character of its text a box types), before the box types it; Enter is
+    // handled here.  The box reads the answer for Backspace alone: whether
+    // it erases in the box (an assistant box, which its window writes,
+    // erases nothing); every character goes through CajaFiltra.
+    virtual bool CajaTecla(CajaValor *caja, int codigo) = 0;
     // What a key types into the box as its rules stand now (0: nothing),
     // and nothing else: the box types each character of a key's text, an
     // input method's commit or a paste through it.

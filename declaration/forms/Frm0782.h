@@ -347,7 +347,7 @@ private:
     class ReceptorFormulario;
 
     // Entry (Frm0782Entrada.cpp).
-    int CajaTecla(CajaValor *caja, int codigo) override;
+    bool CajaTecla(CajaValor *caja, int codigo) override;
     int CajaFiltra(const CajaValor *caja, int codigo) const override;
     void CajaEntra(CajaValor *caja) override;
     void CajaSale(CajaValor *caja) override;

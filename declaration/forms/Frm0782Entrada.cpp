@@ -28,11 +28,11 @@ bool EsDigito(int codigo)
 // ---------------------------------------------------------------------------
 // Keys.
 
-int Frm0782::CajaTecla(CajaValor *caja, int codigo)
+bool Frm0782::CajaTecla(CajaValor *caja, int codigo)
 {
     const int n = caja->casilla();
     if (m_casillas.Bloqueada(n))
-        return codigo;
+        return true;
     // An assistant box opens its window on a digit or Enter; Enter moves on
     // from any other.
     if (entrada::EsAsistente(n) || entrada::EsAsistenteDeLineas(n)) {
@@ -42,7 +42,7 @@ int Frm0782::CajaTecla(CajaValor *caja, int codigo)
         EnviaTab(QStringLiteral("TAB"));
     }
     Modificado = true;
-    return CajaFiltra(caja, codigo);
+    return CajaFiltra(caja, codigo) != 0;
 }
 
 int Frm0782::CajaFiltra(const CajaValor *caja, int codigo) const

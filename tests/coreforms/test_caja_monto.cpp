@@ -29,7 +29,7 @@ const char *const kOtro = "Debe registrar el monto";
 class FormaDePrueba : public ManejadorCaja
 {
 public:
-    int CajaTecla(CajaValor *caja, int codigo) override { return CajaFiltra(caja, codigo); }
+    bool CajaTecla(CajaValor *caja, int codigo) override { return CajaFiltra(caja, codigo) != 0; }
     int CajaFiltra(const CajaValor *, int codigo) const override
     {
         return (codigo >= '0' && codigo <= '9') || codigo == 8 ? codigo : 0;
