@@ -3,6 +3,7 @@
 #include "annexes/payments/ArchivoPersonalizado.h"
 #include "annexes/payments/PreparaRegistros.h"
 #include "annexes/payments/RegistroImportado.h"
+#include "annexes/payments/RegistrosOmitidos.h"
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
 #include "platform/sentencia.h"
@@ -142,6 +143,13 @@ QString rutaArchivo(const QString &base, int numero)
     return base + QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
 }
 
+// A record left out, kept for the warning while it may still name it.
+void anota(QList<RegistroOmitido> &primeras, const ArchivoDeDatos &a, QStringView linea)
+{
+    if (primeras.size() < kOmitidosPorArchivo)
+        primeras.append(IdentificaOmitido(a.clase, linea));
+}
+
 // What the loading of the records gathers for the steps after it.
 struct Cargado
 {
@@ -210,7 +218,8 @@ bool CargaRegistros(QSqlDatabase database,
     LoteRegistros lote;
     bool hayLote = preparacion.siguiente(lote);
     for (const ArchivoDeDatos &a : Archivos()) {
-        const int lineas = int(contenido.at(a.numero - 1).size());
+        const LineasArchivo &lineasArchivo = contenido.at(a.numero - 1);
+        const int lineas = int(lineasArchivo.size());
         const QString nombre = QFileInfo(rutaArchivo(base, a.numero)).fileName();
         if (avance)
             avance(a.numero, 0, lineas);
@@ -242,6 +251,7 @@ bool CargaRegistros(QSqlDatabase database,
                 const RegistroLote &fila = lote.registros.at(k);
                 if (!fila.aceptado) {
                     ++r.rechazadas[a.numero];
+                    anota(r.primerasRechazadas[a.numero], a, lineasArchivo.at(i));
                     continue;
                 }
                 liga(q, lote, fila);
@@ -256,6 +266,7 @@ bool CargaRegistros(QSqlDatabase database,
                 if (q.cambios() <= 0) {
                     // The same key is already in the working table.
                     ++r.repetidas[a.numero];
+                    anota(r.primerasRepetidas[a.numero], a, lineasArchivo.at(i));
                     continue;
                 }
                 ++r.filas[a.numero];

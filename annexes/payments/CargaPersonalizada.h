@@ -8,6 +8,7 @@
 
 #include "annexes/payments/ValidaImportacion.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -38,6 +39,16 @@ struct ClaveImportacion
     QString formulario;
 };
 
+// A record the import left out, named by the fields that identify it in its
+// annex, as its line holds them (trimmed and upper-cased, a long one cut).
+struct RegistroOmitido
+{
+    QString documento, nombre; // a payer's document number and name
+    QString formulario, orden; // a payment's form and order number
+    QString periodo;           // YYYYMM when it is well formed
+    QString importe;
+};
+
 struct ResultadoTransferencia
 {
     bool ok = false;
@@ -48,6 +59,10 @@ struct ResultadoTransferencia
     std::array<int, 12> filas{};      // rows stored per file (index k)
     std::array<int, 12> rechazadas{}; // records the checks refused, per file
     std::array<int, 12> repetidas{};  // records whose key the table already held
+    // The first records of each file left out for either reason, as many as
+    // the warning may name.
+    std::array<QList<RegistroOmitido>, 12> primerasRechazadas;
+    std::array<QList<RegistroOmitido>, 12> primerasRepetidas;
 };
 
 // Progress: the file being loaded (1 to 11), the lines of it read so far and

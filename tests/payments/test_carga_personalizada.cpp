@@ -3,6 +3,10 @@
 #include "annexes/payments/RegistrosOmitidos.h"
 #include "tests/payments/CargaDePrueba.h"
 
+#include <QRegularExpression>
+
+#include <array>
+
 using Carga = CargaDePrueba;
 
 namespace {
@@ -130,8 +134,11 @@ TEST_F(Carga, ARefusedRecordIsLeftOutAndTheRestOfItsFileLoads)
 
 // The checks dropped records without a word: a payer whose name holds a comma
 // lost all its fee receipts, box 107 stayed short and the import said it had
-// ended well.  What is stored stays the same; each file now says how many of
-// its records it left out, and why.
+// ended well.  What is stored stays the same; the warning tells each file's
+// records left out, and why, naming each by what identifies it in its annex
+// (a payer's document and name, a payment's form and order number; the
+// period; the amount the user types: a payment's tax, a payment on account's
+// payment without interest) as the line holds it.
 TEST_F(Carga, TheRecordsLeftOutAreCountedPerFileAndTold)
 {
     ArchivoDePrueba aceptados(gsRuc);
@@ -144,7 +151,10 @@ TEST_F(Carga, TheRecordsLeftOutAreCountedPerFileAndTold)
             3,
             {"06", pagadorB, "EMPRESA, S.A.", "200507", "02", "1", numero, "20050710", "1000.00"});
     conOmitidos
-        .fila(2, {"06", pagadorB, "PAGADOR DOS", "200412", "80"})   // a period of 2004
+        .fila(2, {"06", pagadorB, "PAGADOR DOS", "200412", "80"})     // a period of 2004
+        .fila(7, {"200506", "4819", "7788", "20051340", "45", "1.5"}) // no 40th of December
+        .fila(8,
+              {"200505", "1234", "55501", "20050612", "10", "20", "30", "300.00", "5"}) // no such form
         .fila(4, {"06", pagadorB, "OTRO NOMBRE", "200501", "999"}); // the same key again
 
     // Stored: exactly what the accepted records alone store.
@@ -162,22 +172,31 @@ TEST_F(Carga, TheRecordsLeftOutAreCountedPerFileAndTold)
     EXPECT_EQ(totales.suma[3], QStringLiteral("2000.00"));
 
     for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(r.rechazadas[k], k == 3 ? 3 : k == 2 ? 1 : 0) << k;
+        EXPECT_EQ(r.rechazadas[k], k == 3 ? 3 : k == 2 || k == 7 || k == 8 ? 1 : 0) << k;
         EXPECT_EQ(r.repetidas[k], k == 4 ? 1 : 0) << k;
     }
     const QString b = conOmitidos.base();
     EXPECT_EQ(personalizado::MensajeOmitidos(r, b),
               QString(R"(Se omitieron estos registros porque sus datos no son válidos:
 
-1 registro del archivo %1.002 (casilla 106)
-3 registros del archivo %1.003 (casilla 107)
+1 registro del archivo %1.002 (casilla 106):
+    %2 PAGADOR DOS; 12/2004; 80
+3 registros del archivo %1.003 (casilla 107):
+    %2 EMPRESA, S.A.; 07/2005; 1000.00
+    %2 EMPRESA, S.A.; 07/2005; 1000.00
+    %2 EMPRESA, S.A.; 07/2005; 1000.00
+1 registro del archivo %1.007 (casilla 529):
+    formulario 4819, orden 7788; 06/2005; 45
+1 registro del archivo %1.008 (casilla 127):
+    formulario 1234, orden 55501; 05/2005; 300.00
 
 Ingréselos en el anexo de su casilla.
 
 Se omitió este registro porque ya figura en el anexo:
 
-1 registro del archivo %1.004 (casilla 108))")
-                  .arg(b));
+1 registro del archivo %1.004 (casilla 108):
+    %2 OTRO NOMBRE; 01/2005; 999)")
+                  .arg(b, pagadorB));
 
     // One record left out is told in the singular; none, not at all.
     const auto vacia = [] {
@@ -192,15 +211,137 @@ Se omitió este registro porque ya figura en el anexo:
     EXPECT_EQ(personalizado::MensajeOmitidos(uno, b),
               QString(R"(Se omitió este registro porque sus datos no son válidos:
 
-1 registro del archivo %1.011 (casilla 131)
+1 registro del archivo %1.011 (casilla 131):
+    %2 EL DECLARANTE; 01/2005; 160
 
 Ingréselo en el anexo de su casilla.)")
-                  .arg(b));
+                  .arg(b, gsRuc));
     vacia();
     const auto todo = Importa(aceptados);
     ASSERT_TRUE(todo.ok);
     EXPECT_TRUE(personalizado::Omitidos(todo).isEmpty());
     EXPECT_EQ(personalizado::MensajeOmitidos(todo, b), QString());
+}
+
+// The warning names ten records of a file at most, the ones the checks
+// refused first, and counts the rest; a refused record's fields are shown as
+// the line holds them (trimmed and upper-cased), whatever they hold, and a
+// field longer than a record's ever is comes cut.
+TEST_F(Carga, TheWarningNamesTenRecordsOfAFileAsTheyCameAndCountsTheRest)
+{
+    const QString nombreLargo = QStringLiteral("COMERCIAL ") + QString(35, QLatin1Char('X'));
+    const QString montoLargo = QString(25, QLatin1Char('9'));
+    struct Caso
+    {
+        QStringList campos;
+        QString mostrado;
+    };
+    // clang-format off
+    const QList<Caso> casos{
+        {{"06", pagadorA, "PAGADOR", "2005-3", "10"}, pagadorA + " PAGADOR; 2005-3; 10"},
+        {{"06", pagadorA, "PAGADOR", "200513", "10"}, pagadorA + " PAGADOR; 200513; 10"},
+        {{"06", pagadorA, "PAGADOR", "200412", "10"}, pagadorA + " PAGADOR; 12/2004; 10"},
+        {{"06", pagadorA, nombreLargo, "200503", "10"}, pagadorA + " " + nombreLargo.left(40) + "…; 03/2005; 10"},
+        {{"06", pagadorA, "  pagador, cinco  ", "200503", "10"}, pagadorA + " PAGADOR, CINCO; 03/2005; 10"},
+        {{"06", pagadorA, "PAGADOR", "200503", "12.345"}, pagadorA + " PAGADOR; 03/2005; 12.345"},
+        {{"06", pagadorA, "PAGADOR", "200503", montoLargo}, pagadorA + " PAGADOR; 03/2005; " + montoLargo.left(20) + "…"},
+        {{"06", "ABC", "PAGADOR", "200503", "10"}, "ABC PAGADOR; 03/2005; 10"},
+        {{"06", pagadorA, "", "200503", "10"}, pagadorA + "; 03/2005; 10"},
+        {{"06", pagadorA, "PAGADOR\tTRES", "200601", "10"}, pagadorA + " PAGADOR TRES; 01/2006; 10"},
+        {{"07", pagadorA, "PAGADOR", "200503", "10"}, QString()},
+        {{"06", pagadorA, "PAGADOR", "200503", "0"}, QString()},
+        {{"06", pagadorA, "PAGADOR", "200503", "-5"}, QString()},
+    };
+    // clang-format on
+    ArchivoDePrueba x(gsRuc);
+    QStringList nombrados;
+    for (const Caso &c : casos) {
+        x.fila(5, c.campos);
+        if (!c.mostrado.isEmpty())
+            nombrados << "    " + c.mostrado;
+    }
+    // File 06: nine records each twice (the second is already in the annex),
+    // then three the checks refuse.
+    QStringList repetidos;
+    for (int mes = 1; mes <= 9; ++mes) {
+        const QString periodo = QStringLiteral("20050%1").arg(mes);
+        x.fila(6, {"06", pagadorB, "PAGADOR DOS", periodo, "1"})
+            .fila(6, {"06", pagadorB, "PAGADOR DOS", periodo, "1"});
+        repetidos << QStringLiteral("    %1 PAGADOR DOS; 0%2/2005; 1").arg(pagadorB).arg(mes);
+    }
+    for (int i = 0; i < 3; ++i)
+        x.fila(6, {"06", pagadorB, "PAGADOR DOS", "200601", "5"});
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    ASSERT_EQ(r.rechazadas[5], casos.size());
+    ASSERT_EQ(nombrados.size(), personalizado::kOmitidosPorArchivo);
+
+    const QString b = x.base();
+    const QString refusedOf6 = "    " + pagadorB + " PAGADOR DOS; 01/2006; 5";
+    const QStringList
+        esperado{"Se omitieron estos registros porque sus datos no son válidos:",
+                 "",
+                 QStringLiteral("13 registros del archivo %1.005 (casilla 111):").arg(b),
+                 nombrados.join('\n'),
+                 "    y 3 registros más",
+                 QStringLiteral("3 registros del archivo %1.006 (casilla 522):").arg(b),
+                 refusedOf6,
+                 refusedOf6,
+                 refusedOf6,
+                 "",
+                 "Ingréselos en el anexo de su casilla.",
+                 "",
+                 "Se omitieron estos registros porque ya figuran en el anexo:",
+                 "",
+                 QStringLiteral("9 registros del archivo %1.006 (casilla 522):").arg(b),
+                 repetidos.mid(0, 7).join('\n'),
+                 "    y 2 registros más"};
+    EXPECT_EQ(personalizado::MensajeOmitidos(r, b), esperado.join('\n'));
+}
+
+// An archive of 65,536 records the checks refuse, every field of them a long
+// text: the warning stays a screenful, never longer than its lines and each
+// line short, while the count of every file's records left out is still
+// whole (the records named and the "more" beside them add up to it).
+TEST_F(Carga, AWarningOf65536RefusedRecordsStaysAScreenfulAndCountsThemAll)
+{
+    constexpr int kRechazados = 65536;
+    ArchivoDePrueba x(gsRuc);
+    for (const personalizado::ArchivoDeDatos &a : personalizado::Archivos())
+        for (int i = 0; i < kRechazados / 11 + (a.numero <= kRechazados % 11 ? 1 : 0); ++i)
+            x.fila(a.numero, QStringList(a.separadores, QString(60, QLatin1Char('W'))));
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    const QStringList lineas = personalizado::MensajeOmitidos(r, x.base()).split('\n');
+    EXPECT_LE(lineas.size(), personalizado::kRenglonesOmitidos);
+    for (const QString &l : lineas)
+        EXPECT_LE(l.size(), 120) << l.toStdString();
+
+    const QRegularExpression cabecera(
+        QStringLiteral(R"(^(\d+) registros? del archivo .*\.0(\d\d) )"));
+    const QRegularExpression mas(QStringLiteral(R"(^    y (\d+) registros? más$)"));
+    std::array<int, 12> contados{}, nombrados{};
+    int archivo = 0, total = 0;
+    for (const QString &l : lineas) {
+        if (const auto m = cabecera.match(l); m.hasMatch()) {
+            archivo = m.captured(2).toInt();
+            contados[archivo] = m.captured(1).toInt();
+            total += contados[archivo];
+        } else if (const auto m = mas.match(l); m.hasMatch()) {
+            nombrados[archivo] += m.captured(1).toInt();
+        } else if (l.startsWith("    ")) {
+            // Every field cut where a record's fields end.
+            EXPECT_TRUE(l.endsWith(QStringLiteral("%1…; %1…; %1…").arg(QString(20, 'W'))))
+                << l.toStdString();
+            ++nombrados[archivo];
+        }
+    }
+    EXPECT_EQ(total, kRechazados);
+    for (int k = 1; k <= 11; ++k)
+        if (nombrados[k] > 0)
+            EXPECT_EQ(nombrados[k], contados[k]) << k;
+    // The records of the first file are named.
+    EXPECT_GT(nombrados[1], 0);
 }
 
 TEST_F(Carga, AMissingFileLoadsNothing)

@@ -144,10 +144,11 @@ TEST_F(Importacion, AceptarImportsTheArchiveAndSalirAddsTheTotalsToTheBoxes)
 }
 
 // A payer named "EMPRESA, S.A." (the name check refuses the comma) lost its
-// three fee receipts without a word: box 107 stayed short and the import said
-// it had ended well.  The import still stores exactly what it stored, and
-// after its own message the dialog tells how many records of each file it left
-// out; an import that left none out shows what it always showed.
+// fee receipts without a word: box 107 stayed short and the import said it
+// had ended well.  The import still stores exactly what it stored, and after
+// its own message the dialog warns of the records of each file it left out,
+// naming ten at most by what the user types into the box's annex and counting
+// the rest; an import that left none out shows what it always showed.
 TEST_F(Importacion, TheRecordsLeftOutAreToldAfterTheImportsOwnMessage)
 {
     const QStringList &tablas = kTablasImportadas;
@@ -182,9 +183,17 @@ TEST_F(Importacion, TheRecordsLeftOutAreToldAfterTheImportsOwnMessage)
 
     ArchivoDePrueba x = Archivo();
     const QString empresa = vuk::rucWithCheckDigit(QStringLiteral("2060011111"));
-    for (const QString &numero : {"41", "42", "43"})
+    for (int numero = 41; numero <= 52; ++numero)
         x.fila(3,
-               {"06", empresa, "EMPRESA, S.A.", "200508", "02", "1", numero, "20050820", "3000.00"});
+               {"06",
+                empresa,
+                "EMPRESA, S.A.",
+                "200508",
+                "02",
+                "1",
+                QString::number(numero),
+                "20050820",
+                QStringLiteral("%1.00").arg(numero)});
     x.fila(9, {"06", empresa, "EMPRESA, S.A.", "200508", "300"});
     const Importado omitidos = importa(x);
     EXPECT_EQ(omitidos.filas, todos.filas);
@@ -192,14 +201,20 @@ TEST_F(Importacion, TheRecordsLeftOutAreToldAfterTheImportsOwnMessage)
     ASSERT_EQ(omitidos.mensajes.size(), 2);
     EXPECT_EQ(omitidos.mensajes.at(0).text, exito);
     const msg::Box &aviso = omitidos.mensajes.at(1);
+    QStringList recibos;
+    for (int numero = 41; numero <= 50; ++numero)
+        recibos << QStringLiteral("    %1 EMPRESA, S.A.; 08/2005; %2.00").arg(empresa).arg(numero);
     EXPECT_EQ(aviso.text,
               QString(R"(Se omitieron estos registros porque sus datos no son válidos:
 
-3 registros del archivo %1.003 (casilla 107)
-1 registro del archivo %1.009 (casilla 129)
+12 registros del archivo %1.003 (casilla 107):
+%3
+    y 2 registros más
+1 registro del archivo %1.009 (casilla 129):
+    %2 EMPRESA, S.A.; 08/2005; 300
 
 Ingréselos en el anexo de su casilla.)")
-                  .arg(x.base()));
+                  .arg(x.base(), empresa, recibos.join('\n')));
     EXPECT_EQ(aviso.title, QStringLiteral("Importar"));
     EXPECT_EQ(aviso.icon, msg::Icon::Exclamation);
     EXPECT_EQ(aviso.buttons, msg::Buttons::Ok);
@@ -225,9 +240,12 @@ TEST_F(Importacion, ASecondImportTellsTheRecordsAlreadyInTheAnnexes)
               (QStringList{QStringLiteral("La importación ha terminado satisfactoriamente"),
                            QString(R"(Se omitieron estos registros porque ya figuran en el anexo:
 
-1 registro del archivo %1.002 (casilla 106)
-2 registros del archivo %1.004 (casilla 108))")
-                               .arg(x.base())}));
+1 registro del archivo %1.002 (casilla 106):
+    %2 PAGADOR UNO; 03/2005; 1500
+2 registros del archivo %1.004 (casilla 108):
+    %3 PAGADOR DOS; 01/2005; 500
+    %3 PAGADOR DOS; 02/2005; 200)")
+                               .arg(x.base(), a, b)}));
 }
 
 TEST_F(Importacion, SalirWithoutImportRewritesOnlyBox107FromItsAgents)

@@ -2,9 +2,10 @@
 // frmSombra, the import of the personalised data file: the user picks the
 // folder that holds the taxpayer's archive (a folder list and the list of the
 // matching files), Aceptar extracts it into the work folder, loads the eleven
-// files into the working tables and tells how many records of each file it
-// left out, Salir hands the imported totals back to the declaration form,
-// which adds them to its boxes.  The dialog cannot be left while a load runs.
+// files into the working tables and warns of the records it left out (the
+// first of each file named, the rest counted), Salir hands the imported totals
+// back to the declaration form, which adds them to its boxes.  The dialog
+// cannot be left while a load runs.
 
 #include "annexes/payments/CargaPersonalizada.h"
 
