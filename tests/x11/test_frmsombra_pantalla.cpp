@@ -8,6 +8,7 @@
 #include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "tests/support/ArchivoDePrueba.h"
+#include "tests/support/EntornoDeclarante.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VentanaModal.h"
 #include "tests/x11/GestorDeVentanas.h"
@@ -54,17 +55,12 @@ TEST(PantallaImportacion, EveryCaptionFits)
 // names a payer may have: the program's own message box shows the warning
 // whole on a screen 1024 pixels high (a warning of a line per record ran off
 // the screen, and so would one of ten records of every file).
-TEST(PantallaImportacion, TheWarningOfTheRecordsLeftOutFitsTheScreen)
+using PantallaAvisoImportacion = EntornoDeclarante;
+
+TEST_F(PantallaAvisoImportacion, TheWarningOfTheRecordsLeftOutFitsTheScreen)
 {
     GestorDeVentanas gestor;
     ASSERT_TRUE(gestor.activo()) << "openbox (scripts/install-deps.sh) is not running";
-    TestEnvironment env;
-    ASSERT_TRUE(env.ok()) << env.error().toStdString();
-    ASSERT_TRUE(env.connect());
-    ASSERT_TRUE(env.install());
-    gsRuc = vuk::sampleTaxpayers().first().ruc;
-    gsPeriodo = QStringLiteral("2005");
-    gsFormulario = QStringLiteral("0762");
     medidas::InstalaAnchoDeTitulos();
 
     // A good record of the file's kind, with the longest name a payer may have.
