@@ -299,13 +299,14 @@ bool CajaFiltrada::TomaReemplazo(int desdeCursor, int largo)
     }
     // With a selection, a range that joins it is taken with it in one edit;
     // one apart from it is not taken (the commit replaces the selection).
+    // (The range counts in the text as the selection's removal leaves it:
+    // without the selection, or with a mask's places freed in place.)
     const int inicio = selectionStart();
     const int fin = selectionEnd();
     const int quitado = mascara ? 0 : fin - inicio;
     const int desde = qMax(0, inicio + desdeCursor);
     const int hasta = desde + largo;
-    if (largo <= 0 || hasta > total - quitado || desde > inicio + (fin - inicio - quitado)
-        || hasta < inicio)
+    if (largo <= 0 || hasta > total - quitado || desde > fin - quitado || hasta < inicio)
         return false;
     const int primero = qMin(desde, inicio);
     const int ultimo = mascara ? qMax(hasta, fin) : hasta + quitado;
