@@ -229,23 +229,33 @@ bool CajaFiltrada::AccionDeMenu(QKeyEvent *e)
 void CajaFiltrada::Deshace()
 {
     undo();
-    CursorDentroDelTexto();
+    EstadoMostrado();
 }
 
 void CajaFiltrada::Rehace()
 {
     redo();
-    CursorDentroDelTexto();
+    EstadoMostrado();
 }
 
-void CajaFiltrada::CursorDentroDelTexto()
+void CajaFiltrada::EstadoMostrado()
 {
-    // Qt's redo runs on into the step a paste began with and takes the
-    // cursor recorded there, which can lie past the text it brought back: a
-    // key typed there would be padded with blanks.
+    // Qt's redo takes the cursor and selection recorded with the edits it
+    // brings back, which need not fit the text it leaves: the cursor where a
+    // paste began, past the text (a key typed there was padded with blanks),
+    // or the selection a deletion took away, reaching outside the text (the
+    // edits after it were recorded at the wrong places, and a later undo
+    // brought back characters no key typed, a NUL among them).  The box is
+    // put as it stood after that edit: the cursor inside the text, and a
+    // selection only where one lies in the text with the cursor at one end.
     const int largo = int(displayText().size());
-    if (cursorPosition() > largo)
-        setCursorPosition(largo);
+    const int cursor = cursorPosition();
+    const int inicio = selectionStart();
+    const int fin = selectionEnd();
+    if (hasSelectedText() && inicio >= 0 && fin <= largo && (cursor == inicio || cursor == fin))
+        return;
+    // (A move to where the cursor already stands drops the selection too.)
+    setCursorPosition(qBound(0, cursor, largo));
 }
 
 void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
@@ -265,6 +275,8 @@ void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
     const int inicio = selectionStart();
     const int fin = selectionEnd();
     const bool movido = TomaReemplazo(e->replacementStart(), e->replacementLength());
+    const int cursorTomado = cursorPosition();
+    const int inicioTomado = selectionStart();
     // The window's key handling hears the commit as the key of its first
     // character a box types.
     for (qsizetype i = 0; i < texto.size();) {
@@ -275,7 +287,10 @@ void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
         }
         i += c.largo;
     }
-    if (movido && displayText() == antes)
+    // Refused: nothing moved from where the range put the cursor.  (A commit
+    // of the very characters it replaces moves the cursor past them.)
+    if (movido && displayText() == antes && cursorPosition() == cursorTomado
+        && selectionStart() == inicioTomado)
         PonCursor(cursor, inicio, fin);
 }
 
@@ -293,6 +308,11 @@ bool CajaFiltrada::TomaReemplazo(int desdeCursor, int largo)
         const int desde = qMax(0, cursorPosition() + desdeCursor);
         if (largo > 0 && desde + largo <= total)
             setSelection(desde, largo);
+        else if (mascara)
+            // Where the range starts, a separator too: a move there would
+            // step back to the free place before it, and the commit would
+            // write into the field before.  The mask places it from there.
+            setSelection(qMin(desde, total), 0);
         else
             setCursorPosition(qMin(desde, total));
         return true;

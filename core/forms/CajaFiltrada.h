@@ -50,7 +50,9 @@
 // box's rules changed under it
 // (ReglasCambiadas: a document type; FijaLimite), so undo always ends at the
 // program's text and never brings back what the rules refuse now.  After
-// every undo and redo, by key or menu, the cursor stands inside the text.
+// every undo and redo, by key or menu, the box is in a state it showed
+// before: its cursor inside the text, its selection within it, so that no
+// later edit makes a character no key typed.
 //
 // Entering and leaving are the user's (Presencia.h): a message box or another
 // window that takes the focus for a while and gives it back is neither, so
@@ -263,10 +265,10 @@ private:
     bool TomaReemplazo(int desdeCursor, int largo);
     // Puts the cursor and selection back as they stood (inicio -1: none).
     void PonCursor(int cursor, int inicio, int fin);
-    // Undo and redo, by key or menu, with the cursor left inside the text.
+    // Undo and redo, by key or menu, leaving the box in a state it showed.
     void Deshace();
     void Rehace();
-    void CursorDentroDelTexto();
+    void EstadoMostrado();
     int m_limite = 0;
     Guarda m_guarda = GuardaDetalle;
     Presencia m_presencia;

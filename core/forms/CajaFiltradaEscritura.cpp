@@ -289,7 +289,11 @@ void CajaFiltrada::SeparaDeshacer()
     // The cursor moved away and back: what comes next is a step of its own.
     const int cursor = cursorPosition();
     if (displayText().isEmpty()) {
-        clear(); // an empty box has nowhere to move to; nothing is removed
+        // An empty box has nowhere to move to: the text box's own emptying
+        // ends the step and removes nothing.  (The box's clear() is the
+        // program's, which starts the history again: the user's paste must
+        // not wipe what they typed before.)
+        QLineEdit::clear();
         return;
     }
     setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);

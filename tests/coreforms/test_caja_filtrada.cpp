@@ -22,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QSet>
+
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -231,7 +234,9 @@ TEST_F(CajaFiltradaTest, AnInputMethodsCommitTypesWhatTheKeysWould)
 // A commit may name a range beside the cursor that it replaces.  One the box
 // refused left that range selected, so the next key erased it ("1234", a
 // refused x over "12", then 7 gave "734"); one whose range reached past the
-// text took the text up to its end (a birth date lost its year).  A refused
+// text took the text up to its end (a birth date lost its year); one that
+// started on a date's separator wrote into the field before it (1960 and a
+// 13 from two places before the year gave 01/01/3960).  A refused
 // commit leaves text, cursor and selection as they were; a range is taken as
 // a plain box takes it, and what the box takes of the commit replaces it.
 TEST_F(CajaFiltradaTest, ACommitsRangeIsTakenAsAPlainBoxTakesItAndARefusalChangesNothing)
@@ -260,6 +265,12 @@ TEST_F(CajaFiltradaTest, ACommitsRangeIsTakenAsAPlainBoxTakesItAndARefusalChange
         {"digits", "123456",     1, 2, "7",  0, 1,  "1756",       2, 0, "17756"},
         {"digits", "123456",     1, 2, "7", -1, 1,  "7456",       1, 0, "77456"},
         {"date",   "01021960",   6, 0, "5", -3, 2,  "01/5_/1960", 4, 0, "01/57/1960"},
+        // a range that starts on a separator: the mask places the commit
+        // from there, never in the field before it
+        {"date",   "01021960",   7, 0, "13", -2, 0, "01/02/1360", 8, 0, "01/02/1370"},
+        {"date",   "01021960",   6, 0, "1", -1, 0,  "01/02/1960", 7, 0, "01/02/1760"},
+        {"date",   "01021960",   3, 0, "7", -1, 0,  "01/72/1960", 4, 0, "01/77/1960"},
+        {"date",   "01021960",   7, 0, "13", -2, 1, "01/02/1360", 8, 0, "01/02/1370"},
         // a range past the text replaces nothing; a start past it is its end
         {"digits", "1234",       2, 0, "7",  0, 5,  "12734",      3, 0, "127734"},
         {"digits", "1234",       2, 0, "7",  5, 0,  "12347",      5, 0, "123477"},
@@ -728,6 +739,242 @@ TEST_F(CajaFiltradaTest, AfterUndoAndRedoTheCursorStandsInsideTheText)
             EXPECT_EQ(caja->displayText(), c.esperado);
             delete caja;
         }
+    }
+}
+
+// A paste into a box the user had emptied (erased by hand, or a selection a
+// refused paste took away) ended its undo step by emptying the box as the
+// program does, which wiped the history: Ctrl+Z then brought back nothing of
+// what was typed before, where a plain text box brings back "12".
+TEST_F(CajaFiltradaTest, APasteIntoABoxTheUserEmptiedKeepsWhatTheyTypedBefore)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(QLineEdit *)> vacia;
+        QString pegado;
+        QStringList alDeshacer; // the text after the paste, then after each Ctrl+Z
+    };
+    const QList<Caso> casos{
+        {"erased by hand, then 98",
+         [](QLineEdit *c) {
+             QTest::keyClick(c, Qt::Key_Backspace);
+             QTest::keyClick(c, Qt::Key_Backspace);
+         },
+         QStringLiteral("98"),
+         {"98", "", "12"}},
+        {"all selected, then a text the box refuses",
+         [](QLineEdit *c) { QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier); },
+         QStringLiteral("ab"),
+         {"", "12"}},
+    };
+    for (const Caso &c : casos)
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (menu ? ", the menu" : ", Shift+Insert"));
+            auto *caja = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+            caja->FijaGuarda(campos::SinGuarda);
+            QTest::keyClicks(caja, "12");
+            c.vacia(caja);
+            QApplication::clipboard()->setText(c.pegado);
+            if (menu)
+                EXPECT_TRUE(prueba::EligeDelMenu(caja, QStringLiteral("Pegar")));
+            else
+                QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+            QStringList textos{caja->text()};
+            for (qsizetype i = 1; i < c.alDeshacer.size(); ++i) {
+                QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+                textos << caja->text();
+            }
+            EXPECT_EQ(textos, c.alDeshacer);
+            delete caja;
+        }
+}
+
+// Qt's redo leaves the selection a deletion took away, outside the text it
+// brings back, and the edits after it are recorded at the wrong places: A, B,
+// C, D, Shift+Left, Delete, Shift+Left, undo, redo, Delete, Backspace, select
+// all and undo left "AA", a NUL and "B" in the spouse's surname, and Grabar
+// stored it.  After every undo and redo, by key or menu, the box shows a text
+// it showed before, its cursor and selection fit it, and no character stands
+// in it that no key typed.
+
+// What a box must keep through any edits: only characters that were typed,
+// and after an undo or a redo a text it showed before, with its cursor inside
+// the text and a selection within it, the cursor at one of its ends.
+struct Vigia
+{
+    QLineEdit *caja;
+    QString teclas;
+    QSet<QString> mostrados{caja->displayText()};
+
+    void Comprueba(const std::string &paso, bool deshace)
+    {
+        SCOPED_TRACE(paso);
+        const QString texto = caja->displayText();
+        for (const QChar c : texto)
+            ASSERT_TRUE(teclas.contains(c))
+                << "U+" << QString::number(c.unicode(), 16).toStdString() << " in "
+                << texto.toStdString();
+        if (deshace)
+            ASSERT_TRUE(mostrados.contains(texto)) << texto.toStdString();
+        mostrados.insert(texto);
+        ASSERT_GE(caja->cursorPosition(), 0);
+        ASSERT_LE(caja->cursorPosition(), texto.size());
+        if (caja->hasSelectedText()) {
+            const int inicio = caja->selectionStart();
+            const int fin = caja->selectionEnd();
+            ASSERT_GE(inicio, 0);
+            ASSERT_LE(fin, texto.size());
+            ASSERT_EQ(caja->selectedText(), texto.mid(inicio, fin - inicio));
+            ASSERT_TRUE(caja->cursorPosition() == inicio || caja->cursorPosition() == fin);
+        }
+    }
+};
+
+// The box's steps: the keys a user edits with, and undo and redo by key (Y
+// or Shift+Z) or by the edit menu.
+enum class Paso {
+    Letra,
+    Izquierda,
+    Derecha,
+    SelIzquierda,
+    SelDerecha,
+    Inicio,
+    Fin,
+    Supr,
+    Retroceso,
+    Todo,
+    Deshacer,
+    Rehacer,
+    RehacerY,
+    MenuDeshacer,
+    MenuRehacer
+};
+
+bool DaPaso(QLineEdit *caja, Paso p, QChar letra)
+{
+    switch (p) {
+    case Paso::Letra:
+        QTest::keyClicks(caja, QString(letra));
+        break;
+    case Paso::Izquierda:
+        QTest::keyClick(caja, Qt::Key_Left);
+        break;
+    case Paso::Derecha:
+        QTest::keyClick(caja, Qt::Key_Right);
+        break;
+    case Paso::SelIzquierda:
+        QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
+        break;
+    case Paso::SelDerecha:
+        QTest::keyClick(caja, Qt::Key_Right, Qt::ShiftModifier);
+        break;
+    case Paso::Inicio:
+        QTest::keyClick(caja, Qt::Key_Home);
+        break;
+    case Paso::Fin:
+        QTest::keyClick(caja, Qt::Key_End);
+        break;
+    case Paso::Supr:
+        QTest::keyClick(caja, Qt::Key_Delete);
+        break;
+    case Paso::Retroceso:
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        break;
+    case Paso::Todo:
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        break;
+    case Paso::Deshacer:
+        QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+        return true;
+    case Paso::Rehacer:
+        QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        return true;
+    case Paso::RehacerY:
+        QTest::keyClick(caja, Qt::Key_Y, Qt::ControlModifier);
+        return true;
+    case Paso::MenuDeshacer:
+        prueba::EligeDelMenu(caja, QStringLiteral("Deshacer"));
+        return true;
+    case Paso::MenuRehacer:
+        prueba::EligeDelMenu(caja, QStringLiteral("Rehacer"));
+        return true;
+    }
+    return false;
+}
+
+TEST_F(CajaFiltradaTest, UndoAndRedoLeaveAStateTheBoxShowedAndNothingNoKeyTyped)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<campos::CajaFiltrada *()> crea;
+        QString teclas; // the characters typed, in the order the sequence types them
+    };
+    const QList<Caso> cajas{
+        {"name",
+         [] { return new campos::CajaFiltrada(campos::FiltroNombre(true), true); },
+         QStringLiteral("ABCD")},
+        {"digits",
+         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
+         QStringLiteral("1234")},
+        {"masked",
+         [] { return new campos::CajaMascara(QStringLiteral("99/99/9999;_")); },
+         QStringLiteral("1234/_")},
+    };
+    for (const Caso &c : cajas)
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (menu ? ", the menu" : ", the keys"));
+            auto *caja = Pon(c.crea());
+            caja->FijaGuarda(campos::SinGuarda);
+            Vigia vigia{caja, c.teclas};
+            const Paso deshacer = menu ? Paso::MenuDeshacer : Paso::Deshacer;
+            const Paso rehacer = menu ? Paso::MenuRehacer : Paso::Rehacer;
+            const QList<Paso> pasos{Paso::Letra,
+                                    Paso::Letra,
+                                    Paso::Letra,
+                                    Paso::Letra,
+                                    Paso::SelIzquierda,
+                                    Paso::Supr,
+                                    Paso::SelIzquierda,
+                                    deshacer,
+                                    rehacer,
+                                    Paso::Supr,
+                                    Paso::Retroceso,
+                                    Paso::Todo,
+                                    deshacer};
+            int letra = 0;
+            for (qsizetype i = 0; i < pasos.size(); ++i) {
+                const Paso p = pasos.at(i);
+                const bool deshace = DaPaso(caja, p, c.teclas.at(letra % 4));
+                letra += p == Paso::Letra;
+                vigia.Comprueba("step " + std::to_string(i), deshace);
+                if (HasFatalFailure())
+                    break;
+            }
+            delete caja;
+        }
+
+    // Any mix of the keys, undo and redo, in both kinds of box.
+    std::mt19937 azar(64);
+    const QList<Paso> todos{Paso::Letra,        Paso::Letra,      Paso::Letra,
+                            Paso::Izquierda,    Paso::Derecha,    Paso::SelIzquierda,
+                            Paso::SelIzquierda, Paso::SelDerecha, Paso::Inicio,
+                            Paso::Fin,          Paso::Supr,       Paso::Retroceso,
+                            Paso::Todo,         Paso::Deshacer,   Paso::Deshacer,
+                            Paso::Rehacer,      Paso::Rehacer,    Paso::RehacerY,
+                            Paso::MenuDeshacer, Paso::MenuRehacer};
+    for (const Caso &c : cajas) {
+        SCOPED_TRACE(std::string(c.nombre) + ", mixed steps");
+        auto *caja = Pon(c.crea());
+        caja->FijaGuarda(campos::SinGuarda);
+        Vigia vigia{caja, c.teclas};
+        for (int i = 0; i < 1500 && !HasFatalFailure(); ++i) {
+            const Paso p = todos.at(int(azar() % todos.size()));
+            const QChar letra = c.teclas.at(int(azar() % 4));
+            vigia.Comprueba("step " + std::to_string(i), DaPaso(caja, p, letra));
+        }
+        delete caja;
     }
 }
 

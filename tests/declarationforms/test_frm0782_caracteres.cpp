@@ -103,3 +103,47 @@ TEST_F(Frm0782GrabacionTest, TheChequeNumberAndTheSpousesRucKeepOnlyWhatTheRetur
     const QString impreso = report::decodeAnsi(archivo.readAll());
     EXPECT_EQ(impreso.count(QLatin1Char('|') + queda + QLatin1Char('|')), 2) << "cheque and RUC";
 }
+
+// Qt's redo leaves the selection a deletion took away, and the edits after it
+// were recorded at the wrong places: in the spouse's surname A, B, C, D,
+// Shift+Left, Delete, Shift+Left, undo, redo, Delete, Backspace, select all
+// and undo left "AA", a NUL and "B", and Grabar stored them (DET 814 41 41 00
+// 42).  The box keeps only what was typed, and Grabar stores what it shows.
+// (The form's boxes offer no edit menu; the menu's undo and redo take the
+// same road in the filtered box's own tests.)
+TEST_F(Frm0782GrabacionTest, UndoAndRedoInANameBoxStoreOnlyWhatWasTyped)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    f->Cmdgeneral_Click(1); // Grabar: a saved return
+    ASSERT_FALSE(f->Modificado);
+    CajaValor *apellido = f->TxtValor(814);
+    f->TxtValor_GotFocus(814);
+    apellido->selectAll();
+    QTest::keyClick(apellido, Qt::Key_Backspace);
+    QTest::keyClicks(apellido, "ABCD");
+    QTest::keyClick(apellido, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(apellido, Qt::Key_Delete);
+    QTest::keyClick(apellido, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(apellido, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(apellido, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(apellido, Qt::Key_Delete);
+    QTest::keyClick(apellido, Qt::Key_Backspace);
+    QTest::keyClick(apellido, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(apellido, Qt::Key_Z, Qt::ControlModifier);
+    const QString mostrado = apellido->text();
+    EXPECT_FALSE(mostrado.isEmpty());
+    for (const QChar c : mostrado)
+        EXPECT_TRUE(QStringLiteral("ABCD").contains(c))
+            << "U+" << QString::number(c.unicode(), 16).toStdString();
+    f->TxtValor_LostFocus(814);
+
+    f->Cmdgeneral_Click(1); // Grabar
+    EXPECT_FALSE(f->Modificado);
+    EXPECT_EQ(FilasDet().value("814"), mostrado);
+    // Every byte stored, past a NUL too.
+    QSqlQuery det = db::query(gdbDatos, "SELECT hex(I_VALOR) FROM DET WHERE CASILLA = '814'");
+    ASSERT_TRUE(det.next());
+    EXPECT_EQ(det.value(0).toString(), QString::fromLatin1(mostrado.toLatin1().toHex().toUpper()));
+}
