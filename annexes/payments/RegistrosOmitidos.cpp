@@ -14,11 +14,6 @@ namespace {
 // any other field a little more than it may hold.
 constexpr int kLargoNombre = 40;
 constexpr int kLargoCampo = 20;
-// The box shows a line of the warning on one line up to about this width (in
-// pixels of the program's 9-point font); a longer one it wraps between words,
-// losing up to a word's width on each line it fills.
-constexpr int kAnchoRenglon = 430;
-constexpr int kAnchoLleno = 340;
 const QString kSangria = QStringLiteral("    ");
 
 // A field as the warning shows it: a long field is cut, and a character that
@@ -34,23 +29,45 @@ QString muestra(const QString &campo, int largo)
     return out;
 }
 
-// The width of a line in the box, reckoned high: blanks and narrow marks,
-// the widest letters, capitals, the rest.
-int ancho(QStringView linea)
+// The lines of the box a line of the warning takes.  The box breaks a line
+// between words, each of its lines taking the words that fit; the blanks
+// where it breaks hang past the end.  A word wider than a line (with the
+// indent before it) is reckoned as the lines its width fills.  The box may
+// break at more places than blanks, so this never counts fewer lines than it
+// shows.
+int renglones(const QString &linea, const EspacioAviso &espacio)
 {
-    static const QString estrechos = QStringLiteral(" .,:;'|!()/-ijlftrIJ");
-    static const QString anchos = QStringLiteral("MWmw@%ÆŒæœ");
-    int px = 0;
-    for (const QChar c : linea)
-        px += estrechos.contains(c) ? 5 : anchos.contains(c) ? 12 : c.isUpper() ? 9 : 8;
-    return px;
-}
-
-// The lines of the box a line of the warning takes.
-int renglones(const QString &linea)
-{
-    const int px = ancho(linea);
-    return px <= kAnchoRenglon ? 1 : (px + kAnchoLleno - 1) / kAnchoLleno;
+    const int ancho = qMax(1, espacio.ancho);
+    if (espacio.mide(linea) <= ancho)
+        return 1;
+    const auto finDePalabra = [&linea](qsizetype i) {
+        return i == linea.size()
+               || (linea.at(i) == QLatin1Char(' ') && linea.at(i - 1) != QLatin1Char(' '));
+    };
+    int lineas = 0;
+    qsizetype inicio = 0;
+    while (inicio < linea.size()) {
+        qsizetype fin = inicio;
+        for (qsizetype i = inicio + 1; i <= linea.size(); ++i) {
+            if (!finDePalabra(i))
+                continue;
+            const int px = espacio.mide(linea.mid(inicio, i - inicio));
+            if (px > ancho) {
+                // A word that fills lines of its own.
+                if (fin == inicio) {
+                    lineas += (px + ancho - 1) / ancho - 1;
+                    fin = i;
+                }
+                break;
+            }
+            fin = i;
+        }
+        ++lineas;
+        inicio = fin;
+        while (inicio < linea.size() && linea.at(inicio) == QLatin1Char(' '))
+            ++inicio;
+    }
+    return lineas;
 }
 
 // A period as the annexes show it (MM/YYYY) when it is one, else as it came.
@@ -104,6 +121,7 @@ struct Grupo
     int total = 0;
     QString cabecera;
     QStringList registros; // the lines of those it may name
+    QList<int> alturas;    // the lines of the box each of them takes
     int mostrados = 0;
 
     // The lines the records shown take, with the line of how many more.
@@ -111,7 +129,7 @@ struct Grupo
     {
         int c = 0;
         for (int i = 0; i < n; ++i)
-            c += renglones(registros.at(i));
+            c += alturas.at(i);
         return c + (n > 0 && n < total ? 1 : 0);
     }
 };
@@ -128,14 +146,15 @@ struct Parte
     QString encabezado() const { return total == 1 ? unRegistro : variosRegistros; }
     QString pide() const { return total == 1 ? pideUno : pideVarios; }
 
-    // The lines it takes before any record is named.
-    int fijos() const
+    // The lines it takes before any record is named (a file's line reckoned
+    // with the colon it takes before its records).
+    int fijos(const EspacioAviso &espacio) const
     {
-        int c = renglones(encabezado()) + 1;
+        int c = renglones(encabezado(), espacio) + 1;
         for (const Grupo &g : grupos)
-            c += renglones(g.cabecera);
+            c += renglones(g.cabecera + QLatin1Char(':'), espacio);
         if (!pide().isEmpty())
-            c += 1 + renglones(pide());
+            c += 1 + renglones(pide(), espacio);
         return c;
     }
 
@@ -157,7 +176,7 @@ struct Parte
 // Names records while the warning has room, a record of each group in turn
 // so that every file gets its first ones named, and never more than
 // kOmitidosPorArchivo of one file.
-void reparte(Parte &parte, int &espacio, std::array<int, 12> &porArchivo)
+void reparte(Parte &parte, int &libres, std::array<int, 12> &porArchivo)
 {
     for (bool sigue = true; sigue;) {
         sigue = false;
@@ -165,9 +184,9 @@ void reparte(Parte &parte, int &espacio, std::array<int, 12> &porArchivo)
             if (g.mostrados == g.registros.size() || porArchivo[g.archivo] >= kOmitidosPorArchivo)
                 continue;
             const int mas = g.costo(g.mostrados + 1) - g.costo(g.mostrados);
-            if (mas > espacio)
+            if (mas > libres)
                 continue;
-            espacio -= mas;
+            libres -= mas;
             ++g.mostrados;
             ++porArchivo[g.archivo];
             sigue = true;
@@ -221,7 +240,9 @@ RegistroOmitido IdentificaOmitido(int clase, QStringView linea)
     return o;
 }
 
-QString MensajeOmitidos(const ResultadoTransferencia &resultado, const QString &nombreBase)
+QString MensajeOmitidos(const ResultadoTransferencia &resultado,
+                        const QString &nombreBase,
+                        const EspacioAviso &espacio)
 {
     Parte rechazados{QStringLiteral("Se omitió este registro porque sus datos no son válidos:"),
                      QStringLiteral(
@@ -237,8 +258,10 @@ QString MensajeOmitidos(const ResultadoTransferencia &resultado, const QString &
             if (total == 0)
                 return;
             Grupo g{o.archivo, total, lineaArchivo(total, archivo, o.casilla)};
-            for (const RegistroOmitido &r : primeros.mid(0, kOmitidosPorArchivo))
+            for (const RegistroOmitido &r : primeros.mid(0, kOmitidosPorArchivo)) {
                 g.registros << lineaRegistro(clase, r);
+                g.alturas << renglones(g.registros.last(), espacio);
+            }
             parte.grupos << g;
             parte.total += total;
         };
@@ -247,15 +270,15 @@ QString MensajeOmitidos(const ResultadoTransferencia &resultado, const QString &
     }
     // The records the user has to type come first, and are named first.
     const QList<Parte *> partes{&rechazados, &repetidos};
-    int espacio = kRenglonesOmitidos;
+    int libres = espacio.renglones;
     for (const Parte *p : partes)
         if (p->total > 0)
-            espacio -= p->fijos();
+            libres -= p->fijos(espacio);
     if (rechazados.total > 0 && repetidos.total > 0)
-        --espacio; // the blank line between them
+        --libres; // the blank line between them
     std::array<int, 12> porArchivo{};
     for (Parte *p : partes)
-        reparte(*p, espacio, porArchivo);
+        reparte(*p, libres, porArchivo);
     QStringList textos;
     for (const Parte *p : partes)
         if (p->total > 0)

@@ -4,7 +4,7 @@
 // already held.  The import itself stays silent about them; the dialog shows
 // the warning made here after its own messages.  The warning names the first
 // records of each file by what identifies them in their annex and counts the
-// rest, so that it fits the screen whatever the archive holds.
+// rest, so that it fits the box it is shown in whatever the archive holds.
 
 #include "annexes/payments/CargaPersonalizada.h"
 
@@ -12,14 +12,24 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace personalizado {
 
 // The most records of one file the warning names.
 constexpr int kOmitidosPorArchivo = 10;
-// The most lines the whole warning takes, so that its box fits a screen 1024
-// pixels high (a long record counts as the lines the box wraps it to); the
-// records beyond what fits are counted, not named.
-constexpr int kRenglonesOmitidos = 56;
+
+// The room the warning has in the box that shows it, which the screen it
+// opens on decides: the lines the box holds, the width of a line the box
+// shows before it wraps it between words, and the width of a text in the
+// box's font (all in pixels).  A long line counts as the lines it wraps to;
+// the records beyond what fits are counted, not named.
+struct EspacioAviso
+{
+    int renglones = 0;
+    int ancho = 0;
+    std::function<int(const QString &)> mide;
+};
 
 // What one file of an import left out.
 struct OmitidosArchivo
@@ -38,8 +48,10 @@ QList<OmitidosArchivo> Omitidos(const ResultadoTransferencia &resultado);
 // warning: whatever the line holds, each field shown as it came, cut short.
 RegistroOmitido IdentificaOmitido(int clase, QStringView linea);
 
-// The warning for the user, naming each file by the archive's base name;
-// empty when nothing was left out.
-QString MensajeOmitidos(const ResultadoTransferencia &resultado, const QString &nombreBase);
+// The warning for the user, naming each file by the archive's base name and
+// taking no more room than `espacio`; empty when nothing was left out.
+QString MensajeOmitidos(const ResultadoTransferencia &resultado,
+                        const QString &nombreBase,
+                        const EspacioAviso &espacio);
 
 } // namespace personalizado

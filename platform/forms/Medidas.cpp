@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -304,6 +306,60 @@ void InstalaAnchoDeTitulos()
         return;
     filtro = new FiltroTitulos(qApp);
     qApp->installEventFilter(filtro);
+}
+
+QSize Marco(const QWidget *ventana)
+{
+    const auto marco = [](const QWidget *w) {
+        return w->isVisible() ? w->frameGeometry().size() - w->geometry().size() : QSize();
+    };
+    const auto enmarcada = [](const QSize &m) { return m.width() > 0 || m.height() > 0; };
+    for (const QWidget *w = ventana ? ventana->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (enmarcada(marco(w)))
+            return marco(w);
+    // A window opened over none: the frame of another window of the program.
+    const QList<QWidget *> ventanas = QApplication::topLevelWidgets();
+    for (const QWidget *w : ventanas)
+        if (enmarcada(marco(w)))
+            return marco(w);
+    return QSize(2 * kMarcoVentana, kBarraTitulo + kMarcoVentana);
+}
+
+int EspacioMensaje::Mide(const QString &texto) const
+{
+    return AvanceTexto(fuente, texto);
+}
+
+EspacioMensaje EspacioParaMensaje(QWidget *ventana)
+{
+    // A box as the program shows a warning, with a text of more lines than
+    // its icon is high: what it takes besides them is its margins, the space
+    // between them and its buttons, and the buttons.
+    QMessageBox caja(ventana);
+    const QRect pantalla = Pantalla(&caja);
+    caja.setIcon(QMessageBox::Warning);
+    caja.setStandardButtons(QMessageBox::Ok);
+    caja.setTextFormat(Qt::PlainText);
+    caja.setText(QStringLiteral("x\n").repeated(19) + QLatin1Char('x'));
+    auto *texto = caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QLayout *l = caja.layout();
+    if (!texto || !l)
+        return {};
+    l->activate();
+    const int alrededor = l->totalMinimumSize().height() - texto->minimumSizeHint().height();
+    // A box with a long text makes itself half as wide as the screen, up to
+    // 500 pixels, and wraps its lines at what is left beside its icon.
+    caja.resize(qMin(pantalla.width() / 2, 500), l->totalMinimumSize().height());
+    l->invalidate();
+    l->activate();
+    EspacioMensaje e;
+    e.fuente = texto->font();
+    e.ancho = texto->contentsRect().width();
+    const QFontMetrics metricas(e.fuente);
+    const int alto = pantalla.height() - Marco(ventana).height() - alrededor;
+    e.renglones = qMax(0, (alto + metricas.leading()) / metricas.lineSpacing());
+    return e;
 }
 
 } // namespace medidas

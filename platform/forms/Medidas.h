@@ -4,6 +4,7 @@
 // window so that all of it shows.  The widths are measured in the fonts the
 // widgets use.
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -53,5 +54,27 @@ void AjustaAlMostrar(QWidget *ventana);
 // From now on every window grows to its title's width when it is shown and
 // when its title changes while it is on view.
 void InstalaAnchoDeTitulos();
+
+// The room the window manager's frame takes around a window (its title bar
+// and borders, in all): measured on the window once it is framed, else on
+// the window it opens over, else on any window of the program; a reckoning
+// while none is framed (or no manager frames them).
+QSize Marco(const QWidget *ventana);
+
+// The room a message box that opens over `ventana` gives its text on that
+// window's screen: the width at which it wraps a line (a box with an icon, as
+// wide as the box makes itself for a long text), the lines of its font that
+// fit the screen's height beside the box's margins and buttons and the window
+// manager's frame, and that font.
+struct EspacioMensaje
+{
+    int ancho = 0;
+    int renglones = 0;
+    QFont fuente;
+
+    // The width of a text in the box's font.
+    int Mide(const QString &texto) const;
+};
+EspacioMensaje EspacioParaMensaje(QWidget *ventana);
 
 } // namespace medidas

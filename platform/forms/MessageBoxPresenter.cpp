@@ -5,9 +5,75 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace {
+
+// A message box whose buttons stay on the screen: a text that would take the
+// box (with the window manager's frame) past the screen's available area is
+// shown in a part that scrolls, as wide and as high as the screen allows.
+class CajaDeMensaje : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *evento) override
+    {
+        // The box sizes itself to its text, and is placed at that size.
+        QMessageBox::showEvent(evento);
+        if (evento->spontaneous() || !Desplaza())
+            return;
+        adjustPosition(parentWidget());
+        setAttribute(Qt::WA_Moved, false); // placed as a dialog places itself
+    }
+
+private:
+    bool Desplaza()
+    {
+        auto *texto = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!texto || !texto->isVisibleTo(this) || !layout() || !screen())
+            return false;
+        const QRect pantalla = screen()->availableGeometry();
+        const QSize cabe = pantalla.size() - medidas::Marco(this);
+        if (width() <= cabe.width() && height() <= cabe.height())
+            return false;
+        // What the box takes besides its text: icon, margins and buttons.
+        const QSize resto = size() - texto->size();
+        auto *area = new QScrollArea(this);
+        area->setObjectName(QStringLiteral("AreaMensaje"));
+        auto *copia = new QLabel(texto->text());
+        copia->setObjectName(QStringLiteral("TextoMensaje"));
+        copia->setTextFormat(Qt::PlainText);
+        copia->setWordWrap(true);
+        copia->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        copia->setTextInteractionFlags(texto->textInteractionFlags());
+        copia->setContentsMargins(texto->contentsMargins());
+        area->setWidget(copia);
+        area->setWidgetResizable(true);
+        // The text keeps the width it wrapped at, beside the scroll bar, as
+        // far as the screen allows.
+        const int marco = 2 * area->frameWidth();
+        const int barra = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        const QSize tamano(qMin(texto->width() + barra + marco, cabe.width() - resto.width()),
+                           qMin(texto->height() + marco, cabe.height() - resto.height()));
+        area->setFixedSize(tamano);
+        delete layout()->replaceWidget(texto, area);
+        texto->hide();
+        area->show();
+        setFixedSize(resto + tamano);
+        return true;
+    }
+};
+
+} // namespace
 
 msg::Answer MessageBoxPresenter::present(const msg::Box &box)
 {
@@ -18,9 +84,12 @@ msg::Answer MessageBoxPresenter::present(const msg::Box &box)
     QWidget *duenio = QApplication::activeModalWidget();
     if (!duenio)
         duenio = QApplication::activeWindow();
-    QMessageBox mb(duenio);
+    CajaDeMensaje mb(duenio);
     ventana::PreparaModal(&mb, {});
     mb.setWindowTitle(box.title);
+    // Every message is plain text, whatever characters it holds (a name a
+    // file brought, a path).
+    mb.setTextFormat(Qt::PlainText);
     mb.setText(box.text);
     switch (box.icon) {
     case msg::Icon::None:

@@ -11,6 +11,12 @@ using Carga = CargaDePrueba;
 
 namespace {
 
+// The warning's room in a box of a screen 1024 pixels high, every character
+// reckoned 7 pixels wide.
+const personalizado::EspacioAviso kEspacio{56, 430, [](const QString &texto) {
+                                               return 7 * int(texto.size());
+                                           }};
+
 // One good record of every file.
 ArchivoDePrueba Completo(const QString &a, const QString &b)
 {
@@ -176,7 +182,7 @@ TEST_F(Carga, TheRecordsLeftOutAreCountedPerFileAndTold)
         EXPECT_EQ(r.repetidas[k], k == 4 ? 1 : 0) << k;
     }
     const QString b = conOmitidos.base();
-    EXPECT_EQ(personalizado::MensajeOmitidos(r, b),
+    EXPECT_EQ(personalizado::MensajeOmitidos(r, b, kEspacio),
               QString(R"(Se omitieron estos registros porque sus datos no son válidos:
 
 1 registro del archivo %1.002 (casilla 106):
@@ -208,7 +214,7 @@ Se omitió este registro porque ya figura en el anexo:
     unOmitido.fila(11, {"06", gsRuc, "EL DECLARANTE", "200501", "160"}); // its own RUC
     const auto uno = Importa(unOmitido);
     ASSERT_TRUE(uno.ok);
-    EXPECT_EQ(personalizado::MensajeOmitidos(uno, b),
+    EXPECT_EQ(personalizado::MensajeOmitidos(uno, b, kEspacio),
               QString(R"(Se omitió este registro porque sus datos no son válidos:
 
 1 registro del archivo %1.011 (casilla 131):
@@ -220,7 +226,7 @@ Ingréselo en el anexo de su casilla.)")
     const auto todo = Importa(aceptados);
     ASSERT_TRUE(todo.ok);
     EXPECT_TRUE(personalizado::Omitidos(todo).isEmpty());
-    EXPECT_EQ(personalizado::MensajeOmitidos(todo, b), QString());
+    EXPECT_EQ(personalizado::MensajeOmitidos(todo, b, kEspacio), QString());
 }
 
 // The warning names ten records of a file at most, the ones the checks
@@ -296,7 +302,45 @@ TEST_F(Carga, TheWarningNamesTenRecordsOfAFileAsTheyCameAndCountsTheRest)
                  QStringLiteral("9 registros del archivo %1.006 (casilla 522):").arg(b),
                  repetidos.mid(0, 7).join('\n'),
                  "    y 2 registros más"};
-    EXPECT_EQ(personalizado::MensajeOmitidos(r, b), esperado.join('\n'));
+    EXPECT_EQ(personalizado::MensajeOmitidos(r, b, kEspacio), esperado.join('\n'));
+}
+
+// The room the warning has goes a record of each file in turn: every file
+// has its first record named before any file has a second.  The warning takes
+// seven lines before it names any record here (its heading, the three files,
+// what to do, two blank lines); a file's first record takes two (with the
+// line of how many more), each further one a line.
+TEST_F(Carga, TheWarningNamesARecordOfEachFileBeforeASecondOfAny)
+{
+    ArchivoDePrueba x(gsRuc);
+    for (int archivo : {2, 4, 5})
+        for (int i = 1; i <= 12; ++i) // periods of 2004: refused
+            x.fila(archivo, {"06", pagadorA, "PAGADOR", "200412", QString::number(i)});
+    const auto r = Importa(x);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    struct Caso
+    {
+        int renglones;
+        std::array<int, 3> nombrados; // of files 2, 4 and 5
+    };
+    // A line left over that cannot name a file's first record names another
+    // file's next one.
+    const QList<Caso> casos{{12, {2, 1, 0}}, {13, {1, 1, 1}}, {14, {2, 1, 1}}, {16, {2, 2, 2}}};
+    for (const Caso &c : casos) {
+        const personalizado::EspacioAviso espacio{c.renglones, kEspacio.ancho, kEspacio.mide};
+        const QStringList lineas = personalizado::MensajeOmitidos(r, x.base(), espacio).split('\n');
+        EXPECT_LE(lineas.size(), c.renglones);
+        std::array<int, 3> nombrados{};
+        int archivo = -1;
+        for (const QString &l : lineas) {
+            if (l.startsWith(QStringLiteral("12 registros del archivo ")))
+                ++archivo;
+            else if (l.startsWith("    " + pagadorA))
+                ++nombrados.at(archivo);
+        }
+        EXPECT_EQ(archivo, 2) << c.renglones;
+        EXPECT_EQ(nombrados, c.nombrados) << c.renglones;
+    }
 }
 
 // An archive of 65,536 records the checks refuse, every field of them a long
@@ -312,8 +356,8 @@ TEST_F(Carga, AWarningOf65536RefusedRecordsStaysAScreenfulAndCountsThemAll)
             x.fila(a.numero, QStringList(a.separadores, QString(60, QLatin1Char('W'))));
     const auto r = Importa(x);
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
-    const QStringList lineas = personalizado::MensajeOmitidos(r, x.base()).split('\n');
-    EXPECT_LE(lineas.size(), personalizado::kRenglonesOmitidos);
+    const QStringList lineas = personalizado::MensajeOmitidos(r, x.base(), kEspacio).split('\n');
+    EXPECT_LE(lineas.size(), kEspacio.renglones);
     for (const QString &l : lineas)
         EXPECT_LE(l.size(), 120) << l.toStdString();
 

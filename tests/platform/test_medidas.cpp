@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -75,6 +78,56 @@ TEST(Titulos, AMessageBoxIsAsWideAsItsTitle)
     presentador.present({QStringLiteral("La información fue grabada satisfactoriamente. "), kLargo});
     EXPECT_GT(necesario, 0);
     EXPECT_GE(ancho, necesario);
+}
+
+// A message as long as the screen or wider than it ran its box off the
+// screen and its Aceptar with it: such a box shows its text in a part that
+// scrolls, and stays a message box on the screen with its buttons; a message
+// that fits shows as it always did.
+TEST(Mensajes, ATextLargerThanTheScreenScrollsInABoxOnIt)
+{
+    QStringList lineas;
+    for (int i = 1; i <= 150; ++i)
+        lineas << QStringLiteral("Renglón %1 de un mensaje largo").arg(i);
+    struct Caso
+    {
+        const char *nombre;
+        QString texto;
+        bool desplaza;
+    };
+    const QList<Caso> casos{
+        {"alto", lineas.join('\n'), true},
+        {"ancho", QStringLiteral("C:\\") + QString(3000, QLatin1Char('W')), true},
+        {"corto", lineas.mid(0, 3).join('\n'), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        MessageBoxPresenter presentador;
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            visto = true;
+            const QRect pantalla = caja->screen()->availableGeometry();
+            EXPECT_TRUE(pantalla.contains(caja->geometry())) << caja->height() << " pixels high";
+            QAbstractButton *aceptar = caja->buttons().value(0);
+            ASSERT_NE(aceptar, nullptr);
+            EXPECT_TRUE(aceptar->isVisible());
+            EXPECT_TRUE(pantalla.contains(QRect(aceptar->mapToGlobal(QPoint()), aceptar->size())));
+            EXPECT_EQ(caja->text(), c.texto);
+            auto *area = caja->findChild<QScrollArea *>(QStringLiteral("AreaMensaje"));
+            EXPECT_EQ(area && area->isVisible(), c.desplaza);
+            if (area) {
+                auto *texto = qobject_cast<QLabel *>(area->widget());
+                ASSERT_NE(texto, nullptr);
+                EXPECT_EQ(texto->text(), c.texto);
+                EXPECT_EQ(texto->textFormat(), Qt::PlainText);
+            }
+            aceptar->click();
+        });
+        EXPECT_EQ(presentador.present({c.texto, QStringLiteral("Mensaje")}), msg::Answer::Ok);
+        EXPECT_TRUE(visto);
+    }
 }
 
 // Columns narrower than their headings or values grow to them, the grid asks

@@ -12,6 +12,7 @@
 #include "core/listadetalle/TablaAnexo.h"
 #include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/mascaras.h"
 #include "platform/messages.h"
@@ -267,7 +268,16 @@ void frmSombra::CmdGrabar_Click()
                   msg::Buttons::Ok);
         // The records left out come last, as a warning the user answers
         // before going on, so that none is lost from the return unnoticed.
-        const QString omitidos = personalizado::MensajeOmitidos(UltimaImportacion, nombreBase);
+        // It names no more records than its box shows on this screen.
+        const medidas::EspacioMensaje caja = medidas::EspacioParaMensaje(this);
+        const personalizado::EspacioAviso espacio{caja.renglones,
+                                                  caja.ancho,
+                                                  [caja](const QString &texto) {
+                                                      return caja.Mide(texto);
+                                                  }};
+        const QString omitidos = personalizado::MensajeOmitidos(UltimaImportacion,
+                                                                nombreBase,
+                                                                espacio);
         if (!omitidos.isEmpty())
             msg::show(omitidos, Titulo(), msg::Icon::Exclamation, msg::Buttons::Ok);
         CmdGrabar->setEnabled(true);
