@@ -38,9 +38,11 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
     const int largo = int(inputMask().isEmpty() ? text().size() : displayText().size());
     const int desde = std::clamp(std::min(inicio, fin), 0, largo);
     const int hasta = std::clamp(std::max(inicio, fin), 0, largo);
-    // An empty text erases the range, where the box takes Delete.
-    const bool borra = texto.isEmpty();
-    if (borra && (desde == hasta || !borraConSupr))
+    // Over a range, a text of which the box's keys type nothing erases the
+    // range, as a paste of it does; a box that takes no Delete loses no range
+    // to it.
+    const bool nada = texto.isEmpty() || (desde < hasta && !LlegaAlgo(*this, texto));
+    if (nada && (desde == hasta || !borraConSupr))
         return;
     const QString antes = displayText();
     const int cursor = cursorPosition();
@@ -52,16 +54,17 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
         setCursorPosition(desde);
     else
         setSelection(desde, hasta - desde);
-    if (borra) {
-        // As Delete erases a selection, and an edit of its own (an emptied
-        // box has no place to move the cursor to: nothing follows it there).
+    if (texto.isEmpty() || (nada && inputMask().isEmpty())) {
+        // An erasure, as Delete erases a selection: an edit of its own, but
+        // in a box it empties, which has no place to move the cursor to (and
+        // whose history would start again there: undo must bring the text
+        // back).
         del();
         if (!displayText().isEmpty())
             SeparaDeshacer();
         if (displayText() != antes)
             Q_EMIT tecleada();
-    } else if (borraConSupr || desde == hasta || LlegaAlgo(*this, texto)) {
-        // (A box that takes no Delete keeps a range that nothing replaces.)
+    } else {
         Escribe(texto, Origen::Pegado);
     }
     if (displayText() == antes)

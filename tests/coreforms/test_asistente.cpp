@@ -69,10 +69,12 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
     };
     // Letters, signs and markup beside digits; a letter and its combining
     // accent, a character outside the return's code page, a second decimal
-    // point; a second line.
+    // point; a second line; signs alone, of which most boxes take nothing
+    // (over the whole text, that empties the box: undo brings the text back).
     const QStringList textos{QStringLiteral("AB%<b>1111111"),
                              QString::fromUtf8("n\u0303\u03a9\u20ac7.5.5"),
-                             QStringLiteral("9x\n8")};
+                             QStringLiteral("9x\n8"),
+                             QStringLiteral("%<>")};
     const QList<Via> vias{
         {"insertText", 1, 1},
         {"insertText at the end", -1, -1},
@@ -94,6 +96,7 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
                 gemela->setText(clase.texto);
                 const QString antes = caja->displayText();
                 caja->setCursorPosition(3);
+                const int cursor = caja->cursorPosition();
                 const int largo = i->textInterface()->characterCount();
                 const int desde = v.inicio < 0 ? largo : v.inicio;
                 const int hasta = v.fin < 0 ? largo : v.fin;
@@ -119,7 +122,7 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
                 EXPECT_TRUE(caja->ContenidoValido());
                 if (caja->displayText() == antes) {
                     // Nothing arrived: the cursor stays where it stood.
-                    EXPECT_EQ(caja->cursorPosition(), 3);
+                    EXPECT_EQ(caja->cursorPosition(), cursor);
                     continue;
                 }
                 EXPECT_FALSE(editada.isEmpty());
