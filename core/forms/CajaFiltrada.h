@@ -25,7 +25,9 @@
 // one letter: Composicion.h) a bounded piece at a time, and the box takes of
 // them what its keys would type, whole character by whole character: through
 // the filter, which judges each one against the text typed before it, and
-// within the limit, where it stops.  What it takes goes in as one edit, so a
+// within the limit, where it stops.  An assistive tool's text (the
+// accessibility interface) is a paste over the range it names
+// (EscribeAsistido).  What it takes goes in as one edit, so a
 // text of any size costs about what a plain text box's costs.  A box whose
 // text is stored in the return takes only characters of Windows-1252, the
 // code page the return's files and prints are written in.  An input
@@ -61,6 +63,7 @@
 // the box.
 
 #include "core/forms/Presencia.h"
+#include "platform/forms/EscrituraAsistida.h"
 
 #include <QClipboard>
 #include <QFlags>
@@ -87,7 +90,7 @@ inline constexpr Guarda GuardaDetalle{Via::ShiftInsert, Via::BotonDerecho};
 inline constexpr Guarda GuardaCompleta{Via::ShiftInsert, Via::TeclaMenu, Via::BotonDerecho};
 inline constexpr Guarda SinGuarda{};
 
-class CajaFiltrada : public QLineEdit
+class CajaFiltrada : public QLineEdit, public accesible::EscrituraAsistida
 {
     Q_OBJECT
 public:
@@ -161,6 +164,14 @@ public:
     // Pastes the clipboard's (or the selection's) first line where the
     // cursor is, as its keys would type it, in one edit.
     void Pega(QClipboard::Mode modo = QClipboard::Clipboard);
+    // What an assistive tool writes over [inicio, fin) (a range given either
+    // way round; an end past the text reaches its end): the range is
+    // selected and `texto` pasted over it, heard as the user's edit; an
+    // empty text erases the range, where the box takes Delete.  A read-only
+    // or disabled box takes nothing, nor does a box that takes no Delete
+    // lose its range to a text of which nothing arrives.  A write that
+    // changes nothing leaves the cursor and selection as they were.
+    void EscribeAsistido(int inicio, int fin, const QString &texto) override;
 
     // Empties the box, and its undo history starts again there, even when
     // the box was empty already (QLineEdit::clear on an empty box keeps the

@@ -1,5 +1,8 @@
 #include "platform/forms/SoloLectura.h"
 
+#include "platform/forms/CajaAccesible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -45,6 +48,8 @@ void Instala()
         return;
     filtro = new FiltroSoloLectura(qApp);
     qApp->installEventFilter(filtro);
+    // Installed after the toolkit's own factory, it is asked first.
+    QAccessible::installFactory(&accesible::Fabrica);
 }
 
 } // namespace soloLectura

@@ -5,7 +5,11 @@
 // own, which a read-only box of the toolkit takes all the same: the
 // compose input context sends it to whatever has the focus.  One filter on
 // the application stops those events before any read-only text box, line or
-// page, so every window gets the rule, not one window at a time.
+// page, so every window gets the rule, not one window at a time.  An
+// assistive tool's text (the accessibility interface) takes a road of its
+// own, which the toolkit's interface opens into a read-only box as well: the
+// interface installed beside the filter (CajaAccesible.h) keeps that road to
+// the box's rules.
 
 class QObject;
 
@@ -15,7 +19,8 @@ namespace soloLectura {
 // line or text box); a disabled one takes no focus and needs no guard.
 bool EsDeSoloLectura(const QObject *objeto);
 
-// Installs the filter on the application (once; before any window opens).
+// Installs the filter on the application, and the text boxes' accessibility
+// interface (once; before any window opens).
 void Instala();
 
 } // namespace soloLectura

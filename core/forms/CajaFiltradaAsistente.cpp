@@ -1,0 +1,74 @@
+// What an assistive tool writes into a filtered box (the accessibility
+// interface: a screen reader's or a dictation tool's text) goes in by the
+// box's one road, as a paste over the range the tool names.
+#include "core/forms/CajaFiltrada.h"
+
+#include "core/Composicion.h"
+#include "core/forms/CodigoTecla.h"
+
+#include <algorithm>
+
+namespace campos {
+
+namespace {
+
+// A paste of `texto` over the box's selection would type a character there:
+// one of its first line that a key types where the selection stands.
+bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto)
+{
+    const CajaFiltrada::Escritura escrito = caja.Escrito();
+    bool llega = false;
+    texto::RecorreCompuesto(texto, [&](char32_t c) {
+        if (c == U'\r' || c == U'\n')
+            return false;
+        llega = EsCaracterTecleable(c)
+                && EsCaracterTecleable(char32_t(caja.Tecla(int(c), escrito)));
+        return !llega;
+    });
+    return llega;
+}
+
+} // namespace
+
+void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    // The range in the box's places (a mask's free places count).
+    const int largo = int(inputMask().isEmpty() ? text().size() : displayText().size());
+    const int desde = std::clamp(std::min(inicio, fin), 0, largo);
+    const int hasta = std::clamp(std::max(inicio, fin), 0, largo);
+    // Over a range, a text of which the box's keys type nothing erases the
+    // range, as a paste of it does; a box that takes no Delete loses no range
+    // to it.
+    const bool nada = texto.isEmpty() || (desde < hasta && !LlegaAlgo(*this, texto));
+    if (nada && (desde == hasta || !borraConSupr))
+        return;
+    const QString antes = displayText();
+    const int cursor = cursorPosition();
+    const int seleccionInicio = selectionStart();
+    const int seleccionFin = selectionEnd();
+    // The range is selected, as the user selects it, and the text goes in as
+    // a paste over it.
+    if (desde == hasta)
+        setCursorPosition(desde);
+    else
+        setSelection(desde, hasta - desde);
+    if (texto.isEmpty() || (nada && inputMask().isEmpty())) {
+        // An erasure, as Delete erases a selection: an edit of its own, but
+        // in a box it empties, which has no place to move the cursor to (and
+        // whose history would start again there: undo must bring the text
+        // back).
+        del();
+        if (!displayText().isEmpty())
+            SeparaDeshacer();
+        if (displayText() != antes)
+            Q_EMIT tecleada();
+    } else {
+        Escribe(texto, Origen::Pegado);
+    }
+    if (displayText() == antes)
+        PonCursor(cursor, seleccionInicio, seleccionFin);
+}
+
+} // namespace campos

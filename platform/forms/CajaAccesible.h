@@ -1,0 +1,25 @@
+#pragma once
+// What an assistive tool (a screen reader, a dictation tool, over the
+// accessibility interface) reads and writes in a text box, line or page, in
+// every window.  It reads the box as the toolkit's own interface does: its
+// role, state (read-only or editable), name, value, text, selection, cursor,
+// the place of each character and the character at a point.  It writes only
+// under the box's rules, judged at the moment of each call (an interface
+// lives as long as its box, which is locked and freed while the program
+// runs): a read-only or disabled box takes nothing; a box with a road of its
+// own for text (EscrituraAsistida: the program's filtered box) takes what is
+// written by that road, as it takes a paste; any other editable box takes it
+// as the toolkit's own interface would write it.
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace accesible {
+
+// The interface of a line edit, a text edit (a text browser too) or a plain
+// text edit; nullptr for any other object.  Installed as a factory of the
+// application (soloLectura::Instala), it is asked before the toolkit's own.
+QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
+
+} // namespace accesible

@@ -1,0 +1,23 @@
+#pragma once
+// A text box with a road of its own for text (the program's filtered box:
+// its filter, its limit, its code page, its undo history) says so by
+// implementing this.  What an assistive tool writes into it through the
+// accessibility interface goes that road, not around it (see
+// CajaAccesible.h).
+
+class QString;
+
+namespace accesible {
+
+class EscrituraAsistida
+{
+public:
+    virtual ~EscrituraAsistida() = default;
+    // Replaces the range [inicio, fin) of the text (a place for the cursor
+    // when they are equal) with `texto`, as the box takes what an assistive
+    // tool writes.  The tool has already been refused where the box is
+    // read-only or disabled.
+    virtual void EscribeAsistido(int inicio, int fin, const QString &texto) = 0;
+};
+
+} // namespace accesible

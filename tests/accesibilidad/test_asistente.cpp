@@ -1,0 +1,213 @@
+// An assistive tool (a screen reader, a dictation tool) reads and writes a
+// box through the accessibility interface.  The toolkit's own interface wrote
+// whatever it was given, read-only or not, and set the whole text around the
+// box's rules: ACCX went into the profession's description, the about
+// window's version, the list of inconsistencies, the print-by-pages text, a
+// help page and the locked box 501, whose 7777 Grabar stored; the telephone
+// took AB%<b> beside its digits and Grabar stored them.  A read-only or
+// locked box takes nothing by this road, and an editable one takes what comes
+// by it as it takes a paste.
+#include "tests/declarationforms/Frm0782Prueba.h"
+
+#include "core/forms/FrmConsist.h"
+#include "core/forms/frmAcercade.h"
+#include "platform/forms/ValorBloqueado.h"
+#include "printing/forms/frmImpxPag.h"
+#include "programs/mirdal-ayuda/forms/VisorAyuda.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+
+namespace {
+
+// The roads an assistive tool writes by, each with the text it writes.
+struct Via
+{
+    const char *nombre;
+    std::function<void(QAccessibleInterface *, const QString &)> escribe;
+};
+
+QList<Via> Vias()
+{
+    return {
+        {"insertText",
+         [](QAccessibleInterface *i, const QString &t) {
+             i->editableTextInterface()->insertText(1, t);
+         }},
+        {"insertText at the end",
+         [](QAccessibleInterface *i, const QString &t) {
+             i->editableTextInterface()->insertText(i->textInterface()->characterCount(), t);
+         }},
+        {"replaceText",
+         [](QAccessibleInterface *i, const QString &t) {
+             i->editableTextInterface()->replaceText(0, 2, t);
+         }},
+        {"deleteText",
+         [](QAccessibleInterface *i, const QString &) {
+             i->editableTextInterface()->deleteText(0, 2);
+         }},
+        {"setText",
+         [](QAccessibleInterface *i, const QString &t) { i->setText(QAccessible::Value, t); }},
+    };
+}
+
+// The interface an assistive tool is given for the box, with its text and
+// editable text parts.
+QAccessibleInterface *Interfaz(QWidget *caja)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(caja);
+    EXPECT_TRUE(i && i->textInterface() && i->editableTextInterface());
+    return i && i->textInterface() && i->editableTextInterface() ? i : nullptr;
+}
+
+// Each character of the text stands where the interface says, and the
+// interface finds it there again.
+void LeeSusLugares(QAccessibleInterface *i)
+{
+    QAccessibleTextInterface *t = i->textInterface();
+    for (int k = 0; k < t->characterCount(); ++k) {
+        if (t->text(k, k + 1).trimmed().isEmpty())
+            continue; // a line's end, a blank
+        const QRect r = t->characterRect(k);
+        ASSERT_FALSE(r.isEmpty()) << k;
+        EXPECT_EQ(t->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), k);
+    }
+}
+
+TEST_F(Frm0782GrabacionTest, AReadOnlyOrLockedBoxTakesNothingFromAnAssistiveTool)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    f->Cmdgeneral_Click(1); // Grabar
+    const QMap<QString, QString> grabadas = FilasDet();
+    ASSERT_EQ(grabadas.value("501"), "15000");
+    ASSERT_FALSE(f->HayCambios());
+
+    frmAcercade acercade;
+    FrmConsist inconsistencias;
+    inconsistencias.TxtPreliminar->setPlainText(QStringLiteral("Hallazgos\nSegunda línea"));
+    frmImpxPag porPaginas(3, QStringLiteral("00000001.PRN"));
+    help::VisorAyuda ayuda;
+    ayuda.Pagina()->setHtml(QStringLiteral("<p>Ayuda de la <b>casilla</b></p><p>Otra</p>"));
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{&acercade, &inconsistencias, &porPaginas, &ayuda})
+        w->show();
+    const auto linea = [](QLineEdit *c) { return [c] { return c->text(); }; };
+    const auto pagina = [](auto *c) { return [c] { return c->toPlainText(); }; };
+    CajaValor *casilla501 = f->TxtValor(501);
+    ASSERT_TRUE(casilla501->isReadOnly() || !casilla501->isEnabled()); // computed: locked
+    struct Caja
+    {
+        QWidget *caja;
+        std::function<QString()> texto;
+        QString escrito;
+    };
+    const QList<Caja> cajas{
+        {Control<QLineEdit>(f.get(), "txtProfesion"),
+         linea(Control<QLineEdit>(f.get(), "txtProfesion")),
+         QStringLiteral("ACCX")},
+        {Control<QLineEdit>(&acercade, "txtVersion"),
+         linea(Control<QLineEdit>(&acercade, "txtVersion")),
+         QStringLiteral("ACCX")},
+        {inconsistencias.TxtPreliminar,
+         pagina(inconsistencias.TxtPreliminar),
+         QStringLiteral("ACCX")},
+        {Control<QPlainTextEdit>(&porPaginas, "Text1"),
+         pagina(Control<QPlainTextEdit>(&porPaginas, "Text1")),
+         QStringLiteral("ACCX")},
+        {ayuda.Pagina(), pagina(ayuda.Pagina()), QStringLiteral("ACCX")},
+        {casilla501, linea(casilla501), QStringLiteral("7777")},
+    };
+    for (const Caja &c : cajas) {
+        SCOPED_TRACE(c.caja->objectName().toStdString());
+        QAccessibleInterface *i = Interfaz(c.caja);
+        ASSERT_TRUE(i);
+        const QString texto = c.texto();
+        ASSERT_FALSE(texto.isEmpty());
+        // A screen reader reads the box as it stands, and knows it is not
+        // for typing into.
+        EXPECT_EQ(i->text(QAccessible::Value), texto);
+        EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()), texto);
+        EXPECT_TRUE(i->state().readOnly || i->state().disabled);
+        LeeSusLugares(i);
+        for (const Via &v : Vias()) {
+            SCOPED_TRACE(v.nombre);
+            v.escribe(i, c.escrito);
+            EXPECT_EQ(c.texto(), texto);
+        }
+    }
+    // Box 501 and the totals after it are stored as the form worked them out.
+    EXPECT_EQ(casilla501->text(), QStringLiteral("15,000"));
+    EXPECT_FALSE(f->HayCambios());
+    f->Cmdgeneral_Click(1); // Grabar
+    EXPECT_EQ(FilasDet(), grabadas);
+}
+
+// The telephone takes of what an assistive tool writes the digits its keys
+// type, within its eight, as a paste over the range the tool names: one undo
+// step, heard by the form as the user's edit.  Whether it takes anything is
+// judged at each call: locked, or read-only, it takes nothing; freed, it
+// takes the digits again.
+TEST_F(Frm0782GrabacionTest, TheTelephoneTakesFromAnAssistiveToolOnlyWhatItsKeysType)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    f->Cmdgeneral_Click(1); // Grabar
+    auto *telefono = Control<campos::CajaFiltrada>(f.get(), "TxtTelefono");
+    ASSERT_EQ(telefono->text(), QStringLiteral("0123456"));
+    ASSERT_FALSE(f->HayCambios());
+    QAccessibleInterface *i = Interfaz(telefono);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->text(QAccessible::Value), QStringLiteral("0123456"));
+    EXPECT_TRUE(i->state().editable);
+    EXPECT_FALSE(i->state().readOnly);
+
+    const QString ajeno = QStringLiteral("AB%<b>1111111");
+    const QMap<QString, QString> quedan{
+        {"insertText", QStringLiteral("01123456")},
+        {"insertText at the end", QStringLiteral("01234561")},
+        {"replaceText", QStringLiteral("11123456")},
+        {"deleteText", QStringLiteral("23456")},
+        {"setText", QStringLiteral("1111111")},
+    };
+    for (const Via &v : Vias()) {
+        SCOPED_TRACE(v.nombre);
+        QSignalSpy editada(telefono, &QLineEdit::textEdited);
+        QSignalSpy tecleada(telefono, &campos::CajaFiltrada::tecleada);
+        v.escribe(i, ajeno);
+        EXPECT_EQ(telefono->text(), quedan.value(v.nombre));
+        EXPECT_FALSE(editada.isEmpty());
+        EXPECT_FALSE(tecleada.isEmpty());
+        EXPECT_TRUE(f->HayCambios());
+        QTest::keyClick(telefono, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(telefono->text(), QStringLiteral("0123456"));
+        EXPECT_FALSE(f->HayCambios());
+    }
+
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "locked" : "read-only");
+        if (bloqueado)
+            bloqueo::Fija(telefono, true);
+        else
+            telefono->setReadOnly(true);
+        for (const Via &v : Vias())
+            v.escribe(i, ajeno);
+        EXPECT_EQ(telefono->text(), QStringLiteral("0123456"));
+        bloqueo::Fija(telefono, false);
+        telefono->setReadOnly(false);
+    }
+    i->editableTextInterface()->replaceText(0, 7, ajeno);
+    EXPECT_EQ(telefono->text(), QStringLiteral("1111111"));
+    f->Cmdgeneral_Click(1); // Grabar
+    EXPECT_EQ(FilasDet().value("028"), QStringLiteral("1111111"));
+}
+
+} // namespace
