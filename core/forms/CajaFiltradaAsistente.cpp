@@ -50,18 +50,13 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
     const int seleccionFin = selectionEnd();
     // The range is selected, as the user selects it, and the text goes in as
     // a paste over it.
-    if (desde == hasta)
-        setCursorPosition(desde);
-    else
-        setSelection(desde, hasta - desde);
-    if (texto.isEmpty() || (nada && inputMask().isEmpty())) {
-        // An erasure, as Delete erases a selection: an edit of its own, but
-        // in a box it empties, which has no place to move the cursor to (and
-        // whose history would start again there: undo must bring the text
-        // back).
+    // (A place on a mask's separator stays there: the mask places the text
+    // from it, as it places a commit.)
+    setSelection(desde, hasta - desde);
+    if (texto.isEmpty()) {
+        // An erasure, as Delete erases a selection: an edit of its own.
         del();
-        if (!displayText().isEmpty())
-            SeparaDeshacer();
+        SeparaDeshacer();
         if (displayText() != antes)
             Q_EMIT tecleada();
     } else {

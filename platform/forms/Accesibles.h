@@ -1,0 +1,24 @@
+#pragma once
+// The accessible interfaces of a line and of a page, which the factory of
+// CajaAccesible.h hands out.
+
+#include <QAccessible>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+class QWidget;
+
+namespace accesible {
+
+// The user could not change the box now: nothing is written into it.
+bool Cerrada(const QWidget *caja, bool soloLectura);
+
+// A line: a line edit and its kinds (the program's filtered box among them).
+QAccessibleInterface *NuevaLinea(QLineEdit *caja);
+// A page: a text edit (a text browser, which reads as static text) or a
+// plain text edit.
+QAccessibleInterface *NuevaPagina(QTextEdit *caja, QAccessible::Role rol);
+QAccessibleInterface *NuevaPagina(QPlainTextEdit *caja);
+
+} // namespace accesible

@@ -1,0 +1,243 @@
+#include "platform/forms/Accesibles.h"
+
+#include "platform/forms/EscrituraAsistida.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextLayout>
+#include <QValidator>
+
+#include <limits>
+
+namespace accesible {
+
+namespace {
+
+// A line: a line edit and its kinds (the program's filtered box among them).
+class Linea : public QAccessibleWidget,
+              public QAccessibleTextInterface,
+              public QAccessibleEditableTextInterface
+{
+public:
+    explicit Linea(QLineEdit *caja)
+        : QAccessibleWidget(caja, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Caja()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        if (Caja()->echoMode() != QLineEdit::Normal)
+            s.passwordEdit = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s;
+        // A password reads as stars, or not at all.
+        if (t == QAccessible::Value && Caja()->echoMode() == QLineEdit::Normal)
+            s = Caja()->text();
+        else if (t == QAccessible::Value && Caja()->echoMode() != QLineEdit::NoEcho)
+            s = QString(Caja()->text().size(), QLatin1Char('*'));
+        if (s.isEmpty())
+            s = QAccessibleWidget::text(t);
+        if (s.isEmpty() && t == QAccessible::Description)
+            s = Caja()->placeholderText();
+        return s;
+    }
+
+    void setText(QAccessible::Text t, const QString &texto) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, texto);
+            return;
+        }
+        if (PorSuCamino(0, std::numeric_limits<int>::max(), texto))
+            return;
+        if (const QValidator *v = Caja()->validator()) {
+            QString nuevo = texto;
+            int donde = 0;
+            if (v->validate(nuevo, donde) != QValidator::Acceptable)
+                return;
+        }
+        Caja()->setText(texto);
+    }
+
+    // What is written: for a box without a road of its own, the whole text
+    // set again, as the toolkit's own interface writes it.
+    void deleteText(int inicio, int fin) override
+    {
+        if (!PorSuCamino(inicio, fin, QString()))
+            Caja()->setText(Caja()->text().remove(inicio, fin - inicio));
+    }
+    void insertText(int donde, const QString &texto) override
+    {
+        if (!PorSuCamino(donde, donde, texto))
+            Caja()->setText(Caja()->text().insert(donde, texto));
+    }
+    void replaceText(int inicio, int fin, const QString &texto) override
+    {
+        if (!PorSuCamino(inicio, fin, texto))
+            Caja()->setText(Caja()->text().replace(inicio, fin - inicio, texto));
+    }
+
+    void selection(int indice, int *inicio, int *fin) const override
+    {
+        *inicio = *fin = 0;
+        if (indice != 0 || !Caja()->hasSelectedText())
+            return;
+        *inicio = Caja()->selectionStart();
+        *fin = Caja()->selectionEnd();
+    }
+    int selectionCount() const override { return Caja()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int inicio, int fin) override { setSelection(0, inicio, fin); }
+    void removeSelection(int indice) override
+    {
+        if (indice == 0)
+            Caja()->deselect();
+    }
+    void setSelection(int indice, int inicio, int fin) override
+    {
+        if (indice == 0)
+            Caja()->setSelection(inicio, fin - inicio);
+    }
+    int cursorPosition() const override { return Caja()->cursorPosition(); }
+    void setCursorPosition(int posicion) override { Caja()->setCursorPosition(posicion); }
+    int characterCount() const override { return int(Lugares().size()); }
+
+    QString text(int inicio, int fin) const override
+    {
+        if (inicio > fin || Caja()->echoMode() != QLineEdit::Normal)
+            return QString();
+        return Lugares().mid(inicio, fin - inicio);
+    }
+    // A password gives no words; -2 stands for the cursor.
+    QString textBeforeOffset(int offset,
+                             QAccessible::TextBoundaryType limite,
+                             int *inicio,
+                             int *fin) const override
+    {
+        if (Oculta(inicio, fin))
+            return QString();
+        return QAccessibleTextInterface::textBeforeOffset(EnCursor(offset), limite, inicio, fin);
+    }
+    QString textAfterOffset(int offset,
+                            QAccessible::TextBoundaryType limite,
+                            int *inicio,
+                            int *fin) const override
+    {
+        if (Oculta(inicio, fin))
+            return QString();
+        return QAccessibleTextInterface::textAfterOffset(EnCursor(offset), limite, inicio, fin);
+    }
+    QString textAtOffset(int offset,
+                         QAccessible::TextBoundaryType limite,
+                         int *inicio,
+                         int *fin) const override
+    {
+        if (Oculta(inicio, fin))
+            return QString();
+        return QAccessibleTextInterface::textAtOffset(EnCursor(offset), limite, inicio, fin);
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QLineEdit *caja = Caja();
+        const QString caracter = text(offset, offset + 1);
+        if (caracter.isEmpty())
+            return QRect();
+        // The box tells an input method where its cursor stands; a character
+        // stands as far from there as the box's line of text puts it.
+        QTextLayout capa(caja->displayText(), caja->font(), caja);
+        QTextOption opcion;
+        opcion.setTextDirection(caja->layoutDirection());
+        capa.setTextOption(opcion);
+        capa.beginLayout();
+        const QTextLine linea = capa.createLine();
+        capa.endLayout();
+        const QRectF cursor = caja->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+        const qreal x = cursor.center().x() + linea.cursorToX(offset)
+                        - linea.cursorToX(caja->cursorPosition());
+        const QFontMetrics medidas(caja->font());
+        QRect r(qRound(x),
+                qRound(cursor.top()),
+                medidas.horizontalAdvance(caracter),
+                medidas.height());
+        r.moveTo(caja->mapToGlobal(r.topLeft()));
+        return r;
+    }
+    int offsetAtPoint(const QPoint &punto) const override
+    {
+        return Caja()->cursorPositionAt(Caja()->mapFromGlobal(punto));
+    }
+    void scrollToSubstring(int inicio, int fin) override
+    {
+        Caja()->setCursorPosition(fin);
+        Caja()->setCursorPosition(inicio);
+    }
+    QString attributes(int offset, int *inicio, int *fin) const override
+    {
+        // A line has no formats of its own.
+        *inicio = *fin = offset;
+        return QString();
+    }
+
+private:
+    QLineEdit *Caja() const { return static_cast<QLineEdit *>(widget()); }
+    // The text the offsets count in: the places the cursor moves over (a
+    // mask's free places and separators too), as a write counts them.
+    QString Lugares() const
+    {
+        return Caja()->inputMask().isEmpty() ? Caja()->text() : Caja()->displayText();
+    }
+
+    // The write is the box's to judge: refused where the box is read-only or
+    // disabled now, taken by the box's own road where it has one.  False: a
+    // plain editable box, which takes it as the toolkit's interface writes.
+    bool PorSuCamino(int inicio, int fin, const QString &texto)
+    {
+        QLineEdit *caja = Caja();
+        if (Cerrada(caja, caja->isReadOnly()))
+            return true;
+        auto *propia = dynamic_cast<EscrituraAsistida *>(caja);
+        if (!propia)
+            return false;
+        propia->EscribeAsistido(inicio, fin, texto);
+        return true;
+    }
+    bool Oculta(int *inicio, int *fin) const
+    {
+        if (Caja()->echoMode() == QLineEdit::Normal)
+            return false;
+        *inicio = *fin = -1;
+        return true;
+    }
+    int EnCursor(int offset) const { return offset == -2 ? Caja()->cursorPosition() : offset; }
+};
+
+} // namespace
+
+QAccessibleInterface *NuevaLinea(QLineEdit *caja)
+{
+    return new Linea(caja);
+}
+
+} // namespace accesible
