@@ -2,7 +2,7 @@
 // The accessible interfaces of a line and of a page, which the factory of
 // CajaAccesible.h hands out.
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,6 +10,17 @@ class QTextEdit;
 class QWidget;
 
 namespace accesible {
+
+// A box whose text an assistive tool reads and writes: the widget's
+// interface, with the text and editable-text interfaces.
+class CajaDeTexto : public QAccessibleWidget,
+                    public QAccessibleTextInterface,
+                    public QAccessibleEditableTextInterface
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+};
 
 // The user could not change the box now: nothing is written into it.
 bool Cerrada(const QWidget *caja, bool soloLectura);

@@ -9,6 +9,15 @@
 
 namespace accesible {
 
+void *CajaDeTexto::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
 bool Cerrada(const QWidget *caja, bool soloLectura)
 {
     return soloLectura || !caja->isEnabled();

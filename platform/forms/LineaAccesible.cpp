@@ -2,7 +2,6 @@
 
 #include "platform/forms/EscrituraAsistida.h"
 
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTextLayout>
@@ -15,25 +14,14 @@ namespace accesible {
 namespace {
 
 // A line: a line edit and its kinds (the program's filtered box among them).
-class Linea : public QAccessibleWidget,
-              public QAccessibleTextInterface,
-              public QAccessibleEditableTextInterface
+class Linea : public CajaDeTexto
 {
 public:
     explicit Linea(QLineEdit *caja)
-        : QAccessibleWidget(caja, QAccessible::EditableText)
+        : CajaDeTexto(caja, QAccessible::EditableText)
     {
         addControllingSignal(QStringLiteral("textChanged(const QString&)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
-    }
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
     }
 
     QAccessible::State state() const override

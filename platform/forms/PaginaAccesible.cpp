@@ -1,7 +1,6 @@
 #include "platform/forms/Accesibles.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -117,27 +116,16 @@ QString Atributos(const QTextCharFormat &caracter, const QTextBlock &bloque)
 
 // A page: a text edit (a text browser, which reads as static text) or a
 // plain text edit.
-class Pagina : public QAccessibleWidget,
-               public QAccessibleTextInterface,
-               public QAccessibleEditableTextInterface
+class Pagina : public CajaDeTexto
 {
 public:
     Pagina(QTextEdit *caja, QAccessible::Role rol)
-        : QAccessibleWidget(caja, rol)
+        : CajaDeTexto(caja, rol)
     {}
     explicit Pagina(QPlainTextEdit *caja)
-        : QAccessibleWidget(caja, QAccessible::EditableText)
+        : CajaDeTexto(caja, QAccessible::EditableText)
         , m_plana(true)
     {}
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
 
     QAccessible::State state() const override
     {
