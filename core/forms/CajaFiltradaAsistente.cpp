@@ -12,11 +12,10 @@ namespace campos {
 
 namespace {
 
-// A paste of `texto` over the box's selection would type a character there:
-// one of its first line that a key types where the selection stands.
-bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto)
+// A paste of `texto` where `escrito` stands would type a character there:
+// one of its first line that a key types in that place.
+bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto, const CajaFiltrada::Escritura &escrito)
 {
-    const CajaFiltrada::Escritura escrito = caja.Escrito();
     bool llega = false;
     texto::RecorreCompuesto(texto, [&](char32_t c) {
         if (c == U'\r' || c == U'\n')
@@ -35,13 +34,15 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
     if (isReadOnly() || !isEnabled())
         return;
     // The range in the box's places (a mask's free places count).
-    const int largo = int(inputMask().isEmpty() ? text().size() : displayText().size());
-    const int desde = std::clamp(std::min(inicio, fin), 0, largo);
-    const int hasta = std::clamp(std::max(inicio, fin), 0, largo);
-    // Over a range, a text of which the box's keys type nothing erases the
-    // range, as a paste of it does; a box that takes no Delete loses no range
-    // to it.
-    const bool nada = texto.isEmpty() || (desde < hasta && !LlegaAlgo(*this, texto));
+    const QString lugares = inputMask().isEmpty() ? text() : displayText();
+    const int desde = std::clamp(std::min(inicio, fin), 0, int(lugares.size()));
+    const int hasta = std::clamp(std::max(inicio, fin), 0, int(lugares.size()));
+    // Over a range, a text of which the box's keys type nothing there erases
+    // the range, as a paste of it does; a box that takes no Delete loses no
+    // range to it.
+    const bool nada = texto.isEmpty()
+                      || (desde < hasta
+                          && !LlegaAlgo(*this, texto, Escritura(lugares, desde, hasta)));
     if (nada && (desde == hasta || !borraConSupr))
         return;
     const QString antes = displayText();
