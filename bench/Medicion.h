@@ -17,3 +17,19 @@ inline double ms(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
 }
+
+// The median milliseconds of `vueltas` rounds of `mide`, each after
+// `prepara`, which is not timed.
+template<class Prepara, class Mide>
+double MedianaDeVueltas(int vueltas, Prepara prepara, Mide mide)
+{
+    QList<double> tiempos;
+    QElapsedTimer reloj;
+    for (int v = 0; v < vueltas; ++v) {
+        prepara();
+        reloj.start();
+        mide();
+        tiempos << ms(reloj);
+    }
+    return mediana(tiempos);
+}

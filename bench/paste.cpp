@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,18 +84,17 @@ QString SinDigitos(qsizetype largo)
 // and focused before each round.
 double Mide(QLineEdit *caja, int vueltas)
 {
-    QList<double> tiempos;
-    QElapsedTimer reloj;
-    for (int v = 0; v < vueltas; ++v) {
-        caja->setFocus();
-        caja->clear();
-        QApplication::processEvents();
-        reloj.start();
-        QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
-        QApplication::processEvents();
-        tiempos << ms(reloj);
-    }
-    return mediana(tiempos);
+    return MedianaDeVueltas(
+        vueltas,
+        [caja] {
+            caja->setFocus();
+            caja->clear();
+            QApplication::processEvents();
+        },
+        [caja] {
+            QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+            QApplication::processEvents();
+        });
 }
 
 } // namespace

@@ -87,6 +87,26 @@ QString FormatoMonto::Mostrado(const QString &texto) const
     return vb::Format(v, mascara);
 }
 
+int LugarEnOtraForma(const QString &texto, int lugar, const QString &otra)
+{
+    if (texto == otra)
+        return lugar;
+    const auto cifra = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+    };
+    const QStringView antes = QStringView(texto).left(std::clamp(lugar, 0, int(texto.size())));
+    qsizetype cifras = std::count_if(antes.begin(), antes.end(), cifra);
+    for (qsizetype i = 0; i < otra.size(); ++i) {
+        if (!cifra(otra.at(i)))
+            continue;
+        if (cifras == 0)
+            return int(i);
+        if (--cifras == 0)
+            return int(i + 1);
+    }
+    return int(otra.size());
+}
+
 FormatoMonto ConDecimales(bool vacioEsCero)
 {
     FormatoMonto f;

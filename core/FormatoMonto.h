@@ -75,6 +75,13 @@ struct FormatoMonto
     QString Mostrado(const QString &texto) const;
 };
 
+// The place in `otra`, another form of the amount `texto` shows (plain, or
+// with separators and signs), that stands among the same digits as `lugar`
+// stands in `texto`: after as many digits as stand before it (a decimal point
+// counts as one), or before the first digit where none do.  A text the same
+// as the other keeps its places.
+int LugarEnOtraForma(const QString &texto, int lugar, const QString &otra);
+
 // The amounts of the annex windows: 10 integer digits and two decimals,
 // "0.00" plain while focused, with separators after ("0.00" for zero); an
 // empty box stays empty unless vacioEsCero.

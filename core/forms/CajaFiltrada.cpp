@@ -268,8 +268,11 @@ void CajaFiltrada::inputMethodEvent(QInputMethodEvent *e)
     if (texto.isEmpty() || isReadOnly())
         return;
     m_recienEntrada = false;
-    // What the commit replaces, as a plain box takes it; a commit the box
-    // refuses leaves the text, cursor and selection as they were.
+    // What the commit replaces, as a plain box takes it.  A commit the box
+    // refuses leaves the text, cursor and selection as they were, but in a
+    // masked box over a range or a selection: there it frees those places,
+    // as a key the mask refuses does, and as a plain masked box does
+    // (01/02/1960 with 19 selected, % committed: 01/02/__60).
     const QString antes = displayText();
     const int cursor = cursorPosition();
     const int inicio = selectionStart();

@@ -27,7 +27,9 @@
 // the filter, which judges each one against the text typed before it, and
 // within the limit, where it stops.  An assistive tool's text (the
 // accessibility interface) is a paste over the range it names
-// (EscribeAsistido).  What it takes goes in as one edit, so a
+// (EscribeAsistido), taken in the form and within the limit the box has
+// while the user is in it, wherever the focus stands (an amount box's limit
+// is set as the user enters it).  What it takes goes in as one edit, so a
 // text of any size costs about what a plain text box's costs.  A box whose
 // text is stored in the return takes only characters of Windows-1252, the
 // code page the return's files and prints are written in.  An input
@@ -167,10 +169,15 @@ public:
     // What an assistive tool writes over [inicio, fin) (a range given either
     // way round; an end past the text reaches its end): the range is
     // selected and `texto` pasted over it, heard as the user's edit; an
-    // empty text erases the range, where the box takes Delete.  A read-only
-    // or disabled box takes nothing, nor does a box that takes no Delete
-    // lose its range to a text of which nothing arrives.  A write that
-    // changes nothing leaves the cursor and selection as they were.
+    // empty text erases the range, where the box takes Delete.  A box that
+    // takes no Delete loses no range to a text of which nothing arrives.
+    // Where the user is not in the box, the write goes in as it would where
+    // the user is: in the form and within the limit the box has then
+    // (FormaDeEntrada), the range standing among the same digits; the box
+    // then shows its text as it does once left (FormaDeSalida).  A write
+    // that changes nothing leaves the box, its cursor and selection as they
+    // were.  (The accessibility interface refuses a read-only or disabled
+    // box before it gets here.)
     void EscribeAsistido(int inicio, int fin, const QString &texto) override;
 
     // Empties the box, and its undo history starts again there, even when
@@ -213,6 +220,13 @@ protected:
     // The box's own entering and leaving (formats, limits, selection).
     virtual void AlEntrar() {}
     virtual void AlSalir() {}
+    // A box whose text and limit change as the user enters and leaves it (an
+    // amount: plain and within the digits its keys type while the user is
+    // in it, in its display form once left) takes here the form of each,
+    // and nothing else of its entering and leaving.  A box of one form has
+    // nothing to do.
+    virtual void FormaDeEntrada() {}
+    virtual void FormaDeSalida() {}
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;

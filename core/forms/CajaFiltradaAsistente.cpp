@@ -4,6 +4,7 @@
 #include "core/forms/CajaFiltrada.h"
 
 #include "core/Composicion.h"
+#include "core/FormatoMonto.h"
 #include "core/forms/CodigoTecla.h"
 
 #include <algorithm>
@@ -31,24 +32,39 @@ bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto, const CajaFiltrada::
 
 void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
 {
-    if (isReadOnly() || !isEnabled())
-        return;
     // The range in the box's places (a mask's free places count).
-    const QString lugares = inputMask().isEmpty() ? text() : displayText();
-    const int desde = std::clamp(std::min(inicio, fin), 0, int(lugares.size()));
-    const int hasta = std::clamp(std::max(inicio, fin), 0, int(lugares.size()));
-    // Over a range, a text of which the box's keys type nothing there erases
-    // the range, as a paste of it does; a box that takes no Delete loses no
-    // range to it.
+    const auto lugares = [this] { return inputMask().isEmpty() ? text() : displayText(); };
+    const QString mostrado = lugares();
+    int desde = std::clamp(std::min(inicio, fin), 0, int(mostrado.size()));
+    int hasta = std::clamp(std::max(inicio, fin), 0, int(mostrado.size()));
+    // A text of which the box's keys type nothing there types nothing at a
+    // place; over a range it erases the range, as a paste of it does, but
+    // in a box that takes no Delete.
     const bool nada = texto.isEmpty()
-                      || (desde < hasta
-                          && !LlegaAlgo(*this, texto, Escritura(lugares, desde, hasta)));
+                      || !LlegaAlgo(*this, texto, Escritura(mostrado, desde, hasta));
     if (nada && (desde == hasta || !borraConSupr))
         return;
-    const QString antes = displayText();
+    const QString original = text();
+    const int limite = m_limite;
     const int cursor = cursorPosition();
     const int seleccionInicio = selectionStart();
     const int seleccionFin = selectionEnd();
+    // Where the user is not in the box, the box takes the form and the limit
+    // it has where the user is (an amount's limit is set as the user enters
+    // it, and its text shows plain), the range among the same digits; a
+    // range over the whole text stays over the whole.
+    const bool fuera = !m_presencia.Dentro();
+    if (fuera) {
+        FormaDeEntrada();
+        const QString enFoco = lugares();
+        if (desde == 0 && hasta == mostrado.size()) {
+            hasta = int(enFoco.size());
+        } else {
+            desde = montos::LugarEnOtraForma(mostrado, desde, enFoco);
+            hasta = std::max(desde, montos::LugarEnOtraForma(mostrado, hasta, enFoco));
+        }
+    }
+    const QString antes = displayText();
     // The range is selected, as the user selects it, and the text goes in as
     // a paste over it.
     // (A place on a mask's separator stays there: the mask places the text
@@ -63,7 +79,16 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
     } else {
         Escribe(texto, Origen::Pegado);
     }
-    if (displayText() == antes)
+    const bool cambia = displayText() != antes;
+    if (fuera && cambia) {
+        FormaDeSalida();
+    } else if (fuera) {
+        // Nothing arrived: the box stays as it was, limit and all.
+        FijaLimite(limite);
+        if (text() != original)
+            setText(original);
+    }
+    if (!cambia)
         PonCursor(cursor, seleccionInicio, seleccionFin);
 }
 

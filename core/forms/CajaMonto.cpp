@@ -70,9 +70,14 @@ void CajaMonto::Muestra(const QString &monto)
 
 void CajaMonto::Entra()
 {
+    FormaDeEntrada();
+    selectAll();
+}
+
+void CajaMonto::FormaDeEntrada()
+{
     FijaLimite(formato.largo);
     Cambia(formato.Enfocado(text()));
-    selectAll();
 }
 
 void CajaMonto::Sale()

@@ -49,6 +49,9 @@ public:
 protected:
     void AlEntrar() override { Entra(); }
     void AlSalir() override { Sale(); }
+    // The amount plain within its digits; in its display form.
+    void FormaDeEntrada() override;
+    void FormaDeSalida() override { Sale(); }
 
 private:
     void Cambia(const QString &texto);

@@ -23,6 +23,8 @@ public:
     // The field lost the focus (the event's reason, and where the focus went):
     // true when the user left it for another field of its window.
     bool Sale(const QWidget *campo, const QFocusEvent *evento);
+    // The user is in the field (entered it and has not left it).
+    bool Dentro() const { return m_dentro; }
 
 private:
     bool m_dentro = false;

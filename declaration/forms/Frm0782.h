@@ -351,6 +351,11 @@ private:
     int CajaFiltra(const CajaValor *caja, int codigo) const override;
     void CajaEntra(CajaValor *caja) override;
     void CajaSale(CajaValor *caja) override;
+    void CajaForma(CajaValor *caja, bool enfocada) override;
+    // The limit and text a box takes as the user enters it, and as the user
+    // leaves it.
+    void FormaEnfocada(int casilla);
+    void FormaMostrada(int casilla);
     void AbreAsistente(int casilla);
     void SeguimientoCondominos();
 

@@ -100,6 +100,13 @@ void Frm0782::CajaSale(CajaValor *caja)
 {
     TxtValor_LostFocus(caja->casilla());
 }
+void Frm0782::CajaForma(CajaValor *caja, bool enfocada)
+{
+    if (enfocada)
+        FormaEnfocada(caja->casilla());
+    else
+        FormaMostrada(caja->casilla());
+}
 
 // ---------------------------------------------------------------------------
 // Focus.
@@ -115,6 +122,17 @@ void Frm0782::TxtValor_GotFocus(int n)
         tab0795->setFocus();
         return;
     }
+    FormaEnfocada(n);
+    // What is typed after entering, by Tab or by a click, replaces the amount.
+    if (m_casillas.Habilitada(n) && entrada::SeleccionaAlEntrar(n))
+        caja->selectAll();
+}
+
+void Frm0782::FormaEnfocada(int n)
+{
+    CajaValor *caja = m_cajas.value(n);
+    if (!caja)
+        return;
     const bool habilitada = m_casillas.Habilitada(n);
     const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
     const montos::FormatoMonto &f = habilitada ? entrada::FormatoDe(grupo)
@@ -129,15 +147,36 @@ void Frm0782::TxtValor_GotFocus(int n)
     else
         texto = f.Enfocado(texto);
     m_casillas.FijaTexto(n, texto);
-    // What is typed after entering, by Tab or by a click, replaces the amount.
-    if (habilitada && entrada::SeleccionaAlEntrar(n))
-        caja->selectAll();
 }
 
 void Frm0782::TxtValor_LostFocus(int n)
 {
+    if (!m_cajas.value(n) || m_casillas.Bloqueada(n))
+        return;
+    const QString texto = m_casillas.Texto(n).trimmed();
+    const bool habilitada = m_casillas.Habilitada(n);
+    const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
+    // An amount left in a deduction is remembered ("0" is none).
+    if (habilitada && grupo == entrada::Grupo::Parentesis && !texto.isEmpty()
+        && texto != QLatin1String("0"))
+        DeduccionEditada = true;
+    FormaMostrada(n);
+    if (!habilitada || grupo != entrada::Grupo::Plano)
+        return;
+    if (n == 107 || n == 108) {
+        if (Vale(107) > 0 || Vale(108) > 0)
+            HabCuarta();
+        else
+            DesCuarta();
+    } else if (n == 100 || n == 102) {
+        SeguimientoCondominos();
+    }
+}
+
+void Frm0782::FormaMostrada(int n)
+{
     CajaValor *caja = m_cajas.value(n);
-    if (!caja || m_casillas.Bloqueada(n))
+    if (!caja)
         return;
     const QString texto = m_casillas.Texto(n);
     const bool habilitada = m_casillas.Habilitada(n);
@@ -150,24 +189,10 @@ void Frm0782::TxtValor_LostFocus(int n)
         caja->FijaLimite(f.largoFuera);
     // A sent return being numbered shows its boxes as they were loaded.
     const bool formatea = habilitada ? !nombre : !gbRegistraOrden;
-    // A deduction of "0" stays "0"; an amount in one is remembered.
+    // A deduction of "0" stays "0".
     const bool cero = grupo == entrada::Grupo::Parentesis && texto.trimmed() == QLatin1String("0");
-    if (formatea && !cero) {
-        const QString nuevo = f.Mostrado(texto);
-        if (habilitada && grupo == entrada::Grupo::Parentesis && !texto.trimmed().isEmpty())
-            DeduccionEditada = true;
-        m_casillas.FijaTexto(n, nuevo);
-    }
-    if (!habilitada || grupo != entrada::Grupo::Plano)
-        return;
-    if (n == 107 || n == 108) {
-        if (Vale(107) > 0 || Vale(108) > 0)
-            HabCuarta();
-        else
-            DesCuarta();
-    } else if (n == 100 || n == 102) {
-        SeguimientoCondominos();
-    }
+    if (formatea && !cero)
+        m_casillas.FijaTexto(n, f.Mostrado(texto));
 }
 
 void Frm0782::SeguimientoCondominos()

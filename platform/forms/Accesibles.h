@@ -20,6 +20,14 @@ class CajaDeTexto : public QAccessibleWidget,
 public:
     using QAccessibleWidget::QAccessibleWidget;
     void *interface_cast(QAccessible::InterfaceType t) override;
+
+protected:
+    // The text a tool sent: what stands before the first NUL.  No text the
+    // accessibility bus carries holds one, and the toolkit's bridge pads an
+    // insert out to the length the tool gave (a count of bytes, where the
+    // text counts characters) with a NUL and then memory it never set.
+    // Only the text up to the NUL is looked at.
+    static QString Enviado(const QString &texto);
 };
 
 // The user could not change the box now: nothing is written into it.

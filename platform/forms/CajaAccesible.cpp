@@ -2,10 +2,13 @@
 
 #include "platform/forms/Accesibles.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace accesible {
 
@@ -16,6 +19,12 @@ void *CajaDeTexto::interface_cast(QAccessible::InterfaceType t)
     if (t == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
+}
+
+QString CajaDeTexto::Enviado(const QString &texto)
+{
+    const qsizetype fin = texto.indexOf(QChar(u'\0'));
+    return fin < 0 ? texto : texto.left(fin);
 }
 
 bool Cerrada(const QWidget *caja, bool soloLectura)
@@ -41,6 +50,14 @@ QAccessibleInterface *Fabrica(const QString & /*clase*/, QObject *objeto)
     if (auto *plana = qobject_cast<QPlainTextEdit *>(objeto))
         return NuevaPagina(plana);
     return nullptr;
+}
+
+void Instala()
+{
+    static bool instalada = false;
+    if (std::exchange(instalada, true))
+        return;
+    QAccessible::installFactory(&Fabrica);
 }
 
 } // namespace accesible

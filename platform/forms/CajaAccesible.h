@@ -18,8 +18,11 @@ class QString;
 namespace accesible {
 
 // The interface of a line edit, a text edit (a text browser too) or a plain
-// text edit; nullptr for any other object.  Installed as a factory of the
-// application (soloLectura::Instala), it is asked before the toolkit's own.
+// text edit; nullptr for any other object.
 QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
+
+// Installs Fabrica as a factory of the application (once; before any window
+// opens): installed after the toolkit's own, it is asked first.
+void Instala();
 
 } // namespace accesible

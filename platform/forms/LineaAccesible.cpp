@@ -52,12 +52,13 @@ public:
         return s;
     }
 
-    void setText(QAccessible::Text t, const QString &texto) override
+    void setText(QAccessible::Text t, const QString &enviado) override
     {
         if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, texto);
+            QAccessibleWidget::setText(t, enviado);
             return;
         }
+        const QString texto = Enviado(enviado);
         if (PorSuCamino(0, std::numeric_limits<int>::max(), texto))
             return;
         if (const QValidator *v = Caja()->validator()) {
@@ -76,13 +77,15 @@ public:
         if (!PorSuCamino(inicio, fin, QString()))
             Caja()->setText(Caja()->text().remove(inicio, fin - inicio));
     }
-    void insertText(int donde, const QString &texto) override
+    void insertText(int donde, const QString &enviado) override
     {
+        const QString texto = Enviado(enviado);
         if (!PorSuCamino(donde, donde, texto))
             Caja()->setText(Caja()->text().insert(donde, texto));
     }
-    void replaceText(int inicio, int fin, const QString &texto) override
+    void replaceText(int inicio, int fin, const QString &enviado) override
     {
+        const QString texto = Enviado(enviado);
         if (!PorSuCamino(inicio, fin, texto))
             Caja()->setText(Caja()->text().replace(inicio, fin - inicio, texto));
     }

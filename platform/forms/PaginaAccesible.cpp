@@ -155,9 +155,9 @@ public:
         if (Cerrada(widget(), SoloLectura()))
             return;
         if (m_plana)
-            Plana()->setPlainText(texto);
+            Plana()->setPlainText(Enviado(texto));
         else
-            Rica()->setText(texto);
+            Rica()->setText(Enviado(texto));
     }
 
     void deleteText(int inicio, int fin) override
@@ -173,7 +173,7 @@ public:
             return;
         QTextCursor c = Cursor();
         c.setPosition(Dentro(donde));
-        c.insertText(texto);
+        c.insertText(Enviado(texto));
     }
     void replaceText(int inicio, int fin, const QString &texto) override
     {
@@ -181,7 +181,7 @@ public:
             return;
         QTextCursor c = Rango(inicio, fin);
         c.removeSelectedText();
-        c.insertText(texto);
+        c.insertText(Enviado(texto));
     }
 
     void selection(int indice, int *inicio, int *fin) const override
@@ -234,7 +234,7 @@ public:
                              int *fin) const override
     {
         QTextCursor c = Cursor();
-        c.setPosition(Dentro(offset));
+        c.setPosition(Dentro(EnCursor(offset)));
         const QPair<int, int> aqui = QAccessible::qAccessibleTextBoundaryHelper(c, limite);
         // Nothing stands before the first piece.
         if (aqui.first <= 0) {
@@ -250,9 +250,20 @@ public:
                             int *fin) const override
     {
         QTextCursor c = Cursor();
-        c.setPosition(Dentro(offset));
-        c.setPosition(Dentro(QAccessible::qAccessibleTextBoundaryHelper(c, limite).second));
-        return Trozo(QAccessible::qAccessibleTextBoundaryHelper(c, limite), inicio, fin);
+        c.setPosition(Dentro(EnCursor(offset)));
+        const int hasta = QAccessible::qAccessibleTextBoundaryHelper(c, limite).second;
+        // The first piece that starts where this one ends or later (a place
+        // at a word's end still lies in that word); nothing after the last.
+        const int total = characterCount();
+        for (int p = hasta; p < total;) {
+            c.setPosition(p);
+            const QPair<int, int> siguiente = QAccessible::qAccessibleTextBoundaryHelper(c, limite);
+            if (siguiente.first >= hasta && siguiente.second > siguiente.first)
+                return Trozo(siguiente, inicio, fin);
+            p = std::max(p + 1, siguiente.second);
+        }
+        *inicio = *fin = total;
+        return QString();
     }
     QString textAtOffset(int offset,
                          QAccessible::TextBoundaryType limite,
@@ -260,7 +271,7 @@ public:
                          int *fin) const override
     {
         QTextCursor c = Cursor();
-        c.setPosition(Dentro(offset));
+        c.setPosition(Dentro(EnCursor(offset)));
         return Trozo(QAccessible::qAccessibleTextBoundaryHelper(c, limite), inicio, fin);
     }
 
@@ -323,10 +334,8 @@ public:
     }
     QString attributes(int offset, int *inicio, int *fin) const override
     {
-        // -2 stands for the cursor; the end of the text (or -1) for its last
-        // character.
-        if (offset == -2)
-            offset = cursorPosition();
+        // The end of the text (or -1) stands for its last character.
+        offset = EnCursor(offset);
         const int total = characterCount();
         if (offset == -1 || offset == total)
             offset = total - 1;
@@ -369,6 +378,8 @@ private:
         else
             Rica()->setTextCursor(c);
     }
+    // -2 stands for the cursor.
+    int EnCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
     // A place within the text.
     int Dentro(int posicion) const { return std::clamp(posicion, 0, characterCount()); }
     // A cursor over [inicio, fin) of the text.

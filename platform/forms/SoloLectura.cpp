@@ -1,8 +1,5 @@
 #include "platform/forms/SoloLectura.h"
 
-#include "platform/forms/CajaAccesible.h"
-
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -48,8 +45,6 @@ void Instala()
         return;
     filtro = new FiltroSoloLectura(qApp);
     qApp->installEventFilter(filtro);
-    // Installed after the toolkit's own factory, it is asked first.
-    QAccessible::installFactory(&accesible::Fabrica);
 }
 
 } // namespace soloLectura

@@ -8,8 +8,8 @@
 // page, so every window gets the rule, not one window at a time.  An
 // assistive tool's text (the accessibility interface) takes a road of its
 // own, which the toolkit's interface opens into a read-only box as well: the
-// interface installed beside the filter (CajaAccesible.h) keeps that road to
-// the box's rules.
+// program's own interface (CajaAccesible.h, installed beside this filter)
+// keeps that road to the box's rules.
 
 class QObject;
 
@@ -19,8 +19,7 @@ namespace soloLectura {
 // line or text box); a disabled one takes no focus and needs no guard.
 bool EsDeSoloLectura(const QObject *objeto);
 
-// Installs the filter on the application, and the text boxes' accessibility
-// interface (once; before any window opens).
+// Installs the filter on the application (once; before any window opens).
 void Instala();
 
 } // namespace soloLectura

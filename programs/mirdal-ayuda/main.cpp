@@ -9,6 +9,7 @@
 // answering (reading, laying out and painting a page): past it the viewer
 // ends itself.  It ends too when its window is closed and when its input
 // ends.
+#include "platform/forms/CajaAccesible.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/SoloLectura.h"
 #include "platform/help.h"
@@ -97,8 +98,9 @@ int main(int argc, char **argv)
     Limita();
     QApplication app(argc, argv);
     installQtSpanish();
-    // The page takes no input method's text.
+    // The page takes no input method's text, nor an assistive tool's.
     soloLectura::Instala();
+    accesible::Instala();
     const QStringList args = app.arguments();
     const int limite = args.size() == 3 ? args.at(2).toInt() : 0;
     const QUrl carpeta(args.size() == 3 ? args.at(1) : QString());

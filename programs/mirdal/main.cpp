@@ -7,6 +7,7 @@
 #include "core/forms/MDIFrm.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/Libreria.h"
+#include "platform/forms/CajaAccesible.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "platform/forms/SoloLectura.h"
@@ -22,8 +23,10 @@ int main(int argc, char **argv)
     installQtSpanish();
     // Every window opens wide enough for its whole title.
     medidas::InstalaAnchoDeTitulos();
-    // No read-only box takes an input method's text.
+    // No read-only box takes an input method's text, and an assistive tool
+    // writes into a box only under the box's own rules.
     soloLectura::Instala();
+    accesible::Instala();
     // VUK_MESSAGES=console sends the message boxes to standard error (scripts
     // and tests that run the program without a person).
     MessageBoxPresenter presenter;

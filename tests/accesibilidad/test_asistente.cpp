@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -208,6 +210,102 @@ TEST_F(Frm0782GrabacionTest, TheTelephoneTakesFromAnAssistiveToolOnlyWhatItsKeys
     EXPECT_EQ(telefono->text(), QStringLiteral("1111111"));
     f->Cmdgeneral_Click(1); // Grabar
     EXPECT_EQ(FilasDet().value("028"), QStringLiteral("1111111"));
+}
+
+// The toolkit's bridge hands an assistive tool's insert over padded out to
+// the length the tool gave, which counts bytes: the text, a NUL where it
+// ended, then whatever lay in memory.  The telephone and the names took the
+// padding's digits and letters, and Grabar stored them.  Each takes the text
+// the tool sent, and Grabar stores exactly that.
+TEST_F(Frm0782GrabacionTest, AnAssistiveToolsInsertTakesOnlyTheTextItSent)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    auto *telefono = Control<campos::CajaFiltrada>(f.get(), "TxtTelefono");
+    CajaValor *apellido = f->TxtValor(814);
+    telefono->setText(QStringLiteral("555123"));
+    f->Casillas().FijaTexto(814, QStringLiteral("ROJAS"));
+    const QChar nul(u'\0');
+    struct Caso
+    {
+        QLineEdit *caja;
+        QString enviado; // as the bridge hands it over
+        QString queda;
+    };
+    const QList<Caso> casos{
+        {telefono, QStringLiteral("1") + nul + QStringLiteral("45A"), QStringLiteral("1555123")},
+        {apellido, QStringLiteral("A") + nul + QStringLiteral("WX"), QStringLiteral("AROJAS")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caja->objectName().toStdString());
+        QAccessibleInterface *i = Interfaz(c.caja);
+        ASSERT_TRUE(i);
+        i->editableTextInterface()->insertText(0, c.enviado);
+        EXPECT_EQ(c.caja->text(), c.queda);
+    }
+    EXPECT_TRUE(f->HayCambios());
+    f->Cmdgeneral_Click(1); // Grabar
+    const QMap<QString, QString> det = FilasDet();
+    EXPECT_EQ(det.value("028"), QStringLiteral("1555123"));
+    EXPECT_EQ(det.value("814"), QStringLiteral("AROJAS"));
+}
+
+// Box 105 types twelve digits while the user is in it: its limit is set as
+// the user enters it and changed as the user leaves it.  Nineteen digits an
+// assistive tool wrote into it while the focus stood in box 106 all went in,
+// and Grabar stored them.  What the tool writes goes in as typed in the box,
+// among the same digits, within its twelve, and the box shows the amount as
+// it shows one it does not have the focus of.
+TEST_F(Frm0782GrabacionTest, AnAmountBoxWrittenWhileAnotherHasTheFocusKeepsItsKeysLimit)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    f->Cmdgeneral_Click(1); // Grabar: a saved return
+    ASSERT_FALSE(f->HayCambios());
+    CajaValor *caja = f->TxtValor(105);
+    CajaValor *otra = f->TxtValor(106);
+    auto *pestanas = Control<QTabWidget>(f.get(), "tab0795");
+    for (int t = 0; t < pestanas->count(); ++t)
+        if (pestanas->widget(t)->isAncestorOf(otra)) {
+            const QSignalBlocker sinAvisos(pestanas);
+            pestanas->setCurrentIndex(t);
+        }
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    otra->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(otra->hasFocus());
+    QAccessibleInterface *i = Interfaz(caja);
+    ASSERT_TRUE(i);
+    QAccessibleEditableTextInterface *e = i->editableTextInterface();
+    const QString diecinueve = QStringLiteral("1234567890123456789");
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> escribe;
+        QString queda;
+    };
+    const QList<Caso> casos{
+        {"insertText before", [&] { e->insertText(0, diecinueve); }, "123,456,123,456"},
+        {"insertText at the end", [&] { e->insertText(7, diecinueve); }, "123,456,123,456"},
+        {"insertText after a separator", [&] { e->insertText(4, diecinueve); }, "123,123,456,456"},
+        {"replaceText", [&] { e->replaceText(0, 7, diecinueve); }, "123,456,789,012"},
+        {"setText", [&] { i->setText(QAccessible::Value, diecinueve); }, "123,456,789,012"},
+        {"letters", [&] { e->insertText(0, QStringLiteral("ABC")); }, "123,456"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f->Casillas().FijaTexto(105, QStringLiteral("123,456"));
+        c.escribe();
+        EXPECT_EQ(caja->text(), c.queda);
+        EXPECT_TRUE(otra->hasFocus());
+    }
+    i->setText(QAccessible::Value, diecinueve);
+    EXPECT_TRUE(f->HayCambios());
+    f->Cmdgeneral_Click(1); // Grabar
+    EXPECT_EQ(FilasDet().value("105"), QStringLiteral("123456789012"));
 }
 
 } // namespace

@@ -156,3 +156,38 @@ TEST(FormatoMontoTest, EveryFormatAdmitsShowsFocusedAndShowsOnceLeft)
 }
 
 } // namespace
+
+// A place in an amount as one form shows it stands among the same digits in
+// the other: after as many digits (the point counts as one), or before the
+// first digit where none stand before it; the same text keeps its places.
+TEST(FormatoMontoTest, APlaceStandsAmongTheSameDigitsInTheOtherForm)
+{
+    const struct
+    {
+        const char *texto;
+        int lugar;
+        const char *otra;
+        int queda;
+    } casos[] = {
+        {"1,234", 0, "1234", 0},
+        {"1,234", 1, "1234", 1},
+        {"1,234", 2, "1234", 1}, // after the separator
+        {"1,234", 5, "1234", 4},
+        {"(1,234)", 0, "1234", 0},
+        {"(1,234)", 1, "1234", 0},
+        {"(1,234)", 7, "1234", 4},
+        {"1234", 2, "(1,234)", 4},
+        {"-1,234", 1, "-1234", 1}, // before the first digit, after the sign
+        {"1,234.50", 6, "1234.50", 5},
+        {"1,234.50", 8, "1234.50", 7},
+        {"", 0, "0.00", 0},
+        {"12", 2, "12.00", 2},
+        {"1,234", 9, "1234", 4},  // past the end
+        {"1,234", -3, "1234", 0}, // before the start
+        {"ABC", 2, "ABC", 2},     // the same text
+        {"1,234", 3, "", 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(montos::LugarEnOtraForma(c.texto, c.lugar, c.otra), c.queda)
+            << c.texto << " at " << c.lugar << " in " << c.otra;
+}

@@ -17,8 +17,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -83,8 +85,9 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
         {"setText", 0, -1, false, true},
     };
     for (const Clase &clase : clases) {
-        campos::CajaFiltrada *caja = Pon(clase.crea());
+        // The user is in the box (last to take the focus).
         campos::CajaFiltrada *gemela = Pon(clase.crea());
+        campos::CajaFiltrada *caja = Pon(clase.crea());
         gemela->FijaGuarda(campos::SinGuarda);
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(caja);
         ASSERT_TRUE(i && i->textInterface() && i->editableTextInterface());
@@ -204,6 +207,124 @@ TEST_F(Asistente, ABoxThatTakesNoDeleteLosesNothingAndALockedOneTakesNothing)
     otra->setReadOnly(true);
     Escritura(otra)->insertText(1, QStringLiteral("x"));
     EXPECT_EQ(otra->text(), QStringLiteral("1AB%2"));
+}
+
+} // namespace
+
+namespace {
+
+// The toolkit's bridge hands over an assistive tool's insert padded out to
+// the length the tool gave (a count of bytes): the text, a NUL, then memory
+// it never set.  Every box took the padding as text (a digits box its digits,
+// a name box its letters); each takes the text up to the NUL, whatever road
+// the write comes by.
+TEST_F(Asistente, AWriteTakesTheTextUpToItsFirstNul)
+{
+    const QString relleno = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("45A W9");
+    struct Caja
+    {
+        const char *nombre;
+        QWidget *caja;
+        std::function<void(const QString &)> pon;
+        std::function<QString()> texto;
+    };
+    auto *digitos = Pon(new campos::CajaFiltrada(campos::FiltroDigitos(), false));
+    auto *nombre = Pon(new campos::CajaFiltrada(campos::FiltroNombre(true), true));
+    auto *plana = Pon(new QPlainTextEdit);
+    auto *rica = Pon(new QTextEdit);
+    const auto linea = [](QLineEdit *c) {
+        return std::pair{std::function<void(const QString &)>(
+                             [c](const QString &t) { c->setText(t); }),
+                         std::function<QString()>([c] { return c->text(); })};
+    };
+    const QList<Caja> cajas{
+        {"digits", digitos, linea(digitos).first, linea(digitos).second},
+        {"a name", nombre, linea(nombre).first, linea(nombre).second},
+        {"the toolkit's line", otra, linea(otra).first, linea(otra).second},
+        {"a plain page",
+         plana,
+         [plana](const QString &t) { plana->setPlainText(t); },
+         [plana] { return plana->toPlainText(); }},
+        {"a page",
+         rica,
+         [rica](const QString &t) { rica->setPlainText(t); },
+         [rica] { return rica->toPlainText(); }},
+    };
+    const QList<std::pair<const char *, std::function<void(QAccessibleInterface *)>>> vias{
+        {"insertText",
+         [&](QAccessibleInterface *i) { i->editableTextInterface()->insertText(0, relleno); }},
+        {"replaceText",
+         [&](QAccessibleInterface *i) { i->editableTextInterface()->replaceText(0, 0, relleno); }},
+    };
+    for (const Caja &c : cajas)
+        for (const auto &[via, escribe] : vias) {
+            SCOPED_TRACE(std::string(c.nombre) + ", " + via);
+            c.pon(QStringLiteral("555"));
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c.caja);
+            ASSERT_TRUE(i && i->editableTextInterface());
+            escribe(i);
+            EXPECT_EQ(c.texto(), QStringLiteral("1555"));
+            i->setText(QAccessible::Value, relleno);
+            EXPECT_EQ(c.texto(), QStringLiteral("1"));
+        }
+}
+
+// An amount box takes what its keys type while the user is in it: plain, as
+// many characters as its limit, which it sets as the user enters it.  An
+// assistive tool writing into it while the focus stood elsewhere put in as
+// many digits as it sent, in whatever form the box showed.  It goes in now as
+// typed where the user is, among the same digits, and the box shows the
+// amount as it does once left; a write of which nothing arrives leaves the
+// box as it was.
+TEST_F(Asistente, AnAmountBoxTheUserIsNotInTakesWhatItsKeysTypeThere)
+{
+    auto *monto = Pon(new campos::CajaMonto(nullptr, false));
+    otra->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(monto->Limite(), 13);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(monto);
+    ASSERT_TRUE(i && i->editableTextInterface());
+    QAccessibleEditableTextInterface *e = i->editableTextInterface();
+    struct Caso
+    {
+        const char *nombre;
+        QString monto; // stored, shown in its display form
+        std::function<void()> escribe;
+        QString queda;
+    };
+    const QString muchos = QStringLiteral("12345678901234567890");
+    const QList<Caso> casos{
+        {"before the amount", "1234.5", [&] { e->insertText(0, "9"); }, "91,234.50"},
+        {"after a separator", "1234.5", [&] { e->insertText(2, "7"); }, "17,234.50"},
+        {"at the end of the decimals", "1234.5", [&] { e->insertText(8, "9"); }, "1234.509"},
+        {"over the separator", "1234.5", [&] { e->replaceText(1, 2, "6"); }, "16,234.50"},
+        {"over the whole", "1234.5", [&] { e->replaceText(0, 8, "77"); }, "77.00"},
+        {"as its value", "1234.5", [&] { i->setText(QAccessible::Value, "88"); }, "88.00"},
+        {"into an empty box", "", [&] { e->insertText(0, "5"); }, "5.00"},
+        {"more than its limit", "", [&] { e->insertText(0, muchos); }, "1234567890123"},
+        {"more than its limit, as its value",
+         "1234.5",
+         [&] { i->setText(QAccessible::Value, muchos); },
+         "1234567890123"},
+        {"more than its limit, beside the amount",
+         "1234.5",
+         [&] { e->insertText(0, muchos); },
+         "1,234,561,234.50"},
+        {"letters", "1234.5", [&] { e->insertText(0, "AB"); }, "1,234.50"},
+        {"an erasure", "1234.5", [&] { e->deleteText(0, 2); }, "234.50"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        monto->Muestra(c.monto);
+        monto->setCursorPosition(1);
+        const QString antes = monto->text();
+        c.escribe();
+        EXPECT_EQ(monto->text(), c.queda);
+        EXPECT_TRUE(otra->hasFocus());
+        EXPECT_EQ(monto->Limite(), 13);
+        if (monto->text() == antes)
+            EXPECT_EQ(monto->cursorPosition(), 1);
+    }
 }
 
 } // namespace

@@ -261,6 +261,7 @@ TEST_F(CajaFiltradaTest, ACommitsRangeIsTakenAsAPlainBoxTakesItAndARefusalChange
         // taken (a key the mask refuses frees the places it replaces, as a
         // key over a selection does there)
         {"date",   "01021960",   6, 0, "x",  0, 4,  "01/02/____", 6, 0, "01/02/7___"},
+        {"date",   "01021960",   6, 2, "%",  0, 0,  "01/02/__60", 6, 0, "01/02/7_60"},
         {"digits", "1234",       2, 0, "7", -2, 2,  "734",        1, 0, "7734"},
         {"digits", "123456",     1, 2, "7",  0, 1,  "1756",       2, 0, "17756"},
         {"digits", "123456",     1, 2, "7", -1, 1,  "7456",       1, 0, "77456"},
@@ -976,6 +977,44 @@ TEST_F(CajaFiltradaTest, UndoAndRedoLeaveAStateTheBoxShowedAndNothingNoKeyTyped)
         }
         delete caja;
     }
+}
+
+// Undo gives back the selection a deletion took, by key and by menu, as a
+// plain box does; a box that dropped it passed every check above.
+TEST_F(CajaFiltradaTest, UndoGivesBackTheSelectionADeletionTook)
+{
+    struct Clase
+    {
+        const char *nombre;
+        std::function<QLineEdit *()> crea;
+        QList<Paso> deshacer; // (a plain box's menu names its items its own way)
+    };
+    const QList<Clase> cajas{
+        {"plain", [] { return new QLineEdit; }, {Paso::Deshacer}},
+        {"digits",
+         [] { return new campos::CajaFiltrada(campos::FiltroDigitos(), false); },
+         {Paso::Deshacer, Paso::MenuDeshacer}},
+        {"name",
+         [] { return new campos::CajaFiltrada(campos::FiltroNombre(true), true); },
+         {Paso::Deshacer, Paso::MenuDeshacer}},
+    };
+    for (const Clase &c : cajas)
+        for (const Paso deshacer : c.deshacer) {
+            SCOPED_TRACE(std::string(c.nombre)
+                         + (deshacer == Paso::Deshacer ? ", Ctrl+Z" : ", menu"));
+            QLineEdit *caja = Pon(c.crea());
+            if (auto *filtrada = qobject_cast<campos::CajaFiltrada *>(caja))
+                filtrada->FijaGuarda(campos::SinGuarda);
+            QTest::keyClicks(caja, "1234");
+            caja->setSelection(1, 2);
+            QTest::keyClick(caja, Qt::Key_Delete);
+            ASSERT_EQ(caja->text(), QStringLiteral("14"));
+            DaPaso(caja, deshacer, QChar());
+            EXPECT_EQ(caja->text(), QStringLiteral("1234"));
+            EXPECT_EQ(caja->selectedText(), QStringLiteral("23"));
+            EXPECT_EQ(caja->selectionStart(), 1);
+            delete caja;
+        }
 }
 
 // The history starts again wherever the program changes the text (a text it

@@ -6,6 +6,7 @@
 #include "platform/forms/Medidas.h"
 #include "platform/forms/MessageBoxPresenter.h"
 #include "tests/support/Recortes.h"
+#include "tests/support/TextoTalCual.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -83,10 +84,11 @@ TEST(Titulos, AMessageBoxIsAsWideAsItsTitle)
 // A message as long as the screen or wider than it ran its box off the
 // screen and its Aceptar with it: such a box shows its text in a part that
 // scrolls, and stays a message box on the screen with its buttons; a message
-// that fits shows as it always did.
+// that fits shows as it always did.  Either way the text shows as it stands:
+// a payer named <B>X</B> shows with its tags, not as a bold X.
 TEST(Mensajes, ATextLargerThanTheScreenScrollsInABoxOnIt)
 {
-    QStringList lineas;
+    QStringList lineas{QStringLiteral("Pagador <B>X</B>")};
     for (int i = 1; i <= 150; ++i)
         lineas << QStringLiteral("Renglón %1 de un mensaje largo").arg(i);
     struct Caso
@@ -97,7 +99,7 @@ TEST(Mensajes, ATextLargerThanTheScreenScrollsInABoxOnIt)
     };
     const QList<Caso> casos{
         {"alto", lineas.join('\n'), true},
-        {"ancho", QStringLiteral("C:\\") + QString(3000, QLatin1Char('W')), true},
+        {"ancho", QStringLiteral("C:\\<B>X</B>") + QString(3000, QLatin1Char('W')), true},
         {"corto", lineas.mid(0, 3).join('\n'), false},
     };
     for (const Caso &c : casos) {
@@ -117,12 +119,11 @@ TEST(Mensajes, ATextLargerThanTheScreenScrollsInABoxOnIt)
             EXPECT_EQ(caja->text(), c.texto);
             auto *area = caja->findChild<QScrollArea *>(QStringLiteral("AreaMensaje"));
             EXPECT_EQ(area && area->isVisible(), c.desplaza);
-            if (area) {
-                auto *texto = qobject_cast<QLabel *>(area->widget());
-                ASSERT_NE(texto, nullptr);
-                EXPECT_EQ(texto->text(), c.texto);
-                EXPECT_EQ(texto->textFormat(), Qt::PlainText);
-            }
+            auto *texto = area ? qobject_cast<QLabel *>(area->widget())
+                               : caja->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(texto, nullptr);
+            EXPECT_EQ(texto->text(), c.texto);
+            EXPECT_TRUE(prueba::MuestraTalCual(texto));
             aceptar->click();
         });
         EXPECT_EQ(presentador.present({c.texto, QStringLiteral("Mensaje")}), msg::Answer::Ok);

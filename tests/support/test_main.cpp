@@ -2,6 +2,7 @@
 // offscreen platform (or a real X server for the x11 tests).  F1 starts the
 // help viewer built beside the tests.
 #include "platform/database.h"
+#include "platform/forms/CajaAccesible.h"
 #include "platform/forms/SoloLectura.h"
 #include "platform/qtspanish.h"
 #include "platform/visorexterno.h"
@@ -15,8 +16,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installQtSpanish();
-    // As in the programs: no read-only box takes an input method's text.
+    // As in the programs: no read-only box takes an input method's text,
+    // and an assistive tool writes only under a box's rules.
     soloLectura::Instala();
+    accesible::Instala();
     db::setBusyTimeout(300);
     help::setViewerProgram(QStringLiteral(BUILD_DIR "/mirdal-ayuda"));
     ::testing::InitGoogleTest(&argc, argv);

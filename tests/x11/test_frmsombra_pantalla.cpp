@@ -10,6 +10,7 @@
 #include "tests/support/ArchivoDePrueba.h"
 #include "tests/support/EntornoDeclarante.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextoTalCual.h"
 #include "tests/support/VentanaModal.h"
 #include "tests/x11/GestorDeVentanas.h"
 #include "tests/x11/OtraPantalla.h"
@@ -81,8 +82,8 @@ struct Aviso
     QStringList mensajes; // the texts of the boxes, in order
     bool enPantalla = false;
     bool desplaza = false;
-    QString mostrado; // the text of the label that shows it
-    Qt::TextFormat formato = Qt::AutoText;
+    QString mostrado;     // the text of the label that shows it
+    bool talCual = false; // shown as it stands, tags and all
 };
 
 // The screens the warning is looked at on: the smallest the program is used
@@ -125,7 +126,7 @@ protected:
                                   : mb.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
                 if (texto) {
                     aviso.mostrado = texto->text();
-                    aviso.formato = texto->textFormat();
+                    aviso.talCual = prueba::MuestraTalCual(texto);
                 }
                 QDir().mkpath(BUILD_DIR "/screenshots");
                 mb.screen()->grabWindow(0).save(
@@ -202,7 +203,7 @@ TEST_P(PantallaAvisoImportacion, TheWarningOfTwelveRecordsInFiveFilesFitsTheScre
     EXPECT_TRUE(texto.contains(QStringLiteral(" <B>X</B>; 01/2006; 9999999.99\n")))
         << texto.toStdString();
     EXPECT_EQ(aviso.mostrado, texto);
-    EXPECT_EQ(aviso.formato, Qt::PlainText);
+    EXPECT_TRUE(aviso.talCual);
 }
 
 // Every file of the archive leaves out thousands of records the checks refuse,
