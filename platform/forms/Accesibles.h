@@ -28,6 +28,8 @@ protected:
     // text counts characters) with a NUL and then memory it never set.
     // Only the text up to the NUL is looked at.
     static QString Enviado(const QString &texto);
+    // A place a tool names: -2 stands for the cursor.
+    int EnCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 // The user could not change the box now: nothing is written into it.

@@ -221,7 +221,6 @@ private:
         *inicio = *fin = -1;
         return true;
     }
-    int EnCursor(int offset) const { return offset == -2 ? Caja()->cursorPosition() : offset; }
 };
 
 } // namespace

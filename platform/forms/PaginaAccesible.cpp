@@ -378,8 +378,6 @@ private:
         else
             Rica()->setTextCursor(c);
     }
-    // -2 stands for the cursor.
-    int EnCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
     // A place within the text.
     int Dentro(int posicion) const { return std::clamp(posicion, 0, characterCount()); }
     // A cursor over [inicio, fin) of the text.

@@ -10,7 +10,7 @@
 
 namespace prueba {
 
-inline bool MuestraTalCual(const QLabel *etiqueta)
+inline bool MuestraTalCual(QLabel *etiqueta)
 {
     const auto pinta = [etiqueta](Qt::TextFormat formato) {
         QLabel copia;
@@ -30,8 +30,7 @@ inline bool MuestraTalCual(const QLabel *etiqueta)
     };
     const QImage plana = pinta(Qt::PlainText);
     return plana != pinta(Qt::RichText)
-           && const_cast<QLabel *>(etiqueta)->grab().toImage().convertToFormat(QImage::Format_RGB32)
-                  == plana;
+           && etiqueta->grab().toImage().convertToFormat(QImage::Format_RGB32) == plana;
 }
 
 } // namespace prueba
