@@ -370,8 +370,12 @@ void CajaFiltrada::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     m_recienEntrada = true;
     // Back from a message box or another window: the box was never left.
-    if (!m_presencia.Entra())
-        return;
+    if (m_presencia.Entra())
+        Entrada();
+}
+
+void CajaFiltrada::Entrada()
+{
     if (alEntrar)
         alEntrar();
     AlEntrar();
@@ -379,15 +383,24 @@ void CajaFiltrada::focusInEvent(QFocusEvent *e)
         selectAll();
 }
 
+void CajaFiltrada::Salida()
+{
+    AlSalir();
+    if (alSalir)
+        alSalir();
+}
+
+CajaFiltrada::Forma CajaFiltrada::FormaAlEntrar() const
+{
+    return {inputMask().isEmpty() ? text() : displayText(), m_limite};
+}
+
 void CajaFiltrada::focusOutEvent(QFocusEvent *e)
 {
     m_recienEntrada = false;
     m_tragando = false;
-    if (m_presencia.Sale(this, e)) {
-        AlSalir();
-        if (alSalir)
-            alSalir();
-    }
+    if (m_presencia.Sale(this, e))
+        Salida();
     QLineEdit::focusOutEvent(e);
 }
 

@@ -27,13 +27,13 @@
 // the filter, which judges each one against the text typed before it, and
 // within the limit, where it stops.  An assistive tool's text (the
 // accessibility interface) is a paste over the range it names
-// (EscribeAsistido), taken in the form and within the limit the box has
-// while the user is in it, wherever the focus stands (an amount box's limit
-// is set as the user enters it).  What it takes goes in as one edit, so a
-// text of any size costs about what a plain text box's costs.  A box whose
-// text is stored in the return takes only characters of Windows-1252, the
-// code page the return's files and prints are written in.  An input
-// method's preedit changes nothing in the box.
+// (EscribeAsistido); into a box the user is not in, it is the user entering
+// the box, pasting and leaving it, with the focus left where it stands.
+// What it takes goes in as one edit, so a text of any size costs about what
+// a plain text box's costs.  A box whose text is stored in the return takes
+// only characters of Windows-1252, the code page the return's files and
+// prints are written in.  An input method's preedit changes nothing in the
+// box.
 //
 // Pasting: a box has its window's guard (Guarda), the roads on which it
 // empties the clipboard so that nothing is pasted: Shift+Insert, the
@@ -171,13 +171,17 @@ public:
     // selected and `texto` pasted over it, heard as the user's edit; an
     // empty text erases the range, where the box takes Delete.  A box that
     // takes no Delete loses no range to a text of which nothing arrives.
-    // Where the user is not in the box, the write goes in as it would where
-    // the user is: in the form and within the limit the box has then
-    // (FormaDeEntrada), the range standing among the same digits; the box
-    // then shows its text as it does once left (FormaDeSalida).  A write
-    // that changes nothing leaves the box, its cursor and selection as they
-    // were.  (The accessibility interface refuses a read-only or disabled
-    // box before it gets here.)
+    // Where the user is not in the box, the write is the user entering it,
+    // pasting and leaving it, no more and no less, with the focus left where
+    // it stands: the box's and its window's entering (an amount shows plain,
+    // within the limit its keys type to), the paste over the range standing
+    // among the same digits, then their leaving (the amount in its display
+    // form, a date that is not one emptied, whatever the window does as the
+    // user leaves the box).  What arrives is judged first, in the form the
+    // box has where the user is: a write that changes nothing there leaves
+    // the box, its form, cursor and selection as they were, and nothing of
+    // entering or leaving runs.  (The accessibility interface refuses a
+    // read-only or disabled box before it gets here.)
     void EscribeAsistido(int inicio, int fin, const QString &texto) override;
 
     // Empties the box, and its undo history starts again there, even when
@@ -186,6 +190,13 @@ public:
     // before the program emptied the box).  Vacia does it through a text
     // box's pointer.
     void clear();
+
+    // A text and the limit it is typed within.
+    struct Forma
+    {
+        QString texto;
+        int limite = 0;
+    };
 
     // The most characters typing reaches; 0: none of its own.  A new limit
     // starts the undo history again.
@@ -220,13 +231,11 @@ protected:
     // The box's own entering and leaving (formats, limits, selection).
     virtual void AlEntrar() {}
     virtual void AlSalir() {}
-    // A box whose text and limit change as the user enters and leaves it (an
-    // amount: plain and within the digits its keys type while the user is
-    // in it, in its display form once left) takes here the form of each,
-    // and nothing else of its entering and leaving.  A box of one form has
-    // nothing to do.
-    virtual void FormaDeEntrada() {}
-    virtual void FormaDeSalida() {}
+    // The text and the limit the box has once the user has entered it, as
+    // its entering (AlEntrar) sets them, worked out without touching the box:
+    // an amount plain, within the digits its keys type.  A box of one form
+    // has its text (a masked box its places) and limit as they stand.
+    virtual Forma FormaAlEntrar() const;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -263,12 +272,31 @@ private:
     // A text the user typed (a key's, an input method's commit): the window's
     // key handling first, then Enter, Backspace or the text by the one road.
     void Tecleado(int codigo, const QString &texto, QKeyEvent *e);
+    // The user's entering and leaving of the box: the window's and the
+    // box's own.
+    void Entrada();
+    void Salida();
     // The one road: types `texto` where the cursor is as the keys would, in
     // one edit.
     void Escribe(QStringView texto, Origen origen);
     void EscribeEnMascara(QStringView texto, Origen origen);
     // The text the keys would leave, typed over a copy of the box's text.
     class Tecleo;
+    // The keys of `texto` typed where `escrito` stands, up to `tope`
+    // characters, the filter judging each against the text typed so far.
+    void Teclear(Tecleo &t, QStringView texto, qsizetype tope) const;
+    // The most characters the box holds where its limit is `limite`.
+    qsizetype Tope(int limite) const;
+    // The keys of `texto` typed into `copia`, a masked box's copy, a filter
+    // judging each by `escrito`: the characters that changed something there
+    // (`hayLinea`: the text had a line to type).
+    QString TecleaEnMascara(QLineEdit &copia,
+                            QStringView texto,
+                            const Escritura &escrito,
+                            bool *hayLinea) const;
+    // What a paste of `texto` over [desde, hasta) leaves of the box's text
+    // in `forma` (a masked box's places), worked out away from the box.
+    QString Pegaria(const Forma &forma, int desde, int hasta, QStringView texto) const;
     // The character a key of `caracter` types where `escrito` stands; 0
     // when it types none.
     int TeclaDe(char32_t caracter, const Escritura &escrito) const;

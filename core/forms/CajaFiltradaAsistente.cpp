@@ -33,63 +33,50 @@ bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto, const CajaFiltrada::
 void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
 {
     // The range in the box's places (a mask's free places count).
-    const auto lugares = [this] { return inputMask().isEmpty() ? text() : displayText(); };
-    const QString mostrado = lugares();
+    const QString mostrado = inputMask().isEmpty() ? text() : displayText();
     int desde = std::clamp(std::min(inicio, fin), 0, int(mostrado.size()));
     int hasta = std::clamp(std::max(inicio, fin), 0, int(mostrado.size()));
+    // Where the user is not in the box, the write is judged in the form the
+    // box takes as the user enters it (an amount plain, within the digits
+    // its keys type), the range among the same digits; a range over the
+    // whole text stays over the whole.
+    const bool fuera = !m_presencia.Dentro();
+    const Forma forma = fuera ? FormaAlEntrar() : Forma{mostrado, m_limite};
+    if (forma.texto != mostrado) {
+        if (desde == 0 && hasta == mostrado.size()) {
+            hasta = int(forma.texto.size());
+        } else {
+            desde = montos::LugarEnOtraForma(mostrado, desde, forma.texto);
+            hasta = std::max(desde, montos::LugarEnOtraForma(mostrado, hasta, forma.texto));
+        }
+    }
     // A text of which the box's keys type nothing there types nothing at a
     // place; over a range it erases the range, as a paste of it does, but
     // in a box that takes no Delete.
     const bool nada = texto.isEmpty()
-                      || !LlegaAlgo(*this, texto, Escritura(mostrado, desde, hasta));
+                      || !LlegaAlgo(*this, texto, Escritura(forma.texto, desde, hasta));
     if (nada && (desde == hasta || !borraConSupr))
         return;
-    const QString original = text();
-    const int limite = m_limite;
-    const int cursor = cursorPosition();
-    const int seleccionInicio = selectionStart();
-    const int seleccionFin = selectionEnd();
-    // Where the user is not in the box, the box takes the form and the limit
-    // it has where the user is (an amount's limit is set as the user enters
-    // it, and its text shows plain), the range among the same digits; a
-    // range over the whole text stays over the whole.
-    const bool fuera = !m_presencia.Dentro();
-    if (fuera) {
-        FormaDeEntrada();
-        const QString enFoco = lugares();
-        if (desde == 0 && hasta == mostrado.size()) {
-            hasta = int(enFoco.size());
-        } else {
-            desde = montos::LugarEnOtraForma(mostrado, desde, enFoco);
-            hasta = std::max(desde, montos::LugarEnOtraForma(mostrado, hasta, enFoco));
-        }
-    }
-    const QString antes = displayText();
+    // Nothing arrives (a full box): nothing is touched.
+    if (Pegaria(forma, desde, hasta, texto) == forma.texto)
+        return;
+    if (fuera)
+        Entrada();
     // The range is selected, as the user selects it, and the text goes in as
-    // a paste over it.
-    // (A place on a mask's separator stays there: the mask places the text
-    // from it, as it places a commit.)
-    setSelection(desde, hasta - desde);
+    // a paste over it.  (A place on a mask's separator stays there: the mask
+    // places the text from it, as it places a commit.)
+    const int largo = int(inputMask().isEmpty() ? text().size() : displayText().size());
+    setSelection(std::min(desde, largo), std::min(hasta, largo) - std::min(desde, largo));
     if (texto.isEmpty()) {
         // An erasure, as Delete erases a selection: an edit of its own.
         del();
         SeparaDeshacer();
-        if (displayText() != antes)
-            Q_EMIT tecleada();
+        Q_EMIT tecleada();
     } else {
         Escribe(texto, Origen::Pegado);
     }
-    const bool cambia = displayText() != antes;
-    if (fuera && cambia) {
-        FormaDeSalida();
-    } else if (fuera) {
-        // Nothing arrived: the box stays as it was, limit and all.
-        FijaLimite(limite);
-        if (text() != original)
-            setText(original);
-    }
-    if (!cambia)
-        PonCursor(cursor, seleccionInicio, seleccionFin);
+    if (fuera)
+        Salida();
 }
 
 } // namespace campos

@@ -143,20 +143,16 @@ void CajaFiltrada::Pega(QClipboard::Mode modo)
     Escribe(cb ? cb->text(modo) : QString(), Origen::Pegado);
 }
 
-void CajaFiltrada::Escribe(QStringView texto, Origen origen)
+qsizetype CajaFiltrada::Tope(int limite) const
 {
-    if (!inputMask().isEmpty()) {
-        EscribeEnMascara(texto, origen);
-        return;
-    }
-    // What the keys would type, worked out over a copy of the text: each
-    // character through the filter, which judges it against the text typed
-    // so far (the amount's one decimal point, its decimals), until the limit
-    // stops the keys; what no key types is left out.
-    const bool pegado = origen == Origen::Pegado;
-    const QString antes = text();
-    const qsizetype tope = m_limite > 0 ? qMin<qsizetype>(m_limite, maxLength()) : maxLength();
-    Tecleo t(Escrito());
+    return limite > 0 ? qMin<qsizetype>(limite, maxLength()) : maxLength();
+}
+
+void CajaFiltrada::Teclear(Tecleo &t, QStringView texto, qsizetype tope) const
+{
+    // Each character through the filter, which judges it against the text
+    // typed so far (the amount's one decimal point, its decimals), until the
+    // limit stops the keys; what no key types is left out.
     texto::RecorreCompuesto(texto, [&](char32_t ch) {
         const qsizetype largo = t.LargoAlTeclear(provisional);
         if (largo >= tope || FinDeLinea(ch))
@@ -171,6 +167,19 @@ void CajaFiltrada::Escribe(QStringView texto, Origen origen)
             t.Escribe(tecla, provisional);
         return true;
     });
+}
+
+void CajaFiltrada::Escribe(QStringView texto, Origen origen)
+{
+    if (!inputMask().isEmpty()) {
+        EscribeEnMascara(texto, origen);
+        return;
+    }
+    // What the keys would type, worked out over a copy of the text.
+    const bool pegado = origen == Origen::Pegado;
+    const QString antes = text();
+    Tecleo t(Escrito());
+    Teclear(t, texto, Tope(m_limite));
     // Then one edit; a paste is a step of its own in the undo history, what
     // keys type joins the typing around it, as in a plain box.
     if (!t.Tecleado().isEmpty()) {
@@ -190,29 +199,24 @@ void CajaFiltrada::Escribe(QStringView texto, Origen origen)
         Q_EMIT tecleada();
 }
 
-void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
+QString CajaFiltrada::TecleaEnMascara(QLineEdit &copia,
+                                      QStringView texto,
+                                      const Escritura &escrito,
+                                      bool *hayLinea) const
 {
-    // The keys are typed into a copy of the box, where the mask places each
-    // one its own way; what changed something there then goes into the box
-    // as one edit, which the mask places alike.  A character that changed
+    // The mask places each key its own way.  A character that changed
     // nothing where the keys stand changes nothing there again: it is not
     // tried again until another one changes something, so a long text of
-    // characters the mask refuses costs one look-up each.  Once the cursor is
-    // past the last free place nothing more goes in.
-    const bool pegado = origen == Origen::Pegado;
-    QLineEdit copia;
-    CopiaMascara(&copia);
+    // characters the mask refuses costs one look-up each.  Once the cursor
+    // is past the last free place nothing more goes in.
     QString efectivos;
     QSet<char32_t> rechazados;
-    // A masked box's filter, where a window gives it one, judges a key by
-    // the text as it stood before them.
-    const Escritura escrito = Escrito();
-    bool hayLinea = false;
+    *hayLinea = false;
     texto::RecorreCompuesto(texto, [&](char32_t ch) {
         if (FinDeLinea(ch)
             || (!copia.hasSelectedText() && copia.cursorPosition() >= copia.maxLength()))
             return false;
-        hayLinea = true;
+        *hayLinea = true;
         const int k = TeclaDe(ch, escrito);
         if (k == 0 || rechazados.contains(char32_t(k)))
             return true;
@@ -232,6 +236,20 @@ void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
         }
         return true;
     });
+    return efectivos;
+}
+
+void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
+{
+    // The keys are typed into a copy of the box; what changed something
+    // there then goes into the box as one edit, which the mask places alike.
+    // A masked box's filter, where a window gives it one, judges a key by
+    // the text as it stood before them.
+    const bool pegado = origen == Origen::Pegado;
+    QLineEdit copia;
+    CopiaMascara(&copia);
+    bool hayLinea = false;
+    const QString efectivos = TecleaEnMascara(copia, texto, Escrito(), &hayLinea);
     const QString antes = displayText();
     if (!efectivos.isEmpty()) {
         if (pegado && !hasSelectedText())
@@ -260,6 +278,28 @@ void CajaFiltrada::EscribeEnMascara(QStringView texto, Origen origen)
     }
     if (pegado && displayText() != antes)
         Q_EMIT tecleada();
+}
+
+QString CajaFiltrada::Pegaria(const Forma &forma, int desde, int hasta, QStringView texto) const
+{
+    const Escritura escrito(forma.texto, desde, hasta);
+    if (!inputMask().isEmpty()) {
+        // A masked box has one form: its copy, the range selected.
+        QLineEdit copia;
+        CopiaMascara(&copia);
+        copia.setSelection(desde, hasta - desde);
+        // An erasure, or a paste of which nothing arrives, frees the range.
+        bool hayLinea = false;
+        if (TecleaEnMascara(copia, texto, escrito, &hayLinea).isEmpty()
+            && (hayLinea || texto.isEmpty()) && copia.hasSelectedText())
+            copia.del();
+        return copia.displayText();
+    }
+    Tecleo t(escrito);
+    Teclear(t, texto, Tope(forma.limite));
+    if (t.Tecleado().isEmpty())
+        return escrito.Resto(); // a paste of nothing still takes the range away
+    return t.antes + t.despues;
 }
 
 void CajaFiltrada::CopiaMascara(QLineEdit *copia) const

@@ -70,14 +70,15 @@ void CajaMonto::Muestra(const QString &monto)
 
 void CajaMonto::Entra()
 {
-    FormaDeEntrada();
+    const Forma enFoco = FormaAlEntrar();
+    FijaLimite(enFoco.limite);
+    Cambia(enFoco.texto);
     selectAll();
 }
 
-void CajaMonto::FormaDeEntrada()
+CajaFiltrada::Forma CajaMonto::FormaAlEntrar() const
 {
-    FijaLimite(formato.largo);
-    Cambia(formato.Enfocado(text()));
+    return {formato.Enfocado(text()), formato.largo};
 }
 
 void CajaMonto::Sale()

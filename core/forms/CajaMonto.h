@@ -49,9 +49,8 @@ public:
 protected:
     void AlEntrar() override { Entra(); }
     void AlSalir() override { Sale(); }
-    // The amount plain within its digits; in its display form.
-    void FormaDeEntrada() override;
-    void FormaDeSalida() override { Sale(); }
+    // The amount plain, within its digits.
+    Forma FormaAlEntrar() const override;
 
 private:
     void Cambia(const QString &texto);

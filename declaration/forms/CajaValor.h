@@ -29,11 +29,10 @@ public:
     virtual int CajaFiltra(const CajaValor *caja, int codigo) const = 0;
     virtual void CajaEntra(CajaValor *caja) = 0;
     virtual void CajaSale(CajaValor *caja) = 0;
-    // The box's text and limit as the user entering it (`enfocada`) or
-    // leaving it finds them, and nothing else of entering and leaving: what
-    // an assistive tool writes while the user is elsewhere goes in as typed
-    // where the user is.
-    virtual void CajaForma(CajaValor *caja, bool enfocada) = 0;
+    // The text and limit CajaEntra gives the box, worked out without
+    // touching it: what an assistive tool writes while the user is elsewhere
+    // is judged as typed where the user is.
+    virtual campos::CajaFiltrada::Forma CajaFormaAlEntrar(const CajaValor *caja) const = 0;
 };
 
 class CajaValor : public campos::CajaFiltrada
@@ -47,8 +46,7 @@ public:
 protected:
     void AlEntrar() override { m_manejador->CajaEntra(this); }
     void AlSalir() override { m_manejador->CajaSale(this); }
-    void FormaDeEntrada() override { m_manejador->CajaForma(this, true); }
-    void FormaDeSalida() override { m_manejador->CajaForma(this, false); }
+    Forma FormaAlEntrar() const override { return m_manejador->CajaFormaAlEntrar(this); }
 
 private:
     int m_casilla;

@@ -351,9 +351,10 @@ private:
     int CajaFiltra(const CajaValor *caja, int codigo) const override;
     void CajaEntra(CajaValor *caja) override;
     void CajaSale(CajaValor *caja) override;
-    void CajaForma(CajaValor *caja, bool enfocada) override;
-    // The limit and text a box takes as the user enters it, and as the user
-    // leaves it.
+    campos::CajaFiltrada::Forma CajaFormaAlEntrar(const CajaValor *caja) const override;
+    // The text and limit a box takes as the user enters it (worked out, and
+    // given), and as the user leaves it.
+    campos::CajaFiltrada::Forma FormaAlEntrar(int casilla) const;
     void FormaEnfocada(int casilla);
     void FormaMostrada(int casilla);
     void AbreAsistente(int casilla);

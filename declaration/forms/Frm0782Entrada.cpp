@@ -100,12 +100,9 @@ void Frm0782::CajaSale(CajaValor *caja)
 {
     TxtValor_LostFocus(caja->casilla());
 }
-void Frm0782::CajaForma(CajaValor *caja, bool enfocada)
+campos::CajaFiltrada::Forma Frm0782::CajaFormaAlEntrar(const CajaValor *caja) const
 {
-    if (enfocada)
-        FormaEnfocada(caja->casilla());
-    else
-        FormaMostrada(caja->casilla());
+    return FormaAlEntrar(caja->casilla());
 }
 
 // ---------------------------------------------------------------------------
@@ -128,25 +125,35 @@ void Frm0782::TxtValor_GotFocus(int n)
         caja->selectAll();
 }
 
+campos::CajaFiltrada::Forma Frm0782::FormaAlEntrar(int n) const
+{
+    const CajaValor *caja = m_cajas.value(n);
+    if (!caja)
+        return {};
+    const bool habilitada = m_casillas.Habilitada(n);
+    const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
+    const montos::FormatoMonto &f = habilitada ? entrada::FormatoDe(grupo)
+                                               : entrada::FormatoDeshabilitada();
+    campos::CajaFiltrada::Forma forma{m_casillas.Texto(n), caja->Limite()};
+    if (!habilitada || !entrada::MantieneLongitud(n) || grupo == entrada::Grupo::Ruc
+        || grupo == entrada::Grupo::Indicador)
+        forma.limite = f.largo;
+    // Box 115 shows "0" while none of its lines holds an amount.
+    if (n == 115 && habilitada && Vale(525) + Vale(555) + Vale(526) + Vale(527) == 0)
+        forma.texto = QStringLiteral("0");
+    else
+        forma.texto = f.Enfocado(forma.texto);
+    return forma;
+}
+
 void Frm0782::FormaEnfocada(int n)
 {
     CajaValor *caja = m_cajas.value(n);
     if (!caja)
         return;
-    const bool habilitada = m_casillas.Habilitada(n);
-    const entrada::Grupo grupo = entrada::GrupoDeFoco(n);
-    const montos::FormatoMonto &f = habilitada ? entrada::FormatoDe(grupo)
-                                               : entrada::FormatoDeshabilitada();
-    if (!habilitada || !entrada::MantieneLongitud(n) || grupo == entrada::Grupo::Ruc
-        || grupo == entrada::Grupo::Indicador)
-        caja->FijaLimite(f.largo);
-    QString texto = m_casillas.Texto(n);
-    // Box 115 shows "0" while none of its lines holds an amount.
-    if (n == 115 && habilitada && Vale(525) + Vale(555) + Vale(526) + Vale(527) == 0)
-        texto = QStringLiteral("0");
-    else
-        texto = f.Enfocado(texto);
-    m_casillas.FijaTexto(n, texto);
+    const campos::CajaFiltrada::Forma forma = FormaAlEntrar(n);
+    caja->FijaLimite(forma.limite);
+    m_casillas.FijaTexto(n, forma.texto);
 }
 
 void Frm0782::TxtValor_LostFocus(int n)

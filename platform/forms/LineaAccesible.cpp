@@ -1,5 +1,6 @@
 #include "platform/forms/Accesibles.h"
 
+#include "platform/TrozosDeTexto.h"
 #include "platform/forms/EscrituraAsistida.h"
 
 #include <QFontMetrics>
@@ -120,33 +121,27 @@ public:
             return QString();
         return Lugares().mid(inicio, fin - inicio);
     }
-    // A password gives no words; -2 stands for the cursor.
+    // A password gives no pieces; -2 stands for the cursor.
     QString textBeforeOffset(int offset,
-                             QAccessible::TextBoundaryType limite,
+                             QAccessible::TextBoundaryType tipo,
                              int *inicio,
                              int *fin) const override
     {
-        if (Oculta(inicio, fin))
-            return QString();
-        return QAccessibleTextInterface::textBeforeOffset(EnCursor(offset), limite, inicio, fin);
+        return Pieza(Pregunta::Antes, offset, tipo, inicio, fin);
     }
     QString textAfterOffset(int offset,
-                            QAccessible::TextBoundaryType limite,
+                            QAccessible::TextBoundaryType tipo,
                             int *inicio,
                             int *fin) const override
     {
-        if (Oculta(inicio, fin))
-            return QString();
-        return QAccessibleTextInterface::textAfterOffset(EnCursor(offset), limite, inicio, fin);
+        return Pieza(Pregunta::Despues, offset, tipo, inicio, fin);
     }
     QString textAtOffset(int offset,
-                         QAccessible::TextBoundaryType limite,
+                         QAccessible::TextBoundaryType tipo,
                          int *inicio,
                          int *fin) const override
     {
-        if (Oculta(inicio, fin))
-            return QString();
-        return QAccessibleTextInterface::textAtOffset(EnCursor(offset), limite, inicio, fin);
+        return Pieza(Pregunta::En, offset, tipo, inicio, fin);
     }
 
     QRect characterRect(int offset) const override
@@ -186,18 +181,30 @@ public:
     }
     QString attributes(int offset, int *inicio, int *fin) const override
     {
-        // A line has no formats of its own.
-        *inicio = *fin = offset;
+        // A line has one format, with no attributes of its own: its one run
+        // is the whole text (the end, or -1, stands for the last character).
+        const int largo = characterCount();
+        offset = EnCursor(offset);
+        if (offset == -1)
+            offset = largo;
+        if (offset < 0 || offset > largo) {
+            *inicio = *fin = -1;
+            return QString();
+        }
+        *inicio = 0;
+        *fin = largo;
         return QString();
     }
 
 private:
-    QLineEdit *Caja() const { return static_cast<QLineEdit *>(widget()); }
+    // (The interface is made for a line edit, and lives no longer.)
+    QLineEdit *Caja() const { return static_cast<QLineEdit *>(object()); }
     // The text the offsets count in: the places the cursor moves over (a
     // mask's free places and separators too), as a write counts them.
     QString Lugares() const
     {
-        return Caja()->inputMask().isEmpty() ? Caja()->text() : Caja()->displayText();
+        const QLineEdit *caja = Caja();
+        return caja->inputMask().isEmpty() ? caja->text() : caja->displayText();
     }
 
     // The write is the box's to judge: refused where the box is read-only or
@@ -214,13 +221,37 @@ private:
         propia->EscribeAsistido(inicio, fin, texto);
         return true;
     }
-    bool Oculta(int *inicio, int *fin) const
+    // The piece a question of the reader asks, and its text.
+    enum class Pregunta { En, Antes, Despues };
+    QString Pieza(Pregunta pregunta,
+                  int offset,
+                  QAccessible::TextBoundaryType tipo,
+                  int *inicio,
+                  int *fin) const
     {
-        if (Caja()->echoMode() == QLineEdit::Normal)
-            return false;
-        *inicio = *fin = -1;
-        return true;
+        const QLineEdit *caja = Caja();
+        Trozo t;
+        if (caja->echoMode() == QLineEdit::Normal) {
+            // The box shows its text anew whenever it changes: while what it
+            // shows is the same, its places are the ones read last.
+            const QString vista = caja->displayText();
+            if (!vista.isSharedWith(m_vista)) {
+                m_vista = vista;
+                m_trozos.Lee(Lugares());
+            }
+            const int lugar = offset == -2 ? caja->cursorPosition() : offset;
+            t = pregunta == Pregunta::En      ? m_trozos.En(lugar, tipo)
+                : pregunta == Pregunta::Antes ? m_trozos.Antes(lugar, tipo)
+                                              : m_trozos.Despues(lugar, tipo);
+        }
+        *inicio = t.inicio;
+        *fin = t.fin;
+        return m_trozos.Texto(t);
     }
+
+    // The pieces of the text last read, and what the box showed then.
+    mutable TrozosDeTexto m_trozos;
+    mutable QString m_vista;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 // by it as it takes a paste.
 #include "tests/declarationforms/Frm0782Prueba.h"
 
+#include "core/forms/CajaMascara.h"
 #include "core/forms/FrmConsist.h"
 #include "core/forms/frmAcercade.h"
 #include "platform/forms/ValorBloqueado.h"
@@ -80,6 +81,23 @@ void LeeSusLugares(QAccessibleInterface *i)
         ASSERT_FALSE(r.isEmpty()) << k;
         EXPECT_EQ(t->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), k);
     }
+}
+
+// Puts the focus in `caja` as the user would, on the tab and sub-tab it
+// stands on.
+void Enfoca(Frm0782 &f, QWidget *caja)
+{
+    for (QTabWidget *pestanas : f.findChildren<QTabWidget *>())
+        for (int t = 0; t < pestanas->count(); ++t)
+            if (pestanas->widget(t)->isAncestorOf(caja)) {
+                const QSignalBlocker sinAvisos(pestanas);
+                pestanas->setCurrentIndex(t);
+            }
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    caja->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(caja->hasFocus());
 }
 
 TEST_F(Frm0782GrabacionTest, AReadOnlyOrLockedBoxTakesNothingFromAnAssistiveTool)
@@ -266,17 +284,7 @@ TEST_F(Frm0782GrabacionTest, AnAmountBoxWrittenWhileAnotherHasTheFocusKeepsItsKe
     ASSERT_FALSE(f->HayCambios());
     CajaValor *caja = f->TxtValor(105);
     CajaValor *otra = f->TxtValor(106);
-    auto *pestanas = Control<QTabWidget>(f.get(), "tab0795");
-    for (int t = 0; t < pestanas->count(); ++t)
-        if (pestanas->widget(t)->isAncestorOf(otra)) {
-            const QSignalBlocker sinAvisos(pestanas);
-            pestanas->setCurrentIndex(t);
-        }
-    f->activateWindow();
-    QApplication::setActiveWindow(f.get());
-    otra->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    ASSERT_TRUE(otra->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, otra));
     QAccessibleInterface *i = Interfaz(caja);
     ASSERT_TRUE(i);
     QAccessibleEditableTextInterface *e = i->editableTextInterface();
@@ -306,6 +314,80 @@ TEST_F(Frm0782GrabacionTest, AnAmountBoxWrittenWhileAnotherHasTheFocusKeepsItsKe
     EXPECT_TRUE(f->HayCambios());
     f->Cmdgeneral_Click(1); // Grabar
     EXPECT_EQ(FilasDet().value("105"), QStringLiteral("123456789012"));
+}
+
+// A write into a box the user is not in is the user entering the box,
+// pasting the text and leaving it, with the focus left where it stands.  The
+// spouse's birth date written 3l/12/1999x while the focus stood in box 814
+// showed 3_/12/1999, which its keys and Tab empty, and Grabar stored it.  A
+// digit written into a full box 105 switched it to its plain form and back,
+// and the return counted as changed though nothing went in.  A deduction
+// written that way is one the user left: the form remembers it.
+TEST_F(Frm0782GrabacionTest, AWriteIntoABoxTheUserIsNotInEndsAsTheUsersLeavingWould)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    auto *fecha = Control<campos::CajaMascara>(f.get(), "MkeFecNac");
+    CajaValor *apellido = f->TxtValor(814);
+    QAccessibleInterface *i = Interfaz(fecha);
+    ASSERT_TRUE(i);
+    const struct
+    {
+        const char *escrito;
+        const char *queda;
+        const char *grabada; // DET 234; none when null
+    } fechas[] = {
+        {"3l/12/1999x", "__/__/____", nullptr},
+        {"31/02/1990", "__/__/____", nullptr},
+        {"03/12/1999", "03/12/1999", "03/12/1999"},
+    };
+    for (const auto &c : fechas) {
+        SCOPED_TRACE(c.escrito);
+        // Typed by the user, then left.
+        fecha->FijaText(QString());
+        ASSERT_NO_FATAL_FAILURE(Enfoca(*f, fecha));
+        QTest::keyClicks(fecha, QString::fromLatin1(c.escrito));
+        ASSERT_NO_FATAL_FAILURE(Enfoca(*f, apellido));
+        EXPECT_EQ(fecha->Text(), QString::fromLatin1(c.queda));
+        // Written by the tool while the user is in 814.
+        fecha->FijaText(QString());
+        i->editableTextInterface()->insertText(0, QString::fromLatin1(c.escrito));
+        EXPECT_EQ(fecha->Text(), QString::fromLatin1(c.queda));
+        EXPECT_TRUE(apellido->hasFocus());
+        f->Cmdgeneral_Click(1); // Grabar
+        const QMap<QString, QString> det = FilasDet();
+        EXPECT_EQ(det.contains("234"), c.grabada != nullptr);
+        if (c.grabada)
+            EXPECT_EQ(det.value("234"), QString::fromLatin1(c.grabada));
+    }
+
+    // Box 105 full: a digit at either end goes nowhere, and nothing changes.
+    CajaValor *monto = f->TxtValor(105);
+    CajaValor *otra = f->TxtValor(106);
+    Escribe(*f, 105, QStringLiteral("123456789012"));
+    f->Cmdgeneral_Click(1); // Grabar
+    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, otra));
+    ASSERT_EQ(monto->text(), QStringLiteral("123,456,789,012"));
+    ASSERT_FALSE(f->HayCambios());
+    const int limite = monto->Limite();
+    QAccessibleEditableTextInterface *e = Interfaz(monto)->editableTextInterface();
+    e->insertText(0, QStringLiteral("5"));
+    e->insertText(15, QStringLiteral("5"));
+    EXPECT_EQ(monto->text(), QStringLiteral("123,456,789,012"));
+    EXPECT_EQ(monto->Limite(), limite);
+    EXPECT_FALSE(f->HayCambios());
+    EXPECT_TRUE(otra->hasFocus());
+
+    // A deduction: shown as left, and remembered as one the user left.
+    ASSERT_EQ(f->TxtValor(110)->text(), QStringLiteral("(300)"));
+    ASSERT_FALSE(f->DeduccionEditada);
+    Interfaz(f->TxtValor(110))->editableTextInterface()->insertText(4, QStringLiteral("1"));
+    EXPECT_EQ(f->TxtValor(110)->text(), QStringLiteral("(3,001)"));
+    EXPECT_TRUE(f->DeduccionEditada);
+    EXPECT_TRUE(otra->hasFocus());
+    f->Cmdgeneral_Click(1); // Grabar
+    EXPECT_EQ(FilasDet().value("110"), QStringLiteral("-3001"));
 }
 
 } // namespace

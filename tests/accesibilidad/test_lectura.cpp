@@ -1,8 +1,10 @@
 // What a screen reader reads of a box through the accessibility interface:
 // the word at, before and after a place (-2 stands for the cursor), in a
-// line and in a page, and the formats of a help page's runs.
-#include "core/forms/CajaFiltrada.h"
+// line and in a page; every piece a line is asked for, anywhere; and the
+// formats of a line's and a help page's runs.
+#include "core/forms/CajaMascara.h"
 #include "programs/mirdal-ayuda/forms/VisorAyuda.h"
+#include "tests/support/LimiteDeTiempo.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -75,6 +77,174 @@ TEST(LecturaAsistida, TheWordAtBeforeAndAfterAPlace)
             EXPECT_EQ(inicio, esperada.inicio);
             EXPECT_EQ(fin, esperada.fin);
         }
+    }
+}
+
+// A screen reader asks a line for the piece of every kind at, before and
+// after every place it may name.  The toolkit's own answers never came back
+// for the word or the sentence at a text's end, nor for the word at the
+// start of a text that starts with no word: Orca's word at the telephone's
+// end froze the form, and the open return was lost.  And the line read its
+// one format as a run of nothing, [offset, offset), so a reader that builds
+// the text from its runs read every box without its last character.  Each
+// question answers at once with a piece of the text (or -1, -1 for none),
+// and the runs read the whole text.  One row a text.
+struct TextoDeLinea
+{
+    const char *nombre;
+    const char *texto;
+    bool fecha; // a masked date box
+};
+
+void PrintTo(const TextoDeLinea &t, std::ostream *os)
+{
+    *os << '"' << t.texto << '"' << (t.fecha ? " in a date box" : "");
+}
+
+class LineaLeida : public ::testing::TestWithParam<TextoDeLinea>
+{};
+
+INSTANTIATE_TEST_SUITE_P(Textos,
+                         LineaLeida,
+                         ::testing::Values(TextoDeLinea{"Telephone", "5551234", false},
+                                           TextoDeLinea{"TwoWords", "HOLA MUNDO", false},
+                                           TextoDeLinea{"EmptyDate", "", true},
+                                           TextoDeLinea{"ParenthesisedAmount", "(1,500)", false},
+                                           TextoDeLinea{"Signs", "//", false},
+                                           TextoDeLinea{"ABlank", " ", false},
+                                           TextoDeLinea{"Empty", "", false}),
+                         [](const ::testing::TestParamInfo<TextoDeLinea> &i) {
+                             return std::string(i.param.nombre);
+                         });
+
+TEST_P(LineaLeida, EveryQuestionAnswersAtOnceWithAPieceOfItsText)
+{
+    const prueba::LimiteDeTiempo limite(std::chrono::seconds(10), "a line's answer");
+    const TextoDeLinea &c = GetParam();
+    const struct
+    {
+        const char *nombre;
+        QAccessible::TextBoundaryType tipo;
+    } tipos[] = {
+        {"character", QAccessible::CharBoundary},
+        {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary},
+        {"line", QAccessible::LineBoundary},
+        {"paragraph", QAccessible::ParagraphBoundary},
+    };
+    enum Lado { En, Antes, Despues };
+    campos::CajaMascara fecha(vb::kMascaraEntradaFecha);
+    campos::CajaFiltrada linea;
+    QLineEdit *caja = c.fecha ? static_cast<QLineEdit *>(&fecha) : &linea;
+    caja->setText(QString::fromLatin1(c.texto));
+    QAccessibleTextInterface *t = Lectura(caja);
+    ASSERT_TRUE(t);
+    const int n = t->characterCount();
+    const QString todo = t->text(0, n);
+    ASSERT_EQ(todo.size(), n);
+    // -2 with the cursor at the start, inside and at the end; then the
+    // places themselves, -1 and past the end.
+    QList<std::pair<int, int>> preguntas; // offset, cursor
+    for (const int cursor : {0, n / 2, n})
+        preguntas.append({-2, cursor});
+    for (const int lugar : {-1, 0, 1, n - 1, n, n + 1})
+        preguntas.append({lugar, n / 2});
+    for (const auto &[offset, donde] : preguntas) {
+        // (A mask's cursor does not stand on a separator.)
+        caja->setCursorPosition(donde);
+        const int cursor = t->cursorPosition();
+        ASSERT_EQ(cursor, caja->cursorPosition());
+        const int lugar = offset == -2 ? cursor : offset == -1 ? n : offset;
+        SCOPED_TRACE("offset " + std::to_string(offset) + ", cursor " + std::to_string(cursor));
+        for (const auto &k : tipos) {
+            for (const Lado lado : {En, Antes, Despues}) {
+                SCOPED_TRACE(std::string(k.nombre)
+                             + (lado == En      ? " at"
+                                : lado == Antes ? " before"
+                                                : " after"));
+                int inicio = -5, fin = -5;
+                const QString pieza = lado == En ? t->textAtOffset(offset, k.tipo, &inicio, &fin)
+                                      : lado == Antes
+                                          ? t->textBeforeOffset(offset, k.tipo, &inicio, &fin)
+                                          : t->textAfterOffset(offset, k.tipo, &inicio, &fin);
+                if (inicio == -1 && fin == -1) {
+                    EXPECT_TRUE(pieza.isEmpty());
+                    continue;
+                }
+                ASSERT_GE(inicio, 0);
+                ASSERT_LT(inicio, fin);
+                ASSERT_LE(fin, n);
+                EXPECT_EQ(pieza, todo.mid(inicio, fin - inicio));
+                // The piece at a place holds it (at the end, it ends
+                // there); the piece before ends where the place stands or
+                // before; the one after starts after it.
+                if (lado == En)
+                    EXPECT_TRUE((inicio <= lugar && lugar < fin) || (lugar == n && fin == n));
+                else if (lado == Antes)
+                    EXPECT_LE(fin, lugar);
+                else
+                    EXPECT_GT(inicio, lugar);
+            }
+        }
+        // One run, the whole text, holds every place inside it; the end
+        // stands for the last character.
+        int inicio = -5, fin = -5;
+        EXPECT_TRUE(t->attributes(offset, &inicio, &fin).isEmpty());
+        if (lugar >= 0 && lugar <= n) {
+            EXPECT_EQ(inicio, 0);
+            EXPECT_EQ(fin, n);
+        } else {
+            EXPECT_EQ(inicio, -1);
+            EXPECT_EQ(fin, -1);
+        }
+    }
+    // A reader that reads the text run by run reads all of it.
+    QString leido;
+    for (int p = 0; p < n;) {
+        int inicio = -1, fin = -1;
+        t->attributes(p, &inicio, &fin);
+        ASSERT_LT(p, fin);
+        leido += t->text(p, fin);
+        p = fin;
+    }
+    EXPECT_EQ(leido, todo);
+}
+
+// Where the toolkit's own line never answered, the line answers as the page
+// does: at the end, the last piece; at the start of a text that starts with
+// no word, the piece the text starts with.
+TEST(LecturaAsistida, ALinesPieceAtItsEndsIsTheFirstOrTheLast)
+{
+    const prueba::LimiteDeTiempo limite(std::chrono::seconds(10), "a line's answer");
+    const struct
+    {
+        const char *texto;
+        int offset;
+        QAccessible::TextBoundaryType tipo;
+        const char *pieza;
+        int inicio, fin;
+    } casos[] = {
+        {"5551234", 7, QAccessible::WordBoundary, "5551234", 0, 7},
+        {"HOLA MUNDO", 10, QAccessible::WordBoundary, "MUNDO", 5, 10},
+        {"HOLA MUNDO", -1, QAccessible::WordBoundary, "MUNDO", 5, 10},
+        {"HOLA MUNDO", 10, QAccessible::SentenceBoundary, "HOLA MUNDO", 0, 10},
+        {"HOLA MUNDO ", 11, QAccessible::WordBoundary, " ", 10, 11},
+        {"(1,500)", 0, QAccessible::WordBoundary, "(", 0, 1},
+        {"(1,500)", 3, QAccessible::WordBoundary, "1,500", 1, 6},
+        {"//", 0, QAccessible::WordBoundary, "//", 0, 2},
+        {" ", 0, QAccessible::WordBoundary, " ", 0, 1},
+        {"HOLA MUNDO", 10, QAccessible::CharBoundary, "", -1, -1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " at " + std::to_string(c.offset));
+        campos::CajaFiltrada caja;
+        caja.setText(QString::fromLatin1(c.texto));
+        QAccessibleTextInterface *t = Lectura(&caja);
+        ASSERT_TRUE(t);
+        int inicio = -5, fin = -5;
+        EXPECT_EQ(t->textAtOffset(c.offset, c.tipo, &inicio, &fin), QString::fromLatin1(c.pieza));
+        EXPECT_EQ(inicio, c.inicio);
+        EXPECT_EQ(fin, c.fin);
     }
 }
 

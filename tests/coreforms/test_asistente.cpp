@@ -275,7 +275,8 @@ TEST_F(Asistente, AWriteTakesTheTextUpToItsFirstNul)
 // many digits as it sent, in whatever form the box showed.  It goes in now as
 // typed where the user is, among the same digits, and the box shows the
 // amount as it does once left; a write of which nothing arrives leaves the
-// box as it was.
+// box as it was (a digit written into a full box switched it to its plain
+// form and back, and its window heard two changes).
 TEST_F(Asistente, AnAmountBoxTheUserIsNotInTakesWhatItsKeysTypeThere)
 {
     auto *monto = Pon(new campos::CajaMonto(nullptr, false));
@@ -311,6 +312,7 @@ TEST_F(Asistente, AnAmountBoxTheUserIsNotInTakesWhatItsKeysTypeThere)
          [&] { e->insertText(0, muchos); },
          "1,234,561,234.50"},
         {"letters", "1234.5", [&] { e->insertText(0, "AB"); }, "1,234.50"},
+        {"into a full box", "1234567890.12", [&] { e->insertText(0, "9"); }, "1,234,567,890.12"},
         {"an erasure", "1234.5", [&] { e->deleteText(0, 2); }, "234.50"},
     };
     for (const Caso &c : casos) {
@@ -318,12 +320,16 @@ TEST_F(Asistente, AnAmountBoxTheUserIsNotInTakesWhatItsKeysTypeThere)
         monto->Muestra(c.monto);
         monto->setCursorPosition(1);
         const QString antes = monto->text();
+        QSignalSpy cambios(monto, &QLineEdit::textChanged);
         c.escribe();
         EXPECT_EQ(monto->text(), c.queda);
         EXPECT_TRUE(otra->hasFocus());
         EXPECT_EQ(monto->Limite(), 13);
-        if (monto->text() == antes)
+        // Nothing arrived: the box was not touched, not even for a while.
+        if (monto->text() == antes) {
             EXPECT_EQ(monto->cursorPosition(), 1);
+            EXPECT_TRUE(cambios.isEmpty());
+        }
     }
 }
 

@@ -34,19 +34,23 @@ public:
     {
         return (codigo >= '0' && codigo <= '9') || codigo == 8 ? codigo : 0;
     }
-    void CajaEntra(CajaValor *caja) override { CajaForma(caja, true); }
-    void CajaSale(CajaValor *caja) override { CajaForma(caja, false); }
-    void CajaForma(CajaValor *caja, bool enfocada) override
+    void CajaEntra(CajaValor *caja) override
+    {
+        const campos::CajaFiltrada::Forma enFoco = CajaFormaAlEntrar(caja);
+        caja->FijaLimite(enFoco.limite);
+        caja->setText(enFoco.texto);
+    }
+    void CajaSale(CajaValor *caja) override
     {
         const montos::FormatoMonto &f = FormatoDe(caja);
-        if (enfocada) {
-            caja->FijaLimite(f.largo);
-            caja->setText(f.Enfocado(caja->text()));
-            return;
-        }
         if (f.largoFuera > 0)
             caja->FijaLimite(f.largoFuera);
         caja->setText(f.Mostrado(caja->text()));
+    }
+    campos::CajaFiltrada::Forma CajaFormaAlEntrar(const CajaValor *caja) const override
+    {
+        const montos::FormatoMonto &f = FormatoDe(caja);
+        return {f.Enfocado(caja->text()), f.largo};
     }
 
 private:
