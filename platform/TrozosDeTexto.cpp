@@ -33,7 +33,11 @@ QString TrozosDeTexto::Texto(Trozo trozo)
 
 int TrozosDeTexto::Halla(QAccessible::TextBoundaryType tipo)
 {
-    const int k = std::clamp(int(tipo), 0, kTipos - 1);
+    // A kind no reader names (a number off the bus) has no pieces but the
+    // whole text.
+    if (int(tipo) < 0 || int(tipo) >= kTipos)
+        tipo = QAccessible::NoBoundary;
+    const int k = int(tipo);
     if (m_hallados[k])
         return k;
     m_hallados[k] = true;

@@ -246,6 +246,19 @@ TEST(LecturaAsistida, ALinesPieceAtItsEndsIsTheFirstOrTheLast)
         EXPECT_EQ(inicio, c.inicio);
         EXPECT_EQ(fin, c.fin);
     }
+
+    // A kind no reader names (a number off the bus) reads as the whole text,
+    // and the kinds asked after it read as their own.
+    campos::CajaFiltrada caja;
+    caja.setText(QStringLiteral("HOLA"));
+    QAccessibleTextInterface *t = Lectura(&caja);
+    ASSERT_TRUE(t);
+    int inicio = -5, fin = -5;
+    for (const int tipo : {-1, 99})
+        EXPECT_EQ(t->textAtOffset(1, QAccessible::TextBoundaryType(tipo), &inicio, &fin),
+                  QStringLiteral("HOLA"));
+    EXPECT_EQ(t->textAtOffset(1, QAccessible::CharBoundary, &inicio, &fin), QStringLiteral("O"));
+    EXPECT_EQ(t->textAtOffset(1, QAccessible::NoBoundary, &inicio, &fin), QStringLiteral("HOLA"));
 }
 
 // A help page's runs read with their own formats: a bold run bold, an
