@@ -1,11 +1,14 @@
 #pragma once
 // The figures every benchmark reports: the median of its rounds and the
-// milliseconds a timer has run.
+// milliseconds a timer has run; and how a benchmark starts: its windows, and
+// its rounds.
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstdlib>
 
 inline double mediana(QList<double> v)
 {
@@ -32,4 +35,18 @@ double MedianaDeVueltas(int vueltas, Prepara prepara, Mide mide)
         tiempos << ms(reloj);
     }
     return mediana(tiempos);
+}
+
+// Without a display (and no platform named), the windows go offscreen.
+inline void SinPantalla()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The rounds the command line's first argument asks for (one at least), or
+// `porDefecto`.
+inline int Vueltas(int argc, char **argv, int porDefecto)
+{
+    return argc > 1 ? std::max(1, std::atoi(argv[1])) : porDefecto;
 }

@@ -2,6 +2,7 @@
 // (504 to 506, 113, 514, 518, 513, 528, 515, the tax, the balance, 146): a
 // nine-digit amount typed a thousand times through key events on the real
 // form, timing every keystroke with the repaint that follows it.  Target: a median under 2 ms per keystroke.
+#include "bench/Medicion.h"
 #include "core/Globales.h"
 #include "declaration/forms/Frm0782.h"
 #include "tests/support/Controles.h"
@@ -34,8 +35,7 @@ double percentil(QList<double> v, double p)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    SinPantalla();
     QApplication app(argc, argv);
     TestEnvironment t;
     if (!t.ok() || !t.connect() || !t.install()) {
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     caja->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
 
-    const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+    const int vueltas = Vueltas(argc, argv, 1000);
     // clang-format off
     const Qt::Key digitos[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                                Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};

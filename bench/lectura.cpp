@@ -76,11 +76,10 @@ Oido Recorre(const QString &texto)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    SinPantalla();
     QApplication app(argc, argv);
     accesible::Instala();
-    const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
+    const int vueltas = Vueltas(argc, argv, 31);
 
     campos::CajaFiltrada caja;
     caja.show();

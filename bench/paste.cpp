@@ -101,10 +101,9 @@ double Mide(QLineEdit *caja, int vueltas)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    SinPantalla();
     QApplication app(argc, argv);
-    const int vueltas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int vueltas = Vueltas(argc, argv, 5);
 
     QWidget ventana;
     auto *capa = new QVBoxLayout(&ventana);

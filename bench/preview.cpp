@@ -156,7 +156,7 @@ int main(int argc, char **argv)
         std::printf("reading alone: %.1f ms\n", reloj.nsecsElapsed() / 5e6);
     }
 
-    const int vueltas = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    const int vueltas = Vueltas(argc, argv, 15);
     QList<double> previa, desnuda;
     // The size the preview opens at: the bare program's dialog takes it.
     QSize tamano;
