@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Textos,
 
 TEST_P(LineaLeida, EveryQuestionAnswersAtOnceWithAPieceOfItsText)
 {
-    const prueba::LimiteDeTiempo limite(std::chrono::seconds(10), "a line's answer");
+    const prueba::LimiteDeTiempo limite(std::chrono::seconds(5), "a line's answer");
     const TextoDeLinea &c = GetParam();
     const struct
     {
@@ -215,7 +215,7 @@ TEST_P(LineaLeida, EveryQuestionAnswersAtOnceWithAPieceOfItsText)
 // no word, the piece the text starts with.
 TEST(LecturaAsistida, ALinesPieceAtItsEndsIsTheFirstOrTheLast)
 {
-    const prueba::LimiteDeTiempo limite(std::chrono::seconds(10), "a line's answer");
+    const prueba::LimiteDeTiempo limite(std::chrono::seconds(5), "a line's answer");
     const struct
     {
         const char *texto;
