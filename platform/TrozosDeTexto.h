@@ -51,12 +51,12 @@ public:
     Trozo Despues(int lugar, QAccessible::TextBoundaryType tipo);
 
 private:
-    // The places of a kind: those after the text's start where a piece of
-    // the kind starts or ends, in order; its end among them where a piece of
-    // the kind that is an item (a word, not the blank after it) ends there.
-    // The text's start and end bound its first and last pieces in any case.
-    // The places of the kind, found now if they were not yet: the kind's
-    // index into the arrays below.
+    // The places of a kind are those after the text's start where a piece
+    // of the kind starts or ends, in order; its end among them where a piece
+    // of the kind that is an item (a word, not the blank after it) ends
+    // there.  The text's start and end bound its first and last pieces in
+    // any case.  Halla finds them if they were not found yet, and gives the
+    // kind's index into the arrays below.
     int Halla(QAccessible::TextBoundaryType tipo);
     int Largo() const { return int(m_texto.size()); }
     // How many places of kind `k` stand at or before `lugar`.  A reader

@@ -392,7 +392,7 @@ void CajaFiltrada::Salida()
 
 CajaFiltrada::Forma CajaFiltrada::FormaAlEntrar() const
 {
-    return {inputMask().isEmpty() ? text() : displayText(), m_limite};
+    return {accesible::Lugares(*this), m_limite};
 }
 
 void CajaFiltrada::focusOutEvent(QFocusEvent *e)

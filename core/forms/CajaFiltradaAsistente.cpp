@@ -33,7 +33,7 @@ bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto, const CajaFiltrada::
 void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
 {
     // The range in the box's places (a mask's free places count).
-    const QString mostrado = inputMask().isEmpty() ? text() : displayText();
+    const QString mostrado = accesible::Lugares(*this);
     int desde = std::clamp(std::min(inicio, fin), 0, int(mostrado.size()));
     int hasta = std::clamp(std::max(inicio, fin), 0, int(mostrado.size()));
     // Where the user is not in the box, the write is judged in the form the
@@ -65,7 +65,7 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
     // The range is selected, as the user selects it, and the text goes in as
     // a paste over it.  (A place on a mask's separator stays there: the mask
     // places the text from it, as it places a commit.)
-    const int largo = int(inputMask().isEmpty() ? text().size() : displayText().size());
+    const int largo = int(accesible::Lugares(*this).size());
     setSelection(std::min(desde, largo), std::min(hasta, largo) - std::min(desde, largo));
     if (texto.isEmpty()) {
         // An erasure, as Delete erases a selection: an edit of its own.

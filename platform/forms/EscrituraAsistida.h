@@ -5,15 +5,23 @@
 // accessibility interface goes that road, not around it (see
 // CajaAccesible.h).
 
-class QString;
+#include <QLineEdit>
+#include <QString>
 
 namespace accesible {
+
+// The text of a line in the places an assistive tool's offsets count: the
+// places the cursor moves over (a mask's free places and separators too).
+inline QString Lugares(const QLineEdit &caja)
+{
+    return caja.inputMask().isEmpty() ? caja.text() : caja.displayText();
+}
 
 class EscrituraAsistida
 {
 public:
     virtual ~EscrituraAsistida() = default;
-    // Replaces the range [inicio, fin) of the text (a place for the cursor
+    // Replaces the range [inicio, fin) of its places (a place for the cursor
     // when they are equal) with `texto`, as the box takes what an assistive
     // tool writes.  The tool has already been refused where the box is
     // read-only or disabled.

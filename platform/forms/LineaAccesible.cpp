@@ -199,13 +199,8 @@ public:
 private:
     // (The interface is made for a line edit, and lives no longer.)
     QLineEdit *Caja() const { return static_cast<QLineEdit *>(object()); }
-    // The text the offsets count in: the places the cursor moves over (a
-    // mask's free places and separators too), as a write counts them.
-    QString Lugares() const
-    {
-        const QLineEdit *caja = Caja();
-        return caja->inputMask().isEmpty() ? caja->text() : caja->displayText();
-    }
+    // The text the offsets count in, as a write counts them.
+    QString Lugares() const { return accesible::Lugares(*Caja()); }
 
     // The write is the box's to judge: refused where the box is read-only or
     // disabled now, taken by the box's own road where it has one.  False: a
@@ -239,7 +234,7 @@ private:
                 m_vista = vista;
                 m_trozos.Lee(Lugares());
             }
-            const int lugar = offset == -2 ? caja->cursorPosition() : offset;
+            const int lugar = EnCursor(offset);
             t = pregunta == Pregunta::En      ? m_trozos.En(lugar, tipo)
                 : pregunta == Pregunta::Antes ? m_trozos.Antes(lugar, tipo)
                                               : m_trozos.Despues(lugar, tipo);
