@@ -169,8 +169,10 @@ public:
     // What an assistive tool writes over [inicio, fin) (a range given either
     // way round; an end past the text reaches its end): the range is
     // selected and `texto` pasted over it, heard as the user's edit; an
-    // empty text erases the range, where the box takes Delete.  A box that
-    // takes no Delete loses no range to a text of which nothing arrives.
+    // empty text erases the range, where the box takes Delete.  A text of
+    // which the box's keys type nothing there changes nothing, over a range
+    // as at a place (a tool's text is not the user's paste, which still
+    // takes the selection away).
     // Where the user is not in the box, the write is the user entering it,
     // pasting and leaving it, no more and no less, with the focus left where
     // it stands: the box's and its window's entering (an amount shows plain,
@@ -294,8 +296,10 @@ private:
                             QStringView texto,
                             const Escritura &escrito,
                             bool *hayLinea) const;
-    // What a paste of `texto` over [desde, hasta) leaves of the box's text
-    // in `forma` (a masked box's places), worked out away from the box.
+    // What a write of `texto` over [desde, hasta) leaves of the box's text
+    // in `forma` (a masked box's places), worked out away from the box: the
+    // paste of it where its keys type something there, the text as it is
+    // where they type nothing, the range erased where `texto` is empty.
     QString Pegaria(const Forma &forma, int desde, int hasta, QStringView texto) const;
     // The character a key of `caracter` types where `escrito` stands; 0
     // when it types none.

@@ -3,32 +3,11 @@
 // box's one road, as a paste over the range the tool names.
 #include "core/forms/CajaFiltrada.h"
 
-#include "core/Composicion.h"
 #include "core/FormatoMonto.h"
-#include "core/forms/CodigoTecla.h"
 
 #include <algorithm>
 
 namespace campos {
-
-namespace {
-
-// A paste of `texto` where `escrito` stands would type a character there:
-// one of its first line that a key types in that place.
-bool LlegaAlgo(const CajaFiltrada &caja, QStringView texto, const CajaFiltrada::Escritura &escrito)
-{
-    bool llega = false;
-    texto::RecorreCompuesto(texto, [&](char32_t c) {
-        if (c == U'\r' || c == U'\n')
-            return false;
-        llega = EsCaracterTecleable(c)
-                && EsCaracterTecleable(char32_t(caja.Tecla(int(c), escrito)));
-        return !llega;
-    });
-    return llega;
-}
-
-} // namespace
 
 void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
 {
@@ -50,14 +29,12 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
             hasta = std::max(desde, montos::LugarEnOtraForma(mostrado, hasta, forma.texto));
         }
     }
-    // A text of which the box's keys type nothing there types nothing at a
-    // place; over a range it erases the range, as a paste of it does, but
-    // in a box that takes no Delete.
-    const bool nada = texto.isEmpty()
-                      || !LlegaAlgo(*this, texto, Escritura(forma.texto, desde, hasta));
-    if (nada && (desde == hasta || !borraConSupr))
+    // An erasure erases a range, where the box takes Delete.
+    if (texto.isEmpty() && (desde == hasta || !borraConSupr))
         return;
-    // Nothing arrives (a full box): nothing is touched.
+    // A text of which the box's keys type nothing there (letters in an
+    // amount, a digit in a full box), or that leaves the text as it is,
+    // touches nothing.
     if (Pegaria(forma, desde, hasta, texto) == forma.texto)
         return;
     if (fuera)

@@ -284,21 +284,29 @@ QString CajaFiltrada::Pegaria(const Forma &forma, int desde, int hasta, QStringV
 {
     const Escritura escrito(forma.texto, desde, hasta);
     if (!inputMask().isEmpty()) {
-        // A masked box has one form: its copy, the range selected.
+        // A masked box has one form: its copy, the range selected.  (A
+        // character the mask refuses still takes a selection away: whether
+        // the keys type anything is judged where the range starts.)
         QLineEdit copia;
+        bool hayLinea = false;
+        if (!texto.isEmpty()) {
+            CopiaMascara(&copia);
+            copia.setSelection(desde, 0);
+            if (TecleaEnMascara(copia, texto, escrito, &hayLinea).isEmpty())
+                return forma.texto;
+        }
         CopiaMascara(&copia);
         copia.setSelection(desde, hasta - desde);
-        // An erasure, or a paste of which nothing arrives, frees the range.
-        bool hayLinea = false;
-        if (TecleaEnMascara(copia, texto, escrito, &hayLinea).isEmpty()
-            && (hayLinea || texto.isEmpty()) && copia.hasSelectedText())
-            copia.del();
+        if (TecleaEnMascara(copia, texto, escrito, &hayLinea).isEmpty() && copia.hasSelectedText())
+            copia.del(); // an erasure frees the range
         return copia.displayText();
     }
+    if (texto.isEmpty())
+        return escrito.Resto();
     Tecleo t(escrito);
     Teclear(t, texto, Tope(forma.limite));
     if (t.Tecleado().isEmpty())
-        return escrito.Resto(); // a paste of nothing still takes the range away
+        return forma.texto;
     return t.antes + t.despues;
 }
 

@@ -83,23 +83,6 @@ void LeeSusLugares(QAccessibleInterface *i)
     }
 }
 
-// Puts the focus in `caja` as the user would, on the tab and sub-tab it
-// stands on.
-void Enfoca(Frm0782 &f, QWidget *caja)
-{
-    for (QTabWidget *pestanas : f.findChildren<QTabWidget *>())
-        for (int t = 0; t < pestanas->count(); ++t)
-            if (pestanas->widget(t)->isAncestorOf(caja)) {
-                const QSignalBlocker sinAvisos(pestanas);
-                pestanas->setCurrentIndex(t);
-            }
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    caja->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    ASSERT_TRUE(caja->hasFocus());
-}
-
 TEST_F(Frm0782GrabacionTest, AReadOnlyOrLockedBoxTakesNothingFromAnAssistiveTool)
 {
     auto f = Abre(1);
@@ -224,10 +207,82 @@ TEST_F(Frm0782GrabacionTest, TheTelephoneTakesFromAnAssistiveToolOnlyWhatItsKeys
         bloqueo::Fija(telefono, false);
         telefono->setReadOnly(false);
     }
+    // A text that brings a digit is a paste of it; an empty one erases.
+    i->setText(QAccessible::Value, QStringLiteral("5a5"));
+    EXPECT_EQ(telefono->text(), QStringLiteral("55"));
+    i->setText(QAccessible::Value, QString());
+    EXPECT_EQ(telefono->text(), QString());
     i->editableTextInterface()->replaceText(0, 7, ajeno);
     EXPECT_EQ(telefono->text(), QStringLiteral("1111111"));
     f->Cmdgeneral_Click(1); // Grabar
     EXPECT_EQ(FilasDet().value("028"), QStringLiteral("1111111"));
+}
+
+// A write of which a box's keys type nothing changes nothing, over a range as
+// at a place, whether the user is in the box or not.  Letters written as the
+// telephone's text while the user was in the spouse's RUC emptied it, and so
+// did letters over a full box 105 while the user was in 106: Salir then asked
+// to save, and Grabar would have stored the loss.
+TEST_F(Frm0782GrabacionTest, AToolsWriteOfWhichABoxTakesNothingChangesNothing)
+{
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    auto *telefono = Control<campos::CajaFiltrada>(f.get(), "TxtTelefono");
+    telefono->setText(QStringLiteral("1111111"));
+    Escribe(*f, 105, QStringLiteral("999999999999"));
+    f->Cmdgeneral_Click(1); // Grabar: a saved return
+    ASSERT_FALSE(f->HayCambios());
+    CajaValor *monto = f->TxtValor(105);
+    const QList<std::pair<const char *, std::function<void(QAccessibleInterface *)>>> escrituras{
+        {"setText", [](QAccessibleInterface *i) { i->setText(QAccessible::Value, "abc"); }},
+        {"replaceText over the whole",
+         [](QAccessibleInterface *i) {
+             i->editableTextInterface()->replaceText(0,
+                                                     i->textInterface()->characterCount(),
+                                                     QStringLiteral("xyz"));
+         }},
+        {"replaceText over a part",
+         [](QAccessibleInterface *i) {
+             i->editableTextInterface()->replaceText(1, 3, QStringLiteral("%-"));
+         }},
+        {"insertText",
+         [](QAccessibleInterface *i) { i->editableTextInterface()->insertText(1, "a"); }},
+        {"a second line", [](QAccessibleInterface *i) { i->setText(QAccessible::Value, "\n123"); }},
+    };
+    const struct
+    {
+        QLineEdit *caja, *foco;
+    } cajas[] = {
+        {telefono, Control<campos::CajaFiltrada>(f.get(), "txtRucConyugue")},
+        {monto, f->TxtValor(106)},
+        {telefono, telefono},
+        {monto, monto},
+    };
+    for (const auto &c : cajas) {
+        ASSERT_NO_FATAL_FAILURE(Enfoca(*f, c.foco));
+        const bool fuera = c.caja != c.foco;
+        const QString antes = c.caja->text();
+        QAccessibleInterface *i = Interfaz(c.caja);
+        ASSERT_TRUE(i);
+        for (const auto &[nombre, escribe] : escrituras) {
+            SCOPED_TRACE(c.caja->objectName().toStdString() + (fuera ? " from elsewhere, " : ", ")
+                         + nombre);
+            QSignalSpy cambiada(c.caja, &QLineEdit::textChanged);
+            escribe(i);
+            EXPECT_EQ(c.caja->text(), antes);
+            EXPECT_TRUE(cambiada.isEmpty());
+            EXPECT_TRUE(c.foco->hasFocus());
+            // (Entering an amount box and leaving it marks the return.)
+            if (fuera)
+                EXPECT_FALSE(f->HayCambios());
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, f->TxtValor(106)));
+    f->Cmdgeneral_Click(1); // Grabar
+    const QMap<QString, QString> det = FilasDet();
+    EXPECT_EQ(det.value("028"), QStringLiteral("1111111"));
+    EXPECT_EQ(det.value("105"), QStringLiteral("999999999999"));
 }
 
 // The toolkit's bridge hands an assistive tool's insert over padded out to

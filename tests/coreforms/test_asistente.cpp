@@ -72,10 +72,12 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
     // Letters, signs and markup beside digits; a letter and its combining
     // accent, a character outside the return's code page, a second decimal
     // point; a second line; signs alone, of which most boxes take nothing
-    // (over the whole text, that empties the box: undo brings the text back).
+    // (where the user's paste of them takes the range away, a tool's write
+    // of them leaves the box as it is).
     const QStringList textos{QStringLiteral("AB%<b>1111111"),
                              QString::fromUtf8("n\u0303\u03a9\u20ac7.5.5"),
                              QStringLiteral("9x\n8"),
+                             QStringLiteral("5a5"),
                              QStringLiteral("%<>")};
     const QList<Via> vias{
         {"insertText", 1, 1},
@@ -87,6 +89,7 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
     for (const Clase &clase : clases) {
         // The user is in the box (last to take the focus).
         campos::CajaFiltrada *gemela = Pon(clase.crea());
+        campos::CajaFiltrada *borrada = Pon(clase.crea());
         campos::CajaFiltrada *caja = Pon(clase.crea());
         gemela->FijaGuarda(campos::SinGuarda);
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(caja);
@@ -104,12 +107,19 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
                 const int desde = v.inicio < 0 ? largo : v.inicio;
                 const int hasta = v.fin < 0 ? largo : v.fin;
                 // The same range selected in the twin, pasted over (or
-                // erased as Delete erases it).
+                // erased as Delete erases it); and erased in another.
                 gemela->setSelection(desde, hasta - desde);
                 QApplication::clipboard()->setText(texto);
                 QTest::keyClick(gemela,
                                 v.borra ? Qt::Key_Delete : Qt::Key_Insert,
                                 v.borra ? Qt::NoModifier : Qt::ShiftModifier);
+                borrada->setText(clase.texto);
+                borrada->setSelection(desde, hasta - desde);
+                QTest::keyClick(borrada, Qt::Key_Delete);
+                // A paste of which nothing arrives only takes the range
+                // away: the tool's write of it leaves the text as it is.
+                const bool nada = !v.borra && desde != hasta
+                                  && gemela->displayText() == borrada->displayText();
 
                 QSignalSpy editada(caja, &QLineEdit::textEdited);
                 QSignalSpy tecleada(caja, &campos::CajaFiltrada::tecleada);
@@ -121,7 +131,7 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
                     i->editableTextInterface()->insertText(desde, texto);
                 else
                     i->editableTextInterface()->replaceText(desde, hasta, texto);
-                EXPECT_EQ(caja->displayText(), gemela->displayText());
+                EXPECT_EQ(caja->displayText(), nada ? antes : gemela->displayText());
                 EXPECT_TRUE(caja->ContenidoValido());
                 if (caja->displayText() == antes) {
                     // Nothing arrived: the cursor stays where it stood.
@@ -135,6 +145,7 @@ TEST_F(Asistente, WhatAnAssistiveToolWritesGoesInAsAPasteOfItWould)
                 EXPECT_EQ(caja->displayText(), antes);
             }
         delete gemela;
+        delete borrada;
         delete caja;
     }
 }

@@ -17,12 +17,14 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -262,6 +264,23 @@ protected:
             EXPECT_EQ(b.tablas.value(it.key()).join('\n').toStdString(),
                       it.value().join('\n').toStdString())
                 << it.key().toStdString();
+    }
+
+    // Puts the focus in `caja` as the user would, on the tab and sub-tab it
+    // stands on.
+    static void Enfoca(Frm0782 &f, QWidget *caja)
+    {
+        for (QTabWidget *pestanas : f.findChildren<QTabWidget *>())
+            for (int t = 0; t < pestanas->count(); ++t)
+                if (pestanas->widget(t)->isAncestorOf(caja)) {
+                    const QSignalBlocker sinAvisos(pestanas);
+                    pestanas->setCurrentIndex(t);
+                }
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        caja->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(caja->hasFocus());
     }
 
     static QMap<QString, QString> FilasDet()
