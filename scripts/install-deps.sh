@@ -7,6 +7,7 @@ packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev libxcb1-dev p
           fonts-dejavu-core fonts-liberation2 sqlite3
           qt6-translations-l10n  # Qt's own texts (a text box's edit menu) in Spanish
           openbox  # the tests that look at windows under a window manager
+          dbus at-spi2-core  # the tests of what a screen reader is told, on an accessibility bus
           libx11-data  # the compose tables by which a dead key types its accented letter
           cups-daemon printer-driver-cups-pdf cups-client)  # the print tests use a real CUPS queue
 missing=()

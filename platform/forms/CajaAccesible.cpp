@@ -1,6 +1,7 @@
 #include "platform/forms/CajaAccesible.h"
 
 #include "platform/forms/Accesibles.h"
+#include "platform/forms/AvisosAsistidos.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -58,6 +59,7 @@ void Instala()
     if (std::exchange(instalada, true))
         return;
     QAccessible::installFactory(&Fabrica);
+    InstalaAvisos();
 }
 
 } // namespace accesible
