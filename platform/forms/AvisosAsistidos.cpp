@@ -281,9 +281,4 @@ void InstalaAvisos()
         g_anterior = antes;
 }
 
-void DiAvisos()
-{
-    Reunion::La()->Dice();
-}
-
 } // namespace accesible

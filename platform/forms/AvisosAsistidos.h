@@ -8,8 +8,8 @@
 // while the action runs and told once it is done, before the next input is
 // taken:
 // - a line whose text differs from what it showed before the action tells
-//   it once, as its old text from the first place that differs replaced by
-//   the new;
+//   it once: the part of its old text from the first place that differs to
+//   the last, replaced by the new text's;
 // - a line whose text ends as it started tells nothing;
 // - only the line that has the focus once the action is done tells where
 //   its cursor or selection went;
@@ -19,8 +19,6 @@
 // Every other notice goes out as it comes.  None of this runs while no
 // assistive tool listens: the toolkit gives no notices then.
 
-class QAccessibleEvent;
-
 namespace accesible {
 
 // Puts the gathering in front of whatever handled the notices before it
@@ -28,9 +26,5 @@ namespace accesible {
 // meanwhile), which then gets what the gathering tells.  Nothing when it
 // stands in front already.
 void InstalaAvisos();
-
-// Tells now what was gathered (it is told by itself when the event loop
-// next runs, and before the next key, click or input method's text).
-void DiAvisos();
 
 } // namespace accesible
