@@ -1,7 +1,8 @@
 // What a screen reader reads of a box through the accessibility interface:
 // the word at, before and after a place (-2 stands for the cursor), in a
-// line and in a page; every piece a line is asked for, anywhere; and the
-// formats of a line's and a help page's runs.
+// line and in a page; every piece a line is asked for, anywhere; a line's
+// pieces after its text changes; and the formats of a line's and a help
+// page's runs.
 #include "core/forms/CajaMascara.h"
 #include "programs/mirdal-ayuda/forms/VisorAyuda.h"
 #include "tests/support/LimiteDeTiempo.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <functional>
@@ -21,6 +24,53 @@ QAccessibleTextInterface *Lectura(QWidget *caja)
     EXPECT_TRUE(i && i->textInterface());
     return i ? i->textInterface() : nullptr;
 }
+
+enum Lado { En, Antes, Despues };
+
+const char *Nombre(Lado lado)
+{
+    return lado == En ? "at" : lado == Antes ? "before" : "after";
+}
+
+// A reader's question, as the interface is asked it.
+struct Respuesta
+{
+    QString texto;
+    int inicio = -5, fin = -5;
+    bool operator==(const Respuesta &) const = default;
+};
+
+void PrintTo(const Respuesta &r, std::ostream *os)
+{
+    *os << '"' << r.texto.toStdString() << "\" [" << r.inicio << ", " << r.fin << ')';
+}
+
+Respuesta Pregunta(QAccessibleTextInterface *t,
+                   Lado lado,
+                   int offset,
+                   QAccessible::TextBoundaryType tipo)
+{
+    Respuesta r;
+    r.texto = lado == En      ? t->textAtOffset(offset, tipo, &r.inicio, &r.fin)
+              : lado == Antes ? t->textBeforeOffset(offset, tipo, &r.inicio, &r.fin)
+                              : t->textAfterOffset(offset, tipo, &r.inicio, &r.fin);
+    return r;
+}
+
+// The kinds of piece a reader names, and one it does not.
+const struct Tipo
+{
+    const char *nombre;
+    QAccessible::TextBoundaryType tipo;
+} kTipos[] = {
+    {"character", QAccessible::CharBoundary},
+    {"word", QAccessible::WordBoundary},
+    {"sentence", QAccessible::SentenceBoundary},
+    {"line", QAccessible::LineBoundary},
+    {"paragraph", QAccessible::ParagraphBoundary},
+    {"whole text", QAccessible::NoBoundary},
+    {"a kind no reader names", QAccessible::TextBoundaryType(99)},
+};
 
 // A line reads the blank between two words as a piece of its own, as the
 // toolkit's own line does; a page reads from word to word.  The page took
@@ -36,7 +86,6 @@ TEST(LecturaAsistida, TheWordAtBeforeAndAfterAPlace)
     cursor.setPosition(7);
     pagina.setTextCursor(cursor);
 
-    enum Lado { En, Antes, Despues };
     struct Pieza
     {
         const char *texto;
@@ -121,18 +170,6 @@ TEST_P(LineaLeida, EveryQuestionAnswersAtOnceWithAPieceOfItsText)
 {
     const prueba::LimiteDeTiempo limite(std::chrono::seconds(5), "a line's answer");
     const TextoDeLinea &c = GetParam();
-    const struct
-    {
-        const char *nombre;
-        QAccessible::TextBoundaryType tipo;
-    } tipos[] = {
-        {"character", QAccessible::CharBoundary},
-        {"word", QAccessible::WordBoundary},
-        {"sentence", QAccessible::SentenceBoundary},
-        {"line", QAccessible::LineBoundary},
-        {"paragraph", QAccessible::ParagraphBoundary},
-    };
-    enum Lado { En, Antes, Despues };
     campos::CajaMascara fecha(vb::kMascaraEntradaFecha);
     campos::CajaFiltrada linea;
     QLineEdit *caja = c.fecha ? static_cast<QLineEdit *>(&fecha) : &linea;
@@ -156,12 +193,9 @@ TEST_P(LineaLeida, EveryQuestionAnswersAtOnceWithAPieceOfItsText)
         ASSERT_EQ(cursor, caja->cursorPosition());
         const int lugar = offset == -2 ? cursor : offset == -1 ? n : offset;
         SCOPED_TRACE("offset " + std::to_string(offset) + ", cursor " + std::to_string(cursor));
-        for (const auto &k : tipos) {
+        for (const Tipo &k : kTipos) {
             for (const Lado lado : {En, Antes, Despues}) {
-                SCOPED_TRACE(std::string(k.nombre)
-                             + (lado == En      ? " at"
-                                : lado == Antes ? " before"
-                                                : " after"));
+                SCOPED_TRACE(std::string(k.nombre) + " " + Nombre(lado));
                 int inicio = -5, fin = -5;
                 const QString pieza = lado == En ? t->textAtOffset(offset, k.tipo, &inicio, &fin)
                                       : lado == Antes
@@ -210,41 +244,77 @@ TEST_P(LineaLeida, EveryQuestionAnswersAtOnceWithAPieceOfItsText)
     EXPECT_EQ(leido, todo);
 }
 
-// Where the toolkit's own line never answered, the line answers as the page
-// does: at the end, the last piece; at the start of a text that starts with
-// no word, the piece the text starts with.
-TEST(LecturaAsistida, ALinesPieceAtItsEndsIsTheFirstOrTheLast)
+// Where the toolkit's own line never answered, the line answers at the end
+// with the last piece, and at the start of a text that starts with no word
+// with the piece the text starts with.  The piece before the end is that
+// same last piece, whatever it is: the line read the word before the end of
+// box 110's (300) as 300, and of a text that ends in a blank, a sign or a
+// flag as the word before them.  A character is what the user sees as one:
+// an emoji of two units, a letter and its accent.
+TEST(LecturaAsistida, ALinesPiecesAtBeforeAndAfterItsEnds)
 {
     const prueba::LimiteDeTiempo limite(std::chrono::seconds(5), "a line's answer");
+    const auto palabra = QAccessible::WordBoundary;
+    const auto caracter = QAccessible::CharBoundary;
     const struct
     {
         const char *texto;
+        Lado lado;
         int offset;
         QAccessible::TextBoundaryType tipo;
         const char *pieza;
         int inicio, fin;
     } casos[] = {
-        {"5551234", 7, QAccessible::WordBoundary, "5551234", 0, 7},
-        {"HOLA MUNDO", 10, QAccessible::WordBoundary, "MUNDO", 5, 10},
-        {"HOLA MUNDO", -1, QAccessible::WordBoundary, "MUNDO", 5, 10},
-        {"HOLA MUNDO", 10, QAccessible::SentenceBoundary, "HOLA MUNDO", 0, 10},
-        {"HOLA MUNDO ", 11, QAccessible::WordBoundary, " ", 10, 11},
-        {"(1,500)", 0, QAccessible::WordBoundary, "(", 0, 1},
-        {"(1,500)", 3, QAccessible::WordBoundary, "1,500", 1, 6},
-        {"//", 0, QAccessible::WordBoundary, "//", 0, 2},
-        {" ", 0, QAccessible::WordBoundary, " ", 0, 1},
-        {"HOLA MUNDO", 10, QAccessible::CharBoundary, "", -1, -1},
+        {"5551234", En, 7, palabra, "5551234", 0, 7},
+        {"HOLA MUNDO", En, 10, palabra, "MUNDO", 5, 10},
+        {"HOLA MUNDO", En, -1, palabra, "MUNDO", 5, 10},
+        {"HOLA MUNDO", En, 10, QAccessible::SentenceBoundary, "HOLA MUNDO", 0, 10},
+        {"HOLA MUNDO ", En, 11, palabra, " ", 10, 11},
+        {"(1,500)", En, 0, palabra, "(", 0, 1},
+        {"(1,500)", En, 3, palabra, "1,500", 1, 6},
+        {"//", En, 0, palabra, "//", 0, 2},
+        {" ", En, 0, palabra, " ", 0, 1},
+        {"HOLA MUNDO", En, 10, caracter, "", -1, -1},
+        // Box 110's amount, in parentheses.
+        {"(300)", En, 5, palabra, ")", 4, 5},
+        {"(300)", Antes, 5, palabra, ")", 4, 5},
+        {"(300)", Antes, -1, palabra, ")", 4, 5},
+        {"(300)", Antes, 1, palabra, "(", 0, 1},
+        {"(300)", Antes, 0, palabra, "", -1, -1},
+        {"(300)", Despues, 0, palabra, "300", 1, 4},
+        {"(300)", Despues, 4, palabra, "", -1, -1},
+        {"(300)", Despues, 5, palabra, "", -1, -1},
+        {"HOLA MUNDO", Antes, 10, palabra, "MUNDO", 5, 10},
+        {"HOLA MUNDO", Antes, 5, palabra, " ", 4, 5},
+        {"HOLA MUNDO", Despues, 0, palabra, " ", 4, 5},
+        {"HOLA MUNDO", Despues, 7, palabra, "", -1, -1},
+        {"HOLA MUNDO", Antes, 10, QAccessible::LineBoundary, "HOLA MUNDO", 0, 10},
+        {"HOLA MUNDO ", Antes, 11, palabra, " ", 10, 11},
+        {"HOLA MUNDO.", Antes, -1, palabra, ".", 10, 11},
+        {"HOLA 🇵🇪", En, -1, palabra, " 🇵🇪", 4, 9},
+        {"HOLA 🇵🇪", Antes, -1, palabra, " 🇵🇪", 4, 9},
+        {"HOLA 🇵🇪", Antes, -1, caracter, "🇵🇪", 5, 9},
+        {"HOLA 🇵🇪", Despues, 0, palabra, " 🇵🇪", 4, 9},
+        // Two units, one character.
+        {"A😀B", En, 2, caracter, "😀", 1, 3},
+        {"A😀B", Antes, 3, caracter, "😀", 1, 3},
+        {"A😀B", Despues, 0, caracter, "😀", 1, 3},
+        {"A😀B", Despues, 2, caracter, "B", 3, 4},
+        // A letter and its combining accent.
+        {"CAFE\u0301 BAR", En, 0, palabra, "CAFE\u0301", 0, 5},
+        {"CAFE\u0301 BAR", En, 4, caracter, "E\u0301", 3, 5},
+        {"CAFE\u0301 BAR", Antes, 6, palabra, " ", 5, 6},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.texto) + " at " + std::to_string(c.offset));
+        SCOPED_TRACE(std::string(c.texto) + ", " + Nombre(c.lado) + " " + std::to_string(c.offset)
+                     + ", kind " + std::to_string(int(c.tipo)));
         campos::CajaFiltrada caja;
-        caja.setText(QString::fromLatin1(c.texto));
+        caja.setText(QString::fromUtf8(c.texto));
+        ASSERT_EQ(caja.text(), QString::fromUtf8(c.texto));
         QAccessibleTextInterface *t = Lectura(&caja);
         ASSERT_TRUE(t);
-        int inicio = -5, fin = -5;
-        EXPECT_EQ(t->textAtOffset(c.offset, c.tipo, &inicio, &fin), QString::fromLatin1(c.pieza));
-        EXPECT_EQ(inicio, c.inicio);
-        EXPECT_EQ(fin, c.fin);
+        EXPECT_EQ(Pregunta(t, c.lado, c.offset, c.tipo),
+                  (Respuesta{QString::fromUtf8(c.pieza), c.inicio, c.fin}));
     }
 
     // A kind no reader names (a number off the bus) reads as the whole text,
@@ -259,6 +329,51 @@ TEST(LecturaAsistida, ALinesPieceAtItsEndsIsTheFirstOrTheLast)
                   QStringLiteral("HOLA"));
     EXPECT_EQ(t->textAtOffset(1, QAccessible::CharBoundary, &inicio, &fin), QStringLiteral("O"));
     EXPECT_EQ(t->textAtOffset(1, QAccessible::NoBoundary, &inicio, &fin), QStringLiteral("HOLA"));
+}
+
+// A line finds its pieces again whenever its text changes, to another text
+// of the same length too, whatever changes it: the program's setText (with
+// the box's signals blocked too, as the program blocks them to set a text of
+// its own) or a key the user types over a selection.  A line that kept the
+// places of the text it read first, or found them again only when the
+// length changed, read the new text by the old one's words.
+TEST(LecturaAsistida, ALineReadsItsTextAgainAfterEveryChange)
+{
+    const prueba::LimiteDeTiempo limite(std::chrono::seconds(5), "a line's answer");
+    const QString nuevo = QStringLiteral("ABXCD");
+    const struct
+    {
+        const char *nombre;
+        std::function<void(campos::CajaFiltrada &)> cambia;
+    } cambios[] = {
+        {"setText", [&](campos::CajaFiltrada &c) { c.setText(nuevo); }},
+        {"setText with the box's signals blocked",
+         [&](campos::CajaFiltrada &c) {
+             const QSignalBlocker sinAvisos(&c);
+             c.setText(nuevo);
+         }},
+        {"a key over the blank",
+         [](campos::CajaFiltrada &c) {
+             c.setSelection(2, 1);
+             QTest::keyClick(&c, 'X');
+         }},
+    };
+    for (const auto &cambio : cambios) {
+        SCOPED_TRACE(cambio.nombre);
+        campos::CajaFiltrada caja;
+        caja.setText(QStringLiteral("AB CD"));
+        QAccessibleTextInterface *t = Lectura(&caja);
+        ASSERT_TRUE(t);
+        ASSERT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary),
+                  (Respuesta{QStringLiteral("AB"), 0, 2}));
+        ASSERT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary),
+                  (Respuesta{QStringLiteral(" "), 2, 3}));
+        cambio.cambia(caja);
+        ASSERT_EQ(caja.text(), nuevo);
+        EXPECT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
+        EXPECT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary), (Respuesta{{}, -1, -1}));
+        EXPECT_EQ(Pregunta(t, Antes, -1, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
+    }
 }
 
 // A help page's runs read with their own formats: a bold run bold, an
