@@ -28,8 +28,17 @@ QString TrozosDeTexto::Texto(Trozo trozo)
         if (d.trozo.inicio == trozo.inicio && d.trozo.fin == trozo.fin)
             return d.texto;
     m_ultimo = (m_ultimo + 1) % int(m_dados.size());
-    m_dados[m_ultimo] = {trozo, m_texto.mid(trozo.inicio, trozo.fin - trozo.inicio)};
-    return m_dados[m_ultimo].texto;
+    Dado &dado = m_dados[m_ultimo];
+    dado.trozo = trozo;
+    // A reader lets go of a piece once it has it: the room of a piece given
+    // before, which no one holds any more, takes the next one.
+    const int largo = trozo.fin - trozo.inicio;
+    if (dado.texto.isDetached())
+        dado.texto.resize(largo);
+    else
+        dado.texto = QString(largo, Qt::Uninitialized);
+    std::copy_n(m_texto.constData() + trozo.inicio, largo, dado.texto.data());
+    return dado.texto;
 }
 
 void TrozosDeTexto::Halla(QAccessible::TextBoundaryType tipo)

@@ -360,10 +360,32 @@ TEST(LecturaAsistida, ALineReadsItsTextAgainAfterEveryChange)
                   (Respuesta{QStringLiteral(" "), 2, 3}));
         cambio.cambia(caja);
         ASSERT_EQ(caja.text(), nuevo);
+        // (The blank was the piece given last: its place holds an X now.)
+        EXPECT_EQ(Pregunta(t, En, 2, QAccessible::CharBoundary),
+                  (Respuesta{QStringLiteral("X"), 2, 3}));
         EXPECT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
         EXPECT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary), (Respuesta{{}, -1, -1}));
         EXPECT_EQ(Pregunta(t, Antes, -1, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
     }
+}
+
+// A reader keeps the pieces it is given as long as it likes: the pieces a
+// box gives after them, and its text changing, leave them as they were.
+TEST(LecturaAsistida, APieceGivenKeepsItsText)
+{
+    campos::CajaFiltrada caja;
+    caja.setText(QStringLiteral("JUAN PEREZ LOPEZ"));
+    QAccessibleTextInterface *t = Lectura(&caja);
+    ASSERT_TRUE(t);
+    const Respuesta juan = Pregunta(t, En, 0, QAccessible::WordBoundary);
+    const Respuesta perez = Pregunta(t, Despues, 4, QAccessible::WordBoundary);
+    for (int lugar = 0; lugar < 16; ++lugar)
+        Pregunta(t, En, lugar, QAccessible::CharBoundary);
+    caja.setText(QStringLiteral("MARIA ROJAS DIAZ"));
+    for (int lugar = 0; lugar < 16; ++lugar)
+        Pregunta(t, Despues, lugar, QAccessible::WordBoundary);
+    EXPECT_EQ(juan.texto, QStringLiteral("JUAN"));
+    EXPECT_EQ(perez.texto, QStringLiteral("PEREZ"));
 }
 
 // The list of inconsistencies, a page, reads -1 as its end, as a line does
@@ -627,6 +649,8 @@ TEST(LecturaAsistida, APageReadsItsTextAgainAfterEveryChange)
                   (Respuesta{QStringLiteral(" "), 2, 3}));
         cambio.cambia(pagina);
         ASSERT_EQ(pagina.toPlainText(), nuevo);
+        EXPECT_EQ(Pregunta(t, En, 2, QAccessible::CharBoundary),
+                  (Respuesta{QStringLiteral("X"), 2, 3}));
         EXPECT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
         EXPECT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary), (Respuesta{{}, -1, -1}));
         EXPECT_EQ(Pregunta(t, Antes, -1, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
