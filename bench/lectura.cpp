@@ -2,18 +2,22 @@
 // to its end, through the accessibility interface, as a reader asks: the
 // word at a place and the word after it, then on from where that one
 // starts; against a QTextBoundaryFinder walk over the same text that finds
-// each word and hands out its text as the reader is given it.  Each round the box holds a text it has not
-// been read in before (one character differs), so the line finds its places
-// afresh.  Target: the reading's median at most 2 times the walk's.
+// each word and hands out its text as the reader is given it.  Each round
+// the box holds a text it has not been read in before (one character
+// differs), so the box finds its places afresh.  A line (the program's
+// filtered box), then a page (the list of inconsistencies' kind).  Target:
+// each reading's median at most 2 times the walk's.
 #include "bench/Medicion.h"
 #include "core/forms/CajaFiltrada.h"
 #include "platform/forms/CajaAccesible.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTextBoundaryFinder>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -72,6 +76,49 @@ Oido Recorre(const QString &texto)
     return oido;
 }
 
+// Reads a box through its interface, round after round, each round a text
+// it has not been read in before (one letter of it changed), put in by
+// `pon`, and says how the reading compared with the walk.  True where the
+// reading met its target.
+bool Mide(const char *que,
+          QWidget *caja,
+          const std::function<void(const QString &)> &pon,
+          int vueltas)
+{
+    QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(caja)->textInterface();
+    const QString base = Texto();
+    QString texto;
+    // The two alternate, round after round, so that both meet the machine
+    // alike.
+    Oido leido, recorrido;
+    QList<double> lecturas, paseos;
+    QElapsedTimer reloj;
+    for (int v = 0; v < vueltas; ++v) {
+        texto = base;
+        texto[(v * 7919) % kLargo] = QLatin1Char('X');
+        pon(texto);
+        reloj.start();
+        leido = LeePorPalabras(t);
+        lecturas << ms(reloj);
+        reloj.start();
+        recorrido = Recorre(texto);
+        paseos << ms(reloj);
+    }
+    const double lectura = mediana(lecturas);
+    const double paseo = mediana(paseos);
+    const double razon = lectura / paseo;
+    const bool entero = t->characterCount() == kLargo && leido.en == kLargo && leido == recorrido;
+    std::printf("reading %s of %d units word by word  %8.3f ms  a finder's walk  %8.3f ms  "
+                "ratio %.2f (target: at most 2)  %s\n",
+                que,
+                kLargo,
+                lectura,
+                paseo,
+                razon,
+                entero ? "every unit read, as the walk hands them" : "units missing");
+    return razon <= 2 && entero;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,40 +130,14 @@ int main(int argc, char **argv)
 
     campos::CajaFiltrada caja;
     caja.show();
-    QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(&caja)->textInterface();
-    const QString base = Texto();
-    int vuelta = 0;
-    QString texto;
-    // A text not read before: one letter of it changed.
-    const auto nuevo = [&] {
-        texto = base;
-        texto[(vuelta++ * 7919) % kLargo] = QLatin1Char('X');
-    };
-    // The two alternate, round after round, so that both meet the machine
-    // alike.
-    Oido leido, recorrido;
-    QList<double> lecturas, paseos;
-    QElapsedTimer reloj;
-    for (int v = 0; v < vueltas; ++v) {
-        nuevo();
-        caja.setText(texto);
-        reloj.start();
-        leido = LeePorPalabras(t);
-        lecturas << ms(reloj);
-        reloj.start();
-        recorrido = Recorre(texto);
-        paseos << ms(reloj);
-    }
-    const double lectura = mediana(lecturas);
-    const double paseo = mediana(paseos);
-    const double razon = lectura / paseo;
-    const bool entero = caja.text().size() == kLargo && leido.en == kLargo && leido == recorrido;
-    std::printf("reading a line of %d units word by word  %8.3f ms  a finder's walk  %8.3f ms  "
-                "ratio %.2f (target: at most 2)  %s\n",
-                kLargo,
-                lectura,
-                paseo,
-                razon,
-                entero ? "every unit read, as the walk hands them" : "units missing");
-    return razon <= 2 && entero ? 0 : 1;
+    const bool linea = Mide(
+        "a line", &caja, [&](const QString &t) { caja.setText(t); }, vueltas);
+    // The list of inconsistencies' kind of page.
+    QPlainTextEdit pagina;
+    pagina.setReadOnly(true);
+    pagina.setLineWrapMode(QPlainTextEdit::NoWrap);
+    pagina.show();
+    const bool enPagina = Mide(
+        "a page", &pagina, [&](const QString &t) { pagina.setPlainText(t); }, vueltas);
+    return linea && enPagina ? 0 : 1;
 }

@@ -15,7 +15,8 @@ void TrozosDeTexto::Lee(const QString &texto)
     if (texto == m_texto)
         return;
     m_texto = texto;
-    m_hallados.fill(false);
+    for (Lugares &tipo : m_tipos)
+        tipo.hallados = false;
     m_dados.fill({});
 }
 
@@ -27,23 +28,27 @@ QString TrozosDeTexto::Texto(Trozo trozo)
         if (d.trozo.inicio == trozo.inicio && d.trozo.fin == trozo.fin)
             return d.texto;
     m_ultimo = (m_ultimo + 1) % int(m_dados.size());
-    m_dados[m_ultimo] = {trozo, m_texto.mid(trozo.inicio, trozo.fin - trozo.inicio)};
-    return m_dados[m_ultimo].texto;
+    Dado &dado = m_dados[m_ultimo];
+    dado.trozo = trozo;
+    // A reader lets go of a piece once it has it: the room of a piece given
+    // before, which no one holds any more, takes the next one.
+    const int largo = trozo.fin - trozo.inicio;
+    if (dado.texto.isDetached())
+        dado.texto.resize(largo);
+    else
+        dado.texto = QString(largo, Qt::Uninitialized);
+    std::copy_n(m_texto.constData() + trozo.inicio, largo, dado.texto.data());
+    return dado.texto;
 }
 
-int TrozosDeTexto::Halla(QAccessible::TextBoundaryType tipo)
+void TrozosDeTexto::Halla(QAccessible::TextBoundaryType tipo)
 {
-    // A kind no reader names (a number off the bus) has no pieces but the
-    // whole text.
-    if (int(tipo) < 0 || int(tipo) >= kTipos)
-        tipo = QAccessible::NoBoundary;
-    const int k = int(tipo);
-    if (m_hallados[k])
-        return k;
-    m_hallados[k] = true;
-    m_pista[k] = 0;
-    QList<int> &lugares = m_lugares[k];
+    Lugares &de = m_tipos[int(tipo)];
+    de.hallados = true;
+    de.pista = 0;
+    QList<int> &lugares = de.lugares;
     lugares.clear();
+    lugares.append(0);
     const int largo = Largo();
     switch (tipo) {
     case QAccessible::CharBoundary:
@@ -57,7 +62,7 @@ int TrozosDeTexto::Halla(QAccessible::TextBoundaryType tipo)
         QTextBoundaryFinder buscador(clase, m_texto);
         const QTextBoundaryFinder::BoundaryReasons item = QTextBoundaryFinder::StartOfItem
                                                           | QTextBoundaryFinder::EndOfItem;
-        for (qsizetype p = buscador.toNextBoundary(); p > 0 && p <= largo;
+        for (qsizetype p = buscador.toNextBoundary(); p > 0 && p < largo;
              p = buscador.toNextBoundary()) {
             if (buscador.boundaryReasons() & item)
                 lugares.append(int(p));
@@ -67,85 +72,42 @@ int TrozosDeTexto::Halla(QAccessible::TextBoundaryType tipo)
     case QAccessible::LineBoundary:
     case QAccessible::ParagraphBoundary:
         // A line ends after its line feed.
-        for (int p = 0; p < largo; ++p)
+        for (int p = 0; p + 1 < largo; ++p)
             if (m_texto.at(p) == QLatin1Char('\n'))
                 lugares.append(p + 1);
         break;
-    case QAccessible::NoBoundary:
+    default:
         break;
     }
-    return k;
+    lugares.append(largo);
 }
 
-qsizetype TrozosDeTexto::Cuantos(int k, int lugar)
+Trozo TrozosDeTexto::Pieza(Lugares &tipo, int lugar)
 {
-    const QList<int> &lugares = m_lugares[k];
-    const qsizetype total = lugares.size();
-    const int *l = lugares.constData();
-    const auto es = [&](qsizetype i) {
-        return i >= 0 && i <= total && (i == 0 || l[i - 1] <= lugar)
-               && (i == total || lugar < l[i]);
-    };
-    qsizetype &pista = m_pista[k];
-    if (!es(pista)) {
-        if (es(pista + 1))
-            ++pista;
+    const int *l = tipo.lugares.constData();
+    const qsizetype piezas = tipo.lugares.size() - 1;
+    qsizetype i = tipo.pista;
+    if (lugar < l[i] || l[i + 1] <= lugar) {
+        if (i + 1 < piezas && l[i + 1] <= lugar && lugar < l[i + 2])
+            ++i;
+        else if (i > 0 && l[i - 1] <= lugar && lugar < l[i])
+            --i;
         else
-            pista = std::upper_bound(l, l + total, lugar) - l;
+            i = std::upper_bound(l, l + piezas, lugar) - l - 1;
+        tipo.pista = i;
     }
-    return pista;
+    return {l[i], l[i + 1]};
 }
 
-int TrozosDeTexto::Lugar(int k, qsizetype i) const
-{
-    const QList<int> &lugares = m_lugares[k];
-    return i <= 0 ? 0 : i > lugares.size() ? Largo() : lugares.at(i - 1);
-}
-
-Trozo TrozosDeTexto::En(int lugar, QAccessible::TextBoundaryType tipo)
+Trozo TrozosDeTexto::Responde(Pregunta pregunta, int lugar, QAccessible::TextBoundaryType tipo)
 {
     const int largo = Largo();
-    if (lugar == -1)
-        lugar = largo;
-    if (largo == 0 || lugar < 0 || lugar > largo)
+    if (largo == 0)
         return {};
-    if (lugar == largo) {
-        if (tipo == QAccessible::CharBoundary)
-            return {};
-        --lugar;
-    }
-    const int k = Halla(tipo);
-    const qsizetype i = Cuantos(k, lugar);
-    return {Lugar(k, i), Lugar(k, i + 1)};
-}
-
-Trozo TrozosDeTexto::Antes(int lugar, QAccessible::TextBoundaryType tipo)
-{
-    const int largo = Largo();
-    if (lugar == -1)
-        lugar = largo;
-    if (largo == 0 || lugar <= 0 || lugar > largo)
-        return {};
-    const int k = Halla(tipo);
-    const qsizetype i = Cuantos(k, lugar);
-    if (i == 0)
-        return {};
-    return {Lugar(k, i - 1), Lugar(k, i)};
-}
-
-Trozo TrozosDeTexto::Despues(int lugar, QAccessible::TextBoundaryType tipo)
-{
-    const int largo = Largo();
-    if (lugar == -1)
-        lugar = largo;
-    if (largo == 0 || lugar < 0 || lugar >= largo)
-        return {};
-    const int k = Halla(tipo);
-    const qsizetype i = Cuantos(k, lugar);
-    const int inicio = Lugar(k, i + 1);
-    if (inicio >= largo)
-        return {};
-    return {inicio, Lugar(k, i + 2)};
+    Lugares &de = De(tipo);
+    return Respuesta(pregunta, lugar, largo, tipo == QAccessible::CharBoundary, [&de](int p) {
+        return Pieza(de, p);
+    });
 }
 
 } // namespace accesible

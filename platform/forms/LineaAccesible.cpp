@@ -217,7 +217,6 @@ private:
         return true;
     }
     // The piece a question of the reader asks, and its text.
-    enum class Pregunta { En, Antes, Despues };
     QString Pieza(Pregunta pregunta,
                   int offset,
                   QAccessible::TextBoundaryType tipo,
@@ -234,10 +233,7 @@ private:
                 m_vista = vista;
                 m_trozos.Lee(Lugares());
             }
-            const int lugar = EnCursor(offset);
-            t = pregunta == Pregunta::En      ? m_trozos.En(lugar, tipo)
-                : pregunta == Pregunta::Antes ? m_trozos.Antes(lugar, tipo)
-                                              : m_trozos.Despues(lugar, tipo);
+            t = m_trozos.Responde(pregunta, EnCursor(offset), tipo);
         }
         *inicio = t.inicio;
         *fin = t.fin;

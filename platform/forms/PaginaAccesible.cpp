@@ -1,12 +1,16 @@
 #include "platform/forms/Accesibles.h"
 
+#include "platform/TrozosDeTexto.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -126,6 +130,7 @@ public:
         : CajaDeTexto(caja, QAccessible::EditableText)
         , m_plana(true)
     {}
+    ~Pagina() override { QObject::disconnect(m_cambio); }
 
     QAccessible::State state() const override
     {
@@ -228,51 +233,27 @@ public:
             .selectedText()
             .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     }
+    // -2 stands for the cursor.
     QString textBeforeOffset(int offset,
-                             QAccessible::TextBoundaryType limite,
+                             QAccessible::TextBoundaryType tipo,
                              int *inicio,
                              int *fin) const override
     {
-        QTextCursor c = Cursor();
-        c.setPosition(Dentro(EnCursor(offset)));
-        const QPair<int, int> aqui = QAccessible::qAccessibleTextBoundaryHelper(c, limite);
-        // Nothing stands before the first piece.
-        if (aqui.first <= 0) {
-            *inicio = *fin = 0;
-            return QString();
-        }
-        c.setPosition(aqui.first - 1);
-        return Trozo(QAccessible::qAccessibleTextBoundaryHelper(c, limite), inicio, fin);
+        return Pieza(Pregunta::Antes, offset, tipo, inicio, fin);
     }
     QString textAfterOffset(int offset,
-                            QAccessible::TextBoundaryType limite,
+                            QAccessible::TextBoundaryType tipo,
                             int *inicio,
                             int *fin) const override
     {
-        QTextCursor c = Cursor();
-        c.setPosition(Dentro(EnCursor(offset)));
-        const int hasta = QAccessible::qAccessibleTextBoundaryHelper(c, limite).second;
-        // The first piece that starts where this one ends or later (a place
-        // at a word's end still lies in that word); nothing after the last.
-        const int total = characterCount();
-        for (int p = hasta; p < total;) {
-            c.setPosition(p);
-            const QPair<int, int> siguiente = QAccessible::qAccessibleTextBoundaryHelper(c, limite);
-            if (siguiente.first >= hasta && siguiente.second > siguiente.first)
-                return Trozo(siguiente, inicio, fin);
-            p = std::max(p + 1, siguiente.second);
-        }
-        *inicio = *fin = total;
-        return QString();
+        return Pieza(Pregunta::Despues, offset, tipo, inicio, fin);
     }
     QString textAtOffset(int offset,
-                         QAccessible::TextBoundaryType limite,
+                         QAccessible::TextBoundaryType tipo,
                          int *inicio,
                          int *fin) const override
     {
-        QTextCursor c = Cursor();
-        c.setPosition(Dentro(EnCursor(offset)));
-        return Trozo(QAccessible::qAccessibleTextBoundaryHelper(c, limite), inicio, fin);
+        return Pieza(Pregunta::En, offset, tipo, inicio, fin);
     }
 
     QRect characterRect(int offset) const override
@@ -388,14 +369,80 @@ private:
         c.setPosition(Dentro(fin), QTextCursor::KeepAnchor);
         return c;
     }
-    QString Trozo(const QPair<int, int> &limites, int *inicio, int *fin) const
+    QTextDocument *Documento() const { return m_plana ? Plana()->document() : Rica()->document(); }
+
+    // The piece a question of the reader asks, and its text: a page reads by
+    // the rule and the pieces a line reads by, over its plain text (its
+    // value), but for its lines.  A line of a page is a line as the page lays it out, which
+    // no finder over its text can know: the piece that holds a place is the
+    // laid-out line that holds it.
+    QString Pieza(Pregunta pregunta,
+                  int offset,
+                  QAccessible::TextBoundaryType tipo,
+                  int *inicio,
+                  int *fin) const
     {
-        *inicio = limites.first;
-        *fin = limites.second;
-        return text(limites.first, limites.second);
+        Lee();
+        const int lugar = EnCursor(offset);
+        const Trozo t = tipo == QAccessible::LineBoundary
+                            ? Respuesta(pregunta,
+                                        lugar,
+                                        m_trozos.Largo(),
+                                        false,
+                                        [this](int p) { return LineaEn(p); })
+                            : m_trozos.Responde(pregunta, lugar, tipo);
+        *inicio = t.inicio;
+        *fin = t.fin;
+        return m_trozos.Texto(t);
+    }
+
+    // The page's plain text, read again only once its document has changed
+    // (or the page shows another document).
+    void Lee() const
+    {
+        QTextDocument *documento = Documento();
+        if (documento != m_documento) {
+            QObject::disconnect(m_cambio);
+            m_documento = documento;
+            m_cambio = QObject::connect(documento, &QTextDocument::contentsChanged, [this] {
+                m_leido = false;
+            });
+            m_leido = false;
+        }
+        if (m_leido)
+            return;
+        m_trozos.Lee(documento->toPlainText());
+        m_leido = true;
+    }
+
+    // The line as laid out that holds place `p` of the text; a block's last
+    // line runs through its line feed, so the lines cover the text.
+    Trozo LineaEn(int p) const
+    {
+        const QTextBlock bloque = m_documento->findBlock(p);
+        if (!bloque.isValid())
+            return {p, p + 1};
+        // A block not laid out yet (out of sight, or the page never shown)
+        // is laid out now.
+        m_documento->documentLayout()->blockBoundingRect(bloque);
+        const int desde = bloque.position();
+        const int hasta = std::min(desde + bloque.length(), m_trozos.Largo());
+        const QTextLayout *capa = bloque.layout();
+        const QTextLine linea = capa ? capa->lineForTextPosition(p - desde) : QTextLine();
+        if (!linea.isValid())
+            return {desde, hasta};
+        const int n = linea.lineNumber();
+        return {n == 0 ? desde : desde + linea.textStart(),
+                n + 1 < capa->lineCount() ? desde + capa->lineAt(n + 1).textStart() : hasta};
     }
 
     bool m_plana = false;
+    // The pieces of the plain text last read, of the document it was read
+    // from; the document's changes mark it as to be read again.
+    mutable TrozosDeTexto m_trozos;
+    mutable QPointer<QTextDocument> m_documento;
+    mutable QMetaObject::Connection m_cambio;
+    mutable bool m_leido = false;
 };
 
 } // namespace
