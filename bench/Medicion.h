@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 inline double mediana(QList<double> v)
@@ -35,6 +36,14 @@ double MedianaDeVueltas(int vueltas, Prepara prepara, Mide mide)
         tiempos << ms(reloj);
     }
     return mediana(tiempos);
+}
+
+// The benchmark's exit status: 0 where it met its targets; a miss is said.
+inline int Meta(bool cumplida)
+{
+    if (!cumplida)
+        std::printf("target missed\n");
+    return cumplida ? 0 : 1;
 }
 
 // Without a display (and no platform named), the windows go offscreen.

@@ -106,5 +106,5 @@ int main(int argc, char **argv)
         "  frmRet (load, count, total, scroll)     median %8.2f ms   ratio %.2f (target <= 1.5)\n",
         l,
         l / d);
-    return 0;
+    return Meta(l / d <= 1.5);
 }

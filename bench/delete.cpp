@@ -112,12 +112,12 @@ Medida mide(TestEnvironment &t,
     return m;
 }
 
-void caso(const char *titulo, int filasPorAnexo, int filasOtra)
+bool caso(const char *titulo, int filasPorAnexo, int filasOtra)
 {
     TestEnvironment t;
     if (!t.ok() || !t.install() || !t.connect()) {
         std::fprintf(stderr, "environment: %s\n", qPrintable(t.error()));
-        return;
+        return false;
     }
     const auto contribuyentes = vuk::sampleTaxpayers();
     const QString ruc = contribuyentes.at(0).ruc;
@@ -130,7 +130,7 @@ void caso(const char *titulo, int filasPorAnexo, int filasOtra)
     if (!prueba::GrabaDeclaracion(gdbDatos, ruc, o, &error)
         || !prueba::GrabaDeclaracion(gdbDatos, otro, o2, &error)) {
         std::fprintf(stderr, "fixture: %s\n", qPrintable(error));
-        return;
+        return false;
     }
     int anexas = 0;
     for (const QString &tabla : prueba::TablasAlmacen())
@@ -165,6 +165,7 @@ void caso(const char *titulo, int filasPorAnexo, int filasOtra)
     std::printf("  sqlite3  (whole process)             median %8.2f ms\n", sp);
     std::printf("  ratio program / sqlite3 statements   %.2f (target <= 2)\n",
                 si > 0 ? p / si : 0.0);
+    return si > 0 && p / si <= 2;
 }
 
 } // namespace
@@ -174,7 +175,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // 14 annex tables with rows of their own and the import marker: 1429
     // rows each make 20,007 annex rows.
-    caso("20,000 annex rows in all", 1429, 1429);
-    caso("20,000 rows in each annex table", 20000, 2);
-    return 0;
+    const bool todas = caso("20,000 annex rows in all", 1429, 1429);
+    const bool cada = caso("20,000 rows in each annex table", 20000, 2);
+    return Meta(todas && cada);
 }

@@ -228,5 +228,5 @@ int main(int argc, char **argv)
     std::printf(
         "longest stretch without event processing during the load: %.1f ms (median of runs)\n",
         mediana(huecos));
-    return 0;
+    return Meta(sh / mi >= 0.5);
 }

@@ -107,5 +107,5 @@ int main(int argc, char **argv)
     std::printf("install in process:               %8.2f ms\n", p);
     std::printf("sqlite3 shell loading the .dump:  %8.2f ms\n", s);
     std::printf("ratio quessa / shell:             %8.2f (target at most 2)\n", s > 0 ? q / s : 0.0);
-    return 0;
+    return Meta(s > 0 && q / s <= 2);
 }

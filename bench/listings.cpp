@@ -184,5 +184,5 @@ int main(int argc, char **argv)
                 rc,
                 sc,
                 sc > 0 ? rc / sc : 0.0);
-    return 0;
+    return Meta(s > 0 && r / s <= 2);
 }

@@ -203,5 +203,5 @@ int main(int argc, char **argv)
     std::printf("ratio %.2f (target <= 2.00) %s\n",
                 d > 0 ? p / d : 0,
                 d > 0 && p / d <= 2.0 ? "OK" : "OVER");
-    return 0;
+    return Meta(d > 0 && p / d <= 2.0);
 }

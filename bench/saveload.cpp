@@ -205,5 +205,5 @@ int main(int argc, char **argv)
     std::printf("  reopen with building the window          median %8.2f ms   ratio %.2f\n",
                 rv,
                 rv / s);
-    return 0;
+    return Meta(g / s <= 2 && r / s <= 2);
 }

@@ -82,5 +82,5 @@ int main(int argc, char **argv)
                 mm,
                 bm,
                 mm / bm);
-    return 0;
+    return Meta(mm / bm <= 1.5);
 }
