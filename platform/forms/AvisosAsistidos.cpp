@@ -233,13 +233,15 @@ public:
     }
 
 protected:
-    // What an action changed is told before the next input is taken.
+    // What an action changed is told before the next input is taken.  (Not
+    // before a key's release: the toolkit's bridge hands the release to the
+    // assistive tool first, which answers it at once while it has no notices
+    // to read.)
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
