@@ -321,6 +321,28 @@ TEST(LecturaAsistida, ALinesPiecesAtBeforeAndAfterItsEnds)
     EXPECT_EQ(t->textAtOffset(1, QAccessible::NoBoundary, &inicio, &fin), QStringLiteral("HOLA"));
 }
 
+// A box showing "AB CD", asked for its first word and the piece after it,
+// then changed by `cambia` to `nuevo`, a word of the same length: it reads
+// the new text, by the new text's pieces.
+void LeeOtraVez(QAccessibleTextInterface *t,
+                const std::function<void()> &cambia,
+                const std::function<QString()> &texto,
+                const QString &nuevo)
+{
+    ASSERT_TRUE(t);
+    ASSERT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary),
+              (Respuesta{QStringLiteral("AB"), 0, 2}));
+    ASSERT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary),
+              (Respuesta{QStringLiteral(" "), 2, 3}));
+    cambia();
+    ASSERT_EQ(texto(), nuevo);
+    // (The blank was the piece given last: its place holds an X now.)
+    EXPECT_EQ(Pregunta(t, En, 2, QAccessible::CharBoundary), (Respuesta{QStringLiteral("X"), 2, 3}));
+    EXPECT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
+    EXPECT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary), (Respuesta{{}, -1, -1}));
+    EXPECT_EQ(Pregunta(t, Antes, -1, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
+}
+
 // A line finds its pieces again whenever its text changes, to another text
 // of the same length too, whatever changes it: the program's setText (with
 // the box's signals blocked too, as the program blocks them to set a text of
@@ -352,20 +374,8 @@ TEST(LecturaAsistida, ALineReadsItsTextAgainAfterEveryChange)
         SCOPED_TRACE(cambio.nombre);
         campos::CajaFiltrada caja;
         caja.setText(QStringLiteral("AB CD"));
-        QAccessibleTextInterface *t = Lectura(&caja);
-        ASSERT_TRUE(t);
-        ASSERT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary),
-                  (Respuesta{QStringLiteral("AB"), 0, 2}));
-        ASSERT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary),
-                  (Respuesta{QStringLiteral(" "), 2, 3}));
-        cambio.cambia(caja);
-        ASSERT_EQ(caja.text(), nuevo);
-        // (The blank was the piece given last: its place holds an X now.)
-        EXPECT_EQ(Pregunta(t, En, 2, QAccessible::CharBoundary),
-                  (Respuesta{QStringLiteral("X"), 2, 3}));
-        EXPECT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
-        EXPECT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary), (Respuesta{{}, -1, -1}));
-        EXPECT_EQ(Pregunta(t, Antes, -1, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
+        LeeOtraVez(
+            Lectura(&caja), [&] { cambio.cambia(caja); }, [&] { return caja.text(); }, nuevo);
     }
 }
 
@@ -641,19 +651,11 @@ TEST(LecturaAsistida, APageReadsItsTextAgainAfterEveryChange)
     for (const auto &cambio : cambios) {
         SCOPED_TRACE(cambio.nombre);
         QPlainTextEdit pagina(QStringLiteral("AB CD"));
-        QAccessibleTextInterface *t = Lectura(&pagina);
-        ASSERT_TRUE(t);
-        ASSERT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary),
-                  (Respuesta{QStringLiteral("AB"), 0, 2}));
-        ASSERT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary),
-                  (Respuesta{QStringLiteral(" "), 2, 3}));
-        cambio.cambia(pagina);
-        ASSERT_EQ(pagina.toPlainText(), nuevo);
-        EXPECT_EQ(Pregunta(t, En, 2, QAccessible::CharBoundary),
-                  (Respuesta{QStringLiteral("X"), 2, 3}));
-        EXPECT_EQ(Pregunta(t, En, 0, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
-        EXPECT_EQ(Pregunta(t, Despues, 0, QAccessible::WordBoundary), (Respuesta{{}, -1, -1}));
-        EXPECT_EQ(Pregunta(t, Antes, -1, QAccessible::WordBoundary), (Respuesta{nuevo, 0, 5}));
+        LeeOtraVez(
+            Lectura(&pagina),
+            [&] { cambio.cambia(pagina); },
+            [&] { return pagina.toPlainText(); },
+            nuevo);
     }
 }
 
