@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace accesible {
@@ -44,16 +45,8 @@ bool EsCambio(QAccessible::Event tipo)
 
 bool EsDeTexto(QAccessible::Event tipo)
 {
-    switch (tipo) {
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-    case QAccessible::TextCaretMoved:
-    case QAccessible::TextSelectionChanged:
-        return true;
-    default:
-        return false;
-    }
+    return EsCambio(tipo) || tipo == QAccessible::TextCaretMoved
+           || tipo == QAccessible::TextSelectionChanged;
 }
 
 // An edit of the user's (a key, a paste, Delete) is told before the text
@@ -133,8 +126,7 @@ void DiCambio(QLineEdit *caja, const QString &antes)
 struct Reunido
 {
     QPointer<QLineEdit> caja;
-    QString antes; // its text before the action, once its text changed
-    bool texto = false;
+    std::optional<QString> antes; // its text before the action, once it changed
     bool cursor = false;
     bool seleccion = false;
 };
@@ -165,7 +157,7 @@ public:
         // program has not written it in this action.  (Where its cursor
         // went is told once the action is done, by the line that has the
         // focus then.)
-        const bool escrita = donde != m_indice.constEnd() && m_reunidos[*donde].texto;
+        const bool escrita = donde != m_indice.constEnd() && m_reunidos[*donde].antes;
         if (!escrita && caja == QApplication::focusWidget() && EsCambio(aviso->type())
             && EsEdicion(*caja, aviso)) {
             Pasa(aviso);
@@ -184,10 +176,8 @@ public:
             r.seleccion = true;
             break;
         default:
-            if (!r.texto) {
+            if (!r.antes)
                 r.antes = Antes(*caja, aviso);
-                r.texto = true;
-            }
             break;
         }
         if (!m_enCola) {
@@ -214,8 +204,8 @@ public:
             QLineEdit *caja = r.caja;
             if (!caja || caja->echoMode() != QLineEdit::Normal)
                 continue;
-            if (r.texto)
-                DiCambio(caja, r.antes);
+            if (r.antes)
+                DiCambio(caja, *r.antes);
             if (caja != foco)
                 continue;
             if (r.seleccion) {

@@ -373,9 +373,9 @@ private:
 
     // The piece a question of the reader asks, and its text: a page reads by
     // the rule and the pieces a line reads by, over its plain text (its
-    // value), but for its lines.  A line of a page is a line as the page lays it out, which
-    // no finder over its text can know: the piece that holds a place is the
-    // laid-out line that holds it.
+    // value), but for its lines.  A line of a page is a line as the page
+    // lays it out, which no finder over its text can know: the piece that
+    // holds a place is the laid-out line that holds it.
     QString Pieza(Pregunta pregunta,
                   int offset,
                   QAccessible::TextBoundaryType tipo,
