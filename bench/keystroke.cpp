@@ -92,5 +92,9 @@ int main(int argc, char **argv)
         percentil(tiempos, 0.95),
         percentil(tiempos, 1.0));
     std::printf("box 105 = %s, tax (120) = %s\n", qPrintable(caja->text()), qPrintable(final));
-    return caja->text() == QLatin1String("123456789") ? 0 : 1;
+    if (caja->text() != QLatin1String("123456789")) {
+        std::printf("box 105 did not take the keys\n");
+        return 1;
+    }
+    return Meta(percentil(tiempos, 0.5) < 2.0);
 }

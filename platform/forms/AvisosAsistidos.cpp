@@ -1,270 +1,222 @@
 #include "platform/forms/AvisosAsistidos.h"
 
-#include "platform/forms/EscrituraAsistida.h"
+#include "platform/forms/AvisosReunidos.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QEvent>
-#include <QHash>
+#include <QCoreApplication>
+#include <QInputEvent>
 #include <QLineEdit>
-#include <QPointer>
-
-#include <algorithm>
-#include <optional>
-#include <vector>
+#include <QWidget>
+#include <QWindow>
 
 namespace accesible {
 
 namespace {
 
-void Recibe(QAccessibleEvent *aviso);
-
 // Whatever handled the notices before the gathering stood in front of it;
 // none: the platform's bridge.
 QAccessible::UpdateHandler g_anterior = nullptr;
 
-// Hands a notice on to where it goes.
+void Recibe(QAccessibleEvent *aviso)
+{
+    Reunion::La().Recibe(aviso);
+}
+
+// Notices of a moment, not of how an object stands: told as they come.
+bool Momentaneo(QAccessible::Event tipo)
+{
+    switch (tipo) {
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::DialogStart:
+    case QAccessible::DialogEnd:
+    case QAccessible::PopupMenuStart:
+    case QAccessible::PopupMenuEnd:
+    case QAccessible::MenuStart:
+    case QAccessible::MenuEnd:
+    case QAccessible::MenuCommand:
+    case QAccessible::Alert:
+    case QAccessible::SoundPlayed:
+    case QAccessible::ContextHelpStart:
+    case QAccessible::ContextHelpEnd:
+    case QAccessible::DragDropStart:
+    case QAccessible::DragDropEnd:
+    case QAccessible::ScrollingStart:
+    case QAccessible::ScrollingEnd:
+    case QAccessible::ForegroundChanged:
+    case QAccessible::ActiveDescendantChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EsDeTexto(QAccessible::Event tipo)
+{
+    return tipo == QAccessible::TextInserted || tipo == QAccessible::TextRemoved
+           || tipo == QAccessible::TextUpdated || tipo == QAccessible::TextCaretMoved
+           || tipo == QAccessible::TextSelectionChanged;
+}
+
+bool EsVentana(const QObject *objeto)
+{
+    if (objeto->isWidgetType())
+        return static_cast<const QWidget *>(objeto)->isWindow();
+    return objeto->isWindowType();
+}
+
+// A state change that is the focus's or a window's activation goes with the
+// focus, as it comes.
+bool DeFoco(QAccessibleEvent *aviso)
+{
+    if (aviso->type() != QAccessible::StateChanged)
+        return false;
+    const QAccessible::State s = static_cast<QAccessibleStateChangeEvent *>(aviso)->changedStates();
+    return s.active || s.focused;
+}
+
+} // namespace
+
 void Pasa(QAccessibleEvent *aviso)
 {
     if (g_anterior) {
         g_anterior(aviso);
         return;
     }
-    // The platform's bridge: the toolkit's own road, with the gathering out
-    // of its way for the moment.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(aviso);
-    QAccessible::installUpdateHandler(&Recibe);
-}
-
-bool EsCambio(QAccessible::Event tipo)
-{
-    return tipo == QAccessible::TextInserted || tipo == QAccessible::TextRemoved
-           || tipo == QAccessible::TextUpdated;
-}
-
-bool EsDeTexto(QAccessible::Event tipo)
-{
-    return EsCambio(tipo) || tipo == QAccessible::TextCaretMoved
-           || tipo == QAccessible::TextSelectionChanged;
-}
-
-// An edit of the user's (a key, a paste, Delete) is told before the text
-// changes, where the cursor stands; a text the program sets is told once it
-// stands, with the whole text it replaced (one that replaces an empty text,
-// as an insert at 0 with the cursor after it).
-bool EsEdicion(const QLineEdit &caja, QAccessibleEvent *aviso)
-{
-    switch (aviso->type()) {
-    case QAccessible::TextInserted:
-        return caja.cursorPosition()
-               == static_cast<QAccessibleTextInsertEvent *>(aviso)->changePosition();
-    case QAccessible::TextRemoved: {
-        const auto *quitado = static_cast<QAccessibleTextRemoveEvent *>(aviso);
-        const QString texto = quitado->textRemoved();
-        return QStringView(Lugares(caja)).mid(quitado->changePosition(), texto.size()) == texto;
-    }
-    default:
-        return false;
-    }
-}
-
-// The line's text before the change a notice tells.
-QString Antes(const QLineEdit &caja, QAccessibleEvent *aviso)
-{
-    if (EsEdicion(caja, aviso))
-        return Lugares(caja);
-    switch (aviso->type()) {
-    case QAccessible::TextUpdated:
-        return static_cast<QAccessibleTextUpdateEvent *>(aviso)->textRemoved();
-    case QAccessible::TextRemoved:
-        return static_cast<QAccessibleTextRemoveEvent *>(aviso)->textRemoved();
-    default:
-        return QString();
-    }
-}
-
-// Tells that the line's text went from `antes` to what it shows now: the
-// part between what both begin and end with, replaced.
-void DiCambio(QLineEdit *caja, const QString &antes)
-{
-    const QString ahora = Lugares(*caja);
-    if (ahora == antes)
+    // The toolkit has already applied a table's model change to the table's
+    // interface, and the bridge does nothing with it: handed on again, it
+    // would be applied twice.
+    if (aviso->type() == QAccessible::TableModelChanged)
         return;
-    const qsizetype comun = std::min(antes.size(), ahora.size());
-    qsizetype inicio = 0;
-    while (inicio < comun && antes.at(inicio) == ahora.at(inicio))
-        ++inicio;
-    qsizetype fin = 0; // what both end with
-    while (fin < comun - inicio
-           && antes.at(antes.size() - 1 - fin) == ahora.at(ahora.size() - 1 - fin))
-        ++fin;
-    // A character of two halves is told whole.
-    if (inicio > 0 && antes.at(inicio - 1).isHighSurrogate())
-        --inicio;
-    if (fin > 0 && ahora.at(ahora.size() - fin).isLowSurrogate())
-        --fin;
-    const QString quitado = antes.mid(inicio, antes.size() - fin - inicio);
-    const QString puesto = ahora.mid(inicio, ahora.size() - fin - inicio);
-    const int donde = int(inicio);
-    if (quitado.isEmpty()) {
-        QAccessibleTextInsertEvent aviso(caja, donde, puesto);
-        aviso.setCursorPosition(caja->cursorPosition());
-        Pasa(&aviso);
-    } else if (puesto.isEmpty()) {
-        QAccessibleTextRemoveEvent aviso(caja, donde, quitado);
-        aviso.setCursorPosition(caja->cursorPosition());
-        Pasa(&aviso);
-    } else {
-        QAccessibleTextUpdateEvent aviso(caja, donde, quitado, puesto);
-        aviso.setCursorPosition(caja->cursorPosition());
-        Pasa(&aviso);
-    }
+    // The platform's bridge: the toolkit's own road, with the gathering out
+    // of its way for the moment, and then whatever stood in front put back
+    // (a handler installed after the gathering keeps its place).
+    const QAccessible::UpdateHandler delante = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(aviso);
+    QAccessible::installUpdateHandler(delante);
 }
 
-// What a line's notices said while the action ran.
-struct Reunido
+bool Muestra(const QObject *objeto)
 {
-    QPointer<QLineEdit> caja;
-    std::optional<QString> antes; // its text before the action, once it changed
-    bool cursor = false;
-    bool seleccion = false;
-};
+    if (objeto->isWidgetType())
+        return static_cast<const QWidget *>(objeto)->isVisible();
+    if (objeto->isWindowType())
+        return static_cast<const QWindow *>(objeto)->isVisible();
+    return true;
+}
 
-// The gathering of the application's lines' notices.
-class Reunion : public QObject
+Reunion &Reunion::La()
 {
-public:
-    using QObject::QObject;
+    static QPointer<Reunion> la;
+    if (!la)
+        la = new Reunion(QCoreApplication::instance());
+    return *la;
+}
 
-    static Reunion *La()
-    {
-        static QPointer<Reunion> la;
-        if (!la)
-            la = new Reunion(QCoreApplication::instance());
-        return la;
-    }
-
-    void Guarda(QLineEdit *caja, QAccessibleEvent *aviso)
-    {
-        if (!m_oyendo) {
-            // The user's input is watched only once a tool listens.
-            QCoreApplication::instance()->installEventFilter(this);
-            m_oyendo = true;
-        }
-        auto donde = m_indice.constFind(caja);
-        // The line being typed in tells its own edits at once, while the
-        // program has not written it in this action.  (Where its cursor
-        // went is told once the action is done, by the line that has the
-        // focus then.)
-        const bool escrita = donde != m_indice.constEnd() && m_reunidos[*donde].antes;
-        if (!escrita && caja == QApplication::focusWidget() && EsCambio(aviso->type())
-            && EsEdicion(*caja, aviso)) {
-            Pasa(aviso);
-            return;
-        }
-        if (donde == m_indice.constEnd()) {
-            donde = m_indice.insert(caja, m_reunidos.size());
-            m_reunidos.push_back({caja});
-        }
-        Reunido &r = m_reunidos[*donde];
-        switch (aviso->type()) {
-        case QAccessible::TextCaretMoved:
-            r.cursor = true;
-            break;
-        case QAccessible::TextSelectionChanged:
-            r.seleccion = true;
-            break;
-        default:
-            if (!r.antes)
-                r.antes = Antes(*caja, aviso);
-            break;
-        }
-        if (!m_enCola) {
-            m_enCola = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_enCola = false;
-                    Dice();
-                },
-                Qt::QueuedConnection);
-        }
-    }
-
-    void Dice()
-    {
-        if (m_reunidos.empty())
-            return;
-        std::vector<Reunido> reunidos;
-        reunidos.swap(m_reunidos);
-        m_indice.clear();
-        const QWidget *foco = QApplication::focusWidget();
-        for (const Reunido &r : reunidos) {
-            QLineEdit *caja = r.caja;
-            if (!caja || caja->echoMode() != QLineEdit::Normal)
-                continue;
-            if (r.antes)
-                DiCambio(caja, *r.antes);
-            if (caja != foco)
-                continue;
-            if (r.seleccion) {
-                QAccessibleTextSelectionEvent aviso(caja,
-                                                    caja->selectionStart(),
-                                                    caja->selectionEnd());
-                aviso.setCursorPosition(caja->cursorPosition());
-                Pasa(&aviso);
-            }
-            if (r.cursor) {
-                QAccessibleTextCursorEvent aviso(caja, caja->cursorPosition());
-                Pasa(&aviso);
-            }
-        }
-    }
-
-protected:
-    // What an action changed is told before the next input is taken.  (Not
-    // before a key's release: the toolkit's bridge hands the release to the
-    // assistive tool first, which answers it at once while it has no notices
-    // to read.)
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            Dice();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::vector<Reunido> m_reunidos;
-    QHash<const QLineEdit *, size_t> m_indice;
-    bool m_enCola = false;
-    bool m_oyendo = false;
-};
-
-void Recibe(QAccessibleEvent *aviso)
+void Reunion::Recibe(QAccessibleEvent *aviso)
 {
-    // Only a line's text notices are gathered (a password's go out as they
-    // come: it reads as stars, or not at all).
-    auto *caja = qobject_cast<QLineEdit *>(aviso->object());
-    if (!caja || !EsDeTexto(aviso->type()) || caja->echoMode() != QLineEdit::Normal) {
+    QObject *objeto = aviso->object();
+    const QAccessible::Event tipo = aviso->type();
+    // A piece of a view (a cell, an item) and the notices of a moment go as
+    // they come; so do a password's (it reads as stars, or not at all).
+    const auto *caja = qobject_cast<QLineEdit *>(objeto);
+    if (!objeto || Momentaneo(tipo) || DeFoco(aviso)
+        || (caja && caja->echoMode() != QLineEdit::Normal)) {
         Pasa(aviso);
         return;
     }
-    Reunion::La()->Guarda(caja, aviso);
+    if (!m_oyendo) {
+        // The user's input is watched only once a tool listens.
+        QCoreApplication::instance()->installEventFilter(this);
+        m_oyendo = true;
+    }
+    const bool muestra = Muestra(objeto);
+    if (tipo == QAccessible::Focus) {
+        // Where the focus ends is told once the action is done, after what
+        // the action changed (a box rewrites itself as the user enters it,
+        // before the toolkit tells the focus): a focus that passes through a
+        // box on its way (a page switched under it) tells nothing.  A focus
+        // on what does not show is nothing a reader could follow.
+        if (!muestra)
+            return;
+        Conoce(objeto);
+        Enfoca(objeto, aviso->child());
+        return;
+    }
+    if ((tipo == QAccessible::ObjectShow || tipo == QAccessible::ObjectHide) && EsVentana(objeto)) {
+        // A window's showing is told as it comes: what changed inside it
+        // first, and every show and hide inside it is its own.
+        m_ventanas.push_back(objeto);
+        if (muestra)
+            Conoce(objeto);
+        Dice(false);
+        Pasa(aviso);
+        return;
+    }
+    if ((!caja && EsDeTexto(tipo)) || tipo == QAccessible::TableModelChanged) {
+        // A page tells its own text as it comes, where it shows; so does a
+        // view the changes of its model (the toolkit has applied each to the
+        // view's interface already, in its order).
+        if (muestra)
+            Pasa(aviso);
+        return;
+    }
+    if (aviso->child() >= 0
+        && (tipo == QAccessible::StateChanged || tipo == QAccessible::ValueChanged
+            || EsDeTexto(tipo))) {
+        if (muestra)
+            Pasa(aviso);
+        return;
+    }
+    // What does not show tells nothing: an object that has shown keeps what
+    // changed until it shows again; one never seen showing (a window being
+    // built) is learnt whole when it shows.  What hides was showing.
+    Registro *r = muestra || tipo == QAccessible::ObjectHide ? &Conoce(objeto, aviso)
+                                                             : Busca(objeto);
+    if (r)
+        Reune(*r, aviso, muestra);
 }
 
-} // namespace
+bool Reunion::eventFilter(QObject *objeto, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: {
+        // The toolkit hands one input from the window to the widget and on
+        // to its parents while they leave it, and this filter sees each
+        // step: one input is one action.  (Not a key's release: the bridge
+        // hands it to the assistive tool first, which answers it at once
+        // while it has nothing to read.)
+        const quint64 momento = e->isInputEvent() ? static_cast<QInputEvent *>(e)->timestamp() : 0;
+        const QObject *antes = m_receptor;
+        const bool sigue = antes && e->type() == m_entrada && momento == m_momento
+                           && objeto != antes
+                           && (!antes->isWidgetType()
+                               || (objeto->isWidgetType()
+                                   && static_cast<QWidget *>(objeto)->isAncestorOf(
+                                       static_cast<const QWidget *>(antes))));
+        if (!sigue)
+            Termina();
+        m_entrada = e->type();
+        m_momento = momento;
+        m_receptor = objeto;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void Reunion::Termina()
+{
+    Dice(true);
+    m_ventanas.clear();
+}
 
 void InstalaAvisos()
 {

@@ -1,30 +1,43 @@
 #pragma once
-// What the text lines tell an assistive tool (a screen reader) of their
-// changes.  One action of the user (a key, a click, a focus change, a
-// tool's write, a return loaded) may rewrite a line many times over: the
-// calculations that follow an amount write each box they touch as a number
-// and then in its display form, and each write is a notice.  A reader
-// flooded with them falls behind the keys.  So a line's notices are gathered
-// while the action runs and told once it is done, before the next input is
-// taken:
-// - a line whose text differs from what it showed before the action tells
-//   it once: the part of its old text from the first place that differs to
-//   the last, replaced by the new text's;
-// - a line whose text ends as it started tells nothing;
-// - only the line that has the focus once the action is done tells where
-//   its cursor or selection went;
-// - the line being typed in tells its own edits (each character it took)
-//   as they come, so a reader echoes every key in its turn; what the
-//   program then writes into it is gathered as for any line.
-// Every other notice goes out as it comes.  None of this runs while no
-// assistive tool listens: the toolkit gives no notices then.
+// What the application tells an assistive tool (a screen reader) of its
+// changes.  One action of the user (a key, a click, a tool's write, a return
+// opened) may change many things many times over: the calculations that
+// follow an amount write each box they touch as a number and then in its
+// display form, a window being built names every label and sets every state,
+// a page switched shows and hides each thing on it.  A reader flooded with
+// such notices falls behind the keys.  So the notices are gathered while the
+// action runs and told once it is done (the event loop's next turn, or the
+// next input, whichever comes first; one input handed from a widget to its
+// parents is one action):
+// - each object tells each kind of change (its text, name, description,
+//   value, each state, whether it shows) once, as it stands then, and nothing
+//   where it ends as it started;
+// - a line's text is told as the change it is, from its text as a reader
+//   knows it to its text as it stands, whoever changed it (the program,
+//   undo and redo, a mask's places, a tool), not as the toolkit reports it;
+// - the line the user types in tells each edit of theirs at once (a reader
+//   echoes every key in its turn); what the program writes into it is
+//   gathered as for any line;
+// - what does not show tells nothing: an object that has shown keeps its
+//   changes until it shows again and tells them then, before it is told to
+//   show; one never seen showing (a window being built or loaded) is learnt
+//   whole when it shows;
+// - of what shows or hides only the outermost is told (a page, not each
+//   thing on it; a window, as it comes);
+// - where the focus ends is told after the changes, so a box that rewrites
+//   itself as the user enters it says its text once; only the focused line
+//   tells its cursor and selection, and not while a menu stands over it.
+// Notices of a moment (a dialog or a menu opening, an object destroyed, a
+// window's activation), a password's, and those of a view's pieces go out as
+// they come.  None of this runs while no assistive tool listens: the toolkit
+// gives no notices then.
 
 namespace accesible {
 
 // Puts the gathering in front of whatever handled the notices before it
 // (the platform's bridge to the assistive tools, or a handler installed
 // meanwhile), which then gets what the gathering tells.  Nothing when it
-// stands in front already.
+// stands in front already.  A handler installed after it keeps its place.
 void InstalaAvisos();
 
 } // namespace accesible

@@ -22,8 +22,8 @@ namespace accesible {
 QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
 
 // Installs Fabrica as a factory of the application (once; before any window
-// opens): installed after the toolkit's own, it is asked first.  The lines'
-// notices are gathered from then on (AvisosAsistidos.h).
+// opens): installed after the toolkit's own, it is asked first.  The
+// application's notices are gathered from then on (AvisosAsistidos.h).
 void Instala();
 
 } // namespace accesible

@@ -1,13 +1,11 @@
-// What the lines tell a screen reader of their changes, counted where the
-// toolkit's bridge would carry it onto the accessibility bus.  Every write
-// went out as a notice: an amount typed into box 105 rewrote the boxes the
-// calculations reach as a number and then in their display form, box 146
-// alone sent 192 text notices (and as many cursor moves) for one amount,
-// showing 1,667 before and after; the reader fell seconds behind the keys
-// and dropped the user's word moves.  Each action now tells each line's
-// change once, and nothing where the line ends as it started; the line
-// being typed in tells each character as it takes it.
-#include "tests/declarationforms/Frm0782Prueba.h"
+// What the lines tell a screen reader of their changes, where the toolkit's
+// bridge would carry it onto the accessibility bus.  The toolkit tells every
+// write as it comes: an amount typed into box 105 rewrote the boxes the
+// calculations reach as a number and then in their display form, and the
+// reader fell seconds behind the keys.  Each action now tells each line's
+// change once, as the change it is, and nothing where the line ends as it
+// started or does not show; the line typed in tells each key as it takes it.
+#include "tests/avisos/Lector.h"
 
 #include "core/forms/CajaFiltrada.h"
 #include "platform/forms/AvisosAsistidos.h"
@@ -16,184 +14,72 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
+#include <cstddef>
+#include <new>
+
+using prueba::ConLector;
+using prueba::Lector;
 
 namespace {
 
-// A notice of a line, as the bridge gets it.
-struct Oido
-{
-    QLineEdit *caja;
-    QAccessible::Event tipo;
-    int donde;
-    QString quitado, puesto;
-};
-
-QList<Oido> g_oidos;
-
-void Oye(QAccessibleEvent *aviso)
-{
-    auto *caja = qobject_cast<QLineEdit *>(aviso->object());
-    if (!caja)
-        return;
-    Oido o{caja, aviso->type(), -1, {}, {}};
-    switch (aviso->type()) {
-    case QAccessible::TextInserted: {
-        const auto *e = static_cast<QAccessibleTextInsertEvent *>(aviso);
-        o.donde = e->changePosition();
-        o.puesto = e->textInserted();
-        break;
-    }
-    case QAccessible::TextRemoved: {
-        const auto *e = static_cast<QAccessibleTextRemoveEvent *>(aviso);
-        o.donde = e->changePosition();
-        o.quitado = e->textRemoved();
-        break;
-    }
-    case QAccessible::TextUpdated: {
-        const auto *e = static_cast<QAccessibleTextUpdateEvent *>(aviso);
-        o.donde = e->changePosition();
-        o.quitado = e->textRemoved();
-        o.puesto = e->textInserted();
-        break;
-    }
-    default:
-        break;
-    }
-    g_oidos.append(o);
-}
-
-bool EsCambio(QAccessible::Event tipo)
-{
-    return tipo == QAccessible::TextInserted || tipo == QAccessible::TextRemoved
-           || tipo == QAccessible::TextUpdated;
-}
-
-// The toolkit's bridge is switched on once the accessibility bus answers.
-::testing::AssertionResult ConLector()
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!QAccessible::isActive() && reloj.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (QAccessible::isActive())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no assistive tool's bus answered";
-}
-
-// A reader of a window's lines: it knows each line's text as it first read
-// it, and then only by what the lines tell.  Each action is checked as it
-// ends: the reader knows every line's text as it stands; no line but the one
-// typed in told its text more than once, nor anything where it ends as it
-// started; only the line with the focus told its cursor, once at most.
-class Lector
+// A window whose own key handling (a key its line leaves to it) writes too.
+class Ventana : public QWidget
 {
 public:
-    explicit Lector(QWidget &ventana)
-    {
-        for (QLineEdit *caja : ventana.findChildren<QLineEdit *>()) {
-            if (caja->echoMode() != QLineEdit::Normal)
-                continue;
-            m_sabe.insert(caja, accesible::Lugares(*caja));
-            QObject::connect(caja, &QObject::destroyed, &m_vivas, [this, caja] {
-                m_sabe.remove(caja);
-            });
-        }
-        g_oidos.clear();
-        QAccessible::installUpdateHandler(&Oye);
-        accesible::InstalaAvisos();
-    }
-    ~Lector()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        accesible::InstalaAvisos();
-    }
-    Lector(const Lector &) = delete;
-    Lector &operator=(const Lector &) = delete;
+    std::function<void()> alTecla;
 
-    // Runs the action; where it is a key typed into `tecleada`, that line
-    // tells the key's character as it goes in (after what it replaced).
-    void Accion(const std::string &nombre,
-                const std::function<void()> &accion,
-                QLineEdit *tecleada = nullptr,
-                const QString &tecla = {})
+protected:
+    void keyPressEvent(QKeyEvent *e) override
     {
-        SCOPED_TRACE(nombre);
-        QHash<QLineEdit *, QString> antes;
-        for (auto it = m_sabe.cbegin(); it != m_sabe.cend(); ++it)
-            antes.insert(it.key(), accesible::Lugares(*it.key()));
-        g_oidos.clear();
-        accion();
-        QCoreApplication::processEvents();
-        QHash<QLineEdit *, QList<Oido>> cambios;
-        QHash<QLineEdit *, int> cursores;
-        for (const Oido &o : std::as_const(g_oidos)) {
-            if (!m_sabe.contains(o.caja))
-                continue;
-            if (o.tipo == QAccessible::TextCaretMoved)
-                ++cursores[o.caja];
-            if (!EsCambio(o.tipo))
-                continue;
-            cambios[o.caja].append(o);
-            Aplica(o);
-        }
-        m_avisos += g_oidos.size();
-        const QWidget *foco = QApplication::focusWidget();
-        for (auto it = m_sabe.cbegin(); it != m_sabe.cend(); ++it) {
-            QLineEdit *caja = it.key();
-            const QString ahora = accesible::Lugares(*caja);
-            const std::string nombreCaja = caja->objectName().toStdString();
-            EXPECT_EQ(it.value(), ahora) << nombreCaja << " as the reader knows it";
-            EXPECT_LE(cursores.value(caja), caja == foco ? 1 : 0) << nombreCaja << "'s cursor";
-            if (caja == tecleada)
-                continue;
-            EXPECT_LE(cambios.value(caja).size(), 1) << nombreCaja;
-            if (antes.value(caja) == ahora)
-                EXPECT_TRUE(cambios.value(caja).isEmpty()) << nombreCaja << " ended as it started";
-        }
-        if (tecleada) {
-            const QList<Oido> suyos = cambios.value(tecleada);
-            ASSERT_FALSE(suyos.isEmpty()) << "the key typed";
-            EXPECT_LE(suyos.size(), 2) << "what the key replaced, and the key";
-            EXPECT_EQ(suyos.last().tipo, QAccessible::TextInserted);
-            EXPECT_EQ(suyos.last().puesto, tecla);
-        }
+        if (alTecla)
+            alTecla();
+        e->accept();
     }
-
-    // Every notice given to the bridge, of lines or not.
-    qsizetype Avisos() const { return m_avisos; }
-
-private:
-    void Aplica(const Oido &o)
-    {
-        QString &texto = m_sabe[o.caja];
-        ASSERT_GE(o.donde, 0);
-        ASSERT_LE(o.donde, texto.size());
-        EXPECT_EQ(texto.mid(o.donde, o.quitado.size()), o.quitado)
-            << o.caja->objectName().toStdString() << ": the text told as removed";
-        texto.replace(o.donde, o.quitado.size(), o.puesto);
-    }
-
-    QHash<QLineEdit *, QString> m_sabe;
-    QObject m_vivas; // a line freed meanwhile is read no more
-    qsizetype m_avisos = 0;
 };
+
+// Writes a line when a key reaches it, before the line leaves the key to its
+// parent.
+class AntesDeLaLinea : public QObject
+{
+public:
+    std::function<void()> hace;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && hace)
+            hace();
+        return false;
+    }
+};
+
+int g_despues = 0;
+void CuentaDespues(QAccessibleEvent *)
+{
+    ++g_despues;
+}
+
+} // namespace
 
 // A window of lines where a key typed in the first rewrites the others: one
 // as a number and then in its display form, one and back to what it showed,
-// one emptied and filled again; and a line the program writes while no key
-// is typed, as a return being loaded.
+// one emptied and filled again, one freed; the program's writes while no key
+// is typed, as a return being loaded, into the focused line too; undo and
+// redo in the program's box and the toolkit's own; a masked line typed over;
+// a line made where a freed one stood; a key its line leaves to the window;
+// the edit menu opened over a line.
 TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
 {
     ASSERT_TRUE(ConLector());
-    QWidget ventana;
+    Ventana ventana;
     auto *capa = new QVBoxLayout(&ventana);
     const auto linea = [&](const char *nombre, const QString &texto) {
         auto *caja = new campos::CajaFiltrada(&ventana);
@@ -207,6 +93,34 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     campos::CajaFiltrada *vuelta = linea("vuelta", QStringLiteral("(300)"));
     campos::CajaFiltrada *rehecha = linea("rehecha", QStringLiteral("ABC"));
     QPointer<campos::CajaFiltrada> pasajera = linea("pasajera", QStringLiteral("x"));
+    auto *plana = new QLineEdit(QStringLiteral("ab"), &ventana);
+    plana->setObjectName(QStringLiteral("plana"));
+    capa->addWidget(plana);
+    auto *fecha = new QLineEdit(&ventana);
+    fecha->setObjectName(QStringLiteral("fecha"));
+    fecha->setInputMask(QStringLiteral("99/99/9999;_"));
+    fecha->setText(QStringLiteral("03121999"));
+    capa->addWidget(fecha);
+    // A line that is freed and made again at the same address.
+    alignas(campos::CajaFiltrada) std::byte lugar[sizeof(campos::CajaFiltrada)];
+    auto *vieja = new (lugar) campos::CajaFiltrada(&ventana);
+    vieja->setObjectName(QStringLiteral("vieja"));
+    vieja->setText(QStringLiteral("a1"));
+    capa->addWidget(vieja);
+    campos::CajaFiltrada *nueva = nullptr;
+    // Two pages, one of them with a line.
+    auto *paginas = new QStackedWidget(&ventana);
+    auto *primera = new QLabel(QStringLiteral("primera"));
+    auto *segunda = new QWidget;
+    auto *escondida = new campos::CajaFiltrada(segunda);
+    escondida->setObjectName(QStringLiteral("escondida"));
+    escondida->setText(QStringLiteral("vista"));
+    (new QVBoxLayout(segunda))->addWidget(escondida);
+    paginas->addWidget(primera);
+    paginas->addWidget(segunda);
+    paginas->setCurrentWidget(segunda);
+    capa->addWidget(paginas);
+
     QObject::connect(tecleada, &QLineEdit::textEdited, &ventana, [&](const QString &t) {
         const qlonglong n = t.toLongLong();
         for (int vez = 0; vez < 3; ++vez) {
@@ -245,6 +159,15 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     EXPECT_EQ(tecleada->text(), QStringLiteral("1925"));
     EXPECT_EQ(calculada->text(), QStringLiteral("5,775"));
     EXPECT_TRUE(pasajera.isNull());
+    lector.Accion(
+        "undo", [&] { QTest::keyClick(tecleada, Qt::Key_Z, Qt::ControlModifier); }, tecleada);
+    EXPECT_NE(lector.Sabe(tecleada), QStringLiteral("1925"));
+    lector.Accion(
+        "redo",
+        [&] { QTest::keyClick(tecleada, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+        tecleada);
+    EXPECT_EQ(lector.Sabe(tecleada), QStringLiteral("1925"));
+
     lector.Accion("the program's writes", [&] {
         for (int vez = 0; vez < 10; ++vez) {
             calculada->setText(QString::number(vez));
@@ -253,84 +176,153 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
         rehecha->setText(QStringLiteral("ABC5"));
     });
     EXPECT_EQ(calculada->text(), QStringLiteral("9"));
+    // The program's writes into the line the user is in are not the user's
+    // edits: told once the action is done, and not where the line ends as
+    // it started.
+    lector.Accion("the focused line emptied and filled by the program", [&] {
+        tecleada->setText(QString());
+        tecleada->setText(QStringLiteral("77"));
+        tecleada->setText(QString());
+        tecleada->setText(QStringLiteral("1925"));
+    });
+    lector.Accion("the focused line emptied by the program", [&] {
+        tecleada->setText(QStringLiteral("19"));
+        tecleada->setText(QString());
+    });
+    lector.Accion("the focused line filled from empty by the program", [&] {
+        tecleada->setText(QStringLiteral("8"));
+        tecleada->setText(QStringLiteral("88"));
+    });
+
+    // The toolkit's own box: keys, undo and redo.
+    lector.Accion("into the plain line", [&] {
+        plana->setFocus();
+        plana->setCursorPosition(2);
+    });
+    lector.Accion(
+        "the plain line's key", [&] { QTest::keyClick(plana, 'c'); }, plana, "c");
+    lector.Accion(
+        "the plain line's undo",
+        [&] { QTest::keyClick(plana, Qt::Key_Z, Qt::ControlModifier); },
+        plana);
+    EXPECT_EQ(lector.Sabe(plana), QStringLiteral("ab"));
+    lector.Accion(
+        "the plain line's redo",
+        [&] { QTest::keyClick(plana, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+        plana);
+    EXPECT_EQ(plana->text(), QStringLiteral("abc"));
+    EXPECT_EQ(lector.Sabe(plana), QStringLiteral("abc"));
+
+    // A mask's key replaces a place (the same digit too), Backspace frees one.
+    lector.Accion("into the date", [&] {
+        fecha->setFocus();
+        fecha->setCursorPosition(0);
+    });
+    lector.Accion(
+        "0 over the date's first 0", [&] { QTest::keyClick(fecha, '0'); }, fecha, "0");
+    EXPECT_EQ(lector.Sabe(fecha), QStringLiteral("03/12/1999"));
+    lector.Accion(
+        "Backspace in the date", [&] { QTest::keyClick(fecha, Qt::Key_Backspace); }, fecha);
+    EXPECT_EQ(lector.Sabe(fecha), QStringLiteral("_3/12/1999"));
+    lector.Accion(
+        "5 into the date's free place", [&] { QTest::keyClick(fecha, '5'); }, fecha, "5");
+    EXPECT_EQ(lector.Sabe(fecha), QStringLiteral("53/12/1999"));
+    lector.Accion(
+        "the date's undo", [&] { QTest::keyClick(fecha, Qt::Key_Z, Qt::ControlModifier); }, fecha);
+
+    // A line freed in the middle of an action, and another made at its
+    // address, is that other line.
+    lector.Accion("a line made where a freed one stood", [&] {
+        vieja->setText(QStringLiteral("a2"));
+        vieja->~CajaFiltrada();
+        nueva = new (lugar) campos::CajaFiltrada(&ventana);
+        nueva->setObjectName(QStringLiteral("nueva"));
+        capa->addWidget(nueva);
+        nueva->show();
+        nueva->setText(QStringLiteral("b1"));
+    });
+    ASSERT_EQ(static_cast<void *>(nueva), static_cast<void *>(lugar));
+    lector.Accion("the new line written", [&] { nueva->setText(QStringLiteral("b2")); });
+
+    // A key its line leaves to the window is one action, written before and
+    // after it is handed on.
+    AntesDeLaLinea antes;
+    antes.hace = [&] { calculada->setText(QStringLiteral("antes")); };
+    ventana.alTecla = [&] { calculada->setText(QStringLiteral("9")); };
+    lector.Accion("into the first line", [&] { tecleada->setFocus(); });
+    tecleada->installEventFilter(&antes);
+    lector.Accion("a key the line leaves to the window",
+                  [&] { QTest::keyClick(tecleada, Qt::Key_F5); });
+    tecleada->removeEventFilter(&antes);
+    EXPECT_EQ(calculada->text(), QStringLiteral("9"));
+
+    // The edit menu over a line: the focus is the menu's.
+    QPointer<QMenu> menu;
+    lector.Accion("the edit menu opened", [&] {
+        tecleada->setCursorPosition(0);
+        menu = tecleada->createStandardContextMenu();
+        menu->popup(tecleada->mapToGlobal(QPoint(0, 0)));
+    });
+    lector.Accion("the edit menu closed", [&] { delete menu; });
+
+    // A page switched tells the pages' hide and show, not each thing on
+    // them; a line written and locked on a page that does not show tells it
+    // as its page shows again, before the page's show.
+    const auto mostrados = [&] {
+        QList<std::pair<QObject *, QAccessible::Event>> m;
+        for (const prueba::Oido &o : lector.Oidos())
+            if (o.tipo == QAccessible::ObjectShow || o.tipo == QAccessible::ObjectHide)
+                m.append({o.objeto.data(), o.tipo});
+        return m;
+    };
+    lector.Accion("the other page", [&] { paginas->setCurrentWidget(primera); });
+    EXPECT_EQ(mostrados(),
+              (QList<std::pair<QObject *, QAccessible::Event>>{{segunda, QAccessible::ObjectHide},
+                                                               {primera, QAccessible::ObjectShow}}));
+    lector.Accion("a line written and locked where it does not show", [&] {
+        escondida->setText(QStringLiteral("oculta"));
+        escondida->setEnabled(false);
+    });
+    EXPECT_TRUE(lector.Oidos().isEmpty());
+    lector.Accion("its page again", [&] { paginas->setCurrentWidget(segunda); });
+    EXPECT_EQ(mostrados(),
+              (QList<std::pair<QObject *, QAccessible::Event>>{{primera, QAccessible::ObjectHide},
+                                                               {segunda, QAccessible::ObjectShow}}));
+    QList<QAccessible::Event> suyos;
+    for (const prueba::Oido &o : lector.Oidos()) {
+        if (o.objeto == escondida)
+            suyos.append(o.tipo);
+        if (o.objeto == segunda)
+            break;
+    }
+    EXPECT_EQ(suyos,
+              (QList<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::StateChanged}));
+
+    nueva->~CajaFiltrada();
 }
 
-// The declaration form as a reader meets it: an amount typed key by key into
-// box 105 of a saved return, Tab out of it, 300 typed into box 110 and Tab
-// out of it.  Done first with every write told as it comes, as the toolkit
-// tells them, then again with the lines' notices gathered: the calculations
-// reach the same values both times.
-TEST_F(Frm0782GrabacionTest, AnAmountTypedIsToldOnceWhereverTheCalculationsWriteIt)
+// A handler installed after the program's own (an assistive tool within the
+// program, a test's counter) keeps receiving every update, whatever the
+// gathering tells meanwhile.
+TEST(Avisos, AHandlerInstalledAfterTheGatheringKeepsReceivingEveryUpdate)
 {
     ASSERT_TRUE(ConLector());
-    auto f = Abre(1);
-    Llena(*f);
-    ASSERT_FALSE(HasFailure());
-    f->Cmdgeneral_Click(1); // Grabar: a saved return
-    CajaValor *monto = f->TxtValor(105);
-    CajaValor *deduccion = f->TxtValor(110);
-    const auto textos = [&] {
-        QMap<QString, QString> t;
-        for (const QLineEdit *caja : f->findChildren<QLineEdit *>())
-            t.insert(caja->objectName(), caja->text());
-        return t;
-    };
-    // The user's actions, each handed to `accion`: its name, what it does,
-    // and the box and key where it is a key.
-    using Accion = std::function<
-        void(const std::string &, const std::function<void()> &, QLineEdit *, const QString &)>;
-    const auto usa = [&](const Accion &accion) {
-        for (const char *tecla : {"1", "2", "3", "4", "5"})
-            accion(
-                std::string("105, the key ") + tecla,
-                [&] { QTest::keyClick(monto, tecla[0]); },
-                monto,
-                QString::fromLatin1(tecla));
-        accion("Tab out of 105", [&] { QTest::keyClick(monto, Qt::Key_Tab); }, nullptr, {});
-        accion("into 110", [&] { Enfoca(*f, deduccion); }, nullptr, {});
-        for (const char *tecla : {"3", "0", "0"})
-            accion(
-                std::string("110, the key ") + tecla,
-                [&] { QTest::keyClick(deduccion, tecla[0]); },
-                deduccion,
-                QString::fromLatin1(tecla));
-        accion("Tab out of 110", [&] { QTest::keyClick(deduccion, Qt::Key_Tab); }, nullptr, {});
-    };
-
-    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, monto));
-    const QMap<QString, QString> guardada = textos();
-    // Every write told as it comes.
-    g_oidos.clear();
-    QAccessible::installUpdateHandler(&Oye);
-    qsizetype sinReunir = 0;
-    usa([&](const std::string &, const std::function<void()> &hace, QLineEdit *, const QString &) {
-        hace();
-        QCoreApplication::processEvents();
-        sinReunir += g_oidos.size();
-        g_oidos.clear();
-    });
     accesible::InstalaAvisos();
-    const QMap<QString, QString> calculada = textos();
-    EXPECT_EQ(monto->text(), QStringLiteral("12,345"));
-    EXPECT_EQ(deduccion->text(), QStringLiteral("(300)"));
-    EXPECT_NE(calculada, guardada);
-    // The saved return again, and the same actions with the notices gathered.
-    Escribe(*f, 105, QStringLiteral("2500"));
-    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, monto));
-    ASSERT_EQ(textos(), guardada);
-    qsizetype reunidos = 0;
-    {
-        Lector lector(*f);
-        usa([&](const std::string &nombre,
-                const std::function<void()> &hace,
-                QLineEdit *caja,
-                const QString &tecla) { lector.Accion(nombre, hace, caja, tecla); });
-        reunidos = lector.Avisos();
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *caja = new QLineEdit(&ventana);
+    capa->addWidget(caja);
+    ventana.show();
+    QCoreApplication::processEvents();
+    caja->setText(QStringLiteral("1")); // gathered, and told once the action is done
+    g_despues = 0;
+    const QAccessible::UpdateHandler antes = QAccessible::installUpdateHandler(&CuentaDespues);
+    QCoreApplication::processEvents();
+    for (int i = 2; i <= 5; ++i) {
+        caja->setText(QString::number(i));
+        QCoreApplication::processEvents();
     }
-    EXPECT_EQ(textos(), calculada);
-    std::printf("notices given to the bridge: %lld as they came, %lld gathered\n",
-                static_cast<long long>(sinReunir),
-                static_cast<long long>(reunidos));
+    EXPECT_EQ(g_despues, 4);
+    EXPECT_EQ(QAccessible::installUpdateHandler(antes), &CuentaDespues);
+    accesible::InstalaAvisos();
 }
-
-} // namespace

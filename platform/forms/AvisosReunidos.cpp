@@ -1,0 +1,466 @@
+#include "platform/forms/AvisosReunidos.h"
+
+#include "platform/forms/EscrituraAsistida.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace accesible {
+
+namespace {
+
+static_assert(sizeof(QAccessible::State) == sizeof(quint64));
+
+quint64 Bits(const QAccessible::State &s)
+{
+    quint64 b = 0;
+    std::memcpy(&b, &s, sizeof b);
+    return b;
+}
+
+QAccessible::State DeBits(quint64 b)
+{
+    QAccessible::State s;
+    std::memcpy(&s, &b, sizeof b);
+    return s;
+}
+
+QAccessible::State EstadoDe(QObject *objeto)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    return i ? i->state() : QAccessible::State();
+}
+
+QString TextoDe(QObject *objeto, QAccessible::Text t)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    return i ? i->text(t) : QString();
+}
+
+// A user's edit (a key, a paste, Delete) is told before the text changes,
+// where the cursor stands; a text the program sets is told once it stands,
+// with the whole text it replaced.
+bool EsEdicion(const QLineEdit &caja, QAccessibleEvent *aviso)
+{
+    switch (aviso->type()) {
+    case QAccessible::TextInserted:
+        return caja.cursorPosition()
+               == static_cast<QAccessibleTextInsertEvent *>(aviso)->changePosition();
+    case QAccessible::TextRemoved: {
+        const auto *quitado = static_cast<QAccessibleTextRemoveEvent *>(aviso);
+        const QString texto = quitado->textRemoved();
+        return QStringView(Lugares(caja)).mid(quitado->changePosition(), texto.size()) == texto;
+    }
+    default:
+        return false;
+    }
+}
+
+// The line's text before the notice that first made it known, as well as
+// the notice tells it: a mask's text the program set is told in another
+// form than the one it shows, and is taken as it shows.
+QString Antes(const QLineEdit &caja, QAccessibleEvent *aviso)
+{
+    if (!aviso || EsEdicion(caja, aviso) || !caja.inputMask().isEmpty())
+        return Lugares(caja);
+    switch (aviso->type()) {
+    case QAccessible::TextUpdated:
+        return static_cast<QAccessibleTextUpdateEvent *>(aviso)->textRemoved();
+    case QAccessible::TextRemoved:
+        return static_cast<QAccessibleTextRemoveEvent *>(aviso)->textRemoved();
+    case QAccessible::TextInserted:
+        return QString();
+    default:
+        return Lugares(caja);
+    }
+}
+
+// Where a notice of the box says its edit touched the text.  A masked box's
+// key replaces its places, and Delete frees them: as many go as come.
+Pista PistaDe(const QLineEdit &caja, QAccessibleEvent *aviso)
+{
+    const bool mascara = !caja.inputMask().isEmpty();
+    switch (aviso->type()) {
+    case QAccessible::TextInserted: {
+        const auto *e = static_cast<QAccessibleTextInsertEvent *>(aviso);
+        const int n = int(e->textInserted().size());
+        return {e->changePosition(), mascara ? n : 0, n};
+    }
+    case QAccessible::TextRemoved: {
+        const auto *e = static_cast<QAccessibleTextRemoveEvent *>(aviso);
+        const int n = int(e->textRemoved().size());
+        return {e->changePosition(), n, mascara ? n : 0};
+    }
+    default: {
+        const auto *e = static_cast<QAccessibleTextUpdateEvent *>(aviso);
+        return {e->changePosition(), int(e->textRemoved().size()), int(e->textInserted().size())};
+    }
+    }
+}
+
+// The focused line as a reader finds it: not while a menu stands over it.
+bool TieneElFoco(const QWidget *caja)
+{
+    return caja == QApplication::focusWidget() && !QApplication::activePopupWidget();
+}
+
+} // namespace
+
+bool Registro::Pendiente() const
+{
+    return cambioTexto || cambioNombre || cambioDescripcion || cambioValor || estados != 0
+           || mostrado.has_value() || cursor || seleccion || !otros.empty();
+}
+
+Registro *Reunion::Busca(const QObject *objeto)
+{
+    const auto it = m_registros.find(objeto);
+    if (it == m_registros.end() || it->second.objeto != objeto)
+        return nullptr;
+    return &it->second;
+}
+
+Registro &Reunion::Conoce(QObject *objeto, QAccessibleEvent *aviso)
+{
+    Registro &r = m_registros[objeto];
+    if (r.objeto == objeto)
+        return r;
+    // The first object met at this address, or the one at an address whose
+    // object is gone: a record of its own (still queued where the old one
+    // was, so that it is told in that place).
+    const bool enCola = r.enCola;
+    r = Registro();
+    r.enCola = enCola;
+    r.objeto = objeto;
+    auto *caja = qobject_cast<QLineEdit *>(objeto);
+    if (caja && caja->echoMode() == QLineEdit::Normal) {
+        r.linea = true;
+        r.texto = Antes(*caja, aviso);
+        // Every change of its text, whoever makes it (undo and redo tell no
+        // notice of their own).
+        connect(caja, &QLineEdit::textEdited, this, [this, caja] { Editada(caja); });
+        connect(caja, &QLineEdit::textChanged, this, [this, caja] { Cambiada(caja); });
+    }
+    if (m_registros.size() > m_tope) {
+        // The records of objects that are gone go.
+        for (auto it = m_registros.begin(); it != m_registros.end();) {
+            if (!it->second.objeto && !it->second.enCola)
+                it = m_registros.erase(it);
+            else
+                ++it;
+        }
+        m_tope = std::max<size_t>(512, 2 * m_registros.size());
+    }
+    return m_registros[objeto];
+}
+
+void Reunion::Encola(Registro &r)
+{
+    if (!r.enCola) {
+        r.enCola = true;
+        m_orden.push_back(r.objeto);
+    }
+    EncolaFin();
+}
+
+void Reunion::Enfoca(QObject *objeto, int hijo)
+{
+    m_foco = objeto;
+    m_focoHijo = hijo;
+    m_enfocado = true;
+    EncolaFin();
+}
+
+void Reunion::EncolaFin()
+{
+    if (m_enCola)
+        return;
+    m_enCola = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_enCola = false;
+            m_receptor = nullptr;
+            Termina();
+        },
+        Qt::QueuedConnection);
+}
+
+void Reunion::Reune(Registro &r, QAccessibleEvent *aviso, bool muestra)
+{
+    QObject *objeto = r.objeto;
+    auto *caja = r.linea ? qobject_cast<QLineEdit *>(objeto) : nullptr;
+    switch (aviso->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        // What the box says it changed is not taken on trust: the change is
+        // told from its text as a reader knows it to its text as it stands.
+        if (!caja)
+            return;
+        if (muestra && caja == QApplication::focusWidget())
+            r.pistas.append(PistaDe(*caja, aviso));
+        r.cambioTexto = true;
+        break;
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        // Only the focused line tells these, once the action is done.
+        if (!caja || !muestra)
+            return;
+        (aviso->type() == QAccessible::TextCaretMoved ? r.cursor : r.seleccion) = true;
+        break;
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        if (aviso->child() >= 0) {
+            r.otros.emplace_back(aviso->type(), aviso->child());
+            break;
+        }
+        (aviso->type() == QAccessible::NameChanged ? r.cambioNombre : r.cambioDescripcion) = true;
+        break;
+    case QAccessible::ValueChanged:
+        r.cambioValor = true;
+        r.valorNuevo = static_cast<QAccessibleValueChangeEvent *>(aviso)->value();
+        break;
+    case QAccessible::StateChanged: {
+        // Each state as it was before its first change in the action.
+        const quint64 cambian = Bits(
+            static_cast<QAccessibleStateChangeEvent *>(aviso)->changedStates());
+        const quint64 nuevos = cambian & ~r.estados;
+        if (nuevos) {
+            const quint64 ahora = Bits(EstadoDe(objeto));
+            r.estadosAntes |= ~ahora & nuevos;
+            r.estados |= nuevos;
+        }
+        break;
+    }
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+        if (!r.mostrado)
+            r.mostrado = aviso->type() == QAccessible::ObjectHide;
+        break;
+    default: {
+        const std::pair<QAccessible::Event, int> otro(aviso->type(), aviso->child());
+        if (std::find(r.otros.cbegin(), r.otros.cend(), otro) == r.otros.cend())
+            r.otros.push_back(otro);
+        break;
+    }
+    }
+    Encola(r);
+}
+
+void Reunion::Editada(QLineEdit *caja)
+{
+    Registro *r = Busca(caja);
+    if (!r || !r->linea || caja->echoMode() != QLineEdit::Normal)
+        return;
+    // The line the user types in tells each edit of theirs at once (a reader
+    // echoes every key in its turn); an edit elsewhere (an assistive tool's
+    // into another box) is told with the rest of the action.
+    if (QAccessible::isActive() && Muestra(caja) && TieneElFoco(caja)) {
+        const QList<Pista> pistas = std::exchange(r->pistas, {});
+        DiTexto(caja, *r, pistas);
+        return;
+    }
+    r->cambioTexto = true;
+    Encola(*r);
+}
+
+void Reunion::Cambiada(QLineEdit *caja)
+{
+    Registro *r = Busca(caja);
+    if (!r || !r->linea || r->cambioTexto || Lugares(*caja) == r->texto)
+        return;
+    r->cambioTexto = true;
+    Encola(*r);
+}
+
+void Reunion::DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas)
+{
+    r.cambioTexto = false;
+    const QString ahora = Lugares(*caja);
+    const CambioDeTexto c = Diferencia(r.texto, ahora, pistas);
+    r.texto = ahora;
+    if (c.Nulo())
+        return;
+    if (!pistas.isEmpty()) {
+        // The user's own edit: what went, then what came, so that the
+        // character typed is the text the reader is told came in.
+        if (!c.quitado.isEmpty()) {
+            QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
+            aviso.setCursorPosition(caja->cursorPosition());
+            Pasa(&aviso);
+        }
+        if (!c.puesto.isEmpty()) {
+            QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
+            aviso.setCursorPosition(caja->cursorPosition());
+            Pasa(&aviso);
+        }
+        return;
+    }
+    if (c.quitado.isEmpty()) {
+        QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
+        aviso.setCursorPosition(caja->cursorPosition());
+        Pasa(&aviso);
+    } else if (c.puesto.isEmpty()) {
+        QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
+        aviso.setCursorPosition(caja->cursorPosition());
+        Pasa(&aviso);
+    } else {
+        QAccessibleTextUpdateEvent aviso(caja, c.donde, c.quitado, c.puesto);
+        aviso.setCursorPosition(caja->cursorPosition());
+        Pasa(&aviso);
+    }
+}
+
+void Reunion::DiCambios(Registro &r)
+{
+    QObject *objeto = r.objeto;
+    if (std::exchange(r.cambioTexto, false)) {
+        r.pistas.clear();
+        if (auto *caja = qobject_cast<QLineEdit *>(objeto); caja && r.linea)
+            DiTexto(caja, r, {});
+    }
+    if (std::exchange(r.cambioNombre, false)) {
+        const QString nombre = TextoDe(objeto, QAccessible::Name);
+        if (r.nombre != nombre) {
+            r.nombre = nombre;
+            QAccessibleEvent aviso(objeto, QAccessible::NameChanged);
+            Pasa(&aviso);
+        }
+    }
+    if (std::exchange(r.cambioDescripcion, false)) {
+        const QString descripcion = TextoDe(objeto, QAccessible::Description);
+        if (r.descripcion != descripcion) {
+            r.descripcion = descripcion;
+            QAccessibleEvent aviso(objeto, QAccessible::DescriptionChanged);
+            Pasa(&aviso);
+        }
+    }
+    if (std::exchange(r.cambioValor, false) && r.valor != r.valorNuevo) {
+        r.valor = r.valorNuevo;
+        QAccessibleValueChangeEvent aviso(objeto, r.valorNuevo);
+        Pasa(&aviso);
+    }
+    if (r.estados) {
+        // Each state that ends otherwise than it started, one notice each (a
+        // reader's bridge reads one state from a notice).
+        quint64 cambiados = (Bits(EstadoDe(objeto)) ^ r.estadosAntes) & r.estados;
+        r.estados = r.estadosAntes = 0;
+        while (cambiados) {
+            const quint64 bit = cambiados & (~cambiados + 1);
+            cambiados &= ~bit;
+            QAccessibleStateChangeEvent aviso(objeto, DeBits(bit));
+            Pasa(&aviso);
+        }
+    }
+    for (const auto &[tipo, hijo] : std::exchange(r.otros, {})) {
+        QAccessibleEvent aviso(objeto, tipo);
+        aviso.setChild(hijo);
+        Pasa(&aviso);
+    }
+}
+
+void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados)
+{
+    // Only what ends otherwise than it started, and of that only the
+    // outermost: a reader learns what a shown page holds from the page, and
+    // a window's own show or hide stands for everything inside it.
+    std::vector<QObject *> dichos;
+    for (const auto &[objeto, antes] : cambiados) {
+        if (!objeto || Muestra(objeto) == antes)
+            continue;
+        dichos.push_back(objeto);
+    }
+    const auto dentroDe = [](const QObject *fuera, const QObject *o) {
+        if (!fuera->isWidgetType() || !o->isWidgetType() || fuera == o)
+            return false;
+        return static_cast<const QWidget *>(fuera)->isAncestorOf(static_cast<const QWidget *>(o));
+    };
+    for (QObject *objeto : dichos) {
+        const bool tapado = std::any_of(m_ventanas.cbegin(),
+                                        m_ventanas.cend(),
+                                        [&](const QPointer<QObject> &v) {
+                                            return v && (v == objeto || dentroDe(v, objeto));
+                                        })
+                            || std::any_of(dichos.cbegin(), dichos.cend(), [&](const QObject *o) {
+                                   return dentroDe(o, objeto);
+                               });
+        if (tapado)
+            continue;
+        QAccessibleEvent aviso(objeto,
+                               Muestra(objeto) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        Pasa(&aviso);
+    }
+}
+
+void Reunion::Dice(bool conFoco)
+{
+    if (m_orden.empty() && !(conFoco && m_enfocado))
+        return;
+    std::vector<const QObject *> orden;
+    orden.swap(m_orden);
+    std::vector<const QObject *> quedan;
+    std::vector<std::pair<QPointer<QObject>, bool>> mostrados;
+    std::vector<Registro *> cursores;
+    for (const QObject *clave : orden) {
+        const auto it = m_registros.find(clave);
+        if (it == m_registros.end())
+            continue;
+        Registro &r = it->second;
+        r.enCola = false;
+        if (!r.objeto) {
+            m_registros.erase(it);
+            continue;
+        }
+        if (r.mostrado)
+            mostrados.emplace_back(r.objeto, *std::exchange(r.mostrado, std::nullopt));
+        if (!Muestra(r.objeto)) {
+            // Kept until it shows; a cursor is told only where it shows.
+            r.cursor = r.seleccion = false;
+            if (r.Pendiente()) {
+                r.enCola = true;
+                quedan.push_back(clave);
+            }
+            continue;
+        }
+        DiCambios(r);
+        if (r.cursor || r.seleccion) {
+            if (conFoco) {
+                cursores.push_back(&r);
+            } else {
+                r.enCola = true;
+                quedan.push_back(clave);
+            }
+        }
+    }
+    DiMostrados(mostrados);
+    if (conFoco && std::exchange(m_enfocado, false) && m_foco && Muestra(m_foco)) {
+        QAccessibleEvent aviso(m_foco, QAccessible::Focus);
+        aviso.setChild(m_focoHijo);
+        Pasa(&aviso);
+    }
+    for (Registro *r : cursores) {
+        auto *caja = qobject_cast<QLineEdit *>(r->objeto);
+        const bool seleccion = std::exchange(r->seleccion, false);
+        const bool cursor = std::exchange(r->cursor, false);
+        if (!caja || !TieneElFoco(caja))
+            continue;
+        if (seleccion) {
+            QAccessibleTextSelectionEvent aviso(caja, caja->selectionStart(), caja->selectionEnd());
+            aviso.setCursorPosition(caja->cursorPosition());
+            Pasa(&aviso);
+        }
+        if (cursor) {
+            QAccessibleTextCursorEvent aviso(caja, caja->cursorPosition());
+            Pasa(&aviso);
+        }
+    }
+    m_orden.insert(m_orden.begin(), quedan.cbegin(), quedan.cend());
+}
+
+} // namespace accesible

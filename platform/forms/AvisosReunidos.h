@@ -1,0 +1,126 @@
+#pragma once
+// The gathering of what the application's objects tell an assistive tool
+// (AvisosAsistidos.h): what each object's notices said, kept until the action
+// that gave them is done, and told then once, as it stands.
+
+#include "platform/CambioDeTexto.h"
+
+#include <QAccessible>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+
+namespace accesible {
+
+// Hands a notice on to where notices go: whatever handled them before the
+// gathering stood in front of it, or the platform's bridge.
+void Pasa(QAccessibleEvent *aviso);
+
+// Whether an object shows now (a widget or window that is visible; any other
+// object, always).
+bool Muestra(const QObject *objeto);
+
+// What the gathering knows of one object that has shown while a tool
+// listened, so that a reader may know it.
+struct Registro
+{
+    QPointer<QObject> objeto;
+    // A line shown as typed: its text as a reader knows it, and where the
+    // box reported the edits under way touched it.
+    bool linea = false;
+    QString texto;
+    QList<Pista> pistas;
+    // What was told of it last.
+    std::optional<QString> nombre;
+    std::optional<QString> descripcion;
+    std::optional<QVariant> valor;
+
+    // What its notices said that is not told yet.
+    bool enCola = false;
+    bool cambioTexto = false;
+    bool cambioNombre = false;
+    bool cambioDescripcion = false;
+    bool cambioValor = false;
+    QVariant valorNuevo;
+    quint64 estados = 0;          // the states that changed
+    quint64 estadosAntes = 0;     // and what they were before
+    std::optional<bool> mostrado; // whether it showed before it was shown or hidden
+    bool cursor = false;
+    bool seleccion = false;
+    std::vector<std::pair<QAccessible::Event, int>> otros; // any other kind, with its child
+
+    bool Pendiente() const;
+};
+
+class Reunion : public QObject
+{
+public:
+    static Reunion &La();
+
+    // A notice of the toolkit's.
+    void Recibe(QAccessibleEvent *aviso);
+    // The action is done: everything gathered is told.
+    void Termina();
+
+protected:
+    // The next input starts another action: what the last one changed is
+    // told first.
+    bool eventFilter(QObject *objeto, QEvent *e) override;
+
+private:
+    using QObject::QObject;
+
+    // The record of an object that shows, made where there is none (a
+    // notice that made it gives a line's text before it); nullptr for an
+    // object never seen showing.
+    Registro &Conoce(QObject *objeto, QAccessibleEvent *aviso = nullptr);
+    Registro *Busca(const QObject *objeto);
+    void Encola(Registro &r);
+    void EncolaFin();
+    // The focus came to an object (a child of it where `hijo` is one).
+    void Enfoca(QObject *objeto, int hijo);
+    // Gathers a notice of an object that is not told as it comes.
+    void Reune(Registro &r, QAccessibleEvent *aviso, bool muestra);
+
+    // Tells what was gathered: every change of what shows, then where things
+    // were shown or hidden, then (at the end of the action, conFoco) where
+    // the focus came and the focused line's cursor and selection.  What does
+    // not show keeps its changes until it shows.
+    void Dice(bool conFoco);
+    void DiCambios(Registro &r);
+    void DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas);
+    void DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados);
+
+    // A line's text changed by the user's edit, and by anyone.
+    void Editada(QLineEdit *caja);
+    void Cambiada(QLineEdit *caja);
+
+    // The objects met, by address; an entry whose object is gone stands for
+    // nothing and is made anew for the next object at that address.
+    std::unordered_map<const QObject *, Registro> m_registros;
+    size_t m_tope = 512;
+    // The objects with something to tell, in the order they first said it.
+    std::vector<const QObject *> m_orden;
+    // The windows shown or hidden in this action: it stands for every show
+    // and hide inside them.
+    std::vector<QPointer<QObject>> m_ventanas;
+    // Where the focus came last in this action.
+    QPointer<QObject> m_foco;
+    int m_focoHijo = -1;
+    bool m_enfocado = false;
+    bool m_enCola = false;
+    bool m_oyendo = false;
+    // The input that started the action, as far as it has been handed on.
+    QEvent::Type m_entrada = QEvent::None;
+    quint64 m_momento = 0;
+    QPointer<QObject> m_receptor;
+};
+
+} // namespace accesible

@@ -1,0 +1,84 @@
+#pragma once
+// A reader of a window's lines, as a screen reader keeps them: it reads each
+// line that shows, learns again whatever it is told shows (a window, a page,
+// a line), and otherwise knows a line's text only by the changes it is told,
+// which it applies to its copy as they come.  Each action of the user is
+// checked as it ends:
+// - the reader's copy of every line that shows is the line's text, and a
+//   line that shows was made known to it;
+// - a line that does not show tells nothing;
+// - no line but the one typed in tells its text more than once, nor anything
+//   where it ends as the reader knew it;
+// - a line entered in the action tells no change of its own after the focus
+//   notice that enters it;
+// - only the line with the focus tells its cursor, once at most;
+// - the line typed in tells the key's character as it goes in.
+// Every notice the gathering hands on is counted, of lines or not.
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QHash>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace prueba {
+
+// A notice as the bridge gets it.
+struct Oido
+{
+    QPointer<QObject> objeto;
+    QAccessible::Event tipo;
+    int donde = -1;
+    QString quitado, puesto;
+};
+
+// Waits for the accessibility bus the test runs on, which switches the
+// toolkit's bridge on.
+::testing::AssertionResult ConLector();
+
+class Lector
+{
+public:
+    explicit Lector(QWidget &ventana);
+    ~Lector();
+    Lector(const Lector &) = delete;
+    Lector &operator=(const Lector &) = delete;
+
+    // Runs the action.  Where it is the user's edit in `tecleada` (a key,
+    // undo), that line may tell its changes as they come; where `tecla` is
+    // given, the last thing it tells is that key's character going in.
+    void Accion(const std::string &nombre,
+                const std::function<void()> &accion,
+                QLineEdit *tecleada = nullptr,
+                const QString &tecla = {});
+
+    // Every notice handed on since the reader began.
+    qsizetype Avisos() const { return m_avisos; }
+    // The notices of the last action.
+    const QList<Oido> &Oidos() const { return m_oidos; }
+    // What the reader holds of a line (empty where it never read it).
+    QString Sabe(QLineEdit *caja) const { return m_sabe.value(caja); }
+
+    // Hands a notice to the reader (the update handler it installs).
+    void Oye(QAccessibleEvent *aviso);
+
+private:
+    void Lee(QLineEdit *caja);
+    void Aplica(QLineEdit *caja, const Oido &o);
+
+    QWidget &m_ventana;
+    QHash<QLineEdit *, QString> m_sabe;
+    QList<Oido> m_oidos;
+    QHash<QLineEdit *, int> m_cambios;
+    QHash<QLineEdit *, int> m_cursores;
+    QList<QPointer<QObject>> m_enfocados; // entered in this action
+    QObject m_vivas;                      // a line freed meanwhile is known no more
+    qsizetype m_avisos = 0;
+};
+
+} // namespace prueba
