@@ -1,9 +1,7 @@
 #include "platform/forms/AvisosReunidos.h"
 
-#include "platform/forms/EscrituraAsistida.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -42,73 +40,6 @@ QString TextoDe(QObject *objeto, QAccessible::Text t)
     return i ? i->text(t) : QString();
 }
 
-// A user's edit (a key, a paste, Delete) is told before the text changes,
-// where the cursor stands; a text the program sets is told once it stands,
-// with the whole text it replaced.
-bool EsEdicion(const QLineEdit &caja, QAccessibleEvent *aviso)
-{
-    switch (aviso->type()) {
-    case QAccessible::TextInserted:
-        return caja.cursorPosition()
-               == static_cast<QAccessibleTextInsertEvent *>(aviso)->changePosition();
-    case QAccessible::TextRemoved: {
-        const auto *quitado = static_cast<QAccessibleTextRemoveEvent *>(aviso);
-        const QString texto = quitado->textRemoved();
-        return QStringView(Lugares(caja)).mid(quitado->changePosition(), texto.size()) == texto;
-    }
-    default:
-        return false;
-    }
-}
-
-// The line's text before the notice that first made it known, as well as
-// the notice tells it: a mask's text the program set is told in another
-// form than the one it shows, and is taken as it shows.
-QString Antes(const QLineEdit &caja, QAccessibleEvent *aviso)
-{
-    if (!aviso || EsEdicion(caja, aviso) || !caja.inputMask().isEmpty())
-        return Lugares(caja);
-    switch (aviso->type()) {
-    case QAccessible::TextUpdated:
-        return static_cast<QAccessibleTextUpdateEvent *>(aviso)->textRemoved();
-    case QAccessible::TextRemoved:
-        return static_cast<QAccessibleTextRemoveEvent *>(aviso)->textRemoved();
-    case QAccessible::TextInserted:
-        return QString();
-    default:
-        return Lugares(caja);
-    }
-}
-
-// Where a notice of the box says its edit touched the text.  A masked box's
-// key replaces its places, and Delete frees them: as many go as come.
-Pista PistaDe(const QLineEdit &caja, QAccessibleEvent *aviso)
-{
-    const bool mascara = !caja.inputMask().isEmpty();
-    switch (aviso->type()) {
-    case QAccessible::TextInserted: {
-        const auto *e = static_cast<QAccessibleTextInsertEvent *>(aviso);
-        const int n = int(e->textInserted().size());
-        return {e->changePosition(), mascara ? n : 0, n};
-    }
-    case QAccessible::TextRemoved: {
-        const auto *e = static_cast<QAccessibleTextRemoveEvent *>(aviso);
-        const int n = int(e->textRemoved().size());
-        return {e->changePosition(), n, mascara ? n : 0};
-    }
-    default: {
-        const auto *e = static_cast<QAccessibleTextUpdateEvent *>(aviso);
-        return {e->changePosition(), int(e->textRemoved().size()), int(e->textInserted().size())};
-    }
-    }
-}
-
-// The focused line as a reader finds it: not while a menu stands over it.
-bool TieneElFoco(const QWidget *caja)
-{
-    return caja == QApplication::focusWidget() && !QApplication::activePopupWidget();
-}
-
 } // namespace
 
 bool Registro::Pendiente() const
@@ -137,15 +68,9 @@ Registro &Reunion::Conoce(QObject *objeto, QAccessibleEvent *aviso)
     r = Registro();
     r.enCola = enCola;
     r.objeto = objeto;
-    auto *caja = qobject_cast<QLineEdit *>(objeto);
-    if (caja && caja->echoMode() == QLineEdit::Normal) {
-        r.linea = true;
-        r.texto = Antes(*caja, aviso);
-        // Every change of its text, whoever makes it (undo and redo tell no
-        // notice of their own).
-        connect(caja, &QLineEdit::textEdited, this, [this, caja] { Editada(caja); });
-        connect(caja, &QLineEdit::textChanged, this, [this, caja] { Cambiada(caja); });
-    }
+    if (auto *caja = qobject_cast<QLineEdit *>(objeto);
+        caja && caja->echoMode() == QLineEdit::Normal)
+        ConoceLinea(r, caja, aviso);
     if (m_registros.size() > m_tope) {
         // The records of objects that are gone go.
         for (auto it = m_registros.begin(); it != m_registros.end();) {
@@ -199,13 +124,9 @@ void Reunion::Reune(Registro &r, QAccessibleEvent *aviso, bool muestra)
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
-        // What the box says it changed is not taken on trust: the change is
-        // told from its text as a reader knows it to its text as it stands.
         if (!caja)
             return;
-        if (muestra && caja == QApplication::focusWidget())
-            r.pistas.append(PistaDe(*caja, aviso));
-        r.cambioTexto = true;
+        ReuneTexto(r, caja, aviso, muestra);
         break;
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
@@ -253,77 +174,13 @@ void Reunion::Reune(Registro &r, QAccessibleEvent *aviso, bool muestra)
     Encola(r);
 }
 
-void Reunion::Editada(QLineEdit *caja)
-{
-    Registro *r = Busca(caja);
-    if (!r || !r->linea || caja->echoMode() != QLineEdit::Normal)
-        return;
-    // The line the user types in tells each edit of theirs at once (a reader
-    // echoes every key in its turn); an edit elsewhere (an assistive tool's
-    // into another box) is told with the rest of the action.
-    if (QAccessible::isActive() && Muestra(caja) && TieneElFoco(caja)) {
-        const QList<Pista> pistas = std::exchange(r->pistas, {});
-        DiTexto(caja, *r, pistas);
-        return;
-    }
-    r->cambioTexto = true;
-    Encola(*r);
-}
-
-void Reunion::Cambiada(QLineEdit *caja)
-{
-    Registro *r = Busca(caja);
-    if (!r || !r->linea || r->cambioTexto || Lugares(*caja) == r->texto)
-        return;
-    r->cambioTexto = true;
-    Encola(*r);
-}
-
-void Reunion::DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas)
-{
-    r.cambioTexto = false;
-    const QString ahora = Lugares(*caja);
-    const CambioDeTexto c = Diferencia(r.texto, ahora, pistas);
-    r.texto = ahora;
-    if (c.Nulo())
-        return;
-    if (!pistas.isEmpty()) {
-        // The user's own edit: what went, then what came, so that the
-        // character typed is the text the reader is told came in.
-        if (!c.quitado.isEmpty()) {
-            QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
-            aviso.setCursorPosition(caja->cursorPosition());
-            Pasa(&aviso);
-        }
-        if (!c.puesto.isEmpty()) {
-            QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
-            aviso.setCursorPosition(caja->cursorPosition());
-            Pasa(&aviso);
-        }
-        return;
-    }
-    if (c.quitado.isEmpty()) {
-        QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
-        aviso.setCursorPosition(caja->cursorPosition());
-        Pasa(&aviso);
-    } else if (c.puesto.isEmpty()) {
-        QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
-        aviso.setCursorPosition(caja->cursorPosition());
-        Pasa(&aviso);
-    } else {
-        QAccessibleTextUpdateEvent aviso(caja, c.donde, c.quitado, c.puesto);
-        aviso.setCursorPosition(caja->cursorPosition());
-        Pasa(&aviso);
-    }
-}
-
 void Reunion::DiCambios(Registro &r)
 {
     QObject *objeto = r.objeto;
     if (std::exchange(r.cambioTexto, false)) {
         r.pistas.clear();
         if (auto *caja = qobject_cast<QLineEdit *>(objeto); caja && r.linea)
-            DiTexto(caja, r, {});
+            DiTexto(caja, r, {}, false);
     }
     if (std::exchange(r.cambioNombre, false)) {
         const QString nombre = TextoDe(objeto, QAccessible::Name);

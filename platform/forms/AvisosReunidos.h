@@ -27,6 +27,9 @@ void Pasa(QAccessibleEvent *aviso);
 // object, always).
 bool Muestra(const QObject *objeto);
 
+// The focused line as a reader finds it: not while a menu stands over it.
+bool TieneElFoco(const QWidget *caja);
+
 // What the gathering knows of one object that has shown while a tool
 // listened, so that a reader may know it.
 struct Registro
@@ -95,12 +98,16 @@ private:
     // not show keeps its changes until it shows.
     void Dice(bool conFoco);
     void DiCambios(Registro &r);
-    void DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas);
     void DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados);
 
-    // A line's text changed by the user's edit, and by anyone.
+    // A line (AvisosDeLinea.cpp): its record made, a notice of its text
+    // gathered, its text changed by the user's edit and by anyone, and the
+    // change told (as what went and then what came, where it is the user's).
+    void ConoceLinea(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso);
+    void ReuneTexto(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso, bool muestra);
     void Editada(QLineEdit *caja);
     void Cambiada(QLineEdit *caja);
+    void DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas, bool deUsuario);
 
     // The objects met, by address; an entry whose object is gone stands for
     // nothing and is made anew for the next object at that address.

@@ -1,0 +1,168 @@
+#include "platform/forms/AvisosReunidos.h"
+
+#include "platform/forms/EscrituraAsistida.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+
+// A line's text as a reader knows it, and the changes it is told of it.
+
+namespace accesible {
+
+namespace {
+
+// A user's edit (a key, a paste, Delete) is told before the text changes,
+// where the cursor stands; a text the program sets is told once it stands,
+// with the whole text it replaced.
+bool EsEdicion(const QLineEdit &caja, QAccessibleEvent *aviso)
+{
+    switch (aviso->type()) {
+    case QAccessible::TextInserted:
+        return caja.cursorPosition()
+               == static_cast<QAccessibleTextInsertEvent *>(aviso)->changePosition();
+    case QAccessible::TextRemoved: {
+        const auto *quitado = static_cast<QAccessibleTextRemoveEvent *>(aviso);
+        const QString texto = quitado->textRemoved();
+        return QStringView(Lugares(caja)).mid(quitado->changePosition(), texto.size()) == texto;
+    }
+    default:
+        return false;
+    }
+}
+
+// The line's text before the notice that first made it known, as well as
+// the notice tells it: a mask's text the program set is told in another
+// form than the one it shows, and is taken as it shows.
+QString Antes(const QLineEdit &caja, QAccessibleEvent *aviso)
+{
+    if (!aviso || EsEdicion(caja, aviso) || !caja.inputMask().isEmpty())
+        return Lugares(caja);
+    switch (aviso->type()) {
+    case QAccessible::TextUpdated:
+        return static_cast<QAccessibleTextUpdateEvent *>(aviso)->textRemoved();
+    case QAccessible::TextRemoved:
+        return static_cast<QAccessibleTextRemoveEvent *>(aviso)->textRemoved();
+    case QAccessible::TextInserted:
+        return QString();
+    default:
+        return Lugares(caja);
+    }
+}
+
+// Where a notice of the box says its edit touched the text.  A masked box's
+// key replaces its places, and Delete frees them: as many go as come.
+Pista PistaDe(const QLineEdit &caja, QAccessibleEvent *aviso)
+{
+    const bool mascara = !caja.inputMask().isEmpty();
+    switch (aviso->type()) {
+    case QAccessible::TextInserted: {
+        const auto *e = static_cast<QAccessibleTextInsertEvent *>(aviso);
+        const int n = int(e->textInserted().size());
+        return {e->changePosition(), mascara ? n : 0, n};
+    }
+    case QAccessible::TextRemoved: {
+        const auto *e = static_cast<QAccessibleTextRemoveEvent *>(aviso);
+        const int n = int(e->textRemoved().size());
+        return {e->changePosition(), n, mascara ? n : 0};
+    }
+    default: {
+        const auto *e = static_cast<QAccessibleTextUpdateEvent *>(aviso);
+        return {e->changePosition(), int(e->textRemoved().size()), int(e->textInserted().size())};
+    }
+    }
+}
+
+} // namespace
+
+// The focused line as a reader finds it: not while a menu stands over it.
+bool TieneElFoco(const QWidget *caja)
+{
+    return caja == QApplication::focusWidget() && !QApplication::activePopupWidget();
+}
+
+void Reunion::ConoceLinea(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso)
+{
+    r.linea = true;
+    r.texto = Antes(*caja, aviso);
+    // Every change of its text, whoever makes it (undo and redo tell no
+    // notice of their own).
+    connect(caja, &QLineEdit::textEdited, this, [this, caja] { Editada(caja); });
+    connect(caja, &QLineEdit::textChanged, this, [this, caja] { Cambiada(caja); });
+}
+
+void Reunion::ReuneTexto(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso, bool muestra)
+{
+    // What the box says it changed is not taken on trust: the change is told
+    // from its text as a reader knows it to its text as it stands.  Where
+    // the user is typing, it says where the edit under way touched it.
+    if (muestra && caja == QApplication::focusWidget())
+        r.pistas.append(PistaDe(*caja, aviso));
+    r.cambioTexto = true;
+}
+
+void Reunion::Editada(QLineEdit *caja)
+{
+    Registro *r = Busca(caja);
+    if (!r || !r->linea || caja->echoMode() != QLineEdit::Normal)
+        return;
+    // The line the user types in tells each edit of theirs at once (a reader
+    // echoes every key in its turn); an edit elsewhere (an assistive tool's
+    // into another box) is told with the rest of the action.
+    if (QAccessible::isActive() && Muestra(caja) && TieneElFoco(caja)) {
+        const QList<Pista> pistas = std::exchange(r->pistas, {});
+        DiTexto(caja, *r, pistas, true);
+        return;
+    }
+    r->cambioTexto = true;
+    Encola(*r);
+}
+
+void Reunion::Cambiada(QLineEdit *caja)
+{
+    Registro *r = Busca(caja);
+    if (!r || !r->linea || r->cambioTexto || Lugares(*caja) == r->texto)
+        return;
+    r->cambioTexto = true;
+    Encola(*r);
+}
+
+void Reunion::DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas, bool deUsuario)
+{
+    r.cambioTexto = false;
+    const QString ahora = Lugares(*caja);
+    const CambioDeTexto c = Diferencia(r.texto, ahora, pistas);
+    r.texto = ahora;
+    if (c.Nulo())
+        return;
+    if (deUsuario) {
+        // The user's own edit: what went, then what came, so that the
+        // character typed is the text the reader is told came in.
+        if (!c.quitado.isEmpty()) {
+            QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
+            aviso.setCursorPosition(caja->cursorPosition());
+            Pasa(&aviso);
+        }
+        if (!c.puesto.isEmpty()) {
+            QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
+            aviso.setCursorPosition(caja->cursorPosition());
+            Pasa(&aviso);
+        }
+        return;
+    }
+    if (c.quitado.isEmpty()) {
+        QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
+        aviso.setCursorPosition(caja->cursorPosition());
+        Pasa(&aviso);
+    } else if (c.puesto.isEmpty()) {
+        QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
+        aviso.setCursorPosition(caja->cursorPosition());
+        Pasa(&aviso);
+    } else {
+        QAccessibleTextUpdateEvent aviso(caja, c.donde, c.quitado, c.puesto);
+        aviso.setCursorPosition(caja->cursorPosition());
+        Pasa(&aviso);
+    }
+}
+
+} // namespace accesible
