@@ -147,7 +147,7 @@ void Reunion::Recibe(QAccessibleEvent *aviso)
         // first, and every show and hide inside it is its own.
         m_ventanas.push_back(objeto);
         if (muestra)
-            Conoce(objeto);
+            Conoce(objeto, aviso);
         Dice(false);
         Pasa(aviso);
         return;

@@ -1,6 +1,5 @@
 #include "platform/forms/AvisosReunidos.h"
 
-
 #include <QAccessible>
 #include <QLineEdit>
 #include <QWidget>
@@ -34,6 +33,15 @@ QAccessible::State EstadoDe(QObject *objeto)
     return i ? i->state() : QAccessible::State();
 }
 
+// Whether a piece of the object (the object itself: -1) is chosen.
+bool Elegida(QObject *objeto, int hijo)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    if (i && hijo >= 0)
+        i = i->child(hijo);
+    return i && i->state().selected;
+}
+
 QString TextoDe(QObject *objeto, QAccessible::Text t)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
@@ -45,7 +53,7 @@ QString TextoDe(QObject *objeto, QAccessible::Text t)
 bool Registro::Pendiente() const
 {
     return cambioTexto || cambioNombre || cambioDescripcion || cambioValor || estados != 0
-           || mostrado.has_value() || cursor || seleccion || !otros.empty();
+           || mostrado.has_value() || cursor || seleccion || !elegidos.empty() || !otros.empty();
 }
 
 Registro *Reunion::Busca(const QObject *objeto)
@@ -71,6 +79,16 @@ Registro &Reunion::Conoce(QObject *objeto, QAccessibleEvent *aviso)
     if (auto *caja = qobject_cast<QLineEdit *>(objeto);
         caja && caja->echoMode() == QLineEdit::Normal)
         ConoceLinea(r, caja, aviso);
+    if (aviso && aviso->type() == QAccessible::ObjectShow) {
+        // What a reader learns of it as it shows: a later change back to it
+        // is no change.
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto)) {
+            r.nombre = i->text(QAccessible::Name);
+            r.descripcion = i->text(QAccessible::Description);
+            if (QAccessibleValueInterface *v = i->valueInterface())
+                r.valor = v->currentValue();
+        }
+    }
     if (m_registros.size() > m_tope) {
         // The records of objects that are gone go.
         for (auto it = m_registros.begin(); it != m_registros.end();) {
@@ -164,6 +182,23 @@ void Reunion::Reune(Registro &r, QAccessibleEvent *aviso, bool muestra)
         if (!r.mostrado)
             r.mostrado = aviso->type() == QAccessible::ObjectHide;
         break;
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove: {
+        // (A reader's bridge reads whether the piece is chosen, whichever.)
+        const int hijo = aviso->child();
+        const auto e = std::find_if(r.elegidos.begin(), r.elegidos.end(), [&](const auto &e) {
+            return e.hijo == hijo;
+        });
+        if (e != r.elegidos.end())
+            e->tipo = aviso->type();
+        else if (aviso->type() == QAccessible::Selection)
+            r.elegidos.push_back({hijo, aviso->type(), !Elegida(objeto, hijo)});
+        else
+            r.elegidos.push_back(
+                {hijo, aviso->type(), aviso->type() == QAccessible::SelectionRemove});
+        break;
+    }
     default: {
         const std::pair<QAccessible::Event, int> otro(aviso->type(), aviso->child());
         if (std::find(r.otros.cbegin(), r.otros.cend(), otro) == r.otros.cend())
@@ -198,10 +233,17 @@ void Reunion::DiCambios(Registro &r)
             Pasa(&aviso);
         }
     }
-    if (std::exchange(r.cambioValor, false) && r.valor != r.valorNuevo) {
-        r.valor = r.valorNuevo;
-        QAccessibleValueChangeEvent aviso(objeto, r.valorNuevo);
-        Pasa(&aviso);
+    if (std::exchange(r.cambioValor, false)) {
+        // As it stands, where the object says (a slider), else as the last
+        // notice gave it (a list's choice).
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+            i && i->valueInterface())
+            r.valorNuevo = i->valueInterface()->currentValue();
+        if (r.valor != r.valorNuevo) {
+            r.valor = r.valorNuevo;
+            QAccessibleValueChangeEvent aviso(objeto, r.valorNuevo);
+            Pasa(&aviso);
+        }
     }
     if (r.estados) {
         // Each state that ends otherwise than it started, one notice each (a
@@ -214,6 +256,13 @@ void Reunion::DiCambios(Registro &r)
             QAccessibleStateChangeEvent aviso(objeto, DeBits(bit));
             Pasa(&aviso);
         }
+    }
+    for (const Registro::Elegido &e : std::exchange(r.elegidos, {})) {
+        if (Elegida(objeto, e.hijo) == e.antes)
+            continue;
+        QAccessibleEvent aviso(objeto, e.tipo);
+        aviso.setChild(e.hijo);
+        Pasa(&aviso);
     }
     for (const auto &[tipo, hijo] : std::exchange(r.otros, {})) {
         QAccessibleEvent aviso(objeto, tipo);

@@ -57,6 +57,15 @@ struct Registro
     std::optional<bool> mostrado; // whether it showed before it was shown or hidden
     bool cursor = false;
     bool seleccion = false;
+    // The pieces (a view's cells, a tab bar's tabs) chosen or left: each
+    // piece's last notice, and whether it was chosen before the first.
+    struct Elegido
+    {
+        int hijo;
+        QAccessible::Event tipo;
+        bool antes;
+    };
+    std::vector<Elegido> elegidos;
     std::vector<std::pair<QAccessible::Event, int>> otros; // any other kind, with its child
 
     bool Pendiente() const;

@@ -14,10 +14,14 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -325,4 +329,68 @@ TEST(Avisos, AHandlerInstalledAfterTheGatheringKeepsReceivingEveryUpdate)
     EXPECT_EQ(g_despues, 4);
     EXPECT_EQ(QAccessible::installUpdateHandler(antes), &CuentaDespues);
     accesible::InstalaAvisos();
+}
+
+// Every other kind of change (a name, a state, a value, a piece chosen) is
+// told once per action, as it ends, and not where it ends as it started.
+TEST(Avisos, EachKindOfChangeIsToldOnceAsItEndsAndNotWhereItEndsAsItStarted)
+{
+    ASSERT_TRUE(ConLector());
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *etiqueta = new QLabel(QStringLiteral("A"), &ventana);
+    auto *marca = new QCheckBox(QStringLiteral("marca"), &ventana);
+    auto *deslizador = new QSlider(Qt::Horizontal, &ventana);
+    deslizador->setRange(0, 10);
+    deslizador->setValue(1);
+    auto *boton = new QPushButton(QStringLiteral("boton"), &ventana);
+    auto *lista = new QListWidget(&ventana);
+    lista->addItems({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
+    for (QWidget *w : std::initializer_list<QWidget *>{etiqueta, marca, deslizador, boton, lista})
+        capa->addWidget(w);
+    ventana.show();
+    QCoreApplication::processEvents();
+    Lector lector(ventana);
+    const auto dichos = [&](const QObject *objeto) {
+        QList<QAccessible::Event> d;
+        for (const prueba::Oido &o : lector.Oidos())
+            if (o.objeto == objeto)
+                d.append(o.tipo);
+        return d;
+    };
+    lector.Accion("each changed and back", [&] {
+        etiqueta->setText(QStringLiteral("B"));
+        etiqueta->setText(QStringLiteral("A"));
+        marca->setChecked(true);
+        marca->setChecked(false);
+        deslizador->setValue(5);
+        deslizador->setValue(1);
+        boton->setEnabled(false);
+        boton->setEnabled(true);
+        lista->setCurrentRow(1);
+        lista->clearSelection();
+    });
+    for (const QObject *o :
+         std::initializer_list<const QObject *>{etiqueta, marca, deslizador, boton})
+        EXPECT_EQ(dichos(o), QList<QAccessible::Event>()) << o->metaObject()->className();
+    EXPECT_FALSE(dichos(lista).contains(QAccessible::SelectionAdd));
+    lector.Accion("each changed twice", [&] {
+        etiqueta->setText(QStringLiteral("C"));
+        etiqueta->setText(QStringLiteral("B"));
+        marca->setChecked(true);
+        deslizador->setValue(3);
+        deslizador->setValue(7);
+        boton->setEnabled(false);
+        lista->setCurrentRow(1);
+        lista->setCurrentRow(2);
+    });
+    EXPECT_EQ(dichos(etiqueta), QList<QAccessible::Event>{QAccessible::NameChanged});
+    EXPECT_EQ(dichos(marca), QList<QAccessible::Event>{QAccessible::StateChanged});
+    EXPECT_EQ(dichos(deslizador), QList<QAccessible::Event>{QAccessible::ValueChanged});
+    EXPECT_EQ(dichos(boton), QList<QAccessible::Event>{QAccessible::StateChanged});
+    int elegidas = 0;
+    for (const prueba::Oido &o : lector.Oidos())
+        if (o.objeto == lista && o.tipo == QAccessible::SelectionAdd)
+            ++elegidas;
+    EXPECT_EQ(elegidas, 1);
 }
