@@ -217,22 +217,21 @@ void Reunion::DiCambios(Registro &r)
         if (auto *caja = qobject_cast<QLineEdit *>(objeto); caja && r.linea)
             DiTexto(caja, r, {}, false);
     }
-    if (std::exchange(r.cambioNombre, false)) {
-        const QString nombre = TextoDe(objeto, QAccessible::Name);
-        if (r.nombre != nombre) {
-            r.nombre = nombre;
-            QAccessibleEvent aviso(objeto, QAccessible::NameChanged);
-            Pasa(&aviso);
-        }
-    }
-    if (std::exchange(r.cambioDescripcion, false)) {
-        const QString descripcion = TextoDe(objeto, QAccessible::Description);
-        if (r.descripcion != descripcion) {
-            r.descripcion = descripcion;
-            QAccessibleEvent aviso(objeto, QAccessible::DescriptionChanged);
-            Pasa(&aviso);
-        }
-    }
+    // A name or description told where it is not what the reader has.
+    const auto diTexto = [objeto](bool cambio, QAccessible::Text t, std::optional<QString> &dicho) {
+        if (!cambio)
+            return;
+        const QString texto = TextoDe(objeto, t);
+        if (dicho == texto)
+            return;
+        dicho = texto;
+        QAccessibleEvent aviso(objeto,
+                               t == QAccessible::Name ? QAccessible::NameChanged
+                                                      : QAccessible::DescriptionChanged);
+        Pasa(&aviso);
+    };
+    diTexto(std::exchange(r.cambioNombre, false), QAccessible::Name, r.nombre);
+    diTexto(std::exchange(r.cambioDescripcion, false), QAccessible::Description, r.descripcion);
     if (std::exchange(r.cambioValor, false)) {
         // As it stands, where the object says (a slider), else as the last
         // notice gave it (a list's choice).

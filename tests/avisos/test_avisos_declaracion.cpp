@@ -108,10 +108,11 @@ TEST_F(Frm0782GrabacionTest, AnAmountTypedIsToldOnceWhereverTheCalculationsWrite
     ASSERT_NO_FATAL_FAILURE(Enfoca(*f, monto));
     ASSERT_EQ(textos(), guardada);
     Lector lector(*f);
-    usa([&](const std::string &nombre,
-            const std::function<void()> &hace,
-            QLineEdit *caja,
-            const QString &tecla) { lector.Accion(nombre, hace, caja, tecla); });
+    const Accion conLector = [&](const std::string &nombre,
+                                 const std::function<void()> &hace,
+                                 QLineEdit *caja,
+                                 const QString &tecla) { lector.Accion(nombre, hace, caja, tecla); };
+    usa(conLector);
     EXPECT_EQ(textos(), calculada);
     // The focus notice that entered 110 came after its change, not before.
     lector.Accion("Shift+Tab back into 110 once more", [&] {
@@ -146,23 +147,13 @@ TEST_F(Frm0782GrabacionTest, AnAmountTypedIsToldOnceWhereverTheCalculationsWrite
     ASSERT_NO_FATAL_FAILURE(Enfoca(*f, monto));
     ASSERT_NE(f->TxtValor(113)->text(), en113);
     ASSERT_FALSE(f->TxtValor(113)->isVisible());
-    teclas([&](const std::string &nombre,
-               const std::function<void()> &hace,
-               QLineEdit *caja,
-               const QString &tecla) { lector.Accion(nombre, hace, caja, tecla); },
-           monto,
-           "345");
+    teclas(conLector, monto, "345");
     EXPECT_EQ(f->TxtValor(504)->text(), en504);
     EXPECT_EQ(f->TxtValor(113)->text(), en113);
     // Undo and redo of what was typed.
     Escribe(*f, 105, QString());
     ASSERT_NO_FATAL_FAILURE(Enfoca(*f, monto));
-    teclas([&](const std::string &nombre,
-               const std::function<void()> &hace,
-               QLineEdit *caja,
-               const QString &tecla) { lector.Accion(nombre, hace, caja, tecla); },
-           monto,
-           "12");
+    teclas(conLector, monto, "12");
     lector.Accion(
         "Ctrl+Z in 105", [&] { QTest::keyClick(monto, Qt::Key_Z, Qt::ControlModifier); }, monto);
     EXPECT_EQ(monto->text(), QString());
