@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QInputEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
@@ -64,6 +65,12 @@ bool EsVentana(const QObject *objeto)
     return objeto->isWindowType();
 }
 
+// A key, as its press and release both name it.
+quint64 Tecla(const QKeyEvent *e)
+{
+    return e->nativeScanCode() ? (quint64(1) << 32) | e->nativeScanCode() : quint64(uint(e->key()));
+}
+
 // A state change that is the focus's or a window's activation goes with the
 // focus, as it comes.
 bool DeFoco(QAccessibleEvent *aviso)
@@ -102,6 +109,19 @@ bool Muestra(const QObject *objeto)
     if (objeto->isWindowType())
         return static_cast<const QWindow *>(objeto)->isVisible();
     return true;
+}
+
+Reunion::Reunion(QObject *padre)
+    : QObject(padre)
+{
+    // A key held down longer than a key is typed (a modifier kept down, a
+    // release another window took) holds nothing back for long.
+    m_espera.setSingleShot(true);
+    m_espera.setInterval(300);
+    connect(&m_espera, &QTimer::timeout, this, [this] {
+        m_teclas.clear();
+        Termina();
+    });
 }
 
 Reunion &Reunion::La()
@@ -204,8 +224,22 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
         m_entrada = e->type();
         m_momento = momento;
         m_receptor = objeto;
+        if (e->type() == QEvent::KeyPress && objeto->isWidgetType())
+            m_teclas.insert(Tecla(static_cast<QKeyEvent *>(e)));
         break;
     }
+    case QEvent::KeyRelease:
+        // A key is up once its release reaches a widget: where an assistive
+        // tool listens to the keys, the bridge hands the release on only
+        // once the tool has seen it.
+        if (objeto->isWidgetType() && m_teclas.remove(Tecla(static_cast<QKeyEvent *>(e)))
+            && m_teclas.isEmpty())
+            EncolaFin();
+        break;
+    case QEvent::ApplicationDeactivate:
+        // The releases go elsewhere now.
+        m_teclas.clear();
+        break;
     default:
         break;
     }
@@ -214,6 +248,16 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
 
 void Reunion::Termina()
 {
+    // While the user's keys are down, an assistive tool is handed each key
+    // and its release and must answer at once: what the action changed is
+    // told once they are up, so that the tool is not busy reading it then.
+    // The next key pressed meanwhile (a quick typist's) joins the action.
+    if (!m_teclas.isEmpty()) {
+        if (!m_espera.isActive())
+            m_espera.start();
+        return;
+    }
+    m_espera.stop();
     Dice(true);
     m_ventanas.clear();
 }

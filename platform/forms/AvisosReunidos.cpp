@@ -344,16 +344,20 @@ void Reunion::Dice(bool conFoco)
         }
     }
     DiMostrados(mostrados);
+    const QObject *enfocado = nullptr;
     if (conFoco && std::exchange(m_enfocado, false) && m_foco && Muestra(m_foco)) {
         QAccessibleEvent aviso(m_foco, QAccessible::Focus);
         aviso.setChild(m_focoHijo);
         Pasa(&aviso);
+        enfocado = m_foco;
     }
     for (Registro *r : cursores) {
         auto *caja = qobject_cast<QLineEdit *>(r->objeto);
         const bool seleccion = std::exchange(r->seleccion, false);
         const bool cursor = std::exchange(r->cursor, false);
-        if (!caja || !TieneElFoco(caja))
+        // A line the focus came to is read with the focus, its cursor and
+        // selection among it.
+        if (!caja || !TieneElFoco(caja) || caja == enfocado)
             continue;
         if (seleccion) {
             QAccessibleTextSelectionEvent aviso(caja, caja->selectionStart(), caja->selectionEnd());

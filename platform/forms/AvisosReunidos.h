@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <QVariant>
 
 #include <optional>
@@ -78,7 +80,8 @@ public:
 
     // A notice of the toolkit's.
     void Recibe(QAccessibleEvent *aviso);
-    // The action is done: everything gathered is told.
+    // The action is done: everything gathered is told, once the user's keys
+    // are up.
     void Termina();
 
 protected:
@@ -87,7 +90,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *e) override;
 
 private:
-    using QObject::QObject;
+    explicit Reunion(QObject *padre);
 
     // The record of an object that shows, made where there is none (a
     // notice that made it gives a line's text before it); nullptr for an
@@ -137,6 +140,10 @@ private:
     QEvent::Type m_entrada = QEvent::None;
     quint64 m_momento = 0;
     QPointer<QObject> m_receptor;
+    // The keys down (their press reached a widget, their release not yet),
+    // and how long an action waits for them to come up.
+    QSet<quint64> m_teclas;
+    QTimer m_espera;
 };
 
 } // namespace accesible

@@ -394,3 +394,78 @@ TEST(Avisos, EachKindOfChangeIsToldOnceAsItEndsAndNotWhereItEndsAsItStarted)
             ++elegidas;
     EXPECT_EQ(elegidas, 1);
 }
+
+namespace {
+
+QList<std::pair<QObject *, QAccessible::Event>> g_dichos;
+void AnotaDicho(QAccessibleEvent *aviso)
+{
+    g_dichos.append({aviso->object(), aviso->type()});
+}
+
+qsizetype Dichos(const QObject *objeto, QAccessible::Event tipo)
+{
+    return std::count(g_dichos.cbegin(),
+                      g_dichos.cend(),
+                      std::pair(const_cast<QObject *>(objeto), tipo));
+}
+
+} // namespace
+
+// While the user's keys are down an assistive tool is handed each key and
+// must answer it at once: the key typed is echoed as it goes in, and the
+// rest of what the keys changed is told once they are all up (a key pressed
+// meanwhile joins them), or once a key has been held down a while.
+TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
+{
+    ASSERT_TRUE(ConLector());
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *tecleada = new campos::CajaFiltrada(&ventana);
+    auto *calculada = new campos::CajaFiltrada(&ventana);
+    capa->addWidget(tecleada);
+    capa->addWidget(calculada);
+    QObject::connect(tecleada, &QLineEdit::textEdited, calculada, [&](const QString &t) {
+        calculada->setText(QString::number(t.toLongLong() * 3));
+    });
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    tecleada->setFocus();
+    QCoreApplication::processEvents();
+    g_dichos.clear();
+    QAccessible::installUpdateHandler(&AnotaDicho);
+    accesible::InstalaAvisos();
+
+    QTest::keyPress(tecleada, '1');
+    QCoreApplication::processEvents();
+    QTest::keyPress(tecleada, '2');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dichos(tecleada, QAccessible::TextInserted), 2) << "each key echoed as it goes in";
+    EXPECT_EQ(Dichos(calculada, QAccessible::TextUpdated)
+                  + Dichos(calculada, QAccessible::TextInserted),
+              0);
+    QTest::keyRelease(tecleada, '1');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dichos(calculada, QAccessible::TextUpdated)
+                  + Dichos(calculada, QAccessible::TextInserted),
+              0);
+    QTest::keyRelease(tecleada, '2');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dichos(calculada, QAccessible::TextUpdated)
+                  + Dichos(calculada, QAccessible::TextInserted),
+              1);
+    EXPECT_EQ(calculada->text(), QStringLiteral("36"));
+
+    // A key held down.
+    g_dichos.clear();
+    QTest::keyPress(tecleada, Qt::Key_Shift);
+    calculada->setText(QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dichos(calculada, QAccessible::TextUpdated), 0);
+    QTest::qWait(500);
+    EXPECT_EQ(Dichos(calculada, QAccessible::TextUpdated), 1);
+    QTest::keyRelease(tecleada, Qt::Key_Shift);
+
+    QAccessible::installUpdateHandler(nullptr);
+    accesible::InstalaAvisos();
+}

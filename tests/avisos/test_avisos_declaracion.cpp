@@ -133,6 +133,12 @@ TEST_F(Frm0782GrabacionTest, AnAmountTypedIsToldOnceWhereverTheCalculationsWrite
     }
     EXPECT_GE(cambio, 0) << "(300) became 300, and was not told";
     EXPECT_LT(cambio, foco);
+    // Its cursor and selection are read with the focus.
+    for (const prueba::Oido &o : oidos)
+        EXPECT_FALSE(o.objeto == deduccion
+                     && (o.tipo == QAccessible::TextCaretMoved
+                         || o.tipo == QAccessible::TextSelectionChanged))
+            << o.tipo;
     std::printf("notices given to the bridge: %d as they came, %lld gathered\n",
                 sinReunir,
                 static_cast<long long>(lector.Avisos()));
