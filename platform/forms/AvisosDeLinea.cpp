@@ -106,10 +106,12 @@ void Reunion::Editada(QLineEdit *caja)
     Registro *r = Busca(caja);
     if (!r || !r->linea || caja->echoMode() != QLineEdit::Normal)
         return;
-    // The line the user types in tells each edit of theirs at once (a reader
-    // echoes every key in its turn); an edit elsewhere (an assistive tool's
-    // into another box) is told with the rest of the action.
-    if (QAccessible::isActive() && Muestra(caja) && TieneElFoco(caja)) {
+    // The line the user types in tells what each key of theirs typed or
+    // erased at once, where the box said it went (a reader echoes every key
+    // in its turn).  An edit that is no such key (undo and redo, which the
+    // box reports nowhere; an assistive tool's write into another box) is
+    // told with the rest of the action, once the keys are up.
+    if (QAccessible::isActive() && !r->pistas.isEmpty() && Muestra(caja) && TieneElFoco(caja)) {
         const QList<Pista> pistas = std::exchange(r->pistas, {});
         DiTexto(caja, *r, pistas, true);
         return;

@@ -456,6 +456,20 @@ TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
               1);
     EXPECT_EQ(calculada->text(), QStringLiteral("36"));
 
+    // Undo types no key's character: it is told once the keys are up.
+    g_dichos.clear();
+    QTest::keyPress(tecleada, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tecleada->text(), QString());
+    const auto deLaLinea = [&] {
+        return Dichos(tecleada, QAccessible::TextRemoved)
+               + Dichos(tecleada, QAccessible::TextUpdated);
+    };
+    EXPECT_EQ(deLaLinea(), 0);
+    QTest::keyRelease(tecleada, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deLaLinea(), 1);
+
     // A key held down.
     g_dichos.clear();
     QTest::keyPress(tecleada, Qt::Key_Shift);
