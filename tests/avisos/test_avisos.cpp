@@ -6,6 +6,7 @@
 // change once, as the change it is, and nothing where the line ends as it
 // started or does not show; the line typed in tells each key as it takes it.
 #include "tests/avisos/Lector.h"
+#include "tests/support/Pegados.h"
 
 #include "core/forms/CajaFiltrada.h"
 #include "platform/forms/AvisosAsistidos.h"
@@ -171,6 +172,21 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
         [&] { QTest::keyClick(tecleada, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
         tecleada);
     EXPECT_EQ(lector.Sabe(tecleada), QStringLiteral("1925"));
+    // The same by the edit menu.
+    tecleada->FijaGuarda(campos::SinGuarda);
+    lector.Accion("to the end", [&] { QTest::keyClick(tecleada, Qt::Key_End); });
+    lector.Accion(
+        "the key 4", [&] { QTest::keyClick(tecleada, '4'); }, tecleada, QStringLiteral("4"));
+    lector.Accion(
+        "the menu's Deshacer",
+        [&] { ASSERT_TRUE(prueba::EligeDelMenu(tecleada, QStringLiteral("Deshacer"))); },
+        tecleada);
+    EXPECT_EQ(lector.Sabe(tecleada), QStringLiteral("1925"));
+    lector.Accion(
+        "the menu's Rehacer",
+        [&] { ASSERT_TRUE(prueba::EligeDelMenu(tecleada, QStringLiteral("Rehacer"))); },
+        tecleada);
+    EXPECT_EQ(lector.Sabe(tecleada), QStringLiteral("19254"));
 
     lector.Accion("the program's writes", [&] {
         for (int vez = 0; vez < 10; ++vez) {
