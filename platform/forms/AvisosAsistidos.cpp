@@ -208,9 +208,8 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
     case QEvent::Wheel: {
         // The toolkit hands one input from the window to the widget and on
         // to its parents while they leave it, and this filter sees each
-        // step: one input is one action.  (Not a key's release: the bridge
-        // hands it to the assistive tool first, which answers it at once
-        // while it has nothing to read.)
+        // step: one input is one action.  (A key's release starts none: it
+        // ends the wait for the keys to come up, below.)
         const quint64 momento = e->isInputEvent() ? static_cast<QInputEvent *>(e)->timestamp() : 0;
         const QObject *antes = m_receptor;
         const bool sigue = antes && e->type() == m_entrada && momento == m_momento

@@ -137,31 +137,21 @@ void Reunion::DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas, 
     r.texto = ahora;
     if (c.Nulo())
         return;
-    if (deUsuario) {
-        // The user's own edit: what went, then what came, so that the
-        // character typed is the text the reader is told came in.
-        if (!c.quitado.isEmpty()) {
-            QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
-            aviso.setCursorPosition(caja->cursorPosition());
-            Pasa(&aviso);
-        }
-        if (!c.puesto.isEmpty()) {
-            QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
-            aviso.setCursorPosition(caja->cursorPosition());
-            Pasa(&aviso);
-        }
-        return;
-    }
-    if (c.quitado.isEmpty()) {
-        QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
+    if (!deUsuario && !c.quitado.isEmpty() && !c.puesto.isEmpty()) {
+        QAccessibleTextUpdateEvent aviso(caja, c.donde, c.quitado, c.puesto);
         aviso.setCursorPosition(caja->cursorPosition());
         Pasa(&aviso);
-    } else if (c.puesto.isEmpty()) {
+        return;
+    }
+    // What went, then what came: the user's own edit is told so even where
+    // it replaces, so that the character typed is the text told coming in.
+    if (!c.quitado.isEmpty()) {
         QAccessibleTextRemoveEvent aviso(caja, c.donde, c.quitado);
         aviso.setCursorPosition(caja->cursorPosition());
         Pasa(&aviso);
-    } else {
-        QAccessibleTextUpdateEvent aviso(caja, c.donde, c.quitado, c.puesto);
+    }
+    if (!c.puesto.isEmpty()) {
+        QAccessibleTextInsertEvent aviso(caja, c.donde, c.puesto);
         aviso.setCursorPosition(caja->cursorPosition());
         Pasa(&aviso);
     }

@@ -99,7 +99,7 @@ Registro &Reunion::Conoce(QObject *objeto, QAccessibleEvent *aviso)
         }
         m_tope = std::max<size_t>(512, 2 * m_registros.size());
     }
-    return m_registros[objeto];
+    return r;
 }
 
 void Reunion::Encola(Registro &r)
