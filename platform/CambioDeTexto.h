@@ -12,7 +12,7 @@ namespace accesible {
 
 // Where an edit touched the text, as the box reported it: [donde,
 // donde + quitados) of the text before, which is [donde, donde + puestos)
-// after.  (A mask's key replaces a place: as many go as come.)
+// after.
 struct Pista
 {
     int donde = 0;

@@ -4,11 +4,14 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace accesible {
 
@@ -71,6 +74,15 @@ quint64 Tecla(const QKeyEvent *e)
     return e->nativeScanCode() ? (quint64(1) << 32) | e->nativeScanCode() : quint64(uint(e->key()));
 }
 
+constexpr Qt::KeyboardModifiers kModificadores = Qt::ShiftModifier | Qt::ControlModifier
+                                                 | Qt::AltModifier | Qt::MetaModifier;
+
+bool EsModificador(int tecla)
+{
+    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt
+           || tecla == Qt::Key_Meta || tecla == Qt::Key_AltGr;
+}
+
 // A state change that is the focus's or a window's activation goes with the
 // focus, as it comes.
 bool DeFoco(QAccessibleEvent *aviso)
@@ -81,6 +93,36 @@ bool DeFoco(QAccessibleEvent *aviso)
     return s.active || s.focused;
 }
 
+// A table's model change handed on to the platform's bridge.  The toolkit's
+// road asks a notice for its object first, and for a table's model change
+// applies the change to the table's interface then (its cells' and headers'
+// rows move), before the bridge asks again and tells the change (rows put in
+// or taken out) to the assistive tools.  The change was applied as the notice
+// came: that first question is answered with nothing, which skips the step,
+// and each later one with the table.
+class CambioAplicado : public QAccessibleTableModelChangeEvent
+{
+public:
+    CambioAplicado(QAccessibleInterface *tabla, const QAccessibleTableModelChangeEvent &cambio)
+        : QAccessibleTableModelChangeEvent(tabla, cambio.modelChangeType())
+        , m_tabla(tabla)
+    {
+        setFirstRow(cambio.firstRow());
+        setLastRow(cambio.lastRow());
+        setFirstColumn(cambio.firstColumn());
+        setLastColumn(cambio.lastColumn());
+    }
+
+    QAccessibleInterface *accessibleInterface() const override
+    {
+        return std::exchange(m_preguntado, true) ? m_tabla : nullptr;
+    }
+
+private:
+    QAccessibleInterface *m_tabla;
+    mutable bool m_preguntado = false;
+};
+
 } // namespace
 
 void Pasa(QAccessibleEvent *aviso)
@@ -89,17 +131,26 @@ void Pasa(QAccessibleEvent *aviso)
         g_anterior(aviso);
         return;
     }
-    // The toolkit has already applied a table's model change to the table's
-    // interface, and the bridge does nothing with it: handed on again, it
-    // would be applied twice.
-    if (aviso->type() == QAccessible::TableModelChanged)
-        return;
     // The platform's bridge: the toolkit's own road, with the gathering out
     // of its way for the moment, and then whatever stood in front put back
     // (a handler installed after the gathering keeps its place).
     const QAccessible::UpdateHandler delante = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(aviso);
+    if (aviso->type() != QAccessible::TableModelChanged) {
+        QAccessible::updateAccessibility(aviso);
+    } else if (QAccessibleInterface *tabla = aviso->accessibleInterface()) {
+        // A table's model change, not applied to the table a second time.
+        CambioAplicado cambio(tabla, *static_cast<QAccessibleTableModelChangeEvent *>(aviso));
+        QAccessible::updateAccessibility(&cambio);
+    }
     QAccessible::installUpdateHandler(delante);
+}
+
+bool EnVentanaVisible(const QObject *objeto)
+{
+    if (!objeto->isWidgetType())
+        return false;
+    const auto *w = static_cast<const QWidget *>(objeto);
+    return !w->isWindow() && w->window()->isVisible();
 }
 
 bool Muestra(const QObject *objeto)
@@ -141,6 +192,8 @@ void Reunion::Recibe(QAccessibleEvent *aviso)
     const auto *caja = qobject_cast<QLineEdit *>(objeto);
     if (!objeto || Momentaneo(tipo) || DeFoco(aviso)
         || (caja && caja->echoMode() != QLineEdit::Normal)) {
+        if (tipo == QAccessible::PopupMenuStart || tipo == QAccessible::PopupMenuEnd)
+            Menu(tipo == QAccessible::PopupMenuStart);
         Pasa(aviso);
         return;
     }
@@ -187,11 +240,17 @@ void Reunion::Recibe(QAccessibleEvent *aviso)
             Pasa(aviso);
         return;
     }
-    // What does not show tells nothing: an object that has shown keeps what
-    // changed until it shows again; one never seen showing (a window being
-    // built) is learnt whole when it shows.  What hides was showing.
-    Registro *r = muestra || tipo == QAccessible::ObjectHide ? &Conoce(objeto, aviso)
-                                                             : Busca(objeto);
+    // What does not show tells nothing: what changes where a reader may have
+    // read it (on a page of a window that shows, whether or not the page has
+    // shown) keeps what changed until it shows and tells it then; a window
+    // never seen showing (one being built) is learnt whole when it shows.
+    // What hides was showing.
+    // (A cursor or a selection that does not show says nothing of what the
+    // text was.)
+    const bool leido = EnVentanaVisible(objeto) && tipo != QAccessible::TextCaretMoved
+                       && tipo != QAccessible::TextSelectionChanged;
+    Registro *r = muestra || tipo == QAccessible::ObjectHide || leido ? &Conoce(objeto, aviso)
+                                                                      : Busca(objeto);
     if (r)
         Reune(*r, aviso, muestra);
 }
@@ -223,26 +282,70 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
         m_entrada = e->type();
         m_momento = momento;
         m_receptor = objeto;
-        if (e->type() == QEvent::KeyPress && objeto->isWidgetType())
-            m_teclas.insert(Tecla(static_cast<QKeyEvent *>(e)));
+        if (e->type() == QEvent::KeyPress) {
+            auto *tecla = static_cast<QKeyEvent *>(e);
+            EnFrente(e, objeto);
+            if (objeto->isWidgetType())
+                m_teclas.insert(Tecla(tecla));
+            if (e->spontaneous() && !EsModificador(tecla->key()))
+                m_modificadores.insert(Tecla(tecla), tecla->modifiers() & kModificadores);
+        }
         break;
     }
-    case QEvent::KeyRelease:
+    case QEvent::KeyRelease: {
+        auto *tecla = static_cast<QKeyEvent *>(e);
+        EnFrente(e, objeto);
+        // A key comes up with the modifiers it went down with, whichever
+        // went up first: an assistive tool is handed each key and its
+        // release, and judges what a change was by the last key it was
+        // handed (Ctrl+Z's undo, heard after the Z came up without Ctrl, had
+        // no cause it knew of and was not said).
+        if (e->spontaneous())
+            if (const auto con = m_modificadores.constFind(Tecla(tecla));
+                con != m_modificadores.cend()) {
+                tecla->setModifiers(tecla->modifiers() | *con);
+                if (!tecla->isAutoRepeat())
+                    m_modificadores.erase(con);
+            }
         // A key is up once its release reaches a widget: where an assistive
         // tool listens to the keys, the bridge hands the release on only
         // once the tool has seen it.
-        if (objeto->isWidgetType() && m_teclas.remove(Tecla(static_cast<QKeyEvent *>(e)))
-            && m_teclas.isEmpty())
+        if (objeto->isWidgetType() && m_teclas.remove(Tecla(tecla)) && m_teclas.isEmpty())
             EncolaFin();
+        break;
+    }
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+            m_dejada = objeto;
         break;
     case QEvent::ApplicationDeactivate:
         // The releases go elsewhere now.
         m_teclas.clear();
+        m_modificadores.clear();
         break;
     default:
         break;
     }
     return false;
+}
+
+void Reunion::EnFrente(const QEvent *e, const QObject *objeto)
+{
+    // The platform's bridge hands the user's keys to the assistive tools as
+    // the window is handed them, and the window gets them again from it once
+    // the tools have answered.  The bridge puts its filter in front of the
+    // application's each time a tool starts listening: this filter goes back
+    // in front, so that it sees each key before the bridge hands it on.
+    if (e->spontaneous() || !objeto->isWindowType() || m_alFrente)
+        return;
+    m_alFrente = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_alFrente = false;
+            QCoreApplication::instance()->installEventFilter(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void Reunion::Termina()
@@ -259,6 +362,12 @@ void Reunion::Termina()
     m_espera.stop();
     Dice(true);
     m_ventanas.clear();
+    m_dejada = nullptr;
+}
+
+void LineaLeida(QLineEdit *caja)
+{
+    Reunion::La().Leida(caja);
 }
 
 void InstalaAvisos()

@@ -32,6 +32,8 @@
 // they come.  None of this runs while no assistive tool listens: the toolkit
 // gives no notices then.
 
+class QLineEdit;
+
 namespace accesible {
 
 // Puts the gathering in front of whatever handled the notices before it
@@ -39,5 +41,9 @@ namespace accesible {
 // meanwhile), which then gets what the gathering tells.  Nothing when it
 // stands in front already.  A handler installed after it keeps its place.
 void InstalaAvisos();
+
+// A tool read the whole text of a line: what it is told of the line later is
+// told from that text.
+void LineaLeida(QLineEdit *caja);
 
 } // namespace accesible

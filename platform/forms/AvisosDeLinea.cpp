@@ -50,21 +50,17 @@ QString Antes(const QLineEdit &caja, QAccessibleEvent *aviso)
     }
 }
 
-// Where a notice of the box says its edit touched the text.  A masked box's
-// key replaces its places, and Delete frees them: as many go as come.
-Pista PistaDe(const QLineEdit &caja, QAccessibleEvent *aviso)
+// Where a notice of the box says its edit touched the text.
+Pista PistaDe(QAccessibleEvent *aviso)
 {
-    const bool mascara = !caja.inputMask().isEmpty();
     switch (aviso->type()) {
     case QAccessible::TextInserted: {
         const auto *e = static_cast<QAccessibleTextInsertEvent *>(aviso);
-        const int n = int(e->textInserted().size());
-        return {e->changePosition(), mascara ? n : 0, n};
+        return {e->changePosition(), 0, int(e->textInserted().size())};
     }
     case QAccessible::TextRemoved: {
         const auto *e = static_cast<QAccessibleTextRemoveEvent *>(aviso);
-        const int n = int(e->textRemoved().size());
-        return {e->changePosition(), n, mascara ? n : 0};
+        return {e->changePosition(), int(e->textRemoved().size()), 0};
     }
     default: {
         const auto *e = static_cast<QAccessibleTextUpdateEvent *>(aviso);
@@ -97,7 +93,7 @@ void Reunion::ReuneTexto(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso, 
     // from its text as a reader knows it to its text as it stands.  Where
     // the user is typing, it says where the edit under way touched it.
     if (muestra && caja == QApplication::focusWidget())
-        r.pistas.append(PistaDe(*caja, aviso));
+        r.pistas.append(PistaDe(aviso));
     r.cambioTexto = true;
 }
 
@@ -127,6 +123,16 @@ void Reunion::Cambiada(QLineEdit *caja)
         return;
     r->cambioTexto = true;
     Encola(*r);
+}
+
+void Reunion::Leida(QLineEdit *caja)
+{
+    // What the tool knows of it now; a change not told yet is told from
+    // there, where there is still one.
+    if (Registro *r = Busca(caja); r && r->linea) {
+        r->texto = Lugares(*caja);
+        r->pistas.clear();
+    }
 }
 
 void Reunion::DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas, bool deUsuario)

@@ -1,6 +1,7 @@
 #include "platform/forms/AvisosReunidos.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -119,6 +120,18 @@ void Reunion::Enfoca(QObject *objeto, int hijo)
     EncolaFin();
 }
 
+void Reunion::Menu(bool abre)
+{
+    if (abre) {
+        // (A menu opened from a menu keeps the widget the first opened over.)
+        if (!m_bajoElMenu)
+            m_bajoElMenu = QApplication::focusWidget();
+        return;
+    }
+    m_menuCerrado = true;
+    EncolaFin();
+}
+
 void Reunion::EncolaFin()
 {
     if (m_enCola)
@@ -148,9 +161,18 @@ void Reunion::Reune(Registro &r, QAccessibleEvent *aviso, bool muestra)
         break;
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-        // Only the focused line tells these, once the action is done.
         if (!caja || !muestra)
             return;
+        if (aviso->type() == QAccessible::TextSelectionChanged && caja == m_dejada
+            && !TieneElFoco(caja) && !caja->hasSelectedText()) {
+            // The line the focus leaves loses its selection as the focus goes:
+            // told as it goes, before anything else of the line (a reader
+            // still in it would hear the line's rewrite on leaving as its
+            // selection deleted).
+            Pasa(aviso);
+            return;
+        }
+        // Else only the focused line tells these, once the action is done.
         (aviso->type() == QAccessible::TextCaretMoved ? r.cursor : r.seleccion) = true;
         break;
     case QAccessible::NameChanged:
@@ -275,26 +297,19 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
     // Only what ends otherwise than it started, and of that only the
     // outermost: a reader learns what a shown page holds from the page, and
     // a window's own show or hide stands for everything inside it.
-    std::vector<QObject *> dichos;
-    for (const auto &[objeto, antes] : cambiados) {
-        if (!objeto || Muestra(objeto) == antes)
-            continue;
-        dichos.push_back(objeto);
-    }
     const auto dentroDe = [](const QObject *fuera, const QObject *o) {
         if (!fuera->isWidgetType() || !o->isWidgetType() || fuera == o)
             return false;
         return static_cast<const QWidget *>(fuera)->isAncestorOf(static_cast<const QWidget *>(o));
     };
-    for (QObject *objeto : dichos) {
+    for (const auto &[objeto, antes] : cambiados) {
+        if (!objeto || Muestra(objeto) == antes)
+            continue;
         const bool tapado = std::any_of(m_ventanas.cbegin(),
                                         m_ventanas.cend(),
                                         [&](const QPointer<QObject> &v) {
                                             return v && (v == objeto || dentroDe(v, objeto));
-                                        })
-                            || std::any_of(dichos.cbegin(), dichos.cend(), [&](const QObject *o) {
-                                   return dentroDe(o, objeto);
-                               });
+                                        });
         if (tapado)
             continue;
         QAccessibleEvent aviso(objeto,
@@ -305,6 +320,19 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
 
 void Reunion::Dice(bool conFoco)
 {
+    if (conFoco && m_menuCerrado && !QApplication::activePopupWidget()) {
+        // A menu closed over a widget gives it the focus back and names no
+        // focus: a reader would look for it in the window and read the
+        // window's page.  The widget is named again.
+        m_menuCerrado = false;
+        QWidget *foco = QApplication::focusWidget();
+        if (!m_enfocado && foco && foco == m_bajoElMenu && Muestra(foco)) {
+            m_foco = foco;
+            m_focoHijo = -1;
+            m_enfocado = true;
+        }
+        m_bajoElMenu = nullptr;
+    }
     if (m_orden.empty() && !(conFoco && m_enfocado))
         return;
     std::vector<const QObject *> orden;

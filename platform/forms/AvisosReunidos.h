@@ -6,6 +6,7 @@
 #include "platform/CambioDeTexto.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -28,6 +29,10 @@ void Pasa(QAccessibleEvent *aviso);
 // Whether an object shows now (a widget or window that is visible; any other
 // object, always).
 bool Muestra(const QObject *objeto);
+
+// Whether a widget lies in a window that shows, whether or not it shows
+// itself (a page not chosen): a reader walking the window may have read it.
+bool EnVentanaVisible(const QObject *objeto);
 
 // The focused line as a reader finds it: not while a menu stands over it.
 bool TieneElFoco(const QWidget *caja);
@@ -83,6 +88,8 @@ public:
     // The action is done: everything gathered is told, once the user's keys
     // are up.
     void Termina();
+    // A tool read the whole text of a line, as it stands.
+    void Leida(QLineEdit *caja);
 
 protected:
     // The next input starts another action: what the last one changed is
@@ -101,6 +108,11 @@ private:
     void EncolaFin();
     // The focus came to an object (a child of it where `hijo` is one).
     void Enfoca(QObject *objeto, int hijo);
+    // A menu opened or closed.
+    void Menu(bool abre);
+    // A key the window was handed again: this filter goes back in front of
+    // the platform's bridge.
+    void EnFrente(const QEvent *e, const QObject *objeto);
     // Gathers a notice of an object that is not told as it comes.
     void Reune(Registro &r, QAccessibleEvent *aviso, bool muestra);
 
@@ -134,8 +146,15 @@ private:
     QPointer<QObject> m_foco;
     int m_focoHijo = -1;
     bool m_enfocado = false;
+    // The widget a menu opened over, and whether a menu closed in this
+    // action.
+    QPointer<QWidget> m_bajoElMenu;
+    bool m_menuCerrado = false;
+    // The widget the focus left in this action (not for a menu).
+    QPointer<QObject> m_dejada;
     bool m_enCola = false;
     bool m_oyendo = false;
+    bool m_alFrente = false;
     // The input that started the action, as far as it has been handed on.
     QEvent::Type m_entrada = QEvent::None;
     quint64 m_momento = 0;
@@ -143,6 +162,9 @@ private:
     // The keys down (their press reached a widget, their release not yet),
     // and how long an action waits for them to come up.
     QSet<quint64> m_teclas;
+    // The modifiers each key down went down with (as the window was handed
+    // it).
+    QHash<quint64, Qt::KeyboardModifiers> m_modificadores;
     QTimer m_espera;
 };
 

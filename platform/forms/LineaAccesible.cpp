@@ -1,6 +1,7 @@
 #include "platform/forms/Accesibles.h"
 
 #include "platform/TrozosDeTexto.h"
+#include "platform/forms/AvisosAsistidos.h"
 #include "platform/forms/EscrituraAsistida.h"
 
 #include <QFontMetrics>
@@ -119,7 +120,10 @@ public:
     {
         if (inicio > fin || Caja()->echoMode() != QLineEdit::Normal)
             return QString();
-        return Lugares().mid(inicio, fin - inicio);
+        const QString lugares = Lugares();
+        if (inicio <= 0 && fin >= lugares.size())
+            LineaLeida(Caja());
+        return lugares.mid(inicio, fin - inicio);
     }
     // A password gives no pieces; -2 stands for the cursor.
     QString textBeforeOffset(int offset,

@@ -46,8 +46,7 @@ Lector::Lector(QWidget &ventana)
     : m_ventana(ventana)
 {
     for (QLineEdit *caja : ventana.findChildren<QLineEdit *>())
-        if (caja->isVisible())
-            Lee(caja);
+        Lee(caja);
     g_lector = this;
     QAccessible::installUpdateHandler(&AlLector);
     accesible::InstalaAvisos();
@@ -69,7 +68,16 @@ void Lector::Lee(QLineEdit *caja)
     ASSERT_TRUE(i && i->textInterface());
     if (!m_sabe.contains(caja))
         QObject::connect(caja, &QObject::destroyed, &m_vivas, [this, caja] { m_sabe.remove(caja); });
-    m_sabe.insert(caja, i->textInterface()->text(0, i->textInterface()->characterCount()));
+    QAccessibleTextInterface *t = i->textInterface();
+    Linea l;
+    l.texto = t->text(0, t->characterCount());
+    l.muestra = !i->state().invisible;
+    if (t->selectionCount() > 0) {
+        int inicio = 0, fin = 0;
+        t->selection(0, &inicio, &fin);
+        l.seleccion = t->text(inicio, fin);
+    }
+    m_sabe.insert(caja, l);
 }
 
 void Lector::Oye(QAccessibleEvent *aviso)
@@ -103,21 +111,38 @@ void Lector::Oye(QAccessibleEvent *aviso)
     m_oidos.append(o);
     if (!objeto)
         return;
+    auto *caja = qobject_cast<QLineEdit *>(objeto);
+    if (caja && caja->echoMode() != QLineEdit::Normal)
+        caja = nullptr;
     if (aviso->type() == QAccessible::Focus) {
         m_enfocados.append(objeto);
+        m_foco = objeto;
+        // Read as the focus comes, its selection among it.
+        if (caja && m_sabe.contains(caja))
+            m_sabe[caja].seleccion = caja->selectedText();
         return;
     }
-    if (aviso->type() == QAccessible::ObjectShow && objeto->isWidgetType()) {
-        // What shows is learnt whole.
-        auto *mostrado = static_cast<QWidget *>(objeto);
-        for (QLineEdit *caja : m_ventana.findChildren<QLineEdit *>())
-            if (caja->isVisible() && (caja == mostrado || mostrado->isAncestorOf(caja)))
-                Lee(caja);
+    const bool muestra = aviso->type() == QAccessible::ObjectShow;
+    if ((muestra || aviso->type() == QAccessible::ObjectHide) && objeto->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(objeto);
+        if (w->isWindow()) {
+            // A window that shows is read whole.
+            if (muestra)
+                for (QLineEdit *l : w->findChildren<QLineEdit *>())
+                    Lee(l);
+        } else if (caja && m_sabe.contains(caja)) {
+            // Else only what the notice names changes.
+            m_sabe[caja].muestra = muestra;
+        } else if (caja && muestra) {
+            // A line never met is read as it is met.
+            Lee(caja);
+        }
         return;
     }
-    auto *caja = qobject_cast<QLineEdit *>(objeto);
-    if (!caja || caja->echoMode() != QLineEdit::Normal)
+    if (!caja)
         return;
+    if (aviso->type() == QAccessible::TextSelectionChanged && m_sabe.contains(caja))
+        m_sabe[caja].seleccion = caja->selectedText();
     if (aviso->type() == QAccessible::TextCaretMoved
         || aviso->type() == QAccessible::TextSelectionChanged) {
         // The focus is on the menu while one stands over the line.
@@ -132,13 +157,18 @@ void Lector::Oye(QAccessibleEvent *aviso)
     EXPECT_TRUE(caja->isVisible()) << Nombre(caja) << " told a change while it does not show";
     EXPECT_FALSE(m_enfocados.contains(caja))
         << Nombre(caja) << " told a change of its own after the focus entered it";
-    if (m_sabe.contains(caja))
-        Aplica(caja, o);
+    if (!m_sabe.contains(caja))
+        return;
+    const QString &seleccion = m_sabe.value(caja).seleccion;
+    EXPECT_FALSE(caja == m_foco && caja != m_tecleada && !o.quitado.isEmpty() && o.quitado == seleccion)
+        << Nombre(caja) << ": its selection " << seleccion.toStdString()
+        << " told as deleted while the reader is in it";
+    Aplica(caja, o);
 }
 
 void Lector::Aplica(QLineEdit *caja, const Oido &o)
 {
-    QString &texto = m_sabe[caja];
+    QString &texto = m_sabe[caja].texto;
     ASSERT_GE(o.donde, 0);
     ASSERT_LE(o.donde, texto.size());
     EXPECT_EQ(texto.mid(o.donde, o.quitado.size()), o.quitado)
@@ -152,22 +182,29 @@ void Lector::Accion(const std::string &nombre,
                     const QString &tecla)
 {
     SCOPED_TRACE(nombre);
-    const QHash<QLineEdit *, QString> antes = m_sabe;
+    QHash<QLineEdit *, QString> antes;
+    for (auto it = m_sabe.cbegin(); it != m_sabe.cend(); ++it)
+        antes.insert(it.key(), it.value().texto);
     m_oidos.clear();
     m_cambios.clear();
     m_cursores.clear();
     m_enfocados.clear();
+    m_tecleada = tecleada;
     accion();
     QCoreApplication::processEvents();
+    m_tecleada = nullptr;
     const QWidget *foco = QApplication::focusWidget();
     for (QLineEdit *caja : m_ventana.findChildren<QLineEdit *>()) {
         if (caja->echoMode() != QLineEdit::Normal)
             continue;
         const std::string nombreCaja = Nombre(caja);
         const QString ahora = accesible::Lugares(*caja);
+        if (m_ventana.isVisible() && m_sabe.contains(caja))
+            EXPECT_EQ(m_sabe.value(caja).muestra, caja->isVisible())
+                << nombreCaja << " shows, as the reader holds it";
         if (caja->isVisible()) {
             EXPECT_TRUE(m_sabe.contains(caja)) << nombreCaja << " shows, and no reader was told";
-            EXPECT_EQ(m_sabe.value(caja), ahora) << nombreCaja << " as the reader knows it";
+            EXPECT_EQ(m_sabe.value(caja).texto, ahora) << nombreCaja << " as the reader knows it";
         }
         EXPECT_LE(m_cursores.value(caja), caja == foco ? 1 : 0) << nombreCaja << "'s cursor";
         if (caja == tecleada)

@@ -1,16 +1,20 @@
 #pragma once
-// A reader of a window's lines, as a screen reader keeps them: it reads each
-// line that shows, learns again whatever it is told shows (a window, a page,
-// a line), and otherwise knows a line's text only by the changes it is told,
-// which it applies to its copy as they come.  Each action of the user is
-// checked as it ends:
-// - the reader's copy of every line that shows is the line's text, and a
-//   line that shows was made known to it;
+// A reader of a window's lines, as a screen reader and the library it reads
+// through keep them: it reads every line of the window as it starts (a reader
+// may walk the whole tree, pages not chosen included), and reads again only a
+// window it is told shows; otherwise it knows a line's text, whether it shows
+// and its selection only by what it is told, which it applies as it comes.
+// Each action of the user is checked as it ends:
+// - whether each line shows, as the reader holds it, is whether it shows;
+// - the reader's copy of every line that shows is the line's text;
 // - a line that does not show tells nothing;
 // - no line but the one typed in tells its text more than once, nor anything
 //   where it ends as the reader knew it;
 // - a line entered in the action tells no change of its own after the focus
 //   notice that enters it;
+// - no text is told removed from the line the reader is in where it is the
+//   selection the reader holds there, but by a key of the user's there (a
+//   reader would say the selection was deleted);
 // - only the line with the focus tells its cursor, once at most;
 // - the line typed in tells the key's character as it goes in.
 // Every notice the gathering hands on is counted, of lines or not.
@@ -62,7 +66,9 @@ public:
     // The notices of the last action.
     const QList<Oido> &Oidos() const { return m_oidos; }
     // What the reader holds of a line (empty where it never read it).
-    QString Sabe(QLineEdit *caja) const { return m_sabe.value(caja); }
+    QString Sabe(QLineEdit *caja) const { return m_sabe.value(caja).texto; }
+    // Where the reader was last told the focus is.
+    QObject *Foco() const { return m_foco; }
 
     // Hands a notice to the reader (the update handler it installs).
     void Oye(QAccessibleEvent *aviso);
@@ -71,8 +77,19 @@ private:
     void Lee(QLineEdit *caja);
     void Aplica(QLineEdit *caja, const Oido &o);
 
+    // What the reader holds of a line.
+    struct Linea
+    {
+        QString texto;
+        bool muestra = false;
+        QString seleccion;
+        bool operator==(const Linea &) const = default;
+    };
+
     QWidget &m_ventana;
-    QHash<QLineEdit *, QString> m_sabe;
+    QHash<QLineEdit *, Linea> m_sabe;
+    QPointer<QObject> m_foco;
+    QLineEdit *m_tecleada = nullptr; // the line the action's key went into
     QList<Oido> m_oidos;
     QHash<QLineEdit *, int> m_cambios;
     QHash<QLineEdit *, int> m_cursores;

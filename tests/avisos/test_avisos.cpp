@@ -27,8 +27,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
+#include <optional>
 
 using prueba::ConLector;
 using prueba::Lector;
@@ -62,6 +64,24 @@ protected:
     {
         if (e->type() == QEvent::KeyPress && hace)
             hace();
+        return false;
+    }
+};
+
+// The modifiers the last letter's release came with.
+class SueltaConModificadores : public QObject
+{
+public:
+    std::optional<Qt::KeyboardModifiers> modificadores;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            const auto *tecla = static_cast<QKeyEvent *>(e);
+            if (tecla->key() >= Qt::Key_A && tecla->key() <= Qt::Key_Z)
+                modificadores = tecla->modifiers();
+        }
         return false;
     }
 };
@@ -285,9 +305,10 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     });
     lector.Accion("the edit menu closed", [&] { delete menu; });
 
-    // A page switched tells the pages' hide and show, not each thing on
-    // them; a line written and locked on a page that does not show tells it
-    // as its page shows again, before the page's show.
+    // A page switched tells the hide and show of each thing whose showing
+    // changed, once (a reader's library keeps each object's showing as it
+    // is told); a line written and locked on a page that does not show tells
+    // it as its page shows again, before its show.
     const auto mostrados = [&] {
         QList<std::pair<QObject *, QAccessible::Event>> m;
         for (const prueba::Oido &o : lector.Oidos())
@@ -295,30 +316,87 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
                 m.append({o.objeto.data(), o.tipo});
         return m;
     };
+    const auto ordenados = [&] {
+        auto m = mostrados();
+        std::sort(m.begin(), m.end());
+        return m;
+    };
+    const auto comoConjunto = [](QList<std::pair<QObject *, QAccessible::Event>> m) {
+        std::sort(m.begin(), m.end());
+        return m;
+    };
     lector.Accion("the other page", [&] { paginas->setCurrentWidget(primera); });
-    EXPECT_EQ(mostrados(),
-              (QList<std::pair<QObject *, QAccessible::Event>>{{segunda, QAccessible::ObjectHide},
-                                                               {primera, QAccessible::ObjectShow}}));
+    EXPECT_EQ(ordenados(),
+              comoConjunto({{segunda, QAccessible::ObjectHide},
+                            {escondida, QAccessible::ObjectHide},
+                            {primera, QAccessible::ObjectShow}}));
     lector.Accion("a line written and locked where it does not show", [&] {
         escondida->setText(QStringLiteral("oculta"));
         escondida->setEnabled(false);
     });
     EXPECT_TRUE(lector.Oidos().isEmpty());
     lector.Accion("its page again", [&] { paginas->setCurrentWidget(segunda); });
-    EXPECT_EQ(mostrados(),
-              (QList<std::pair<QObject *, QAccessible::Event>>{{primera, QAccessible::ObjectHide},
-                                                               {segunda, QAccessible::ObjectShow}}));
+    EXPECT_EQ(ordenados(),
+              comoConjunto({{primera, QAccessible::ObjectHide},
+                            {segunda, QAccessible::ObjectShow},
+                            {escondida, QAccessible::ObjectShow}}));
     QList<QAccessible::Event> suyos;
-    for (const prueba::Oido &o : lector.Oidos()) {
+    for (const prueba::Oido &o : lector.Oidos())
         if (o.objeto == escondida)
             suyos.append(o.tipo);
-        if (o.objeto == segunda)
-            break;
-    }
     EXPECT_EQ(suyos,
-              (QList<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::StateChanged}));
+              (QList<QAccessible::Event>{QAccessible::TextUpdated,
+                                         QAccessible::StateChanged,
+                                         QAccessible::ObjectShow}));
+    // A page switched and switched back in one action tells nothing.
+    lector.Accion("away and back", [&] {
+        paginas->setCurrentWidget(primera);
+        paginas->setCurrentWidget(segunda);
+    });
+    EXPECT_EQ(mostrados(), (QList<std::pair<QObject *, QAccessible::Event>>{}));
 
     nueva->~CajaFiltrada();
+}
+
+// A line the reader has read and the gathering has never met (the tool came
+// after the window showed) is first met by the user's own edit, which it
+// tells before the text changes: what the reader knows is the text before
+// the edit.
+TEST(Avisos, ALineFirstMetByTheUsersEditTellsItFromTheTextBeforeIt)
+{
+    ASSERT_TRUE(ConLector());
+    const struct
+    {
+        const char *nombre;
+        int cursor;
+        Qt::Key tecla;
+        const char *texto;
+        const char *queda;
+    } casos[] = {
+        {"a key at the end", 2, Qt::Key_C, "c", "abc"},
+        {"Backspace", 2, Qt::Key_Backspace, "", "a"},
+        {"Delete at the start", 0, Qt::Key_Delete, "", "b"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // No tool listens yet.
+        QAccessible::installUpdateHandler(nullptr);
+        QWidget ventana;
+        auto *capa = new QVBoxLayout(&ventana);
+        auto *linea = new QLineEdit(QStringLiteral("ab"), &ventana);
+        capa->addWidget(linea);
+        ventana.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        QApplication::setActiveWindow(&ventana);
+        linea->setFocus();
+        linea->setCursorPosition(c.cursor);
+        QCoreApplication::processEvents();
+        Lector lector(ventana);
+        lector.Accion(
+            c.nombre, [&] { QTest::keyClick(linea, c.tecla); }, linea, QString::fromLatin1(c.texto));
+        EXPECT_EQ(linea->text(), QString::fromLatin1(c.queda));
+        EXPECT_EQ(lector.Sabe(linea), QString::fromLatin1(c.queda));
+    }
 }
 
 // A handler installed after the program's own (an assistive tool within the
@@ -472,19 +550,68 @@ TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
               1);
     EXPECT_EQ(calculada->text(), QStringLiteral("36"));
 
-    // Undo types no key's character: it is told once the keys are up.
-    g_dichos.clear();
-    QTest::keyPress(tecleada, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(tecleada->text(), QString());
+    // Undo and redo type no key's character: what they change is told once
+    // the keys are up, whichever goes up first, and the letter comes up with
+    // Ctrl all the same (a reader judges what a change is by the last key it
+    // was handed, and would hear an undo after a bare Z as nothing).
     const auto deLaLinea = [&] {
         return Dichos(tecleada, QAccessible::TextRemoved)
+               + Dichos(tecleada, QAccessible::TextInserted)
                + Dichos(tecleada, QAccessible::TextUpdated);
     };
-    EXPECT_EQ(deLaLinea(), 0);
-    QTest::keyRelease(tecleada, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(deLaLinea(), 1);
+    const auto deLaOtra = [&] {
+        return Dichos(calculada, QAccessible::TextUpdated)
+               + Dichos(calculada, QAccessible::TextInserted)
+               + Dichos(calculada, QAccessible::TextRemoved);
+    };
+    SueltaConModificadores sueltas;
+    tecleada->installEventFilter(&sueltas);
+    const struct
+    {
+        const char *nombre;
+        Qt::Key letra;
+        Qt::KeyboardModifiers modificadores;
+        bool ctrlPrimero;
+        const char *queda;
+    } deshechos[] = {
+        {"Ctrl+Z, Ctrl up first", Qt::Key_Z, Qt::ControlModifier, true, ""},
+        {"Ctrl+Y, the letter up first", Qt::Key_Y, Qt::ControlModifier, false, "12"},
+        {"Ctrl+Z, the letter up first", Qt::Key_Z, Qt::ControlModifier, false, ""},
+        {"Ctrl+Shift+Z, Ctrl and Shift up first",
+         Qt::Key_Z,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         true,
+         "12"},
+    };
+    for (const auto &d : deshechos) {
+        SCOPED_TRACE(d.nombre);
+        g_dichos.clear();
+        sueltas.modificadores.reset();
+        QTest::keyPress(tecleada, Qt::Key_Control, Qt::ControlModifier);
+        if (d.modificadores & Qt::ShiftModifier)
+            QTest::keyPress(tecleada, Qt::Key_Shift, d.modificadores);
+        QTest::keyPress(tecleada, d.letra, d.modificadores);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tecleada->text(), QString::fromLatin1(d.queda));
+        EXPECT_EQ(deLaLinea() + deLaOtra(), 0) << "nothing while the keys are down";
+        if (d.ctrlPrimero) {
+            QTest::keyRelease(tecleada, Qt::Key_Control, d.modificadores & ~Qt::ControlModifier);
+            if (d.modificadores & Qt::ShiftModifier)
+                QTest::keyRelease(tecleada, Qt::Key_Shift, Qt::NoModifier);
+            QTest::keyRelease(tecleada, d.letra, Qt::NoModifier);
+        } else {
+            QTest::keyRelease(tecleada, d.letra, d.modificadores);
+            if (d.modificadores & Qt::ShiftModifier)
+                QTest::keyRelease(tecleada, Qt::Key_Shift, Qt::ControlModifier);
+            QTest::keyRelease(tecleada, Qt::Key_Control, Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(deLaLinea(), 1);
+        EXPECT_EQ(deLaOtra(), 1);
+        ASSERT_TRUE(sueltas.modificadores.has_value());
+        EXPECT_EQ(*sueltas.modificadores, d.modificadores) << "the letter's release";
+    }
+    tecleada->removeEventFilter(&sueltas);
 
     // A key held down.
     g_dichos.clear();

@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -228,4 +232,113 @@ TEST_F(Frm0782GrabacionTest, OpeningASavedReturnTellsLittleBeyondTheWindowShowin
     EXPECT_GT(alCargar, 0);
     EXPECT_LE(alCargar, 60);
     std::printf("notices from the click until the return had loaded: %d\n", alCargar);
+}
+
+// A reader holds what shows as it is told, and a box's text as it read it
+// and was told since: an amount typed into 105 changes boxes on a page never
+// shown since the reader came, and a page switched to tells every box whose
+// showing changed and what changed in it while it did not show.  A deduction
+// box left is not heard as its amount deleted, and a box's edit menu gives
+// the reader back to the box.
+TEST_F(Frm0782GrabacionTest, APageSwitchedToShowsWhatChangedOnItAndTheReaderStaysInItsBox)
+{
+    ASSERT_TRUE(ConLector());
+    auto f = Abre(1);
+    Llena(*f);
+    ASSERT_FALSE(HasFailure());
+    f->Cmdgeneral_Click(1); // Grabar: a saved return
+    CajaValor *monto = f->TxtValor(105);
+    auto *renta = Control<QTabWidget>(f.get(), "SSTab2");
+    Escribe(*f, 105, QString());
+    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, monto));
+    ASSERT_EQ(renta->currentIndex(), 1);
+    accesible::InstalaAvisos();
+    Lector lector(*f);
+    const QString en113 = f->TxtValor(113)->text();
+    ASSERT_FALSE(f->TxtValor(113)->isVisible());
+    for (const char tecla : {'1', '2'})
+        lector.Accion(
+            std::string("105, the key ") + tecla,
+            [&] { QTest::keyClick(monto, tecla); },
+            monto,
+            QString(QLatin1Char(tecla)));
+    ASSERT_NE(f->TxtValor(113)->text(), en113) << "113 changes while its page does not show";
+    QTabBar *barra = renta->tabBar();
+    lector.Accion("the sub-tab Renta imponible", [&] {
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(3).center());
+    });
+    ASSERT_EQ(renta->currentIndex(), 3);
+    ASSERT_TRUE(f->TxtValor(113)->isVisible());
+    EXPECT_EQ(lector.Sabe(f->TxtValor(113)), f->TxtValor(113)->text());
+    qsizetype mostrados = 0;
+    for (const prueba::Oido &o : lector.Oidos())
+        mostrados += o.tipo == QAccessible::ObjectShow || o.tipo == QAccessible::ObjectHide;
+    std::printf("notices of the page switch: %lld, %lld of them shows and hides\n",
+                static_cast<long long>(lector.Oidos().size()),
+                static_cast<long long>(mostrados));
+    lector.Accion("back to Segunda categoría", [&] {
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+    });
+
+    // 110, entered by Shift+Tab from the box after it and left by Tab: its
+    // rewrite on leaving is not its selection deleted.
+    CajaValor *deduccion = f->TxtValor(110);
+    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, deduccion));
+    lector.Accion("Tab to the box after 110", [&] { QTest::keyClick(deduccion, Qt::Key_Tab); });
+    lector.Accion("Shift+Tab into 110", [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    });
+    ASSERT_TRUE(deduccion->hasFocus());
+    ASSERT_TRUE(deduccion->hasSelectedText());
+    lector.Accion("Tab out of 110", [&] { QTest::keyClick(deduccion, Qt::Key_Tab); });
+    EXPECT_EQ(deduccion->text(), QStringLiteral("(300)"));
+    qsizetype ida = -1, cambio = -1;
+    for (qsizetype i = 0; i < lector.Oidos().size(); ++i) {
+        const prueba::Oido &o = lector.Oidos().at(i);
+        if (o.objeto != deduccion)
+            continue;
+        if (o.tipo == QAccessible::TextSelectionChanged && ida < 0)
+            ida = i;
+        else if (o.tipo == QAccessible::TextUpdated || o.tipo == QAccessible::TextRemoved)
+            cambio = i;
+    }
+    EXPECT_GE(ida, 0) << "the selection going";
+    EXPECT_LT(ida, cambio) << "told before the rewrite";
+
+    // The telephone's edit menu, Deshacer: the key typed goes out again, and
+    // the reader is back in the box.
+    auto *telefono = Control<campos::CajaFiltrada>(f.get(), "TxtTelefono");
+    ASSERT_NO_FATAL_FAILURE(Enfoca(*f, telefono));
+    lector.Accion("into the telephone", [] {});
+    telefono->end(false);
+    const QString numero = telefono->text();
+    lector.Accion(
+        "the key 9", [&] { QTest::keyClick(telefono, '9'); }, telefono, QStringLiteral("9"));
+    // The menu key, Down to Deshacer, Enter, as a user goes through it.
+    bool elegida = false;
+    lector.Accion(
+        "the edit menu's Deshacer",
+        [&] {
+            QTimer::singleShot(0, telefono, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                auto *deshacer = menu->findChild<QAction *>(QStringLiteral("Deshacer"));
+                ASSERT_NE(deshacer, nullptr);
+                // The menu key comes up while the menu shows.
+                QTest::keyRelease(menu, Qt::Key_Menu);
+                for (int i = 0; i < 10 && menu->activeAction() != deshacer; ++i) {
+                    QTest::keyClick(menu, Qt::Key_Down);
+                    QCoreApplication::processEvents();
+                }
+                EXPECT_EQ(lector.Foco(), menu) << "the reader is in the menu";
+                elegida = menu->activeAction() == deshacer && deshacer->isEnabled();
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QTest::keyClick(telefono, Qt::Key_Menu);
+        },
+        telefono);
+    EXPECT_TRUE(elegida);
+    EXPECT_EQ(telefono->text(), numero);
+    EXPECT_EQ(lector.Sabe(telefono), numero);
+    EXPECT_EQ(lector.Foco(), telefono) << "the reader is back in the box";
 }
