@@ -93,7 +93,7 @@ public:
 
 protected:
     // The next input starts another action: what the last one changed is
-    // told first.
+    // told first (AvisosDeEntrada.cpp).
     bool eventFilter(QObject *objeto, QEvent *e) override;
 
 private:

@@ -1,0 +1,143 @@
+#include "platform/forms/AvisosReunidos.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QInputEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+// The user's input as the gathering sees it: where an action starts and
+// ends, and the keys down meanwhile.
+
+namespace accesible {
+
+namespace {
+
+// A key, as its press and release both name it.
+quint64 Tecla(const QKeyEvent *e)
+{
+    return e->nativeScanCode() ? (quint64(1) << 32) | e->nativeScanCode() : quint64(uint(e->key()));
+}
+
+constexpr Qt::KeyboardModifiers kModificadores = Qt::ShiftModifier | Qt::ControlModifier
+                                                 | Qt::AltModifier | Qt::MetaModifier;
+
+bool EsModificador(int tecla)
+{
+    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt
+           || tecla == Qt::Key_Meta || tecla == Qt::Key_AltGr;
+}
+
+} // namespace
+
+bool Reunion::eventFilter(QObject *objeto, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: {
+        // The toolkit hands one input from the window to the widget and on
+        // to its parents while they leave it, and this filter sees each
+        // step: one input is one action.  (A key's release starts none: it
+        // ends the wait for the keys to come up, below.)
+        const quint64 momento = e->isInputEvent() ? static_cast<QInputEvent *>(e)->timestamp() : 0;
+        const QObject *antes = m_receptor;
+        const bool sigue = antes && e->type() == m_entrada && momento == m_momento
+                           && objeto != antes
+                           && (!antes->isWidgetType()
+                               || (objeto->isWidgetType()
+                                   && static_cast<QWidget *>(objeto)->isAncestorOf(
+                                       static_cast<const QWidget *>(antes))));
+        if (!sigue)
+            Termina();
+        m_entrada = e->type();
+        m_momento = momento;
+        m_receptor = objeto;
+        if (e->type() == QEvent::KeyPress) {
+            auto *tecla = static_cast<QKeyEvent *>(e);
+            EnFrente(e, objeto);
+            if (objeto->isWidgetType())
+                m_teclas.insert(Tecla(tecla));
+            if (e->spontaneous() && !EsModificador(tecla->key()))
+                m_modificadores.insert(Tecla(tecla), tecla->modifiers() & kModificadores);
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *tecla = static_cast<QKeyEvent *>(e);
+        EnFrente(e, objeto);
+        // A key comes up with the modifiers it went down with, whichever
+        // went up first: an assistive tool is handed each key and its
+        // release, and judges what a change was by the last key it was
+        // handed (Ctrl+Z's undo, heard after the Z came up without Ctrl, had
+        // no cause it knew of and was not said).
+        if (e->spontaneous())
+            if (const auto con = m_modificadores.constFind(Tecla(tecla));
+                con != m_modificadores.cend()) {
+                tecla->setModifiers(tecla->modifiers() | *con);
+                if (!tecla->isAutoRepeat())
+                    m_modificadores.erase(con);
+            }
+        // A key is up once its release reaches a widget: where an assistive
+        // tool listens to the keys, the bridge hands the release on only
+        // once the tool has seen it.
+        if (objeto->isWidgetType() && m_teclas.remove(Tecla(tecla)) && m_teclas.isEmpty())
+            EncolaFin();
+        break;
+    }
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason)
+            m_dejada = objeto;
+        break;
+    case QEvent::ApplicationDeactivate:
+        // The releases go elsewhere now.
+        m_teclas.clear();
+        m_modificadores.clear();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Reunion::EnFrente(const QEvent *e, const QObject *objeto)
+{
+    // The platform's bridge hands the user's keys to the assistive tools as
+    // the window is handed them, and the window gets them again from it once
+    // the tools have answered.  The bridge puts its filter in front of the
+    // application's each time a tool starts listening: this filter goes back
+    // in front, so that it sees each key before the bridge hands it on.
+    if (e->spontaneous() || !objeto->isWindowType() || m_alFrente)
+        return;
+    m_alFrente = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_alFrente = false;
+            QCoreApplication::instance()->installEventFilter(this);
+        },
+        Qt::QueuedConnection);
+}
+
+void Reunion::Termina()
+{
+    // While the user's keys are down, an assistive tool is handed each key
+    // and its release and must answer at once: what the action changed is
+    // told once they are up, so that the tool is not busy reading it then.
+    // The next key pressed meanwhile (a quick typist's) joins the action.
+    if (!m_teclas.isEmpty()) {
+        if (!m_espera.isActive())
+            m_espera.start();
+        return;
+    }
+    m_espera.stop();
+    Dice(true);
+    m_ventanas.clear();
+    m_dejada = nullptr;
+}
+
+} // namespace accesible
