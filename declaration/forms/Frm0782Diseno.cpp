@@ -149,6 +149,31 @@ std::pair<QGroupBox *, QGridLayout *> PaginaDeLista(QTabWidget *pestanas,
 }
 
 // Rows of boxes: caption, box number and box, one box a row.
+// Each caption in the first column of a grid names what stands beside it in
+// its row, so that a reader says the caption as the control's name and does
+// not read it again as loose text of the page.
+void RotulaFilas(QGridLayout *g)
+{
+    for (int f = 0; f < g->rowCount(); ++f) {
+        QLayoutItem *izquierda = g->itemAtPosition(f, 0);
+        QLayoutItem *derecha = g->itemAtPosition(f, 1);
+        auto *rotulo = izquierda ? qobject_cast<QLabel *>(izquierda->widget()) : nullptr;
+        if (rotulo && derecha && derecha->widget())
+            rotulo->setBuddy(derecha->widget());
+    }
+}
+
+// Each column's header names the column's first control.
+void RotulaColumnas(QGridLayout *g, const QList<QLabel *> &cabeceras)
+{
+    for (QLabel *cabecera : cabeceras) {
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        g->getItemPosition(g->indexOf(cabecera), &fila, &columna, &filas, &columnas);
+        if (QLayoutItem *debajo = g->itemAtPosition(fila + 1, columna); debajo && debajo->widget())
+            cabecera->setBuddy(debajo->widget());
+    }
+}
+
 void FilasDeCasillas(QGridLayout *g,
                      int &fila,
                      const QList<int> &casillas,
@@ -156,9 +181,12 @@ void FilasDeCasillas(QGridLayout *g,
                      const std::function<CajaValor *(int, QWidget *)> &nueva)
 {
     for (int c : casillas) {
-        g->addWidget(LeyendaDe(c, padre), fila, 0);
+        QLabel *leyenda = LeyendaDe(c, padre);
+        g->addWidget(leyenda, fila, 0);
         g->addWidget(NumeroDe(c, padre), fila, 1);
-        g->addWidget(nueva(c, padre), fila, 2);
+        QWidget *caja = nueva(c, padre);
+        leyenda->setBuddy(caja);
+        g->addWidget(caja, fila, 2);
         ++fila;
     }
 }
@@ -238,9 +266,11 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->setVerticalSpacing(3);
     int f = 0;
 
-    g->addWidget(Etiqueta(QStringLiteral("RUC"), pagina), f, 0);
+    QLabel *rotuloRuc = Etiqueta(QStringLiteral("RUC"), pagina);
+    g->addWidget(rotuloRuc, f, 0);
     auto *ruc = new QHBoxLayout;
     CmbRuc = new QComboBox(pagina);
+    rotuloRuc->setBuddy(CmbRuc);
     CmbRuc->setObjectName(QStringLiteral("CmbRuc"));
     CmbRuc->setMinimumWidth(300);
     TxtNumRUC = new QLineEdit(pagina);
@@ -255,23 +285,31 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->addLayout(ruc, f++, 1, 1, 3);
 
     for (int c : {801, 802, 803}) {
-        g->addWidget(LeyendaDe(c, pagina), f, 0);
-        g->addWidget(NuevaCaja(c, pagina), f++, 1, 1, 2);
+        QLabel *leyenda = LeyendaDe(c, pagina);
+        g->addWidget(leyenda, f, 0);
+        CajaValor *caja = NuevaCaja(c, pagina);
+        leyenda->setBuddy(caja);
+        g->addWidget(caja, f++, 1, 1, 2);
     }
 
-    g->addWidget(Etiqueta(QStringLiteral("La presente declaración es:"), pagina), f, 0);
+    QLabel *rotuloPor = Etiqueta(QStringLiteral("La presente declaración es:"), pagina);
+    g->addWidget(rotuloPor, f, 0);
     optPor = NuevoPar(QStringLiteral("optPor"),
                       {{1, QStringLiteral("Personal")}, {2, QStringLiteral("Soc. Conyugal")}},
                       pagina,
                       &Frm0782::optPor_Click);
+    rotuloPor->setBuddy(optPor.value(1));
     g->addWidget(optPor.value(1), f, 1);
     g->addWidget(optPor.value(2), f, 2);
     // The spouse's RUC, which goes into the spouse's document number (236).
     auto *conyuge = new QHBoxLayout;
     conyuge->setSpacing(6);
-    conyuge->addWidget(
-        Etiqueta(QStringLiteral("RUC del cónyuge"), pagina, QStringLiteral("lblRucConyugue")));
+    QLabel *rotuloConyuge = Etiqueta(QStringLiteral("RUC del cónyuge"),
+                                     pagina,
+                                     QStringLiteral("lblRucConyugue"));
+    conyuge->addWidget(rotuloConyuge);
     txtRucConyugue = new campos::CajaFiltrada(pagina);
+    rotuloConyuge->setBuddy(txtRucConyugue);
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
     txtRucConyugue->FijaLimite(11);
     txtRucConyugue->FijaGuarda(campos::SinGuarda);
@@ -294,6 +332,7 @@ QWidget *Frm0782::PaginaIdentificacion()
                       {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                       Frame5,
                       &Frm0782::optSom_Click);
+    preguntaSom->setBuddy(optSom.value(1));
     f5->addWidget(optSom.value(1));
     f5->addWidget(optSom.value(0));
     g->addWidget(Frame5, f++, 0, 1, 4);
@@ -307,12 +346,15 @@ QWidget *Frm0782::PaginaIdentificacion()
                             {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                             pagina,
                             &Frm0782::OptRectifica_Click);
+    preguntaRect->setBuddy(OptRectifica.value(1));
     rect->addWidget(OptRectifica.value(1));
     rect->addWidget(OptRectifica.value(0));
     g->addLayout(rect, f++, 0, 1, 4);
 
-    g->addWidget(Etiqueta(QStringLiteral("Teléfono"), pagina), f, 0);
+    QLabel *rotuloTelefono = Etiqueta(QStringLiteral("Teléfono"), pagina);
+    g->addWidget(rotuloTelefono, f, 0);
     TxtTelefono = new campos::CajaFiltrada(pagina);
+    rotuloTelefono->setBuddy(TxtTelefono);
     TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
     TxtTelefono->FijaLimite(8);
     // The telephone and the order number's boxes guard the right button only.
@@ -320,8 +362,10 @@ QWidget *Frm0782::PaginaIdentificacion()
     TxtTelefono->setMaximumWidth(90);
     g->addWidget(TxtTelefono, f++, 1);
 
-    g->addWidget(LeyendaDe(25, pagina), f, 0);
+    QLabel *rotuloProfesion = LeyendaDe(25, pagina);
+    g->addWidget(rotuloProfesion, f, 0);
     cboProfesion = new QComboBox(pagina);
+    rotuloProfesion->setBuddy(cboProfesion);
     cboProfesion->setObjectName(QStringLiteral("cboProfesion"));
     cboProfesion->setMaximumWidth(70);
     g->addWidget(cboProfesion, f, 1);
@@ -389,12 +433,13 @@ QWidget *Frm0782::PaginaRenta()
         pagadores->setObjectName(QStringLiteral("fraPagadores"));
         auto *gp = new QGridLayout(pagadores);
         gp->setVerticalSpacing(2);
-        gp->addWidget(Etiqueta(QStringLiteral("Tipo doc."), pagadores), 0, 0);
-        gp->addWidget(Etiqueta(QStringLiteral("Número"), pagadores), 0, 1);
-        gp->addWidget(Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores),
-                      0,
-                      2);
-        gp->addWidget(Etiqueta(QStringLiteral("Renta bruta"), pagadores), 0, 3);
+        const QList<QLabel *> columnas
+            = {Etiqueta(QStringLiteral("Tipo doc."), pagadores),
+               Etiqueta(QStringLiteral("Número"), pagadores),
+               Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores),
+               Etiqueta(QStringLiteral("Renta bruta"), pagadores)};
+        for (int c = 0; c < columnas.size(); ++c)
+            gp->addWidget(columnas.at(c), 0, c);
         const int listas[] = {224, 225, 226, 227};
         const int documentos[] = {215, 217, 218, 219};
         const int nombres[] = {822, 823, 824, 825};
@@ -405,6 +450,7 @@ QWidget *Frm0782::PaginaRenta()
             gp->addWidget(NuevaCaja(nombres[i], pagadores), i + 1, 2);
             gp->addWidget(NuevaCaja(montos[i], pagadores), i + 1, 3);
         }
+        RotulaColumnas(gp, columnas);
         gp->setColumnStretch(2, 1);
         const int fila = gc->rowCount() - 1;
         gc->setRowStretch(fila, 0);
@@ -419,15 +465,18 @@ QWidget *Frm0782::PaginaRenta()
         fraAmazonia->setObjectName(QStringLiteral("fraAmazonia"));
         auto *ga = new QGridLayout(fraAmazonia);
         ga->setVerticalSpacing(2);
-        ga->addWidget(Etiqueta(QStringLiteral("Beneficiario"), fraAmazonia), 0, 0);
-        ga->addWidget(Etiqueta(QStringLiteral("RUC"), fraAmazonia), 0, 1);
-        ga->addWidget(Etiqueta(QStringLiteral("Monto invertido"), fraAmazonia), 0, 2);
+        const QList<QLabel *> columnas = {Etiqueta(QStringLiteral("Beneficiario"), fraAmazonia),
+                                          Etiqueta(QStringLiteral("RUC"), fraAmazonia),
+                                          Etiqueta(QStringLiteral("Monto invertido"), fraAmazonia)};
+        for (int c = 0; c < columnas.size(); ++c)
+            ga->addWidget(columnas.at(c), 0, c);
         ga->addWidget(NuevaCaja(817, fraAmazonia), 1, 0);
         ga->addWidget(NuevaCaja(229, fraAmazonia), 1, 1);
         ga->addWidget(NuevaCaja(231, fraAmazonia), 1, 2);
         ga->addWidget(NuevaCaja(818, fraAmazonia), 2, 0);
         ga->addWidget(NuevaCaja(230, fraAmazonia), 2, 1);
         ga->addWidget(NuevaCaja(232, fraAmazonia), 2, 2);
+        RotulaColumnas(ga, columnas);
         const int fila = gi->rowCount() - 1;
         gi->setRowStretch(fila, 0);
         gi->addWidget(fraAmazonia, fila, 0, 1, 3);
@@ -505,12 +554,14 @@ void Frm0782::PestanaDeclarante()
     auto *g = new QGridLayout(w);
     g->setVerticalSpacing(2);
     auto *quien = new QHBoxLayout;
-    quien->addWidget(Etiqueta(QStringLiteral("Declaración elaborada por:"), w));
+    QLabel *rotuloElabora = Etiqueta(QStringLiteral("Declaración elaborada por:"), w);
+    quien->addWidget(rotuloElabora);
     OptElabora = NuevoPar(QStringLiteral("OptElabora"),
                           {{1, QStringLiteral("Contribuyente")},
                            {2, QStringLiteral("Representante Legal")}},
                           w,
                           nullptr);
+    rotuloElabora->setBuddy(OptElabora.value(1));
     quien->addWidget(OptElabora.value(1));
     quien->addWidget(OptElabora.value(2));
     quien->addStretch(1);
@@ -529,6 +580,7 @@ void Frm0782::PestanaDeclarante()
     gl->addWidget(LeyendaDe(302, FraLegal), 4, 0);
     gl->addWidget(NuevaCaja(302, FraLegal), 4, 1);
     gl->setColumnStretch(2, 1);
+    RotulaFilas(gl);
     g->addWidget(FraLegal, 1, 0, 1, 3);
 
     auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
@@ -551,6 +603,7 @@ void Frm0782::PestanaDeclarante()
     MkeFecNac->setMaximumWidth(90);
     gy->addWidget(MkeFecNac, 5, 1);
     gy->setColumnStretch(2, 1);
+    RotulaFilas(gy);
     g->addWidget(conyuge, 2, 0, 1, 3);
     g->setRowStretch(3, 1);
     SSTab3->addTab(ConDesplazamiento(w, SSTab3),
@@ -571,8 +624,10 @@ void Frm0782::PestanaOtrosIngresos()
                         QMap<int, QRadioButton *> &par,
                         const QString &nombre,
                         void (Frm0782::*manejador)(int)) {
-        g->addWidget(Etiqueta(texto, w), f, 0);
+        QLabel *rotulo = Etiqueta(texto, w);
+        g->addWidget(rotulo, f, 0);
         par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
+        rotulo->setBuddy(par.value(1));
         auto *h = new QHBoxLayout;
         h->addWidget(par.value(1));
         h->addWidget(par.value(0));
@@ -611,13 +666,16 @@ void Frm0782::PestanaAlquileres()
                            {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
                            w,
                            &Frm0782::optInmueble_Click);
+    texto->setBuddy(optInmueble.value(1));
     preg->addWidget(optInmueble.value(1));
     preg->addWidget(optInmueble.value(2));
     g->addLayout(preg, 0, 0, 1, 4);
-    g->addWidget(Etiqueta(QStringLiteral("Tipo doc."), w), 1, 0);
-    g->addWidget(Etiqueta(QStringLiteral("Número"), w), 1, 1);
-    g->addWidget(Etiqueta(QStringLiteral("Arrendador"), w), 1, 2);
-    g->addWidget(Etiqueta(QStringLiteral("Alquiler anual"), w), 1, 3);
+    const QList<QLabel *> columnas = {Etiqueta(QStringLiteral("Tipo doc."), w),
+                                      Etiqueta(QStringLiteral("Número"), w),
+                                      Etiqueta(QStringLiteral("Arrendador"), w),
+                                      Etiqueta(QStringLiteral("Alquiler anual"), w)};
+    for (int c = 0; c < columnas.size(); ++c)
+        g->addWidget(columnas.at(c), 1, c);
     const int listas[] = {204, 205, 206};
     const int documentos[] = {208, 209, 211};
     const int nombres[] = {819, 820, 821};
@@ -628,6 +686,7 @@ void Frm0782::PestanaAlquileres()
         g->addWidget(NuevaCaja(nombres[i], w), i + 2, 2);
         g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
     }
+    RotulaColumnas(g, columnas);
 
     g->setColumnStretch(2, 1);
     fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
@@ -643,6 +702,7 @@ void Frm0782::PestanaAlquileres()
                             {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                             fraCondominios,
                             &Frm0782::optCondomino_Click);
+    pc->setBuddy(optCondomino.value(1));
     gc->addWidget(optCondomino.value(1), 0, 2);
     gc->addWidget(optCondomino.value(0), 0, 3);
     fraDoc = new QGroupBox(fraCondominios);
@@ -680,8 +740,10 @@ void Frm0782::PestanaFideicomisos()
                                   QStringLiteral("TDBGrid1"));
     Label18 = Etiqueta(QString(), fr, QStringLiteral("Label18"));
     gf->addWidget(Label18, 1, 0);
-    gf->addWidget(Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr), 1, 2);
+    QLabel *rotuloSaldo = Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr);
+    gf->addWidget(rotuloSaldo, 1, 2);
     LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
+    rotuloSaldo->setBuddy(LblTotalFid);
     gf->addWidget(LblTotalFid, 1, 3);
     gf->addLayout(BotonesDeLista(QStringLiteral("cmdFideicomisos"), 3, fr, cmdFideicomisos),
                   2,
@@ -701,17 +763,24 @@ void Frm0782::PestanaDividendos()
                                   QStringLiteral("Grid_Dividendos"));
     LblCtd_Retenciones = Etiqueta(QString(), fr, QStringLiteral("LblCtd_Retenciones"));
     gf->addWidget(LblCtd_Retenciones, 1, 0, 1, 2);
-    gf->addWidget(Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr), 2, 0);
+    QLabel *rotuloDistribuido = Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr);
+    gf->addWidget(rotuloDistribuido, 2, 0);
     lblTotal_Distribuido = Etiqueta(QString(), fr, QStringLiteral("lblTotal_Distribuido"));
+    rotuloDistribuido->setBuddy(lblTotal_Distribuido);
     gf->addWidget(lblTotal_Distribuido, 2, 1);
-    gf->addWidget(Etiqueta(QStringLiteral("Total Retención:"), fr), 2, 2);
+    QLabel *rotuloRetencion = Etiqueta(QStringLiteral("Total Retención:"), fr);
+    gf->addWidget(rotuloRetencion, 2, 2);
     LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
+    rotuloRetencion->setBuddy(LblTotal_Retencion);
     gf->addWidget(LblTotal_Retencion, 2, 3);
     // The total of the dividends (118) closes the row of buttons.
     QHBoxLayout *botones = BotonesDeLista(QStringLiteral("CmdDividendos"), 0, fr, CmdDividendos);
-    botones->addWidget(LeyendaDe(118, fr));
+    QLabel *leyenda118 = LeyendaDe(118, fr);
+    botones->addWidget(leyenda118);
     botones->addWidget(NumeroDe(118, fr));
-    botones->addWidget(NuevaCaja(118, fr));
+    CajaValor *caja118 = NuevaCaja(118, fr);
+    leyenda118->setBuddy(caja118);
+    botones->addWidget(caja118);
     gf->addLayout(botones, 3, 0, 1, 4);
 }
 
@@ -727,11 +796,14 @@ QWidget *Frm0782::PaginaAdicional()
         auto *w = new QWidget;
         auto *g = new QGridLayout(w);
         auto *preg = new QHBoxLayout;
-        preg->addWidget(Etiqueta(QStringLiteral("¿Tiene información general que declarar?"), w), 1);
+        QLabel *rotuloGeneral = Etiqueta(QStringLiteral("¿Tiene información general que declarar?"),
+                                         w);
+        preg->addWidget(rotuloGeneral, 1);
         OptGeneral = NuevoPar(QStringLiteral("OptGeneral"),
                               {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                               w,
                               &Frm0782::OptGeneral_Click);
+        rotuloGeneral->setBuddy(OptGeneral.value(1));
         preg->addWidget(OptGeneral.value(1));
         preg->addWidget(OptGeneral.value(0));
         g->addLayout(preg, 0, 0, 1, 2);
@@ -760,8 +832,10 @@ QWidget *Frm0782::PaginaAdicional()
         });
         g->addWidget(VScroll_Patrimonial, 1, 1);
         auto *total = new QHBoxLayout;
-        total->addWidget(Etiqueta(QStringLiteral("Total"), w));
+        QLabel *rotuloTotal = Etiqueta(QStringLiteral("Total"), w);
+        total->addWidget(rotuloTotal);
         TxtTotal = new QLineEdit(w);
+        rotuloTotal->setBuddy(TxtTotal);
         TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
         TxtTotal->setReadOnly(true);
         TxtTotal->setAlignment(Qt::AlignRight);

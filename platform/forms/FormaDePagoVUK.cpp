@@ -37,14 +37,20 @@ FormaDePagoVUK::FormaDePagoVUK(QWidget *parent, QLineEdit *numeroCheque)
     // A whole box around the amount, like the fields above it.
     m_importe->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_importe->setMinimumHeight(m_numcheque->sizeHint().height());
-    grid->addWidget(new QLabel(QStringLiteral("Forma de pago:"), this), 0, 0);
+    // Each caption names what stands beside it, as a reader finds it.
+    const auto fila = [&](int f, const QString &rotulo, QWidget *control) {
+        auto *l = new QLabel(rotulo, this);
+        l->setBuddy(control);
+        grid->addWidget(l, f, 0);
+    };
+    fila(0, QStringLiteral("Forma de pago:"), m_cheque);
     grid->addWidget(m_cheque, 0, 1);
     grid->addWidget(m_efectivo, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Banco:"), this), 1, 0);
+    fila(1, QStringLiteral("Banco:"), m_banco);
     grid->addWidget(m_banco, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Nro. Cheque:"), this), 2, 0);
+    fila(2, QStringLiteral("Nro. Cheque:"), m_numcheque);
     grid->addWidget(m_numcheque, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Importe a pagar:"), this), 3, 0);
+    fila(3, QStringLiteral("Importe a pagar:"), m_importe);
     grid->addWidget(m_importe, 3, 1, 1, 2);
     m_banco->addItem(QString(), QStringLiteral("XX"));
     connect(m_group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool on) {

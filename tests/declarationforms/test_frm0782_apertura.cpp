@@ -7,8 +7,11 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using prueba::Control;
@@ -30,6 +33,36 @@ TEST(Frm0782Apertura, EveryBoxAndNamedControlIsThere)
                                "VScroll_Patrimonial", "fraPatrimonial1", "LblTotalFid", "lblNumSum"})
         EXPECT_NE(f.findChild<QObject *>(QString::fromLatin1(nombre)), nullptr) << nombre;
     // clang-format on
+}
+
+// Every caption names what it captions, the way a reader finds it (a label
+// for the control): a reader that comes back to a box from elsewhere (its
+// edit menu) reads every caption of the page that names nothing as loose
+// text of the window before the box.
+TEST(Frm0782Apertura, EveryCaptionNamesTheControlItCaptions)
+{
+    Frm0782 f;
+    for (QLabel *rotulo : f.findChildren<QLabel *>()) {
+        // A box's number, and a value shown as text, caption nothing.
+        if (!rotulo->text().contains(QRegularExpression(QStringLiteral("[[:alpha:]]"))))
+            continue;
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(rotulo);
+        ASSERT_NE(i, nullptr);
+        const auto nombra = i->relations(QAccessible::Labelled);
+        EXPECT_EQ(nombra.size(), 1) << rotulo->text().toStdString();
+        if (nombra.isEmpty())
+            continue;
+        QWidget *nombrado = qobject_cast<QWidget *>(nombra.first().first->object());
+        ASSERT_NE(nombrado, nullptr);
+        EXPECT_EQ(nombrado->window(), &f);
+        // The control is named by its caption.
+        if (auto *caja = qobject_cast<QLineEdit *>(nombrado))
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Name),
+                      rotulo->text())
+                << caja->objectName().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.TxtValor(110))->text(QAccessible::Name),
+              Control<QLabel>(&f, "Leyenda_110")->text());
 }
 
 namespace {
