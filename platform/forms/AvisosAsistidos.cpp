@@ -107,6 +107,11 @@ private:
 
 } // namespace
 
+bool AlPuente()
+{
+    return !g_anterior;
+}
+
 void Pasa(QAccessibleEvent *aviso)
 {
     if (g_anterior) {
@@ -174,8 +179,6 @@ void Reunion::Recibe(QAccessibleEvent *aviso)
     const auto *caja = qobject_cast<QLineEdit *>(objeto);
     if (!objeto || Momentaneo(tipo) || DeFoco(aviso)
         || (caja && caja->echoMode() != QLineEdit::Normal)) {
-        if (tipo == QAccessible::PopupMenuStart || tipo == QAccessible::PopupMenuEnd)
-            Menu(tipo == QAccessible::PopupMenuStart);
         Pasa(aviso);
         return;
     }

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QInputEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
 // The user's input as the gathering sees it: where an action starts and
@@ -22,6 +23,11 @@ quint64 Tecla(const QKeyEvent *e)
 constexpr Qt::KeyboardModifiers kModificadores = Qt::ShiftModifier | Qt::ControlModifier
                                                  | Qt::AltModifier | Qt::MetaModifier;
 
+bool EsAlt(int tecla)
+{
+    return tecla == Qt::Key_Alt || tecla == Qt::Key_Meta;
+}
+
 bool EsModificador(int tecla)
 {
     return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt
@@ -30,8 +36,36 @@ bool EsModificador(int tecla)
 
 } // namespace
 
+bool Reunion::AltTardio(QObject *objeto, QEvent *e)
+{
+    // The platform's bridge holds each key press until the assistive tools
+    // have answered it, but a menu's access key (Alt+D) is looked for as the
+    // key goes down and opens its menu at once: where the tools answer the
+    // Alt late, its press comes after the menu it opened, to the menu, and a
+    // menu closes on Alt.  An Alt press that reaches a menu shown since that
+    // Alt went down is dropped (an Alt pressed to close a menu goes down
+    // while the menu shows).
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        if (e->spontaneous() && EsAlt(static_cast<QKeyEvent *>(e)->key()))
+            m_menuTrasAlt = false;
+        return false;
+    case QEvent::Show:
+        if (qobject_cast<QMenu *>(objeto))
+            m_menuTrasAlt = true;
+        return false;
+    case QEvent::KeyPress:
+        return m_menuTrasAlt && !e->spontaneous() && EsAlt(static_cast<QKeyEvent *>(e)->key())
+               && qobject_cast<QMenu *>(objeto);
+    default:
+        return false;
+    }
+}
+
 bool Reunion::eventFilter(QObject *objeto, QEvent *e)
 {
+    if (AltTardio(objeto, e))
+        return true;
     switch (e->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
@@ -61,7 +95,7 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
             auto *tecla = static_cast<QKeyEvent *>(e);
             EnFrente(e, objeto);
             if (objeto->isWidgetType())
-                m_teclas.insert(Tecla(tecla));
+                m_teclas.insert(Tecla(tecla), EsModificador(tecla->key()));
             if (e->spontaneous() && !EsModificador(tecla->key()))
                 m_modificadores.insert(Tecla(tecla), tecla->modifiers() & kModificadores);
         }
@@ -84,9 +118,15 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
             }
         // A key is up once its release reaches a widget: where an assistive
         // tool listens to the keys, the bridge hands the release on only
-        // once the tool has seen it.
-        if (objeto->isWidgetType() && m_teclas.remove(Tecla(tecla)) && m_teclas.isEmpty())
+        // once the tool has seen it.  Where only modifiers are still down
+        // (Ctrl+Y's Y came up first), what the key did to the line typed in
+        // is told now, while the last key the tool was handed is that one.
+        if (!objeto->isWidgetType() || !m_teclas.remove(Tecla(tecla)))
+            break;
+        if (m_teclas.isEmpty())
             EncolaFin();
+        else if (!m_teclas.values().contains(false))
+            DiLineaTecleada();
         break;
     }
     case QEvent::FocusOut:

@@ -125,6 +125,20 @@ void Reunion::Cambiada(QLineEdit *caja)
     Encola(*r);
 }
 
+void Reunion::DiLineaTecleada()
+{
+    // A tool judges what the change was by the last key it was handed, which
+    // once Ctrl comes up too is Ctrl's release.  (Where the keys moved the
+    // focus, the change goes with the rest, before the focus.)
+    auto *caja = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (m_enfocado || !caja || !TieneElFoco(caja) || !Muestra(caja))
+        return;
+    if (Registro *r = Busca(caja); r && r->linea && r->cambioTexto) {
+        r->pistas.clear();
+        DiTexto(caja, *r, {}, false);
+    }
+}
+
 void Reunion::Leida(QLineEdit *caja)
 {
     // What the tool knows of it now; a change not told yet is told from

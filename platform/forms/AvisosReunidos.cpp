@@ -1,7 +1,8 @@
 #include "platform/forms/AvisosReunidos.h"
 
+#include "platform/forms/EstadoVisible.h"
+
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -117,18 +118,6 @@ void Reunion::Enfoca(QObject *objeto, int hijo)
     m_foco = objeto;
     m_focoHijo = hijo;
     m_enfocado = true;
-    EncolaFin();
-}
-
-void Reunion::Menu(bool abre)
-{
-    if (abre) {
-        // (A menu opened from a menu keeps the widget the first opened over.)
-        if (!m_bajoElMenu)
-            m_bajoElMenu = QApplication::focusWidget();
-        return;
-    }
-    m_menuCerrado = true;
     EncolaFin();
 }
 
@@ -294,9 +283,11 @@ void Reunion::DiCambios(Registro &r)
 
 void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados)
 {
-    // Only what ends otherwise than it started, and of that only the
-    // outermost: a reader learns what a shown page holds from the page, and
-    // a window's own show or hide stands for everything inside it.
+    // Everything whose showing ends otherwise than it started, each on its
+    // own (a reader's library keeps what it read of each object, and changes
+    // it only by what it is told of that object), but what lies in a window
+    // shown or hidden in the action: the window's own show or hide stands for
+    // it (one never shown is read whole as it shows).
     const auto dentroDe = [](const QObject *fuera, const QObject *o) {
         if (!fuera->isWidgetType() || !o->isWidgetType() || fuera == o)
             return false;
@@ -312,27 +303,39 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
                                         });
         if (tapado)
             continue;
-        QAccessibleEvent aviso(objeto,
-                               Muestra(objeto) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        const bool muestra = Muestra(objeto);
+        QAccessibleEvent aviso(objeto, muestra ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         Pasa(&aviso);
+        if (AlPuente())
+            DiVisible(QAccessible::queryAccessibleInterface(objeto), muestra);
+        DiPiezasMostradas(objeto, muestra);
+    }
+}
+
+void Reunion::DiPiezasMostradas(QObject *objeto, bool muestra)
+{
+    // The pieces of an object that are no objects of their own (a tab bar's
+    // tabs) show and hide with it, and the toolkit tells nothing of them; a
+    // few are told each (a view's many cells are read as they are asked).
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    if (!i || i->tableInterface())
+        return;
+    constexpr int kPiezas = 32;
+    const int piezas = i->childCount();
+    for (int hijo = 0; hijo < piezas && hijo < kPiezas; ++hijo) {
+        QAccessibleInterface *pieza = i->child(hijo);
+        if (!pieza || (pieza->object() && pieza->object() != objeto))
+            continue;
+        QAccessibleEvent aviso(objeto, muestra ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        aviso.setChild(hijo);
+        Pasa(&aviso);
+        if (AlPuente())
+            DiVisible(pieza, muestra);
     }
 }
 
 void Reunion::Dice(bool conFoco)
 {
-    if (conFoco && m_menuCerrado && !QApplication::activePopupWidget()) {
-        // A menu closed over a widget gives it the focus back and names no
-        // focus: a reader would look for it in the window and read the
-        // window's page.  The widget is named again.
-        m_menuCerrado = false;
-        QWidget *foco = QApplication::focusWidget();
-        if (!m_enfocado && foco && foco == m_bajoElMenu && Muestra(foco)) {
-            m_foco = foco;
-            m_focoHijo = -1;
-            m_enfocado = true;
-        }
-        m_bajoElMenu = nullptr;
-    }
     if (m_orden.empty() && !(conFoco && m_enfocado))
         return;
     std::vector<const QObject *> orden;

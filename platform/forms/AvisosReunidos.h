@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QVariant>
 
@@ -25,6 +24,9 @@ namespace accesible {
 // Hands a notice on to where notices go: whatever handled them before the
 // gathering stood in front of it, or the platform's bridge.
 void Pasa(QAccessibleEvent *aviso);
+// Whether notices go to the platform's bridge (no handler stands before the
+// gathering).
+bool AlPuente();
 
 // Whether an object shows now (a widget or window that is visible; any other
 // object, always).
@@ -108,11 +110,12 @@ private:
     void EncolaFin();
     // The focus came to an object (a child of it where `hijo` is one).
     void Enfoca(QObject *objeto, int hijo);
-    // A menu opened or closed.
-    void Menu(bool abre);
     // A key the window was handed again: this filter goes back in front of
     // the platform's bridge.
     void EnFrente(const QEvent *e, const QObject *objeto);
+    // An Alt press the bridge held past the menu its access key opened: it is
+    // dropped.
+    bool AltTardio(QObject *objeto, QEvent *e);
     // Gathers a notice of an object that is not told as it comes.
     void Reune(Registro &r, QAccessibleEvent *aviso, bool muestra);
 
@@ -123,6 +126,7 @@ private:
     void Dice(bool conFoco);
     void DiCambios(Registro &r);
     void DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados);
+    void DiPiezasMostradas(QObject *objeto, bool muestra);
 
     // A line (AvisosDeLinea.cpp): its record made, a notice of its text
     // gathered, its text changed by the user's edit and by anyone, and the
@@ -132,6 +136,9 @@ private:
     void Editada(QLineEdit *caja);
     void Cambiada(QLineEdit *caja);
     void DiTexto(QLineEdit *caja, Registro &r, const QList<Pista> &pistas, bool deUsuario);
+    // The change a key made to the line the user is in (an undo, a redo),
+    // told once the key is up where modifiers are still down.
+    void DiLineaTecleada();
 
     // The objects met, by address; an entry whose object is gone stands for
     // nothing and is made anew for the next object at that address.
@@ -146,22 +153,20 @@ private:
     QPointer<QObject> m_foco;
     int m_focoHijo = -1;
     bool m_enfocado = false;
-    // The widget a menu opened over, and whether a menu closed in this
-    // action.
-    QPointer<QWidget> m_bajoElMenu;
-    bool m_menuCerrado = false;
     // The widget the focus left in this action (not for a menu).
     QPointer<QObject> m_dejada;
     bool m_enCola = false;
     bool m_oyendo = false;
     bool m_alFrente = false;
+    // A menu showed since the last Alt went down.
+    bool m_menuTrasAlt = false;
     // The input that started the action, as far as it has been handed on.
     QEvent::Type m_entrada = QEvent::None;
     quint64 m_momento = 0;
     QPointer<QObject> m_receptor;
     // The keys down (their press reached a widget, their release not yet),
     // and how long an action waits for them to come up.
-    QSet<quint64> m_teclas;
+    QHash<quint64, bool> m_teclas; // whether each is a modifier
     // The modifiers each key down went down with (as the window was handed
     // it).
     QHash<quint64, Qt::KeyboardModifiers> m_modificadores;

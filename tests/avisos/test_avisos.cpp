@@ -19,13 +19,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -550,10 +553,12 @@ TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
               1);
     EXPECT_EQ(calculada->text(), QStringLiteral("36"));
 
-    // Undo and redo type no key's character: what they change is told once
-    // the keys are up, whichever goes up first, and the letter comes up with
-    // Ctrl all the same (a reader judges what a change is by the last key it
-    // was handed, and would hear an undo after a bare Z as nothing).
+    // Undo and redo type no key's character: what they change in the line is
+    // told once their letter is up (a reader judges what a change is by the
+    // last key it was handed, and would hear a change after a bare Ctrl
+    // coming up as nothing), the rest once every key is up; and the letter
+    // comes up with Ctrl whichever goes up first (after a bare Z, an undo
+    // had no cause a reader knew of).
     const auto deLaLinea = [&] {
         return Dichos(tecleada, QAccessible::TextRemoved)
                + Dichos(tecleada, QAccessible::TextInserted)
@@ -587,23 +592,34 @@ TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
         SCOPED_TRACE(d.nombre);
         g_dichos.clear();
         sueltas.modificadores.reset();
-        QTest::keyPress(tecleada, Qt::Key_Control, Qt::ControlModifier);
-        if (d.modificadores & Qt::ShiftModifier)
-            QTest::keyPress(tecleada, Qt::Key_Shift, d.modificadores);
-        QTest::keyPress(tecleada, d.letra, d.modificadores);
+        // One key at a time (the toolkit's test keys press and release the
+        // modifiers with the letter).
+        const auto tecla = [&](bool baja, int cual, Qt::KeyboardModifiers con) {
+            QTest::simulateEvent(tecleada, baja, cual, con, QString(), false);
+        };
+        const bool shift = d.modificadores & Qt::ShiftModifier;
+        tecla(true, Qt::Key_Control, Qt::ControlModifier);
+        if (shift)
+            tecla(true, Qt::Key_Shift, d.modificadores);
+        tecla(true, d.letra, d.modificadores);
         QCoreApplication::processEvents();
         EXPECT_EQ(tecleada->text(), QString::fromLatin1(d.queda));
-        EXPECT_EQ(deLaLinea() + deLaOtra(), 0) << "nothing while the keys are down";
+        EXPECT_EQ(deLaLinea() + deLaOtra(), 0) << "nothing while the letter is down";
         if (d.ctrlPrimero) {
-            QTest::keyRelease(tecleada, Qt::Key_Control, d.modificadores & ~Qt::ControlModifier);
-            if (d.modificadores & Qt::ShiftModifier)
-                QTest::keyRelease(tecleada, Qt::Key_Shift, Qt::NoModifier);
-            QTest::keyRelease(tecleada, d.letra, Qt::NoModifier);
+            tecla(false, Qt::Key_Control, d.modificadores & ~Qt::ControlModifier);
+            if (shift)
+                tecla(false, Qt::Key_Shift, Qt::NoModifier);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(deLaLinea() + deLaOtra(), 0) << "nothing while the letter is down";
+            tecla(false, d.letra, Qt::NoModifier);
         } else {
-            QTest::keyRelease(tecleada, d.letra, d.modificadores);
-            if (d.modificadores & Qt::ShiftModifier)
-                QTest::keyRelease(tecleada, Qt::Key_Shift, Qt::ControlModifier);
-            QTest::keyRelease(tecleada, Qt::Key_Control, Qt::NoModifier);
+            tecla(false, d.letra, d.modificadores);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(deLaLinea(), 1) << "the line's change as the letter comes up";
+            EXPECT_EQ(deLaOtra(), 0) << "the rest once every key is up";
+            if (shift)
+                tecla(false, Qt::Key_Shift, Qt::ControlModifier);
+            tecla(false, Qt::Key_Control, Qt::NoModifier);
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(deLaLinea(), 1);
@@ -625,4 +641,45 @@ TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
 
     QAccessible::installUpdateHandler(nullptr);
     accesible::InstalaAvisos();
+}
+
+// Where an assistive tool listens, the platform's bridge holds each key press
+// until the tool answers, while a menu's access key opens its menu as the key
+// goes down: a tool that answered the Alt late brought its press to the menu
+// Alt+D had just opened, which closed it.  That press is dropped; an Alt
+// pressed while the menu shows still closes it.
+TEST(Avisos, AnAltPressHeldPastTheMenuItOpenedLeavesTheMenuOpen)
+{
+    ASSERT_TRUE(ConLector());
+    accesible::InstalaAvisos();
+    QMainWindow ventana;
+    QMenu *menu = ventana.menuBar()->addMenu(QStringLiteral("&Declaraciones"));
+    menu->addAction(QStringLiteral("&Nueva"));
+    ventana.setCentralWidget(new QLineEdit(&ventana));
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QApplication::setActiveWindow(&ventana);
+    ventana.centralWidget()->setFocus();
+    QCoreApplication::processEvents();
+    // The tool hears of something first.
+    static_cast<QLineEdit *>(ventana.centralWidget())->setText(QStringLiteral("x"));
+    QCoreApplication::processEvents();
+
+    // Alt goes down (its shortcut is looked for at once; the bridge holds
+    // its press), then D, whose shortcut opens the menu.
+    QKeyEvent antes(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QSpontaneKeyEvent::setSpontaneous(&antes);
+    QApplication::sendEvent(ventana.windowHandle(), &antes);
+    QTest::keyClick(ventana.centralWidget(), Qt::Key_D, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    // The bridge hands the Alt press on once the tool has answered.
+    QCoreApplication::postEvent(ventana.windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible()) << "the held Alt closed the menu it opened";
+    // An Alt pressed now closes it.
+    QTest::keyClick(menu, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
 }
