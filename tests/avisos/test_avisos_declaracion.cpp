@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using prueba::ConLector;
 using prueba::Lector;
@@ -38,17 +39,28 @@ void Cuenta(QAccessibleEvent *)
 
 } // namespace
 
+class AvisosDeLaDeclaracion : public Frm0782GrabacionTest
+{
+protected:
+    // A new return filled and saved, the form still open.
+    std::unique_ptr<Frm0782> Guardada()
+    {
+        auto f = Abre(1);
+        Llena(*f);
+        f->Cmdgeneral_Click(1); // Grabar
+        return f;
+    }
+};
+
 // The same actions twice on the same saved return: first with every write
 // told as it comes, as the toolkit tells it, then with the notices gathered,
 // and the calculations reach the same values both times.  Then, gathered
 // only: undo and redo in 105, and the spouse's birth date typed over.
-TEST_F(Frm0782GrabacionTest, AnAmountTypedIsToldOnceWhereverTheCalculationsWriteIt)
+TEST_F(AvisosDeLaDeclaracion, AnAmountTypedIsToldOnceWhereverTheCalculationsWriteIt)
 {
     ASSERT_TRUE(ConLector());
-    auto f = Abre(1);
-    Llena(*f);
+    auto f = Guardada();
     ASSERT_FALSE(HasFailure());
-    f->Cmdgeneral_Click(1); // Grabar: a saved return
     CajaValor *monto = f->TxtValor(105);
     CajaValor *deduccion = f->TxtValor(110);
     const auto textos = [&] {
@@ -190,14 +202,12 @@ TEST_F(Frm0782GrabacionTest, AnAmountTypedIsToldOnceWhereverTheCalculationsWrite
 // A saved return opened from the list: the window being built and loaded
 // tells nothing of what it does meanwhile; a reader learns it whole as it
 // shows.
-TEST_F(Frm0782GrabacionTest, OpeningASavedReturnTellsLittleBeyondTheWindowShowing)
+TEST_F(AvisosDeLaDeclaracion, OpeningASavedReturnTellsLittleBeyondTheWindowShowing)
 {
     ASSERT_TRUE(ConLector());
     {
-        auto f = Abre(1);
-        Llena(*f);
+        auto f = Guardada();
         ASSERT_FALSE(HasFailure());
-        f->Cmdgeneral_Click(1); // Grabar
     }
     QCoreApplication::processEvents();
     RegistraDeclaracion();
@@ -240,13 +250,11 @@ TEST_F(Frm0782GrabacionTest, OpeningASavedReturnTellsLittleBeyondTheWindowShowin
 // showing changed and what changed in it while it did not show.  A deduction
 // box left is not heard as its amount deleted, and a box's edit menu gives
 // the reader back to the box.
-TEST_F(Frm0782GrabacionTest, APageSwitchedToShowsWhatChangedOnItAndTheReaderStaysInItsBox)
+TEST_F(AvisosDeLaDeclaracion, APageSwitchedToShowsWhatChangedOnItAndTheReaderStaysInItsBox)
 {
     ASSERT_TRUE(ConLector());
-    auto f = Abre(1);
-    Llena(*f);
+    auto f = Guardada();
     ASSERT_FALSE(HasFailure());
-    f->Cmdgeneral_Click(1); // Grabar: a saved return
     CajaValor *monto = f->TxtValor(105);
     auto *renta = Control<QTabWidget>(f.get(), "SSTab2");
     Escribe(*f, 105, QString());
