@@ -240,9 +240,9 @@ void Reunion::Recibe(QAccessibleEvent *aviso)
         Reune(*r, aviso, muestra);
 }
 
-void LineaLeida(QLineEdit *caja)
+void LineaLeida(QLineEdit *caja, const QString &texto)
 {
-    Reunion::La().Leida(caja);
+    Reunion::La().Leida(caja, texto);
 }
 
 void InstalaAvisos()

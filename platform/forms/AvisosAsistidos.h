@@ -33,6 +33,7 @@
 // gives no notices then.
 
 class QLineEdit;
+class QString;
 
 namespace accesible {
 
@@ -42,8 +43,8 @@ namespace accesible {
 // stands in front already.  A handler installed after it keeps its place.
 void InstalaAvisos();
 
-// A tool read the whole text of a line: what it is told of the line later is
-// told from that text.
-void LineaLeida(QLineEdit *caja);
+// A tool read the whole text of a line (`texto`, as the tool is given it):
+// what it is told of the line later is told from that text.
+void LineaLeida(QLineEdit *caja, const QString &texto);
 
 } // namespace accesible

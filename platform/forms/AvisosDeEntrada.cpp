@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+
 // The user's input as the gathering sees it: where an action starts and
 // ends, and the keys down meanwhile.
 
@@ -125,7 +127,9 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
             break;
         if (m_teclas.isEmpty())
             EncolaFin();
-        else if (!m_teclas.values().contains(false))
+        else if (std::all_of(m_teclas.cbegin(), m_teclas.cend(), [](bool modificador) {
+                     return modificador;
+                 }))
             DiLineaTecleada();
         break;
     }

@@ -139,12 +139,12 @@ void Reunion::DiLineaTecleada()
     }
 }
 
-void Reunion::Leida(QLineEdit *caja)
+void Reunion::Leida(QLineEdit *caja, const QString &texto)
 {
     // What the tool knows of it now; a change not told yet is told from
     // there, where there is still one.
     if (Registro *r = Busca(caja); r && r->linea) {
-        r->texto = Lugares(*caja);
+        r->texto = texto;
         r->pistas.clear();
     }
 }

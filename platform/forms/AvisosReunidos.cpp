@@ -35,6 +35,34 @@ QAccessible::State EstadoDe(QObject *objeto)
     return i ? i->state() : QAccessible::State();
 }
 
+// Tells that an object (a piece of it where `hijo` is one, whose interface
+// is `i`) showed or hid: its showing, and beside it its visibility where the
+// notices go to the platform's bridge.
+void DiMostrado(QObject *objeto, int hijo, QAccessibleInterface *i, bool muestra)
+{
+    QAccessibleEvent aviso(objeto, muestra ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    aviso.setChild(hijo);
+    Pasa(&aviso);
+    if (AlPuente())
+        DiVisible(i, muestra);
+}
+
+// The pieces of an object that are no objects of their own (a tab bar's
+// tabs) show and hide with it, and the toolkit tells nothing of them; a few
+// are told each (a view's many cells are read as they are asked).
+void DiPiezasMostradas(QObject *objeto, QAccessibleInterface *i, bool muestra)
+{
+    if (!i || i->tableInterface())
+        return;
+    constexpr int kPiezas = 32;
+    const int piezas = i->childCount();
+    for (int hijo = 0; hijo < piezas && hijo < kPiezas; ++hijo) {
+        QAccessibleInterface *pieza = i->child(hijo);
+        if (pieza && (!pieza->object() || pieza->object() == objeto))
+            DiMostrado(objeto, hijo, pieza, muestra);
+    }
+}
+
 // Whether a piece of the object (the object itself: -1) is chosen.
 bool Elegida(QObject *objeto, int hijo)
 {
@@ -304,33 +332,9 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
         if (tapado)
             continue;
         const bool muestra = Muestra(objeto);
-        QAccessibleEvent aviso(objeto, muestra ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        Pasa(&aviso);
-        if (AlPuente())
-            DiVisible(QAccessible::queryAccessibleInterface(objeto), muestra);
-        DiPiezasMostradas(objeto, muestra);
-    }
-}
-
-void Reunion::DiPiezasMostradas(QObject *objeto, bool muestra)
-{
-    // The pieces of an object that are no objects of their own (a tab bar's
-    // tabs) show and hide with it, and the toolkit tells nothing of them; a
-    // few are told each (a view's many cells are read as they are asked).
-    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
-    if (!i || i->tableInterface())
-        return;
-    constexpr int kPiezas = 32;
-    const int piezas = i->childCount();
-    for (int hijo = 0; hijo < piezas && hijo < kPiezas; ++hijo) {
-        QAccessibleInterface *pieza = i->child(hijo);
-        if (!pieza || (pieza->object() && pieza->object() != objeto))
-            continue;
-        QAccessibleEvent aviso(objeto, muestra ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        aviso.setChild(hijo);
-        Pasa(&aviso);
-        if (AlPuente())
-            DiVisible(pieza, muestra);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+        DiMostrado(objeto, -1, i, muestra);
+        DiPiezasMostradas(objeto, i, muestra);
     }
 }
 

@@ -91,7 +91,7 @@ public:
     // are up.
     void Termina();
     // A tool read the whole text of a line, as it stands.
-    void Leida(QLineEdit *caja);
+    void Leida(QLineEdit *caja, const QString &texto);
 
 protected:
     // The next input starts another action: what the last one changed is
@@ -126,7 +126,6 @@ private:
     void Dice(bool conFoco);
     void DiCambios(Registro &r);
     void DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados);
-    void DiPiezasMostradas(QObject *objeto, bool muestra);
 
     // A line (AvisosDeLinea.cpp): its record made, a notice of its text
     // gathered, its text changed by the user's edit and by anyone, and the

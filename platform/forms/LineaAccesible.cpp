@@ -122,7 +122,7 @@ public:
             return QString();
         const QString lugares = Lugares();
         if (inicio <= 0 && fin >= lugares.size())
-            LineaLeida(Caja());
+            LineaLeida(Caja(), lugares);
         return lugares.mid(inicio, fin - inicio);
     }
     // A password gives no pieces; -2 stands for the cursor.

@@ -83,7 +83,6 @@ private:
         QString texto;
         bool muestra = false;
         QString seleccion;
-        bool operator==(const Linea &) const = default;
     };
 
     QWidget &m_ventana;

@@ -319,15 +319,11 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
                 m.append({o.objeto.data(), o.tipo});
         return m;
     };
-    const auto ordenados = [&] {
-        auto m = mostrados();
-        std::sort(m.begin(), m.end());
-        return m;
-    };
     const auto comoConjunto = [](QList<std::pair<QObject *, QAccessible::Event>> m) {
         std::sort(m.begin(), m.end());
         return m;
     };
+    const auto ordenados = [&] { return comoConjunto(mostrados()); };
     lector.Accion("the other page", [&] { paginas->setCurrentWidget(primera); });
     EXPECT_EQ(ordenados(),
               comoConjunto({{segunda, QAccessible::ObjectHide},

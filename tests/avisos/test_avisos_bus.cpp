@@ -43,10 +43,16 @@ public Q_SLOTS:
     }
 };
 
-QString Ruta(QObject *objeto)
+// Where the bridge puts an object (or a piece of one) on the bus.
+QString Ruta(QAccessibleInterface *i)
 {
     return QStringLiteral("/org/a11y/atspi/accessible/")
-           + QString::number(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(objeto)));
+           + QString::number(QAccessible::uniqueId(i));
+}
+
+QString Ruta(QObject *objeto)
+{
+    return Ruta(QAccessible::queryAccessibleInterface(objeto));
 }
 
 } // namespace
@@ -109,11 +115,9 @@ TEST(AvisosEnElBus, APageSwitchedTellsEachObjectItsShowingAndItsVisibility)
     }
     QAccessibleInterface *barra = QAccessible::queryAccessibleInterface(pestanas);
     ASSERT_GE(barra->childCount(), 2);
-    for (int t = 0; t < 2; ++t) {
-        const QString ruta = QStringLiteral("/org/a11y/atspi/accessible/")
-                             + QString::number(QAccessible::uniqueId(barra->child(t)));
-        EXPECT_TRUE(oyente.oidos.contains({ruta, QStringLiteral("visible"), 1})) << "tab " << t;
-    }
+    for (int t = 0; t < 2; ++t)
+        EXPECT_TRUE(oyente.oidos.contains({Ruta(barra->child(t)), QStringLiteral("visible"), 1}))
+            << "tab " << t;
     for (QObject *o : std::initializer_list<QObject *>{primera, vista}) {
         EXPECT_TRUE(dicho(o, "visible", 0)) << o->metaObject()->className();
         EXPECT_FALSE(dicho(o, "visible", 1)) << o->metaObject()->className();
