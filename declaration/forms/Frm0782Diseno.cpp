@@ -8,6 +8,7 @@
 #include "core/forms/Grilla.h"
 #include "declaration/Entrada0782.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/Pestanas.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
 
@@ -257,6 +258,7 @@ void Frm0782::ConstruyeFormulario()
 
     for (CajaValor *caja : std::as_const(m_cajas))
         MuestraEstado(caja->casilla());
+    pestanas::Prepara(this);
 }
 
 QWidget *Frm0782::PaginaIdentificacion()

@@ -4,8 +4,10 @@
 
 #include <QAccessibleWidget>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QStackedWidget;
 class QTextEdit;
 class QWidget;
 
@@ -41,5 +43,16 @@ QAccessibleInterface *NuevaLinea(QLineEdit *caja);
 // plain text edit.
 QAccessibleInterface *NuevaPagina(QTextEdit *caja, QAccessible::Role rol);
 QAccessibleInterface *NuevaPagina(QPlainTextEdit *caja);
+// A list (a combo box): named by its caption and its choice.
+QAccessibleInterface *NuevaLista(QComboBox *lista);
+// The pile of a tab control's pages: a reader finds in it only the page
+// that shows.
+QAccessibleInterface *NuevaPila(QStackedWidget *pila);
+// A page of a tab control, named by its tab.
+QAccessibleInterface *NuevaHoja(QWidget *hoja);
+// Whether the widget is a page of a tab control.
+bool EsHoja(const QObject *objeto);
+// Whether the interface is one of those two (not one the toolkit made).
+bool DePestanas(const QAccessibleInterface *i);
 
 } // namespace accesible

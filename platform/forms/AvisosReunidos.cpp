@@ -1,13 +1,15 @@
 #include "platform/forms/AvisosReunidos.h"
 
-#include "platform/forms/EstadoVisible.h"
+#include "platform/forms/AvisosDirectos.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace accesible {
 
@@ -45,6 +47,37 @@ void DiMostrado(QObject *objeto, int hijo, QAccessibleInterface *i, bool muestra
     Pasa(&aviso);
     if (AlPuente())
         DiVisible(i, muestra);
+}
+
+// The pile of pages an object is a page of (nullptr: it is none).
+QStackedWidget *PilaDe(const QObject *objeto)
+{
+    return objeto && objeto->isWidgetType() ? qobject_cast<QStackedWidget *>(objeto->parent())
+                                            : nullptr;
+}
+
+// The widgets above an object, up to its window.
+template<typename F>
+void Sube(const QObject *objeto, F &&f)
+{
+    for (const QObject *p = objeto ? objeto->parent() : nullptr;
+         p && p->isWidgetType() && !static_cast<const QWidget *>(p)->isWindow();
+         p = p->parent())
+        f(p);
+}
+
+// Whether the object lies on a page its pile does not hold now: no part of
+// the window a reader finds (PestanasAccesibles.cpp).
+bool FueraDeVista(const QObject *objeto)
+{
+    if (const QStackedWidget *pila = PilaDe(objeto); pila && pila->currentWidget() != objeto)
+        return true;
+    bool fuera = false;
+    Sube(objeto, [&](const QObject *p) {
+        if (const QStackedWidget *pila = PilaDe(p); pila && pila->currentWidget() != p)
+            fuera = true;
+    });
+    return fuera;
 }
 
 // The pieces of an object that are no objects of their own (a tab bar's
@@ -313,28 +346,135 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
 {
     // Everything whose showing ends otherwise than it started, each on its
     // own (a reader's library keeps what it read of each object, and changes
-    // it only by what it is told of that object), but what lies in a window
-    // shown or hidden in the action: the window's own show or hide stands for
-    // it (one never shown is read whole as it shows).
+    // it only by what it is told of that object), but:
+    // - what lies in a window shown or hidden in the action: the window's own
+    //   show or hide stands for it (one never shown is read whole as it
+    //   shows);
+    // - what came or went with a page of a pile: a reader finds only the
+    //   page its pile holds, so the page that went and the page that came
+    //   are told (and that the pile holds another), and what a reader holds
+    //   of the objects on a page is what they were when it last found them;
+    //   what changed on a page meanwhile is told as it comes back;
+    // - what lies on a page its pile does not hold: nothing.
     const auto dentroDe = [](const QObject *fuera, const QObject *o) {
         if (!fuera->isWidgetType() || !o->isWidgetType() || fuera == o)
             return false;
         return static_cast<const QWidget *>(fuera)->isAncestorOf(static_cast<const QWidget *>(o));
     };
-    for (const auto &[objeto, antes] : cambiados) {
-        if (!objeto || Muestra(objeto) == antes)
-            continue;
-        const bool tapado = std::any_of(m_ventanas.cbegin(),
-                                        m_ventanas.cend(),
-                                        [&](const QPointer<QObject> &v) {
-                                            return v && (v == objeto || dentroDe(v, objeto));
-                                        });
-        if (tapado)
-            continue;
-        const bool muestra = Muestra(objeto);
+    const auto tapado = [&](const QObject *objeto) {
+        return std::any_of(m_ventanas.cbegin(), m_ventanas.cend(), [&](const QPointer<QObject> &v) {
+            return v && (v == objeto || dentroDe(v, objeto));
+        });
+    };
+    const auto di = [](QObject *objeto, bool muestra) {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
         DiMostrado(objeto, -1, i, muestra);
         DiPiezasMostradas(objeto, i, muestra);
+    };
+    // What went with a page is kept by page (a page gone with its window
+    // keeps nothing).
+    std::erase_if(m_vistos, [](const auto &e) { return !e.first; });
+    std::erase_if(m_hojas, [](const auto &e) { return !e.first; });
+    const auto Vistos = [this](const QObject *hoja) -> std::vector<QPointer<QObject>> & {
+        for (auto &[h, vistos] : m_vistos)
+            if (h == hoja)
+                return vistos;
+        m_vistos.emplace_back(const_cast<QObject *>(hoja), std::vector<QPointer<QObject>>());
+        return m_vistos.back().second;
+    };
+    // The pages that came or went, and the outermost of them above an object.
+    std::unordered_set<const QObject *> hojas;
+    for (const auto &[objeto, antes] : cambiados)
+        if (objeto && PilaDe(objeto) && Muestra(objeto) != antes)
+            hojas.insert(objeto);
+    const auto portador = [&](const QObject *objeto) {
+        const QObject *hoja = nullptr;
+        Sube(objeto, [&](const QObject *p) {
+            if (hojas.count(p))
+                hoja = p;
+        });
+        return hoja;
+    };
+    std::unordered_map<const QObject *, std::unordered_set<const QObject *>> llegados;
+    std::vector<QObject *> llegadas;
+    for (const auto &[objeto, antes] : cambiados) {
+        if (!objeto || Muestra(objeto) == antes || tapado(objeto))
+            continue;
+        const bool muestra = Muestra(objeto);
+        if (const QObject *hoja = portador(objeto)) {
+            // It came or went with its page: what showed as the page went
+            // is what a reader may hold of it.
+            if (muestra)
+                llegados[hoja].insert(objeto);
+            else
+                Vistos(hoja).emplace_back(objeto);
+            continue;
+        }
+        if (QStackedWidget *pila = PilaDe(objeto)) {
+            if (FueraDeVista(pila))
+                continue;
+            if (!muestra) {
+                // The piles on the page that goes, as a reader leaves them.
+                for (QStackedWidget *dentro : objeto->findChildren<QStackedWidget *>())
+                    m_hojas.emplace_back(dentro, dentro->currentWidget());
+                di(objeto, false);
+                continue;
+            }
+            di(objeto, true);
+            DiHojaNueva(QAccessible::queryAccessibleInterface(pila),
+                        QAccessible::queryAccessibleInterface(objeto));
+            llegadas.push_back(objeto);
+            continue;
+        }
+        if (!FueraDeVista(objeto))
+            di(objeto, muestra);
+    }
+    // A page that comes back: what changed on it while it did not show.
+    for (QObject *hoja : llegadas) {
+        // Its piles that hold another page than they held as it went.
+        std::unordered_set<const QObject *> otras;
+        for (QStackedWidget *pila : hoja->findChildren<QStackedWidget *>()) {
+            const auto h = std::find_if(m_hojas.begin(), m_hojas.end(), [pila](const auto &e) {
+                return e.first == pila;
+            });
+            if (h == m_hojas.end())
+                continue;
+            QPointer<QWidget> antes = h->second;
+            m_hojas.erase(h);
+            QWidget *ahora = pila->currentWidget();
+            if (antes == ahora || !ahora || FueraDeVista(pila))
+                continue;
+            if (antes)
+                di(antes, false);
+            di(ahora, true);
+            DiHojaNueva(QAccessible::queryAccessibleInterface(pila),
+                        QAccessible::queryAccessibleInterface(ahora));
+            otras.insert(ahora);
+        }
+        const auto enOtra = [&](const QObject *o) {
+            bool en = otras.count(o) > 0;
+            Sube(o, [&](const QObject *p) { en = en || otras.count(p) > 0; });
+            return en;
+        };
+        const auto v = std::find_if(m_vistos.begin(), m_vistos.end(), [hoja](const auto &e) {
+            return e.first == hoja;
+        });
+        if (v == m_vistos.end())
+            continue;
+        std::unordered_set<const QObject *> vistos;
+        for (const QPointer<QObject> &o : v->second) {
+            if (!o)
+                continue;
+            vistos.insert(o);
+            // It showed as the page went, and does not now.
+            if (!Muestra(o) && !FueraDeVista(o))
+                di(o, false);
+        }
+        m_vistos.erase(v);
+        // It shows now, and did not as the page went.
+        for (const QObject *o : llegados[hoja])
+            if (!vistos.count(o) && !enOtra(o))
+                di(const_cast<QObject *>(o), true);
     }
 }
 

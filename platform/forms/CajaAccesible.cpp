@@ -2,10 +2,13 @@
 
 #include "platform/forms/Accesibles.h"
 #include "platform/forms/AvisosAsistidos.h"
+#include "platform/forms/Leyenda.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
 
@@ -50,7 +53,13 @@ QAccessibleInterface *Fabrica(const QString & /*clase*/, QObject *objeto)
         return NuevaPagina(rica, QAccessible::EditableText);
     if (auto *plana = qobject_cast<QPlainTextEdit *>(objeto))
         return NuevaPagina(plana);
-    return nullptr;
+    if (auto *lista = qobject_cast<QComboBox *>(objeto))
+        return NuevaLista(lista);
+    if (auto *pila = qobject_cast<QStackedWidget *>(objeto))
+        return NuevaPila(pila);
+    if (EsHoja(objeto))
+        return NuevaHoja(static_cast<QWidget *>(objeto));
+    return leyenda::Interfaz(objeto);
 }
 
 void Instala()

@@ -1,0 +1,149 @@
+#include "platform/forms/Leyenda.h"
+
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+
+namespace leyenda {
+
+namespace {
+
+// The captions of several controls, with what they caption, and the caption
+// each control was given.
+QHash<const QLabel *, QList<QPointer<QWidget>>> &Varios()
+{
+    static QHash<const QLabel *, QList<QPointer<QWidget>>> varios;
+    return varios;
+}
+
+QHash<const QWidget *, QPointer<QLabel>> &Leyendas()
+{
+    static QHash<const QWidget *, QPointer<QLabel>> leyendas;
+    return leyendas;
+}
+
+void Nombra(QWidget *control, QLabel *leyenda, const QString &nombre)
+{
+    control->setAccessibleName(nombre);
+    if (!leyenda)
+        return;
+    if (!Leyendas().contains(control))
+        QObject::connect(control, &QObject::destroyed, [control] { Leyendas().remove(control); });
+    Leyendas().insert(control, leyenda);
+}
+
+// A caption that labels several controls: it tells an assistive tool each
+// of them, as a caption of one control tells its buddy.
+void Registra(QLabel *leyenda, const QList<QWidget *> &controles)
+{
+    auto &varios = Varios();
+    if (!varios.contains(leyenda))
+        QObject::connect(leyenda, &QObject::destroyed, [leyenda] { Varios().remove(leyenda); });
+    QList<QPointer<QWidget>> &lista = varios[leyenda];
+    for (QWidget *c : controles)
+        lista.append(c);
+}
+
+class LeyendaAccesible : public QAccessibleWidget
+{
+public:
+    explicit LeyendaAccesible(QLabel *leyenda)
+        : QAccessibleWidget(leyenda, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Texto(static_cast<QLabel *>(widget())->text());
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto rels = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Labelled))
+            return rels;
+        for (const QPointer<QWidget> &c : Varios().value(static_cast<QLabel *>(widget())))
+            if (c)
+                if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c))
+                    rels.append({i, QAccessible::Labelled});
+        return rels;
+    }
+};
+
+} // namespace
+
+QString Texto(const QString &leyenda)
+{
+    // "&x" marks x as the access key; "&&" is an ampersand.
+    QString t;
+    t.reserve(leyenda.size());
+    for (qsizetype i = 0; i < leyenda.size(); ++i) {
+        if (leyenda.at(i) == QLatin1Char('&') && i + 1 < leyenda.size()) {
+            if (leyenda.at(i + 1) == QLatin1Char('&'))
+                t += leyenda.at(++i);
+            continue;
+        }
+        t += leyenda.at(i);
+    }
+    return t.simplified();
+}
+
+void Rotula(QLabel *leyenda, const QList<QWidget *> &controles)
+{
+    const QString texto = Texto(leyenda->text());
+    for (QWidget *c : controles)
+        Nombra(c, leyenda, texto);
+    if (controles.size() == 1) {
+        leyenda->setBuddy(controles.first());
+        return;
+    }
+    // The caption's access key moves to the first of them.
+    if (!controles.isEmpty())
+        leyenda->setBuddy(controles.first());
+    Registra(leyenda, controles);
+}
+
+QLabel *Nueva(const QString &texto, QWidget *padre, const QList<QWidget *> &controles)
+{
+    auto *l = new QLabel(texto, padre);
+    Rotula(l, controles);
+    return l;
+}
+
+void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringList &filas)
+{
+    const QString texto = Texto(cabecera->text());
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        const QString fila = Texto(filas.value(i));
+        Nombra(controles.at(i),
+               cabecera,
+               fila.isEmpty() ? texto : texto + QStringLiteral(", ") + fila);
+    }
+    Registra(cabecera, controles);
+}
+
+void Titula(QGroupBox *marco, const QList<QWidget *> &controles)
+{
+    const QString texto = Texto(marco->title());
+    for (QWidget *c : controles)
+        Nombra(c, nullptr, texto);
+}
+
+const QLabel *De(const QWidget *control)
+{
+    return Leyendas().value(control);
+}
+
+QAccessibleInterface *Interfaz(QObject *objeto)
+{
+    auto *l = qobject_cast<QLabel *>(objeto);
+    if (!l || !Varios().contains(l))
+        return nullptr;
+    return new LeyendaAccesible(l);
+}
+
+} // namespace leyenda

@@ -1,0 +1,157 @@
+#include "platform/forms/Pestanas.h"
+
+#include "platform/forms/Accesibles.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace pestanas {
+
+namespace {
+
+// Whether the widget is a control the focus can stand on and a reader names
+// (not a page, a pile of pages or a frame that only holds controls).
+bool EsControl(const QWidget *w)
+{
+    if (!w || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)
+        || w->focusProxy())
+        return false;
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w));
+    if (!i)
+        return false;
+    switch (i->role()) {
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::Grouping:
+    case QAccessible::LayeredPane:
+    case QAccessible::PageTab:
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+    case QAccessible::Border:
+    case QAccessible::Whitespace:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Watches one tab control: the keys that switch its pages, and where the
+// focus stands after a switch.
+class Guia : public QObject
+{
+public:
+    explicit Guia(QTabWidget *pestanas)
+        : QObject(pestanas)
+        , m_pestanas(pestanas)
+    {
+        pestanas->installEventFilter(this);
+        pestanas->tabBar()->installEventFilter(this);
+        connect(pestanas, &QTabWidget::currentChanged, this, [this] {
+            // A switch by any road that leaves the focus on no control (on
+            // the page itself, on its pile, or on nothing) of the window.
+            QWidget *ventana = m_pestanas->window();
+            if (!m_pestanas->isVisible() || QApplication::activeWindow() != ventana)
+                return;
+            QWidget *foco = QApplication::focusWidget();
+            if (!foco || (m_pestanas->isAncestorOf(foco) && !EsControl(foco)))
+                Enfoca();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        // A switch by the keys: the tab control handles it here, and then the
+        // focus goes to the page that shows.
+        bool porTeclas = false;
+        if (objeto == m_pestanas && e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            porTeclas = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                        && (k->modifiers() & Qt::ControlModifier);
+        } else if (objeto == m_pestanas->tabBar() && e->type() == QEvent::Shortcut) {
+            porTeclas = true;
+        }
+        if (!porTeclas)
+            return false;
+        e->setAccepted(true);
+        const bool hecho = static_cast<QObject *>(objeto)->event(e) && e->isAccepted();
+        if (!hecho)
+            return false;
+        Enfoca();
+        return true;
+    }
+
+private:
+    // The focus goes to the control the page had, else to its first, else
+    // to the tab bar (which a reader names by the page's tab).
+    void Enfoca()
+    {
+        QWidget *hoja = m_pestanas->currentWidget();
+        if (!hoja)
+            return;
+        QWidget *foco = QApplication::focusWidget();
+        if (foco && hoja->isAncestorOf(foco) && EsControl(foco))
+            return;
+        QWidget *destino = hoja->focusWidget();
+        if (!destino || !hoja->isAncestorOf(destino) || !EsControl(destino)
+            || qobject_cast<QTabBar *>(destino))
+            destino = PrimerControl(hoja);
+        if (!destino)
+            destino = m_pestanas->tabBar();
+        destino->setFocus(Qt::TabFocusReason);
+    }
+
+    QTabWidget *m_pestanas;
+};
+
+// The page's interface, made again where one was made before it was a page
+// (a page is read by its tab, and its pile holds only the page that shows).
+void Renueva(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    if (i && !accesible::DePestanas(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+} // namespace
+
+QWidget *PrimerControl(QWidget *pagina)
+{
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain()) {
+        if (!pagina->isAncestorOf(w) || qobject_cast<QTabBar *>(w))
+            continue;
+        if (EsControl(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void Prepara(QWidget *ventana)
+{
+    for (QTabWidget *pestanas : ventana->findChildren<QTabWidget *>()) {
+        if (pestanas->findChild<Guia *>(QString(), Qt::FindDirectChildrenOnly))
+            continue;
+        new Guia(pestanas);
+        if (auto *pila = pestanas->findChild<QStackedWidget *>(QString(),
+                                                               Qt::FindDirectChildrenOnly)) {
+            Renueva(pila);
+            for (int i = 0; i < pila->count(); ++i) {
+                QWidget *hoja = pila->widget(i);
+                Renueva(hoja);
+                // A page holds controls; it is no stop of the focus itself.
+                if (qobject_cast<QScrollArea *>(hoja))
+                    hoja->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    }
+}
+
+} // namespace pestanas

@@ -1,0 +1,190 @@
+#include "tests/support/Leyendas.h"
+
+#include "platform/forms/Leyenda.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace prueba {
+
+namespace {
+
+enum class Clase { Ninguna, Boton, Caja, Grilla };
+
+Clase ClaseDe(const QWidget *w)
+{
+    const QWidget *padre = w->parentWidget();
+    if (qobject_cast<const QTabBar *>(w) || qobject_cast<const QScrollBar *>(w)
+        || qobject_cast<const QHeaderView *>(w) || qobject_cast<const QTabBar *>(padre)
+        || qobject_cast<const QAbstractItemView *>(padre))
+        return Clase::Ninguna;
+    if (qobject_cast<const QAbstractButton *>(w))
+        return Clase::Boton;
+    if (qobject_cast<const QLineEdit *>(w))
+        return qobject_cast<const QComboBox *>(padre)
+                       || qobject_cast<const QAbstractSpinBox *>(padre)
+                   ? Clase::Ninguna
+                   : Clase::Caja;
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+        return Clase::Caja;
+    if (qobject_cast<const QAbstractItemView *>(w))
+        return Clase::Grilla;
+    return Clase::Ninguna;
+}
+
+QString Nombre(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name).simplified() : QString();
+}
+
+QString Quien(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+bool TieneLetra(const QString &t)
+{
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+struct Rotulo
+{
+    QLabel *label;
+    QRect r;
+    QString texto;
+};
+
+} // namespace
+
+::testing::AssertionResult CadaControlNombrado(QWidget *ventana)
+{
+    const auto rect = [ventana](const QWidget *w) {
+        return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
+    };
+    QList<Rotulo> rotulos;
+    for (QLabel *l : ventana->findChildren<QLabel *>())
+        if (l->isVisibleTo(ventana) && TieneLetra(leyenda::Texto(l->text())))
+            rotulos.append({l, rect(l), leyenda::Texto(l->text())});
+
+    QStringList fallas;
+    QHash<QLabel *, QList<QPair<QWidget *, QString>>> columnas;
+    QList<QWidget *> controles;
+    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+        const Clase clase = ClaseDe(w);
+        if (clase == Clase::Ninguna || !w->isVisibleTo(ventana))
+            continue;
+        controles.append(w);
+        const QString nombre = Nombre(w);
+        if (nombre.isEmpty()) {
+            fallas << Quien(w) + QStringLiteral(": no name");
+            continue;
+        }
+        if (clase == Clase::Boton) {
+            const QString propio = leyenda::Texto(static_cast<QAbstractButton *>(w)->text());
+            if (!propio.isEmpty() && !nombre.contains(propio))
+                fallas << Quien(w) + QStringLiteral(": named \"") + nombre
+                              + QStringLiteral("\", not by its own text \"") + propio + '"';
+            continue;
+        }
+        const QRect r = rect(w);
+        // The caption at its left in its row: the nearest.
+        const Rotulo *fila = nullptr;
+        for (const Rotulo &l : rotulos) {
+            const bool enFila = (l.r.top() <= r.center().y() && r.center().y() <= l.r.bottom())
+                                || (r.top() <= l.r.center().y() && l.r.center().y() <= r.bottom());
+            if (enFila && l.r.right() < r.left() && (!fila || l.r.right() > fila->r.right()))
+                fila = &l;
+        }
+        // Else the header above it in its column: the nearest.
+        const Rotulo *columna = nullptr;
+        if (!fila) {
+            for (const Rotulo &l : rotulos) {
+                const bool enColumna = (l.r.left() <= r.center().x()
+                                        && r.center().x() <= l.r.right())
+                                       || (r.left() <= l.r.center().x()
+                                           && l.r.center().x() <= r.right());
+                if (enColumna && l.r.bottom() < r.top()
+                    && (!columna || l.r.bottom() > columna->r.bottom()))
+                    columna = &l;
+            }
+        }
+        // The title of the frame it stands in.
+        QString titulo;
+        int enMarco = 0;
+        for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+            if (auto *marco = qobject_cast<QGroupBox *>(p); marco && !marco->title().isEmpty()) {
+                titulo = leyenda::Texto(marco->title());
+                for (QWidget *otro : marco->findChildren<QWidget *>())
+                    if (ClaseDe(otro) == clase && otro->isVisibleTo(ventana))
+                        ++enMarco;
+                break;
+            }
+        const Rotulo *rotulo = fila ? fila : columna;
+        if (!rotulo) {
+            if (titulo.isEmpty() || enMarco != 1 || !nombre.contains(titulo))
+                fallas << Quien(w) + QStringLiteral(": named \"") + nombre
+                              + QStringLiteral("\", with no caption beside or above it");
+            continue;
+        }
+        if (!nombre.contains(rotulo->texto))
+            fallas << Quien(w) + QStringLiteral(": named \"") + nombre
+                          + QStringLiteral("\", not by \"") + rotulo->texto
+                          + QString::fromLatin1(fila ? "\" at its left" : "\" above it");
+        if (!titulo.isEmpty() && nombre == titulo && rotulo->texto != titulo)
+            fallas << Quien(w) + QStringLiteral(": named by its frame's title \"") + titulo + '"';
+        if (auto *lista = qobject_cast<QComboBox *>(w);
+            lista && !lista->currentText().trimmed().isEmpty()
+            && !nombre.contains(lista->currentText().simplified()))
+            fallas << Quien(w) + QStringLiteral(": named \"") + nombre
+                          + QStringLiteral("\", without its choice \"")
+                          + lista->currentText().simplified() + '"';
+        if (columna)
+            columnas[columna->label].append({w, nombre});
+    }
+    // The controls under one header tell their rows apart.
+    for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
+        QHash<QString, QWidget *> vistos;
+        for (const auto &[w, nombre] : it.value()) {
+            if (QWidget *otro = vistos.value(nombre))
+                fallas << Quien(w) + QStringLiteral(" and ") + Quien(otro)
+                              + QStringLiteral(": both named \"") + nombre + '"';
+            vistos.insert(nombre, w);
+        }
+    }
+    // A caption that shows names a control that shows.
+    for (const Rotulo &l : rotulos) {
+        QList<QWidget *> nombrados;
+        if (l.label->buddy())
+            nombrados << l.label->buddy();
+        for (QWidget *w : ventana->findChildren<QWidget *>())
+            if (leyenda::De(w) == l.label)
+                nombrados << w;
+        if (!nombrados.isEmpty()
+            && std::none_of(nombrados.cbegin(), nombrados.cend(), [&](QWidget *w) {
+                   return w->isVisibleTo(ventana);
+               }))
+            fallas << QStringLiteral("caption \"") + l.texto
+                          + QStringLiteral("\" names only controls that do not show");
+    }
+    if (fallas.isEmpty())
+        return ::testing::AssertionSuccess() << controles.size() << " controls named";
+    return ::testing::AssertionFailure() << Quien(ventana).toStdString() << ":\n  "
+                                         << fallas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+} // namespace prueba

@@ -1,0 +1,24 @@
+#pragma once
+// Whether every control a window shows is named by its own caption, as an
+// assistive tool reads its name, judged by where the captions stand:
+// - a control has a name; a button, an option and a check box their own
+//   text;
+// - a box or list with a caption at its left in its row is named by that
+//   caption; else, under a column's header, by the header, and the controls
+//   under one header have names that tell them apart (their rows); a grid
+//   (a table of rows) by its caption above it or by its frame's title;
+// - no box is named by the title of the frame it stands in, unless that
+//   title is all that captions it and it is the frame's one control;
+// - a list's name carries its choice;
+// - a caption that shows names a control that shows.
+// A window's controls must be laid out (shown, or given their geometry).
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+namespace prueba {
+
+::testing::AssertionResult CadaControlNombrado(QWidget *ventana);
+
+} // namespace prueba
