@@ -414,7 +414,9 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
             if (FueraDeVista(pila))
                 continue;
             if (!muestra) {
-                // The piles on the page that goes, as a reader leaves them.
+                // What shows on it as it goes (told above or below), and the
+                // piles on it, as a reader leaves them.
+                Vistos(objeto);
                 for (QStackedWidget *dentro : objeto->findChildren<QStackedWidget *>())
                     m_hojas.emplace_back(dentro, dentro->currentWidget());
                 di(objeto, false);

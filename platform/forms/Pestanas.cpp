@@ -17,6 +17,8 @@ namespace pestanas {
 
 namespace {
 
+constexpr const char *kPreparada = "pestanas.preparada";
+
 // Whether the widget is a control the focus can stand on and a reader names
 // (not a page, a pile of pages or a frame that only holds controls).
 bool EsControl(const QWidget *w)
@@ -98,7 +100,7 @@ private:
         if (!hoja)
             return;
         QWidget *foco = QApplication::focusWidget();
-        if (foco && hoja->isAncestorOf(foco) && EsControl(foco))
+        if (foco && hoja->isAncestorOf(foco) && EsControl(foco) && !qobject_cast<QTabBar *>(foco))
             return;
         QWidget *destino = hoja->focusWidget();
         if (!destino || !hoja->isAncestorOf(destino) || !EsControl(destino)
@@ -137,8 +139,9 @@ QWidget *PrimerControl(QWidget *pagina)
 void Prepara(QWidget *ventana)
 {
     for (QTabWidget *pestanas : ventana->findChildren<QTabWidget *>()) {
-        if (pestanas->findChild<Guia *>(QString(), Qt::FindDirectChildrenOnly))
+        if (pestanas->property(kPreparada).toBool())
             continue;
+        pestanas->setProperty(kPreparada, true);
         new Guia(pestanas);
         if (auto *pila = pestanas->findChild<QStackedWidget *>(QString(),
                                                                Qt::FindDirectChildrenOnly)) {

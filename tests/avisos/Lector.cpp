@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStackedWidget>
 
 namespace prueba {
 
@@ -42,11 +43,26 @@ std::string Nombre(const QObject *o)
     return ::testing::AssertionFailure() << "no assistive tool's bus answered";
 }
 
+bool Lector::Alcanzable(const QWidget *w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (auto *pila = qobject_cast<const QStackedWidget *>(w->parentWidget());
+            pila && pila->currentWidget() != w)
+            return false;
+    return true;
+}
+
+void Lector::LeeNuevas(QWidget *w, bool todas)
+{
+    for (QLineEdit *l : w->findChildren<QLineEdit *>())
+        if (Alcanzable(l) && (todas || !m_sabe.contains(l)))
+            Lee(l);
+}
+
 Lector::Lector(QWidget &ventana)
     : m_ventana(ventana)
 {
-    for (QLineEdit *caja : ventana.findChildren<QLineEdit *>())
-        Lee(caja);
+    LeeNuevas(&ventana, true);
     g_lector = this;
     QAccessible::installUpdateHandler(&AlLector);
     accesible::InstalaAvisos();
@@ -128,8 +144,11 @@ void Lector::Oye(QAccessibleEvent *aviso)
         if (w->isWindow()) {
             // A window that shows is read whole.
             if (muestra)
-                for (QLineEdit *l : w->findChildren<QLineEdit *>())
-                    Lee(l);
+                LeeNuevas(w, true);
+        } else if (muestra && qobject_cast<QStackedWidget *>(w->parentWidget())) {
+            // A page its pile holds now: the lines on it never read are read
+            // as the reader finds them; those it read it holds as it did.
+            LeeNuevas(w, false);
         } else if (caja && m_sabe.contains(caja)) {
             // Else only what the notice names changes.
             m_sabe[caja].muestra = muestra;
@@ -199,7 +218,7 @@ void Lector::Accion(const std::string &nombre,
             continue;
         const std::string nombreCaja = Nombre(caja);
         const QString ahora = accesible::Lugares(*caja);
-        if (m_ventana.isVisible() && m_sabe.contains(caja))
+        if (m_ventana.isVisible() && m_sabe.contains(caja) && Alcanzable(caja))
             EXPECT_EQ(m_sabe.value(caja).muestra, caja->isVisible())
                 << nombreCaja << " shows, as the reader holds it";
         if (caja->isVisible()) {

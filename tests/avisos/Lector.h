@@ -1,11 +1,14 @@
 #pragma once
 // A reader of a window's lines, as a screen reader and the library it reads
-// through keep them: it reads every line of the window as it starts (a reader
-// may walk the whole tree, pages not chosen included), and reads again only a
-// window it is told shows; otherwise it knows a line's text, whether it shows
-// and its selection only by what it is told, which it applies as it comes.
-// Each action of the user is checked as it ends:
-// - whether each line shows, as the reader holds it, is whether it shows;
+// through keep them: it reads every line it finds in the window as it starts
+// (a reader may walk the whole tree; a pile of pages holds only the page that
+// shows, so the pages not chosen are no part of it), reads again only a
+// window it is told shows, and reads a line the first time it finds it, on a
+// page that comes into the tree; otherwise it knows a line's text, whether it
+// shows and its selection only by what it is told, which it applies as it
+// comes.  Each action of the user is checked as it ends:
+// - whether each line the reader can reach shows, as the reader holds it, is
+//   whether it shows;
 // - the reader's copy of every line that shows is the line's text;
 // - a line that does not show tells nothing;
 // - no line but the one typed in tells its text more than once, nor anything
@@ -73,8 +76,14 @@ public:
     // Hands a notice to the reader (the update handler it installs).
     void Oye(QAccessibleEvent *aviso);
 
+    // Whether a reader can reach the widget: no pile it lies in holds
+    // another page.
+    static bool Alcanzable(const QWidget *w);
+
 private:
     void Lee(QLineEdit *caja);
+    // Reads the lines it can reach in `w` that it never read.
+    void LeeNuevas(QWidget *w, bool todas);
     void Aplica(QLineEdit *caja, const Oido &o);
 
     // What the reader holds of a line.

@@ -308,10 +308,11 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     });
     lector.Accion("the edit menu closed", [&] { delete menu; });
 
-    // A page switched tells the hide and show of each thing whose showing
-    // changed, once (a reader's library keeps each object's showing as it
-    // is told); a line written and locked on a page that does not show tells
-    // it as its page shows again, before its show.
+    // A page switched tells the page that went and the page that came (a
+    // reader finds only the page its pile holds), not each thing on them; a
+    // line written and locked on a page that does not show tells it as its
+    // page shows again, and a line hidden or shown there meanwhile tells its
+    // showing then.
     const auto mostrados = [&] {
         QList<std::pair<QObject *, QAccessible::Event>> m;
         for (const prueba::Oido &o : lector.Oidos())
@@ -326,9 +327,8 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     const auto ordenados = [&] { return comoConjunto(mostrados()); };
     lector.Accion("the other page", [&] { paginas->setCurrentWidget(primera); });
     EXPECT_EQ(ordenados(),
-              comoConjunto({{segunda, QAccessible::ObjectHide},
-                            {escondida, QAccessible::ObjectHide},
-                            {primera, QAccessible::ObjectShow}}));
+              comoConjunto(
+                  {{segunda, QAccessible::ObjectHide}, {primera, QAccessible::ObjectShow}}));
     lector.Accion("a line written and locked where it does not show", [&] {
         escondida->setText(QStringLiteral("oculta"));
         escondida->setEnabled(false);
@@ -336,17 +336,29 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     EXPECT_TRUE(lector.Oidos().isEmpty());
     lector.Accion("its page again", [&] { paginas->setCurrentWidget(segunda); });
     EXPECT_EQ(ordenados(),
-              comoConjunto({{primera, QAccessible::ObjectHide},
-                            {segunda, QAccessible::ObjectShow},
-                            {escondida, QAccessible::ObjectShow}}));
+              comoConjunto(
+                  {{primera, QAccessible::ObjectHide}, {segunda, QAccessible::ObjectShow}}));
     QList<QAccessible::Event> suyos;
     for (const prueba::Oido &o : lector.Oidos())
         if (o.objeto == escondida)
             suyos.append(o.tipo);
     EXPECT_EQ(suyos,
-              (QList<QAccessible::Event>{QAccessible::TextUpdated,
-                                         QAccessible::StateChanged,
-                                         QAccessible::ObjectShow}));
+              (QList<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::StateChanged}));
+    lector.Accion("the other page again", [&] { paginas->setCurrentWidget(primera); });
+    lector.Accion("the line hidden where it does not show", [&] { escondida->hide(); });
+    EXPECT_TRUE(lector.Oidos().isEmpty());
+    lector.Accion("back to its page", [&] { paginas->setCurrentWidget(segunda); });
+    EXPECT_EQ(ordenados(),
+              comoConjunto({{primera, QAccessible::ObjectHide},
+                            {segunda, QAccessible::ObjectShow},
+                            {escondida, QAccessible::ObjectHide}}));
+    lector.Accion("away once more", [&] { paginas->setCurrentWidget(primera); });
+    lector.Accion("the line shown where it does not show", [&] { escondida->show(); });
+    lector.Accion("back again", [&] { paginas->setCurrentWidget(segunda); });
+    EXPECT_EQ(ordenados(),
+              comoConjunto({{primera, QAccessible::ObjectHide},
+                            {segunda, QAccessible::ObjectShow},
+                            {escondida, QAccessible::ObjectShow}}));
     // A page switched and switched back in one action tells nothing.
     lector.Accion("away and back", [&] {
         paginas->setCurrentWidget(primera);
