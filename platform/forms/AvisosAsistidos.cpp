@@ -158,6 +158,7 @@ Reunion::Reunion(QObject *padre)
     m_espera.setInterval(300);
     connect(&m_espera, &QTimer::timeout, this, [this] {
         m_teclas.clear();
+        m_unaVez.clear();
         Termina();
     });
 }

@@ -96,8 +96,13 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
         if (e->type() == QEvent::KeyPress) {
             auto *tecla = static_cast<QKeyEvent *>(e);
             EnFrente(e, objeto);
-            if (objeto->isWidgetType())
+            if (objeto->isWidgetType()) {
                 m_teclas.insert(Tecla(tecla), EsModificador(tecla->key()));
+                if (!EsModificador(tecla->key()) && !tecla->isAutoRepeat())
+                    m_unaVez.insert(Tecla(tecla));
+                else
+                    m_unaVez.remove(Tecla(tecla));
+            }
             if (e->spontaneous() && !EsModificador(tecla->key()))
                 m_modificadores.insert(Tecla(tecla), tecla->modifiers() & kModificadores);
         }
@@ -125,6 +130,7 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
         // is told now, while the last key the tool was handed is that one.
         if (!objeto->isWidgetType() || !m_teclas.remove(Tecla(tecla)))
             break;
+        m_unaVez.remove(Tecla(tecla));
         if (m_teclas.isEmpty())
             EncolaFin();
         else if (std::all_of(m_teclas.cbegin(), m_teclas.cend(), [](bool modificador) {
@@ -140,6 +146,7 @@ bool Reunion::eventFilter(QObject *objeto, QEvent *e)
     case QEvent::ApplicationDeactivate:
         // The releases go elsewhere now.
         m_teclas.clear();
+        m_unaVez.clear();
         m_modificadores.clear();
         break;
     default:
@@ -173,9 +180,15 @@ void Reunion::Termina()
     // and its release and must answer at once: what the action changed is
     // told once they are up, so that the tool is not busy reading it then.
     // The next key pressed meanwhile (a quick typist's) joins the action.
+    // A key held down holds nothing back for long; a letter pressed once
+    // (Ctrl+Y's Y, held while Ctrl goes up first) is waited for until it
+    // comes up, within reason: told before it, the change would reach the
+    // tool while the last key it was handed is Ctrl's release, and a tool
+    // judges by that key whether the change was the user's command.
     if (!m_teclas.isEmpty()) {
-        if (!m_espera.isActive())
-            m_espera.start();
+        const int espera = m_unaVez.isEmpty() ? 300 : 1500;
+        if (!m_espera.isActive() || m_espera.interval() < espera)
+            m_espera.start(espera);
         return;
     }
     m_espera.stop();

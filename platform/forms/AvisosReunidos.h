@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QVariant>
 
@@ -170,6 +171,7 @@ private:
     // The keys down (their press reached a widget, their release not yet),
     // and how long an action waits for them to come up.
     QHash<quint64, bool> m_teclas; // whether each is a modifier
+    QSet<quint64> m_unaVez;        // the keys down that are no modifiers and do not repeat
     // The modifiers each key down went down with (as the window was handed
     // it).
     QHash<quint64, Qt::KeyboardModifiers> m_modificadores;

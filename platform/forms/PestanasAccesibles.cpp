@@ -21,7 +21,7 @@ class Pila : public QAccessibleWidget
 {
 public:
     explicit Pila(QStackedWidget *pila)
-        : QAccessibleWidget(pila, QAccessible::LayeredPane)
+        : QAccessibleWidget(pila, QAccessible::Client)
     {}
 
     QStackedWidget *Hojas() const { return static_cast<QStackedWidget *>(widget()); }
