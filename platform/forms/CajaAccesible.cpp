@@ -2,6 +2,7 @@
 
 #include "platform/forms/Accesibles.h"
 #include "platform/forms/AvisosAsistidos.h"
+#include "platform/forms/GuardiaModal.h"
 #include "platform/forms/Leyenda.h"
 
 #include <QAccessible>
@@ -69,6 +70,7 @@ void Instala()
         return;
     QAccessible::installFactory(&Fabrica);
     InstalaAvisos();
+    InstalaGuardiaModal();
 }
 
 } // namespace accesible

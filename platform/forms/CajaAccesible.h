@@ -25,7 +25,8 @@ QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
 
 // Installs Fabrica as a factory of the application (once; before any window
 // opens): installed after the toolkit's own, it is asked first.  The
-// application's notices are gathered from then on (AvisosAsistidos.h).
+// application's notices are gathered from then on (AvisosAsistidos.h), and
+// nothing behind a modal window acts for a tool (GuardiaModal.h).
 void Instala();
 
 } // namespace accesible
