@@ -8,6 +8,7 @@
 #include "core/forms/Grilla.h"
 #include "declaration/Entrada0782.h"
 #include "platform/forms/FormaDePagoVUK.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/Pestanas.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
@@ -142,6 +143,7 @@ std::pair<QGroupBox *, QGridLayout *> PaginaDeLista(QTabWidget *pestanas,
     fr->setObjectName(nombreMarco);
     auto *gf = new QGridLayout(fr);
     grilla = GrillaDeLista(nombreGrilla, fr);
+    leyenda::Titula(fr, {grilla});
     gf->addWidget(grilla, 0, 0, 1, 4);
     g->addWidget(fr);
     g->addStretch(1);
@@ -149,32 +151,25 @@ std::pair<QGroupBox *, QGridLayout *> PaginaDeLista(QTabWidget *pestanas,
     return {fr, gf};
 }
 
+// The rows of a grid that have no caption at their left, as a column's
+// header names the box of each: by their numbers.
+QStringList Filas(int cuantas)
+{
+    QStringList filas;
+    for (int i = 1; i <= cuantas; ++i)
+        filas << QStringLiteral("fila %1").arg(i);
+    return filas;
+}
+
+// A grid whose rows repeat: each column's header over the controls of its
+// column, one a row, the rows numbered.
+void Columnas(const QList<QLabel *> &cabeceras, const QList<QList<QWidget *>> &controles)
+{
+    for (qsizetype c = 0; c < cabeceras.size(); ++c)
+        leyenda::Columna(cabeceras.at(c), controles.at(c), Filas(controles.at(c).size()));
+}
+
 // Rows of boxes: caption, box number and box, one box a row.
-// Each caption in the first column of a grid names what stands beside it in
-// its row, so that a reader says the caption as the control's name and does
-// not read it again as loose text of the page.
-void RotulaFilas(QGridLayout *g)
-{
-    for (int f = 0; f < g->rowCount(); ++f) {
-        QLayoutItem *izquierda = g->itemAtPosition(f, 0);
-        QLayoutItem *derecha = g->itemAtPosition(f, 1);
-        auto *rotulo = izquierda ? qobject_cast<QLabel *>(izquierda->widget()) : nullptr;
-        if (rotulo && derecha && derecha->widget())
-            rotulo->setBuddy(derecha->widget());
-    }
-}
-
-// Each column's header names the column's first control.
-void RotulaColumnas(QGridLayout *g, const QList<QLabel *> &cabeceras)
-{
-    for (QLabel *cabecera : cabeceras) {
-        int fila = 0, columna = 0, filas = 0, columnas = 0;
-        g->getItemPosition(g->indexOf(cabecera), &fila, &columna, &filas, &columnas);
-        if (QLayoutItem *debajo = g->itemAtPosition(fila + 1, columna); debajo && debajo->widget())
-            cabecera->setBuddy(debajo->widget());
-    }
-}
-
 void FilasDeCasillas(QGridLayout *g,
                      int &fila,
                      const QList<int> &casillas,
@@ -186,7 +181,7 @@ void FilasDeCasillas(QGridLayout *g,
         g->addWidget(leyenda, fila, 0);
         g->addWidget(NumeroDe(c, padre), fila, 1);
         QWidget *caja = nueva(c, padre);
-        leyenda->setBuddy(caja);
+        leyenda::Rotula(leyenda, {caja});
         g->addWidget(caja, fila, 2);
         ++fila;
     }
@@ -272,7 +267,6 @@ QWidget *Frm0782::PaginaIdentificacion()
     g->addWidget(rotuloRuc, f, 0);
     auto *ruc = new QHBoxLayout;
     CmbRuc = new QComboBox(pagina);
-    rotuloRuc->setBuddy(CmbRuc);
     CmbRuc->setObjectName(QStringLiteral("CmbRuc"));
     CmbRuc->setMinimumWidth(300);
     TxtNumRUC = new QLineEdit(pagina);
@@ -281,6 +275,9 @@ QWidget *Frm0782::PaginaIdentificacion()
     bloqueo::PintaBloqueado(TxtNumRUC);
     TxtNumRUC->setMaximumWidth(120);
     TxtNumRUC->hide();
+    // The list of a new return's declarants and the RUC of a saved return
+    // take turns showing under the one caption.
+    leyenda::Rotula(rotuloRuc, {CmbRuc, TxtNumRUC});
     ruc->addWidget(CmbRuc);
     ruc->addWidget(TxtNumRUC);
     ruc->addStretch(1);
@@ -290,7 +287,7 @@ QWidget *Frm0782::PaginaIdentificacion()
         QLabel *leyenda = LeyendaDe(c, pagina);
         g->addWidget(leyenda, f, 0);
         CajaValor *caja = NuevaCaja(c, pagina);
-        leyenda->setBuddy(caja);
+        leyenda::Rotula(leyenda, {caja});
         g->addWidget(caja, f++, 1, 1, 2);
     }
 
@@ -300,7 +297,7 @@ QWidget *Frm0782::PaginaIdentificacion()
                       {{1, QStringLiteral("Personal")}, {2, QStringLiteral("Soc. Conyugal")}},
                       pagina,
                       &Frm0782::optPor_Click);
-    rotuloPor->setBuddy(optPor.value(1));
+    leyenda::Senala(rotuloPor, optPor.value(1));
     g->addWidget(optPor.value(1), f, 1);
     g->addWidget(optPor.value(2), f, 2);
     // The spouse's RUC, which goes into the spouse's document number (236).
@@ -311,7 +308,7 @@ QWidget *Frm0782::PaginaIdentificacion()
                                      QStringLiteral("lblRucConyugue"));
     conyuge->addWidget(rotuloConyuge);
     txtRucConyugue = new campos::CajaFiltrada(pagina);
-    rotuloConyuge->setBuddy(txtRucConyugue);
+    leyenda::Rotula(rotuloConyuge, {txtRucConyugue});
     txtRucConyugue->setObjectName(QStringLiteral("txtRucConyugue"));
     txtRucConyugue->FijaLimite(11);
     txtRucConyugue->FijaGuarda(campos::SinGuarda);
@@ -334,7 +331,7 @@ QWidget *Frm0782::PaginaIdentificacion()
                       {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                       Frame5,
                       &Frm0782::optSom_Click);
-    preguntaSom->setBuddy(optSom.value(1));
+    leyenda::Senala(preguntaSom, optSom.value(1));
     f5->addWidget(optSom.value(1));
     f5->addWidget(optSom.value(0));
     g->addWidget(Frame5, f++, 0, 1, 4);
@@ -348,7 +345,7 @@ QWidget *Frm0782::PaginaIdentificacion()
                             {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                             pagina,
                             &Frm0782::OptRectifica_Click);
-    preguntaRect->setBuddy(OptRectifica.value(1));
+    leyenda::Senala(preguntaRect, OptRectifica.value(1));
     rect->addWidget(OptRectifica.value(1));
     rect->addWidget(OptRectifica.value(0));
     g->addLayout(rect, f++, 0, 1, 4);
@@ -356,7 +353,7 @@ QWidget *Frm0782::PaginaIdentificacion()
     QLabel *rotuloTelefono = Etiqueta(QStringLiteral("Teléfono"), pagina);
     g->addWidget(rotuloTelefono, f, 0);
     TxtTelefono = new campos::CajaFiltrada(pagina);
-    rotuloTelefono->setBuddy(TxtTelefono);
+    leyenda::Rotula(rotuloTelefono, {TxtTelefono});
     TxtTelefono->setObjectName(QStringLiteral("TxtTelefono"));
     TxtTelefono->FijaLimite(8);
     // The telephone and the order number's boxes guard the right button only.
@@ -367,13 +364,14 @@ QWidget *Frm0782::PaginaIdentificacion()
     QLabel *rotuloProfesion = LeyendaDe(25, pagina);
     g->addWidget(rotuloProfesion, f, 0);
     cboProfesion = new QComboBox(pagina);
-    rotuloProfesion->setBuddy(cboProfesion);
     cboProfesion->setObjectName(QStringLiteral("cboProfesion"));
     cboProfesion->setMaximumWidth(70);
     g->addWidget(cboProfesion, f, 1);
     txtProfesion = new QLineEdit(pagina);
     txtProfesion->setObjectName(QStringLiteral("txtProfesion"));
     txtProfesion->setReadOnly(true);
+    // The profession's code and its description.
+    leyenda::Rotula(rotuloProfesion, {cboProfesion, txtProfesion});
     g->addWidget(txtProfesion, f++, 2, 1, 2);
 
     frmOrden = new QGroupBox(QStringLiteral("Número de orden"), pagina);
@@ -446,13 +444,18 @@ QWidget *Frm0782::PaginaRenta()
         const int documentos[] = {215, 217, 218, 219};
         const int nombres[] = {822, 823, 824, 825};
         const int montos[] = {220, 221, 222, 223};
+        QList<QList<QWidget *>> controles(columnas.size());
         for (int i = 0; i < 4; ++i) {
-            gp->addWidget(NuevaListaDocumento(listas[i], pagadores), i + 1, 0);
-            gp->addWidget(NuevaCaja(documentos[i], pagadores), i + 1, 1);
-            gp->addWidget(NuevaCaja(nombres[i], pagadores), i + 1, 2);
-            gp->addWidget(NuevaCaja(montos[i], pagadores), i + 1, 3);
+            const QList<QWidget *> fila = {NuevaListaDocumento(listas[i], pagadores),
+                                           NuevaCaja(documentos[i], pagadores),
+                                           NuevaCaja(nombres[i], pagadores),
+                                           NuevaCaja(montos[i], pagadores)};
+            for (int c = 0; c < fila.size(); ++c) {
+                gp->addWidget(fila.at(c), i + 1, c);
+                controles[c].append(fila.at(c));
+            }
         }
-        RotulaColumnas(gp, columnas);
+        Columnas(columnas, controles);
         gp->setColumnStretch(2, 1);
         const int fila = gc->rowCount() - 1;
         gc->setRowStretch(fila, 0);
@@ -472,13 +475,16 @@ QWidget *Frm0782::PaginaRenta()
                                           Etiqueta(QStringLiteral("Monto invertido"), fraAmazonia)};
         for (int c = 0; c < columnas.size(); ++c)
             ga->addWidget(columnas.at(c), 0, c);
-        ga->addWidget(NuevaCaja(817, fraAmazonia), 1, 0);
-        ga->addWidget(NuevaCaja(229, fraAmazonia), 1, 1);
-        ga->addWidget(NuevaCaja(231, fraAmazonia), 1, 2);
-        ga->addWidget(NuevaCaja(818, fraAmazonia), 2, 0);
-        ga->addWidget(NuevaCaja(230, fraAmazonia), 2, 1);
-        ga->addWidget(NuevaCaja(232, fraAmazonia), 2, 2);
-        RotulaColumnas(ga, columnas);
+        // The two beneficiaries, a row each.
+        const int casillas[2][3] = {{817, 229, 231}, {818, 230, 232}};
+        QList<QList<QWidget *>> controles(columnas.size());
+        for (int i = 0; i < 2; ++i)
+            for (int c = 0; c < 3; ++c) {
+                CajaValor *caja = NuevaCaja(casillas[i][c], fraAmazonia);
+                ga->addWidget(caja, i + 1, c);
+                controles[c].append(caja);
+            }
+        Columnas(columnas, controles);
         const int fila = gi->rowCount() - 1;
         gi->setRowStretch(fila, 0);
         gi->addWidget(fraAmazonia, fila, 0, 1, 3);
@@ -563,7 +569,7 @@ void Frm0782::PestanaDeclarante()
                            {2, QStringLiteral("Representante Legal")}},
                           w,
                           nullptr);
-    rotuloElabora->setBuddy(OptElabora.value(1));
+    leyenda::Senala(rotuloElabora, OptElabora.value(1));
     quien->addWidget(OptElabora.value(1));
     quien->addWidget(OptElabora.value(2));
     quien->addStretch(1);
@@ -573,16 +579,27 @@ void Frm0782::PestanaDeclarante()
     FraLegal->setObjectName(QStringLiteral("FraLegal"));
     auto *gl = new QGridLayout(FraLegal);
     gl->setVerticalSpacing(2);
-    for (int i = 0; i < 3; ++i) {
-        gl->addWidget(LeyendaDe(811 + i, FraLegal), i, 0);
-        gl->addWidget(NuevaCaja(811 + i, FraLegal), i, 1, 1, 2);
-    }
-    gl->addWidget(LeyendaDe(301, FraLegal), 3, 0);
-    gl->addWidget(NuevaListaDocumento(301, FraLegal), 3, 1);
-    gl->addWidget(LeyendaDe(302, FraLegal), 4, 0);
-    gl->addWidget(NuevaCaja(302, FraLegal), 4, 1);
+    // A row: the caption of box `casilla`, then what it captions, which
+    // `nuevo` makes in the frame.
+    const auto fila = [](QGridLayout *g, int f, int casilla, int columnas, const auto &nuevo) {
+        QWidget *marco = g->parentWidget();
+        QLabel *rotulo = LeyendaDe(casilla, marco);
+        g->addWidget(rotulo, f, 0);
+        QWidget *control = nuevo(marco);
+        g->addWidget(control, f, 1, 1, columnas);
+        leyenda::Rotula(rotulo, {control});
+    };
+    const auto caja = [this](int casilla) {
+        return [this, casilla](QWidget *marco) { return NuevaCaja(casilla, marco); };
+    };
+    const auto lista = [this](int casilla) {
+        return [this, casilla](QWidget *marco) { return NuevaListaDocumento(casilla, marco); };
+    };
+    for (int i = 0; i < 3; ++i)
+        fila(gl, i, 811 + i, 2, caja(811 + i));
+    fila(gl, 3, 301, 1, lista(301));
+    fila(gl, 4, 302, 1, caja(302));
     gl->setColumnStretch(2, 1);
-    RotulaFilas(gl);
     g->addWidget(FraLegal, 1, 0, 1, 3);
 
     auto *conyuge = new QGroupBox(QStringLiteral("Cónyuge"), w);
@@ -591,21 +608,18 @@ void Frm0782::PestanaDeclarante()
     gy->setVerticalSpacing(2);
     // The spouse's two surnames and given names (814, 815, 890).
     const int nombres[] = {814, 815, 890};
-    for (int i = 0; i < 3; ++i) {
-        gy->addWidget(LeyendaDe(nombres[i], conyuge), i, 0);
-        gy->addWidget(NuevaCaja(nombres[i], conyuge), i, 1, 1, 2);
-    }
-    gy->addWidget(LeyendaDe(235, conyuge), 3, 0);
-    gy->addWidget(NuevaListaDocumento(235, conyuge), 3, 1);
-    gy->addWidget(LeyendaDe(236, conyuge), 4, 0);
-    gy->addWidget(NuevaCaja(236, conyuge), 4, 1);
-    gy->addWidget(LeyendaDe(234, conyuge), 5, 0);
-    MkeFecNac = new campos::CajaMascara(vb::kMascaraEntradaFecha, conyuge);
-    MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
-    MkeFecNac->setMaximumWidth(90);
-    gy->addWidget(MkeFecNac, 5, 1);
+    for (int i = 0; i < 3; ++i)
+        fila(gy, i, nombres[i], 2, caja(nombres[i]));
+    fila(gy, 3, 235, 1, lista(235));
+    fila(gy, 4, 236, 1, caja(236));
+    // The spouse's birth date (234).
+    fila(gy, 5, 234, 1, [this](QWidget *marco) {
+        MkeFecNac = new campos::CajaMascara(vb::kMascaraEntradaFecha, marco);
+        MkeFecNac->setObjectName(QStringLiteral("MkeFecNac"));
+        MkeFecNac->setMaximumWidth(90);
+        return MkeFecNac;
+    });
     gy->setColumnStretch(2, 1);
-    RotulaFilas(gy);
     g->addWidget(conyuge, 2, 0, 1, 3);
     g->setRowStretch(3, 1);
     SSTab3->addTab(ConDesplazamiento(w, SSTab3),
@@ -629,7 +643,7 @@ void Frm0782::PestanaOtrosIngresos()
         QLabel *rotulo = Etiqueta(texto, w);
         g->addWidget(rotulo, f, 0);
         par = NuevoPar(nombre, {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}}, w, manejador);
-        rotulo->setBuddy(par.value(1));
+        leyenda::Senala(rotulo, par.value(1));
         auto *h = new QHBoxLayout;
         h->addWidget(par.value(1));
         h->addWidget(par.value(0));
@@ -668,7 +682,7 @@ void Frm0782::PestanaAlquileres()
                            {{1, QStringLiteral("Si")}, {2, QStringLiteral("No")}},
                            w,
                            &Frm0782::optInmueble_Click);
-    texto->setBuddy(optInmueble.value(1));
+    leyenda::Senala(texto, optInmueble.value(1));
     preg->addWidget(optInmueble.value(1));
     preg->addWidget(optInmueble.value(2));
     g->addLayout(preg, 0, 0, 1, 4);
@@ -682,13 +696,18 @@ void Frm0782::PestanaAlquileres()
     const int documentos[] = {208, 209, 211};
     const int nombres[] = {819, 820, 821};
     const int montos[] = {212, 213, 214};
+    QList<QList<QWidget *>> controles(columnas.size());
     for (int i = 0; i < 3; ++i) {
-        g->addWidget(NuevaListaDocumento(listas[i], w), i + 2, 0);
-        g->addWidget(NuevaCaja(documentos[i], w), i + 2, 1);
-        g->addWidget(NuevaCaja(nombres[i], w), i + 2, 2);
-        g->addWidget(NuevaCaja(montos[i], w), i + 2, 3);
+        const QList<QWidget *> fila = {NuevaListaDocumento(listas[i], w),
+                                       NuevaCaja(documentos[i], w),
+                                       NuevaCaja(nombres[i], w),
+                                       NuevaCaja(montos[i], w)};
+        for (int c = 0; c < fila.size(); ++c) {
+            g->addWidget(fila.at(c), i + 2, c);
+            controles[c].append(fila.at(c));
+        }
     }
-    RotulaColumnas(g, columnas);
+    Columnas(columnas, controles);
 
     g->setColumnStretch(2, 1);
     fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);
@@ -704,7 +723,7 @@ void Frm0782::PestanaAlquileres()
                             {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                             fraCondominios,
                             &Frm0782::optCondomino_Click);
-    pc->setBuddy(optCondomino.value(1));
+    leyenda::Senala(pc, optCondomino.value(1));
     gc->addWidget(optCondomino.value(1), 0, 2);
     gc->addWidget(optCondomino.value(0), 0, 3);
     fraDoc = new QGroupBox(fraCondominios);
@@ -723,6 +742,7 @@ void Frm0782::PestanaAlquileres()
     gd->addStretch(1);
     gc->addWidget(fraDoc, 1, 0, 1, 4);
     dbGridCon = GrillaDeLista(QStringLiteral("dbGridCon"), fraCondominios);
+    leyenda::Titula(fraCondominios, {dbGridCon});
     gc->addWidget(dbGridCon, 2, 0, 1, 4);
     lblNumSum = Etiqueta(QString(), fraCondominios, QStringLiteral("lblNumSum"));
     gc->addWidget(lblNumSum, 3, 0, 1, 4);
@@ -745,7 +765,7 @@ void Frm0782::PestanaFideicomisos()
     QLabel *rotuloSaldo = Etiqueta(QStringLiteral("Total Saldo al 31/12/2005"), fr);
     gf->addWidget(rotuloSaldo, 1, 2);
     LblTotalFid = Etiqueta(QString(), fr, QStringLiteral("LblTotalFid"));
-    rotuloSaldo->setBuddy(LblTotalFid);
+    leyenda::Senala(rotuloSaldo, LblTotalFid);
     gf->addWidget(LblTotalFid, 1, 3);
     gf->addLayout(BotonesDeLista(QStringLiteral("cmdFideicomisos"), 3, fr, cmdFideicomisos),
                   2,
@@ -768,12 +788,12 @@ void Frm0782::PestanaDividendos()
     QLabel *rotuloDistribuido = Etiqueta(QStringLiteral("Total Dividendo Percibido:"), fr);
     gf->addWidget(rotuloDistribuido, 2, 0);
     lblTotal_Distribuido = Etiqueta(QString(), fr, QStringLiteral("lblTotal_Distribuido"));
-    rotuloDistribuido->setBuddy(lblTotal_Distribuido);
+    leyenda::Senala(rotuloDistribuido, lblTotal_Distribuido);
     gf->addWidget(lblTotal_Distribuido, 2, 1);
     QLabel *rotuloRetencion = Etiqueta(QStringLiteral("Total Retención:"), fr);
     gf->addWidget(rotuloRetencion, 2, 2);
     LblTotal_Retencion = Etiqueta(QString(), fr, QStringLiteral("LblTotal_Retencion"));
-    rotuloRetencion->setBuddy(LblTotal_Retencion);
+    leyenda::Senala(rotuloRetencion, LblTotal_Retencion);
     gf->addWidget(LblTotal_Retencion, 2, 3);
     // The total of the dividends (118) closes the row of buttons.
     QHBoxLayout *botones = BotonesDeLista(QStringLiteral("CmdDividendos"), 0, fr, CmdDividendos);
@@ -781,7 +801,7 @@ void Frm0782::PestanaDividendos()
     botones->addWidget(leyenda118);
     botones->addWidget(NumeroDe(118, fr));
     CajaValor *caja118 = NuevaCaja(118, fr);
-    leyenda118->setBuddy(caja118);
+    leyenda::Rotula(leyenda118, {caja118});
     botones->addWidget(caja118);
     gf->addLayout(botones, 3, 0, 1, 4);
 }
@@ -805,7 +825,7 @@ QWidget *Frm0782::PaginaAdicional()
                               {{1, QStringLiteral("Si")}, {0, QStringLiteral("No")}},
                               w,
                               &Frm0782::OptGeneral_Click);
-        rotuloGeneral->setBuddy(OptGeneral.value(1));
+        leyenda::Senala(rotuloGeneral, OptGeneral.value(1));
         preg->addWidget(OptGeneral.value(1));
         preg->addWidget(OptGeneral.value(0));
         g->addLayout(preg, 0, 0, 1, 2);
@@ -837,7 +857,7 @@ QWidget *Frm0782::PaginaAdicional()
         QLabel *rotuloTotal = Etiqueta(QStringLiteral("Total"), w);
         total->addWidget(rotuloTotal);
         TxtTotal = new QLineEdit(w);
-        rotuloTotal->setBuddy(TxtTotal);
+        leyenda::Rotula(rotuloTotal, {TxtTotal});
         TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
         TxtTotal->setReadOnly(true);
         TxtTotal->setAlignment(Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "platform/forms/FormaDePagoVUK.h"
 
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 
 #include <QButtonGroup>
@@ -37,20 +38,20 @@ FormaDePagoVUK::FormaDePagoVUK(QWidget *parent, QLineEdit *numeroCheque)
     // A whole box around the amount, like the fields above it.
     m_importe->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_importe->setMinimumHeight(m_numcheque->sizeHint().height());
-    // Each caption names what stands beside it, as a reader finds it.
-    const auto fila = [&](int f, const QString &rotulo, QWidget *control) {
-        auto *l = new QLabel(rotulo, this);
-        l->setBuddy(control);
-        grid->addWidget(l, f, 0);
-    };
-    fila(0, QStringLiteral("Forma de pago:"), m_cheque);
+    // Each caption names what stands beside it; the question's options and
+    // the amount keep their own text for a name.
+    auto *pregunta = new QLabel(QStringLiteral("Forma de pago:"), this);
+    leyenda::Senala(pregunta, m_cheque);
+    grid->addWidget(pregunta, 0, 0);
     grid->addWidget(m_cheque, 0, 1);
     grid->addWidget(m_efectivo, 0, 2);
-    fila(1, QStringLiteral("Banco:"), m_banco);
+    grid->addWidget(leyenda::Nueva(QStringLiteral("Banco:"), this, {m_banco}), 1, 0);
     grid->addWidget(m_banco, 1, 1, 1, 2);
-    fila(2, QStringLiteral("Nro. Cheque:"), m_numcheque);
+    grid->addWidget(leyenda::Nueva(QStringLiteral("Nro. Cheque:"), this, {m_numcheque}), 2, 0);
     grid->addWidget(m_numcheque, 2, 1, 1, 2);
-    fila(3, QStringLiteral("Importe a pagar:"), m_importe);
+    auto *importe = new QLabel(QStringLiteral("Importe a pagar:"), this);
+    leyenda::Senala(importe, m_importe);
+    grid->addWidget(importe, 3, 0);
     grid->addWidget(m_importe, 3, 1, 1, 2);
     m_banco->addItem(QString(), QStringLiteral("XX"));
     connect(m_group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool on) {

@@ -24,26 +24,18 @@ QHash<const QWidget *, QPointer<QLabel>> &Leyendas()
     return leyendas;
 }
 
-void Nombra(QWidget *control, QLabel *leyenda, const QString &nombre)
+void Asigna(QWidget *control, QLabel *leyenda)
 {
-    control->setAccessibleName(nombre);
-    if (!leyenda)
-        return;
     if (!Leyendas().contains(control))
         QObject::connect(control, &QObject::destroyed, [control] { Leyendas().remove(control); });
     Leyendas().insert(control, leyenda);
 }
 
-// A caption that labels several controls: it tells an assistive tool each
-// of them, as a caption of one control tells its buddy.
-void Registra(QLabel *leyenda, const QList<QWidget *> &controles)
+void Nombra(QWidget *control, QLabel *leyenda, const QString &nombre)
 {
-    auto &varios = Varios();
-    if (!varios.contains(leyenda))
-        QObject::connect(leyenda, &QObject::destroyed, [leyenda] { Varios().remove(leyenda); });
-    QList<QPointer<QWidget>> &lista = varios[leyenda];
-    for (QWidget *c : controles)
-        lista.append(c);
+    control->setAccessibleName(nombre);
+    if (leyenda)
+        Asigna(control, leyenda);
 }
 
 class LeyendaAccesible : public QAccessibleWidget
@@ -73,6 +65,25 @@ public:
         return rels;
     }
 };
+
+// A caption that labels several controls: it tells an assistive tool each
+// of them, as a caption of one control tells its buddy.
+void Registra(QLabel *leyenda, const QList<QWidget *> &controles)
+{
+    auto &varios = Varios();
+    const bool nueva = !varios.contains(leyenda);
+    QList<QPointer<QWidget>> &lista = varios[leyenda];
+    for (QWidget *c : controles)
+        lista.append(c);
+    if (!nueva)
+        return;
+    QObject::connect(leyenda, &QObject::destroyed, [leyenda] { Varios().remove(leyenda); });
+    // The toolkit made the caption an interface of its own as its text was
+    // set: that one goes, and the next request makes the caption's.
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(leyenda);
+    if (i && !dynamic_cast<LeyendaAccesible *>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
 
 } // namespace
 
@@ -112,6 +123,12 @@ QLabel *Nueva(const QString &texto, QWidget *padre, const QList<QWidget *> &cont
     auto *l = new QLabel(texto, padre);
     Rotula(l, controles);
     return l;
+}
+
+void Senala(QLabel *leyenda, QWidget *control)
+{
+    Asigna(control, leyenda);
+    leyenda->setBuddy(control);
 }
 
 void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringList &filas)

@@ -34,6 +34,12 @@ void Rotula(QLabel *leyenda, const QList<QWidget *> &controles);
 // A caption made with the controls it captions.
 QLabel *Nueva(const QString &texto, QWidget *padre, const QList<QWidget *> &controles);
 
+// `leyenda` captions `control`, which keeps its own text for a name: a
+// question's first option (an option is named by its text) or a value the
+// window shows as text (a reader hears the value).  The caption tells the
+// tool that it labels the control, and its access key moves there.
+void Senala(QLabel *leyenda, QWidget *control);
+
 // A column's header over a grid whose rows repeat: the control of each row
 // is named by the header and by its row's caption (`filas`, one for each
 // control, in the same order: the caption at the row's left, or the row's

@@ -68,8 +68,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name: {
+            // A choice of blanks (a list's blank item, padded) names nothing.
             const QString leyenda = widget()->accessibleName();
-            const QString eleccion = Eleccion();
+            const QString eleccion = Eleccion().simplified();
             if (leyenda.isEmpty())
                 return eleccion;
             return eleccion.isEmpty() ? leyenda : leyenda + QStringLiteral(", ") + eleccion;

@@ -3,6 +3,7 @@
 #include "core/ModGen00.h"
 #include "declaration/forms/Frm0782.h"
 #include "platform/database.h"
+#include "platform/forms/Leyenda.h"
 #include "tests/support/Controles.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 using prueba::Control;
@@ -36,9 +38,10 @@ TEST(Frm0782Apertura, EveryBoxAndNamedControlIsThere)
 }
 
 // Every caption names what it captions, the way a reader finds it (a label
-// for the control): a reader that comes back to a box from elsewhere (its
+// for the controls): a reader that comes back to a box from elsewhere (its
 // edit menu) reads every caption of the page that names nothing as loose
-// text of the window before the box.
+// text of the window before the box.  A caption may label several controls
+// (a column's header each box under it, the RUC's list and box), each once.
 TEST(Frm0782Apertura, EveryCaptionNamesTheControlItCaptions)
 {
     Frm0782 f;
@@ -49,17 +52,27 @@ TEST(Frm0782Apertura, EveryCaptionNamesTheControlItCaptions)
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(rotulo);
         ASSERT_NE(i, nullptr);
         const auto nombra = i->relations(QAccessible::Labelled);
-        EXPECT_EQ(nombra.size(), 1) << rotulo->text().toStdString();
-        if (nombra.isEmpty())
-            continue;
-        QWidget *nombrado = qobject_cast<QWidget *>(nombra.first().first->object());
-        ASSERT_NE(nombrado, nullptr);
-        EXPECT_EQ(nombrado->window(), &f);
-        // The control is named by its caption.
-        if (auto *caja = qobject_cast<QLineEdit *>(nombrado))
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Name),
-                      rotulo->text())
-                << caja->objectName().toStdString();
+        EXPECT_FALSE(nombra.isEmpty()) << rotulo->text().toStdString();
+        QSet<QObject *> nombrados;
+        for (const auto &[otro, relacion] : nombra) {
+            QWidget *nombrado = qobject_cast<QWidget *>(otro->object());
+            ASSERT_NE(nombrado, nullptr);
+            EXPECT_EQ(nombrado->window(), &f);
+            EXPECT_FALSE(nombrados.contains(nombrado)) << rotulo->text().toStdString();
+            nombrados.insert(nombrado);
+            // A box is named by its caption (a column's box by its header,
+            // then its row).
+            if (auto *caja = qobject_cast<QLineEdit *>(nombrado))
+                EXPECT_TRUE(QAccessible::queryAccessibleInterface(caja)
+                                ->text(QAccessible::Name)
+                                .startsWith(leyenda::Texto(rotulo->text())))
+                    << caja->objectName().toStdString();
+        }
+        // It labels every control it was made the caption of.
+        for (QWidget *w : f.findChildren<QWidget *>())
+            if (leyenda::De(w) == rotulo)
+                EXPECT_TRUE(nombrados.contains(w))
+                    << rotulo->text().toStdString() << ": " << w->objectName().toStdString();
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.TxtValor(110))->text(QAccessible::Name),
               Control<QLabel>(&f, "Leyenda_110")->text());

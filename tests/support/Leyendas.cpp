@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -62,6 +63,15 @@ bool TieneLetra(const QString &t)
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
 }
 
+// The frame a widget stands in (its nearest), within the window.
+const QGroupBox *MarcoDe(const QWidget *w, const QWidget *ventana)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+        if (auto *marco = qobject_cast<const QGroupBox *>(p))
+            return marco;
+    return nullptr;
+}
+
 struct Rotulo
 {
     QLabel *label;
@@ -81,14 +91,31 @@ struct Rotulo
         if (l->isVisibleTo(ventana) && TieneLetra(leyenda::Texto(l->text())))
             rotulos.append({l, rect(l), leyenda::Texto(l->text())});
 
+    const auto enFila = [](const QRect &a, const QRect &b) {
+        return (a.top() <= b.center().y() && b.center().y() <= a.bottom())
+               || (b.top() <= a.center().y() && a.center().y() <= b.bottom());
+    };
+    QList<QWidget *> controles;
+    for (QWidget *w : ventana->findChildren<QWidget *>())
+        if (ClaseDe(w) != Clase::Ninguna && w->isVisibleTo(ventana))
+            controles.append(w);
+    // A caption with a control at its right in its row captions that row
+    // (a box, a question's options): it is no column's header, whatever
+    // stands below it.
+    QSet<const QLabel *> deFila;
+    for (const Rotulo &l : rotulos)
+        for (QWidget *w : controles) {
+            const QRect r = rect(w);
+            if (enFila(l.r, r) && l.r.right() < r.left()) {
+                deFila.insert(l.label);
+                break;
+            }
+        }
+
     QStringList fallas;
     QHash<QLabel *, QList<QPair<QWidget *, QString>>> columnas;
-    QList<QWidget *> controles;
-    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+    for (QWidget *w : controles) {
         const Clase clase = ClaseDe(w);
-        if (clase == Clase::Ninguna || !w->isVisibleTo(ventana))
-            continue;
-        controles.append(w);
         const QString nombre = Nombre(w);
         if (nombre.isEmpty()) {
             fallas << Quien(w) + QStringLiteral(": no name");
@@ -104,16 +131,16 @@ struct Rotulo
         const QRect r = rect(w);
         // The caption at its left in its row: the nearest.
         const Rotulo *fila = nullptr;
-        for (const Rotulo &l : rotulos) {
-            const bool enFila = (l.r.top() <= r.center().y() && r.center().y() <= l.r.bottom())
-                                || (r.top() <= l.r.center().y() && l.r.center().y() <= r.bottom());
-            if (enFila && l.r.right() < r.left() && (!fila || l.r.right() > fila->r.right()))
+        for (const Rotulo &l : rotulos)
+            if (enFila(l.r, r) && l.r.right() < r.left() && (!fila || l.r.right() > fila->r.right()))
                 fila = &l;
-        }
-        // Else the header above it in its column: the nearest.
+        // Else the header above it in its column, in its frame: the nearest.
         const Rotulo *columna = nullptr;
         if (!fila) {
+            const QGroupBox *marco = MarcoDe(w, ventana);
             for (const Rotulo &l : rotulos) {
+                if (deFila.contains(l.label) || MarcoDe(l.label, ventana) != marco)
+                    continue;
                 const bool enColumna = (l.r.left() <= r.center().x()
                                         && r.center().x() <= l.r.right())
                                        || (r.left() <= l.r.center().x()

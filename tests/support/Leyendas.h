@@ -4,9 +4,11 @@
 // - a control has a name; a button, an option and a check box their own
 //   text;
 // - a box or list with a caption at its left in its row is named by that
-//   caption; else, under a column's header, by the header, and the controls
-//   under one header have names that tell them apart (their rows); a grid
-//   (a table of rows) by its caption above it or by its frame's title;
+//   caption; else, under a column's header in its frame, by the header, and
+//   the controls under one header have names that tell them apart (their
+//   rows); a grid (a table of rows) by its caption above it or by its
+//   frame's title; a caption with a control at its right in its row is no
+//   column's header;
 // - no box is named by the title of the frame it stands in, unless that
 //   title is all that captions it and it is the frame's one control;
 // - a list's name carries its choice;
