@@ -42,8 +42,10 @@ void Registra(QLabel *leyenda, const QList<QWidget *> &controles)
     if (!varios.contains(leyenda))
         QObject::connect(leyenda, &QObject::destroyed, [leyenda] { Varios().remove(leyenda); });
     QList<QPointer<QWidget>> &lista = varios[leyenda];
+    // A caption given again (its text changed) tells each control once.
     for (QWidget *c : controles)
-        lista.append(c);
+        if (!lista.contains(c))
+            lista.append(c);
 }
 
 class LeyendaAccesible : public QAccessibleWidget
@@ -129,6 +131,13 @@ void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringL
 void Titula(QGroupBox *marco, const QList<QWidget *> &controles)
 {
     const QString texto = Texto(marco->title());
+    for (QWidget *c : controles)
+        Nombra(c, nullptr, texto);
+}
+
+void TitulaVentana(QWidget *ventana, const QList<QWidget *> &controles)
+{
+    const QString texto = Texto(ventana->windowTitle());
     for (QWidget *c : controles)
         Nombra(c, nullptr, texto);
 }

@@ -23,6 +23,17 @@ namespace {
 
 enum class Clase { Ninguna, Boton, Caja, Grilla };
 
+bool SoloLectura(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLineEdit *>(w))
+        return l->isReadOnly();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->isReadOnly();
+    if (auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return t->isReadOnly();
+    return false;
+}
+
 Clase ClaseDe(const QWidget *w)
 {
     const QWidget *padre = w->parentWidget();
@@ -32,6 +43,10 @@ Clase ClaseDe(const QWidget *w)
         return Clase::Ninguna;
     if (qobject_cast<const QAbstractButton *>(w))
         return Clase::Boton;
+    // A box that takes neither the focus nor input is text of the window, as
+    // a label is: a reader meets it only reading the window.
+    if (w->focusPolicy() == Qt::NoFocus && SoloLectura(w))
+        return Clase::Ninguna;
     if (qobject_cast<const QLineEdit *>(w))
         return qobject_cast<const QComboBox *>(padre)
                        || qobject_cast<const QAbstractSpinBox *>(padre)
@@ -81,14 +96,27 @@ struct Rotulo
         if (l->isVisibleTo(ventana) && TieneLetra(leyenda::Texto(l->text())))
             rotulos.append({l, rect(l), leyenda::Texto(l->text())});
 
+    QList<QWidget *> controles;
+    for (QWidget *w : ventana->findChildren<QWidget *>())
+        if (ClaseDe(w) != Clase::Ninguna && w->isVisibleTo(ventana))
+            controles.append(w);
+    // Whether a control stands in the column between a caption above and
+    // the control below it: the caption is then the header of that one, not
+    // of the control below, unless it names that control too (a column of
+    // boxes).
+    const auto entre = [&](const Rotulo &l, const QWidget *w, const QRect &r) {
+        return leyenda::De(w) != l.label
+               && std::any_of(controles.cbegin(), controles.cend(), [&](const QWidget *otro) {
+                      const QRect o = rect(otro);
+                      return otro != w && o.left() <= r.right() && r.left() <= o.right()
+                             && l.r.bottom() < o.top() && o.bottom() < r.top();
+                  });
+    };
+
     QStringList fallas;
     QHash<QLabel *, QList<QPair<QWidget *, QString>>> columnas;
-    QList<QWidget *> controles;
-    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+    for (QWidget *w : std::as_const(controles)) {
         const Clase clase = ClaseDe(w);
-        if (clase == Clase::Ninguna || !w->isVisibleTo(ventana))
-            continue;
-        controles.append(w);
         const QString nombre = Nombre(w);
         if (nombre.isEmpty()) {
             fallas << Quien(w) + QStringLiteral(": no name");
@@ -102,6 +130,21 @@ struct Rotulo
             continue;
         }
         const QRect r = rect(w);
+        // The titled frame it stands in, if any: its title, and how many
+        // controls of its kind the frame shows.  A control in no titled frame
+        // stands in the window, under the window's title.
+        QWidget *marco = ventana;
+        QString titulo;
+        for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+            if (auto *m = qobject_cast<QGroupBox *>(p); m && !m->title().isEmpty()) {
+                marco = m;
+                titulo = leyenda::Texto(m->title());
+                break;
+            }
+        int enMarco = 0;
+        for (QWidget *otro : marco->findChildren<QWidget *>())
+            if (ClaseDe(otro) == clase && otro->isVisibleTo(ventana))
+                ++enMarco;
         // The caption at its left in its row: the nearest.
         const Rotulo *fila = nullptr;
         for (const Rotulo &l : rotulos) {
@@ -110,7 +153,9 @@ struct Rotulo
             if (enFila && l.r.right() < r.left() && (!fila || l.r.right() > fila->r.right()))
                 fila = &l;
         }
-        // Else the header above it in its column: the nearest.
+        // Else the header above it in its column: the nearest, inside its
+        // frame (the frame's title stands between it and a caption above the
+        // frame), with no other control between them.
         const Rotulo *columna = nullptr;
         if (!fila) {
             for (const Rotulo &l : rotulos) {
@@ -118,25 +163,16 @@ struct Rotulo
                                         && r.center().x() <= l.r.right())
                                        || (r.left() <= l.r.center().x()
                                            && l.r.center().x() <= r.right());
-                if (enColumna && l.r.bottom() < r.top()
-                    && (!columna || l.r.bottom() > columna->r.bottom()))
+                if (enColumna && l.r.bottom() < r.top() && marco->isAncestorOf(l.label)
+                    && (!columna || l.r.bottom() > columna->r.bottom()) && !entre(l, w, r))
                     columna = &l;
             }
         }
-        // The title of the frame it stands in.
-        QString titulo;
-        int enMarco = 0;
-        for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-            if (auto *marco = qobject_cast<QGroupBox *>(p); marco && !marco->title().isEmpty()) {
-                titulo = leyenda::Texto(marco->title());
-                for (QWidget *otro : marco->findChildren<QWidget *>())
-                    if (ClaseDe(otro) == clase && otro->isVisibleTo(ventana))
-                        ++enMarco;
-                break;
-            }
         const Rotulo *rotulo = fila ? fila : columna;
         if (!rotulo) {
-            if (titulo.isEmpty() || enMarco != 1 || !nombre.contains(titulo))
+            const QString encima = marco == ventana ? leyenda::Texto(ventana->windowTitle())
+                                                    : titulo;
+            if (encima.isEmpty() || enMarco != 1 || !nombre.contains(encima))
                 fallas << Quien(w) + QStringLiteral(": named \"") + nombre
                               + QStringLiteral("\", with no caption beside or above it");
             continue;
