@@ -179,6 +179,15 @@ std::vector<Caso> Casos()
          DeLista<frmPredios>(),
          De<frmPrediosdet>()},
         {"Agentes107", "107", agente("107"), DeLista<frmRet>(QStringLiteral("107")), De<frmRetCab>()},
+        // A person: the name's three boxes under their headers.
+        {"AgentePersona107",
+         "107",
+         [] {
+             Inserta("INSERT INTO TMP_F0762RETCAB VALUES ('107', 1, '07654321', '', 'PEREZ',"
+                     " 'SOTO', 'ANA', '900.00', '0')");
+         },
+         DeLista<frmRet>(QStringLiteral("107")),
+         De<frmRetCab>()},
         {"Agentes106", "106", agente("106"), DeLista<frmRet>(QStringLiteral("106")), De<frmRetCab>()},
         {"Agentes111", "111", agente("111"), DeLista<frmRet>(QStringLiteral("111")), De<frmRetCab>()},
         {"AgentesItf", "522", agente("522"), DeLista<frmRet>(QStringLiteral("522")), De<frmRetCab>()},

@@ -23,14 +23,15 @@ namespace {
 
 enum class Clase { Ninguna, Boton, Caja, Grilla };
 
-bool SoloLectura(const QWidget *w)
+// A read-only box drawn without a frame.
+bool SinMarco(const QWidget *w)
 {
     if (auto *l = qobject_cast<const QLineEdit *>(w))
-        return l->isReadOnly();
+        return l->isReadOnly() && !l->hasFrame();
     if (auto *t = qobject_cast<const QTextEdit *>(w))
-        return t->isReadOnly();
+        return t->isReadOnly() && t->frameShape() == QFrame::NoFrame;
     if (auto *t = qobject_cast<const QPlainTextEdit *>(w))
-        return t->isReadOnly();
+        return t->isReadOnly() && t->frameShape() == QFrame::NoFrame;
     return false;
 }
 
@@ -43,9 +44,10 @@ Clase ClaseDe(const QWidget *w)
         return Clase::Ninguna;
     if (qobject_cast<const QAbstractButton *>(w))
         return Clase::Boton;
-    // A box that takes neither the focus nor input is text of the window, as
-    // a label is: a reader meets it only reading the window.
-    if (w->focusPolicy() == Qt::NoFocus && SoloLectura(w))
+    // A box drawn without a frame that takes neither the focus nor input
+    // shows text of the window, as a label does: a reader meets it only
+    // reading the window.  (A locked box keeps its frame.)
+    if (w->focusPolicy() == Qt::NoFocus && SinMarco(w))
         return Clase::Ninguna;
     if (qobject_cast<const QLineEdit *>(w))
         return qobject_cast<const QComboBox *>(padre)
@@ -100,17 +102,16 @@ struct Rotulo
     for (QWidget *w : ventana->findChildren<QWidget *>())
         if (ClaseDe(w) != Clase::Ninguna && w->isVisibleTo(ventana))
             controles.append(w);
-    // Whether a control stands in the column between a caption above and
-    // the control below it: the caption is then the header of that one, not
-    // of the control below, unless it names that control too (a column of
-    // boxes).
+    // Whether a control of another kind stands in the column between a
+    // caption above and the control below it (a box under a list): the
+    // caption is then the header of that one, not of the control below.  A
+    // column of one kind (boxes whose rows repeat) goes on under its header.
     const auto entre = [&](const Rotulo &l, const QWidget *w, const QRect &r) {
-        return leyenda::De(w) != l.label
-               && std::any_of(controles.cbegin(), controles.cend(), [&](const QWidget *otro) {
-                      const QRect o = rect(otro);
-                      return otro != w && o.left() <= r.right() && r.left() <= o.right()
-                             && l.r.bottom() < o.top() && o.bottom() < r.top();
-                  });
+        return std::any_of(controles.cbegin(), controles.cend(), [&](const QWidget *otro) {
+            const QRect o = rect(otro);
+            return ClaseDe(otro) != ClaseDe(w) && o.left() <= r.right() && r.left() <= o.right()
+                   && l.r.bottom() < o.top() && o.bottom() < r.top();
+        });
     };
 
     QStringList fallas;
@@ -155,7 +156,7 @@ struct Rotulo
         }
         // Else the header above it in its column: the nearest, inside its
         // frame (the frame's title stands between it and a caption above the
-        // frame), with no other control between them.
+        // frame), with no control of another kind between them.
         const Rotulo *columna = nullptr;
         if (!fila) {
             for (const Rotulo &l : rotulos) {
