@@ -108,7 +108,7 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
         id->addWidget(TxtNumRUC, 1, 0);
     }
     help::setTopic(this, t.ayuda);
-    // Each caption names its box, with the text the box gave it.
+    // Each caption names its box by the text the annex's box gave it.
     leyenda::Rotula(Label3, {txtTipo});
     leyenda::Rotula(Label1[0], {TxtNumRUC});
     leyenda::Rotula(Label1[1], {TxtRazon});

@@ -347,7 +347,7 @@ void frmRetCab::Form_Load()
             CboTipo_Click();
         }
     }
-    // The boxes whose captions the box renamed are named again.
+    // The captions given the texts of the annex's box name their boxes again.
     leyenda::Rotula(Label1[0], {txtrucdes});
     leyenda::Rotula(Label1[1], {txtNombre[3]});
     Modificado = false;
