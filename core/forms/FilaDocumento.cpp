@@ -1,6 +1,7 @@
 #include "core/forms/FilaDocumento.h"
 
 #include "core/forms/mod_Combo.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/ValorBloqueado.h"
 
@@ -52,6 +53,16 @@ void FilaDocumento::AnchoNombres()
         ancho = qMax(ancho,
                      medidas::AnchoCajaPara(nombre, documentos::NombreDocumento(tipo->itemText(i))));
     nombre->setMinimumWidth(ancho);
+}
+
+QLabel *FilaDocumento::LeyendaTipo(const QString &texto, QWidget *padre) const
+{
+    return leyenda::Nueva(texto, padre, {tipo, nombre});
+}
+
+QLabel *FilaDocumento::LeyendaNumero(const QString &texto, QWidget *padre) const
+{
+    return leyenda::Nueva(texto, padre, {numero});
 }
 
 QString FilaDocumento::Codigo() const

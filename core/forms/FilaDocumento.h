@@ -12,6 +12,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace campos {
@@ -38,6 +39,12 @@ public:
     // The name box wide enough for the name of every type of the list (for a
     // list the window fills itself).
     void AnchoNombres();
+
+    // The captions the window puts beside the row (leyenda::Nueva): the
+    // type's names the list and the chosen type's name beside it, the
+    // number's the number box.
+    QLabel *LeyendaTipo(const QString &texto, QWidget *padre) const;
+    QLabel *LeyendaNumero(const QString &texto, QWidget *padre) const;
 
     // The chosen type's code ("06"), empty when none is chosen.
     QString Codigo() const;

@@ -3,6 +3,7 @@
 #include "core/Globales.h"
 #include "core/forms/Formularios.h"
 #include "platform/cp1252.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/paths.h"
@@ -28,13 +29,14 @@ FrmConsist::FrmConsist(QWidget *parent)
     ventana::PreparaModal(this, [this] { CmdGrabar_Click(); });
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    Label1 = new QLabel(QStringLiteral(
-                            "En su declaración se han detectado las siguientes inconsistencias :"),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-
     TxtPreliminar = new QPlainTextEdit(this);
     TxtPreliminar->setObjectName(QStringLiteral("TxtPreliminar"));
+    Label1
+        = leyenda::Nueva(QStringLiteral(
+                             "En su declaración se han detectado las siguientes inconsistencias :"),
+                         this,
+                         {TxtPreliminar});
+    Label1->setObjectName(QStringLiteral("Label1"));
     TxtPreliminar->setReadOnly(true);
     TxtPreliminar->setFrameShape(QFrame::NoFrame);
     TxtPreliminar->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -8,6 +8,7 @@
 #include "core/forms/frmAbrirEnv.h"
 #include "core/forms/frmModFor.h"
 #include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
@@ -228,7 +229,7 @@ VentanaListaDeclaraciones::VentanaListaDeclaraciones(QWidget *parent,
 
     m_frame = new QGroupBox(textos.marco, this);
     m_frame->setObjectName(textos.nombreMarco);
-    m_label = new QLabel(textos.etiqueta, m_frame);
+    m_label = leyenda::Nueva(textos.etiqueta, m_frame, {m_grid});
     m_label->setObjectName(QStringLiteral("Label1"));
     auto *marco = new QVBoxLayout(m_frame);
     marco->addWidget(m_label);

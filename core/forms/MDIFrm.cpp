@@ -200,6 +200,9 @@ void MDIFrm::creaBarra()
             accion = m_toolbar->addAction(style()->standardIcon(b.icono),
                                           QString::fromUtf8(b.texto));
             accion->setToolTip(QString::fromUtf8(b.ayuda));
+            // A button that shows only its icon is named by its tip.
+            if (!*b.texto)
+                m_toolbar->widgetForAction(accion)->setAccessibleName(accion->toolTip());
         }
         accion->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
         connect(accion, &QAction::triggered, this, [this, indice] { Toolbar1_ButtonClick(indice); });

@@ -1,6 +1,7 @@
 #include "core/forms/frmAcercade.h"
 
 #include "core/forms/Puntero.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/VentanaModal.h"
 
 #include <QFont>
@@ -28,17 +29,19 @@ frmAcercade::frmAcercade(QWidget *parent)
     grande.setBold(true);
     titulo->setFont(grande);
 
-    auto *producto
-        = new QLabel(QStringLiteral(
-                         "Formulario 0762 - Declaración Pago Anual del Impuesto a la Renta\n"
-                         "Persona Natural - Otras Rentas - Ejercicio 2005"),
-                     this);
-    producto->setObjectName(QStringLiteral("lblProducto"));
-
     m_version = new QLineEdit(this);
     m_version->setObjectName(QStringLiteral("txtVersion"));
     m_version->setReadOnly(true);
     m_version->setFrame(false);
+
+    // The version is the version of the product above it.
+    QLabel *producto
+        = leyenda::Nueva(QStringLiteral(
+                             "Formulario 0762 - Declaración Pago Anual del Impuesto a la Renta\n"
+                             "Persona Natural - Otras Rentas - Ejercicio 2005"),
+                         this,
+                         {m_version});
+    producto->setObjectName(QStringLiteral("lblProducto"));
 
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     aceptar->setObjectName(QStringLiteral("cmdAceptar"));

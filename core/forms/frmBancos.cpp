@@ -4,6 +4,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/Grilla.h"
 #include "core/forms/Puntero.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/twips.h"
 #include "platform/vbformat.h"
@@ -104,6 +105,9 @@ void frmBancos::Form_Load()
     default:
         break;
     }
+
+    // The grid has no caption but the window's title.
+    leyenda::TitulaVentana(this, {m_grid});
 
     db::Error error;
     if (!m_sql.isEmpty()) {

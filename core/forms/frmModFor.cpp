@@ -6,6 +6,7 @@
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 
@@ -36,6 +37,7 @@ void frmModFor::Form_Load()
     if (giOpcion == 3) {
         setWindowTitle(QStringLiteral("Eliminar Formularios"));
         m_label->setText(QStringLiteral("Seleccione la Declaración que desea eliminar :"));
+        leyenda::Rotula(m_label, {m_grid});
         m_boton[0]->setText(QStringLiteral("&Eliminar"));
     } else if (giOpcion == 2) {
         m_boton[0]->setText(QStringLiteral("&Modificar"));

@@ -73,8 +73,10 @@ void Registra(QLabel *leyenda, const QList<QWidget *> &controles)
     auto &varios = Varios();
     const bool nueva = !varios.contains(leyenda);
     QList<QPointer<QWidget>> &lista = varios[leyenda];
+    // A caption given again (its text changed) tells each control once.
     for (QWidget *c : controles)
-        lista.append(c);
+        if (!lista.contains(c))
+            lista.append(c);
     if (!nueva)
         return;
     QObject::connect(leyenda, &QObject::destroyed, [leyenda] { Varios().remove(leyenda); });
@@ -146,6 +148,13 @@ void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringL
 void Titula(QGroupBox *marco, const QList<QWidget *> &controles)
 {
     const QString texto = Texto(marco->title());
+    for (QWidget *c : controles)
+        Nombra(c, nullptr, texto);
+}
+
+void TitulaVentana(QWidget *ventana, const QList<QWidget *> &controles)
+{
+    const QString texto = Texto(ventana->windowTitle());
     for (QWidget *c : controles)
         Nombra(c, nullptr, texto);
 }

@@ -49,6 +49,11 @@ void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringL
 // A frame's title that is the caption of what fills it (a list's grid).
 void Titula(QGroupBox *marco, const QList<QWidget *> &controles);
 
+// A window's title that is the caption of what fills it: a grid that has no
+// caption or frame title of its own, the one control the window shows but
+// its buttons.
+void TitulaVentana(QWidget *ventana, const QList<QWidget *> &controles);
+
 // The text a caption names its controls with: its access-key marks taken
 // out, its lines joined, its blanks closed up.
 QString Texto(const QString &leyenda);

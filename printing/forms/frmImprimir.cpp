@@ -6,6 +6,7 @@
 #include "core/forms/ListasComunes.h"
 #include "core/forms/Puntero.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/twips.h"
 #include "printing/CasillasImpresas.h"
 #include "printing/GeneraReporte.h"
@@ -145,6 +146,7 @@ void frmImprimir::Form_Load()
             m_grid->setColumnHidden(c, true);
         consulta = ConsultaImprimirGrabadas(gsFormulario, UsuarioRestringido(), gsUsuario);
     }
+    leyenda::Titula(m_marcoLista, {m_grid});
     PunteroEspera();
     const db::Error e = m_datos->Carga(gdbDatos, consulta);
     m_grid->resizeColumnsToContents();

@@ -2,6 +2,7 @@
 
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/MDIFrm.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/messages.h"
@@ -130,7 +131,7 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
                          twipsToPixels(360),
                          twipsToPixels(615),
                          twipsToPixels(315));
-    l2->setBuddy(m_desde);
+    leyenda::Rotula(l2, {m_desde});
     auto *l1 = new QLabel(QStringLiteral("&Hasta :"), marco);
     l1->setObjectName(QStringLiteral("Label1"));
     l1->setGeometry(twipsToPixels(2640), twipsToPixels(405), twipsToPixels(615), twipsToPixels(315));
@@ -142,7 +143,7 @@ frmImpxPag::frmImpxPag(int paginas, const QString &archivo, QWidget *parent)
                          twipsToPixels(360),
                          twipsToPixels(615),
                          twipsToPixels(315));
-    l1->setBuddy(m_hasta);
+    leyenda::Rotula(l1, {m_hasta});
 
     const QStringList textos{QStringLiteral("&Preliminar"), QStringLiteral("&Cancelar")};
     for (int i = 0; i < 2; ++i) {

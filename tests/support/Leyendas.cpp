@@ -24,6 +24,27 @@ namespace {
 
 enum class Clase { Ninguna, Boton, Caja, Grilla };
 
+// The frame a widget stands in (its nearest), within the window.
+const QGroupBox *MarcoDe(const QWidget *w, const QWidget *ventana)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+        if (auto *marco = qobject_cast<const QGroupBox *>(p))
+            return marco;
+    return nullptr;
+}
+
+// A read-only box drawn without a frame.
+bool SinMarco(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLineEdit *>(w))
+        return l->isReadOnly() && !l->hasFrame();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->isReadOnly() && t->frameShape() == QFrame::NoFrame;
+    if (auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return t->isReadOnly() && t->frameShape() == QFrame::NoFrame;
+    return false;
+}
+
 Clase ClaseDe(const QWidget *w)
 {
     const QWidget *padre = w->parentWidget();
@@ -33,6 +54,11 @@ Clase ClaseDe(const QWidget *w)
         return Clase::Ninguna;
     if (qobject_cast<const QAbstractButton *>(w))
         return Clase::Boton;
+    // A box drawn without a frame that takes neither the focus nor input
+    // shows text of the window, as a label does: a reader meets it only
+    // reading the window.  (A locked box keeps its frame.)
+    if (w->focusPolicy() == Qt::NoFocus && SinMarco(w))
+        return Clase::Ninguna;
     if (qobject_cast<const QLineEdit *>(w))
         return qobject_cast<const QComboBox *>(padre)
                        || qobject_cast<const QAbstractSpinBox *>(padre)
@@ -63,15 +89,6 @@ bool TieneLetra(const QString &t)
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
 }
 
-// The frame a widget stands in (its nearest), within the window.
-const QGroupBox *MarcoDe(const QWidget *w, const QWidget *ventana)
-{
-    for (const QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-        if (auto *marco = qobject_cast<const QGroupBox *>(p))
-            return marco;
-    return nullptr;
-}
-
 struct Rotulo
 {
     QLabel *label;
@@ -91,30 +108,41 @@ struct Rotulo
         if (l->isVisibleTo(ventana) && TieneLetra(leyenda::Texto(l->text())))
             rotulos.append({l, rect(l), leyenda::Texto(l->text())});
 
-    const auto enFila = [](const QRect &a, const QRect &b) {
-        return (a.top() <= b.center().y() && b.center().y() <= a.bottom())
-               || (b.top() <= a.center().y() && a.center().y() <= b.bottom());
-    };
     QList<QWidget *> controles;
     for (QWidget *w : ventana->findChildren<QWidget *>())
         if (ClaseDe(w) != Clase::Ninguna && w->isVisibleTo(ventana))
             controles.append(w);
+    const auto enFila = [](const QRect &a, const QRect &b) {
+        return (a.top() <= b.center().y() && b.center().y() <= a.bottom())
+               || (b.top() <= a.center().y() && a.center().y() <= b.bottom());
+    };
     // A caption with a control at its right in its row captions that row
     // (a box, a question's options): it is no column's header, whatever
     // stands below it.
     QSet<const QLabel *> deFila;
     for (const Rotulo &l : rotulos)
-        for (QWidget *w : controles) {
+        for (QWidget *w : std::as_const(controles)) {
             const QRect r = rect(w);
             if (enFila(l.r, r) && l.r.right() < r.left()) {
                 deFila.insert(l.label);
                 break;
             }
         }
+    // Whether a control of another kind stands in the column between a
+    // caption above and the control below it (a box under a list): the
+    // caption is then the header of that one, not of the control below.  A
+    // column of one kind (boxes whose rows repeat) goes on under its header.
+    const auto entre = [&](const Rotulo &l, const QWidget *w, const QRect &r) {
+        return std::any_of(controles.cbegin(), controles.cend(), [&](const QWidget *otro) {
+            const QRect o = rect(otro);
+            return ClaseDe(otro) != ClaseDe(w) && o.left() <= r.right() && r.left() <= o.right()
+                   && l.r.bottom() < o.top() && o.bottom() < r.top();
+        });
+    };
 
     QStringList fallas;
     QHash<QLabel *, QList<QPair<QWidget *, QString>>> columnas;
-    for (QWidget *w : controles) {
+    for (QWidget *w : std::as_const(controles)) {
         const Clase clase = ClaseDe(w);
         const QString nombre = Nombre(w);
         if (nombre.isEmpty()) {
@@ -129,41 +157,48 @@ struct Rotulo
             continue;
         }
         const QRect r = rect(w);
+        // The titled frame it stands in, if any: its title, and how many
+        // controls of its kind the frame shows.  A control in no titled frame
+        // stands in the window, under the window's title.
+        QWidget *marco = ventana;
+        QString titulo;
+        for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+            if (auto *m = qobject_cast<QGroupBox *>(p); m && !m->title().isEmpty()) {
+                marco = m;
+                titulo = leyenda::Texto(m->title());
+                break;
+            }
+        int enMarco = 0;
+        for (QWidget *otro : marco->findChildren<QWidget *>())
+            if (ClaseDe(otro) == clase && otro->isVisibleTo(ventana))
+                ++enMarco;
         // The caption at its left in its row: the nearest.
         const Rotulo *fila = nullptr;
         for (const Rotulo &l : rotulos)
             if (enFila(l.r, r) && l.r.right() < r.left() && (!fila || l.r.right() > fila->r.right()))
                 fila = &l;
-        // Else the header above it in its column, in its frame: the nearest.
+        // Else the header above it in its column: the nearest, inside its
+        // frame (the frame's title stands between it and a caption above the
+        // frame), with no control of another kind between them; no caption of
+        // a row.
         const Rotulo *columna = nullptr;
         if (!fila) {
-            const QGroupBox *marco = MarcoDe(w, ventana);
             for (const Rotulo &l : rotulos) {
-                if (deFila.contains(l.label) || MarcoDe(l.label, ventana) != marco)
-                    continue;
                 const bool enColumna = (l.r.left() <= r.center().x()
                                         && r.center().x() <= l.r.right())
                                        || (r.left() <= l.r.center().x()
                                            && l.r.center().x() <= r.right());
-                if (enColumna && l.r.bottom() < r.top()
-                    && (!columna || l.r.bottom() > columna->r.bottom()))
+                if (enColumna && l.r.bottom() < r.top() && marco->isAncestorOf(l.label)
+                    && !deFila.contains(l.label) && MarcoDe(l.label, ventana) == MarcoDe(w, ventana)
+                    && (!columna || l.r.bottom() > columna->r.bottom()) && !entre(l, w, r))
                     columna = &l;
             }
         }
-        // The title of the frame it stands in.
-        QString titulo;
-        int enMarco = 0;
-        for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
-            if (auto *marco = qobject_cast<QGroupBox *>(p); marco && !marco->title().isEmpty()) {
-                titulo = leyenda::Texto(marco->title());
-                for (QWidget *otro : marco->findChildren<QWidget *>())
-                    if (ClaseDe(otro) == clase && otro->isVisibleTo(ventana))
-                        ++enMarco;
-                break;
-            }
         const Rotulo *rotulo = fila ? fila : columna;
         if (!rotulo) {
-            if (titulo.isEmpty() || enMarco != 1 || !nombre.contains(titulo))
+            const QString encima = marco == ventana ? leyenda::Texto(ventana->windowTitle())
+                                                    : titulo;
+            if (encima.isEmpty() || enMarco != 1 || !nombre.contains(encima))
                 fallas << Quien(w) + QStringLiteral(": named \"") + nombre
                               + QStringLiteral("\", with no caption beside or above it");
             continue;

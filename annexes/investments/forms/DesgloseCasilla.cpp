@@ -5,6 +5,7 @@
 #include "core/ModGen00.h"
 #include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/help.h"
 
@@ -38,30 +39,38 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose,
     help::setTopic(this, desglose.ayuda);
 
     auto *todo = new QVBoxLayout(this);
+    QLabel *encabezado = nullptr;
     if (!desglose.encabezado.isEmpty())
-        AgregaEncabezado(todo, desglose.encabezado);
+        encabezado = AgregaEncabezado(todo, desglose.encabezado);
     auto *rejilla = new QGridLayout;
     int fila = 0;
+    QLabel *columna = nullptr;
     if (!desglose.columna.isEmpty()) {
-        auto *columna = new QLabel(desglose.columna, this);
+        columna = new QLabel(desglose.columna, this);
         columna->setObjectName(QStringLiteral("lbl117_columna"));
         columna->setAlignment(Qt::AlignCenter);
         rejilla->addWidget(columna, fila++, 2);
     }
+    // Each line's box is named by its line's text, and under a header (the
+    // column's, else the heading above the lines) by the header and its line.
+    QList<QWidget *> cajas;
+    QStringList textos;
     for (const desgloses::Linea &l : desglose.lineas) {
-        auto *texto = new QLabel(TextoDeLinea(l.texto), this);
-        texto->setObjectName(QStringLiteral("lbl117_%1").arg(l.indice));
-        texto->setWordWrap(true);
-        auto *numero = new QLabel(QString::number(l.casilla), this);
-        numero->setObjectName(QStringLiteral("lblTab5_%1").arg(l.indice));
-        numero->setFrameShape(QFrame::Box);
-        numero->setAlignment(Qt::AlignCenter);
-        numero->setMinimumWidth(36);
         campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice,
                                                         this,
                                                         desgloses::FormatoLinea(
                                                             l.indice == desglose.lineaNormas));
         caja->setMinimumWidth(110);
+        QLabel *texto = leyenda::Nueva(TextoDeLinea(l.texto), this, {caja});
+        texto->setObjectName(QStringLiteral("lbl117_%1").arg(l.indice));
+        texto->setWordWrap(true);
+        cajas << caja;
+        textos << texto->text();
+        auto *numero = new QLabel(QString::number(l.casilla), this);
+        numero->setObjectName(QStringLiteral("lblTab5_%1").arg(l.indice));
+        numero->setFrameShape(QFrame::Box);
+        numero->setAlignment(Qt::AlignCenter);
+        numero->setMinimumWidth(36);
         TxtMonto.insert(l.indice, caja);
         rejilla->addWidget(texto, fila, 0);
         rejilla->addWidget(numero, fila, 1, Qt::AlignTop);
@@ -80,6 +89,8 @@ DesgloseCasilla::DesgloseCasilla(const desgloses::Desglose &desglose,
             };
         }
     }
+    if (QLabel *cabecera = columna ? columna : encabezado)
+        leyenda::Columna(cabecera, cajas, textos);
     AgregaTotal(rejilla, fila, desglose.tituloTotal);
     rejilla->setColumnStretch(0, 1);
     todo->addLayout(rejilla);

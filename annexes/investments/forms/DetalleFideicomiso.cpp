@@ -1,6 +1,7 @@
 #include "annexes/investments/forms/DetalleFideicomiso.h"
 
 #include "core/listadetalle/TablaAnexo.h"
+#include "platform/forms/Leyenda.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,10 +46,10 @@ campos::FilaDocumento *DetalleFideicomiso::ParteDocumento(
     // The number of the type before is emptied.  (The user's choice of a type
     // and a key typed into the number are changes once the window binds them.)
     connect(fila, &campos::FilaDocumento::tipoElegido, this, [fila] { fila->numero->clear(); });
-    l->addWidget(new QLabel(QStringLiteral("Tipo Documento :"), f), 0, 0);
+    l->addWidget(fila->LeyendaTipo(QStringLiteral("Tipo Documento :"), f), 0, 0);
     l->addWidget(fila->tipo, 0, 1);
     l->addWidget(fila->nombre, 0, 2, 1, 2);
-    l->addWidget(new QLabel(QStringLiteral("Número de Documento :"), f), 1, 0);
+    l->addWidget(fila->LeyendaNumero(QStringLiteral("Número de Documento :"), f), 1, 0);
     l->addWidget(fila->numero, 1, 1);
     *frame = f;
     *rejilla = l;
@@ -60,6 +61,7 @@ void DetalleFideicomiso::Saldo(const QString &titulo, QWidget *caja, int fila)
     auto *fs = new QGroupBox(titulo, m_marco->parentWidget());
     auto *ls = new QHBoxLayout(fs);
     caja->setParent(fs);
+    leyenda::Titula(fs, {caja});
     ls->addWidget(caja);
     ls->addStretch();
     m_marco->addWidget(fs, fila, 0);

@@ -1,5 +1,6 @@
 #include "annexes/investments/forms/DialogoDesglose.h"
 
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/ValorBloqueado.h"
 
@@ -14,7 +15,7 @@ DialogoDesglose::DialogoDesglose(QWidget *padre)
     : DialogoModal(padre, [this] { cmdCancelar_Click(); })
 {}
 
-void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
+QLabel *DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
 {
     auto *titulo = new QLabel(texto, this);
     titulo->setObjectName(QStringLiteral("lbl117_titulo"));
@@ -23,15 +24,16 @@ void DialogoDesglose::AgregaEncabezado(QVBoxLayout *todo, const QString &texto)
     titulo->setFont(negrita);
     titulo->setAlignment(Qt::AlignCenter);
     todo->addWidget(titulo);
+    return titulo;
 }
 
 void DialogoDesglose::AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo)
 {
-    auto *tituloTotal = new QLabel(titulo, this);
-    tituloTotal->setObjectName(QStringLiteral("Label1_0"));
-    tituloTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtTotal = new QLineEdit(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
+    QLabel *tituloTotal = leyenda::Nueva(titulo, this, {TxtTotal});
+    tituloTotal->setObjectName(QStringLiteral("Label1_0"));
+    tituloTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A total of the widest lines still shows whole.
     TxtTotal->setMinimumWidth(medidas::AnchoCajaPara(TxtTotal, QString(15, QLatin1Char('9'))));

@@ -12,6 +12,7 @@ class CajaMonto;
 } // namespace campos
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -32,7 +33,7 @@ public:
 protected:
     explicit DialogoDesglose(QWidget *padre = nullptr);
     // The bold heading above the lines.
-    void AgregaEncabezado(QVBoxLayout *todo, const QString &texto);
+    QLabel *AgregaEncabezado(QVBoxLayout *todo, const QString &texto);
     // The total's caption (over the text and box-number columns) and TxtTotal
     // (locked, its figure readable) in row `fila`.
     void AgregaTotal(QGridLayout *rejilla, int fila, const QString &titulo);

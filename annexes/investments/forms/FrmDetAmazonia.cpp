@@ -8,6 +8,7 @@
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -29,23 +30,17 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
     marco->setObjectName(QStringLiteral("Frame1"));
     dentro->addWidget(marco);
     auto *rejilla = new QGridLayout(marco);
-    auto *rotuloRuc = new QLabel(QStringLiteral("RUC del beneficiario"), marco);
-    rotuloRuc->setObjectName(QStringLiteral("Label1_0"));
     TxtNumRUC = new campos::CajaFiltrada(campos::FiltroDigitos(), false, marco);
     TxtNumRUC->setObjectName(QStringLiteral("TxtNumRUC"));
     TxtNumRUC->FijaLimite(11);
+    QLabel *rotuloRuc = leyenda::Nueva(QStringLiteral("RUC del beneficiario"), marco, {TxtNumRUC});
+    rotuloRuc->setObjectName(QStringLiteral("Label1_0"));
     rejilla->addWidget(rotuloRuc, 0, 0);
     rejilla->addWidget(TxtNumRUC, 0, 1);
 
     frarazon = new QGroupBox(marco);
     frarazon->setObjectName(QStringLiteral("frarazon"));
     auto *razon = new QVBoxLayout(frarazon);
-    auto *rotuloNombre
-        = new QLabel(QStringLiteral(
-                         "Apellidos y nombres, denominación o razón social del beneficiario"),
-                     frarazon);
-    rotuloNombre->setObjectName(QStringLiteral("Label1_1"));
-    razon->addWidget(rotuloNombre);
     // The name parts of a person are never asked for: kept hidden.
     Franombres = new QGroupBox(marco);
     Franombres->setObjectName(QStringLiteral("Franombres"));
@@ -59,13 +54,22 @@ FrmDetAmazonia::FrmDetAmazonia(const anexos::Apertura &apertura, QWidget *padre)
         caja->FijaGuarda(campos::SinGuarda); // the number and the amount have one
         txtNombre.insert(i, caja);
     }
+    QLabel *rotuloNombre
+        = leyenda::Nueva(QStringLiteral(
+                             "Apellidos y nombres, denominación o razón social del beneficiario"),
+                         frarazon,
+                         {txtNombre.value(3)});
+    rotuloNombre->setObjectName(QStringLiteral("Label1_1"));
+    razon->addWidget(rotuloNombre);
     razon->addWidget(txtNombre.value(3));
     rejilla->addWidget(frarazon, 1, 0, 1, 2);
 
-    auto *rotuloMonto = new QLabel(QStringLiteral("Monto Invertido :"), marco);
-    rotuloMonto->setObjectName(QStringLiteral("Label1_2"));
     TxtMtoRetenido = new campos::CajaMonto(marco);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
+    QLabel *rotuloMonto = leyenda::Nueva(QStringLiteral("Monto Invertido :"),
+                                         marco,
+                                         {TxtMtoRetenido});
+    rotuloMonto->setObjectName(QStringLiteral("Label1_2"));
     rejilla->addWidget(rotuloMonto, 2, 0);
     rejilla->addWidget(TxtMtoRetenido, 2, 1);
     // Every edit is a change of the row; a box holding what its keys would

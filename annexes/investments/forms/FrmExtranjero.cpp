@@ -10,6 +10,7 @@
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/vbformat.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
     TxtEmpresa->FijaLimite(40);
     TxtEmpresa->FijaGuarda(campos::GuardaCompleta);
+    leyenda::Titula(fe, {TxtEmpresa});
     (new QHBoxLayout(fe))->addWidget(TxtEmpresa);
     g->addWidget(fe);
 
@@ -69,9 +71,9 @@ FrmExtranjero::FrmExtranjero(const anexos::Apertura &apertura, QWidget *padre)
           LblOperacion);
 
     auto *fs = new QHBoxLayout;
-    fs->addWidget(new QLabel(QStringLiteral("Saldo al 31/12/2004 :"), marco));
     TxtMtoSaldo = NuevoSaldoEntero(marco);
     TxtMtoSaldo->FijaGuarda(campos::GuardaCompleta);
+    fs->addWidget(leyenda::Nueva(QStringLiteral("Saldo al 31/12/2004 :"), marco, {TxtMtoSaldo}));
     fs->addWidget(TxtMtoSaldo);
     fs->addStretch();
     g->addLayout(fs);

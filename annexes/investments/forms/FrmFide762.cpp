@@ -10,6 +10,7 @@
 #include "core/forms/mod_Combo.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
@@ -114,10 +115,10 @@ FrmFide762::FrmFide762(const anexos::Apertura &apertura, QWidget *padre)
         txtDesOtros[i] = Caja<campos::CajaFiltrada>(QStringLiteral("txtDesOtros_%1").arg(i), f);
         txtDesOtros[i]->FijaLimite(40);
         bloqueo::PintaBloqueado(txtDesOtros[i]);
-        l->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
+        l->addWidget(leyenda::Nueva(QStringLiteral("Código :"), f, {c}), 0, 0);
         l->addWidget(c, 0, 1);
         l->addWidget(lbl, 0, 2);
-        l->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 1, 0);
+        l->addWidget(leyenda::Nueva(QStringLiteral("Descripción :"), f, {txtDesOtros[i]}), 1, 0);
         l->addWidget(txtDesOtros[i], 1, 1, 1, 2);
         g->addWidget(f, fila, 0);
     };

@@ -13,6 +13,7 @@
 #include "core/forms/mod_Combo.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
@@ -76,7 +77,9 @@ FrmFideicomiso::FrmFideicomiso(const anexos::Apertura &apertura, QWidget *padre)
                           LblFiduciario);
     auto *lff = static_cast<QGridLayout *>(ff->layout());
     TxtRazonF = Nombre(QStringLiteral("TxtRazonF"), 40, ff);
-    lff->addWidget(new QLabel(QStringLiteral("Razón social del Fiduciario"), ff), 2, 0);
+    lff->addWidget(leyenda::Nueva(QStringLiteral("Razón social del Fiduciario"), ff, {TxtRazonF}),
+                   2,
+                   0);
     lff->addWidget(TxtRazonF, 2, 1);
     g->addWidget(ff, 1, 0);
     g->addWidget(ArmaParte(beneficiario,
@@ -210,7 +213,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(
     }
     auto *lr = new QHBoxLayout(p.fraDescripcion[0]);
     p.razon = Nombre(QStringLiteral("TxtRazon") + sufijo, 40, p.fraDescripcion[0]);
-    lr->addWidget(new QLabel(QStringLiteral("Razón Social :"), p.fraDescripcion[0]));
+    lr->addWidget(leyenda::Nueva(QStringLiteral("Razón Social :"), p.fraDescripcion[0], {p.razon}));
     lr->addWidget(p.razon);
     auto *ln = new QGridLayout(p.fraDescripcion[1]);
     p.apePat = Nombre(QStringLiteral("TxtApePat") + sufijo, 20, p.fraDescripcion[1]);
@@ -221,7 +224,7 @@ QGroupBox *FrmFideicomiso::ArmaParte(
                                   QStringLiteral("Nombres :")};
     campos::CajaFiltrada *cajas[3] = {p.apePat, p.apeMat, p.nombre};
     for (int i = 0; i < 3; ++i) {
-        ln->addWidget(new QLabel(etiquetas[i], p.fraDescripcion[1]), 0, i);
+        ln->addWidget(leyenda::Nueva(etiquetas[i], p.fraDescripcion[1], {cajas[i]}), 0, i);
         ln->addWidget(cajas[i], 1, i);
     }
     p.fraDescripcion[1]->hide();

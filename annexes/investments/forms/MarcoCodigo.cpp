@@ -1,5 +1,7 @@
 #include "annexes/investments/forms/MarcoCodigo.h"
 
+#include "platform/forms/Leyenda.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +26,7 @@ QGroupBox *MarcoCodigo(const QString &titulo,
     descripcion->setObjectName(etiqueta);
     descripcion->setFrameShape(QFrame::Box);
     descripcion->setMinimumWidth(anchoEtiqueta);
-    lf->addWidget(new QLabel(QStringLiteral("Código :"), f), 0, 0);
+    lf->addWidget(leyenda::Nueva(QStringLiteral("Código :"), f, {lista}), 0, 0);
     lf->addWidget(lista, 1, 0);
     lf->addWidget(new QLabel(QStringLiteral("Descripción :"), f), 0, 1);
     lf->addWidget(descripcion, 1, 1);

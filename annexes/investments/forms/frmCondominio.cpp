@@ -48,10 +48,10 @@ frmCondominio::frmCondominio(const anexos::Apertura &apertura, QWidget *padre)
     TxtNumRUC->FijaGuarda({campos::Via::ShiftInsert, campos::Via::TeclaMenu});
     for (QPushButton *b : cmddetalle)
         campos::VaciaAlBotonDerecho(b);
-    g->addWidget(new QLabel(QStringLiteral("Tipo de Documento"), cuerpo()), 0, 0);
+    g->addWidget(documento->LeyendaTipo(QStringLiteral("Tipo de Documento"), cuerpo()), 0, 0);
     g->addWidget(CboTipo, 0, 1);
     g->addWidget(txtDescDoc1, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Número de Documento"), cuerpo()), 1, 0);
+    g->addWidget(documento->LeyendaNumero(QStringLiteral("Número de Documento"), cuerpo()), 1, 0);
     g->addWidget(TxtNumRUC, 1, 1);
 
     TxtNumRUC->saltaAlLlenar = true;

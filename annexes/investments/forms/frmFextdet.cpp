@@ -7,6 +7,7 @@
 #include "core/forms/mod_Combo.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
 
@@ -44,14 +45,16 @@ frmFextdet::frmFextdet(const anexos::Apertura &apertura, QWidget *padre)
     lblPais->setObjectName(QStringLiteral("lblPais"));
     lblPais->setFrameShape(QFrame::Box);
     lblPais->setMinimumWidth(280);
-    rejillaPais->addWidget(new QLabel(QStringLiteral("Código :"), pais), 0, 0);
+    rejillaPais->addWidget(leyenda::Nueva(QStringLiteral("Código :"), pais, {cboPais}), 0, 0);
     rejillaPais->addWidget(new QLabel(QStringLiteral("Descripción :"), pais), 0, 1);
     rejillaPais->addWidget(cboPais, 1, 0);
     rejillaPais->addWidget(lblPais, 1, 1);
     rejilla->addWidget(pais, 0, 0, 1, 2);
     TxtMtoSaldo = new campos::CajaMonto(marco);
     TxtMtoSaldo->setObjectName(QStringLiteral("TxtMtoSaldo"));
-    rejilla->addWidget(new QLabel(QStringLiteral("Monto del Impuesto:"), marco), 1, 0);
+    rejilla->addWidget(leyenda::Nueva(QStringLiteral("Monto del Impuesto:"), marco, {TxtMtoSaldo}),
+                       1,
+                       0);
     rejilla->addWidget(TxtMtoSaldo, 1, 1);
 
     CargaComboSinPeru();

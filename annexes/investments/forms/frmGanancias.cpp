@@ -5,6 +5,7 @@
 #include "core/ModGen00.h"
 #include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/help.h"
 
 #include <QGridLayout>
@@ -29,15 +30,15 @@ frmGanancias::frmGanancias(DeclaracionParaAnexos &forma, QWidget *padre)
     } lineas[] = {{0, 550, "Valor enajenación inmueble(s)."},
                   {1, 551, "Costo computable  inmueble(s)."}};
     for (const auto &l : lineas) {
-        auto *texto = new QLabel(QString::fromUtf8(l.texto), this);
+        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice,
+                                                        this,
+                                                        desgloses::FormatoGanancia(l.indice));
+        QLabel *texto = leyenda::Nueva(QString::fromUtf8(l.texto), this, {caja});
         texto->setObjectName(QStringLiteral("lbl117_%1").arg(l.indice));
         auto *numero = new QLabel(QString::number(l.casilla), this);
         numero->setObjectName(QStringLiteral("lblTab5_%1").arg(l.indice));
         numero->setFrameShape(QFrame::Box);
         numero->setAlignment(Qt::AlignCenter);
-        campos::CajaMonto *caja = desgloses::NuevaLinea(l.indice,
-                                                        this,
-                                                        desgloses::FormatoGanancia(l.indice));
         TxtMonto.insert(l.indice, caja);
         rejilla->addWidget(texto, l.indice, 0);
         rejilla->addWidget(numero, l.indice, 1);

@@ -9,6 +9,7 @@
 #include "core/forms/mod_Combo.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/help.h"
 #include "platform/vbformat.h"
 
@@ -31,8 +32,8 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     marco->setObjectName(QStringLiteral("Frame1"));
     dentro->addWidget(marco);
     auto *rejilla = new QGridLayout(marco);
-    auto etiqueta = [marco](const QString &texto, const QString &nombre) {
-        auto *l = new QLabel(texto, marco);
+    auto etiqueta = [marco](const QString &texto, const QString &nombre, QWidget *caja) {
+        QLabel *l = leyenda::Nueva(texto, marco, {caja});
         l->setObjectName(nombre);
         return l;
     };
@@ -54,16 +55,20 @@ frmNormaDet::frmNormaDet(const anexos::Apertura &apertura, QWidget *padre)
     txtArt->FijaLimite(5);
     TxtMtoRetenido = new campos::CajaMonto(marco);
     TxtMtoRetenido->setObjectName(QStringLiteral("TxtMtoRetenido"));
-    rejilla->addWidget(etiqueta(QStringLiteral("Tipo:"), QStringLiteral("Label3")), 0, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("Tipo:"), QStringLiteral("Label3"), cboNorma), 0, 0);
     rejilla->addWidget(cboNorma, 0, 1);
     rejilla->addWidget(lblDesNorma, 0, 2, 1, 2);
-    rejilla->addWidget(etiqueta(QStringLiteral("Número:"), QStringLiteral("Label4_0")), 1, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("Número:"), QStringLiteral("Label4_0"), txtnumero),
+                       1,
+                       0);
     rejilla->addWidget(txtnumero, 1, 1, 1, 2);
-    rejilla->addWidget(etiqueta(QStringLiteral("Año:"), QStringLiteral("Label4_1")), 2, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("Año:"), QStringLiteral("Label4_1"), txtAnno), 2, 0);
     rejilla->addWidget(txtAnno, 2, 1);
-    rejilla->addWidget(etiqueta(QStringLiteral("Artículo:"), QStringLiteral("Label4_2")), 3, 0);
+    rejilla->addWidget(etiqueta(QStringLiteral("Artículo:"), QStringLiteral("Label4_2"), txtArt),
+                       3,
+                       0);
     rejilla->addWidget(txtArt, 3, 1);
-    QLabel *monto = etiqueta(QStringLiteral("Monto "), QStringLiteral("Label1_2"));
+    QLabel *monto = etiqueta(QStringLiteral("Monto "), QStringLiteral("Label1_2"), TxtMtoRetenido);
     rejilla->addWidget(monto, 4, 0);
     rejilla->addWidget(TxtMtoRetenido, 4, 1, 1, 2);
     rejilla->setColumnStretch(3, 1);

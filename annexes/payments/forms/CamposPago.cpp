@@ -31,14 +31,15 @@ QWidget *NuevaIdentificacion(QWidget *padre,
     TxtFormulario = anexos::NuevoTexto(QStringLiteral("TxtFormulario"), 4, ident);
     txtOrden = anexos::NuevoTexto(QStringLiteral("txtOrden"), 8, ident);
     MskFecPag = anexos::NuevaFecha(QStringLiteral("MskFecPag"), ident);
-    rejilla->addWidget(anexos::Etiqueta(formulario, ident), 0, 0);
+    rejilla->addWidget(anexos::Etiqueta(formulario, ident, {TxtFormulario}), 0, 0);
     rejilla->addWidget(TxtFormulario, 0, 1);
     rejilla->addWidget(anexos::Etiqueta(QStringLiteral("Número de Orden o Número de Operación"),
-                                        ident),
+                                        ident,
+                                        {txtOrden}),
                        1,
                        0);
     rejilla->addWidget(txtOrden, 1, 1);
-    rejilla->addWidget(anexos::Etiqueta(fecha, ident), 2, 0);
+    rejilla->addWidget(anexos::Etiqueta(fecha, ident, {MskFecPag}), 2, 0);
     rejilla->addWidget(MskFecPag, 2, 1);
     return ident;
 }

@@ -33,7 +33,7 @@ QVBoxLayout *DetallePago::ConstruyeMarco(const QString &formulario, const QStrin
 
     auto *periodo = new QGridLayout;
     MkePeriodo = anexos::NuevoPeriodo(marco);
-    auto *rotulo = anexos::Etiqueta(QStringLiteral("Periodo tributario :"), marco);
+    auto *rotulo = anexos::Etiqueta(QStringLiteral("Periodo tributario :"), marco, {MkePeriodo});
     rotulo->setObjectName(QStringLiteral("Label2"));
     periodo->addWidget(rotulo, 0, 0);
     periodo->addWidget(MkePeriodo, 0, 1);

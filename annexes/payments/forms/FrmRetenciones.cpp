@@ -97,7 +97,7 @@ void FrmRetenciones::Construye()
                                                   TxtMontoDistribuido},
                                                  {QStringLiteral("Retención :"), TxtMontoRetenido}};
     for (int i = 0; i < filas.size(); ++i) {
-        rejilla->addWidget(anexos::Etiqueta(filas.at(i).first, marco), i, 0);
+        rejilla->addWidget(anexos::Etiqueta(filas.at(i).first, marco, {filas.at(i).second}), i, 0);
         rejilla->addWidget(filas.at(i).second, i, 1, Qt::AlignLeft);
     }
 

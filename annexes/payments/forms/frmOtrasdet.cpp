@@ -9,6 +9,7 @@
 #include "core/forms/CajaMonto.h"
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
@@ -107,6 +108,13 @@ frmOtrasdet::frmOtrasdet(const anexos::Apertura &apertura, QWidget *padre)
         id->addWidget(TxtNumRUC, 1, 0);
     }
     help::setTopic(this, t.ayuda);
+    // Each caption names its box by the text the annex's box gave it.
+    leyenda::Rotula(Label3, {txtTipo});
+    leyenda::Rotula(Label1[0], {TxtNumRUC});
+    leyenda::Rotula(Label1[1], {TxtRazon});
+    leyenda::Rotula(Label2, {MkePeriodo});
+    leyenda::Rotula(Label1[2], {TxtMtoRetenido});
+    leyenda::Rotula(lblItf, {txtTotItf});
     const bool itf = Casilla.trimmed() == QLatin1String("522");
     lblItf->setVisible(itf);
     txtTotItf->setVisible(itf);

@@ -61,7 +61,7 @@ void frmPagCtaDet::Construye()
                              QStringLiteral("Pago Total:")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *caja = anexos::NuevoMonto(i, info);
-        auto *etiqueta = anexos::Etiqueta(textos.at(i), info);
+        auto *etiqueta = anexos::Etiqueta(textos.at(i), info, {caja});
         etiqueta->setObjectName(i == 6 ? QStringLiteral("Label4")
                                        : QStringLiteral("Label6_%1").arg(i));
         TxtMonto.insert(i, caja);

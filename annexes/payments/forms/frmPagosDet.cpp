@@ -52,7 +52,7 @@ void frmPagosDet::Construye()
                              QStringLiteral("Ingresos gravados declarados")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *caja = anexos::NuevoMonto(i, this);
-        auto *etiqueta = anexos::Etiqueta(textos.at(i), this);
+        auto *etiqueta = anexos::Etiqueta(textos.at(i), this, {caja});
         etiqueta->setObjectName(QStringLiteral("Label6_%1").arg(i));
         TxtMonto.insert(i, caja);
         Etiqueta.insert(i, etiqueta);

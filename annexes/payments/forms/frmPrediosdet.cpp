@@ -67,26 +67,31 @@ void frmPrediosdet::Construye()
     txtOrden = NuevoTexto(QStringLiteral("txtOrden"), 8, marco);
     MskFecPag = NuevaFecha(QStringLiteral("MskFecPag"), marco);
     int fila = 0;
-    const auto linea = [&](const QString &texto, QWidget *w, QWidget *extra = nullptr) {
-        g->addWidget(Etiqueta(texto, marco), fila, 0);
+    const auto linea = [&](QLabel *leyenda, QWidget *w, QWidget *extra = nullptr) {
+        g->addWidget(leyenda, fila, 0);
         g->addWidget(w, fila, 1);
         if (extra)
             g->addWidget(extra, fila, 2);
         ++fila;
     };
-    linea(QStringLiteral("Período :"), MkePeriodo);
-    linea(QStringLiteral("Tipo Documento :"), CboFideicomitente, txtDescDoc1);
-    linea(QStringLiteral("Número de Documento :"), TxtNumDoc1);
-    linea(QStringLiteral("Número de Formulario"), TxtFormulario);
-    linea(QStringLiteral("Número de Orden"), txtOrden);
-    linea(QStringLiteral("Fecha de Pago   "), MskFecPag);
+    const auto con = [marco](const QString &texto, QWidget *caja) {
+        return Etiqueta(texto, marco, {caja});
+    };
+    linea(con(QStringLiteral("Período :"), MkePeriodo), MkePeriodo);
+    linea(documento->LeyendaTipo(QStringLiteral("Tipo Documento :"), marco),
+          CboFideicomitente,
+          txtDescDoc1);
+    linea(documento->LeyendaNumero(QStringLiteral("Número de Documento :"), marco), TxtNumDoc1);
+    linea(con(QStringLiteral("Número de Formulario"), TxtFormulario), TxtFormulario);
+    linea(con(QStringLiteral("Número de Orden"), txtOrden), txtOrden);
+    linea(con(QStringLiteral("Fecha de Pago   "), MskFecPag), MskFecPag);
     const QStringList textos{QStringLiteral("Pago sin Intereses:"),
                              QStringLiteral("Intereses:"),
                              QStringLiteral("Pago Total:"),
                              QStringLiteral("Monto Pagos / 0.12 ")};
     for (int i = 0; i < textos.size(); ++i) {
         auto *caja = NuevoMonto(i, marco);
-        auto *etiqueta = Etiqueta(textos.at(i), marco);
+        auto *etiqueta = Etiqueta(textos.at(i), marco, {caja});
         etiqueta->setObjectName(QStringLiteral("Label1_%1").arg(i));
         TxtMonto.insert(i, caja);
         Label1.insert(i, etiqueta);

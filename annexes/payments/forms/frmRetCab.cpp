@@ -5,6 +5,7 @@
 #include "core/listadetalle/forms/CamposDetalle.h"
 #include "core/listadetalle/forms/DetalleAnexo.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 
 #include "annexes/payments/Retenciones.h"
@@ -124,8 +125,8 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     Frame1 = new QGroupBox(QStringLiteral("Identificación del pagador de la renta"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *id = new QGridLayout(Frame1);
-    auto etiqueta = [this](int i, const QString &texto) {
-        auto *l = new QLabel(texto, this);
+    auto etiqueta = [this](int i, const QString &texto, const QList<QWidget *> &controles) {
+        QLabel *l = leyenda::Nueva(texto, this, controles);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1.insert(i, l);
         return l;
@@ -146,18 +147,17 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
     // The number guards Shift+Insert only; the names have no paste guard.
     txtrucdes->FijaGuarda(campos::Via::ShiftInsert);
     campos::AvisaCambios(txtrucdes, campos::Cambio::Tecla, [this] { Modificado = true; });
-    id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :")), 0, 0);
+    id->addWidget(etiqueta(14, QStringLiteral("Tipo de Documento :"), {CboTipo, txtDescDoc1}), 0, 0);
     id->addWidget(CboTipo, 0, 1);
     id->addWidget(txtDescDoc1, 0, 2, 1, 2);
     id->setColumnStretch(2, 1);
-    id->addWidget(etiqueta(0, QStringLiteral("Número de documento")), 1, 0);
+    id->addWidget(etiqueta(0, QStringLiteral("Número de documento"), {txtrucdes}), 1, 0);
     id->addWidget(txtrucdes, 1, 1, 1, 2);
 
     FraRazon = new QGroupBox(Frame1);
     FraRazon->setObjectName(QStringLiteral("FraRazon"));
     FraRazon->setFlat(true);
     auto *razon = new QVBoxLayout(FraRazon);
-    razon->addWidget(etiqueta(1, QStringLiteral("Razón Social:")));
     Franombres = new QGroupBox(Frame1);
     Franombres->setObjectName(QStringLiteral("Franombres"));
     Franombres->setFlat(true);
@@ -171,10 +171,11 @@ frmRetCab::frmRetCab(const anexos::Apertura &apertura, QWidget *padre)
         t->FijaGuarda(campos::SinGuarda);
         txtNombre.insert(i, t);
     }
+    razon->addWidget(etiqueta(1, QStringLiteral("Razón Social:"), {txtNombre[3]}));
     razon->addWidget(txtNombre[3]);
-    nombres->addWidget(etiqueta(7, QStringLiteral("Apellido Paterno :")), 0, 0);
-    nombres->addWidget(etiqueta(6, QStringLiteral("Apellido Materno :")), 0, 1);
-    nombres->addWidget(etiqueta(5, QStringLiteral("Nombres :")), 0, 2);
+    nombres->addWidget(etiqueta(7, QStringLiteral("Apellido Paterno :"), {txtNombre[0]}), 0, 0);
+    nombres->addWidget(etiqueta(6, QStringLiteral("Apellido Materno :"), {txtNombre[1]}), 0, 1);
+    nombres->addWidget(etiqueta(5, QStringLiteral("Nombres :"), {txtNombre[2]}), 0, 2);
     for (int i = 0; i <= 2; ++i)
         nombres->addWidget(txtNombre[i], 1, i);
     // The two name frames share one place, as tall as the taller of them: the
@@ -305,6 +306,7 @@ void frmRetCab::Form_Load()
     setWindowTitle(T(t.ventana, "Comprobantes de Pago"));
     Frame1->setTitle(T(t.marco1, "Identificación del pagador de la renta"));
     Frame2->setTitle(T(t.marco2, "Detalle de comprobantes de pago "));
+    leyenda::Titula(Frame2, {gridRet});
     help::setTopic(this, t.ayuda);
     const QString monto = T(t.monto, "Ingreso Atribuido");
     if (recibos) {
@@ -345,6 +347,9 @@ void frmRetCab::Form_Load()
             CboTipo_Click();
         }
     }
+    // The captions given the texts of the annex's box name their boxes again.
+    leyenda::Rotula(Label1[0], {txtrucdes});
+    leyenda::Rotula(Label1[1], {txtNombre[3]});
     Modificado = false;
     m_agenteRecordado = AgenteAGrabar();
 }

@@ -10,6 +10,7 @@
 #include "core/ModGen01.h"
 #include "core/forms/mod_Combo.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 #include "platform/vbformat.h"
 
@@ -53,7 +54,7 @@ void frmRetDet::Construye()
     todo->addWidget(Frame1);
     auto *g = new QGridLayout(Frame1);
     auto fila = [this, g](int f, const QString &etiqueta, QWidget *w) {
-        g->addWidget(new QLabel(etiqueta, Frame1), f, 0);
+        g->addWidget(leyenda::Nueva(etiqueta, Frame1, {w}), f, 0);
         g->addWidget(w, f, 1);
     };
     MkePeriodo = new campos::CajaMascara(vb::kMascaraEntradaPeriodo, Frame1);

@@ -12,6 +12,7 @@
 #include "core/listadetalle/TablaAnexo.h"
 #include "declaration/puerta/DeclaracionParaAnexos.h"
 #include "platform/forms/AyudaVentana.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/Medidas.h"
 #include "platform/forms/VentanaModal.h"
 #include "platform/mascaras.h"
@@ -43,9 +44,13 @@ void Coloca(QWidget *w, int izquierda, int arriba, int ancho, int alto)
                    twipsToPixels(alto));
 }
 
-QLabel *Etiqueta(const QString &texto, QWidget *padre, const QString &nombre)
+// A caption of the controls below it (none: the dialog's own text).
+QLabel *Etiqueta(const QString &texto,
+                 QWidget *padre,
+                 const QString &nombre,
+                 const QList<QWidget *> &controles = {})
 {
-    auto *l = new QLabel(texto, padre);
+    QLabel *l = leyenda::Nueva(texto, padre, controles);
     l->setObjectName(nombre);
     l->setWordWrap(true);
     return l;
@@ -74,21 +79,26 @@ frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
                          Frame1,
                          QStringLiteral("Label1_3")));
     Coloca(Label1.value(3), 240, 240, 5535, 450);
-    Label1.insert(5, Etiqueta(QStringLiteral("Directorios :"), Frame1, QStringLiteral("Label1_5")));
-    Coloca(Label1.value(5), 240, 720, 1455, 210);
     DirList = new QListWidget(Frame1);
     DirList->setObjectName(QStringLiteral("DirList"));
     Coloca(DirList, 240, 960, 3135, 1425);
-    Label1.insert(0,
-                  Etiqueta(QStringLiteral("Archivos a Importar :"),
+    Label1.insert(5,
+                  Etiqueta(QStringLiteral("Directorios :"),
                            Frame1,
-                           QStringLiteral("Label1_0")));
-    Coloca(Label1.value(0), 3495, 720, 2160, 210);
+                           QStringLiteral("Label1_5"),
+                           {DirList}));
+    Coloca(Label1.value(5), 240, 720, 1455, 210);
     flListaFiles = new QListWidget(Frame1);
     flListaFiles->setObjectName(QStringLiteral("flListaFiles"));
     // The user does not pick in it: it shows the one archive of the taxpayer.
     flListaFiles->setEnabled(false);
     Coloca(flListaFiles, 3495, 960, 2160, 1425);
+    Label1.insert(0,
+                  Etiqueta(QStringLiteral("Archivos a Importar :"),
+                           Frame1,
+                           QStringLiteral("Label1_0"),
+                           {flListaFiles}));
+    Coloca(Label1.value(0), 3495, 720, 2160, 210);
     // The folder shown, which the user may also type (Enter moves the list there).
     txtCarpeta = new campos::CajaFiltrada(Frame1);
     txtCarpeta->setObjectName(QStringLiteral("txtCarpeta"));
@@ -97,6 +107,8 @@ frmSombra::frmSombra(DeclaracionParaAnexos *formulario, QWidget *parent)
     txtCarpeta->FijaGuarda(campos::SinGuarda);
     txtCarpeta->enCodigoDeLaDeclaracion = false;
     Coloca(txtCarpeta, 240, 2445, 5415, 285);
+    // The folder, under both lists, has no caption but the frame's.
+    leyenda::Titula(Frame1, {txtCarpeta});
 
     Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -5,15 +5,16 @@
 #include "core/forms/CajaMascara.h"
 #include "core/forms/CajaMonto.h"
 #include "platform/Libreria.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/forms/ValorBloqueado.h"
 
 #include <QLabel>
 
 namespace anexos {
 
-QLabel *Etiqueta(const QString &texto, QWidget *padre)
+QLabel *Etiqueta(const QString &texto, QWidget *padre, const QList<QWidget *> &controles)
 {
-    return new QLabel(texto, padre);
+    return leyenda::Nueva(texto, padre, controles);
 }
 
 campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre)

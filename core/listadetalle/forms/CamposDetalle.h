@@ -18,7 +18,9 @@ class QLineEdit;
 
 namespace anexos {
 
-QLabel *Etiqueta(const QString &texto, QWidget *padre);
+// The caption of the controls it stands beside (leyenda::Nueva): a box, or
+// the few of its row.
+QLabel *Etiqueta(const QString &texto, QWidget *padre, const QList<QWidget *> &controles);
 // A filtered text box whose typing stops at `largo` characters (0: no limit
 // of its own; no filter yet: the window gives it its own).
 campos::CajaFiltrada *NuevoTexto(const QString &nombre, int largo, QWidget *padre);

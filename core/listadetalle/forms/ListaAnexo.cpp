@@ -4,6 +4,7 @@
 #include "core/ModGen00.h"
 #include "core/forms/Formularios.h"
 #include "core/listadetalle/forms/AccionesLista.h"
+#include "platform/forms/Leyenda.h"
 #include "platform/mascaras.h"
 #include "platform/messages.h"
 #include "platform/vbformat.h"
@@ -71,6 +72,15 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla,
     m_cuerpo->addLayout(botones);
     connect(m_grilla, &QTableView::doubleClicked, this, [this] { Grid_DblClick(); });
     resize(640, 380);
+}
+
+void ListaAnexo::showEvent(QShowEvent *evento)
+{
+    if (m_marco->title().isEmpty())
+        leyenda::TitulaVentana(this, {m_grilla});
+    else
+        leyenda::Titula(m_marco, {m_grilla});
+    DialogoModal::showEvent(evento);
 }
 
 Sentencia ListaAnexo::SentenciaLista() const

@@ -95,6 +95,10 @@ protected:
     // The window's layout, where a window adds what is its own.
     QVBoxLayout *cuerpo() const { return m_cuerpo; }
 
+    // The grid is named by the frame's title as the window shows it (a list
+    // without one: by the window's title).
+    void showEvent(QShowEvent *evento) override;
+
     TablaAnexo m_tabla;
     QString m_detalle;
     GrillaAnexo *m_grilla;
