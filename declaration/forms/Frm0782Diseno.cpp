@@ -385,6 +385,8 @@ QWidget *Frm0782::PaginaIdentificacion()
     txtVerifica->FijaLimite(2);
     txtOrden->FijaGuarda(campos::Via::BotonDerecho);
     txtVerifica->FijaGuarda(campos::Via::BotonDerecho);
+    // The frame's title captions the number and its check characters.
+    leyenda::Titula(frmOrden, {txtOrden, txtVerifica}, {QString(), QStringLiteral("verificador")});
     txtVerifica->setMaximumWidth(40);
     // Entering either box selects what it holds: what is typed replaces it.
     txtOrden->seleccionaAlEntrar = true;

@@ -22,8 +22,13 @@
 //   changes until it shows again and tells them then, before it is told to
 //   show; one never seen showing (a window being built or loaded) is learnt
 //   whole when it shows;
-// - of what shows or hides only the outermost is told (a page, not each
-//   thing on it; a window, as it comes);
+// - every object whose showing ends otherwise than it started tells it once,
+//   with its visibility, so that what a reader's library holds of what shows
+//   stays true; a window shown or hidden stands for everything inside it (as
+//   it comes); a pile of pages holds only the page that shows, so a page
+//   switched tells the page that went and the page that came (and that the
+//   pile's children changed), and what showed or hid on a page while it did
+//   not show as it comes back;
 // - where the focus ends is told after the changes, so a box that rewrites
 //   itself as the user enters it says its text once; only the focused line
 //   tells its cursor and selection, and not while a menu stands over it.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <utility>
+
 // A line's text as a reader knows it, and the changes it is told of it.
 
 namespace accesible {
@@ -38,15 +40,27 @@ QString Antes(const QLineEdit &caja, QAccessibleEvent *aviso)
 {
     if (!aviso || EsEdicion(caja, aviso) || !caja.inputMask().isEmpty())
         return Lugares(caja);
+    QString texto = Lugares(caja);
     switch (aviso->type()) {
     case QAccessible::TextUpdated:
         return static_cast<QAccessibleTextUpdateEvent *>(aviso)->textRemoved();
-    case QAccessible::TextRemoved:
-        return static_cast<QAccessibleTextRemoveEvent *>(aviso)->textRemoved();
-    case QAccessible::TextInserted:
-        return QString();
+    case QAccessible::TextRemoved: {
+        // What went, back where it was.
+        const auto *e = static_cast<QAccessibleTextRemoveEvent *>(aviso);
+        if (e->changePosition() < 0 || e->changePosition() > texto.size())
+            return e->textRemoved();
+        return texto.insert(e->changePosition(), e->textRemoved());
+    }
+    case QAccessible::TextInserted: {
+        // What came, taken out again.
+        const auto *e = static_cast<QAccessibleTextInsertEvent *>(aviso);
+        if (QStringView(texto).mid(e->changePosition(), e->textInserted().size())
+            != e->textInserted())
+            return QString();
+        return texto.remove(e->changePosition(), e->textInserted().size());
+    }
     default:
-        return Lugares(caja);
+        return texto;
     }
 }
 
@@ -81,6 +95,12 @@ void Reunion::ConoceLinea(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso)
 {
     r.linea = true;
     r.texto = Antes(*caja, aviso);
+    // A line first met by its cursor or selection may have changed its text
+    // already, told by the notice that follows (the program's text set tells
+    // the cursor first): that notice says what the text was.
+    r.textoPorConfirmar = aviso
+                          && (aviso->type() == QAccessible::TextCaretMoved
+                              || aviso->type() == QAccessible::TextSelectionChanged);
     // Every change of its text, whoever makes it (undo and redo tell no
     // notice of their own).
     connect(caja, &QLineEdit::textEdited, this, [this, caja] { Editada(caja); });
@@ -89,6 +109,8 @@ void Reunion::ConoceLinea(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso)
 
 void Reunion::ReuneTexto(Registro &r, QLineEdit *caja, QAccessibleEvent *aviso, bool muestra)
 {
+    if (std::exchange(r.textoPorConfirmar, false))
+        r.texto = Antes(*caja, aviso);
     // What the box says it changed is not taken on trust: the change is told
     // from its text as a reader knows it to its text as it stands.  Where
     // the user is typing, it says where the edit under way touched it.

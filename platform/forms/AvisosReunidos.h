@@ -49,6 +49,7 @@ struct Registro
     // box reported the edits under way touched it.
     bool linea = false;
     QString texto;
+    bool textoPorConfirmar = false; // met by a cursor or selection notice
     QList<Pista> pistas;
     // What was told of it last.
     std::optional<QString> nombre;

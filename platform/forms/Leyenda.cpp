@@ -145,11 +145,15 @@ void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringL
     Registra(cabecera, controles);
 }
 
-void Titula(QGroupBox *marco, const QList<QWidget *> &controles)
+void Titula(QGroupBox *marco, const QList<QWidget *> &controles, const QStringList &partes)
 {
     const QString texto = Texto(marco->title());
-    for (QWidget *c : controles)
-        Nombra(c, nullptr, texto);
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        const QString parte = partes.value(i);
+        Nombra(controles.at(i),
+               nullptr,
+               parte.isEmpty() ? texto : texto + QStringLiteral(", ") + parte);
+    }
 }
 
 void TitulaVentana(QWidget *ventana, const QList<QWidget *> &controles)

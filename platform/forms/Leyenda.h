@@ -46,8 +46,11 @@ void Senala(QLabel *leyenda, QWidget *control);
 // number where the row has none).
 void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringList &filas);
 
-// A frame's title that is the caption of what fills it (a list's grid).
-void Titula(QGroupBox *marco, const QList<QWidget *> &controles);
+// A frame's title that is the caption of what fills it (a list's grid), or
+// of the few boxes that make up one value in it, each told apart by its part
+// (`partes`, one for each control, in the same order; an empty part: the
+// title alone).
+void Titula(QGroupBox *marco, const QList<QWidget *> &controles, const QStringList &partes = {});
 
 // A window's title that is the caption of what fills it: a grid that has no
 // caption or frame title of its own, the one control the window shows but

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <optional>
 
@@ -45,6 +47,7 @@ class Ventana : public QWidget
 {
 public:
     std::function<void()> alTecla;
+    std::function<void()> alClic;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override
@@ -52,6 +55,28 @@ protected:
         if (alTecla)
             alTecla();
         e->accept();
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (alClic)
+            alClic();
+        e->accept();
+    }
+};
+
+// A child that does something with a click and leaves it to its parent.
+class Dejadora : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> alClic;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (alClic)
+            alClic();
+        e->ignore();
     }
 };
 
@@ -371,22 +396,42 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
 
 // A line the reader has read and the gathering has never met (the tool came
 // after the window showed) is first met by the user's own edit, which it
-// tells before the text changes: what the reader knows is the text before
-// the edit.
-TEST(Avisos, ALineFirstMetByTheUsersEditTellsItFromTheTextBeforeIt)
+// tells before the text changes, or by the program filling or emptying it,
+// which it tells once the text stands: what the reader knows is the text
+// before either.
+TEST(Avisos, ALineFirstMetByAnEditTellsItFromTheTextBeforeIt)
 {
     ASSERT_TRUE(ConLector());
     const struct
     {
         const char *nombre;
+        const char *inicial;
         int cursor;
-        Qt::Key tecla;
-        const char *texto;
+        std::function<void(QLineEdit *)> hace;
+        const char *texto; // the key's character, where a key types it
         const char *queda;
     } casos[] = {
-        {"a key at the end", 2, Qt::Key_C, "c", "abc"},
-        {"Backspace", 2, Qt::Key_Backspace, "", "a"},
-        {"Delete at the start", 0, Qt::Key_Delete, "", "b"},
+        {"a key at the end", "ab", 2, [](QLineEdit *l) { QTest::keyClick(l, Qt::Key_C); }, "c", "abc"},
+        {"Backspace", "ab", 2, [](QLineEdit *l) { QTest::keyClick(l, Qt::Key_Backspace); }, "", "a"},
+        {"Delete at the start",
+         "ab",
+         0,
+         [](QLineEdit *l) { QTest::keyClick(l, Qt::Key_Delete); },
+         "",
+         "b"},
+        {"filled by the program",
+         "",
+         0,
+         [](QLineEdit *l) { l->setText(QStringLiteral("12")); },
+         nullptr,
+         "12"},
+        {"emptied by the program", "12", 0, [](QLineEdit *l) { l->clear(); }, nullptr, ""},
+        {"filled where the cursor stood",
+         "",
+         0,
+         [](QLineEdit *l) { l->insert(QStringLiteral("7")); },
+         nullptr,
+         "7"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -394,7 +439,7 @@ TEST(Avisos, ALineFirstMetByTheUsersEditTellsItFromTheTextBeforeIt)
         QAccessible::installUpdateHandler(nullptr);
         QWidget ventana;
         auto *capa = new QVBoxLayout(&ventana);
-        auto *linea = new QLineEdit(QStringLiteral("ab"), &ventana);
+        auto *linea = new QLineEdit(QString::fromLatin1(c.inicial), &ventana);
         capa->addWidget(linea);
         ventana.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
@@ -403,11 +448,40 @@ TEST(Avisos, ALineFirstMetByTheUsersEditTellsItFromTheTextBeforeIt)
         linea->setCursorPosition(c.cursor);
         QCoreApplication::processEvents();
         Lector lector(ventana);
-        lector.Accion(
-            c.nombre, [&] { QTest::keyClick(linea, c.tecla); }, linea, QString::fromLatin1(c.texto));
+        if (c.texto)
+            lector.Accion(
+                c.nombre, [&] { c.hace(linea); }, linea, QString::fromLatin1(c.texto));
+        else
+            lector.Accion(c.nombre, [&] { c.hace(linea); });
         EXPECT_EQ(linea->text(), QString::fromLatin1(c.queda));
         EXPECT_EQ(lector.Sabe(linea), QString::fromLatin1(c.queda));
     }
+}
+
+// An input its widget leaves to its parents is one action, whatever the
+// input: a click on a child that writes a line and leaves the click to the
+// window, which writes the line again, tells the line once.
+TEST(Avisos, AClickAChildLeavesToItsParentIsOneAction)
+{
+    ASSERT_TRUE(ConLector());
+    Ventana ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *hijo = new Dejadora(&ventana);
+    hijo->setMinimumSize(50, 50);
+    auto *linea = new QLineEdit(&ventana);
+    capa->addWidget(hijo);
+    capa->addWidget(linea);
+    hijo->alClic = [&] { linea->setText(QStringLiteral("1")); };
+    ventana.alClic = [&] { linea->setText(QStringLiteral("12")); };
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    Lector lector(ventana);
+    lector.Accion("a click on the child",
+                  [&] { QTest::mousePress(hijo, Qt::LeftButton, {}, QPoint(10, 10)); });
+    lector.Accion("its release",
+                  [&] { QTest::mouseRelease(hijo, Qt::LeftButton, {}, QPoint(10, 10)); });
+    EXPECT_EQ(linea->text(), QStringLiteral("12"));
+    EXPECT_EQ(lector.Sabe(linea), QStringLiteral("12"));
 }
 
 // A handler installed after the program's own (an assistive tool within the

@@ -1,13 +1,16 @@
 // Every control the declaration form shows, on each of its pages, is named
-// by its own caption as a reader hears it: on a new return and on a saved
-// one (which shows its RUC in a box where a new one has the list of
-// declarants), and a list with its choice as it changes.
+// by its own caption as a reader hears it: on a new return, on a saved one
+// (which shows its RUC in a box where a new one has the list of declarants)
+// and on a sent one whose order number is registered (its number and check
+// characters), and a list with its choice as it changes.
 #include "core/Globales.h"
 #include "declaration/forms/Frm0782.h"
+#include "platform/database.h"
 #include "tests/support/Controles.h"
 #include "tests/support/DeclaracionesDePrueba.h"
 #include "tests/support/Leyendas.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/Entorno.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -25,7 +28,7 @@ using prueba::Control;
 namespace {
 
 // How the form is opened.
-enum class Apertura { Nueva, Guardada };
+enum class Apertura { Nueva, Guardada, Enviada };
 
 class Nombres : public ::testing::TestWithParam<Apertura>
 {
@@ -38,14 +41,26 @@ protected:
         gsUIT = QStringLiteral("3300");
         giOpcion = 1;
         gbRegistraOrden = false;
-        if (GetParam() == Apertura::Guardada) {
-            // What the list of saved returns sets before it opens the form.
+        if (GetParam() != Apertura::Nueva) {
+            // What the list of saved (or sent) returns sets before it opens
+            // the form.
             const QString ruc = vuk::sampleTaxpayers().at(0).ruc;
             QString error;
             ASSERT_TRUE(prueba::GrabaDeclaracion(gdbDatos, ruc, {}, &error)) << error.toStdString();
             giOpcion = 2;
             gsRuc = ruc;
             gsPeriodo = QStringLiteral("2005");
+        }
+        if (GetParam() == Apertura::Enviada) {
+            QString error;
+            ASSERT_EQ(vuk::sendReturn(gdbDatos, gsRuc, &error), QStringLiteral("001"))
+                << error.toStdString();
+            gbRegistraOrden = true;
+            gsCorrel = QStringLiteral("001");
+            gsControl = db::scalar(gdbDatos,
+                                   QStringLiteral("SELECT CONTROL FROM HCAB WHERE CORREL = '001'"))
+                            .toString();
+            gsNOrden = QStringLiteral("12345678");
         }
         forma = std::make_unique<Frm0782>();
         forma->Form_Load();
@@ -58,6 +73,7 @@ protected:
     {
         forma.reset();
         gbCargando = false;
+        gbRegistraOrden = false;
     }
 
     // Each page of the tab control, and of the tab controls on it, shown in
@@ -96,7 +112,11 @@ TEST_P(Nombres, EveryControlOnEveryPageIsNamedByItsOwnCaption)
 // A list is heard as its caption (a column's list with its row) and its
 // choice, the choice as it is now: another choice, then the blank one (none
 // where the list has no blank item), which leaves the caption alone.
-TEST_P(Nombres, AListIsNamedByItsCaptionAndItsChoiceAsTheChoiceChanges)
+// (A sent return's lists are locked: a new and a saved return.)
+class NombresDeListas : public Nombres
+{};
+
+TEST_P(NombresDeListas, AListIsNamedByItsCaptionAndItsChoiceAsTheChoiceChanges)
 {
     QList<QPair<QComboBox *, QString>> casos = {
         {Control<QComboBox>(forma, "cboProfesion"), QStringLiteral("Profesión u Oficio")},
@@ -135,12 +155,20 @@ TEST_P(Nombres, AListIsNamedByItsCaptionAndItsChoiceAsTheChoiceChanges)
     }
 }
 
+std::string NombreDe(const ::testing::TestParamInfo<Apertura> &i)
+{
+    return i.param == Apertura::Nueva      ? "NewReturn"
+           : i.param == Apertura::Guardada ? "SavedReturn"
+                                           : "SentReturn";
+}
+
 INSTANTIATE_TEST_SUITE_P(Frm0782,
                          Nombres,
+                         ::testing::Values(Apertura::Nueva, Apertura::Guardada, Apertura::Enviada),
+                         NombreDe);
+INSTANTIATE_TEST_SUITE_P(Frm0782,
+                         NombresDeListas,
                          ::testing::Values(Apertura::Nueva, Apertura::Guardada),
-                         [](const ::testing::TestParamInfo<Apertura> &i) {
-                             return std::string(i.param == Apertura::Nueva ? "NewReturn"
-                                                                           : "SavedReturn");
-                         });
+                         NombreDe);
 
 } // namespace

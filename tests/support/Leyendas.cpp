@@ -141,7 +141,8 @@ struct Rotulo
     };
 
     QStringList fallas;
-    QHash<QLabel *, QList<QPair<QWidget *, QString>>> columnas;
+    // The controls named by one header, or by one frame's title.
+    QHash<const QObject *, QList<QPair<QWidget *, QString>>> columnas;
     for (QWidget *w : std::as_const(controles)) {
         const Clase clase = ClaseDe(w);
         const QString nombre = Nombre(w);
@@ -198,9 +199,14 @@ struct Rotulo
         if (!rotulo) {
             const QString encima = marco == ventana ? leyenda::Texto(ventana->windowTitle())
                                                     : titulo;
-            if (encima.isEmpty() || enMarco != 1 || !nombre.contains(encima))
+            // The title of what it stands in captions it, where it is the
+            // one control there, or one of the few that make up one value
+            // there (told apart by their names).
+            if (encima.isEmpty() || !nombre.contains(encima))
                 fallas << Quien(w) + QStringLiteral(": named \"") + nombre
                               + QStringLiteral("\", with no caption beside or above it");
+            else if (enMarco != 1)
+                columnas[marco].append({w, nombre});
             continue;
         }
         if (!nombre.contains(rotulo->texto))
@@ -218,7 +224,7 @@ struct Rotulo
         if (columna)
             columnas[columna->label].append({w, nombre});
     }
-    // The controls under one header tell their rows apart.
+    // The controls under one header (or title) tell their rows apart.
     for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
         QHash<QString, QWidget *> vistos;
         for (const auto &[w, nombre] : it.value()) {

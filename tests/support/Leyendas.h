@@ -11,7 +11,8 @@
 //   (the window's title, outside any titled frame); a caption with a control
 //   at its right in its row is no column's header;
 // - no box is named by the title of the frame it stands in, unless that
-//   title is all that captions it and it is the frame's one control;
+//   title is all that captions it and it is the frame's one control, or one
+//   of the few that make up one value there, told apart by their names;
 // - a read-only box drawn without a frame that takes no focus shows text of
 //   the window, as a label does, and is no control;
 // - a list's name carries its choice;
