@@ -74,6 +74,9 @@ QScrollArea *ConDesplazamiento(QWidget *contenido, QWidget *padre)
     area->setWidget(contenido);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // It holds boxes; it is no stop of the focus itself (a reader would meet
+    // a nameless pane).
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 

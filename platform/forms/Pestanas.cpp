@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -146,13 +145,8 @@ void Prepara(QWidget *ventana)
         if (auto *pila = pestanas->findChild<QStackedWidget *>(QString(),
                                                                Qt::FindDirectChildrenOnly)) {
             Renueva(pila);
-            for (int i = 0; i < pila->count(); ++i) {
-                QWidget *hoja = pila->widget(i);
-                Renueva(hoja);
-                // A page holds controls; it is no stop of the focus itself.
-                if (qobject_cast<QScrollArea *>(hoja))
-                    hoja->setFocusPolicy(Qt::NoFocus);
-            }
+            for (int i = 0; i < pila->count(); ++i)
+                Renueva(pila->widget(i));
         }
     }
 }

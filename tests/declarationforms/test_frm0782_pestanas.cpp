@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -131,6 +132,36 @@ TEST_F(Pestanas, ASubPageSwitchedBackGivesTheFocusBackToItsControl)
                     Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(sub->currentIndex(), 1);
     EXPECT_TRUE(caja->hasFocus());
+}
+
+// Tab through every page stops only on named controls: no pane, pile or
+// page of its own takes the focus.
+TEST_F(Pestanas, TabStopsOnlyOnNamedControls)
+{
+    for (int p = 0; p < 4; ++p) {
+        tabs->setCurrentIndex(p);
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QSet<QWidget *> vistos;
+        for (int i = 0; i < 200; ++i) {
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            if (vistos.contains(foco))
+                break;
+            vistos.insert(foco);
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(foco);
+            const QString quien = foco->objectName() + " (" + foco->metaObject()->className() + ")";
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty())
+                << quien.toStdString() << " on page " << p;
+            const QAccessible::Role rol = a->role();
+            EXPECT_TRUE(rol != QAccessible::Client && rol != QAccessible::Pane
+                        && rol != QAccessible::LayeredPane && rol != QAccessible::PageTab
+                        && rol != QAccessible::Grouping)
+                << quien.toStdString() << " on page " << p << " is a container";
+            QTest::keyClick(foco, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(Pestanas, TheTabBarsOwnArrowsLeaveTheFocusOnIt)
