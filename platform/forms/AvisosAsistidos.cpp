@@ -156,6 +156,8 @@ Reunion::Reunion(QObject *padre)
     // release another window took) holds nothing back for long.
     m_espera.setSingleShot(true);
     m_espera.setInterval(300);
+    m_soltar.setSingleShot(true);
+    connect(&m_soltar, &QTimer::timeout, this, &Reunion::Suelta);
     connect(&m_espera, &QTimer::timeout, this, [this] {
         m_teclas.clear();
         m_unaVez.clear();

@@ -8,9 +8,22 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // The user's input as the gathering sees it: where an action starts and
 // ends, and the keys down meanwhile.
+
+QT_BEGIN_NAMESPACE
+// The toolkit's own way to mark an event as the window system's (its test
+// library's, word for word): an input held back is handed on as it came.
+class QSpontaneKeyEvent
+{
+public:
+    static inline void setSpontaneous(QEvent *ev) { ev->setSpontaneous(); }
+};
+QT_END_NAMESPACE
 
 namespace accesible {
 
@@ -64,8 +77,77 @@ bool Reunion::AltTardio(QObject *objeto, QEvent *e)
     }
 }
 
+bool Reunion::RetieneSuelta(QObject *objeto, QEvent *e)
+{
+    // A tool that hears the keys decides whether a change of the line the
+    // user is in was the user's command (Ctrl+Y restores what it restores) by
+    // the modifiers of the last key it was handed, and reads the change some
+    // time after it is told.  Where the letter comes up first and Ctrl right
+    // after it, Ctrl's release (no modifier left) reached the tool before it
+    // read the change, and the change went unsaid.  That release waits a
+    // moment, or until the next input comes, and goes on then as it came, so
+    // the tool reads the change while the last key it had was the letter's.
+    if (!e->spontaneous() || !objeto->isWindowType() || m_soltando)
+        return false;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::InputMethod:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto *tecla = static_cast<QKeyEvent *>(e);
+    const bool suelta = e->type() == QEvent::KeyRelease && EsModificador(tecla->key());
+    // Another modifier coming up joins the ones held; any other input sends
+    // them on first.
+    if (!m_sueltas.empty() && !suelta)
+        Suelta();
+    const bool retener = std::exchange(m_retenerSuelta, false) || !m_sueltas.empty();
+    if (!retener || !suelta)
+        return false;
+    m_sueltas.push_back(std::make_unique<QKeyEvent>(tecla->type(),
+                                                    tecla->key(),
+                                                    tecla->modifiers(),
+                                                    tecla->nativeScanCode(),
+                                                    tecla->nativeVirtualKey(),
+                                                    tecla->nativeModifiers(),
+                                                    tecla->text(),
+                                                    tecla->isAutoRepeat(),
+                                                    tecla->count()));
+    m_sueltas.back()->setTimestamp(tecla->timestamp());
+    m_destinoSuelta = objeto;
+    if (!m_soltar.isActive())
+        m_soltar.start(150);
+    return true;
+}
+
+void Reunion::Suelta()
+{
+    m_soltar.stop();
+    const std::vector<std::unique_ptr<QKeyEvent>> sueltas = std::move(m_sueltas);
+    m_sueltas.clear();
+    if (!m_destinoSuelta)
+        return;
+    // As the window system handed them.
+    m_soltando = true;
+    // (Handed straight to the application: a sent event is no window
+    // system's.)
+    for (const std::unique_ptr<QKeyEvent> &suelta : sueltas) {
+        QSpontaneKeyEvent::setSpontaneous(suelta.get());
+        QCoreApplication::instance()->notify(m_destinoSuelta, suelta.get());
+    }
+    m_soltando = false;
+}
+
 bool Reunion::eventFilter(QObject *objeto, QEvent *e)
 {
+    if (RetieneSuelta(objeto, e))
+        return true;
     if (AltTardio(objeto, e))
         return true;
     switch (e->type()) {

@@ -158,6 +158,9 @@ void Reunion::DiLineaTecleada()
     if (Registro *r = Busca(caja); r && r->linea && r->cambioTexto) {
         r->pistas.clear();
         DiTexto(caja, *r, {}, false);
+        // The modifier's release that follows waits until the tool has read
+        // the change (AvisosDeEntrada.cpp).
+        m_retenerSuelta = true;
     }
 }
 

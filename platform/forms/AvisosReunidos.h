@@ -13,11 +13,13 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace accesible {
@@ -118,6 +120,11 @@ private:
     // An Alt press the bridge held past the menu its access key opened: it is
     // dropped.
     bool AltTardio(QObject *objeto, QEvent *e);
+    // A modifier's release that comes as a tool reads the change its
+    // letter's key made (Ctrl up right after Ctrl+Y's Y): held a moment, then
+    // handed on as it came (AvisosDeEntrada.cpp).
+    bool RetieneSuelta(QObject *objeto, QEvent *e);
+    void Suelta();
     // Gathers a notice of an object that is not told as it comes.
     void Reune(Registro &r, QAccessibleEvent *aviso, bool muestra);
 
@@ -177,6 +184,12 @@ private:
     // it).
     QHash<quint64, Qt::KeyboardModifiers> m_modificadores;
     QTimer m_espera;
+    // The modifiers' releases held, where they go, and how long they wait.
+    bool m_retenerSuelta = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_sueltas;
+    QPointer<QObject> m_destinoSuelta;
+    QTimer m_soltar;
+    bool m_soltando = false;
 };
 
 } // namespace accesible

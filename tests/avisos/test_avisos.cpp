@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
@@ -721,6 +723,95 @@ TEST(Avisos, WhatTheKeysChangedIsToldOnceTheyAreUp)
     EXPECT_EQ(Dichos(calculada, QAccessible::TextUpdated), 1);
     QTest::keyRelease(tecleada, Qt::Key_Shift);
 
+    QAccessible::installUpdateHandler(nullptr);
+    accesible::InstalaAvisos();
+}
+
+// Where the letter comes up first and the modifiers right after it (Ctrl+Y's
+// Y, then Ctrl), their releases reach where the platform's bridge stands (the
+// tools' side, after the gathering) only after the change the letter made
+// was told, a moment later, in their order; the next input sends them on
+// first.
+QStringList g_orden;
+void AnotaOrden(QAccessibleEvent *aviso)
+{
+    if (aviso->type() == QAccessible::TextInserted)
+        g_orden << QStringLiteral("told");
+}
+
+TEST(Avisos, TheModifiersComingUpAfterALettersChangeReachTheToolsAfterIt)
+{
+    ASSERT_TRUE(ConLector());
+    // Where the bridge stands: it sees the keys as the window system hands
+    // them to the window.
+    class Puente : public QObject
+    {
+    protected:
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (o->isWindowType() && e->spontaneous()
+                && (e->type() == QEvent::KeyRelease || e->type() == QEvent::KeyPress))
+                g_orden << (e->type() == QEvent::KeyPress ? QStringLiteral("press ")
+                                                          : QStringLiteral("release "))
+                               + QKeySequence(static_cast<QKeyEvent *>(e)->key()).toString();
+            return false;
+        }
+    } puente;
+    qApp->installEventFilter(&puente);
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *linea = new campos::CajaFiltrada(&ventana);
+    capa->addWidget(linea);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QApplication::setActiveWindow(&ventana);
+    linea->setFocus();
+    QWindow *w = ventana.windowHandle();
+    QAccessible::installUpdateHandler(&AnotaOrden);
+    accesible::InstalaAvisos();
+    // The gathering stands in front of the bridge (it goes back there as the
+    // bridge hands a key on).
+    QKeyEvent pasada(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &pasada);
+    QCoreApplication::processEvents();
+    QTest::keyClick(w, Qt::Key_5);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(linea->text(), QString());
+
+    for (const bool siguiente : {false, true}) {
+        SCOPED_TRACE(siguiente ? "another key right after" : "no key after");
+        QTest::qWait(300); // what an earlier undo held goes on
+        g_orden.clear();
+        QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(w, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyPress(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(w, Qt::Key_Control, Qt::ShiftModifier);
+        QTest::keyRelease(w, Qt::Key_Shift, Qt::NoModifier);
+        EXPECT_EQ(linea->text(), QStringLiteral("5"));
+        if (siguiente) {
+            QTest::keyPress(w, Qt::Key_End);
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(g_orden.contains(QStringLiteral("release Control"))) << "at once";
+            QTest::qWait(300);
+        }
+        const qsizetype dicho = g_orden.indexOf(QStringLiteral("told"));
+        const qsizetype ctrl = g_orden.indexOf(QStringLiteral("release Control"));
+        const qsizetype shift = g_orden.indexOf(QStringLiteral("release Shift"));
+        ASSERT_GE(dicho, 0) << g_orden.join(", ").toStdString();
+        EXPECT_GT(ctrl, dicho) << g_orden.join(", ").toStdString();
+        EXPECT_GT(shift, ctrl) << g_orden.join(", ").toStdString();
+        if (siguiente) {
+            EXPECT_GT(g_orden.indexOf(QStringLiteral("press End")), shift)
+                << g_orden.join(", ").toStdString();
+            QTest::keyRelease(w, Qt::Key_End);
+        }
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&puente);
     QAccessible::installUpdateHandler(nullptr);
     accesible::InstalaAvisos();
 }
