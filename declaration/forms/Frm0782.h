@@ -30,10 +30,13 @@
 #include <QList>
 #include <QMap>
 
+#include <array>
+
 class ArchivoHallazgos;
 class FormaDePagoVUK;
 struct CapturaFormulario;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -323,6 +326,11 @@ private:
                                        QWidget *padre,
                                        void (Frm0782::*manejador)(int));
     QComboBox *NuevaListaDocumento(int indice, QWidget *padre);
+    void FilasDeDocumentos(QGridLayout *g,
+                           int primera,
+                           const QList<QLabel *> &columnas,
+                           QWidget *padre,
+                           const QList<std::array<int, 4>> &filas);
     // The field of a box, bound to it (Frm0782.cpp).
     CajaValor *NuevaCaja(int casilla, QWidget *padre);
     // The opening size: every tab whole, within the screen.

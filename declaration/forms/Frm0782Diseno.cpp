@@ -224,6 +224,32 @@ QComboBox *Frm0782::NuevaListaDocumento(int indice, QWidget *padre)
     return l;
 }
 
+void Frm0782::FilasDeDocumentos(QGridLayout *g,
+                                int primera,
+                                const QList<QLabel *> &columnas,
+                                QWidget *padre,
+                                const QList<std::array<int, 4>> &filas)
+{
+    // The headers on the grid's row `primera`, then a row for each person:
+    // the document type's list, the document's number, the name and the
+    // amount, each named by its column's header and its row.
+    for (int c = 0; c < columnas.size(); ++c)
+        g->addWidget(columnas.at(c), primera, c);
+    QList<QList<QWidget *>> controles(columnas.size());
+    for (int i = 0; i < filas.size(); ++i) {
+        const auto &[lista, documento, nombre, monto] = filas.at(i);
+        const QList<QWidget *> fila = {NuevaListaDocumento(lista, padre),
+                                       NuevaCaja(documento, padre),
+                                       NuevaCaja(nombre, padre),
+                                       NuevaCaja(monto, padre)};
+        for (int c = 0; c < fila.size(); ++c) {
+            g->addWidget(fila.at(c), primera + 1 + i, c);
+            controles[c].append(fila.at(c));
+        }
+    }
+    Columnas(columnas, controles);
+}
+
 void Frm0782::ConstruyeFormulario()
 {
     auto *principal = new QVBoxLayout(this);
@@ -443,24 +469,14 @@ QWidget *Frm0782::PaginaRenta()
                Etiqueta(QStringLiteral("Número"), pagadores),
                Etiqueta(QStringLiteral("Apellidos y nombres o razón social"), pagadores),
                Etiqueta(QStringLiteral("Renta bruta"), pagadores)};
-        for (int c = 0; c < columnas.size(); ++c)
-            gp->addWidget(columnas.at(c), 0, c);
-        const int listas[] = {224, 225, 226, 227};
-        const int documentos[] = {215, 217, 218, 219};
-        const int nombres[] = {822, 823, 824, 825};
-        const int montos[] = {220, 221, 222, 223};
-        QList<QList<QWidget *>> controles(columnas.size());
-        for (int i = 0; i < 4; ++i) {
-            const QList<QWidget *> fila = {NuevaListaDocumento(listas[i], pagadores),
-                                           NuevaCaja(documentos[i], pagadores),
-                                           NuevaCaja(nombres[i], pagadores),
-                                           NuevaCaja(montos[i], pagadores)};
-            for (int c = 0; c < fila.size(); ++c) {
-                gp->addWidget(fila.at(c), i + 1, c);
-                controles[c].append(fila.at(c));
-            }
-        }
-        Columnas(columnas, controles);
+        FilasDeDocumentos(gp,
+                          0,
+                          columnas,
+                          pagadores,
+                          {{224, 215, 822, 220},
+                           {225, 217, 823, 221},
+                           {226, 218, 824, 222},
+                           {227, 219, 825, 223}});
         gp->setColumnStretch(2, 1);
         const int fila = gc->rowCount() - 1;
         gc->setRowStretch(fila, 0);
@@ -695,24 +711,11 @@ void Frm0782::PestanaAlquileres()
                                       Etiqueta(QStringLiteral("Número"), w),
                                       Etiqueta(QStringLiteral("Arrendador"), w),
                                       Etiqueta(QStringLiteral("Alquiler anual"), w)};
-    for (int c = 0; c < columnas.size(); ++c)
-        g->addWidget(columnas.at(c), 1, c);
-    const int listas[] = {204, 205, 206};
-    const int documentos[] = {208, 209, 211};
-    const int nombres[] = {819, 820, 821};
-    const int montos[] = {212, 213, 214};
-    QList<QList<QWidget *>> controles(columnas.size());
-    for (int i = 0; i < 3; ++i) {
-        const QList<QWidget *> fila = {NuevaListaDocumento(listas[i], w),
-                                       NuevaCaja(documentos[i], w),
-                                       NuevaCaja(nombres[i], w),
-                                       NuevaCaja(montos[i], w)};
-        for (int c = 0; c < fila.size(); ++c) {
-            g->addWidget(fila.at(c), i + 2, c);
-            controles[c].append(fila.at(c));
-        }
-    }
-    Columnas(columnas, controles);
+    FilasDeDocumentos(g,
+                      1,
+                      columnas,
+                      w,
+                      {{204, 208, 819, 212}, {205, 209, 820, 213}, {206, 211, 821, 214}});
 
     g->setColumnStretch(2, 1);
     fraCondominios = new QGroupBox(QStringLiteral("Condóminos"), w);

@@ -158,7 +158,9 @@ void InstalaGuardiaModal()
         return;
     observador = new Observador;
     QAccessible::installActivationObserver(observador);
-    if (QAccessible::isActive())
+    // (Where the bridge is there already; asking whether it is active would
+    // make it.)
+    if (QDBusConnection(kConexion).isConnected())
         QTimer::singleShot(0, qApp, &PonDelante);
 }
 

@@ -64,7 +64,7 @@ TEST(Nombres, EveryControlOfTheProgramsWindowsIsNamedByItsOwnCaption)
             return std::make_unique<frmBancos>();
         };
     };
-    const QList<QPair<const char *, std::function<std::unique_ptr<QWidget>()>>> ventanas{
+    prueba::CadaVentanaNombrada({
         {"frmModFor, modificar", lista(2, false)},
         {"frmModFor, eliminar", lista(3, false)},
         {"frmModFor, enviadas", lista(3, true)},
@@ -80,15 +80,7 @@ TEST(Nombres, EveryControlOfTheProgramsWindowsIsNamedByItsOwnCaption)
          }},
         {"frmAcercade", [] { return std::make_unique<frmAcercade>(); }},
         {"MDIFrm", [] { return std::make_unique<MDIFrm>(); }},
-    };
-    for (const auto &[nombre, crea] : ventanas) {
-        SCOPED_TRACE(nombre);
-        const std::unique_ptr<QWidget> ventana = crea();
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        QApplication::processEvents();
-        EXPECT_TRUE(prueba::CadaControlNombrado(ventana.get()));
-    }
+    });
     EXPECT_EQ(env.messages.texts(), QStringList());
 }
 

@@ -48,7 +48,7 @@ TEST(Nombres, EveryControlOfThePrintWindowsIsNamedByItsOwnCaption)
             return std::make_unique<frmImprimir>();
         };
     };
-    const QList<QPair<const char *, std::function<std::unique_ptr<QWidget>()>>> ventanas{
+    prueba::CadaVentanaNombrada({
         {"frmImprimir, grabadas", seleccion(false)},
         {"frmImprimir, enviadas", seleccion(true)},
         {"frmImpxPag",
@@ -59,15 +59,7 @@ TEST(Nombres, EveryControlOfThePrintWindowsIsNamedByItsOwnCaption)
              EXPECT_TRUE(previa->Form_Load());
              return previa;
          }},
-    };
-    for (const auto &[nombre, crea] : ventanas) {
-        SCOPED_TRACE(nombre);
-        const std::unique_ptr<QWidget> ventana = crea();
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
-        QApplication::processEvents();
-        EXPECT_TRUE(prueba::CadaControlNombrado(ventana.get()));
-    }
+    });
     EXPECT_EQ(env.messages.texts(), QStringList());
 }
 

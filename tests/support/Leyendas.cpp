@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 
 namespace prueba {
@@ -253,6 +255,18 @@ struct Rotulo
         return ::testing::AssertionSuccess() << controles.size() << " controls named";
     return ::testing::AssertionFailure() << Quien(ventana).toStdString() << ":\n  "
                                          << fallas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+void CadaVentanaNombrada(const Ventanas &ventanas)
+{
+    for (const auto &[nombre, crea] : ventanas) {
+        SCOPED_TRACE(nombre);
+        const std::unique_ptr<QWidget> ventana = crea();
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        QApplication::processEvents();
+        EXPECT_TRUE(CadaControlNombrado(ventana.get()));
+    }
 }
 
 } // namespace prueba

@@ -20,11 +20,20 @@
 // A window's controls must be laid out (shown, or given their geometry).
 
 #include <gtest/gtest.h>
+#include <QList>
+#include <QPair>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace prueba {
 
 ::testing::AssertionResult CadaControlNombrado(QWidget *ventana);
+
+// Windows made by name, each shown and checked in turn.
+using Ventanas = QList<QPair<const char *, std::function<std::unique_ptr<QWidget>()>>>;
+void CadaVentanaNombrada(const Ventanas &ventanas);
 
 } // namespace prueba
