@@ -13,6 +13,7 @@
 #include "core/forms/Formularios.h"
 #include "core/listadetalle/forms/DetalleAnexo.h"
 #include "platform/database.h"
+#include "tests/support/AnexosDePrueba.h"
 #include "tests/support/CambiosDelUsuario.h"
 #include "tests/support/EntornoDeclarante.h"
 #include "tests/support/TestEnvironment.h"
@@ -36,18 +37,6 @@ using anexos::Modo;
 namespace {
 
 const QString kRuc = QStringLiteral("10072345671");
-
-// The row the opener's list hands over: the first its statement gives.
-Fila PrimeraFila(const anexos::Sentencia &s)
-{
-    QSqlQuery q = db::query(gdbDatos, s.sql, s.valores);
-    Fila f;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            f.insert(q.record().fieldName(i), q.value(i));
-    EXPECT_FALSE(f.isEmpty()) << s.sql.toStdString();
-    return f;
-}
 
 void Inserta(const QString &sql, const QVariantList &valores = {})
 {
@@ -147,7 +136,7 @@ std::vector<Caso> Casos()
          "107",
          Modo::Modifica,
          agenteConRecibo,
-         [] { return PrimeraFila(retenciones::SentenciaLineas("107", 6, kRuc)); },
+         [] { return anexos::PrimeraFila(retenciones::SentenciaLineas("107", 6, kRuc)); },
          AgenteRuc(),
          "CmdITF_1",
          {"txtImporte"}},
@@ -165,7 +154,7 @@ std::vector<Caso> Casos()
          "107",
          Modo::Modifica,
          agenteConRecibo,
-         [] { return PrimeraFila(retenciones::SentenciaAgentes("107")); },
+         [] { return anexos::PrimeraFila(retenciones::SentenciaAgentes("107")); },
          {},
          "cmdDetalle_4",
          {"txtNombre_3"}},
@@ -188,7 +177,7 @@ std::vector<Caso> Casos()
                      " '62')",
                      {vuk::rucWithCheckDigit("2010007097")});
          },
-         [] { return PrimeraFila(pagos::TablaDividendos().Seleccion()); },
+         [] { return anexos::PrimeraFila(pagos::TablaDividendos().Seleccion()); },
          {},
          "CmdITF_1",
          {"TxtEntidad", "TxtMontoDistribuido"}},
@@ -217,7 +206,7 @@ std::vector<Caso> Casos()
                      " '100.00')",
                      {vuk::rucWithCheckDigit("2010007097")});
          },
-         [fide762] { return PrimeraFila(anexos::TablaAnexo(fide762).Seleccion()); },
+         [fide762] { return anexos::PrimeraFila(anexos::TablaAnexo(fide762).Seleccion()); },
          {},
          "CmdFideicomiso_1",
          {"txtDesOtros_0", "TxtMtoSaldo"}},
@@ -283,7 +272,7 @@ std::vector<Caso> Casos()
                      " 'JUAN', 'PEREZ', '', 'PEREZ  JUAN', '01', '200', 'D')",
                      {vuk::rucWithCheckDigit("2010007097")});
          },
-         [fideicomiso] { return PrimeraFila(anexos::TablaAnexo(fideicomiso).Seleccion()); },
+         [fideicomiso] { return anexos::PrimeraFila(anexos::TablaAnexo(fideicomiso).Seleccion()); },
          {},
          "CmdFideicomiso_1",
          {"optDesc1_1", "TxtMtoSaldo"},
@@ -307,7 +296,7 @@ std::vector<Caso> Casos()
              Inserta("INSERT INTO TMP_F0772EXTRA VALUES ('ACME', '0001', '01', '05', '500', 'X',"
                      " 'Y', 'Z')");
          },
-         [extranjero] { return PrimeraFila(anexos::TablaAnexo(extranjero).Seleccion()); },
+         [extranjero] { return anexos::PrimeraFila(anexos::TablaAnexo(extranjero).Seleccion()); },
          {},
          "CmdExtranjero_1",
          {"TxtMtoSaldo"}},
@@ -326,7 +315,7 @@ std::vector<Caso> Casos()
          Modo::Modifica,
          [] { Inserta("INSERT INTO TMP_F0762FEXT VALUES ('122', '9105', '1500.00')"); },
          [] {
-             return PrimeraFila(inversiones::TablaCreditoExterior().Seleccion(
+             return anexos::PrimeraFila(inversiones::TablaCreditoExterior().Seleccion(
                  {QStringLiteral("cod_pais"), QStringLiteral("mto_retenido")}));
          },
          {},

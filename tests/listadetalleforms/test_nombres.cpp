@@ -31,6 +31,7 @@
 #include "annexes/payments/forms/frmRetDet.h"
 #include "annexes/payments/forms/frmSombra.h"
 #include "platform/database.h"
+#include "tests/support/AnexosDePrueba.h"
 #include "tests/support/DeclaracionAbierta.h"
 #include "tests/support/EntornoDeclarante.h"
 #include "tests/support/Leyendas.h"
@@ -64,17 +65,6 @@ Detalle De()
 void Inserta(const QString &sql, const QVariantList &valores = {})
 {
     ASSERT_TRUE(db::run(gdbDatos, sql, valores)) << sql.toStdString();
-}
-
-// The first row a statement gives, as the opener's grid hands it over.
-Fila PrimeraFila(const anexos::Sentencia &s)
-{
-    QSqlQuery q = db::query(gdbDatos, s.sql, s.valores);
-    Fila f;
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            f.insert(q.record().fieldName(i), q.value(i));
-    return f;
 }
 
 // An agent of the box with one line (a receipt for box 107, a period amount
@@ -151,12 +141,13 @@ std::vector<Caso> Casos()
     const auto linea = [](const char *casilla) {
         return [=] {
             const QString c = QString::fromLatin1(casilla);
-            return PrimeraFila(retenciones::SentenciaLineas(c, 6, kRuc));
+            return anexos::PrimeraFila(retenciones::SentenciaLineas(c, 6, kRuc));
         };
     };
     const auto primera = [](const char *tabla) {
-        return
-            [=] { return PrimeraFila(anexos::TablaAnexo(QString::fromLatin1(tabla)).Seleccion()); };
+        return [=] {
+            return anexos::PrimeraFila(anexos::TablaAnexo(QString::fromLatin1(tabla)).Seleccion());
+        };
     };
     return {
         {"Pagos100", "100", pago("100"), DeLista<frmPagos>(QStringLiteral("100")), De<frmPagosDet>()},
@@ -224,7 +215,7 @@ std::vector<Caso> Casos()
          },
          {},
          De<FrmRetenciones>(),
-         [] { return PrimeraFila(pagos::TablaDividendos().Seleccion()); }},
+         [] { return anexos::PrimeraFila(pagos::TablaDividendos().Seleccion()); }},
         {"Fideicomisos",
          {},
          [] {

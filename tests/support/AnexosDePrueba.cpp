@@ -1,4 +1,6 @@
 #include "tests/support/AnexosDePrueba.h"
+#include "core/Globales.h"
+#include <gtest/gtest.h>
 
 #include "core/TablasPrograma.h"
 #include "platform/database.h"
@@ -157,6 +159,17 @@ Fila LeeFila(const TablaAnexo &tabla, const Fila &clave, db::Error *err)
             fila.insert(r.fieldName(i), r.value(i));
     }
     return fila;
+}
+
+Fila PrimeraFila(const Sentencia &s)
+{
+    QSqlQuery q = db::query(gdbDatos, s.sql, s.valores);
+    Fila f;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            f.insert(q.record().fieldName(i), q.value(i));
+    EXPECT_FALSE(f.isEmpty()) << s.sql.toStdString();
+    return f;
 }
 
 } // namespace anexos

@@ -50,5 +50,8 @@ QStringList Instantanea(const QSqlDatabase &database);
 bool TablaValida(const QString &nombre, const QString &campoTotal = {});
 // The row of the table with this full key (empty when none).
 Fila LeeFila(const TablaAnexo &tabla, const Fila &clave, db::Error *err = nullptr);
+// The first row a statement gives, as a list's grid hands it to the window
+// it opens (a failure where there is none).
+Fila PrimeraFila(const Sentencia &s);
 
 } // namespace anexos
