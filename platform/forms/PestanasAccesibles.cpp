@@ -54,13 +54,19 @@ public:
         : QAccessibleWidget(hoja, QAccessible::PageTab)
     {}
 
+    // (A page the program takes out of its tab control is a page no more.)
+    QAccessible::Role role() const override
+    {
+        return EsHoja(widget()) ? QAccessible::PageTab : QAccessible::Client;
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty() || !EsHoja(widget()))
             return QAccessibleWidget::text(t);
         const auto *pila = static_cast<QStackedWidget *>(widget()->parentWidget());
         const auto *pestanas = static_cast<QTabWidget *>(pila->parentWidget());
-        return leyenda::Texto(pestanas->tabText(pila->indexOf(widget())));
+        return leyenda::Texto(pestanas->tabText(pestanas->indexOf(widget())));
     }
 };
 
