@@ -52,7 +52,16 @@ QAccessibleInterface *NuevaPila(QStackedWidget *pila);
 QAccessibleInterface *NuevaHoja(QWidget *hoja);
 // Whether the widget is a page of a tab control.
 bool EsHoja(const QObject *objeto);
-// Whether the interface is one of those two (not one the toolkit made).
-bool DePestanas(const QAccessibleInterface *i);
+
+// What marks an interface the program made itself (not the toolkit).
+class Propia
+{
+public:
+    virtual ~Propia() = default;
+};
+// An interface the toolkit made for the object before the program reads it
+// its own way (a caption of several controls, a tab control's pile or page)
+// is dropped: the next request makes the program's.
+void Renueva(QObject *objeto);
 
 } // namespace accesible

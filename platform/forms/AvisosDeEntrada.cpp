@@ -101,8 +101,8 @@ bool Reunion::RetieneSuelta(QObject *objeto, QEvent *e)
     default:
         return false;
     }
-    auto *tecla = static_cast<QKeyEvent *>(e);
-    const bool suelta = e->type() == QEvent::KeyRelease && EsModificador(tecla->key());
+    auto *tecla = e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent *>(e) : nullptr;
+    const bool suelta = tecla && EsModificador(tecla->key());
     // Another modifier coming up joins the ones held; any other input sends
     // them on first.
     if (!m_sueltas.empty() && !suelta)

@@ -20,8 +20,8 @@ namespace {
 
 // The connection the platform's bridge opens to the accessibility bus, and
 // the path it gives an object there (its prefix and the object's id).
-const QString kConexion = QStringLiteral("a11y");
-const QString kRuta = QStringLiteral("/org/a11y/atspi/accessible/");
+const QString kConexion = ConexionDelPuente();
+const QString kRuta = RutaDelPuente() + QLatin1Char('/');
 const QString kRegistro = QStringLiteral("org.a11y.atspi.Registry");
 const QString kRutaRegistro = QStringLiteral("/org/a11y/atspi/registry");
 

@@ -12,9 +12,22 @@
 //  - the page a pile of pages holds now (PestanasAccesibles.cpp): the pile's
 //    children as a reader's library keeps them are read again.
 
+#include <QString>
+
 class QAccessibleInterface;
 
 namespace accesible {
+
+// The connection the platform's bridge opens to the accessibility bus, and
+// the path under which it answers for every object.
+inline QString ConexionDelPuente()
+{
+    return QStringLiteral("a11y");
+}
+inline QString RutaDelPuente()
+{
+    return QStringLiteral("/org/a11y/atspi/accessible");
+}
 
 // Whether an assistive tool listens for the states that change, and for the
 // children an object gains or loses.  Asked of the accessibility registry,

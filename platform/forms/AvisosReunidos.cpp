@@ -70,14 +70,12 @@ void Sube(const QObject *objeto, F &&f)
 // the window a reader finds (PestanasAccesibles.cpp).
 bool FueraDeVista(const QObject *objeto)
 {
-    if (const QStackedWidget *pila = PilaDe(objeto); pila && pila->currentWidget() != objeto)
-        return true;
-    bool fuera = false;
-    Sube(objeto, [&](const QObject *p) {
+    for (const QObject *p = objeto;
+         p && p->isWidgetType() && !static_cast<const QWidget *>(p)->isWindow();
+         p = p->parent())
         if (const QStackedWidget *pila = PilaDe(p); pila && pila->currentWidget() != p)
-            fuera = true;
-    });
-    return fuera;
+            return true;
+    return false;
 }
 
 // The pieces of an object that are no objects of their own (a tab bar's

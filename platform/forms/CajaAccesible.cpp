@@ -63,6 +63,13 @@ QAccessibleInterface *Fabrica(const QString & /*clase*/, QObject *objeto)
     return leyenda::Interfaz(objeto);
 }
 
+void Renueva(QObject *objeto)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    if (i && !dynamic_cast<Propia *>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
 void Instala()
 {
     static bool instalada = false;

@@ -1,5 +1,7 @@
 #include "platform/forms/GuardiaModal.h"
 
+#include "platform/forms/AvisosDirectos.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
@@ -14,10 +16,8 @@ namespace accesible {
 
 namespace {
 
-// The connection the platform's bridge opens to the accessibility bus, and
-// where it answers for every object.
-const QString kConexion = QStringLiteral("a11y");
-const QString kRuta = QStringLiteral("/org/a11y/atspi/accessible");
+const QString kConexion = ConexionDelPuente();
+const QString kRuta = RutaDelPuente();
 
 // The calls that act on an object (interface, member): all of them answer
 // whether they did.  A property set (a value) acts too.

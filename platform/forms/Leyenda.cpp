@@ -1,5 +1,7 @@
 #include "platform/forms/Leyenda.h"
 
+#include "platform/forms/Accesibles.h"
+
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QHash>
@@ -38,7 +40,22 @@ void Nombra(QWidget *control, QLabel *leyenda, const QString &nombre)
         Asigna(control, leyenda);
 }
 
-class LeyendaAccesible : public QAccessibleWidget
+// Each control named by a caption's text and, where the controls repeat it,
+// by its own part of it ("Número, fila 2").
+void NombraPorPartes(const QList<QWidget *> &controles,
+                     QLabel *leyenda,
+                     const QString &texto,
+                     const QStringList &partes)
+{
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        const QString parte = Texto(partes.value(i));
+        Nombra(controles.at(i),
+               leyenda,
+               parte.isEmpty() ? texto : texto + QStringLiteral(", ") + parte);
+    }
+}
+
+class LeyendaAccesible : public QAccessibleWidget, public accesible::Propia
 {
 public:
     explicit LeyendaAccesible(QLabel *leyenda)
@@ -82,9 +99,7 @@ void Registra(QLabel *leyenda, const QList<QWidget *> &controles)
     QObject::connect(leyenda, &QObject::destroyed, [leyenda] { Varios().remove(leyenda); });
     // The toolkit made the caption an interface of its own as its text was
     // set: that one goes, and the next request makes the caption's.
-    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(leyenda);
-    if (i && !dynamic_cast<LeyendaAccesible *>(i))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    accesible::Renueva(leyenda);
 }
 
 } // namespace
@@ -110,14 +125,12 @@ void Rotula(QLabel *leyenda, const QList<QWidget *> &controles)
     const QString texto = Texto(leyenda->text());
     for (QWidget *c : controles)
         Nombra(c, leyenda, texto);
-    if (controles.size() == 1) {
-        leyenda->setBuddy(controles.first());
-        return;
-    }
-    // The caption's access key moves to the first of them.
+    // The caption's access key moves to the first of them; a caption of one
+    // control tells its buddy, one of several each of them.
     if (!controles.isEmpty())
         leyenda->setBuddy(controles.first());
-    Registra(leyenda, controles);
+    if (controles.size() > 1)
+        Registra(leyenda, controles);
 }
 
 QLabel *Nueva(const QString &texto, QWidget *padre, const QList<QWidget *> &controles)
@@ -135,32 +148,18 @@ void Senala(QLabel *leyenda, QWidget *control)
 
 void Columna(QLabel *cabecera, const QList<QWidget *> &controles, const QStringList &filas)
 {
-    const QString texto = Texto(cabecera->text());
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        const QString fila = Texto(filas.value(i));
-        Nombra(controles.at(i),
-               cabecera,
-               fila.isEmpty() ? texto : texto + QStringLiteral(", ") + fila);
-    }
+    NombraPorPartes(controles, cabecera, Texto(cabecera->text()), filas);
     Registra(cabecera, controles);
 }
 
 void Titula(QGroupBox *marco, const QList<QWidget *> &controles, const QStringList &partes)
 {
-    const QString texto = Texto(marco->title());
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        const QString parte = partes.value(i);
-        Nombra(controles.at(i),
-               nullptr,
-               parte.isEmpty() ? texto : texto + QStringLiteral(", ") + parte);
-    }
+    NombraPorPartes(controles, nullptr, Texto(marco->title()), partes);
 }
 
 void TitulaVentana(QWidget *ventana, const QList<QWidget *> &controles)
 {
-    const QString texto = Texto(ventana->windowTitle());
-    for (QWidget *c : controles)
-        Nombra(c, nullptr, texto);
+    NombraPorPartes(controles, nullptr, Texto(ventana->windowTitle()), {});
 }
 
 const QLabel *De(const QWidget *control)

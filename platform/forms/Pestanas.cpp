@@ -2,15 +2,12 @@
 
 #include "platform/forms/Accesibles.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 
 namespace pestanas {
 
@@ -83,7 +80,7 @@ protected:
         if (!porTeclas)
             return false;
         e->setAccepted(true);
-        const bool hecho = static_cast<QObject *>(objeto)->event(e) && e->isAccepted();
+        const bool hecho = objeto->event(e) && e->isAccepted();
         if (!hecho)
             return false;
         Enfoca();
@@ -98,12 +95,13 @@ private:
         QWidget *hoja = m_pestanas->currentWidget();
         if (!hoja)
             return;
-        QWidget *foco = QApplication::focusWidget();
-        if (foco && hoja->isAncestorOf(foco) && EsControl(foco) && !qobject_cast<QTabBar *>(foco))
+        const auto enLaHoja = [hoja](const QWidget *w) {
+            return w && hoja->isAncestorOf(w) && EsControl(w) && !qobject_cast<const QTabBar *>(w);
+        };
+        if (enLaHoja(QApplication::focusWidget()))
             return;
         QWidget *destino = hoja->focusWidget();
-        if (!destino || !hoja->isAncestorOf(destino) || !EsControl(destino)
-            || qobject_cast<QTabBar *>(destino))
+        if (!enLaHoja(destino))
             destino = PrimerControl(hoja);
         if (!destino)
             destino = m_pestanas->tabBar();
@@ -112,15 +110,6 @@ private:
 
     QTabWidget *m_pestanas;
 };
-
-// The page's interface, made again where one was made before it was a page
-// (a page is read by its tab, and its pile holds only the page that shows).
-void Renueva(QWidget *w)
-{
-    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
-    if (i && !accesible::DePestanas(i))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
-}
 
 } // namespace
 
@@ -144,9 +133,11 @@ void Prepara(QWidget *ventana)
         new Guia(pestanas);
         if (auto *pila = pestanas->findChild<QStackedWidget *>(QString(),
                                                                Qt::FindDirectChildrenOnly)) {
-            Renueva(pila);
+            // Read their own way (PestanasAccesibles.cpp), where the toolkit
+            // made them interfaces before they were a pile and its pages.
+            accesible::Renueva(pila);
             for (int i = 0; i < pila->count(); ++i)
-                Renueva(pila->widget(i));
+                accesible::Renueva(pila->widget(i));
         }
     }
 }

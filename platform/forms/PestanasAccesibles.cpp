@@ -17,7 +17,7 @@ namespace {
 // went and the page that came, and what a reader holds of a page's objects
 // is what they were when that page last showed, as they are when it shows
 // again (what changed meanwhile is told as it shows: AvisosReunidos.h).
-class Pila : public QAccessibleWidget
+class Pila : public QAccessibleWidget, public Propia
 {
 public:
     explicit Pila(QStackedWidget *pila)
@@ -47,7 +47,7 @@ public:
 
 // A page of a tab control: a reader says its name (its tab's caption) as the
 // focus comes into it.
-class Hoja : public QAccessibleWidget
+class Hoja : public QAccessibleWidget, public Propia
 {
 public:
     explicit Hoja(QWidget *hoja)
@@ -84,11 +84,6 @@ bool EsHoja(const QObject *objeto)
     const QObject *pila = objeto->parent();
     return qobject_cast<const QStackedWidget *>(pila) && pila->parent()
            && qobject_cast<const QTabWidget *>(pila->parent());
-}
-
-bool DePestanas(const QAccessibleInterface *i)
-{
-    return dynamic_cast<const Pila *>(i) || dynamic_cast<const Hoja *>(i);
 }
 
 QAccessibleInterface *NuevaHoja(QWidget *hoja)
