@@ -1,14 +1,15 @@
 #include "platform/forms/GuardiaModal.h"
 
 #include "platform/forms/AvisosDirectos.h"
+#include "platform/forms/FirmasDelPuente.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,54 +19,22 @@ namespace {
 
 const QString kConexion = ConexionDelPuente();
 const QString kRuta = RutaDelPuente();
+const QString kValor = QStringLiteral("org.a11y.atspi.Value");
 
-// The calls that act on an object (interface, member): all of them answer
-// whether they did.  A property set (a value) acts too.
-bool Actua(const QDBusMessage &m)
+// The object of the bus at a path (a piece of a widget, or a widget).
+QAccessibleInterface *Interfaz(const QString &ruta)
 {
-    static const QSet<QString> acciones = {
-        QStringLiteral("org.a11y.atspi.Action.DoAction"),
-        QStringLiteral("org.a11y.atspi.EditableText.SetTextContents"),
-        QStringLiteral("org.a11y.atspi.EditableText.InsertText"),
-        QStringLiteral("org.a11y.atspi.EditableText.CutText"),
-        QStringLiteral("org.a11y.atspi.EditableText.DeleteText"),
-        QStringLiteral("org.a11y.atspi.EditableText.PasteText"),
-        QStringLiteral("org.a11y.atspi.Component.GrabFocus"),
-        QStringLiteral("org.a11y.atspi.Component.SetExtents"),
-        QStringLiteral("org.a11y.atspi.Component.SetPosition"),
-        QStringLiteral("org.a11y.atspi.Component.SetSize"),
-        QStringLiteral("org.a11y.atspi.Component.ScrollTo"),
-        QStringLiteral("org.a11y.atspi.Component.ScrollToPoint"),
-        QStringLiteral("org.a11y.atspi.Text.SetCaretOffset"),
-        QStringLiteral("org.a11y.atspi.Text.SetSelection"),
-        QStringLiteral("org.a11y.atspi.Text.AddSelection"),
-        QStringLiteral("org.a11y.atspi.Text.RemoveSelection"),
-        QStringLiteral("org.a11y.atspi.Text.ScrollSubstringTo"),
-        QStringLiteral("org.a11y.atspi.Text.ScrollSubstringToPoint"),
-        QStringLiteral("org.a11y.atspi.Selection.SelectChild"),
-        QStringLiteral("org.a11y.atspi.Selection.DeselectSelectedChild"),
-        QStringLiteral("org.a11y.atspi.Selection.SelectAll"),
-        QStringLiteral("org.a11y.atspi.Selection.ClearSelection"),
-        QStringLiteral("org.a11y.atspi.Selection.DeselectChild"),
-        QStringLiteral("org.a11y.atspi.Table.AddRowSelection"),
-        QStringLiteral("org.a11y.atspi.Table.AddColumnSelection"),
-        QStringLiteral("org.a11y.atspi.Table.RemoveRowSelection"),
-        QStringLiteral("org.a11y.atspi.Table.RemoveColumnSelection"),
-        QStringLiteral("org.freedesktop.DBus.Properties.Set"),
-    };
-    return m.type() == QDBusMessage::MethodCallMessage
-           && acciones.contains(m.interface() + QLatin1Char('.') + m.member());
+    bool ok = false;
+    const QAccessible::Id n = ruta.section(QLatin1Char('/'), -1).toUInt(&ok);
+    QAccessibleInterface *i = ok ? QAccessible::accessibleInterface(n) : nullptr;
+    return i && i->isValid() ? i : nullptr;
 }
 
 // The widget an object of the bus stands for (a piece of a widget: the
 // widget).
 QWidget *Widget(const QString &ruta)
 {
-    const QString id = ruta.section(QLatin1Char('/'), -1);
-    bool ok = false;
-    const QAccessible::Id n = id.toUInt(&ok);
-    QAccessibleInterface *i = ok ? QAccessible::accessibleInterface(n) : nullptr;
-    for (; i && i->isValid(); i = i->parent())
+    for (QAccessibleInterface *i = Interfaz(ruta); i && i->isValid(); i = i->parent())
         if (QObject *o = i->object(); o && o->isWidgetType())
             return static_cast<QWidget *>(o);
     return nullptr;
@@ -85,6 +54,25 @@ bool Bloqueado(const QWidget *w)
     return true;
 }
 
+// A value set by the member the bridge describes for it: the bridge reads
+// that call as a property's set (its third argument, which it does not have)
+// and ends the program.  It is done here as the bridge does the property's
+// set: the value in the kind the object holds.
+QDBusMessage FijaValor(const QDBusMessage &m)
+{
+    QAccessibleInterface *i = Interfaz(m.path());
+    QAccessibleValueInterface *valor = i ? i->valueInterface() : nullptr;
+    if (!valor)
+        return m.createErrorReply(QDBusError::UnknownInterface,
+                                  QStringLiteral("The object holds no value"));
+    QVariant v(m.arguments().constFirst().toDouble());
+    const QVariant ahora = valor->currentValue();
+    if (ahora.isValid() && ahora.metaType() != v.metaType())
+        v.convert(ahora.metaType());
+    valor->setCurrentValue(v);
+    return m.createReply();
+}
+
 class Guardia : public QDBusVirtualObject
 {
 public:
@@ -95,17 +83,33 @@ public:
 
     bool handleMessage(const QDBusMessage &m, const QDBusConnection &bus) override
     {
-        if (Actua(m) && Bloqueado(Widget(m.path()))) {
-            // Done as a click there is: not at all.
-            QDBusMessage respuesta
-                = m.member() == QLatin1String("Set")
-                      ? m.createErrorReply(QDBusError::AccessDenied,
-                                           QStringLiteral("A modal window blocks the object"))
-                      : m.createReply(false);
-            bus.send(respuesta);
+        if (!m_puente)
+            return false;
+        if (m.type() != QDBusMessage::MethodCallMessage)
+            return m_puente->handleMessage(m, bus);
+        // A call the bridge's description of the object does not have (its
+        // member, its arguments) is answered here: the bridge would read
+        // what is not there.
+        const auto firmas = FirmasDe(m_puente->introspect(m.path()));
+        const Juicio juicio = Juzga(firmas.get(), m);
+        if (!juicio.error.isEmpty()) {
+            bus.send(m.createErrorReply(juicio.error, juicio.motivo));
             return true;
         }
-        return m_puente && m_puente->handleMessage(m, bus);
+        if (!SoloLee(m) && Bloqueado(Widget(m.path()))) {
+            // Done as a click there is: not at all.  A member that answers
+            // whether it did answers no.
+            bus.send(juicio.salida == QLatin1String("b")
+                         ? m.createReply(false)
+                         : m.createErrorReply(QDBusError::AccessDenied,
+                                              QStringLiteral("A modal window blocks the object")));
+            return true;
+        }
+        if (m.interface() == kValor && m.member() == QLatin1String("SetCurrentValue")) {
+            bus.send(FijaValor(m));
+            return true;
+        }
+        return m_puente->handleMessage(m, bus);
     }
 
     QString introspect(const QString &ruta) const override

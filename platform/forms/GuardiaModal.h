@@ -1,13 +1,20 @@
 #pragma once
-// Nothing behind a modal window acts, whoever presses it.  A click or a key
-// cannot reach a window a modal window blocks, but an assistive tool acts on
-// an object through the accessibility bus (presses a button, writes a box,
-// chooses an item, moves the focus), and the toolkit carries that out on the
-// object wherever it stands: a tool's press of the declaration form's Grabar
-// under an annex window saved the return.  Here every call of a tool that
-// acts on an object is answered first: where a modal window blocks the
-// object's window, it does nothing (as a click there does) and the tool is
-// told so; what only reads goes on as before.
+// Nothing behind a modal window acts, whoever presses it, and no call of an
+// assistive tool ends the program.  A click or a key cannot reach a window a
+// modal window blocks, but an assistive tool acts on an object through the
+// accessibility bus (presses a button, writes a box, chooses an item, sets a
+// value, moves the focus), and the toolkit carries that out on the object
+// wherever it stands: a tool's press of the declaration form's Grabar under
+// an annex window saved the return.  Here every call of a tool is answered
+// first:
+//  - a call the bridge's own description of the object does not have (an
+//    interface or member it lacks, arguments of other types or number) is
+//    answered with an error: the bridge reads the arguments a member should
+//    have without looking whether they came (FirmasDelPuente.h);
+//  - on an object whose window a modal window blocks, only what reads goes
+//    on: every other call does nothing (as a click there does) and the tool
+//    is told so;
+//  - the rest goes to the bridge.
 
 namespace accesible {
 

@@ -1,12 +1,26 @@
 #include "tests/avisos/Herramienta.h"
 
 #include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QTest>
 
 namespace prueba {
+
+QString Ruta(QAccessibleInterface *objeto)
+{
+    return QStringLiteral("/org/a11y/atspi/accessible/")
+           + QString::number(QAccessible::uniqueId(objeto));
+}
+
+QString Ruta(QObject *objeto)
+{
+    return Ruta(QAccessible::queryAccessibleInterface(objeto));
+}
 
 Herramienta::Herramienta()
 {
@@ -22,10 +36,19 @@ Herramienta::Herramienta()
     // The bridge's own connection to the bus: where the tool finds the
     // application.
     m_aplicacion = QDBusConnection(QStringLiteral("a11y")).baseService();
+    for (const char *senal : {"StateChanged", "ChildrenChanged"})
+        m_bus->connect(QString(),
+                       QString(),
+                       QStringLiteral("org.a11y.atspi.Event.Object"),
+                       QString::fromLatin1(senal),
+                       this,
+                       SLOT(Oye(QDBusMessage)));
 }
 
 Herramienta::~Herramienta()
 {
+    for (const QString &e : std::as_const(m_escuchados))
+        Registro(QStringLiteral("DeregisterEvent"), e);
     m_bus.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("herramienta"));
 }
@@ -40,9 +63,22 @@ QDBusMessage Herramienta::Llama(QObject *objeto,
                                 const QString &miembro,
                                 const QVariantList &argumentos)
 {
-    const QString ruta = QStringLiteral("/org/a11y/atspi/accessible/")
-                         + QString::number(
-                             QAccessible::uniqueId(QAccessible::queryAccessibleInterface(objeto)));
+    return Llama(QAccessible::queryAccessibleInterface(objeto), interfaz, miembro, argumentos);
+}
+
+QDBusMessage Herramienta::Llama(QAccessibleInterface *objeto,
+                                const QString &interfaz,
+                                const QString &miembro,
+                                const QVariantList &argumentos)
+{
+    return Llama(Ruta(objeto), interfaz, miembro, argumentos);
+}
+
+QDBusMessage Herramienta::Llama(const QString &ruta,
+                                const QString &interfaz,
+                                const QString &miembro,
+                                const QVariantList &argumentos)
+{
     QDBusMessage m = QDBusMessage::createMethodCall(m_aplicacion, ruta, interfaz, miembro);
     m.setArguments(argumentos);
     QDBusPendingCallWatcher espera(m_bus->asyncCall(m, 5000));
@@ -58,6 +94,59 @@ bool Herramienta::Presiona(QObject *objeto)
         = Llama(objeto, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0});
     return r.type() == QDBusMessage::ReplyMessage && !r.arguments().isEmpty()
            && r.arguments().constFirst().toBool();
+}
+
+bool Herramienta::Escucha(const QString &evento)
+{
+    if (!Registro(QStringLiteral("RegisterEvent"), evento))
+        return false;
+    m_escuchados << evento;
+    return true;
+}
+
+bool Herramienta::Registro(const QString &metodo, const QString &evento)
+{
+    if (!m_bus)
+        return false;
+    QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                                    QStringLiteral("/org/a11y/atspi/registry"),
+                                                    QStringLiteral("org.a11y.atspi.Registry"),
+                                                    metodo);
+    // Of every application.
+    m << evento << QStringList() << QString();
+    QDBusMessage r = m_bus->call(m);
+    if (r.type() == QDBusMessage::ErrorMessage) {
+        m.setArguments({evento});
+        r = m_bus->call(m);
+    }
+    return r.type() == QDBusMessage::ReplyMessage;
+}
+
+void Herramienta::Oye(const QDBusMessage &m)
+{
+    const QList<QVariant> a = m.arguments();
+    if (a.size() < 4)
+        return;
+    Oido o{m.path(), m.member(), a.at(0).toString(), a.at(1).toInt(), {}};
+    if (m.member() == QLatin1String("ChildrenChanged")) {
+        const QDBusArgument ref = a.at(3).value<QDBusVariant>().variant().value<QDBusArgument>();
+        QString servicio;
+        QDBusObjectPath ruta;
+        ref.beginStructure();
+        ref >> servicio >> ruta;
+        ref.endStructure();
+        o.objeto = ruta.path();
+    }
+    m_oidos.append(o);
+}
+
+QList<QString> Herramienta::Rutas(const char *tipo, int valor) const
+{
+    QList<QString> r;
+    for (const Oido &o : m_oidos)
+        if (o.tipo == QLatin1String(tipo) && o.valor == valor)
+            r << o.ruta;
+    return r;
 }
 
 } // namespace prueba

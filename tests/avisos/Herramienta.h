@@ -2,24 +2,34 @@
 // An assistive tool of the tests' own on the accessibility bus: it calls the
 // application's objects as a screen reader or a dictation tool does, while
 // the application goes on answering (the call waits in the event loop, so a
-// modal window's own loop answers it too).
+// modal window's own loop answers it too), and hears the objects' notices
+// of the kinds it tells the registry it listens for, as a reader's library
+// does.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
 
-class QObject;
+class QAccessibleInterface;
 
 namespace prueba {
 
-class Herramienta
+// Where the bridge puts an object (or a piece of one) on the bus.
+QString Ruta(QObject *objeto);
+QString Ruta(QAccessibleInterface *objeto);
+
+class Herramienta : public QObject
 {
+    Q_OBJECT
 public:
     Herramienta();
-    ~Herramienta();
+    ~Herramienta() override;
     bool Conectada() const;
 
     // Calls a member of an interface of the object; the reply, or an error
@@ -28,13 +38,46 @@ public:
                        const QString &interfaz,
                        const QString &miembro,
                        const QVariantList &argumentos = {});
+    QDBusMessage Llama(QAccessibleInterface *objeto,
+                       const QString &interfaz,
+                       const QString &miembro,
+                       const QVariantList &argumentos = {});
+    // The same, of the object at a path (one a reply named).
+    QDBusMessage Llama(const QString &ruta,
+                       const QString &interfaz,
+                       const QString &miembro,
+                       const QVariantList &argumentos = {});
     // The object's first action (a button's press), as a tool does it:
     // whether the application says it did it.
     bool Presiona(QObject *objeto);
 
+    // Tells the registry it listens for a kind of notice
+    // ("object:state-changed:showing"), until it is gone.
+    bool Escucha(const QString &evento);
+
+    // A notice of an object's, as the bus carries it.
+    struct Oido
+    {
+        QString ruta, senal, tipo;
+        int valor;
+        QString objeto; // the object a children change names
+    };
+    // The notices of states and children heard since the last Olvida().
+    const QList<Oido> &Oidos() const { return m_oidos; }
+    void Olvida() { m_oidos.clear(); }
+    // The objects that told the state `tipo` became `valor`, in order.
+    QList<QString> Rutas(const char *tipo, int valor) const;
+
+private Q_SLOTS:
+    void Oye(const QDBusMessage &m);
+
 private:
+    bool Registro(const QString &metodo, const QString &evento);
+
     std::unique_ptr<QDBusConnection> m_bus;
     QString m_aplicacion;
+    QStringList m_escuchados;
+    QList<Oido> m_oidos;
 };
 
 } // namespace prueba
