@@ -27,11 +27,15 @@
 //   stays true; a window shown or hidden stands for everything inside it (as
 //   it comes); a pile of pages holds only the page that shows, so a page
 //   switched tells the page that went and the page that came (and that the
-//   pile's children changed), and what showed or hid on a page while it did
-//   not show as it comes back;
+//   pile's children changed), each object that showed on the page that went
+//   tells it shows no more where a tool listens for states (and shows again
+//   as its page comes back), and what showed or hid on a page while it did
+//   not show is told as it comes back;
 // - where the focus ends is told after the changes, so a box that rewrites
-//   itself as the user enters it says its text once; only the focused line
-//   tells its cursor and selection, and not while a menu stands over it.
+//   itself as the user enters it says its text once, and as the action ends
+//   whatever keys are still down (Ctrl held over several Ctrl+Tab says each
+//   page as it comes); only the focused line tells its cursor and selection,
+//   and not while a menu stands over it.
 // Notices of a moment (a dialog or a menu opening, an object destroyed, a
 // window's activation), a password's, and those of a view's pieces go out as
 // they come.  None of this runs while no assistive tool listens: the toolkit

@@ -131,8 +131,18 @@ void Reunion::Suelta()
     m_soltar.stop();
     const std::vector<std::unique_ptr<QKeyEvent>> sueltas = std::move(m_sueltas);
     m_sueltas.clear();
-    if (!m_destinoSuelta)
+    if (!m_destinoSuelta) {
+        // Their window is gone: the keys are up all the same, or they would
+        // hold back what every later action tells.
+        for (const std::unique_ptr<QKeyEvent> &suelta : sueltas) {
+            m_teclas.remove(Tecla(suelta.get()));
+            m_unaVez.remove(Tecla(suelta.get()));
+            m_modificadores.remove(Tecla(suelta.get()));
+        }
+        if (m_teclas.isEmpty())
+            EncolaFin();
         return;
+    }
     // As the window system handed them.
     m_soltando = true;
     // (Handed straight to the application: a sent event is no window
@@ -259,15 +269,19 @@ void Reunion::EnFrente(const QEvent *e, const QObject *objeto)
 void Reunion::Termina()
 {
     // While the user's keys are down, an assistive tool is handed each key
-    // and its release and must answer at once: what the action changed is
-    // told once they are up, so that the tool is not busy reading it then.
+    // and its release and must answer at once: what a key changed in the
+    // line the user types in (an undo, a redo, a calculation that follows)
+    // is told once they are up, so that the tool is not busy reading it
+    // then.  Where the focus went (a page switched, a control entered) is
+    // told as it goes, whatever keys are still down: Ctrl held over several
+    // Ctrl+Tab says each page as it comes.
     // The next key pressed meanwhile (a quick typist's) joins the action.
     // A key held down holds nothing back for long; a letter pressed once
     // (Ctrl+Y's Y, held while Ctrl goes up first) is waited for until it
     // comes up, within reason: told before it, the change would reach the
     // tool while the last key it was handed is Ctrl's release, and a tool
     // judges by that key whether the change was the user's command.
-    if (!m_teclas.isEmpty()) {
+    if (!m_teclas.isEmpty() && !m_enfocado) {
         const int espera = m_unaVez.isEmpty() ? 300 : 1500;
         if (!m_espera.isActive() || m_espera.interval() < espera)
             m_espera.start(espera);

@@ -39,13 +39,14 @@ QAccessible::State EstadoDe(QObject *objeto)
 
 // Tells that an object (a piece of it where `hijo` is one, whose interface
 // is `i`) showed or hid: its showing, and beside it its visibility where the
-// notices go to the platform's bridge.
-void DiMostrado(QObject *objeto, int hijo, QAccessibleInterface *i, bool muestra)
+// notices go to the platform's bridge and `visibilidad` (an object that came
+// or went with its page keeps the visibility a reader read it with).
+void DiMostrado(QObject *objeto, int hijo, QAccessibleInterface *i, bool muestra, bool visibilidad)
 {
     QAccessibleEvent aviso(objeto, muestra ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     aviso.setChild(hijo);
     Pasa(&aviso);
-    if (AlPuente())
+    if (AlPuente() && visibilidad)
         DiVisible(i, muestra);
 }
 
@@ -81,7 +82,7 @@ bool FueraDeVista(const QObject *objeto)
 // The pieces of an object that are no objects of their own (a tab bar's
 // tabs) show and hide with it, and the toolkit tells nothing of them; a few
 // are told each (a view's many cells are read as they are asked).
-void DiPiezasMostradas(QObject *objeto, QAccessibleInterface *i, bool muestra)
+void DiPiezasMostradas(QObject *objeto, QAccessibleInterface *i, bool muestra, bool visibilidad)
 {
     if (!i || i->tableInterface())
         return;
@@ -90,8 +91,22 @@ void DiPiezasMostradas(QObject *objeto, QAccessibleInterface *i, bool muestra)
     for (int hijo = 0; hijo < piezas && hijo < kPiezas; ++hijo) {
         QAccessibleInterface *pieza = i->child(hijo);
         if (pieza && (!pieza->object() || pieza->object() == objeto))
-            DiMostrado(objeto, hijo, pieza, muestra);
+            DiMostrado(objeto, hijo, pieza, muestra, visibilidad);
     }
+}
+
+// An object and its pieces showed or hid.
+void DiTodo(QObject *objeto, bool muestra, bool visibilidad = true)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    DiMostrado(objeto, -1, i, muestra, visibilidad);
+    DiPiezasMostradas(objeto, i, muestra, visibilidad);
+}
+
+// An object that came or went with its page.
+void DiEnHoja(QObject *objeto, bool muestra)
+{
+    DiTodo(objeto, muestra, false);
 }
 
 // Whether a piece of the object (the object itself: -1) is chosen.
@@ -350,9 +365,12 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
     //   shows);
     // - what came or went with a page of a pile: a reader finds only the
     //   page its pile holds, so the page that went and the page that came
-    //   are told (and that the pile holds another), and what a reader holds
-    //   of the objects on a page is what they were when it last found them;
-    //   what changed on a page meanwhile is told as it comes back;
+    //   are told (and that the pile holds another).  Each object that showed
+    //   on the page that went is told it shows no more, where a tool listens
+    //   for states, so that what a reader holds of what shows stays true;
+    //   as the page comes back, those that show again are told so, and what
+    //   changed on it meanwhile is told; an object on it a reader never read
+    //   is read as the reader finds it;
     // - what lies on a page its pile does not hold: nothing.
     const auto dentroDe = [](const QObject *fuera, const QObject *o) {
         if (!fuera->isWidgetType() || !o->isWidgetType() || fuera == o)
@@ -364,21 +382,20 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
             return v && (v == objeto || dentroDe(v, objeto));
         });
     };
-    const auto di = [](QObject *objeto, bool muestra) {
-        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
-        DiMostrado(objeto, -1, i, muestra);
-        DiPiezasMostradas(objeto, i, muestra);
-    };
+    const auto di = [](QObject *objeto, bool muestra) { DiTodo(objeto, muestra); };
+    // What a tool is told of each object of a page as the page goes (a
+    // handler standing before the gathering hears everything).
+    const bool diHojas = !AlPuente() || OyenEstados();
     // What went with a page is kept by page (a page gone with its window
     // keeps nothing).
-    std::erase_if(m_vistos, [](const auto &e) { return !e.first; });
+    std::erase_if(m_vistos, [](const Vistos &v) { return !v.hoja; });
     std::erase_if(m_hojas, [](const auto &e) { return !e.first; });
-    const auto Vistos = [this](const QObject *hoja) -> std::vector<QPointer<QObject>> & {
-        for (auto &[h, vistos] : m_vistos)
-            if (h == hoja)
-                return vistos;
-        m_vistos.emplace_back(const_cast<QObject *>(hoja), std::vector<QPointer<QObject>>());
-        return m_vistos.back().second;
+    const auto VistosDe = [this, diHojas](const QObject *hoja) -> Vistos & {
+        for (Vistos &v : m_vistos)
+            if (v.hoja == hoja)
+                return v;
+        m_vistos.push_back({const_cast<QObject *>(hoja), {}, diHojas});
+        return m_vistos.back();
     };
     // The pages that came or went, and the outermost of them above an object.
     std::unordered_set<const QObject *> hojas;
@@ -400,12 +417,16 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
             continue;
         const bool muestra = Muestra(objeto);
         if (const QObject *hoja = portador(objeto)) {
-            // It came or went with its page: what showed as the page went
-            // is what a reader may hold of it.
-            if (muestra)
+            // It came or went with its page: what showed as the page went is
+            // what a reader may hold of it, and is told it shows no more.
+            if (muestra) {
                 llegados[hoja].insert(objeto);
-            else
-                Vistos(hoja).emplace_back(objeto);
+            } else {
+                Vistos &v = VistosDe(hoja);
+                v.objetos.emplace_back(objeto);
+                if (v.dichos)
+                    DiEnHoja(objeto, false);
+            }
             continue;
         }
         if (QStackedWidget *pila = PilaDe(objeto)) {
@@ -414,7 +435,7 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
             if (!muestra) {
                 // What shows on it as it goes (told above or below), and the
                 // piles on it, as a reader leaves them.
-                Vistos(objeto);
+                VistosDe(objeto);
                 for (QStackedWidget *dentro : objeto->findChildren<QStackedWidget *>())
                     m_hojas.emplace_back(dentro, dentro->currentWidget());
                 di(objeto, false);
@@ -429,7 +450,33 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
         if (!FueraDeVista(objeto))
             di(objeto, muestra);
     }
-    // A page that comes back: what changed on it while it did not show.
+    // A page that comes back: what a reader was told of its objects as it
+    // went, and what changed on it meanwhile (the objects it holds of it).
+    // (Nothing where a reader never met the page: it reads it as it finds
+    // it.)
+    const auto vuelve = [&](QObject *hoja) -> std::optional<std::unordered_set<const QObject *>> {
+        const auto v = std::find_if(m_vistos.begin(), m_vistos.end(), [hoja](const Vistos &v) {
+            return v.hoja == hoja;
+        });
+        if (v == m_vistos.end())
+            return std::nullopt;
+        std::unordered_set<const QObject *> vistos;
+        for (const QPointer<QObject> &o : v->objetos) {
+            if (!o)
+                continue;
+            vistos.insert(o);
+            if (Muestra(o)) {
+                // Told it went with the page: it shows again.
+                if (v->dichos)
+                    DiEnHoja(o, true);
+            } else if (!v->dichos && !FueraDeVista(o)) {
+                // It showed as the page went, and does not now.
+                di(o, false);
+            }
+        }
+        m_vistos.erase(v);
+        return vistos;
+    };
     for (QObject *hoja : llegadas) {
         // Its piles that hold another page than they held as it went.
         std::unordered_set<const QObject *> otras;
@@ -456,24 +503,14 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
             Sube(o, [&](const QObject *p) { en = en || otras.count(p) > 0; });
             return en;
         };
-        const auto v = std::find_if(m_vistos.begin(), m_vistos.end(), [hoja](const auto &e) {
-            return e.first == hoja;
-        });
-        if (v == m_vistos.end())
+        for (const QObject *otra : otras)
+            vuelve(const_cast<QObject *>(otra));
+        const auto vistos = vuelve(hoja);
+        if (!vistos)
             continue;
-        std::unordered_set<const QObject *> vistos;
-        for (const QPointer<QObject> &o : v->second) {
-            if (!o)
-                continue;
-            vistos.insert(o);
-            // It showed as the page went, and does not now.
-            if (!Muestra(o) && !FueraDeVista(o))
-                di(o, false);
-        }
-        m_vistos.erase(v);
         // It shows now, and did not as the page went.
         for (const QObject *o : llegados[hoja])
-            if (!vistos.count(o) && !enOtra(o))
+            if (!vistos->count(o) && !enOtra(o))
                 di(const_cast<QObject *>(o), true);
     }
 }

@@ -154,9 +154,16 @@ private:
     size_t m_tope = 512;
     // The objects with something to tell, in the order they first said it.
     std::vector<const QObject *> m_orden;
-    // What showed on each page of a pile as the page went, and the page each
-    // pile on it held then: what a reader may hold of them.
-    std::vector<std::pair<QPointer<QObject>, std::vector<QPointer<QObject>>>> m_vistos;
+    // What showed on each page of a pile as the page went (each told it
+    // showed no more, where `dichos`), and the page each pile on it held
+    // then: what a reader may hold of them.
+    struct Vistos
+    {
+        QPointer<QObject> hoja;
+        std::vector<QPointer<QObject>> objetos;
+        bool dichos = false;
+    };
+    std::vector<Vistos> m_vistos;
     std::vector<std::pair<QPointer<QObject>, QPointer<QWidget>>> m_hojas;
     // The windows shown or hidden in this action: it stands for every show
     // and hide inside them.

@@ -11,7 +11,8 @@
 //    with the control the focus lands on.
 //  - A reader finds only the page that shows in its tab control: the pages
 //    that do not show are no part of the window it reads, so a switch tells
-//    it only which page came and which went (PestanasAccesibles.cpp).
+//    it which page came and which went, and that what it read on the page
+//    that went shows no more (PestanasAccesibles.cpp).
 
 class QWidget;
 

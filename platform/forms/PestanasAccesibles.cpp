@@ -11,12 +11,12 @@ namespace {
 // The pile of a tab control's pages.  The toolkit hands a reader every page
 // of the pile, those that do not show among them: a reader that had read a
 // page while it did not show kept it so once it showed (it learns a state
-// only by what it is told of that object), and keeping every object of a
-// switched page true cost a notice each, a flood on every switch.  Here the
-// pile holds only the page that shows: a switch is told as the page that
-// went and the page that came, and what a reader holds of a page's objects
-// is what they were when that page last showed, as they are when it shows
-// again (what changed meanwhile is told as it shows: AvisosReunidos.h).
+// only by what it is told of that object).  Here the pile holds only the
+// page that shows: a switch is told as the page that went and the page that
+// came, the objects of the page that went as showing no more (where a tool
+// listens for states) and again as their page comes back, and what changed
+// on a page meanwhile as it shows (AvisosReunidos.h); a page never read is
+// read as the reader finds it.
 class Pila : public QAccessibleWidget, public Propia
 {
 public:

@@ -336,10 +336,11 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     lector.Accion("the edit menu closed", [&] { delete menu; });
 
     // A page switched tells the page that went and the page that came (a
-    // reader finds only the page its pile holds), not each thing on them; a
-    // line written and locked on a page that does not show tells it as its
-    // page shows again, and a line hidden or shown there meanwhile tells its
-    // showing then.
+    // reader finds only the page its pile holds), and each thing that showed
+    // on the page that went (a reader's library would hold it as showing),
+    // again as it comes back; a line written and locked on a page that does
+    // not show tells it as its page shows again, and a line shown there
+    // meanwhile tells its showing then.
     const auto mostrados = [&] {
         QList<std::pair<QObject *, QAccessible::Event>> m;
         for (const prueba::Oido &o : lector.Oidos())
@@ -354,8 +355,9 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     const auto ordenados = [&] { return comoConjunto(mostrados()); };
     lector.Accion("the other page", [&] { paginas->setCurrentWidget(primera); });
     EXPECT_EQ(ordenados(),
-              comoConjunto(
-                  {{segunda, QAccessible::ObjectHide}, {primera, QAccessible::ObjectShow}}));
+              comoConjunto({{segunda, QAccessible::ObjectHide},
+                            {primera, QAccessible::ObjectShow},
+                            {escondida, QAccessible::ObjectHide}}));
     lector.Accion("a line written and locked where it does not show", [&] {
         escondida->setText(QStringLiteral("oculta"));
         escondida->setEnabled(false);
@@ -363,22 +365,25 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     EXPECT_TRUE(lector.Oidos().isEmpty());
     lector.Accion("its page again", [&] { paginas->setCurrentWidget(segunda); });
     EXPECT_EQ(ordenados(),
-              comoConjunto(
-                  {{primera, QAccessible::ObjectHide}, {segunda, QAccessible::ObjectShow}}));
+              comoConjunto({{primera, QAccessible::ObjectHide},
+                            {segunda, QAccessible::ObjectShow},
+                            {escondida, QAccessible::ObjectShow}}));
     QList<QAccessible::Event> suyos;
     for (const prueba::Oido &o : lector.Oidos())
         if (o.objeto == escondida)
             suyos.append(o.tipo);
     EXPECT_EQ(suyos,
-              (QList<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::StateChanged}));
+              (QList<QAccessible::Event>{QAccessible::TextUpdated,
+                                         QAccessible::StateChanged,
+                                         QAccessible::ObjectShow}));
     lector.Accion("the other page again", [&] { paginas->setCurrentWidget(primera); });
     lector.Accion("the line hidden where it does not show", [&] { escondida->hide(); });
     EXPECT_TRUE(lector.Oidos().isEmpty());
     lector.Accion("back to its page", [&] { paginas->setCurrentWidget(segunda); });
+    // (It was told it hid as its page went.)
     EXPECT_EQ(ordenados(),
-              comoConjunto({{primera, QAccessible::ObjectHide},
-                            {segunda, QAccessible::ObjectShow},
-                            {escondida, QAccessible::ObjectHide}}));
+              comoConjunto(
+                  {{primera, QAccessible::ObjectHide}, {segunda, QAccessible::ObjectShow}}));
     lector.Accion("away once more", [&] { paginas->setCurrentWidget(primera); });
     lector.Accion("the line shown where it does not show", [&] { escondida->show(); });
     lector.Accion("back again", [&] { paginas->setCurrentWidget(segunda); });
@@ -812,6 +817,51 @@ TEST(Avisos, TheModifiersComingUpAfterALettersChangeReachTheToolsAfterIt)
         QCoreApplication::processEvents();
     }
     qApp->removeEventFilter(&puente);
+    QAccessible::installUpdateHandler(nullptr);
+    accesible::InstalaAvisos();
+}
+
+// A modifier's release held back after a letter's change (Ctrl+Z), for a
+// window that is gone before it goes on: the key is up all the same.  Kept
+// down, it held back what every later action told (a page switched in the
+// next window said nothing for a while).
+TEST(Avisos, AReleaseHeldForAWindowThatIsGoneHoldsNothingBack)
+{
+    ASSERT_TRUE(ConLector());
+    g_dichos.clear();
+    QAccessible::installUpdateHandler(&AnotaDicho);
+    accesible::InstalaAvisos();
+    {
+        QWidget ventana;
+        auto *linea = new campos::CajaFiltrada(&ventana);
+        (new QVBoxLayout(&ventana))->addWidget(linea);
+        ventana.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        QApplication::setActiveWindow(&ventana);
+        linea->setFocus();
+        QWindow *w = ventana.windowHandle();
+        QTest::keyClick(w, Qt::Key_5);
+        QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(w, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyRelease(w, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyRelease(w, Qt::Key_Control, Qt::NoModifier); // held a moment
+        ASSERT_EQ(linea->text(), QString());
+    }
+    QWidget otra;
+    auto *paginas = new QStackedWidget(&otra);
+    auto *primera = new QLabel(QStringLiteral("primera"));
+    auto *segunda = new QLabel(QStringLiteral("segunda"));
+    paginas->addWidget(primera);
+    paginas->addWidget(segunda);
+    (new QVBoxLayout(&otra))->addWidget(paginas);
+    otra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+    QTest::qWait(200); // the held release's moment has passed
+    g_dichos.clear();
+    paginas->setCurrentWidget(segunda);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dichos(segunda, QAccessible::ObjectShow), 1) << "told as the action ends";
+    EXPECT_EQ(Dichos(primera, QAccessible::ObjectHide), 1);
     QAccessible::installUpdateHandler(nullptr);
     accesible::InstalaAvisos();
 }

@@ -3,19 +3,17 @@
 // the page that shows, so the library is told that the pile's children
 // changed (it reads them again), and the page that went and the page that
 // came tell both their showing and their visibility (a library that read a
-// page while it did not show holds it as both once it shows); nothing on the
-// pages tells anything.  What the bridge does not send of itself goes out only
-// where a tool listens for its kind.
+// page while it did not show holds it as both once it shows); each object
+// that showed on the page that went tells it shows no more (the library
+// would hold it as showing), and again as it comes back.  What the bridge
+// does not send of itself goes out only where a tool listens for its kind.
+#include "tests/avisos/Herramienta.h"
 #include "tests/avisos/Lector.h"
 
 #include "platform/forms/AvisosAsistidos.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -24,59 +22,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using prueba::ConLector;
+using prueba::Herramienta;
+using prueba::Ruta;
 
 namespace {
-
-// Listens on the accessibility bus to the objects' state and children
-// changes.
-class Oyente : public QObject
-{
-    Q_OBJECT
-public:
-    struct Oido
-    {
-        QString ruta, senal, tipo;
-        int valor;
-        QString objeto; // the object a children change names
-    };
-    QList<Oido> oidos;
-
-    QList<QString> Rutas(const char *tipo, int valor) const
-    {
-        QList<QString> r;
-        for (const Oido &o : oidos)
-            if (o.tipo == QLatin1String(tipo) && o.valor == valor)
-                r << o.ruta;
-        return r;
-    }
-
-public Q_SLOTS:
-    void Oye(const QDBusMessage &m)
-    {
-        const QList<QVariant> a = m.arguments();
-        if (a.size() < 4)
-            return;
-        Oido o{m.path(), m.member(), a.at(0).toString(), a.at(1).toInt(), {}};
-        if (m.member() == QLatin1String("ChildrenChanged")) {
-            const QDBusArgument ref = a.at(3).value<QDBusVariant>().variant().value<QDBusArgument>();
-            QString servicio;
-            QDBusObjectPath ruta;
-            ref.beginStructure();
-            ref >> servicio >> ruta;
-            ref.endStructure();
-            o.objeto = ruta.path();
-        }
-        oidos.append(o);
-    }
-};
-
-// Where the bridge puts an object on the bus.
-QString Ruta(QObject *objeto)
-{
-    return QStringLiteral("/org/a11y/atspi/accessible/")
-           + QString::number(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(objeto)));
-}
 
 class AvisosEnElBus : public ::testing::Test
 {
@@ -84,23 +36,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ConLector());
-        QDBusConnection sesion = QDBusConnection::sessionBus();
-        const QDBusReply<QString> direccion = sesion.call(
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
-                                           QStringLiteral("/org/a11y/bus"),
-                                           QStringLiteral("org.a11y.Bus"),
-                                           QStringLiteral("GetAddress")));
-        ASSERT_TRUE(direccion.isValid()) << direccion.error().message().toStdString();
-        bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(direccion.value(), QStringLiteral("oyente")));
-        ASSERT_TRUE(bus->isConnected());
-        for (const char *senal : {"StateChanged", "ChildrenChanged"})
-            ASSERT_TRUE(bus->connect(QString(),
-                                     QString(),
-                                     QStringLiteral("org.a11y.atspi.Event.Object"),
-                                     QString::fromLatin1(senal),
-                                     &oyente,
-                                     SLOT(Oye(QDBusMessage))));
+        tool = std::make_unique<Herramienta>();
+        ASSERT_TRUE(tool->Conectada());
         QAccessible::installUpdateHandler(nullptr);
         accesible::InstalaAvisos();
 
@@ -125,36 +62,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
     }
 
-    void TearDown() override
-    {
-        for (const QString &e : std::as_const(registrados))
-            Registro(QStringLiteral("DeregisterEvent"), e);
-        bus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("oyente"));
-    }
+    void TearDown() override { tool.reset(); }
 
     // The tool tells the registry it listens for a kind of notice, as a
     // screen reader's library does.
     void Escucha(const QString &evento)
     {
-        ASSERT_TRUE(Registro(QStringLiteral("RegisterEvent"), evento)) << evento.toStdString();
-        registrados << evento;
-    }
-
-    bool Registro(const QString &metodo, const QString &evento)
-    {
-        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
-                                                        QStringLiteral("/org/a11y/atspi/registry"),
-                                                        QStringLiteral("org.a11y.atspi.Registry"),
-                                                        metodo);
-        // Of every application.
-        m << evento << QStringList() << QString();
-        QDBusMessage r = bus->call(m);
-        if (r.type() == QDBusMessage::ErrorMessage) {
-            m.setArguments({evento});
-            r = bus->call(m);
-        }
-        return r.type() == QDBusMessage::ReplyMessage;
+        ASSERT_TRUE(tool->Escucha(evento)) << evento.toStdString();
     }
 
     // The page switched, once the program had time to hear the registry.
@@ -162,14 +76,12 @@ protected:
     {
         QTest::qWait(200);
 
-        oyente.oidos.clear();
+        tool->Olvida();
         paginas->setCurrentWidget(segunda);
         QTest::qWait(300);
     }
 
-    std::unique_ptr<QDBusConnection> bus;
-    Oyente oyente;
-    QStringList registrados;
+    std::unique_ptr<Herramienta> tool;
     QWidget ventana;
     QStackedWidget *paginas = nullptr;
     QWidget *primera = nullptr, *segunda = nullptr;
@@ -181,17 +93,21 @@ TEST_F(AvisosEnElBus, APageSwitchedTellsThePilesChildrenAndThePagesShowingAndVis
     Escucha(QStringLiteral("object:state-changed:showing"));
     Escucha(QStringLiteral("object:children-changed:add"));
     Cambia();
-    // Each visibility went where the bridge's own showing went, and only the
-    // two pages' did.
-    const QList<QString> vienen = oyente.Rutas("showing", 1), van = oyente.Rutas("showing", 0);
-    EXPECT_EQ(vienen, (QList<QString>{Ruta(segunda)}));
-    EXPECT_EQ(van, (QList<QString>{Ruta(primera)}));
-    EXPECT_EQ(oyente.Rutas("visible", 1), vienen);
-    EXPECT_EQ(oyente.Rutas("visible", 0), van);
+    // The two pages tell their showing and their visibility; what showed on
+    // the page that went tells it shows no more (a library would hold it as
+    // showing); the page that came, never met, is read as it is found.
+    const auto conjunto = [](QList<QString> rutas) {
+        std::sort(rutas.begin(), rutas.end());
+        return rutas;
+    };
+    EXPECT_EQ(tool->Rutas("showing", 1), (QList<QString>{Ruta(segunda)}));
+    EXPECT_EQ(conjunto(tool->Rutas("showing", 0)), conjunto({Ruta(primera), Ruta(vista)}));
+    EXPECT_EQ(tool->Rutas("visible", 1), (QList<QString>{Ruta(segunda)}));
+    EXPECT_EQ(tool->Rutas("visible", 0), (QList<QString>{Ruta(primera)}));
     // The pile's children are to be read again, the page that came among
     // them.
-    QList<Oyente::Oido> hijos;
-    for (const Oyente::Oido &o : std::as_const(oyente.oidos))
+    QList<Herramienta::Oido> hijos;
+    for (const Herramienta::Oido &o : tool->Oidos())
         if (o.senal == QLatin1String("ChildrenChanged"))
             hijos << o;
     ASSERT_EQ(hijos.size(), 1);
@@ -204,25 +120,31 @@ TEST_F(AvisosEnElBus, APageSwitchedTellsThePilesChildrenAndThePagesShowingAndVis
     ASSERT_EQ(pila->childCount(), 1);
     EXPECT_EQ(pila->child(0)->object(), segunda);
     EXPECT_EQ(pila->indexOfChild(QAccessible::queryAccessibleInterface(primera)), -1);
+
+    // Back: what it told went shows again.
+    tool->Olvida();
+    paginas->setCurrentWidget(primera);
+    QTest::qWait(300);
+    EXPECT_EQ(conjunto(tool->Rutas("showing", 1)), conjunto({Ruta(primera), Ruta(vista)}));
+    EXPECT_TRUE(tool->Rutas("showing", 0).contains(Ruta(escondida)));
+    EXPECT_EQ(tool->Rutas("visible", 0), (QList<QString>{Ruta(segunda)}));
 }
 
 TEST_F(AvisosEnElBus, NothingOfItsOwnGoesOutWhereNoToolListensForItsKind)
 {
     // A tool that hears the bus without telling the registry.
     Cambia();
-    EXPECT_TRUE(oyente.Rutas("visible", 1).isEmpty());
-    EXPECT_TRUE(oyente.Rutas("visible", 0).isEmpty());
-    for (const Oyente::Oido &o : std::as_const(oyente.oidos))
+    EXPECT_TRUE(tool->Rutas("visible", 1).isEmpty());
+    EXPECT_TRUE(tool->Rutas("visible", 0).isEmpty());
+    for (const Herramienta::Oido &o : tool->Oidos())
         EXPECT_NE(o.senal, QStringLiteral("ChildrenChanged")) << o.ruta.toStdString();
     // One that listens for the states only: their visibility, no children.
     Escucha(QStringLiteral("object:state-changed:focused"));
     paginas->setCurrentWidget(primera);
     Cambia();
-    EXPECT_EQ(oyente.Rutas("visible", 1), (QList<QString>{Ruta(segunda)}));
-    for (const Oyente::Oido &o : std::as_const(oyente.oidos))
+    EXPECT_EQ(tool->Rutas("visible", 1), (QList<QString>{Ruta(segunda)}));
+    for (const Herramienta::Oido &o : tool->Oidos())
         EXPECT_NE(o.senal, QStringLiteral("ChildrenChanged")) << o.ruta.toStdString();
 }
 
 } // namespace
-
-#include "test_avisos_bus.moc"

@@ -1,0 +1,175 @@
+// The declaration form's pages switched, as an assistive tool on the bus
+// hears it: each object that showed on the page that went tells it shows no
+// more (a reader's library kept the boxes of a page that went as showing),
+// where a tool listens for states, and nothing goes out where none does;
+// and with Ctrl held over several Ctrl+Tab, each page's control is told as
+// it comes, key by key, not once Ctrl comes up.
+#include "tests/avisos/Herramienta.h"
+#include "tests/avisos/Lector.h"
+#include "tests/declarationforms/Frm0782Prueba.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using prueba::ConLector;
+using prueba::Herramienta;
+using prueba::Ruta;
+
+namespace {
+
+class PaginasEnElBus : public Frm0782GrabacionTest
+{
+protected:
+    // A saved return, the focus in box 100 on the first page of the income
+    // sheets, and a tool on the bus.
+    void Prepara()
+    {
+        f = Abre(1);
+        Llena(*f);
+        f->Cmdgeneral_Click(1); // Grabar
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        hojas = f->findChild<QTabWidget *>(QStringLiteral("SSTab2"));
+        ASSERT_NE(hojas, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Enfoca(*f, f->TxtValor(100)));
+        ASSERT_EQ(hojas->currentIndex(), 0);
+        tool = std::make_unique<Herramienta>();
+        ASSERT_TRUE(tool->Conectada());
+    }
+
+    // The boxes that show on the page that shows.
+    QStringList CajasQueMuestran() const
+    {
+        QStringList rutas;
+        for (QLineEdit *caja : hojas->currentWidget()->findChildren<QLineEdit *>())
+            if (caja->isVisible())
+                rutas << Ruta(caja);
+        return rutas;
+    }
+
+    // The page switched, once the program had time to hear the registry;
+    // what the tool heard of it.
+    void Cambia(const std::function<void()> &cambio)
+    {
+        QTest::qWait(200);
+        tool->Olvida();
+        cambio();
+        QTest::qWait(300);
+    }
+
+    std::unique_ptr<Frm0782> f;
+    QTabWidget *hojas = nullptr;
+    std::unique_ptr<Herramienta> tool;
+};
+
+TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolListens)
+{
+    ASSERT_TRUE(ConLector());
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    const QList<std::pair<const char *, std::function<void()>>> cambios = {
+        {"Ctrl+Tab",
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"a tool's press of the third tab",
+         [&] {
+             QAccessibleInterface *barra = QAccessible::queryAccessibleInterface(hojas->tabBar());
+             ASSERT_TRUE(barra && barra->childCount() > 2);
+             const QDBusMessage r = tool->Llama(barra->child(2),
+                                                QStringLiteral("org.a11y.atspi.Action"),
+                                                QStringLiteral("DoAction"),
+                                                {0});
+             EXPECT_TRUE(r.arguments().value(0).toBool()) << r.errorMessage().toStdString();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return hojas->currentIndex() == 2; }, 2000));
+         }},
+    };
+
+    // Where no tool listens for states, nothing of the page that went.
+    {
+        const QStringList cajas = CajasQueMuestran();
+        Cambia(cambios.at(0).second);
+        ASSERT_EQ(hojas->currentIndex(), 1);
+        for (const QString &caja : cajas)
+            EXPECT_FALSE(tool->Rutas("showing", 0).contains(caja)) << caja.toStdString();
+    }
+    hojas->setCurrentIndex(0);
+
+    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")));
+    for (const auto &[nombre, cambio] : cambios) {
+        SCOPED_TRACE(nombre);
+        const QStringList cajas = CajasQueMuestran();
+        const int antes = hojas->currentIndex();
+        ASSERT_GE(cajas.size(), 5);
+        Cambia(cambio);
+        ASSERT_NE(hojas->currentIndex(), antes);
+        const QList<QString> van = tool->Rutas("showing", 0);
+        for (const QString &caja : cajas)
+            EXPECT_TRUE(van.contains(caja)) << caja.toStdString() << " still shows for a reader";
+        // The boxes of the page that came, read before, show again.
+        EXPECT_TRUE(tool->Rutas("showing", 1).contains(Ruta(hojas->currentWidget())));
+    }
+    // Back to a page a reader has read: its boxes told they show.
+    const QStringList primeras = [&] {
+        hojas->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        return CajasQueMuestran();
+    }();
+    Cambia([&] { hojas->setCurrentIndex(0); });
+    Cambia([&] { hojas->setCurrentIndex(1); });
+    const QList<QString> vienen = tool->Rutas("showing", 1);
+    for (const QString &caja : primeras)
+        EXPECT_TRUE(vienen.contains(caja)) << caja.toStdString() << " shows, not for a reader";
+}
+
+// Ctrl held down while Tab is pressed three or four times (the fourth comes
+// back to the page it left): each switch tells where the focus went as it
+// goes, before Ctrl comes up.
+TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
+{
+    ASSERT_TRUE(ConLector());
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:focused")));
+    QTest::qWait(200);
+    // One key at a time (the toolkit's test keys press and release the
+    // modifiers with the key), as the window system hands them, to where the
+    // focus stands.
+    const auto tecla = [](bool baja, int cual, Qt::KeyboardModifiers con) {
+        const QString texto = cual == Qt::Key_Tab ? QStringLiteral("\t") : QString();
+        QTest::simulateEvent(QApplication::focusWidget(), baja, cual, con, texto, false);
+    };
+    for (const int veces : {3, 4}) {
+        SCOPED_TRACE(veces);
+        const int primera = hojas->currentIndex();
+        tool->Olvida();
+        tecla(true, Qt::Key_Control, Qt::NoModifier);
+        for (int vez = 1; vez <= veces; ++vez) {
+            SCOPED_TRACE(vez);
+            tecla(true, Qt::Key_Tab, Qt::ControlModifier);
+            tecla(false, Qt::Key_Tab, Qt::ControlModifier);
+            const int pagina = (primera + vez) % hojas->count();
+            // (The bridge hands each key to the tools first, and to the window
+            // once they have answered.)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return hojas->currentIndex() == pagina; }, 2000));
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco && hojas->widget(pagina)->isAncestorOf(foco));
+            // Heard with Ctrl still down, a moment after the key.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QList<QString> enfocados = tool->Rutas("focused", 1);
+                    return !enfocados.isEmpty() && enfocados.last() == Ruta(foco);
+                },
+                250))
+                << "the control of page " << pagina << " was not told as it came";
+        }
+        tecla(false, Qt::Key_Control, Qt::NoModifier);
+        QTest::qWait(100);
+        EXPECT_EQ(tool->Rutas("focused", 1).size(), veces);
+    }
+}
+
+} // namespace
