@@ -13,6 +13,8 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QGroupBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +139,23 @@ TEST_F(ListaDetalleTest, AnEmptyListSaysSoAndSalirEmptiesTheBox)
     Pulsa(3);
     EXPECT_EQ(escrito, QStringList{"18:"});
     EXPECT_FALSE(lista->isVisible());
+}
+
+// The total is read by its caption while it is empty, not by the title of
+// the frame it stands in (a reader's review of the window read the frame's
+// title twice), and by its value once it shows one.
+TEST_F(ListaDetalleTest, TheTotalIsReadByItsCaptionWhileEmptyNeverByTheFramesTitle)
+{
+    lista->marco()->setTitle(QStringLiteral("Detalle de prueba"));
+    lista->lblTituloTotal()->setText(QStringLiteral("Total retenido"));
+    const auto nombre = [&] {
+        return QAccessible::queryAccessibleInterface(lista->lblTotal())->text(QAccessible::Name);
+    };
+    ASSERT_EQ(lista->lblTotal()->text(), "");
+    EXPECT_EQ(nombre(), QStringLiteral("Total retenido"));
+    Fila("0001", "10.00");
+    lista->Get_RET();
+    EXPECT_EQ(nombre(), QStringLiteral("10"));
 }
 
 TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRow)

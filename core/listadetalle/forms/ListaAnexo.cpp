@@ -47,6 +47,9 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla,
     m_total->setFrameShape(QFrame::Box);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setMinimumWidth(140);
+    // The total is read by its caption, also while it is empty (a reader
+    // would name it by the frame's title).
+    leyenda::Senala(m_tituloTotal, m_total);
     pie->addWidget(m_cuenta);
     pie->addStretch();
     pie->addWidget(m_tituloTotal);
