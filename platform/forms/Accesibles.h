@@ -1,6 +1,6 @@
 #pragma once
-// The accessible interfaces of a line and of a page, which the factory of
-// CajaAccesible.h hands out.
+// The accessible interfaces of a line, a page, a list, a tab control's pages
+// and a grid, which the factory of CajaAccesible.h hands out.
 
 #include <QAccessibleWidget>
 
@@ -8,6 +8,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
+class QTableView;
 class QTextEdit;
 class QWidget;
 
@@ -52,6 +53,16 @@ QAccessibleInterface *NuevaPila(QStackedWidget *pila);
 QAccessibleInterface *NuevaHoja(QWidget *hoja);
 // Whether the widget is a page of a tab control.
 bool EsHoja(const QObject *objeto);
+// A grid (a table view), read as it is drawn: each cell by the text it
+// shows, only the rows and columns that show, each column by its caption.
+QAccessibleInterface *NuevaRejilla(QTableView *vista);
+// The piece of a grid that a child of the toolkit's numbering names (a view's
+// notices count every column of the model, hidden ones too, and the row of
+// column captions and column of row captions, drawn or not), in the grid's
+// own numbering: a cell of a hidden column stands for the first cell that
+// shows in its row; -1 where nothing that shows is named.  Unchanged for any
+// object the program does not read as a grid.
+int HijoDeRejilla(QObject *vista, int hijoDelToolkit);
 
 // What marks an interface the program made itself (not the toolkit).
 class Propia

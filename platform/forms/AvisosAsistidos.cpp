@@ -1,10 +1,12 @@
 #include "platform/forms/AvisosAsistidos.h"
 
+#include "platform/forms/Accesibles.h"
 #include "platform/forms/AvisosReunidos.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
 #include <QWindow>
 
@@ -175,6 +177,15 @@ Reunion &Reunion::La()
 
 void Reunion::Recibe(QAccessibleEvent *aviso)
 {
+    // A grid's notices name its cells as the toolkit counts them; they go on
+    // naming them as the grid's interface counts them (a cell that does not
+    // show is no piece a reader finds).
+    if (aviso->child() >= 0 && qobject_cast<QTableView *>(aviso->object())) {
+        const int hijo = HijoDeRejilla(aviso->object(), aviso->child());
+        if (hijo < 0 && aviso->type() != QAccessible::Focus)
+            return;
+        aviso->setChild(hijo);
+    }
     QObject *objeto = aviso->object();
     const QAccessible::Event tipo = aviso->type();
     // A piece of a view (a cell, an item) and the notices of a moment go as

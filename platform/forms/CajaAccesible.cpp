@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextEdit>
 
@@ -58,6 +59,8 @@ QAccessibleInterface *Fabrica(const QString & /*clase*/, QObject *objeto)
         return NuevaLista(lista);
     if (auto *pila = qobject_cast<QStackedWidget *>(objeto))
         return NuevaPila(pila);
+    if (auto *vista = qobject_cast<QTableView *>(objeto))
+        return NuevaRejilla(vista);
     if (EsHoja(objeto))
         return NuevaHoja(static_cast<QWidget *>(objeto));
     return leyenda::Interfaz(objeto);

@@ -19,8 +19,8 @@ namespace accesible {
 
 // The interface of a line edit, a text edit (a text browser too), a plain
 // text edit, a list (combo box), a tab control's pile of pages and each of
-// its pages, and a caption of several controls; nullptr for any other
-// object.
+// its pages, a grid (table view: read as it is drawn), and a caption of
+// several controls; nullptr for any other object.
 QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
 
 // Installs Fabrica as a factory of the application (once; before any window
