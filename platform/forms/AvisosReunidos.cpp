@@ -367,7 +367,8 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
     //   page its pile holds, so the page that went and the page that came
     //   are told (and that the pile holds another).  Each object that showed
     //   on the page that went is told it shows no more, where a tool listens
-    //   for states, so that what a reader holds of what shows stays true;
+    //   for states, so that what a reader holds of what shows stays true
+    //   (after where the focus went, which a reader says first);
     //   as the page comes back, those that show again are told so, and what
     //   changed on it meanwhile is told; an object on it a reader never read
     //   is read as the reader finds it;
@@ -425,7 +426,7 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
                 Vistos &v = VistosDe(hoja);
                 v.objetos.emplace_back(objeto);
                 if (v.dichos)
-                    DiEnHoja(objeto, false);
+                    m_idos.emplace_back(objeto);
             }
             continue;
         }
@@ -563,6 +564,11 @@ void Reunion::Dice(bool conFoco)
         Pasa(&aviso);
         enfocado = m_foco;
     }
+    // What went with its page, once the focus is told: a reader says where
+    // the focus went before it hears each thing that went.
+    for (const QPointer<QObject> &o : std::exchange(m_idos, {}))
+        if (o && !Muestra(o))
+            DiEnHoja(o, false);
     for (Registro *r : cursores) {
         auto *caja = qobject_cast<QLineEdit *>(r->objeto);
         const bool seleccion = std::exchange(r->seleccion, false);

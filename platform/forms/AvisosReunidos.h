@@ -164,6 +164,9 @@ private:
         bool dichos = false;
     };
     std::vector<Vistos> m_vistos;
+    // The objects that went with their page in this action, told once the
+    // focus is.
+    std::vector<QPointer<QObject>> m_idos;
     std::vector<std::pair<QPointer<QObject>, QPointer<QWidget>>> m_hojas;
     // The windows shown or hidden in this action: it stands for every show
     // and hide inside them.
