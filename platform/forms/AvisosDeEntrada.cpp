@@ -281,13 +281,17 @@ void Reunion::Termina()
     // comes up, within reason: told before it, the change would reach the
     // tool while the last key it was handed is Ctrl's release, and a tool
     // judges by that key whether the change was the user's command.
-    if (!m_teclas.isEmpty() && !m_enfocado) {
+    // (A key whose release went where no widget took it, as its window
+    // closed, is up all the same once the wait is over.)
+    if (!m_teclas.isEmpty()) {
         const int espera = m_unaVez.isEmpty() ? 300 : 1500;
         if (!m_espera.isActive() || m_espera.interval() < espera)
             m_espera.start(espera);
-        return;
+        if (!m_enfocado)
+            return;
+    } else {
+        m_espera.stop();
     }
-    m_espera.stop();
     Dice(true);
     m_ventanas.clear();
     m_dejada = nullptr;

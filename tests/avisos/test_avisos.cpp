@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -862,6 +863,47 @@ TEST(Avisos, AReleaseHeldForAWindowThatIsGoneHoldsNothingBack)
     QCoreApplication::processEvents();
     EXPECT_EQ(Dichos(segunda, QAccessible::ObjectShow), 1) << "told as the action ends";
     EXPECT_EQ(Dichos(primera, QAccessible::ObjectHide), 1);
+    QAccessible::installUpdateHandler(nullptr);
+    accesible::InstalaAvisos();
+}
+
+// A key whose release no widget took (Return pressed on a list that closed
+// on it, the window that opened taking nothing: here a key pressed and
+// never released) is up once the wait for it
+// is over, though the focus moved meanwhile and was told at once: kept down,
+// it held back each later change that moves no focus (a list's choice by
+// Down) until the next key.
+TEST(Avisos, AKeyWhoseReleaseNoWidgetTookHoldsNothingBackForLong)
+{
+    ASSERT_TRUE(ConLector());
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *linea = new campos::CajaFiltrada(&ventana);
+    auto *lista = new QComboBox(&ventana);
+    lista->addItems({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
+    capa->addWidget(linea);
+    capa->addWidget(lista);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    linea->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(linea->hasFocus());
+    g_dichos.clear();
+    QAccessible::installUpdateHandler(&AnotaDicho);
+    accesible::InstalaAvisos();
+
+    QTest::keyPress(linea, Qt::Key_F12); // its release goes nowhere
+    lista->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    EXPECT_EQ(Dichos(lista, QAccessible::Focus), 1) << "where the focus went, at once";
+    QTest::qWait(1700); // the longest wait for a key to come up
+    QTest::keyClick(lista, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lista->currentIndex(), 1);
+    EXPECT_EQ(Dichos(lista, QAccessible::ValueChanged), 1) << "the choice, as its key comes up";
     QAccessible::installUpdateHandler(nullptr);
     accesible::InstalaAvisos();
 }
