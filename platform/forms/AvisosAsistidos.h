@@ -29,8 +29,8 @@
 //   switched tells the page that went and the page that came (and that the
 //   pile's children changed), each object that showed on the page that went
 //   tells it shows no more where a tool listens for states (and shows again
-//   as its page comes back), and what showed or hid on a page while it did
-//   not show is told as it comes back;
+//   as its page comes back), once the user's keys are up, and what showed or
+//   hid on a page while it did not show is told as it comes back;
 // - where the focus ends is told after the changes, so a box that rewrites
 //   itself as the user enters it says its text once, and as the action ends
 //   whatever keys are still down (Ctrl held over several Ctrl+Tab says each

@@ -293,6 +293,8 @@ void Reunion::Termina()
         m_espera.stop();
     }
     Dice(true);
+    if (m_teclas.isEmpty())
+        DiDeHojas();
     m_ventanas.clear();
     m_dejada = nullptr;
 }

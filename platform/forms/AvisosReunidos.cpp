@@ -368,7 +368,7 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
     //   are told (and that the pile holds another).  Each object that showed
     //   on the page that went is told it shows no more, where a tool listens
     //   for states, so that what a reader holds of what shows stays true
-    //   (after where the focus went, which a reader says first);
+    //   (once the user's keys are up: DiDeHojas);
     //   as the page comes back, those that show again are told so, and what
     //   changed on it meanwhile is told; an object on it a reader never read
     //   is read as the reader finds it;
@@ -426,7 +426,7 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
                 Vistos &v = VistosDe(hoja);
                 v.objetos.emplace_back(objeto);
                 if (v.dichos)
-                    m_idos.emplace_back(objeto);
+                    DeHoja(objeto);
             }
             continue;
         }
@@ -467,9 +467,9 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
                 continue;
             vistos.insert(o);
             if (Muestra(o)) {
-                // Told it went with the page: it shows again.
+                // Told it went with the page: it shows again (DiDeHojas).
                 if (v->dichos)
-                    DiEnHoja(o, true);
+                    DeHoja(o);
             } else if (!v->dichos && !FueraDeVista(o)) {
                 // It showed as the page went, and does not now.
                 di(o, false);
@@ -514,6 +514,20 @@ void Reunion::DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> 
             if (!vistos->count(o) && !enOtra(o))
                 di(const_cast<QObject *>(o), true);
     }
+}
+
+void Reunion::DeHoja(QObject *objeto)
+{
+    if (std::find(m_deHojas.cbegin(), m_deHojas.cend(), objeto) == m_deHojas.cend())
+        m_deHojas.emplace_back(objeto);
+}
+
+void Reunion::DiDeHojas()
+{
+    // As each stands then (a page that went and came back meanwhile shows).
+    for (const QPointer<QObject> &o : std::exchange(m_deHojas, {}))
+        if (o)
+            DiEnHoja(o, Muestra(o));
 }
 
 void Reunion::Dice(bool conFoco)
@@ -564,11 +578,6 @@ void Reunion::Dice(bool conFoco)
         Pasa(&aviso);
         enfocado = m_foco;
     }
-    // What went with its page, once the focus is told: a reader says where
-    // the focus went before it hears each thing that went.
-    for (const QPointer<QObject> &o : std::exchange(m_idos, {}))
-        if (o && !Muestra(o))
-            DiEnHoja(o, false);
     for (Registro *r : cursores) {
         auto *caja = qobject_cast<QLineEdit *>(r->objeto);
         const bool seleccion = std::exchange(r->seleccion, false);

@@ -134,6 +134,10 @@ private:
     // not show keeps its changes until it shows.
     void Dice(bool conFoco);
     void DiCambios(Registro &r);
+    // An object that came or went with its page, and all of them told as
+    // they stand.
+    void DeHoja(QObject *objeto);
+    void DiDeHojas();
     void DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados);
 
     // A line (AvisosDeLinea.cpp): its record made, a notice of its text
@@ -164,9 +168,11 @@ private:
         bool dichos = false;
     };
     std::vector<Vistos> m_vistos;
-    // The objects that went with their page in this action, told once the
-    // focus is.
-    std::vector<QPointer<QObject>> m_idos;
+    // The objects that came or went with their page, told once the user's
+    // keys are up: a tool is handed each key while they are down and must
+    // answer it at once, and the many objects of a page kept a reader busy
+    // past its answer while Ctrl was held over several Ctrl+Tab.
+    std::vector<QPointer<QObject>> m_deHojas;
     std::vector<std::pair<QPointer<QObject>, QPointer<QWidget>>> m_hojas;
     // The windows shown or hidden in this action: it stands for every show
     // and hide inside them.

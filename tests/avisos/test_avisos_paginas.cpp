@@ -128,12 +128,14 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
 
 // Ctrl held down while Tab is pressed three or four times (the fourth comes
 // back to the page it left): each switch tells where the focus went as it
-// goes, before Ctrl comes up.
+// goes, before Ctrl comes up; what showed on the pages that went is told
+// once the keys are up (a tool answers each key at once meanwhile).
 TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
 {
     ASSERT_TRUE(ConLector());
     ASSERT_NO_FATAL_FAILURE(Prepara());
     ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:focused")));
+    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")));
     QTest::qWait(200);
     // One key at a time (the toolkit's test keys press and release the
     // modifiers with the key), as the window system hands them, to where the
@@ -145,6 +147,7 @@ TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
     for (const int veces : {3, 4}) {
         SCOPED_TRACE(veces);
         const int primera = hojas->currentIndex();
+        const QStringList cajas = CajasQueMuestran();
         tool->Olvida();
         tecla(true, Qt::Key_Control, Qt::NoModifier);
         for (int vez = 1; vez <= veces; ++vez) {
@@ -167,8 +170,12 @@ TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
                 << "the control of page " << pagina << " was not told as it came";
         }
         tecla(false, Qt::Key_Control, Qt::NoModifier);
-        QTest::qWait(100);
+        QTest::qWait(300);
         EXPECT_EQ(tool->Rutas("focused", 1).size(), veces);
+        if (hojas->currentIndex() != primera)
+            for (const QString &caja : cajas)
+                EXPECT_TRUE(tool->Rutas("showing", 0).contains(caja))
+                    << caja.toStdString() << " still shows for a reader";
     }
 }
 
