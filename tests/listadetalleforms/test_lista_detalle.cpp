@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QGroupBox>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,21 +141,25 @@ TEST_F(ListaDetalleTest, AnEmptyListSaysSoAndSalirEmptiesTheBox)
     EXPECT_FALSE(lista->isVisible());
 }
 
-// The total is read by its caption while it is empty, not by the title of
-// the frame it stands in (a reader's review of the window read the frame's
-// title twice), and by its value once it shows one.
+// The total is read by its caption while it is empty and the count by
+// nothing, neither by the title of the frame they stand in (a reader's
+// review of the window read the frame's title twice), and each by its value
+// once it shows one.
 TEST_F(ListaDetalleTest, TheTotalIsReadByItsCaptionWhileEmptyNeverByTheFramesTitle)
 {
     lista->marco()->setTitle(QStringLiteral("Detalle de prueba"));
     lista->lblTituloTotal()->setText(QStringLiteral("Total retenido"));
-    const auto nombre = [&] {
-        return QAccessible::queryAccessibleInterface(lista->lblTotal())->text(QAccessible::Name);
+    const auto nombre = [&](QWidget *w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
     ASSERT_EQ(lista->lblTotal()->text(), "");
-    EXPECT_EQ(nombre(), QStringLiteral("Total retenido"));
+    ASSERT_EQ(lista->lblCuenta()->text(), "");
+    EXPECT_EQ(nombre(lista->lblTotal()), QStringLiteral("Total retenido"));
+    EXPECT_EQ(nombre(lista->lblCuenta()), QString());
     Fila("0001", "10.00");
     lista->Get_RET();
-    EXPECT_EQ(nombre(), QStringLiteral("10"));
+    EXPECT_EQ(nombre(lista->lblTotal()), QStringLiteral("10"));
+    EXPECT_EQ(nombre(lista->lblCuenta()), lista->lblCuenta()->text());
 }
 
 TEST_F(ListaDetalleTest, NuevoChecksInOrderRefusesADuplicateAndStaysForTheNextRow)

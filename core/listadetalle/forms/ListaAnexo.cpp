@@ -34,27 +34,31 @@ ListaAnexo::ListaAnexo(const TablaAnexo &tabla,
     m_grilla->setObjectName(nombres.grilla);
     dentro->addWidget(m_grilla);
 
-    auto *pie = new QHBoxLayout;
-    m_cuenta = new QLabel(m_marco);
+    // The count and the total stand in a part of the frame of their own: a
+    // value shown as text that is empty is read by nothing, not by the
+    // frame's title (the toolkit names a nameless child of a frame by the
+    // frame's title), and the total by its caption.
+    auto *pie = new QWidget(m_marco);
+    auto *fila = new QHBoxLayout(pie);
+    fila->setContentsMargins(0, 0, 0, 0);
+    m_cuenta = new QLabel(pie);
     m_cuenta->setObjectName(nombres.cuenta);
     m_cuenta->setFrameShape(QFrame::Box);
     m_cuenta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_cuenta->setMinimumWidth(200);
-    m_tituloTotal = new QLabel(m_marco);
+    m_tituloTotal = new QLabel(pie);
     m_tituloTotal->setObjectName(nombres.tituloTotal);
-    m_total = new QLabel(m_marco);
+    m_total = new QLabel(pie);
     m_total->setObjectName(nombres.total);
     m_total->setFrameShape(QFrame::Box);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setMinimumWidth(140);
-    // The total is read by its caption, also while it is empty (a reader
-    // would name it by the frame's title).
     leyenda::Senala(m_tituloTotal, m_total);
-    pie->addWidget(m_cuenta);
-    pie->addStretch();
-    pie->addWidget(m_tituloTotal);
-    pie->addWidget(m_total);
-    dentro->addLayout(pie);
+    fila->addWidget(m_cuenta);
+    fila->addStretch();
+    fila->addWidget(m_tituloTotal);
+    fila->addWidget(m_total);
+    dentro->addWidget(pie);
     m_cuerpo->addWidget(m_marco);
 
     auto *botones = new QHBoxLayout;
