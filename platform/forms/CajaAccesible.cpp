@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableView>
@@ -79,6 +80,12 @@ void Instala()
     if (std::exchange(instalada, true))
         return;
     QAccessible::installFactory(&Fabrica);
+    // A grid's own notices name its cells as the toolkit counts them, every
+    // hidden column among them; the toolkit looks for that piece before the
+    // notice reaches the gathering, which names it as the grid counts what
+    // it shows (Accesibles.h, HijoDeRejilla), and complains when it finds
+    // none: nothing is wrong then.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.core.warning=false"));
     InstalaAvisos();
     InstalaGuardiaModal();
 }
