@@ -11,6 +11,20 @@
 
 namespace prueba {
 
+QString Atspi(const char *interfaz)
+{
+    return QStringLiteral("org.a11y.atspi.") + QLatin1String(interfaz);
+}
+
+bool Hecho(const QDBusMessage &respuesta)
+{
+    if (respuesta.type() != QDBusMessage::ReplyMessage)
+        return false;
+    return respuesta.arguments().isEmpty()
+           || respuesta.arguments().constFirst().metaType() != QMetaType::fromType<bool>()
+           || respuesta.arguments().constFirst().toBool();
+}
+
 QString Ruta(QAccessibleInterface *objeto)
 {
     return QStringLiteral("/org/a11y/atspi/accessible/")

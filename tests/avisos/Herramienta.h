@@ -20,6 +20,13 @@ class QAccessibleInterface;
 
 namespace prueba {
 
+// An interface of the accessibility bus by its short name ("Action").
+QString Atspi(const char *interfaz);
+
+// Whether a reply tells the tool its call did something: a reply, and where
+// it answers yes or no, yes.
+bool Hecho(const QDBusMessage &respuesta);
+
 // Where the bridge puts an object (or a piece of one) on the bus.
 QString Ruta(QObject *objeto);
 QString Ruta(QAccessibleInterface *objeto);

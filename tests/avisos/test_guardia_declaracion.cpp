@@ -21,7 +21,9 @@
 #include <QTest>
 #include <QTimer>
 
+using prueba::Atspi;
 using prueba::ConLector;
+using prueba::Hecho;
 using prueba::Herramienta;
 
 namespace {
@@ -32,11 +34,6 @@ const QString kFilaNueva = QStringLiteral(
     " VALUES ('100', '122005', '1662', '9999999', '1234.00')");
 const QString kQuitaFilaNueva = QStringLiteral(
     "DELETE FROM TMP_F0762PAGOS WHERE mto_trib = '1234.00'");
-
-QString Atspi(const char *interfaz)
-{
-    return QStringLiteral("org.a11y.atspi.") + QLatin1String(interfaz);
-}
 
 // A call that acts, on a control of the form.
 struct Acto
@@ -93,15 +90,6 @@ QList<Acto> ActosEnLaForma()
          {200, 200}},
         {"unheard-of member", boton(1), Atspi("Action"), "DoEverything", {}},
     };
-}
-
-bool Hecho(const QDBusMessage &r)
-{
-    if (r.type() != QDBusMessage::ReplyMessage)
-        return false;
-    return r.arguments().isEmpty()
-           || r.arguments().constFirst().metaType() != QMetaType::fromType<bool>()
-           || r.arguments().constFirst().toBool();
 }
 
 class GuardiaDeLaDeclaracion : public Frm0782GrabacionTest

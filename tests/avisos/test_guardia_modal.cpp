@@ -26,15 +26,12 @@
 
 #include <functional>
 
+using prueba::Atspi;
 using prueba::ConLector;
+using prueba::Hecho;
 using prueba::Herramienta;
 
 namespace {
-
-QString Atspi(const char *interfaz)
-{
-    return QStringLiteral("org.a11y.atspi.") + QLatin1String(interfaz);
-}
 
 QVariant Variante(const QVariant &v)
 {
@@ -140,16 +137,6 @@ Acto Busca(const char *nombre)
         return qstrcmp(a.nombre, nombre) == 0;
     });
     return a != actos.cend() ? *a : Acto{nombre, {}, {}, {}, {}};
-}
-
-// Whether the tool was told the call did something.
-bool Hecho(const QDBusMessage &r)
-{
-    if (r.type() != QDBusMessage::ReplyMessage)
-        return false;
-    return r.arguments().isEmpty()
-           || r.arguments().constFirst().metaType() != QMetaType::fromType<bool>()
-           || r.arguments().constFirst().toBool();
 }
 
 class GuardiaModal : public ::testing::Test
