@@ -91,7 +91,10 @@ public:
         // member, its arguments) is answered here: the bridge would read
         // what is not there.
         const auto firmas = FirmasDe(m_puente->introspect(m.path()));
-        const Juicio juicio = Juzga(firmas.get(), m);
+        Juicio juicio = Juzga(firmas.get(), m);
+        if (juicio.error.isEmpty())
+            if (Juicio valores = JuzgaValores(Interfaz(m.path()), m); !valores.error.isEmpty())
+                juicio = valores;
         if (!juicio.error.isEmpty()) {
             bus.send(m.createErrorReply(juicio.error, juicio.motivo));
             return true;

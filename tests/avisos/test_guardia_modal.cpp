@@ -4,11 +4,13 @@
 // tool is told so and nothing changes; on the modal window, on its list's
 // dropdown and on a message over it, and once it has closed, they act.  A
 // call whose arguments are not its member's (none, too few, of another type)
-// is answered with an error, and the program answers the next call.
+// is answered with an error, and the program answers the next call; so is a
+// call that fits its member and names what is not there.
 #include "tests/avisos/Herramienta.h"
 #include "tests/avisos/Lector.h"
 
 #include "core/forms/CajaFiltrada.h"
+#include "core/forms/Grilla.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -20,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -308,6 +312,48 @@ TEST_F(GuardiaModal, ACallWhoseArgumentsAreNotItsMembersIsAnsweredWithAnErrorAnd
     }
     EXPECT_EQ(detras.lista->currentIndex(), 2);
     EXPECT_EQ(detras.barra->value(), 2);
+}
+
+// Calls that fit their member and name what is not there (a table's cell
+// outside it), or whose answer the bridge cannot send: an error, and the
+// program answers the next call; what is there is answered.
+TEST_F(GuardiaModal, ACallOnWhatIsNotThereIsAnsweredWithAnErrorAndTheProgramGoesOn)
+{
+    QStandardItemModel modelo(2, 3);
+    auto *grilla = NuevaGrilla(QStringLiteral("grilla"), &ventana);
+    grilla->setModel(&modelo);
+    ventana.layout()->addWidget(grilla);
+    QTest::qWait(100);
+    struct Llamada
+    {
+        const char *nombre;
+        QObject *objeto;
+        QString interfaz, miembro;
+        QVariantList argumentos;
+    };
+    const QString tabla = Atspi("Table");
+    const QList<Llamada> llamadas = {
+        {"a row's extent before the first", grilla, tabla, "GetRowExtentAt", {-1, -1}},
+        {"a column's extent past the last", grilla, tabla, "GetColumnExtentAt", {0, 99}},
+        {"a cell chosen past the last row", grilla, tabla, "IsSelected", {2, 0}},
+        {"the extents at no index", grilla, tabla, "GetRowColumnExtentsAtIndex", {-1}},
+        {"the extents past the last index", grilla, tabla, "GetRowColumnExtentsAtIndex", {99999}},
+        {"a box's bounded ranges",
+         detras.caja,
+         Atspi("Text"),
+         "GetBoundedRanges",
+         {0, 0, 100, 20, 0u, 0u, 0u}},
+    };
+    for (const Llamada &l : llamadas) {
+        SCOPED_TRACE(l.nombre);
+        const QDBusMessage r = tool->Llama(l.objeto, l.interfaz, l.miembro, l.argumentos);
+        EXPECT_EQ(r.type(), QDBusMessage::ErrorMessage);
+        EXPECT_NE(r.errorName(), QStringLiteral("prueba.SinRespuesta"));
+        EXPECT_EQ(tool->Llama(l.objeto, Atspi("Accessible"), QStringLiteral("GetRole"), {}).type(),
+                  QDBusMessage::ReplyMessage);
+    }
+    const QDBusMessage celda = tool->Llama(grilla, tabla, QStringLiteral("GetRowExtentAt"), {1, 2});
+    EXPECT_EQ(celda.arguments().value(0).toInt(), 1) << celda.errorMessage().toStdString();
 }
 
 } // namespace
