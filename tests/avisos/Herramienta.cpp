@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace prueba {
@@ -112,8 +113,15 @@ bool Herramienta::Presiona(QObject *objeto)
 
 bool Herramienta::Escucha(const QString &evento)
 {
-    if (!Registro(QStringLiteral("RegisterEvent"), evento))
-        return false;
+    // The registry may still be starting on the bus (a loaded machine starts
+    // it late): it is asked again for a while.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!Registro(QStringLiteral("RegisterEvent"), evento)) {
+        if (reloj.elapsed() > 10000)
+            return false;
+        QTest::qWait(100);
+    }
     m_escuchados << evento;
     return true;
 }
@@ -133,6 +141,8 @@ bool Herramienta::Registro(const QString &metodo, const QString &evento)
         m.setArguments({evento});
         r = m_bus->call(m);
     }
+    if (r.type() == QDBusMessage::ErrorMessage)
+        m_error = r.errorName() + QStringLiteral(": ") + r.errorMessage();
     return r.type() == QDBusMessage::ReplyMessage;
 }
 

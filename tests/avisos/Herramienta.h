@@ -61,6 +61,8 @@ public:
     // Tells the registry it listens for a kind of notice
     // ("object:state-changed:showing"), until it is gone.
     bool Escucha(const QString &evento);
+    // Why the registry refused the last time it did.
+    QString Error() const { return m_error; }
 
     // A notice of an object's, as the bus carries it.
     struct Oido
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<QDBusConnection> m_bus;
     QString m_aplicacion;
     QStringList m_escuchados;
+    QString m_error;
     QList<Oido> m_oidos;
 };
 

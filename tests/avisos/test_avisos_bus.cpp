@@ -68,7 +68,8 @@ protected:
     // screen reader's library does.
     void Escucha(const QString &evento)
     {
-        ASSERT_TRUE(tool->Escucha(evento)) << evento.toStdString();
+        ASSERT_TRUE(tool->Escucha(evento))
+            << evento.toStdString() << ": " << tool->Error().toStdString();
     }
 
     // The page switched, once the program had time to hear the registry.

@@ -99,7 +99,8 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
     }
     hojas->setCurrentIndex(0);
 
-    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")));
+    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")))
+        << tool->Error().toStdString();
     for (const auto &[nombre, cambio] : cambios) {
         SCOPED_TRACE(nombre);
         const QStringList cajas = CajasQueMuestran();
@@ -134,8 +135,10 @@ TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
 {
     ASSERT_TRUE(ConLector());
     ASSERT_NO_FATAL_FAILURE(Prepara());
-    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:focused")));
-    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")));
+    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:focused")))
+        << tool->Error().toStdString();
+    ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")))
+        << tool->Error().toStdString();
     QTest::qWait(200);
     // One key at a time (the toolkit's test keys press and release the
     // modifiers with the key), as the window system hands them, to where the

@@ -99,7 +99,8 @@ protected:
                             .arg(QLatin1String(agente))));
 
         // The tool listens for the focus, as a reader does.
-        ASSERT_TRUE(herramienta->Escucha(QStringLiteral("object:state-changed:focused")));
+        ASSERT_TRUE(herramienta->Escucha(QStringLiteral("object:state-changed:focused")))
+            << herramienta->Error().toStdString();
         QTest::qWait(200);
     }
 
