@@ -16,7 +16,6 @@ namespace {
 
 const QString kPropiedades = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kAccesible = QStringLiteral("org.a11y.atspi.Accessible");
-const QString kValor = QStringLiteral("org.a11y.atspi.Value");
 
 struct Miembro
 {

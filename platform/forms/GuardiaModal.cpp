@@ -32,9 +32,9 @@ QAccessibleInterface *Interfaz(const QString &ruta)
 
 // The widget an object of the bus stands for (a piece of a widget: the
 // widget).
-QWidget *Widget(const QString &ruta)
+QWidget *Widget(QAccessibleInterface *objeto)
 {
-    for (QAccessibleInterface *i = Interfaz(ruta); i && i->isValid(); i = i->parent())
+    for (QAccessibleInterface *i = objeto; i && i->isValid(); i = i->parent())
         if (QObject *o = i->object(); o && o->isWidgetType())
             return static_cast<QWidget *>(o);
     return nullptr;
@@ -58,10 +58,9 @@ bool Bloqueado(const QWidget *w)
 // that call as a property's set (its third argument, which it does not have)
 // and ends the program.  It is done here as the bridge does the property's
 // set: the value in the kind the object holds.
-QDBusMessage FijaValor(const QDBusMessage &m)
+QDBusMessage FijaValor(QAccessibleInterface *objeto, const QDBusMessage &m)
 {
-    QAccessibleInterface *i = Interfaz(m.path());
-    QAccessibleValueInterface *valor = i ? i->valueInterface() : nullptr;
+    QAccessibleValueInterface *valor = objeto ? objeto->valueInterface() : nullptr;
     if (!valor)
         return m.createErrorReply(QDBusError::UnknownInterface,
                                   QStringLiteral("The object holds no value"));
@@ -90,16 +89,17 @@ public:
         // A call the bridge's description of the object does not have (its
         // member, its arguments) is answered here: the bridge would read
         // what is not there.
+        QAccessibleInterface *objeto = Interfaz(m.path());
         const auto firmas = FirmasDe(m_puente->introspect(m.path()));
         Juicio juicio = Juzga(firmas.get(), m);
         if (juicio.error.isEmpty())
-            if (Juicio valores = JuzgaValores(Interfaz(m.path()), m); !valores.error.isEmpty())
+            if (Juicio valores = JuzgaValores(objeto, m); !valores.error.isEmpty())
                 juicio = valores;
         if (!juicio.error.isEmpty()) {
             bus.send(m.createErrorReply(juicio.error, juicio.motivo));
             return true;
         }
-        if (!SoloLee(m) && Bloqueado(Widget(m.path()))) {
+        if (!SoloLee(m) && Bloqueado(Widget(objeto))) {
             // Done as a click there is: not at all.  A member that answers
             // whether it did answers no.
             bus.send(juicio.salida == QLatin1String("b")
@@ -109,7 +109,7 @@ public:
             return true;
         }
         if (m.interface() == kValor && m.member() == QLatin1String("SetCurrentValue")) {
-            bus.send(FijaValor(m));
+            bus.send(FijaValor(objeto, m));
             return true;
         }
         return m_puente->handleMessage(m, bus);
