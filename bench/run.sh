@@ -10,7 +10,11 @@ missed=()
 for b in build/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$b" "$@" || missed+=("$(basename "$b")")
+  case "$b" in
+    # What a tool asks over an accessibility bus: one of its own, with its X server.
+    */bench_rangos) tests/avisos/con-lector.sh "$b" "$@" || missed+=("$(basename "$b")") ;;
+    *) xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$b" "$@" || missed+=("$(basename "$b")") ;;
+  esac
 done
 if ((${#missed[@]})); then
   echo "== missed their target: ${missed[*]}"

@@ -1,6 +1,5 @@
 #include "platform/forms/FirmasDelPuente.h"
 
-#include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -189,28 +188,6 @@ Juicio Juzga(const Firmas *firmas, const QDBusMessage &llamada)
                          QStringLiteral("The property takes %1, not %2").arg(p->tipo, firma));
     }
     return {{}, {}, m->salida};
-}
-
-Juicio JuzgaValores(QAccessibleInterface *objeto, const QDBusMessage &llamada)
-{
-    if (llamada.interface() != QLatin1String("org.a11y.atspi.Table"))
-        return {};
-    const QString miembro = llamada.member();
-    const QList<QVariant> a = llamada.arguments();
-    QAccessibleTableInterface *tabla = objeto ? objeto->tableInterface() : nullptr;
-    QAccessibleInterface *celda = nullptr;
-    if (miembro == QLatin1String("GetRowExtentAt") || miembro == QLatin1String("GetColumnExtentAt")
-        || miembro == QLatin1String("IsSelected")) {
-        celda = tabla ? tabla->cellAt(a.value(0).toInt(), a.value(1).toInt()) : nullptr;
-    } else if (miembro == QLatin1String("GetRowColumnExtentsAtIndex")) {
-        celda = tabla ? objeto->child(a.value(0).toInt()) : nullptr;
-    } else {
-        return {};
-    }
-    if (celda && celda->tableCellInterface())
-        return {};
-    return Error(QDBusError::errorString(QDBusError::InvalidArgs),
-                 QStringLiteral("The table has no cell there"));
 }
 
 bool SoloLee(const QDBusMessage &llamada)

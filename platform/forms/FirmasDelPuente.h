@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class QAccessibleInterface;
 class QDBusMessage;
 
 namespace accesible {
@@ -35,11 +34,6 @@ std::shared_ptr<const Firmas> FirmasDe(const QString &xml);
 // Judges a method call on an object described by `firmas` (nullptr: the
 // bridge knows no such object).
 Juicio Juzga(const Firmas *firmas, const QDBusMessage &llamada);
-
-// Judges the values of a call that fits the description of `objeto`: the
-// bridge reads a table's cell at a row and column, or at an index, without
-// looking whether there is one there.
-Juicio JuzgaValores(QAccessibleInterface *objeto, const QDBusMessage &llamada);
 
 // Whether the call only reads (what a reader does with a window it cannot
 // act on): every other call acts.

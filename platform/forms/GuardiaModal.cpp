@@ -2,6 +2,7 @@
 
 #include "platform/forms/AvisosDirectos.h"
 #include "platform/forms/FirmasDelPuente.h"
+#include "platform/forms/PreguntasDelPuente.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -91,12 +92,16 @@ public:
         // what is not there.
         QAccessibleInterface *objeto = Interfaz(m.path());
         const auto firmas = FirmasDe(m_puente->introspect(m.path()));
-        Juicio juicio = Juzga(firmas.get(), m);
-        if (juicio.error.isEmpty())
-            if (Juicio valores = JuzgaValores(objeto, m); !valores.error.isEmpty())
-                juicio = valores;
+        const Juicio juicio = Juzga(firmas.get(), m);
         if (!juicio.error.isEmpty()) {
             bus.send(m.createErrorReply(juicio.error, juicio.motivo));
+            return true;
+        }
+        // What it asks past what the object holds is answered here, or
+        // bounded by it.
+        QDBusMessage llamada = m;
+        if (const auto respuesta = Responde(objeto, llamada)) {
+            bus.send(*respuesta);
             return true;
         }
         if (!SoloLee(m) && Bloqueado(Widget(objeto))) {
@@ -112,7 +117,7 @@ public:
             bus.send(FijaValor(objeto, m));
             return true;
         }
-        return m_puente->handleMessage(m, bus);
+        return m_puente->handleMessage(llamada, bus);
     }
 
     QString introspect(const QString &ruta) const override

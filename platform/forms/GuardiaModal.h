@@ -11,6 +11,9 @@
 //    interface or member it lacks, arguments of other types or number) is
 //    answered with an error: the bridge reads the arguments a member should
 //    have without looking whether they came (FirmasDelPuente.h);
+//  - a call that asks past what its object holds (a table's cell that is not
+//    there, a range far past a text) is answered here, or bounded by what
+//    the object holds (PreguntasDelPuente.h);
 //  - on an object whose window a modal window blocks, only what reads goes
 //    on: every other call does nothing (as a click there does) and the tool
 //    is told so;

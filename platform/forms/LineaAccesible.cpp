@@ -3,12 +3,12 @@
 #include "platform/TrozosDeTexto.h"
 #include "platform/forms/AvisosAsistidos.h"
 #include "platform/forms/EscrituraAsistida.h"
+#include "platform/forms/RenglonDeCaja.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
-#include <QTextLayout>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace accesible {
@@ -109,8 +109,12 @@ public:
     }
     void setSelection(int indice, int inicio, int fin) override
     {
-        if (indice == 0)
-            Caja()->setSelection(inicio, fin - inicio);
+        // A start outside the text chooses nothing, as the box itself does
+        // (without its complaint); an end past it, up to the text's end.
+        const int largo = int(Caja()->text().size());
+        if (indice != 0 || inicio < 0 || inicio > largo)
+            return;
+        Caja()->setSelection(inicio, std::clamp(fin, 0, largo) - inicio);
     }
     int cursorPosition() const override { return Caja()->cursorPosition(); }
     void setCursorPosition(int posicion) override { Caja()->setCursorPosition(posicion); }
@@ -150,29 +154,9 @@ public:
 
     QRect characterRect(int offset) const override
     {
-        const QLineEdit *caja = Caja();
-        const QString caracter = text(offset, offset + 1);
-        if (caracter.isEmpty())
+        if (Caja()->echoMode() != QLineEdit::Normal)
             return QRect();
-        // The box tells an input method where its cursor stands; a character
-        // stands as far from there as the box's line of text puts it.
-        QTextLayout capa(caja->displayText(), caja->font(), caja);
-        QTextOption opcion;
-        opcion.setTextDirection(caja->layoutDirection());
-        capa.setTextOption(opcion);
-        capa.beginLayout();
-        const QTextLine linea = capa.createLine();
-        capa.endLayout();
-        const QRectF cursor = caja->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-        const qreal x = cursor.center().x() + linea.cursorToX(offset)
-                        - linea.cursorToX(caja->cursorPosition());
-        const QFontMetrics medidas(caja->font());
-        QRect r(qRound(x),
-                qRound(cursor.top()),
-                medidas.horizontalAdvance(caracter),
-                medidas.height());
-        r.moveTo(caja->mapToGlobal(r.topLeft()));
-        return r;
+        return m_renglon.Caracter(Caja(), offset);
     }
     int offsetAtPoint(const QPoint &punto) const override
     {
@@ -247,6 +231,8 @@ private:
     // The pieces of the text last read, and what the box showed then.
     mutable TrozosDeTexto m_trozos;
     mutable QString m_vista;
+    // Where its characters stand.
+    mutable RenglonDeCaja m_renglon;
 };
 
 } // namespace

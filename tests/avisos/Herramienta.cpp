@@ -8,7 +8,9 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 namespace prueba {
 
@@ -24,6 +26,19 @@ bool Hecho(const QDBusMessage &respuesta)
     return respuesta.arguments().isEmpty()
            || respuesta.arguments().constFirst().metaType() != QMetaType::fromType<bool>()
            || respuesta.arguments().constFirst().toBool();
+}
+
+QString Referencia(const QDBusMessage &respuesta)
+{
+    if (respuesta.type() != QDBusMessage::ReplyMessage || respuesta.arguments().isEmpty())
+        return {};
+    const QDBusArgument a = respuesta.arguments().constFirst().value<QDBusArgument>();
+    QString aplicacion;
+    QDBusObjectPath ruta;
+    a.beginStructure();
+    a >> aplicacion >> ruta;
+    a.endStructure();
+    return ruta.path();
 }
 
 QString Ruta(QAccessibleInterface *objeto)
@@ -97,7 +112,14 @@ QDBusMessage Herramienta::Llama(const QString &ruta,
     QDBusMessage m = QDBusMessage::createMethodCall(m_aplicacion, ruta, interfaz, miembro);
     m.setArguments(argumentos);
     QDBusPendingCallWatcher espera(m_bus->asyncCall(m, 5000));
-    if (!QTest::qWaitFor([&] { return espera.isFinished(); }, 6000))
+    if (!espera.isFinished()) {
+        // The application answers meanwhile: the wait ends with the answer.
+        QEventLoop bucle;
+        QObject::connect(&espera, &QDBusPendingCallWatcher::finished, &bucle, &QEventLoop::quit);
+        QTimer::singleShot(6000, &bucle, &QEventLoop::quit);
+        bucle.exec();
+    }
+    if (!espera.isFinished())
         return QDBusMessage::createError(QStringLiteral("prueba.SinRespuesta"),
                                          QStringLiteral("no reply"));
     return espera.reply();

@@ -27,6 +27,10 @@ QString Atspi(const char *interfaz);
 // it answers yes or no, yes.
 bool Hecho(const QDBusMessage &respuesta);
 
+// The path of the object a reply names (a reference: the application and
+// the path); empty where the reply is no reference.
+QString Referencia(const QDBusMessage &respuesta);
+
 // Where the bridge puts an object (or a piece of one) on the bus.
 QString Ruta(QObject *objeto);
 QString Ruta(QAccessibleInterface *objeto);

@@ -8,6 +8,7 @@
 // tip_doc_ret, des_razon), counted them, and a move into them said nothing.
 // Each grid is judged against what it draws, asked of the grid itself.
 #include "tests/avisos/Herramienta.h"
+#include "tests/avisos/IndicesDeRejilla.h"
 #include "tests/avisos/Lector.h"
 #include "tests/avisos/RejillaDibujada.h"
 
@@ -24,15 +25,14 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QTest>
 
 using prueba::ConLector;
 using prueba::Dibujada;
 using prueba::Herramienta;
+using prueba::Referencia;
 using prueba::RejillaDibujada;
 
 namespace {
@@ -43,21 +43,6 @@ const QString kTabla = QStringLiteral("org.a11y.atspi.Table");
 QAccessibleInterface *Objeto(const QString &ruta)
 {
     return QAccessible::accessibleInterface(ruta.section(QLatin1Char('/'), -1).toUInt());
-}
-
-// The path of an object a reply names (a reference: the application and the
-// path).
-QString Referencia(const QDBusMessage &r)
-{
-    if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty())
-        return {};
-    const QDBusArgument a = r.arguments().constFirst().value<QDBusArgument>();
-    QString aplicacion;
-    QDBusObjectPath ruta;
-    a.beginStructure();
-    a >> aplicacion >> ruta;
-    a.endStructure();
-    return ruta.path();
 }
 
 class RejillasDeAnexos : public DeclaracionAbierta
@@ -221,6 +206,8 @@ TEST_F(RejillasDeAnexos, Box100sPaymentsAreReadAsDrawn)
         EXPECT_EQ(d.celdas.at(0).mid(0, 4),
                   (QStringList{"03/2005", "1662", "1234567", "15/03/2005"}));
         EXPECT_TRUE(d.celdas.at(0).contains(QStringLiteral("10,283.33")));
+        // Its cells by the indexes the grid hands out.
+        prueba::CompruebaIndices(*herramienta, lista.grilla());
         lista.CmdITF_Click(3);
     });
     Abre(100, 1);
