@@ -10,6 +10,10 @@
 // own, which the toolkit's interface opens into a read-only box as well: the
 // program's own interface (CajaAccesible.h, installed beside this filter)
 // keeps that road to the box's rules.
+// A read-only page (a text box of several lines, a help page) is still read
+// by keys: the same filter gives it a caret that the arrows, Home, End and
+// the page keys move and, with Shift, select, as a reader follows it line by
+// line; none of them changes its text.
 
 class QObject;
 

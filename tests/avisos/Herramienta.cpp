@@ -66,7 +66,8 @@ Herramienta::Herramienta()
     // The bridge's own connection to the bus: where the tool finds the
     // application.
     m_aplicacion = QDBusConnection(QStringLiteral("a11y")).baseService();
-    for (const char *senal : {"StateChanged", "ChildrenChanged"})
+    for (const char *senal :
+         {"StateChanged", "ChildrenChanged", "TextCaretMoved", "TextSelectionChanged", "TextChanged"})
         m_bus->connect(QString(),
                        QString(),
                        QStringLiteral("org.a11y.atspi.Event.Object"),

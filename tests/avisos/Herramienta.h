@@ -68,14 +68,17 @@ public:
     // Why the registry refused the last time it did.
     QString Error() const { return m_error; }
 
-    // A notice of an object's, as the bus carries it.
+    // A notice of an object's, as the bus carries it: its kind (a state's
+    // name, "insert" or "delete" of a text change, empty for a caret) and
+    // value (the state's, the caret's place, where the text changed).
     struct Oido
     {
         QString ruta, senal, tipo;
         int valor;
         QString objeto; // the object a children change names
     };
-    // The notices of states and children heard since the last Olvida().
+    // The notices of states, children, carets, selections and texts heard
+    // since the last Olvida().
     const QList<Oido> &Oidos() const { return m_oidos; }
     void Olvida() { m_oidos.clear(); }
     // The objects that told the state `tipo` became `valor`, in order.
