@@ -26,7 +26,9 @@ FrmConsist::FrmConsist(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmConsist"));
     setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
-    ventana::PreparaModal(this, [this] { CmdGrabar_Click(); });
+    // It takes its size from its findings (AjustaALineas), whatever window
+    // it opens over.
+    ventana::PreparaModal(this, [this] { CmdGrabar_Click(); }, ventana::Tamano::Propio);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     TxtPreliminar = new QPlainTextEdit(this);

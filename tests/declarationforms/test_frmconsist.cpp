@@ -89,7 +89,8 @@ TEST(FrmConsist, EmptyFileShowsNothing)
 }
 
 // The findings ran past the list's right edge, with empty room below: the
-// list opens wide and tall enough for them, within the screen.
+// list opens wide and tall enough for them, within the screen, over whatever
+// window it opens.
 TEST(FrmConsist, OpensShowingEveryFindingWhole)
 {
     QTemporaryDir dir;
@@ -109,20 +110,30 @@ TEST(FrmConsist, OpensShowingEveryFindingWhole)
         f.write(hallazgos.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     }
     gsRutaArchivo = systemPath(dir.path() + QStringLiteral("/Mens.txt"));
-    FrmConsist form;
-    form.Form_Load();
-    form.show();
-    QApplication::processEvents();
-    QPlainTextEdit *txt = form.TxtPreliminar;
-    const QFontMetrics fm(txt->font());
-    const int margen = 2 * int(txt->document()->documentMargin());
-    for (const QString &h : hallazgos)
-        EXPECT_LE(fm.horizontalAdvance(h) + margen, txt->viewport()->width()) << h.toStdString();
-    EXPECT_LE(int(hallazgos.size() + 1) * fm.lineSpacing() + margen, txt->viewport()->height());
-    EXPECT_TRUE(form.screen()->availableGeometry().contains(form.geometry()));
-    // Still a window of fixed size, no smaller than its design.
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_GE(form.width(), 8250 / 15);
-    EXPECT_GE(form.height(), 4125 / 15);
+    // Opened over nothing, and over a window of the program narrower than
+    // the findings (the declaration form it opens over): it kept no more
+    // than that window's width, and the longest findings ran past its edge.
+    QWidget duena;
+    duena.resize(400, 300);
+    duena.show();
+    for (QWidget *sobre : {static_cast<QWidget *>(nullptr), &duena}) {
+        SCOPED_TRACE(sobre ? "over a narrower window" : "over nothing");
+        FrmConsist form(sobre);
+        form.Form_Load();
+        form.show();
+        QApplication::processEvents();
+        QPlainTextEdit *txt = form.TxtPreliminar;
+        const QFontMetrics fm(txt->font());
+        const int margen = 2 * int(txt->document()->documentMargin());
+        for (const QString &h : hallazgos)
+            EXPECT_LE(fm.horizontalAdvance(h) + margen, txt->viewport()->width())
+                << h.toStdString();
+        EXPECT_LE(int(hallazgos.size() + 1) * fm.lineSpacing() + margen, txt->viewport()->height());
+        EXPECT_TRUE(form.screen()->availableGeometry().contains(form.geometry()));
+        // Still a window of fixed size, no smaller than its design.
+        EXPECT_EQ(form.minimumSize(), form.maximumSize());
+        EXPECT_GE(form.width(), 8250 / 15);
+        EXPECT_GE(form.height(), 4125 / 15);
+    }
     gsRutaArchivo.clear();
 }
