@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -58,4 +59,16 @@ inline void SinPantalla()
 inline int Vueltas(int argc, char **argv, int porDefecto)
 {
     return argc > 1 ? std::max(1, std::atoi(argv[1])) : porDefecto;
+}
+
+// A box's text of `largo` units: names, amounts, signs and blanks, as the
+// boxes hold them.
+inline QString TextoDeCaja(int largo)
+{
+    const QString trozo = QStringLiteral("JUAN PEREZ LOPEZ 1,500 (2) AV. LOS ANDES 123-B; ");
+    QString t;
+    while (t.size() < largo)
+        t += trozo;
+    t.truncate(largo);
+    return t;
 }

@@ -23,17 +23,6 @@ namespace {
 
 constexpr int kLargo = 32767;
 
-// Names, amounts, signs and blanks, as the boxes hold them.
-QString Texto()
-{
-    const QString trozo = QStringLiteral("JUAN PEREZ LOPEZ 1,500 (2) AV. LOS ANDES 123-B; ");
-    QString t;
-    while (t.size() < kLargo)
-        t += trozo;
-    t.truncate(kLargo);
-    return t;
-}
-
 // What a reader hears: the units of the pieces it is given at places, and
 // of those it is given after them.
 struct Oido
@@ -86,7 +75,7 @@ bool Mide(const char *que,
           int vueltas)
 {
     QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(caja)->textInterface();
-    const QString base = Texto();
+    const QString base = TextoDeCaja(kLargo);
     QString texto;
     // The two alternate, round after round, so that both meet the machine
     // alike.

@@ -24,16 +24,6 @@ namespace {
 
 constexpr int kLargo = 32767;
 
-QString Texto()
-{
-    const QString trozo = QStringLiteral("JUAN PEREZ LOPEZ 1,500 (2) AV. LOS ANDES 123-B; ");
-    QString t;
-    while (t.size() < kLargo)
-        t += trozo;
-    t.truncate(kLargo);
-    return t;
-}
-
 // Asks the extents of the ranges of the box's text over the bus, and says
 // how they compared.  True where they met their target.
 bool Mide(prueba::Herramienta &herramienta, const char *que, QWidget *caja, int vueltas)
@@ -85,13 +75,13 @@ int main(int argc, char **argv)
         QTest::qWait(100);
     campos::CajaFiltrada caja(campos::FiltroNombre(true), true);
     caja.setMaxLength(kLargo);
-    caja.setText(Texto());
+    caja.setText(TextoDeCaja(kLargo));
     caja.resize(400, caja.sizeHint().height());
     // The list of inconsistencies' kind of page, its findings one to a line.
     QPlainTextEdit pagina;
     pagina.setReadOnly(true);
     pagina.setLineWrapMode(QPlainTextEdit::NoWrap);
-    pagina.setPlainText(Texto().replace(QLatin1Char(';'), QLatin1Char('\n')));
+    pagina.setPlainText(TextoDeCaja(kLargo).replace(QLatin1Char(';'), QLatin1Char('\n')));
     pagina.resize(400, 300);
     for (QWidget *w : {static_cast<QWidget *>(&caja), static_cast<QWidget *>(&pagina)}) {
         w->show();
