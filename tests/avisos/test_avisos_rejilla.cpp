@@ -216,7 +216,7 @@ TEST_F(Rejilla, TheViewsNoticesNameTheCellThatShowsAsCurrentOrChosen)
 // A table's model change reaches the grid's interface once, whoever
 // stands before the gathering (the platform's bridge, or another handler):
 // every piece a reader read still names its own cell where it stays, and is
-// gone with its row or column.
+// gone with its row or column; a cell whose value changes keeps its piece.
 class CambiosDeRejilla : public Rejilla, public ::testing::WithParamInterface<bool>
 {};
 
@@ -243,6 +243,14 @@ TEST_P(CambiosDeRejilla, PiecesReadStayWithTheirCellsAsRowsAndColumnsComeAndGo)
     }
     const QAccessible::Id deNota = leidas.key(QStringLiteral("nota 3"));
     ASSERT_NE(deNota, 0u);
+    const QAccessible::Id deNombre = leidas.key(QStringLiteral("nombre 3"));
+    ASSERT_NE(deNombre, 0u);
+    modelo.item(3, 1)->setText(QStringLiteral("otro nombre"));
+    QCoreApplication::processEvents();
+    leidas[deNombre] = QStringLiteral("otro nombre");
+    for (auto l = leidas.cbegin(); l != leidas.cend(); ++l)
+        EXPECT_NE(QAccessible::accessibleInterface(l.key()), nullptr)
+            << l.value().toStdString() << ": a piece dropped as a cell's value changed";
     modelo.insertRow(0,
                      {new QStandardItem(QStringLiteral("k")),
                       new QStandardItem(QStringLiteral("nueva"))});
