@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -234,6 +235,12 @@ TEST_F(Rejilla, OnlyTheToolkitsComplaintOfAGridsNoticeIsSilenced)
         return g_mensajes.filter(
             QStringLiteral("qt.accessibility.core: Cannot create accessible child interface"));
     };
+    // The messages go where they went before, whatever the checks find.
+    const auto deVuelta = qScopeGuard([] {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(nullptr);
+        accesible::InstalaFiltroDeQuejas();
+    });
     // The view names the cell it makes current in its last row as the
     // toolkit counts cells: past the grid's pieces.
     g_mensajes.clear();
@@ -263,10 +270,6 @@ TEST_F(Rejilla, OnlyTheToolkitsComplaintOfAGridsNoticeIsSilenced)
     EXPECT_TRUE(g_mensajes.contains(QStringLiteral("qt.accessibility.core: otra queja")));
     EXPECT_FALSE(g_mensajes.contains(QStringLiteral("prueba.callada: callada")))
         << "a rule set before the filter";
-
-    QLoggingCategory::setFilterRules(QString());
-    qInstallMessageHandler(nullptr);
-    accesible::InstalaFiltroDeQuejas();
 }
 
 // A table's model change reaches the grid's interface once, whoever
