@@ -16,11 +16,13 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 class QKeyEvent;
 class QLineEdit;
+class QStackedWidget;
 
 namespace accesible {
 
@@ -138,7 +140,23 @@ private:
     // they stand.
     void DeHoja(QObject *objeto);
     void DiDeHojas();
+    // What showed or hid in the action, each object whose showing changed
+    // and whether it showed before (AvisosMostrados.cpp), told in steps:
+    // whether the object lies in a window shown or hidden in the action;
+    // the object told, or kept by the page it came or went with; a page
+    // that came or went; a page that came back, the piles on it that hold
+    // another page now, and what a reader was told of a page as it went.
+    struct HojasDeLaAccion;
+    struct Vistos;
     void DiMostrados(const std::vector<std::pair<QPointer<QObject>, bool>> &cambiados);
+    bool Tapado(const QObject *objeto) const;
+    void DiCambiado(QObject *objeto, HojasDeLaAccion &hojas);
+    void DiHoja(QObject *hoja, QStackedWidget *pila, bool muestra, HojasDeLaAccion &hojas);
+    void DiVuelta(QObject *hoja, const HojasDeLaAccion &hojas);
+    std::unordered_set<const QObject *> DiPilasCambiadas(QObject *hoja);
+    std::optional<std::unordered_set<const QObject *>> Vuelve(QObject *hoja);
+    // What was kept of a page as it went, made where nothing was.
+    Vistos &VistosDe(const QObject *hoja, bool dichos);
 
     // A line (AvisosDeLinea.cpp): its record made, a notice of its text
     // gathered, its text changed by the user's edit and by anyone, and the

@@ -6,18 +6,59 @@
 #include "platform/forms/Leyenda.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 namespace accesible {
+
+namespace {
+
+// Where the messages went before the filter of complaints stood in front.
+QtMessageHandler g_siguiente = nullptr;
+
+// Whether a message is the toolkit's complaint that a notice of a grid names
+// a child it cannot find, as it words it ("Cannot create accessible child
+// interface for object:  QTableView(0x5571...)  index:  29").
+bool QuejaDeRejilla(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (tipo != QtWarningMsg || qstrcmp(contexto.category, "qt.accessibility.core") != 0)
+        return false;
+    static const QRegularExpression queja(QStringLiteral(
+        "^Cannot create accessible child interface for object: +\\S*\\(0x([0-9a-fA-F]+)[,)]"));
+    const QRegularExpressionMatch m = queja.match(texto);
+    // (A grid's notices come on the thread of its windows.)
+    if (!m.hasMatch() || !qApp || QThread::currentThread() != qApp->thread())
+        return false;
+    bool leida = false;
+    const quintptr objeto = m.captured(1).toULongLong(&leida, 16);
+    if (!leida)
+        return false;
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [objeto](QWidget *w) {
+        return quintptr(static_cast<QObject *>(w)) == objeto && qobject_cast<QTableView *>(w);
+    });
+}
+
+void FiltraQuejas(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (QuejaDeRejilla(tipo, contexto, texto))
+        return;
+    if (g_siguiente)
+        g_siguiente(tipo, contexto, texto);
+}
+
+} // namespace
 
 void *CajaDeTexto::interface_cast(QAccessible::InterfaceType t)
 {
@@ -74,18 +115,20 @@ void Renueva(QObject *objeto)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
+void InstalaFiltroDeQuejas()
+{
+    const QtMessageHandler antes = qInstallMessageHandler(&FiltraQuejas);
+    if (antes != &FiltraQuejas)
+        g_siguiente = antes;
+}
+
 void Instala()
 {
     static bool instalada = false;
     if (std::exchange(instalada, true))
         return;
     QAccessible::installFactory(&Fabrica);
-    // A grid's own notices name its cells as the toolkit counts them, every
-    // hidden column among them; the toolkit looks for that piece before the
-    // notice reaches the gathering, which names it as the grid counts what
-    // it shows (Accesibles.h, HijoDeRejilla), and complains when it finds
-    // none: nothing is wrong then.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.core.warning=false"));
+    InstalaFiltroDeQuejas();
     InstalaAvisos();
     InstalaGuardiaModal();
 }

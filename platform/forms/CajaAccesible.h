@@ -25,8 +25,19 @@ QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
 
 // Installs Fabrica as a factory of the application (once; before any window
 // opens): installed after the toolkit's own, it is asked first.  The
-// application's notices are gathered from then on (AvisosAsistidos.h), and
-// nothing behind a modal window acts for a tool (GuardiaModal.h).
+// application's notices are gathered from then on (AvisosAsistidos.h),
+// nothing behind a modal window acts for a tool (GuardiaModal.h), and the
+// toolkit's one harmless complaint is silenced (InstalaFiltroDeQuejas).
 void Instala();
+
+// A grid's own notices name its cells as the toolkit counts them, every
+// hidden column among them; the toolkit looks for that piece before the
+// notice reaches the gathering, which names it as the grid counts what it
+// shows (Accesibles.h, HijoDeRejilla), and complains where it finds none:
+// nothing is wrong then.  That complaint, of a grid, is dropped; every other
+// message goes on to whatever handled messages before (the toolkit's own
+// handler, or one installed meanwhile), and the rules that choose what is
+// printed stay as they are.  Nothing when the filter stands in front already.
+void InstalaFiltroDeQuejas();
 
 } // namespace accesible

@@ -912,7 +912,8 @@ TEST(Avisos, AKeyWhoseReleaseNoWidgetTookHoldsNothingBackForLong)
 // until the tool answers, while a menu's access key opens its menu as the key
 // goes down: a tool that answered the Alt late brought its press to the menu
 // Alt+D had just opened, which closed it.  That press is dropped; an Alt
-// pressed while the menu shows still closes it.
+// pressed while the menu shows still closes it, as the window system hands
+// it and as the bridge hands it on late.
 TEST(Avisos, AnAltPressHeldPastTheMenuItOpenedLeavesTheMenuOpen)
 {
     ASSERT_TRUE(ConLector());
@@ -930,11 +931,15 @@ TEST(Avisos, AnAltPressHeldPastTheMenuItOpenedLeavesTheMenuOpen)
     static_cast<QLineEdit *>(ventana.centralWidget())->setText(QStringLiteral("x"));
     QCoreApplication::processEvents();
 
-    // Alt goes down (its shortcut is looked for at once; the bridge holds
-    // its press), then D, whose shortcut opens the menu.
-    QKeyEvent antes(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QSpontaneKeyEvent::setSpontaneous(&antes);
-    QApplication::sendEvent(ventana.windowHandle(), &antes);
+    // Alt goes down: its shortcut is looked for at once, as the window system
+    // hands it; the bridge holds its press.
+    const auto altBaja = [&] {
+        QKeyEvent antes(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+        QSpontaneKeyEvent::setSpontaneous(&antes);
+        QApplication::instance()->notify(ventana.windowHandle(), &antes);
+    };
+    // Then D, whose shortcut opens the menu.
+    altBaja();
     QTest::keyClick(ventana.centralWidget(), Qt::Key_D, Qt::AltModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(menu->isVisible());
@@ -943,7 +948,16 @@ TEST(Avisos, AnAltPressHeldPastTheMenuItOpenedLeavesTheMenuOpen)
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
     QCoreApplication::processEvents();
     EXPECT_TRUE(menu->isVisible()) << "the held Alt closed the menu it opened";
-    // An Alt pressed now closes it.
+    // An Alt pressed now closes it, its press handed on late.
+    altBaja();
+    QCoreApplication::postEvent(ventana.windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible()) << "an Alt pressed over the menu, late, was dropped";
+    // As the window system hands it.
+    QTest::keyClick(ventana.centralWidget(), Qt::Key_D, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::processEvents();
     EXPECT_FALSE(menu->isVisible());

@@ -3,17 +3,22 @@
 // more (a reader's library kept the boxes of a page that went as showing),
 // where a tool listens for states, and nothing goes out where none does;
 // and with Ctrl held over several Ctrl+Tab, each page's control is told as
-// it comes, key by key, not once Ctrl comes up.
+// it comes, key by key, not once Ctrl comes up, while what showed on the
+// pages that went is told once Ctrl is up.
 #include "tests/avisos/Herramienta.h"
 #include "tests/avisos/Lector.h"
 #include "tests/declarationforms/Frm0782Prueba.h"
 
+#include "platform/forms/AvisosAsistidos.h"
+
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -180,6 +185,68 @@ TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
                 EXPECT_TRUE(tool->Rutas("showing", 0).contains(caja))
                     << caja.toStdString() << " still shows for a reader";
     }
+}
+
+// What the gathering told, behind it.
+QList<std::pair<QObject *, QAccessible::Event>> g_dichos;
+void Anota(QAccessibleEvent *aviso)
+{
+    g_dichos.append({aviso->object(), aviso->type()});
+}
+
+// The boxes of the page Ctrl+Tab leaves are told they show no more once
+// Ctrl is up, not while it is down, where the focus went is told.  (The
+// bus test above cannot tell when: a key held a moment ends the wait for
+// the keys, and a tool's round trip on a busy machine takes longer.  Here
+// only the calls the program posts run between the keys, no timer, so the
+// wait cannot end meanwhile; the keys come as the bridge hands them on.)
+TEST(PaginasConCtrl, ThePageLeftIsToldOnceCtrlIsUp)
+{
+    ASSERT_TRUE(ConLector());
+    QWidget ventana;
+    auto *hojas = new QTabWidget(&ventana);
+    QList<QLineEdit *> cajas[2];
+    for (QList<QLineEdit *> &suyas : cajas) {
+        auto *hoja = new QWidget;
+        auto *capa = new QVBoxLayout(hoja);
+        for (int c = 0; c < 3; ++c) {
+            suyas << new QLineEdit(hoja);
+            capa->addWidget(suyas.last());
+        }
+        hojas->addTab(hoja, QStringLiteral("Hoja"));
+    }
+    (new QVBoxLayout(&ventana))->addWidget(hojas);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QApplication::setActiveWindow(&ventana);
+    cajas[0].first()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cajas[0].first()->hasFocus());
+    QAccessible::installUpdateHandler(&Anota);
+    accesible::InstalaAvisos();
+    g_dichos.clear();
+    const auto tecla = [](QEvent::Type tipo, int cual, Qt::KeyboardModifiers con) {
+        QKeyEvent e(tipo, cual, con, cual == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &e);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    };
+    const auto dicho = [](QObject *objeto, QAccessible::Event tipo) {
+        return g_dichos.contains(std::pair<QObject *, QAccessible::Event>(objeto, tipo));
+    };
+
+    tecla(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    tecla(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    tecla(QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(hojas->currentIndex(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), cajas[1].first());
+    EXPECT_TRUE(dicho(cajas[1].first(), QAccessible::Focus)) << "where the focus went, as it went";
+    for (QLineEdit *caja : std::as_const(cajas[0]))
+        EXPECT_FALSE(dicho(caja, QAccessible::ObjectHide)) << "a box of the page left, Ctrl down";
+    tecla(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    for (QLineEdit *caja : std::as_const(cajas[0]))
+        EXPECT_TRUE(dicho(caja, QAccessible::ObjectHide)) << "a box of the page left, Ctrl up";
+    QAccessible::installUpdateHandler(nullptr);
+    accesible::InstalaAvisos();
 }
 
 } // namespace

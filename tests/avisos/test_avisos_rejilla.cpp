@@ -10,12 +10,16 @@
 
 #include "platform/forms/Accesibles.h"
 #include "platform/forms/AvisosAsistidos.h"
+#include "platform/forms/CajaAccesible.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -213,10 +217,65 @@ TEST_F(Rejilla, TheViewsNoticesNameTheCellThatShowsAsCurrentOrChosen)
         }
 }
 
+// The messages that reach the handler behind the filter of complaints.
+QStringList g_mensajes;
+void Captura(QtMsgType, const QMessageLogContext &contexto, const QString &texto)
+{
+    g_mensajes << QString::fromLatin1(contexto.category) + QStringLiteral(": ") + texto;
+}
+
+// The toolkit complains as the view's own notice names a cell it cannot find
+// (counted with the hidden column, past the grid's pieces); the gathering
+// names that cell as the grid counts it, and that complaint alone is
+// dropped: the same complaint of another object, another warning of its
+// kind, and a rule set before that keeps a message back, all stand.
+TEST_F(Rejilla, OnlyTheToolkitsComplaintOfAGridsNoticeIsSilenced)
+{
+    const auto queja = [] {
+        return g_mensajes.filter(
+            QStringLiteral("qt.accessibility.core: Cannot create accessible child interface"));
+    };
+    // The messages go where they went before, whatever the checks find.
+    const auto deVuelta = qScopeGuard([] {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(nullptr);
+        accesible::InstalaFiltroDeQuejas();
+    });
+    // The view names the cell it makes current in its last row as the
+    // toolkit counts cells: past the grid's pieces.
+    g_mensajes.clear();
+    qInstallMessageHandler(&Captura);
+    vista.setCurrentIndex(modelo.index(3, 4));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(queja().isEmpty()) << "the toolkit did not complain, or it was kept back";
+    EXPECT_TRUE(queja().constFirst().contains(QStringLiteral("QTableView(")))
+        << queja().constFirst().toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("prueba.callada.warning=false"));
+    accesible::InstalaFiltroDeQuejas();
+    g_mensajes.clear();
+    vista.setCurrentIndex(modelo.index(3, 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(queja().isEmpty()) << queja().join(u'\n').toStdString();
+    QPushButton boton(QStringLiteral("Grabar"));
+    QAccessibleEvent ajeno(&boton, QAccessible::NameChanged);
+    ajeno.setChild(7);
+    QAccessible::updateAccessibility(&ajeno);
+    EXPECT_EQ(queja().size(), 1) << "the same complaint of a button";
+    EXPECT_TRUE(queja().value(0).contains(QStringLiteral("QPushButton(")));
+    const QLoggingCategory nucleo("qt.accessibility.core");
+    qCWarning(nucleo) << "otra queja";
+    const QLoggingCategory callada("prueba.callada");
+    qCWarning(callada) << "callada";
+    EXPECT_TRUE(g_mensajes.contains(QStringLiteral("qt.accessibility.core: otra queja")));
+    EXPECT_FALSE(g_mensajes.contains(QStringLiteral("prueba.callada: callada")))
+        << "a rule set before the filter";
+}
+
 // A table's model change reaches the grid's interface once, whoever
 // stands before the gathering (the platform's bridge, or another handler):
 // every piece a reader read still names its own cell where it stays, and is
-// gone with its row or column.
+// gone with its row or column; a cell whose value changes keeps its piece.
 class CambiosDeRejilla : public Rejilla, public ::testing::WithParamInterface<bool>
 {};
 
@@ -243,6 +302,14 @@ TEST_P(CambiosDeRejilla, PiecesReadStayWithTheirCellsAsRowsAndColumnsComeAndGo)
     }
     const QAccessible::Id deNota = leidas.key(QStringLiteral("nota 3"));
     ASSERT_NE(deNota, 0u);
+    const QAccessible::Id deNombre = leidas.key(QStringLiteral("nombre 3"));
+    ASSERT_NE(deNombre, 0u);
+    modelo.item(3, 1)->setText(QStringLiteral("otro nombre"));
+    QCoreApplication::processEvents();
+    leidas[deNombre] = QStringLiteral("otro nombre");
+    for (auto l = leidas.cbegin(); l != leidas.cend(); ++l)
+        EXPECT_NE(QAccessible::accessibleInterface(l.key()), nullptr)
+            << l.value().toStdString() << ": a piece dropped as a cell's value changed";
     modelo.insertRow(0,
                      {new QStandardItem(QStringLiteral("k")),
                       new QStandardItem(QStringLiteral("nueva"))});
