@@ -1,5 +1,7 @@
 #include "tests/avisos/Herramienta.h"
 
+#include "platform/forms/AvisosDirectos.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusObjectPath>
@@ -10,9 +12,44 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace prueba {
+
+namespace {
+
+// Whether the program knows a tool listens for a kind of notice, where it
+// sends notices of that kind of its own (nullptr: it sends none).
+using Oyen = bool (*)();
+Oyen OyenLosSuyos(const QString &evento)
+{
+    const QString clase = evento.toLower().remove(QLatin1Char('-'));
+    if (clase.startsWith(QLatin1String("object:statechanged")))
+        return &accesible::OyenEstados;
+    if (clase.startsWith(QLatin1String("object:childrenchanged")))
+        return &accesible::OyenHijos;
+    return nullptr;
+}
+
+} // namespace
+
+bool Espera(const std::function<bool()> &condicion, Reloj reloj, int ms)
+{
+    if (reloj == Reloj::Corre)
+        return QTest::qWaitFor(condicion, ms);
+    QElapsedTimer desde;
+    desde.start();
+    while (!condicion()) {
+        if (desde.hasExpired(ms))
+            return false;
+        // (The bus is read on a thread of its own, which posts what comes.)
+        QCoreApplication::sendPostedEvents();
+        if (!condicion())
+            QThread::usleep(200);
+    }
+    return true;
+}
 
 QString Atspi(const char *interfaz)
 {
@@ -80,6 +117,9 @@ Herramienta::~Herramienta()
 {
     for (const QString &e : std::as_const(m_escuchados))
         Registro(QStringLiteral("DeregisterEvent"), e);
+    if (!m_escuchados.isEmpty() && AlDia())
+        for (const QString &e : std::as_const(m_escuchados))
+            Oida(e, false);
     m_bus.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("herramienta"));
 }
@@ -110,20 +150,45 @@ QDBusMessage Herramienta::Llama(const QString &ruta,
                                 const QString &miembro,
                                 const QVariantList &argumentos)
 {
+    return Llamada(ruta, interfaz, miembro, argumentos, Reloj::Corre);
+}
+
+QDBusMessage Herramienta::Llamada(const QString &ruta,
+                                  const QString &interfaz,
+                                  const QString &miembro,
+                                  const QVariantList &argumentos,
+                                  Reloj reloj)
+{
     QDBusMessage m = QDBusMessage::createMethodCall(m_aplicacion, ruta, interfaz, miembro);
     m.setArguments(argumentos);
     QDBusPendingCallWatcher espera(m_bus->asyncCall(m, 5000));
-    if (!espera.isFinished()) {
-        // The application answers meanwhile: the wait ends with the answer.
+    // The application answers meanwhile: the wait ends as the answer is
+    // handed on to this thread, after the notices that came before it.
+    bool llego = false;
+    QObject::connect(&espera, &QDBusPendingCallWatcher::finished, [&llego] { llego = true; });
+    if (reloj == Reloj::Corre) {
         QEventLoop bucle;
         QObject::connect(&espera, &QDBusPendingCallWatcher::finished, &bucle, &QEventLoop::quit);
         QTimer::singleShot(6000, &bucle, &QEventLoop::quit);
         bucle.exec();
+    } else {
+        Espera([&llego] { return llego; }, reloj, 6000);
     }
-    if (!espera.isFinished())
+    if (!llego || !espera.isFinished())
         return QDBusMessage::createError(QStringLiteral("prueba.SinRespuesta"),
                                          QStringLiteral("no reply"));
     return espera.reply();
+}
+
+bool Herramienta::AlDia(Reloj reloj)
+{
+    return Llamada(QStringLiteral("/org/a11y/atspi/accessible/root"),
+                   Atspi("Accessible"),
+                   QStringLiteral("GetRole"),
+                   {},
+                   reloj)
+               .type()
+           == QDBusMessage::ReplyMessage;
 }
 
 bool Herramienta::Presiona(QObject *objeto)
@@ -146,7 +211,17 @@ bool Herramienta::Escucha(const QString &evento)
         QTest::qWait(100);
     }
     m_escuchados << evento;
+    if (!AlDia() || !Oida(evento, true)) {
+        m_error = QStringLiteral("the application did not hear that the tool listens");
+        return false;
+    }
     return true;
+}
+
+bool Herramienta::Oida(const QString &evento, bool escuchado)
+{
+    const Oyen oyen = OyenLosSuyos(evento);
+    return !oyen || Espera([&] { return oyen() == escuchado; }, Reloj::Corre);
 }
 
 bool Herramienta::Registro(const QString &metodo, const QString &evento)

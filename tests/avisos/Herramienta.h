@@ -14,11 +14,26 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class QAccessibleInterface;
 
 namespace prueba {
+
+// How a wait lets the application go on meanwhile.
+enum class Reloj {
+    // Everything, its timers too.
+    Corre,
+    // Only what is posted to it: the calls, answers and notices of the bus,
+    // the keys the platform's bridge hands on, the calls the program posts
+    // itself; none of its timers, so that a wait the program measures (the
+    // gathering's for the user's keys to come up) cannot end meanwhile.
+    Parado,
+};
+
+// Waits until `condicion` holds, `ms` at most; whether it holds.
+bool Espera(const std::function<bool()> &condicion, Reloj reloj, int ms = 10000);
 
 // An interface of the accessibility bus by its short name ("Action").
 QString Atspi(const char *interfaz);
@@ -40,6 +55,8 @@ class Herramienta : public QObject
     Q_OBJECT
 public:
     Herramienta();
+    // What it listened for is given back, and the application has heard it:
+    // the next tool starts where none listens.
     ~Herramienta() override;
     bool Conectada() const;
 
@@ -62,8 +79,21 @@ public:
     // whether the application says it did it.
     bool Presiona(QObject *objeto);
 
+    // A round trip to the application (its role asked).  Once it is back,
+    // every notice the application sent before it answered has been heard,
+    // and the application had done whatever was posted to it before the
+    // call came (the gathering's end of an action is posted as the action
+    // starts): the bus hands on a sender's messages in their order, and the
+    // tool's connection hands the notices and the answer on to this thread
+    // in the order they came.  Whether the application answered.
+    bool AlDia(Reloj reloj = Reloj::Corre);
+
     // Tells the registry it listens for a kind of notice
-    // ("object:state-changed:showing"), until it is gone.
+    // ("object:state-changed:showing"), until it is gone; once the registry
+    // has it, the application has heard it too: the bridge (the registry
+    // tells the application before it answers the tool, and the tool's
+    // round trip comes after), and the program for the notices it sends of
+    // its own (AvisosDirectos.h), once it has asked the registry in turn.
     bool Escucha(const QString &evento);
     // Why the registry refused the last time it did.
     QString Error() const { return m_error; }
@@ -88,7 +118,15 @@ private Q_SLOTS:
     void Oye(const QDBusMessage &m);
 
 private:
+    QDBusMessage Llamada(const QString &ruta,
+                         const QString &interfaz,
+                         const QString &miembro,
+                         const QVariantList &argumentos,
+                         Reloj reloj);
     bool Registro(const QString &metodo, const QString &evento);
+    // Waits until the program knows whether a tool listens for the kind of
+    // notice, where it sends notices of that kind of its own.
+    bool Oida(const QString &evento, bool escuchado);
 
     std::unique_ptr<QDBusConnection> m_bus;
     QString m_aplicacion;
