@@ -11,6 +11,7 @@
 #include "tests/avisos/Lector.h"
 
 #include "platform/forms/AvisosAsistidos.h"
+#include "platform/forms/AvisosDirectos.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -72,14 +73,15 @@ protected:
             << evento.toStdString() << ": " << tool->Error().toStdString();
     }
 
-    // The page switched, once the program had time to hear the registry.
-    void Cambia()
+    // The page switched, and all the tool hears of it: what the application
+    // told before is heard before the tool forgets, what it told of the
+    // switch before the tool's round trip after it.
+    void Cambia(QWidget *pagina)
     {
-        QTest::qWait(200);
-
+        ASSERT_TRUE(tool->AlDia());
         tool->Olvida();
-        paginas->setCurrentWidget(segunda);
-        QTest::qWait(300);
+        paginas->setCurrentWidget(pagina);
+        ASSERT_TRUE(tool->AlDia());
     }
 
     std::unique_ptr<Herramienta> tool;
@@ -91,9 +93,9 @@ protected:
 
 TEST_F(AvisosEnElBus, APageSwitchedTellsThePilesChildrenAndThePagesShowingAndVisibility)
 {
-    Escucha(QStringLiteral("object:state-changed:showing"));
-    Escucha(QStringLiteral("object:children-changed:add"));
-    Cambia();
+    ASSERT_NO_FATAL_FAILURE(Escucha(QStringLiteral("object:state-changed:showing")));
+    ASSERT_NO_FATAL_FAILURE(Escucha(QStringLiteral("object:children-changed:add")));
+    ASSERT_NO_FATAL_FAILURE(Cambia(segunda));
     // The two pages tell their showing and their visibility; what showed on
     // the page that went tells it shows no more (a library would hold it as
     // showing); the page that came, never met, is read as it is found.
@@ -123,9 +125,7 @@ TEST_F(AvisosEnElBus, APageSwitchedTellsThePilesChildrenAndThePagesShowingAndVis
     EXPECT_EQ(pila->indexOfChild(QAccessible::queryAccessibleInterface(primera)), -1);
 
     // Back: what it told went shows again.
-    tool->Olvida();
-    paginas->setCurrentWidget(primera);
-    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(Cambia(primera));
     EXPECT_EQ(conjunto(tool->Rutas("showing", 1)), conjunto({Ruta(primera), Ruta(vista)}));
     EXPECT_TRUE(tool->Rutas("showing", 0).contains(Ruta(escondida)));
     EXPECT_EQ(tool->Rutas("visible", 0), (QList<QString>{Ruta(segunda)}));
@@ -133,16 +133,18 @@ TEST_F(AvisosEnElBus, APageSwitchedTellsThePilesChildrenAndThePagesShowingAndVis
 
 TEST_F(AvisosEnElBus, NothingOfItsOwnGoesOutWhereNoToolListensForItsKind)
 {
-    // A tool that hears the bus without telling the registry.
-    Cambia();
+    // A tool that hears the bus without telling the registry (the last
+    // test's tool has given back what it listened for).
+    ASSERT_FALSE(accesible::OyenEstados() || accesible::OyenHijos()) << "a tool listens";
+    ASSERT_NO_FATAL_FAILURE(Cambia(segunda));
     EXPECT_TRUE(tool->Rutas("visible", 1).isEmpty());
     EXPECT_TRUE(tool->Rutas("visible", 0).isEmpty());
     for (const Herramienta::Oido &o : tool->Oidos())
         EXPECT_NE(o.senal, QStringLiteral("ChildrenChanged")) << o.ruta.toStdString();
     // One that listens for the states only: their visibility, no children.
-    Escucha(QStringLiteral("object:state-changed:focused"));
+    ASSERT_NO_FATAL_FAILURE(Escucha(QStringLiteral("object:state-changed:focused")));
     paginas->setCurrentWidget(primera);
-    Cambia();
+    ASSERT_NO_FATAL_FAILURE(Cambia(segunda));
     EXPECT_EQ(tool->Rutas("visible", 1), (QList<QString>{Ruta(segunda)}));
     for (const Herramienta::Oido &o : tool->Oidos())
         EXPECT_NE(o.senal, QStringLiteral("ChildrenChanged")) << o.ruta.toStdString();

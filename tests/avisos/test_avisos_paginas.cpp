@@ -7,9 +7,11 @@
 // pages that went is told once Ctrl is up.
 #include "tests/avisos/Herramienta.h"
 #include "tests/avisos/Lector.h"
+#include "tests/avisos/Teclas.h"
 #include "tests/declarationforms/Frm0782Prueba.h"
 
 #include "platform/forms/AvisosAsistidos.h"
+#include "platform/forms/AvisosDirectos.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -59,14 +61,15 @@ protected:
         return rutas;
     }
 
-    // The page switched, once the program had time to hear the registry;
-    // what the tool heard of it.
+    // The page switched; what the tool heard of it (what the application
+    // told before is heard before the tool forgets, what it told of the
+    // switch before the tool's round trip after it).
     void Cambia(const std::function<void()> &cambio)
     {
-        QTest::qWait(200);
+        ASSERT_TRUE(tool->AlDia());
         tool->Olvida();
         cambio();
-        QTest::qWait(300);
+        ASSERT_TRUE(tool->AlDia());
     }
 
     std::unique_ptr<Frm0782> f;
@@ -80,7 +83,11 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
     ASSERT_NO_FATAL_FAILURE(Prepara());
     const QList<std::pair<const char *, std::function<void()>>> cambios = {
         {"Ctrl+Tab",
-         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+         [&] {
+             prueba::Teclas teclas;
+             teclas.Teclea(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+             EXPECT_TRUE(teclas.Llegaron());
+         }},
         {"a tool's press of the third tab",
          [&] {
              QAccessibleInterface *barra = QAccessible::queryAccessibleInterface(hojas->tabBar());
@@ -90,14 +97,16 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
                                                 QStringLiteral("DoAction"),
                                                 {0});
              EXPECT_TRUE(r.arguments().value(0).toBool()) << r.errorMessage().toStdString();
-             EXPECT_TRUE(QTest::qWaitFor([&] { return hojas->currentIndex() == 2; }, 2000));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return hojas->currentIndex() == 2; }, 10000));
          }},
     };
 
-    // Where no tool listens for states, nothing of the page that went.
+    // Where no tool listens for states, nothing of the page that went (the
+    // last test's tool has given back what it listened for).
     {
+        ASSERT_FALSE(accesible::OyenEstados()) << "a tool listens";
         const QStringList cajas = CajasQueMuestran();
-        Cambia(cambios.at(0).second);
+        ASSERT_NO_FATAL_FAILURE(Cambia(cambios.at(0).second));
         ASSERT_EQ(hojas->currentIndex(), 1);
         for (const QString &caja : cajas)
             EXPECT_FALSE(tool->Rutas("showing", 0).contains(caja)) << caja.toStdString();
@@ -111,7 +120,7 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
         const QStringList cajas = CajasQueMuestran();
         const int antes = hojas->currentIndex();
         ASSERT_GE(cajas.size(), 5);
-        Cambia(cambio);
+        ASSERT_NO_FATAL_FAILURE(Cambia(cambio));
         ASSERT_NE(hojas->currentIndex(), antes);
         const QList<QString> van = tool->Rutas("showing", 0);
         for (const QString &caja : cajas)
@@ -125,8 +134,8 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
         QCoreApplication::processEvents();
         return CajasQueMuestran();
     }();
-    Cambia([&] { hojas->setCurrentIndex(0); });
-    Cambia([&] { hojas->setCurrentIndex(1); });
+    ASSERT_NO_FATAL_FAILURE(Cambia([&] { hojas->setCurrentIndex(0); }));
+    ASSERT_NO_FATAL_FAILURE(Cambia([&] { hojas->setCurrentIndex(1); }));
     const QList<QString> vienen = tool->Rutas("showing", 1);
     for (const QString &caja : primeras)
         EXPECT_TRUE(vienen.contains(caja)) << caja.toStdString() << " shows, not for a reader";
@@ -135,7 +144,11 @@ TEST_F(PaginasEnElBus, EachObjectOfThePageThatGoesIsToldItShowsNoMoreWhereAToolL
 // Ctrl held down while Tab is pressed three or four times (the fourth comes
 // back to the page it left): each switch tells where the focus went as it
 // goes, before Ctrl comes up; what showed on the pages that went is told
-// once the keys are up (a tool answers each key at once meanwhile).
+// once the keys are up (a tool answers each key at once meanwhile).  While
+// Ctrl is down the application runs only what is posted to it (the keys the
+// bridge hands on, the bus's calls, the end of each action the program
+// posts), none of its timers: its wait for a key held down cannot end
+// meanwhile and tell the pages as though Ctrl were up.
 TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
 {
     ASSERT_TRUE(ConLector());
@@ -144,18 +157,27 @@ TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
         << tool->Error().toStdString();
     ASSERT_TRUE(tool->Escucha(QStringLiteral("object:state-changed:showing")))
         << tool->Error().toStdString();
-    QTest::qWait(200);
     // One key at a time (the toolkit's test keys press and release the
     // modifiers with the key), as the window system hands them, to where the
     // focus stands.
-    const auto tecla = [](bool baja, int cual, Qt::KeyboardModifiers con) {
-        const QString texto = cual == Qt::Key_Tab ? QStringLiteral("\t") : QString();
-        QTest::simulateEvent(QApplication::focusWidget(), baja, cual, con, texto, false);
+    prueba::Teclas teclas;
+    const auto tecla = [&](bool baja, int cual, Qt::KeyboardModifiers con) {
+        teclas.Envia(QApplication::focusWidget(), baja, cual, con);
     };
     for (const int veces : {3, 4}) {
         SCOPED_TRACE(veces);
         const int primera = hojas->currentIndex();
         const QStringList cajas = CajasQueMuestran();
+        // What the tool heard of the boxes of the page left first.
+        const auto deLasCajas = [&] {
+            return std::count_if(tool->Oidos().cbegin(),
+                                 tool->Oidos().cend(),
+                                 [&](const Herramienta::Oido &o) {
+                                     return o.tipo == QLatin1String("showing")
+                                            && cajas.contains(o.ruta);
+                                 });
+        };
+        ASSERT_TRUE(tool->AlDia());
         tool->Olvida();
         tecla(true, Qt::Key_Control, Qt::NoModifier);
         for (int vez = 1; vez <= veces; ++vez) {
@@ -163,27 +185,26 @@ TEST_F(PaginasEnElBus, CtrlHeldOverSeveralCtrlTabsTellsEachPageAsItComes)
             tecla(true, Qt::Key_Tab, Qt::ControlModifier);
             tecla(false, Qt::Key_Tab, Qt::ControlModifier);
             const int pagina = (primera + vez) % hojas->count();
-            // (The bridge hands each key to the tools first, and to the window
-            // once they have answered.)
-            ASSERT_TRUE(QTest::qWaitFor([&] { return hojas->currentIndex() == pagina; }, 2000));
+            ASSERT_TRUE(teclas.Llegaron(prueba::Reloj::Parado));
+            ASSERT_EQ(hojas->currentIndex(), pagina);
             QWidget *foco = QApplication::focusWidget();
             ASSERT_TRUE(foco && hojas->widget(pagina)->isAncestorOf(foco));
-            // Heard with Ctrl still down, a moment after the key.
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    const QList<QString> enfocados = tool->Rutas("focused", 1);
-                    return !enfocados.isEmpty() && enfocados.last() == Ruta(foco);
-                },
-                250))
+            // Heard with Ctrl still down.
+            ASSERT_TRUE(tool->AlDia(prueba::Reloj::Parado));
+            const QList<QString> enfocados = tool->Rutas("focused", 1);
+            EXPECT_TRUE(!enfocados.isEmpty() && enfocados.last() == Ruta(foco))
                 << "the control of page " << pagina << " was not told as it came";
+            EXPECT_EQ(deLasCajas(), 0) << "the boxes of the page that went, with Ctrl down";
         }
         tecla(false, Qt::Key_Control, Qt::NoModifier);
-        QTest::qWait(300);
+        ASSERT_TRUE(teclas.Llegaron());
+        ASSERT_TRUE(tool->AlDia());
         EXPECT_EQ(tool->Rutas("focused", 1).size(), veces);
-        if (hojas->currentIndex() != primera)
+        if (hojas->currentIndex() != primera) {
             for (const QString &caja : cajas)
                 EXPECT_TRUE(tool->Rutas("showing", 0).contains(caja))
                     << caja.toStdString() << " still shows for a reader";
+        }
     }
 }
 
@@ -195,11 +216,10 @@ void Anota(QAccessibleEvent *aviso)
 }
 
 // The boxes of the page Ctrl+Tab leaves are told they show no more once
-// Ctrl is up, not while it is down, where the focus went is told.  (The
-// bus test above cannot tell when: a key held a moment ends the wait for
-// the keys, and a tool's round trip on a busy machine takes longer.  Here
-// only the calls the program posts run between the keys, no timer, so the
-// wait cannot end meanwhile; the keys come as the bridge hands them on.)
+// Ctrl is up, not while it is down, where the focus went is told.  (As the
+// bus test above judges it, here without the bus: only the calls the
+// program posts run between the keys, no timer, so the wait cannot end
+// meanwhile; the keys come as the bridge hands them on.)
 TEST(PaginasConCtrl, ThePageLeftIsToldOnceCtrlIsUp)
 {
     ASSERT_TRUE(ConLector());

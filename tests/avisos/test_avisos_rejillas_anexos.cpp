@@ -11,6 +11,7 @@
 #include "tests/avisos/IndicesDeRejilla.h"
 #include "tests/avisos/Lector.h"
 #include "tests/avisos/RejillaDibujada.h"
+#include "tests/avisos/Teclas.h"
 
 #include "annexes/payments/Retenciones.h"
 #include "annexes/payments/forms/RegistroPagos.h"
@@ -86,7 +87,6 @@ protected:
         // The tool listens for the focus, as a reader does.
         ASSERT_TRUE(herramienta->Escucha(QStringLiteral("object:state-changed:focused")))
             << herramienta->Error().toStdString();
-        QTest::qWait(200);
     }
 
     void TearDown() override
@@ -155,7 +155,8 @@ protected:
         EXPECT_EQ(celdas, d.celdas);
 
         grilla->setFocus();
-        QTest::qWait(100);
+        // (The grid's own focus heard before the tool forgets.)
+        ASSERT_TRUE(herramienta->AlDia());
         for (const Qt::Key tecla :
              {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}) {
             SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
@@ -163,18 +164,18 @@ protected:
             herramienta->Olvida();
             // (The bridge hands the key to the tools first, and the grid
             // gets it once they have answered.)
-            QTest::keyClick(grilla, tecla);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return grilla->currentIndex() != antes; }, 5000));
+            prueba::Teclas teclas;
+            teclas.Teclea(grilla, tecla);
+            ASSERT_TRUE(teclas.Llegaron());
+            ASSERT_NE(grilla->currentIndex(), antes);
             const QModelIndex actual = grilla->currentIndex();
             const QString celda = Pieza(tabla,
                                         "GetAccessibleAt",
                                         {int(d.filas.indexOf(actual.row())),
                                          int(d.columnas.indexOf(actual.column()))});
             ASSERT_FALSE(celda.isEmpty());
-            EXPECT_TRUE(
-                QTest::qWaitFor([this] { return !herramienta->Rutas("focused", 1).isEmpty(); },
-                                2000));
-            QTest::qWait(100);
+            // Everything the key made the application tell, heard.
+            ASSERT_TRUE(herramienta->AlDia());
             EXPECT_EQ(herramienta->Rutas("focused", 1), QList<QString>{celda});
             EXPECT_EQ(Nombre(celda), prueba::Pintado(grilla, actual));
         }
