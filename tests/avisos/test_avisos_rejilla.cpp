@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTest>
 
 using prueba::ConLector;
 using prueba::Dibujada;
@@ -188,6 +189,15 @@ TEST_F(Rejilla, HoldsWhatShowsInTheOrderItShowsEachCellByItsPaintedText)
 // the cell's column is hidden); the choice of a hidden row tells nothing.
 TEST_F(Rejilla, TheViewsNoticesNameTheCellThatShowsAsCurrentOrChosen)
 {
+    // The grid has the focus of an active window before its first cell is
+    // made current: a window the window system activated meanwhile (on a
+    // busy machine, late) told the focus of the grid as a whole in the
+    // middle of a move, and the move's own focus was not heard.
+    vista.activateWindow();
+    vista.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista.hasFocus(); }));
+    QCoreApplication::processEvents();
     QAccessible::installUpdateHandler(&Anota);
     accesible::InstalaAvisos();
     vista.setSelectionBehavior(QAbstractItemView::SelectRows);
