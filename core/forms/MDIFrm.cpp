@@ -9,6 +9,7 @@
 #include "core/forms/frmBancos.h"
 #include "platform/forms/AyudaVentana.h"
 #include "platform/forms/BarradeEstadoVUK.h"
+#include "platform/forms/Medidas.h"
 #include "platform/help.h"
 
 #include <QApplication>
@@ -334,11 +335,15 @@ bool MDIFrm::Load()
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    // The window shows first, still empty; its menus, toolbar and status bar
-    // follow once it is on the screen.
+    // The window shows first, still empty; its title's width (measuring it
+    // loads the fonts), its menus, toolbar and status bar follow once it is
+    // on the screen.
+    if (!m_construida)
+        medidas::MideTituloAlFin(this);
     show();
     if (!m_construida) {
         QCoreApplication::processEvents();
+        medidas::AnchoDelTitulo(this);
         construyeVentana();
     }
     LeeConfiguracion();

@@ -58,6 +58,9 @@ QRect Pantalla(const QWidget *w)
     return s ? s->availableGeometry() : QRect();
 }
 
+// A window whose first show leaves its title to be measured later.
+const char *const kTituloAlFin = "medidas.tituloAlFin";
+
 class FiltroTitulos : public QObject
 {
 public:
@@ -74,9 +77,9 @@ protected:
             return false;
         if (tipo == QEvent::WindowTitleChange && !w->isVisible())
             return false;
-        const int ancho = AnchoParaTitulo(w);
-        if (w->width() < ancho)
-            Crece(w, QSize(ancho, w->height()));
+        if (tipo == QEvent::Show && w->property(kTituloAlFin).toBool())
+            return false;
+        AnchoDelTitulo(w);
         return false;
     }
 };
@@ -297,6 +300,19 @@ void AjustaAlMostrar(QWidget *ventana)
         }
     }
     AjustaVentana(ventana);
+}
+
+void MideTituloAlFin(QWidget *ventana)
+{
+    ventana->setProperty(kTituloAlFin, true);
+}
+
+void AnchoDelTitulo(QWidget *ventana)
+{
+    ventana->setProperty(kTituloAlFin, QVariant());
+    const int ancho = AnchoParaTitulo(ventana);
+    if (ventana->width() < ancho)
+        Crece(ventana, QSize(ancho, ventana->height()));
 }
 
 void InstalaAnchoDeTitulos()

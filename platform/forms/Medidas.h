@@ -54,6 +54,13 @@ void AjustaAlMostrar(QWidget *ventana);
 // From now on every window grows to its title's width when it is shown and
 // when its title changes while it is on view.
 void InstalaAnchoDeTitulos();
+// The window's first show leaves its title's width to AnchoDelTitulo, called
+// once it is on the screen: measuring a text loads the fonts, and a program's
+// first window shows before that (its title changed while on view still
+// widens it at once).
+void MideTituloAlFin(QWidget *ventana);
+// Grows the window to its title's width, as a window grows when it is shown.
+void AnchoDelTitulo(QWidget *ventana);
 
 // The room the window manager's frame takes around a window (its title bar
 // and borders, in all): measured on the window once it is framed, else on

@@ -65,6 +65,34 @@ TEST(Titulos, AWindowGrowsToItsTitleWhenShownOrRetitled)
     EXPECT_GE(corta.width(), prueba::AnchoTitulo(&corta));
 }
 
+// A window that shows before its title is measured (the program's first,
+// so that it shows before the fonts load) is widened once told to; its
+// title changed while it is on view widens it at once, as any window's.
+TEST(Titulos, AWindowMeasuredOnceShownGrowsWhenTold)
+{
+    medidas::InstalaAnchoDeTitulos();
+    QDialog primera;
+    primera.setWindowTitle(kLargo);
+    primera.resize(300, 200);
+    medidas::MideTituloAlFin(&primera);
+    primera.show();
+    EXPECT_EQ(primera.width(), 300);
+    medidas::AnchoDelTitulo(&primera);
+    EXPECT_GE(primera.width(), prueba::AnchoTitulo(&primera));
+
+    // Only its first show was left; a title changed on view is measured.
+    primera.hide();
+    primera.resize(300, 200);
+    primera.show();
+    EXPECT_GE(primera.width(), prueba::AnchoTitulo(&primera));
+    QDialog otra;
+    otra.resize(300, 200);
+    medidas::MideTituloAlFin(&otra);
+    otra.show();
+    otra.setWindowTitle(kLargo + kLargo.left(20));
+    EXPECT_GE(otra.width(), prueba::AnchoTitulo(&otra));
+}
+
 TEST(Titulos, AMessageBoxIsAsWideAsItsTitle)
 {
     MessageBoxPresenter presentador;
