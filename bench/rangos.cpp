@@ -29,21 +29,27 @@ constexpr int kLargo = 32767;
 bool Mide(prueba::Herramienta &herramienta, const char *que, QWidget *caja, int vueltas)
 {
     const int largo = QAccessible::queryAccessibleInterface(caja)->textInterface()->characterCount();
-    const auto pregunta = [&](int inicio, int fin, QDBusMessage *respuesta) {
-        return MedianaDeVueltas(
-            vueltas,
-            [] {},
-            [&] {
-                *respuesta = herramienta.Llama(caja,
-                                               prueba::Atspi("Text"),
-                                               QStringLiteral("GetRangeExtents"),
-                                               {inicio, fin, 0u});
-            });
-    };
     QDBusMessage todo, hastaElFinal, desdeElPrincipio;
-    const double entero = pregunta(0, largo, &todo);
-    const double pasado = pregunta(0, INT_MAX, &hastaElFinal);
-    const double antes = pregunta(INT_MIN, 0, &desdeElPrincipio);
+    const auto pregunta = [&](int inicio, int fin, QDBusMessage *respuesta, QList<double> *tiempos) {
+        QElapsedTimer reloj;
+        reloj.start();
+        *respuesta = herramienta.Llama(caja,
+                                       prueba::Atspi("Text"),
+                                       QStringLiteral("GetRangeExtents"),
+                                       {inicio, fin, 0u});
+        *tiempos << ms(reloj);
+    };
+    // The three questions take turns, round by round: the machine's moods
+    // fall on all three alike.
+    QList<double> enteros, pasados, antesDe;
+    for (int v = 0; v < vueltas; ++v) {
+        pregunta(0, largo, &todo, &enteros);
+        pregunta(0, INT_MAX, &hastaElFinal, &pasados);
+        pregunta(INT_MIN, 0, &desdeElPrincipio, &antesDe);
+    }
+    const double entero = mediana(enteros);
+    const double pasado = mediana(pasados);
+    const double antes = mediana(antesDe);
     const bool respondidas = largo == kLargo && todo.type() == QDBusMessage::ReplyMessage
                              && hastaElFinal.arguments() == todo.arguments()
                              && desdeElPrincipio.type() == QDBusMessage::ReplyMessage
