@@ -2,6 +2,7 @@
 
 #include "platform/forms/Accesibles.h"
 #include "platform/forms/AvisosReunidos.h"
+#include "platform/forms/VentanaActiva.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -22,6 +23,10 @@ QAccessible::UpdateHandler g_anterior = nullptr;
 
 void Recibe(QAccessibleEvent *aviso)
 {
+    // A window's activation is told from the activation itself
+    // (VentanaActiva.h).
+    if (ActivacionAdelantada(aviso))
+        return;
     Reunion::La().Recibe(aviso);
 }
 
@@ -58,13 +63,6 @@ bool EsDeTexto(QAccessible::Event tipo)
     return tipo == QAccessible::TextInserted || tipo == QAccessible::TextRemoved
            || tipo == QAccessible::TextUpdated || tipo == QAccessible::TextCaretMoved
            || tipo == QAccessible::TextSelectionChanged;
-}
-
-bool EsVentana(const QObject *objeto)
-{
-    if (objeto->isWidgetType())
-        return static_cast<const QWidget *>(objeto)->isWindow();
-    return objeto->isWindowType();
 }
 
 // A state change that is the focus's or a window's activation goes with the
@@ -108,6 +106,13 @@ private:
 };
 
 } // namespace
+
+bool EsVentana(const QObject *objeto)
+{
+    if (objeto->isWidgetType())
+        return static_cast<const QWidget *>(objeto)->isWindow();
+    return objeto->isWindowType();
+}
 
 bool AlPuente()
 {

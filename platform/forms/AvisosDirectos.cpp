@@ -80,11 +80,16 @@ public:
         return el;
     }
 
+    // A kind is listened for by a listener of it, of some of it, or of the
+    // whole it belongs to ("object:", "window", "").
     bool Oyen(const QString &clase) const
     {
         for (const QString &e : m_eventos) {
-            if (e.isEmpty() || e == QLatin1String("object") || e == QLatin1String("object:")
-                || e.startsWith(clase))
+            if (e.startsWith(clase))
+                return true;
+            if (clase.startsWith(e)
+                && (e.isEmpty() || e.endsWith(QLatin1Char(':'))
+                    || clase.at(e.size()) == QLatin1Char(':')))
                 return true;
         }
         return false;
@@ -150,11 +155,10 @@ void Envia(QAccessibleInterface *i,
            const QString &senal,
            const QString &tipo,
            int dato,
-           const QVariant &valor)
+           const QVariant &valor,
+           const QString &interfaz = QStringLiteral("org.a11y.atspi.Event.Object"))
 {
-    QDBusMessage m = QDBusMessage::createSignal(Ruta(i),
-                                                QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                senal);
+    QDBusMessage m = QDBusMessage::createSignal(Ruta(i), interfaz, senal);
     m << tipo << dato << 0 << valor << QVariantMap();
     QDBusConnection(kConexion).send(m);
 }
@@ -171,6 +175,12 @@ bool OyenHijos()
 {
     const Oyentes *o = Oyentes::El();
     return o && o->Oyen(QStringLiteral("object:childrenchanged"));
+}
+
+bool OyenVentanas()
+{
+    const Oyentes *o = Oyentes::El();
+    return o && o->Oyen(QStringLiteral("window:activate"));
 }
 
 void DiVisible(QAccessibleInterface *i, bool visible)
@@ -201,6 +211,23 @@ void DiHojaNueva(QAccessibleInterface *pila, QAccessibleInterface *hoja)
           QStringLiteral("add"),
           1 << 16,
           QVariant::fromValue(QDBusVariant(QVariant::fromValue(r))));
+}
+
+void DiActiva(QAccessibleInterface *ventana)
+{
+    if (!ventana || !ventana->isValid() || !OyenVentanas())
+        return;
+    Envia(ventana,
+          QStringLiteral("Activate"),
+          QString(),
+          0,
+          QVariant::fromValue(QDBusVariant(ventana->text(QAccessible::Name))),
+          QStringLiteral("org.a11y.atspi.Event.Window"));
+    Envia(ventana,
+          QStringLiteral("StateChanged"),
+          QStringLiteral("active"),
+          1,
+          QVariant::fromValue(QDBusVariant(0)));
 }
 
 } // namespace accesible

@@ -10,7 +10,8 @@
 //    while it did not show stayed invisible to a reader that looks for what
 //    shows and is visible (a screen reader's review of the window);
 //  - the page a pile of pages holds now (PestanasAccesibles.cpp): the pile's
-//    children as a reader's library keeps them are read again.
+//    children as a reader's library keeps them are read again;
+//  - a window that was active before the bridge came up (VentanaActiva.h).
 
 #include <QString>
 
@@ -34,6 +35,8 @@ inline QString RutaDelPuente()
 // and again each time a tool starts or stops listening.
 bool OyenEstados();
 bool OyenHijos();
+// Whether an assistive tool listens for the windows' activation.
+bool OyenVentanas();
 
 // Tells the assistive tools that the object (or piece of one) became visible
 // or invisible.
@@ -42,5 +45,10 @@ void DiVisible(QAccessibleInterface *objeto, bool visible);
 // Tells the assistive tools that the pile holds `hoja` now, in place of the
 // page it held: what their library kept of its children is read again.
 void DiHojaNueva(QAccessibleInterface *pila, QAccessibleInterface *hoja);
+
+// Tells the assistive tools that the window became the active one, as the
+// bridge tells a window the window system activates: its activation with
+// its title, and its state.
+void DiActiva(QAccessibleInterface *ventana);
 
 } // namespace accesible

@@ -33,6 +33,9 @@ void Pasa(QAccessibleEvent *aviso);
 // gathering).
 bool AlPuente();
 
+// Whether an object is a window (a top-level widget, or a native window).
+bool EsVentana(const QObject *objeto);
+
 // Whether an object shows now (a widget or window that is visible; any other
 // object, always).
 bool Muestra(const QObject *objeto);

@@ -4,6 +4,7 @@
 #include "platform/forms/AvisosAsistidos.h"
 #include "platform/forms/GuardiaModal.h"
 #include "platform/forms/Leyenda.h"
+#include "platform/forms/VentanaActiva.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -131,6 +132,7 @@ void Instala()
     InstalaFiltroDeQuejas();
     InstalaAvisos();
     InstalaGuardiaModal();
+    InstalaVentanaActiva();
 }
 
 } // namespace accesible

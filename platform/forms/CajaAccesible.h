@@ -26,8 +26,9 @@ QAccessibleInterface *Fabrica(const QString &clase, QObject *objeto);
 // Installs Fabrica as a factory of the application (once; before any window
 // opens): installed after the toolkit's own, it is asked first.  The
 // application's notices are gathered from then on (AvisosAsistidos.h),
-// nothing behind a modal window acts for a tool (GuardiaModal.h), and the
-// toolkit's one harmless complaint is silenced (InstalaFiltroDeQuejas).
+// nothing behind a modal window acts for a tool (GuardiaModal.h), a window
+// is told active when it has the keys and only then (VentanaActiva.h), and
+// the toolkit's one harmless complaint is silenced (InstalaFiltroDeQuejas).
 void Instala();
 
 // A grid's own notices name its cells as the toolkit counts them, every

@@ -53,6 +53,8 @@ public:
         const qsizetype b = pila.indexOf(abajo);
         return a >= 0 && b >= 0 && a > b;
     }
+    // The window the manager made the active one (0: none).
+    xcb_window_t activa() { return valores(m_raiz, "_NET_ACTIVE_WINDOW").value(0); }
     // The window the process shows (0: none on the screen).
     xcb_window_t deProceso(qint64 pid)
     {
