@@ -1,6 +1,7 @@
 #include "platform/forms/GuardiaModal.h"
 
 #include "platform/forms/AvisosDirectos.h"
+#include "platform/forms/EscriturasDelPuente.h"
 #include "platform/forms/FirmasDelPuente.h"
 #include "platform/forms/PreguntasDelPuente.h"
 
@@ -97,13 +98,6 @@ public:
             bus.send(m.createErrorReply(juicio.error, juicio.motivo));
             return true;
         }
-        // What it asks past what the object holds is answered here, or
-        // bounded by it.
-        QDBusMessage llamada = m;
-        if (const auto respuesta = Responde(objeto, llamada)) {
-            bus.send(*respuesta);
-            return true;
-        }
         if (!SoloLee(m) && Bloqueado(Widget(objeto))) {
             // Done as a click there is: not at all.  A member that answers
             // whether it did answers no.
@@ -111,6 +105,17 @@ public:
                          ? m.createReply(false)
                          : m.createErrorReply(QDBusError::AccessDenied,
                                               QStringLiteral("A modal window blocks the object")));
+            return true;
+        }
+        // What it asks past what the object holds is answered here, or
+        // bounded by it; a write into a text, by what the text took.
+        QDBusMessage llamada = m;
+        if (const auto respuesta = Responde(objeto, llamada)) {
+            bus.send(*respuesta);
+            return true;
+        }
+        if (const auto respuesta = Escribe(objeto, m)) {
+            bus.send(*respuesta);
             return true;
         }
         if (m.interface() == kValor && m.member() == QLatin1String("SetCurrentValue")) {

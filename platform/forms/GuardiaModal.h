@@ -17,6 +17,8 @@
 //  - on an object whose window a modal window blocks, only what reads goes
 //    on: every other call does nothing (as a click there does) and the tool
 //    is told so;
+//  - a write into a text is answered by what the text took
+//    (EscriturasDelPuente.h);
 //  - the rest goes to the bridge.
 
 namespace accesible {

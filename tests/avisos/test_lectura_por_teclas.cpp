@@ -325,9 +325,9 @@ protected:
                                                    Atspi("EditableText"),
                                                    QString::fromLatin1(miembro),
                                                    argumentos);
-                // (The bridge answers yes to every write, whatever the page
-                // did with it.)
+                // Answered as what it did: nothing.
                 EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+                EXPECT_FALSE(r.arguments().value(0).toBool());
             };
         };
         const QList<std::pair<const char *, std::function<void()>>> vias{

@@ -1,0 +1,98 @@
+#include "platform/forms/EscriturasDelPuente.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace accesible {
+
+namespace {
+
+const QString kEditable = QStringLiteral("org.a11y.atspi.EditableText");
+
+// The whole text, as a tool reads it.
+QString Todo(QAccessibleInterface *objeto)
+{
+    if (QAccessibleTextInterface *texto = objeto->textInterface())
+        return texto->text(0, texto->characterCount());
+    return objeto->text(QAccessible::Value);
+}
+
+// The characters of [inicio, fin) that the text holds (fin -1: to its end).
+QString Rango(const QString &todo, int inicio, int fin)
+{
+    const auto largo = int(todo.size());
+    const int desde = std::clamp(inicio, 0, largo);
+    const int hasta = fin == -1 ? largo : std::clamp(fin, 0, largo);
+    return hasta > desde ? todo.mid(desde, hasta - desde) : QString();
+}
+
+// Where an object has no editable text, the bridge writes its value:
+// [inicio, fin) of it replaced with `nuevo` (an insert where they are equal).
+void EnElValor(QAccessibleInterface *objeto, int inicio, int fin, const QString &nuevo)
+{
+    QString texto = objeto->text(QAccessible::Value);
+    const auto largo = int(texto.size());
+    const int desde = std::clamp(inicio, 0, largo);
+    const int hasta = fin == -1 ? largo : std::clamp(fin, desde, largo);
+    objeto->setText(QAccessible::Value, texto.replace(desde, hasta - desde, nuevo));
+}
+
+void Inserta(QAccessibleInterface *objeto, int lugar, const QString &texto)
+{
+    if (QAccessibleEditableTextInterface *editable = objeto->editableTextInterface())
+        editable->insertText(lugar, texto);
+    else
+        EnElValor(objeto, lugar, lugar, texto);
+}
+
+void Borra(QAccessibleInterface *objeto, int inicio, int fin)
+{
+    if (QAccessibleEditableTextInterface *editable = objeto->editableTextInterface())
+        editable->deleteText(inicio, fin);
+    else
+        EnElValor(objeto, inicio, fin, QString());
+}
+
+} // namespace
+
+std::optional<QDBusMessage> Escribe(QAccessibleInterface *objeto, const QDBusMessage &llamada)
+{
+    if (!objeto || llamada.interface() != kEditable)
+        return std::nullopt;
+    const QString miembro = llamada.member();
+    const QList<QVariant> a = llamada.arguments();
+    const QString antes = Todo(objeto);
+    QString cortado;
+    if (miembro == QLatin1String("SetTextContents")) {
+        const QString texto = a.value(0).toString();
+        QAccessibleEditableTextInterface *editable = objeto->editableTextInterface();
+        QAccessibleTextInterface *lectura = objeto->textInterface();
+        if (editable && lectura)
+            editable->replaceText(0, lectura->characterCount(), texto);
+        else
+            EnElValor(objeto, 0, -1, texto);
+    } else if (miembro == QLatin1String("InsertText")) {
+        // The text the tool sent, no longer than the length it gave.
+        QString texto = a.value(1).toString();
+        const int largo = a.value(2).toInt();
+        if (largo < texto.size())
+            texto.truncate(std::max(largo, 0));
+        Inserta(objeto, a.value(0).toInt(), texto);
+    } else if (miembro == QLatin1String("DeleteText") || miembro == QLatin1String("CutText")) {
+        cortado = Rango(antes, a.value(0).toInt(), a.value(1).toInt());
+        Borra(objeto, a.value(0).toInt(), a.value(1).toInt());
+    } else if (miembro == QLatin1String("PasteText")) {
+        Inserta(objeto, a.value(0).toInt(), QGuiApplication::clipboard()->text());
+    } else {
+        return std::nullopt; // (a copy reads: the bridge makes it)
+    }
+    const bool hecho = Todo(objeto) != antes;
+    if (hecho && miembro == QLatin1String("CutText"))
+        QGuiApplication::clipboard()->setText(cortado);
+    return llamada.createReply(hecho);
+}
+
+} // namespace accesible
