@@ -2,13 +2,16 @@
 // integers at the edges: -1, 0, the last valid value, one past it, and the
 // least and greatest integers, in each integer argument in turn, of every
 // member every kind of object describes (its own description on the bus
-// says which).  Each is answered within the tool's patience and the program
-// answers the next call: the bridge united the extents of every offset of a
+// says which).  Each is answered within a second, never with the bus's "no
+// reply" (a call the program held past the tool's patience), and the
+// program answers the next call; a call it never comes back from ends the
+// test, named.  The bridge united the extents of every offset of a
 // text's range one by one (the least integer to 0: two minutes; 0 to the
 // greatest: for good), and read a table's cell by a rule of its own (past
 // the last row: the program ended).
 #include "tests/avisos/Herramienta.h"
 #include "tests/avisos/Lector.h"
+#include "tests/support/LimiteDeTiempo.h"
 
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/Grilla.h"
@@ -31,6 +34,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -40,6 +44,11 @@ using prueba::ConLector;
 using prueba::Herramienta;
 
 namespace {
+
+// The longest a tool waits for an answer, and the time past which the
+// program has stopped answering.
+constexpr qint64 kPaciencia = 1000; // ms
+constexpr std::chrono::seconds kColgada{20};
 
 // What the toolkit complained of while a call was answered.
 QStringList g_quejas;
@@ -252,27 +261,42 @@ TEST_F(Extremos, EveryIntegerAtItsEdgesIsAnsweredAndTheProgramGoesOn)
                                                     .arg(i)
                                                     .arg(valor)
                                                     .toStdString();
+                    const std::string donde = llamada + " on " + cual;
                     QElapsedTimer reloj;
                     reloj.start();
-                    const QDBusMessage r
-                        = herramienta->Llama(ruta, m.interfaz, m.nombre, argumentos);
-                    if (reloj.elapsed() > mayor) {
-                        mayor = reloj.elapsed();
-                        masLenta = QString::fromStdString(llamada) + QLatin1String(" on ")
-                                   + QLatin1String(cual);
+                    QDBusMessage r;
+                    {
+                        // A call the program never comes back from ends the
+                        // test here, named.
+                        const prueba::LimiteDeTiempo limite(kColgada, donde);
+                        r = herramienta->Llama(ruta, m.interfaz, m.nombre, argumentos);
+                    }
+                    const qint64 ms = reloj.elapsed();
+                    if (ms > mayor) {
+                        mayor = ms;
+                        masLenta = QString::fromStdString(donde);
                     }
                     ++llamadas;
-                    EXPECT_NE(r.errorName(), QStringLiteral("prueba.SinRespuesta")) << llamada;
+                    // Answered, and within a tool's patience: the bus's own
+                    // "no reply" is a call the program held past it.
+                    EXPECT_LE(ms, kPaciencia) << donde;
+                    EXPECT_NE(r.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NoReply"))
+                        << donde;
+                    EXPECT_NE(r.errorName(), QStringLiteral("prueba.SinRespuesta")) << donde;
                     // Nor does the toolkit complain of it.
                     EXPECT_EQ(std::exchange(g_quejas, {}), QStringList()) << llamada;
                     // A window an act opened (the list's dropdown) closes.
                     if (QWidget *abierta = QApplication::activePopupWidget())
                         abierta->close();
-                    const QDBusMessage despues = herramienta->Llama(ruta,
-                                                                    Atspi("Accessible"),
-                                                                    QStringLiteral("GetRole"));
+                    QDBusMessage despues;
+                    {
+                        const prueba::LimiteDeTiempo limite(kColgada, "the call after " + donde);
+                        despues = herramienta->Llama(ruta,
+                                                     Atspi("Accessible"),
+                                                     QStringLiteral("GetRole"));
+                    }
                     ASSERT_EQ(despues.type(), QDBusMessage::ReplyMessage)
-                        << llamada << ": " << despues.errorMessage().toStdString();
+                        << donde << ": " << despues.errorMessage().toStdString();
                 }
             }
         }
