@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace accesible {
 
@@ -20,13 +21,20 @@ QString Todo(QAccessibleInterface *objeto)
     return objeto->text(QAccessible::Value);
 }
 
-// The characters of [inicio, fin) that the text holds (fin -1: to its end).
+// [inicio, fin) bounded to a text of `largo` characters (fin -1: to its
+// end); empty where it is reversed.
+std::pair<int, int> Dentro(int largo, int inicio, int fin)
+{
+    const int desde = std::clamp(inicio, 0, largo);
+    const int hasta = fin == -1 ? largo : std::clamp(fin, desde, largo);
+    return {desde, hasta};
+}
+
+// The characters of [inicio, fin) that the text holds.
 QString Rango(const QString &todo, int inicio, int fin)
 {
-    const auto largo = int(todo.size());
-    const int desde = std::clamp(inicio, 0, largo);
-    const int hasta = fin == -1 ? largo : std::clamp(fin, 0, largo);
-    return hasta > desde ? todo.mid(desde, hasta - desde) : QString();
+    const auto [desde, hasta] = Dentro(int(todo.size()), inicio, fin);
+    return todo.mid(desde, hasta - desde);
 }
 
 // Where an object has no editable text, the bridge writes its value:
@@ -34,9 +42,7 @@ QString Rango(const QString &todo, int inicio, int fin)
 void EnElValor(QAccessibleInterface *objeto, int inicio, int fin, const QString &nuevo)
 {
     QString texto = objeto->text(QAccessible::Value);
-    const auto largo = int(texto.size());
-    const int desde = std::clamp(inicio, 0, largo);
-    const int hasta = fin == -1 ? largo : std::clamp(fin, desde, largo);
+    const auto [desde, hasta] = Dentro(int(texto.size()), inicio, fin);
     objeto->setText(QAccessible::Value, texto.replace(desde, hasta - desde, nuevo));
 }
 
