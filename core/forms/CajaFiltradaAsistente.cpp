@@ -11,10 +11,11 @@ namespace campos {
 
 void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
 {
-    // The range in the box's places (a mask's free places count).
+    // The range in the box's places (a mask's free places count); a reversed
+    // one is empty.
     const QString mostrado = accesible::Lugares(*this);
-    int desde = std::clamp(std::min(inicio, fin), 0, int(mostrado.size()));
-    int hasta = std::clamp(std::max(inicio, fin), 0, int(mostrado.size()));
+    int desde = std::clamp(inicio, 0, int(mostrado.size()));
+    int hasta = std::clamp(fin, desde, int(mostrado.size()));
     // Where the user is not in the box, the write is judged in the form the
     // box takes as the user enters it (an amount plain, within the digits
     // its keys type), the range among the same digits; a range over the

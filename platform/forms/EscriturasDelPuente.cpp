@@ -21,6 +21,14 @@ QString Todo(QAccessibleInterface *objeto)
     return objeto->text(QAccessible::Value);
 }
 
+// How many places a tool's offsets count in the text.
+int Largo(QAccessibleInterface *objeto)
+{
+    if (QAccessibleTextInterface *texto = objeto->textInterface())
+        return texto->characterCount();
+    return int(objeto->text(QAccessible::Value).size());
+}
+
 // [inicio, fin) bounded to a text of `largo` characters (fin -1: to its
 // end); empty where it is reversed.
 std::pair<int, int> Dentro(int largo, int inicio, int fin)
@@ -28,13 +36,6 @@ std::pair<int, int> Dentro(int largo, int inicio, int fin)
     const int desde = std::clamp(inicio, 0, largo);
     const int hasta = fin == -1 ? largo : std::clamp(fin, desde, largo);
     return {desde, hasta};
-}
-
-// The characters of [inicio, fin) that the text holds.
-QString Rango(const QString &todo, int inicio, int fin)
-{
-    const auto [desde, hasta] = Dentro(int(todo.size()), inicio, fin);
-    return todo.mid(desde, hasta - desde);
 }
 
 // Where an object has no editable text, the bridge writes its value:
@@ -71,6 +72,10 @@ std::optional<QDBusMessage> Escribe(QAccessibleInterface *objeto, const QDBusMes
     const QString miembro = llamada.member();
     const QList<QVariant> a = llamada.arguments();
     const QString antes = Todo(objeto);
+    // The range a tool names is bounded here, once, and the same range goes
+    // to the text and to the clipboard: the text is not left to order or
+    // bound the tool's offsets by rules of its own.
+    const int largo = Largo(objeto);
     QString cortado;
     if (miembro == QLatin1String("SetTextContents")) {
         const QString texto = a.value(0).toString();
@@ -83,15 +88,23 @@ std::optional<QDBusMessage> Escribe(QAccessibleInterface *objeto, const QDBusMes
     } else if (miembro == QLatin1String("InsertText")) {
         // The text the tool sent, no longer than the length it gave.
         QString texto = a.value(1).toString();
-        const int largo = a.value(2).toInt();
-        if (largo < texto.size())
-            texto.truncate(std::max(largo, 0));
-        Inserta(objeto, a.value(0).toInt(), texto);
+        const int enviado = a.value(2).toInt();
+        if (enviado < texto.size())
+            texto.truncate(std::max(enviado, 0));
+        if (texto.isEmpty())
+            return llamada.createReply(false);
+        Inserta(objeto, std::clamp(a.value(0).toInt(), 0, largo), texto);
     } else if (miembro == QLatin1String("DeleteText") || miembro == QLatin1String("CutText")) {
-        cortado = Rango(antes, a.value(0).toInt(), a.value(1).toInt());
-        Borra(objeto, a.value(0).toInt(), a.value(1).toInt());
+        // A reversed or empty range takes nothing.
+        const auto [desde, hasta] = Dentro(largo, a.value(0).toInt(), a.value(1).toInt());
+        if (desde == hasta)
+            return llamada.createReply(false);
+        cortado = antes.mid(desde, hasta - desde);
+        Borra(objeto, desde, hasta);
     } else if (miembro == QLatin1String("PasteText")) {
-        Inserta(objeto, a.value(0).toInt(), QGuiApplication::clipboard()->text());
+        Inserta(objeto,
+                std::clamp(a.value(0).toInt(), 0, largo),
+                QGuiApplication::clipboard()->text());
     } else {
         return std::nullopt; // (a copy reads: the bridge makes it)
     }

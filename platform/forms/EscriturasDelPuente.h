@@ -6,7 +6,10 @@
 // it, and a cut put its range on the clipboard though nothing was cut.  The
 // write is made here, through the same interface the bridge writes through
 // (the box's own rules judge it there), and answered "done" only where the
-// text changed; a cut takes its range to the clipboard only then.
+// text changed; a cut takes its range to the clipboard only then.  The
+// range a tool names is bounded here, one range for the text and the
+// clipboard alike: a reversed one takes nothing, an end of -1 runs to the
+// text's end, offsets outside the text are brought into it.
 
 #include <QDBusMessage>
 

@@ -10,6 +10,7 @@
 #include "tests/declarationforms/Frm0782Prueba.h"
 
 #include "core/Globales.h"
+#include "core/forms/CajaMascara.h"
 #include "core/forms/FrmConsist.h"
 #include "core/forms/frmAcercade.h"
 #include "platform/paths.h"
@@ -206,8 +207,6 @@ TEST_F(EscriturasRechazadas, ABoxTheUserTypesInAnswersWhatItTook)
     auto f = Abre(1);
     ASSERT_NO_FATAL_FAILURE(Llena(*f));
     ASSERT_NO_FATAL_FAILURE(Muestra(f.get()));
-    QLineEdit *caja = f->TxtValor(105);
-    ASSERT_FALSE(caja->isReadOnly());
     QClipboard *portapapeles = QApplication::clipboard();
     struct Caso
     {
@@ -217,32 +216,109 @@ TEST_F(EscriturasRechazadas, ABoxTheUserTypesInAnswersWhatItTook)
         bool hecho;
         QString queda, cortado;
     };
-    // From "12": each case starts there.
-    const QList<Caso> casos{
-        {"a figure set", "SetTextContents", {QStringLiteral("9")}, true, "9", {}},
-        {"letters set", "SetTextContents", {QStringLiteral("ACCX")}, false, "12", {}},
-        {"a figure inserted", "InsertText", {2, QStringLiteral("3"), 1}, true, "123", {}},
-        {"a letter inserted", "InsertText", {1, QStringLiteral("x"), 1}, false, "12", {}},
-        {"an insert of no length", "InsertText", {1, QStringLiteral("3"), 0}, false, "12", {}},
-        {"a delete", "DeleteText", {0, 1}, true, "2", {}},
-        {"an empty delete", "DeleteText", {1, 1}, false, "12", {}},
-        {"a cut", "CutText", {0, 1}, true, "2", "1"},
-        {"a cut past the end", "CutText", {1, kFin}, true, "1", "2"},
-        {"an empty cut", "CutText", {2, 2}, false, "12", {}},
-        {"a figure pasted", "PasteText", {0}, true, "712", {}},
+    // A box of each kind the user types in, and what it holds as each of its
+    // cases starts.  One range is taken for the box and the clipboard: a
+    // reversed one takes nothing, an end of -1 runs to the end, offsets out
+    // of the text are brought into it.  A box the user is not in is left
+    // after the write; the user stays in the date, which a half typed date
+    // would leave empty.
+    struct Caja
+    {
+        QLineEdit *caja;
+        QString inicial;
+        bool dentro;
+        QList<Caso> casos;
     };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        caja->setText(QStringLiteral("12"));
-        portapapeles->setText(QStringLiteral("7"));
-        const QDBusMessage r = tool->Llama(caja,
-                                           Atspi("EditableText"),
-                                           QString::fromLatin1(c.miembro),
-                                           c.argumentos);
-        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
-        EXPECT_EQ(r.arguments().value(0).toBool(), c.hecho);
-        EXPECT_EQ(caja->text(), c.queda);
-        EXPECT_EQ(portapapeles->text(), c.cortado.isEmpty() ? QStringLiteral("7") : c.cortado);
+    const QList<Caja> cajas{
+        {f->TxtValor(105),
+         QStringLiteral("12"),
+         false,
+         {
+             {"a figure set", "SetTextContents", {QStringLiteral("9")}, true, "9", {}},
+             {"letters set", "SetTextContents", {QStringLiteral("ACCX")}, false, "12", {}},
+             {"a figure inserted", "InsertText", {2, QStringLiteral("3"), 1}, true, "123", {}},
+             {"a figure inserted before the start", "InsertText", {-2, QStringLiteral("3"), 1}, true, "312", {}},
+             {"a figure inserted past the end", "InsertText", {kFin, QStringLiteral("3"), 1}, true, "123", {}},
+             {"a letter inserted", "InsertText", {1, QStringLiteral("x"), 1}, false, "12", {}},
+             {"an insert of no length", "InsertText", {1, QStringLiteral("3"), 0}, false, "12", {}},
+             {"an insert of a negative length", "InsertText", {1, QStringLiteral("3"), -1}, false, "12", {}},
+             {"a delete", "DeleteText", {0, 1}, true, "2", {}},
+             {"an empty delete", "DeleteText", {1, 1}, false, "12", {}},
+             {"a delete backwards", "DeleteText", {1, 0}, false, "12", {}},
+             {"a delete to the end", "DeleteText", {1, -1}, true, "1", {}},
+             {"a cut", "CutText", {0, 1}, true, "2", "1"},
+             {"a cut past the end", "CutText", {1, kFin}, true, "1", "2"},
+             {"an empty cut", "CutText", {2, 2}, false, "12", {}},
+             {"a cut backwards", "CutText", {2, 0}, false, "12", {}},
+             {"a cut to the end", "CutText", {1, -1}, true, "1", "2"},
+             {"a figure pasted", "PasteText", {0}, true, "712", {}},
+         }},
+        {Control<QLineEdit>(f.get(), "TxtTelefono"),
+         QStringLiteral("2223333"),
+         false,
+         {
+             {"a delete backwards", "DeleteText", {5, 2}, false, "2223333", {}},
+             {"a delete to the end", "DeleteText", {2, -1}, true, "22", {}},
+             {"a delete from before the start", "DeleteText", {-9, 3}, true, "3333", {}},
+             {"a cut backwards", "CutText", {5, 2}, false, "2223333", {}},
+             {"a cut to the end", "CutText", {2, -1}, true, "22", "23333"},
+             {"a cut from before the start to the end", "CutText", {-1, -1}, true, "", "2223333"},
+             {"a cut from past the end to the end", "CutText", {kFin, -1}, false, "2223333", {}},
+             {"an insert of a negative length", "InsertText", {3, QStringLiteral("9"), -1}, false, "2223333", {}},
+         }},
+        {f->TxtValor(814),
+         QStringLiteral("GOMEZ"),
+         false,
+         {
+             {"a delete backwards", "DeleteText", {4, 1}, false, "GOMEZ", {}},
+             {"a delete to the end", "DeleteText", {2, -1}, true, "GO", {}},
+             {"a delete past the end", "DeleteText", {3, kFin}, true, "GOM", {}},
+             {"a cut backwards", "CutText", {4, 1}, false, "GOMEZ", {}},
+             {"a cut to the end", "CutText", {2, -1}, true, "GO", "MEZ"},
+             {"a cut from before the start", "CutText", {-3, 2}, true, "MEZ", "GO"},
+             {"a cut from past the end to the end", "CutText", {kFin, -1}, false, "GOMEZ", {}},
+             {"a letter inserted past the end", "InsertText", {kFin, QStringLiteral("S"), 1}, true, "GOMEZS", {}},
+             {"an insert of a negative length", "InsertText", {5, QStringLiteral("S"), -1}, false, "GOMEZ", {}},
+         }},
+        {Control<QLineEdit>(f.get(), "MkeFecNac"),
+         QStringLiteral("15/03/1970"),
+         true,
+         {
+             {"a delete backwards", "DeleteText", {5, 1}, false, "15/03/1970", {}},
+             {"a delete to the end", "DeleteText", {6, -1}, true, "15/03/____", {}},
+             {"a cut backwards", "CutText", {5, 1}, false, "15/03/1970", {}},
+             {"a cut to the end", "CutText", {6, -1}, true, "15/03/____", "1970"},
+             {"a cut from before the start", "CutText", {-2, 2}, true, "__/03/1970", "15"},
+             {"a cut from past the end to the end", "CutText", {kFin, -1}, false, "15/03/1970", {}},
+             {"an insert of a negative length", "InsertText", {0, QStringLiteral("2"), -1}, false, "15/03/1970", {}},
+         }},
+    };
+    for (const Caja &c : cajas) {
+        SCOPED_TRACE(c.caja->objectName().toStdString());
+        ASSERT_FALSE(c.caja->isReadOnly());
+        if (c.dentro) {
+            c.caja->setFocus();
+            ASSERT_TRUE(c.caja->hasFocus());
+        }
+        for (const Caso &k : c.casos) {
+            SCOPED_TRACE(k.nombre);
+            if (auto *mascara = qobject_cast<campos::CajaMascara *>(c.caja))
+                mascara->FijaText(c.inicial);
+            else
+                c.caja->setText(c.inicial);
+            ASSERT_EQ(c.caja->displayText(), c.inicial);
+            portapapeles->setText(QStringLiteral("7"));
+            portapapeles->setText(QStringLiteral("SELECCION"), QClipboard::Selection);
+            const QDBusMessage r = tool->Llama(c.caja,
+                                               Atspi("EditableText"),
+                                               QString::fromLatin1(k.miembro),
+                                               k.argumentos);
+            ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+            EXPECT_EQ(r.arguments().value(0).toBool(), k.hecho);
+            EXPECT_EQ(c.caja->displayText(), k.queda);
+            EXPECT_EQ(portapapeles->text(), k.cortado.isEmpty() ? QStringLiteral("7") : k.cortado);
+            EXPECT_EQ(portapapeles->text(QClipboard::Selection), QStringLiteral("SELECCION"));
+        }
     }
 }
 
