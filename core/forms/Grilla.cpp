@@ -21,6 +21,12 @@ void PreparaGrilla(QTableView *grilla, ColumnasGrilla columnas)
     grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     grilla->setSelectionMode(QAbstractItemView::SingleSelection);
     grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab leave the grid for the window's next and previous
+    // control, as they leave any other; the arrows, Home, End and the page
+    // keys move inside it.  (The toolkit's table keeps them for itself,
+    // moving from cell to cell and round from the last to the first, and
+    // Ctrl+Tab with them, so a page switch never reached the tab control.)
+    grilla->setTabKeyNavigation(false);
     grilla->verticalHeader()->setDefaultSectionSize(kAltoFila);
     grilla->horizontalHeader()->setResizeContentsPrecision(kFilasMedidas);
     if (columnas == ColumnasGrilla::AlContenido)

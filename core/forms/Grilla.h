@@ -1,8 +1,8 @@
 #pragma once
 // The grids of the program's lists, made one way: whole rows, one row
 // selected at a time, no editing, rows of one height, columns that fit their
-// headings and values; and the return to the row nearest a remembered one
-// once a list has been read again.
+// headings and values, Tab and Shift+Tab that leave the grid; and the return
+// to the row nearest a remembered one once a list has been read again.
 
 class QString;
 class QTableView;

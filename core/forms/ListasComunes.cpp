@@ -110,9 +110,8 @@ VentanaLista::VentanaLista(QWidget *parent,
     m_datos->setObjectName(nombreDatos);
     m_grid = NuevaGrilla(QStringLiteral("grdContrib"), this);
     m_grid->setModel(m_datos);
-    // A narrow record selector beside the rows; Tab leaves the grid.
+    // A narrow record selector beside the rows.
     m_grid->verticalHeader()->setFixedWidth(14);
-    m_grid->setTabKeyNavigation(false);
     // The picture columns show a picture for the value (the estado of a
     // return).
     for (int c = 0; c < columnas.size(); ++c)
