@@ -215,6 +215,9 @@ QDBusMessage Herramienta::Llamada(const QString &ruta,
                                   const QVariantList &argumentos,
                                   Reloj reloj)
 {
+    if (!m_bus)
+        return QDBusMessage::createError(QStringLiteral("prueba.SinBus"),
+                                         QStringLiteral("the tool found no bus"));
     QDBusMessage m = QDBusMessage::createMethodCall(m_aplicacion, ruta, interfaz, miembro);
     m.setArguments(argumentos);
     QDBusPendingCallWatcher espera(m_bus->asyncCall(m, 5000));

@@ -201,7 +201,7 @@ TEST_F(GuardiaDeLaDeclaracion, AToolActsOnNothingOfTheFormUnderAModalWindowAndOn
         anexo->reject();
     });
     CajaValor *caja = f->TxtValor(100);
-    f->findChild<QTabWidget *>(QStringLiteral("tab0795"))->setCurrentIndex(1);
+    Control<QTabWidget>(f.get(), "tab0795")->setCurrentIndex(1);
     caja->setFocus();
     QTest::keyClick(caja, Qt::Key_Return);
     EXPECT_EQ(anexos::Instantanea(gdbDatos), guardada);

@@ -1,8 +1,9 @@
 // A reader hears a window as it becomes the active one, once, and at no
 // other time: Mirdal's main window and the help window's, active before the
 // accessibility bus came (the bus started after the window showed and took
-// the keys), are told as the bus comes, and a window activated later is told
-// as it is; the help window F1 opens over the main window is told, and the
+// the keys), are told as the bus comes, and then where their focus stands,
+// as an activation tells them, and a window activated later is told as it
+// is; the help window F1 opens over the main window is told, and the
 // main window is not told active again until it is (after Escape).  Before,
 // a window active before the toolkit's bridge came up was never told (a
 // reader said nothing until the first key), and the main window was told
