@@ -77,8 +77,8 @@ private:
         }
     }
 
-    static constexpr int kEsperas = 40;
     static constexpr int kPausa = 50; // ms
+    static constexpr int kEsperas = int(kEsperaDelPuente.count()) / kPausa;
 
     // The window the window system activated last, and whether the bridge
     // heard it.

@@ -14,9 +14,15 @@
 //    window F1 opens) was told active again, and one that took them was told
 //    inactive first.  That notice is not handed on.
 
+#include <chrono>
+
 class QAccessibleEvent;
 
 namespace accesible {
+
+// How long, at most, the program looks for the platform's bridge once the
+// toolkit says it is active: a window active meanwhile is told by then.
+constexpr std::chrono::milliseconds kEsperaDelPuente{2000};
 
 // Watches which window's activation the bridge heard, and tells the active
 // window as the bridge comes up where it did not (once; before any window

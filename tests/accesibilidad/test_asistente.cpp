@@ -15,6 +15,7 @@
 #include "platform/forms/ValorBloqueado.h"
 #include "printing/forms/frmImpxPag.h"
 #include "programs/mirdal-ayuda/forms/VisorAyuda.h"
+#include "tests/support/FalloFatal.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -65,8 +66,11 @@ QList<Via> Vias()
 QAccessibleInterface *Interfaz(QWidget *caja)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(caja);
-    EXPECT_TRUE(i && i->textInterface() && i->editableTextInterface());
-    return i && i->textInterface() && i->editableTextInterface() ? i : nullptr;
+    if (i && i->textInterface() && i->editableTextInterface())
+        return i;
+    prueba::Falla((caja ? caja->objectName().toStdString() : std::string("no box"))
+                  + " has no accessible text that a tool writes into");
+    return nullptr;
 }
 
 // Each character of the text stands where the interface says, and the

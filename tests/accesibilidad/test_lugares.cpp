@@ -21,8 +21,9 @@ TEST(LugaresDeUnaLinea, EachCharacterStandsWhereTheBoxDrawsIt)
         caja.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
         caja.setText(texto);
-        QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(&caja)->textInterface();
-        ASSERT_TRUE(t);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(&caja);
+        ASSERT_TRUE(i && i->textInterface());
+        QAccessibleTextInterface *t = i->textInterface();
         for (const int cursor : {int(texto.size()), 0, int(texto.size()) / 2}) {
             SCOPED_TRACE(cursor);
             // The box scrolls its text to the cursor as it paints.

@@ -1,6 +1,7 @@
 #include "tests/avisos/Herramienta.h"
 
 #include "platform/forms/AvisosDirectos.h"
+#include "tests/support/FalloFatal.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace prueba {
 
@@ -30,6 +33,22 @@ Oyen OyenLosSuyos(const QString &evento)
     if (clase.startsWith(QLatin1String("object:childrenchanged")))
         return &accesible::OyenHijos;
     return nullptr;
+}
+
+// How a failure names an object of the test's.
+std::string Cual(const QObject *objeto)
+{
+    return std::string(objeto->metaObject()->className()) + " '"
+           + objeto->objectName().toStdString() + "'";
+}
+
+// A call on nothing: the test fails naming it, and the tool's answer is an
+// error.
+QDBusMessage SinObjeto(const std::string &que)
+{
+    Falla(que);
+    return QDBusMessage::createError(QStringLiteral("prueba.SinObjeto"),
+                                     QString::fromStdString(que));
 }
 
 } // namespace
@@ -80,13 +99,42 @@ QString Referencia(const QDBusMessage &respuesta)
 
 QString Ruta(QAccessibleInterface *objeto)
 {
+    if (!objeto) {
+        Falla("no accessible object to find on the bus");
+        return {};
+    }
     return QStringLiteral("/org/a11y/atspi/accessible/")
            + QString::number(QAccessible::uniqueId(objeto));
 }
 
 QString Ruta(QObject *objeto)
 {
-    return Ruta(QAccessible::queryAccessibleInterface(objeto));
+    if (!objeto) {
+        Falla("no object to find on the bus");
+        return {};
+    }
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(objeto);
+    if (!i) {
+        Falla(Cual(objeto) + " has no accessible object to find on the bus");
+        return {};
+    }
+    return Ruta(i);
+}
+
+std::string Nombra(const QString &ruta,
+                   const QString &interfaz,
+                   const QString &miembro,
+                   const QVariantList &argumentos)
+{
+    QStringList valores;
+    for (const QVariant &a : argumentos)
+        valores << (a.metaType() == QMetaType::fromType<QString>()
+                        ? QLatin1Char('"') + a.toString() + QLatin1Char('"')
+                        : a.toString());
+    return (interfaz + QLatin1Char('.') + miembro + QLatin1Char('(')
+            + valores.join(QStringLiteral(", ")) + QStringLiteral(") on ")
+            + (ruta.isEmpty() ? QStringLiteral("no path") : ruta))
+        .toStdString();
 }
 
 Herramienta::Herramienta()
@@ -134,7 +182,12 @@ QDBusMessage Herramienta::Llama(QObject *objeto,
                                 const QString &miembro,
                                 const QVariantList &argumentos)
 {
-    return Llama(QAccessible::queryAccessibleInterface(objeto), interfaz, miembro, argumentos);
+    QAccessibleInterface *i = objeto ? QAccessible::queryAccessibleInterface(objeto) : nullptr;
+    if (!i)
+        return SinObjeto(Nombra({}, interfaz, miembro, argumentos) + ": "
+                         + (objeto ? Cual(objeto) + " has no accessible object"
+                                   : std::string("no object to call")));
+    return Llama(i, interfaz, miembro, argumentos);
 }
 
 QDBusMessage Herramienta::Llama(QAccessibleInterface *objeto,
@@ -142,6 +195,9 @@ QDBusMessage Herramienta::Llama(QAccessibleInterface *objeto,
                                 const QString &miembro,
                                 const QVariantList &argumentos)
 {
+    if (!objeto)
+        return SinObjeto(Nombra({}, interfaz, miembro, argumentos)
+                         + ": no accessible object to call");
     return Llama(Ruta(objeto), interfaz, miembro, argumentos);
 }
 
@@ -159,6 +215,9 @@ QDBusMessage Herramienta::Llamada(const QString &ruta,
                                   const QVariantList &argumentos,
                                   Reloj reloj)
 {
+    if (!m_bus)
+        return QDBusMessage::createError(QStringLiteral("prueba.SinBus"),
+                                         QStringLiteral("the tool found no bus"));
     QDBusMessage m = QDBusMessage::createMethodCall(m_aplicacion, ruta, interfaz, miembro);
     m.setArguments(argumentos);
     QDBusPendingCallWatcher espera(m_bus->asyncCall(m, 5000));
@@ -178,6 +237,103 @@ QDBusMessage Herramienta::Llamada(const QString &ruta,
         return QDBusMessage::createError(QStringLiteral("prueba.SinRespuesta"),
                                          QStringLiteral("no reply"));
     return espera.reply();
+}
+
+QVariantList Herramienta::Pide(const QString &ruta,
+                               const QString &interfaz,
+                               const QString &miembro,
+                               const QVariantList &argumentos,
+                               qsizetype valores)
+{
+    const QDBusMessage r = Llama(ruta, interfaz, miembro, argumentos);
+    QVariantList a = r.arguments();
+    if (r.type() != QDBusMessage::ReplyMessage)
+        a.clear();
+    if (r.type() != QDBusMessage::ReplyMessage || a.size() < valores) {
+        const std::string llamada = Nombra(ruta, interfaz, miembro, argumentos);
+        if (r.type() != QDBusMessage::ReplyMessage)
+            Falla(llamada + ": "
+                  + (r.errorName() + QStringLiteral(": ") + r.errorMessage()).toStdString());
+        else
+            Falla(llamada + ": " + std::to_string(a.size()) + " values in its reply, not "
+                  + std::to_string(valores));
+        a.resize(std::max(a.size(), valores));
+    }
+    return a;
+}
+
+QVariantList Herramienta::Pide(QAccessibleInterface *objeto,
+                               const QString &interfaz,
+                               const QString &miembro,
+                               const QVariantList &argumentos,
+                               qsizetype valores)
+{
+    if (!objeto) {
+        Falla(Nombra({}, interfaz, miembro, argumentos) + ": no accessible object to call");
+        return QVariantList(valores);
+    }
+    return Pide(Ruta(objeto), interfaz, miembro, argumentos, valores);
+}
+
+QString Herramienta::PideObjeto(const QString &ruta,
+                                const QString &interfaz,
+                                const QString &miembro,
+                                const QVariantList &argumentos)
+{
+    const QVariantList a = Pide(ruta, interfaz, miembro, argumentos);
+    QString objeto;
+    if (a.constFirst().canConvert<QDBusArgument>()) {
+        const QDBusArgument referencia = a.constFirst().value<QDBusArgument>();
+        if (referencia.currentSignature() == QLatin1String("(so)")) {
+            QString aplicacion;
+            QDBusObjectPath camino;
+            referencia.beginStructure();
+            referencia >> aplicacion >> camino;
+            referencia.endStructure();
+            objeto = camino.path();
+        }
+    }
+    if (objeto.isEmpty() && a.constFirst().isValid())
+        Falla(Nombra(ruta, interfaz, miembro, argumentos) + ": its reply names no object");
+    return objeto;
+}
+
+QString Herramienta::PideObjeto(QAccessibleInterface *objeto,
+                                const QString &interfaz,
+                                const QString &miembro,
+                                const QVariantList &argumentos)
+{
+    if (!objeto) {
+        Falla(Nombra({}, interfaz, miembro, argumentos) + ": no accessible object to call");
+        return {};
+    }
+    return PideObjeto(Ruta(objeto), interfaz, miembro, argumentos);
+}
+
+QVariant Herramienta::Propiedad(const QString &ruta, const QString &interfaz, const QString &nombre)
+{
+    return Pide(ruta,
+                QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("Get"),
+                {interfaz, nombre})
+        .constFirst()
+        .value<QDBusVariant>()
+        .variant();
+}
+
+QVariant Herramienta::Propiedad(QAccessibleInterface *objeto,
+                                const QString &interfaz,
+                                const QString &nombre)
+{
+    if (!objeto) {
+        Falla(Nombra({},
+                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                     QStringLiteral("Get"),
+                     {interfaz, nombre})
+              + ": no accessible object to call");
+        return {};
+    }
+    return Propiedad(Ruta(objeto), interfaz, nombre);
 }
 
 bool Herramienta::AlDia(Reloj reloj)

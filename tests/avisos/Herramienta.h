@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAccessibleInterface;
 
@@ -46,9 +47,18 @@ bool Hecho(const QDBusMessage &respuesta);
 // the path); empty where the reply is no reference.
 QString Referencia(const QDBusMessage &respuesta);
 
-// Where the bridge puts an object (or a piece of one) on the bus.
+// Where the bridge puts an object (or a piece of one) on the bus.  An object
+// that is not there, or has no accessible object, fails the test, naming
+// it, and ends it (FalloFatal.h); its path is then empty.
 QString Ruta(QObject *objeto);
 QString Ruta(QAccessibleInterface *objeto);
+
+// How a failed check names a call: its interface and member, its arguments,
+// and the path it went to.
+std::string Nombra(const QString &ruta,
+                   const QString &interfaz,
+                   const QString &miembro,
+                   const QVariantList &argumentos);
 
 class Herramienta : public QObject
 {
@@ -61,7 +71,9 @@ public:
     bool Conectada() const;
 
     // Calls a member of an interface of the object; the reply, or an error
-    // message where none came.
+    // message where none came.  A call on an object that is not there (a
+    // lookup that found nothing), or has no accessible object, is not sent:
+    // it fails the test naming the call, and ends it; an error comes back.
     QDBusMessage Llama(QObject *objeto,
                        const QString &interfaz,
                        const QString &miembro,
@@ -75,6 +87,36 @@ public:
                        const QString &interfaz,
                        const QString &miembro,
                        const QVariantList &argumentos = {});
+
+    // A call whose answer the test goes on with: the reply's values, at least
+    // `valores` of them.  Where no reply came (the call timed out), or an
+    // error, or fewer values, the test fails there naming the call and what
+    // came back, and ends; the values are empty ones then.
+    QVariantList Pide(const QString &ruta,
+                      const QString &interfaz,
+                      const QString &miembro,
+                      const QVariantList &argumentos = {},
+                      qsizetype valores = 1);
+    QVariantList Pide(QAccessibleInterface *objeto,
+                      const QString &interfaz,
+                      const QString &miembro,
+                      const QVariantList &argumentos = {},
+                      qsizetype valores = 1);
+    // A call whose reply names an object (GetAccessibleAt, GetChildAtIndex):
+    // that object's path.  It fails as Pide does, and where the reply names
+    // no object; the path is empty then.
+    QString PideObjeto(const QString &ruta,
+                       const QString &interfaz,
+                       const QString &miembro,
+                       const QVariantList &argumentos = {});
+    QString PideObjeto(QAccessibleInterface *objeto,
+                       const QString &interfaz,
+                       const QString &miembro,
+                       const QVariantList &argumentos = {});
+    // A property of an interface of the object, as a tool reads it (its Get
+    // on the bus), failing as Pide does.
+    QVariant Propiedad(const QString &ruta, const QString &interfaz, const QString &nombre);
+    QVariant Propiedad(QAccessibleInterface *objeto, const QString &interfaz, const QString &nombre);
     // The object's first action (a button's press), as a tool does it:
     // whether the application says it did it.
     bool Presiona(QObject *objeto);

@@ -19,41 +19,35 @@ void CompruebaIndices(Herramienta &herramienta, QTableView *grilla)
     const int columnas = tabla->tableInterface()->columnCount();
     ASSERT_GT(filas, 0);
     const auto entero = [&](const char *miembro, const QVariantList &argumentos) {
-        const QDBusMessage r
-            = herramienta.Llama(tabla, kTabla, QString::fromLatin1(miembro), argumentos);
-        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage)
-            << miembro << ": " << r.errorMessage().toStdString();
-        return r.arguments().value(0).toInt();
+        return herramienta.Pide(tabla, kTabla, QString::fromLatin1(miembro), argumentos)
+            .constFirst()
+            .toInt();
     };
     for (int f = 0; f < filas; ++f) {
         for (int c = 0; c < columnas; ++c) {
             SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(f).arg(c).toStdString());
             const int indice = entero("GetIndexAt", {f, c});
-            const QString celda = Referencia(
-                herramienta.Llama(tabla, kTabla, QStringLiteral("GetAccessibleAt"), {f, c}));
-            ASSERT_FALSE(celda.isEmpty());
-            const QDBusMessage extension = herramienta.Llama(tabla,
-                                                             kTabla,
-                                                             QStringLiteral(
-                                                                 "GetRowColumnExtentsAtIndex"),
-                                                             {indice});
-            ASSERT_EQ(extension.type(), QDBusMessage::ReplyMessage)
-                << extension.errorMessage().toStdString();
-            const QVariantList a = extension.arguments();
-            ASSERT_EQ(a.size(), 6);
+            const QString celda
+                = herramienta.PideObjeto(tabla, kTabla, QStringLiteral("GetAccessibleAt"), {f, c});
+            const QVariantList a = herramienta.Pide(tabla,
+                                                    kTabla,
+                                                    QStringLiteral("GetRowColumnExtentsAtIndex"),
+                                                    {indice},
+                                                    6);
             EXPECT_TRUE(a.at(0).toBool());
             EXPECT_EQ(a.at(1).toInt(), f);
             EXPECT_EQ(a.at(2).toInt(), c);
             EXPECT_EQ(a.at(3).toInt(), 1);
             EXPECT_EQ(a.at(4).toInt(), 1);
-            EXPECT_EQ(a.at(5).toBool(),
-                      tabla->tableInterface()->cellAt(f, c)->tableCellInterface()->isSelected());
+            QAccessibleInterface *enTabla = tabla->tableInterface()->cellAt(f, c);
+            ASSERT_TRUE(enTabla && enTabla->tableCellInterface()) << "the grid's own cell";
+            EXPECT_EQ(a.at(5).toBool(), enTabla->tableCellInterface()->isSelected());
             EXPECT_EQ(entero("GetRowAtIndex", {indice}), f);
             EXPECT_EQ(entero("GetColumnAtIndex", {indice}), c);
-            EXPECT_EQ(Referencia(herramienta.Llama(tabla,
-                                                   Atspi("Accessible"),
-                                                   QStringLiteral("GetChildAtIndex"),
-                                                   {indice})),
+            EXPECT_EQ(herramienta.PideObjeto(tabla,
+                                             Atspi("Accessible"),
+                                             QStringLiteral("GetChildAtIndex"),
+                                             {indice}),
                       celda);
         }
     }

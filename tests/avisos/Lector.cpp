@@ -2,6 +2,7 @@
 
 #include "platform/forms/AvisosAsistidos.h"
 #include "platform/forms/EscrituraAsistida.h"
+#include "tests/support/FalloFatal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,8 +16,9 @@ Lector *g_lector = nullptr;
 
 void AlLector(QAccessibleEvent *aviso)
 {
+    // (Called by the toolkit's code, which no failure may cross.)
     if (g_lector)
-        g_lector->Oye(aviso);
+        Resguarda([aviso] { g_lector->Oye(aviso); });
 }
 
 bool EsCambio(QAccessible::Event tipo)

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
@@ -164,6 +165,13 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     vieja->setText(QStringLiteral("a1"));
     capa->addWidget(vieja);
     campos::CajaFiltrada *nueva = nullptr;
+    // The line that stands there is ended in place before the window would
+    // free it, however the test ends.
+    campos::CajaFiltrada *enElLugar = vieja;
+    const auto termina = qScopeGuard([&] {
+        if (enElLugar)
+            enElLugar->~CajaFiltrada();
+    });
     // Two pages, one of them with a line.
     auto *paginas = new QStackedWidget(&ventana);
     auto *primera = new QLabel(QStringLiteral("primera"));
@@ -306,7 +314,9 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
     lector.Accion("a line made where a freed one stood", [&] {
         vieja->setText(QStringLiteral("a2"));
         vieja->~CajaFiltrada();
+        enElLugar = nullptr;
         nueva = new (lugar) campos::CajaFiltrada(&ventana);
+        enElLugar = nueva;
         nueva->setObjectName(QStringLiteral("nueva"));
         capa->addWidget(nueva);
         nueva->show();
@@ -398,8 +408,6 @@ TEST(Avisos, EachLineTellsItsChangeOncePerActionAndTheTypedOneEachKey)
         paginas->setCurrentWidget(segunda);
     });
     EXPECT_EQ(mostrados(), (QList<std::pair<QObject *, QAccessible::Event>>{}));
-
-    nueva->~CajaFiltrada();
 }
 
 // A line the reader has read and the gathering has never met (the tool came

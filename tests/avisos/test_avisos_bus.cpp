@@ -120,7 +120,9 @@ TEST_F(AvisosEnElBus, APageSwitchedTellsThePilesChildrenAndThePagesShowingAndVis
     EXPECT_GT(hijos.at(0).valor, 1) << "past the one child a library holds";
     // What the pile holds, as a tool reads it.
     QAccessibleInterface *pila = QAccessible::queryAccessibleInterface(paginas);
+    ASSERT_TRUE(pila);
     ASSERT_EQ(pila->childCount(), 1);
+    ASSERT_TRUE(pila->child(0)) << "the pile's one child";
     EXPECT_EQ(pila->child(0)->object(), segunda);
     EXPECT_EQ(pila->indexOfChild(QAccessible::queryAccessibleInterface(primera)), -1);
 

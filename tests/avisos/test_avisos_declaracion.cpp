@@ -10,6 +10,7 @@
 #include "core/forms/frmModFor.h"
 #include "declaration/forms/RegistroDeclaracion.h"
 #include "platform/forms/AvisosAsistidos.h"
+#include "tests/support/VentanaModal.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -327,7 +328,7 @@ TEST_F(AvisosDeLaDeclaracion, APageSwitchedToShowsWhatChangedOnItAndTheReaderSta
     lector.Accion(
         "the edit menu's Deshacer",
         [&] {
-            QTimer::singleShot(0, telefono, [&] {
+            prueba::EnElBucle(telefono, [&] {
                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 ASSERT_NE(menu, nullptr);
                 auto *deshacer = menu->findChild<QAction *>(QStringLiteral("Deshacer"));

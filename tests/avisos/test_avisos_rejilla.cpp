@@ -173,11 +173,13 @@ TEST_F(Rejilla, HoldsWhatShowsInTheOrderItShowsEachCellByItsPaintedText)
     // Captions the grid does not draw are no pieces of it.
     vista.verticalHeader()->hide();
     EXPECT_EQ(tabla->childCount(), 4 * 4);
+    ASSERT_TRUE(tabla->child(0)) << "the first caption";
     EXPECT_EQ(tabla->child(0)->text(QAccessible::Name), d.titulos.at(0));
     EXPECT_EQ(tabla->child(4), t->cellAt(0, 0));
     vista.horizontalHeader()->hide();
     EXPECT_EQ(tabla->childCount(), 3 * 4);
     EXPECT_EQ(tabla->child(0), t->cellAt(0, 0));
+    ASSERT_TRUE(t->cellAt(0, 0) && t->cellAt(0, 0)->tableCellInterface()) << "the first cell";
     EXPECT_TRUE(t->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().isEmpty());
     for (int i = 0; i < tabla->childCount(); ++i)
         EXPECT_EQ(tabla->indexOfChild(tabla->child(i)), i) << "piece " << i;
@@ -222,8 +224,10 @@ TEST_F(Rejilla, TheViewsNoticesNameTheCellThatShowsAsCurrentOrChosen)
             EXPECT_EQ(focos, QList<int>{enSuLugar});
             // (A row is chosen as its first cell is made current.)
             EXPECT_EQ(elegidas, c == 0 && enSuLugar >= 0 ? QList<int>{enSuLugar} : QList<int>{});
-            if (enSuLugar >= 0)
+            if (enSuLugar >= 0) {
+                ASSERT_TRUE(tabla->child(enSuLugar)) << "piece " << enSuLugar;
                 EXPECT_TRUE(tabla->child(enSuLugar)->state().focused);
+            }
         }
 }
 
@@ -308,6 +312,7 @@ TEST_P(CambiosDeRejilla, PiecesReadStayWithTheirCellsAsRowsAndColumnsComeAndGo)
     QHash<QAccessible::Id, QString> leidas;
     for (int i = 0; i < tabla->childCount(); ++i) {
         QAccessibleInterface *pieza = tabla->child(i);
+        ASSERT_TRUE(pieza) << "piece " << i;
         leidas.insert(QAccessible::uniqueId(pieza), nombra(pieza));
     }
     const QAccessible::Id deNota = leidas.key(QStringLiteral("nota 3"));

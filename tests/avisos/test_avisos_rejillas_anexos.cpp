@@ -26,25 +26,17 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QTest>
 
+using prueba::Atspi;
 using prueba::ConLector;
 using prueba::Dibujada;
 using prueba::Herramienta;
-using prueba::Referencia;
 using prueba::RejillaDibujada;
 
 namespace {
 
 const QString kTabla = QStringLiteral("org.a11y.atspi.Table");
-
-// The object of the application at a path of the bus.
-QAccessibleInterface *Objeto(const QString &ruta)
-{
-    return QAccessible::accessibleInterface(ruta.section(QLatin1Char('/'), -1).toUInt());
-}
 
 class RejillasDeAnexos : public DeclaracionAbierta
 {
@@ -105,26 +97,15 @@ protected:
         DeclaracionAbierta::TearDown();
     }
 
-    QVariant Propiedad(QAccessibleInterface *objeto, const QString &interfaz, const char *nombre)
-    {
-        const QDBusMessage r = herramienta->Llama(objeto,
-                                                  QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                  QStringLiteral("Get"),
-                                                  {interfaz, QString::fromLatin1(nombre)});
-        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty())
-            return {};
-        return r.arguments().constFirst().value<QDBusVariant>().variant();
-    }
     // The name of the object at a path of the bus.
     QString Nombre(const QString &ruta)
     {
-        return Propiedad(Objeto(ruta), QStringLiteral("org.a11y.atspi.Accessible"), "Name")
-            .toString();
+        return herramienta->Propiedad(ruta, Atspi("Accessible"), QStringLiteral("Name")).toString();
     }
     // A member of the table that names one of its pieces: the piece's path.
     QString Pieza(QAccessibleInterface *tabla, const char *miembro, const QVariantList &donde)
     {
-        return Referencia(herramienta->Llama(tabla, kTabla, QString::fromLatin1(miembro), donde));
+        return herramienta->PideObjeto(tabla, kTabla, QString::fromLatin1(miembro), donde);
     }
 
     // The grid, read over the bus, is what it draws; each arrow key moves the
@@ -133,15 +114,19 @@ protected:
     {
         const RejillaDibujada d = Dibujada(grilla);
         ASSERT_GE(d.filas.size(), 2) << "rows to move down to";
+        ASSERT_GE(d.columnas.size(), 4) << "columns to move across";
         ASSERT_LT(d.columnas.size(), grilla->model()->columnCount()) << "hidden columns";
         QAccessibleInterface *tabla = QAccessible::queryAccessibleInterface(grilla);
-        EXPECT_EQ(Propiedad(tabla, kTabla, "NRows").toInt(), d.filas.size());
-        EXPECT_EQ(Propiedad(tabla, kTabla, "NColumns").toInt(), d.columnas.size());
+        EXPECT_EQ(herramienta->Propiedad(tabla, kTabla, QStringLiteral("NRows")).toInt(),
+                  d.filas.size());
+        EXPECT_EQ(herramienta->Propiedad(tabla, kTabla, QStringLiteral("NColumns")).toInt(),
+                  d.columnas.size());
         QStringList descripciones, cabeceras;
         for (int c = 0; c < d.columnas.size(); ++c) {
-            const QDBusMessage r
-                = herramienta->Llama(tabla, kTabla, QStringLiteral("GetColumnDescription"), {c});
-            descripciones << r.arguments().value(0).toString();
+            descripciones << herramienta
+                                 ->Pide(tabla, kTabla, QStringLiteral("GetColumnDescription"), {c})
+                                 .constFirst()
+                                 .toString();
             cabeceras << Nombre(Pieza(tabla, "GetColumnHeader", {c}));
         }
         EXPECT_EQ(descripciones, d.titulos);
@@ -173,7 +158,6 @@ protected:
                                         "GetAccessibleAt",
                                         {int(d.filas.indexOf(actual.row())),
                                          int(d.columnas.indexOf(actual.column()))});
-            ASSERT_FALSE(celda.isEmpty());
             // Everything the key made the application tell, heard.
             ASSERT_TRUE(herramienta->AlDia());
             EXPECT_EQ(herramienta->Rutas("focused", 1), QList<QString>{celda});
@@ -183,12 +167,16 @@ protected:
     }
 
     // Enter in the box opens its window, whose script reads `rejillas` grids
-    // and closes it.
+    // and closes it (a script that failed has ended the test).
     void Abre(int casilla, int rejillas)
     {
         QTest::keyClick(Enfoca(casilla), Qt::Key_Return);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return comprobadas == rejillas && !QApplication::activeModalWidget(); }, 30000));
+            [&] {
+                return (comprobadas == rejillas || HasFatalFailure())
+                       && !QApplication::activeModalWidget();
+            },
+            30000));
         EXPECT_EQ(comprobadas, rejillas);
     }
 

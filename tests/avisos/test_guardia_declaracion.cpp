@@ -12,6 +12,7 @@
 #include "annexes/payments/forms/RegistroPagos.h"
 #include "core/forms/Formularios.h"
 #include "platform/forms/MessageBoxPresenter.h"
+#include "tests/support/VentanaModal.h"
 
 #include <gtest/gtest.h>
 #include <QDBusVariant>
@@ -143,7 +144,7 @@ TEST_F(GuardiaDeLaDeclaracion, AToolActsOnNothingOfTheFormUnderAModalWindowAndOn
     MessageBoxPresenter cajas;
 
     // Box 100's annex window, a row added to it while it is open.
-    QTimer::singleShot(0, f.get(), [&] {
+    prueba::EnElBucle(f.get(), [&] {
         auto *anexo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(anexo, nullptr);
         ASSERT_NE(anexo, f.get());
@@ -177,7 +178,7 @@ TEST_F(GuardiaDeLaDeclaracion, AToolActsOnNothingOfTheFormUnderAModalWindowAndOn
         // (Looked for as it shows, from inside its own loop.)
         QTimer espera;
         bool respondida = false;
-        QObject::connect(&espera, &QTimer::timeout, anexo, [&] {
+        const auto responde = [&] {
             auto *pregunta = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!pregunta || !pregunta->isVisible())
                 return;
@@ -189,7 +190,8 @@ TEST_F(GuardiaDeLaDeclaracion, AToolActsOnNothingOfTheFormUnderAModalWindowAndOn
             EXPECT_EQ(QApplication::activeModalWidget(), pregunta);
             QAbstractButton *respuesta = pregunta->button(QMessageBox::No);
             respondida = tool.Presiona(respuesta ? respuesta : pregunta->buttons().value(0));
-        });
+        };
+        QObject::connect(&espera, &QTimer::timeout, anexo, prueba::GuionModal(responde));
         espera.start(50);
         EXPECT_TRUE(tool.Presiona(eliminar));
         EXPECT_TRUE(QTest::qWaitFor([&] { return respondida; }, 5000));
@@ -199,13 +201,13 @@ TEST_F(GuardiaDeLaDeclaracion, AToolActsOnNothingOfTheFormUnderAModalWindowAndOn
         anexo->reject();
     });
     CajaValor *caja = f->TxtValor(100);
-    f->findChild<QTabWidget *>(QStringLiteral("tab0795"))->setCurrentIndex(1);
+    Control<QTabWidget>(f.get(), "tab0795")->setCurrentIndex(1);
     caja->setFocus();
     QTest::keyClick(caja, Qt::Key_Return);
     EXPECT_EQ(anexos::Instantanea(gdbDatos), guardada);
 
     // A message over the form: the form's own Grabar under it.
-    QTimer::singleShot(0, f.get(), [&] {
+    prueba::EnElBucle(f.get(), [&] {
         auto *mensaje = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(mensaje, nullptr);
         ASSERT_TRUE(db::run(gdbDatos, kFilaNueva));

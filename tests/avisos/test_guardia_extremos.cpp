@@ -209,6 +209,7 @@ TEST_F(Extremos, EveryIntegerAtItsEdgesIsAnsweredAndTheProgramGoesOn)
 {
     const auto de = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
     QAccessibleInterface *tabla = de(grilla);
+    ASSERT_TRUE(tabla && tabla->tableInterface());
     const QList<std::pair<const char *, std::function<QAccessibleInterface *()>>> objetos = {
         {"a box", [&] { return de(caja); }},
         {"a list", [&] { return de(lista); }},
@@ -244,7 +245,9 @@ TEST_F(Extremos, EveryIntegerAtItsEdgesIsAnsweredAndTheProgramGoesOn)
                     continue;
                 // (Asked again for each call: an act may change what the
                 // object holds.)
-                const int ultimo = UltimoValido(objeto(), m, m.nombres.at(i));
+                QAccessibleInterface *ahora = objeto();
+                ASSERT_TRUE(ahora) << cual << " is gone";
+                const int ultimo = UltimoValido(ahora, m, m.nombres.at(i));
                 for (const qint64 valor : {qint64(-1),
                                            qint64(0),
                                            qint64(ultimo),

@@ -11,6 +11,7 @@
 
 #include "core/forms/CajaFiltrada.h"
 #include "core/forms/Grilla.h"
+#include "tests/support/VentanaModal.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -171,7 +172,7 @@ TEST_F(GuardiaModal, NothingBehindAModalWindowActsAndEverythingOnItOrOverItDoes)
     QApplication::clipboard()->setText(QStringLiteral("5"));
     QDialog modal(&ventana);
     Controles dentro(&modal);
-    QTimer::singleShot(0, &modal, [&] {
+    prueba::EnElBucle(&modal, [&] {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
         for (const Acto &a : Actos()) {
             SCOPED_TRACE(a.nombre);
@@ -222,7 +223,7 @@ TEST_F(GuardiaModal, NothingBehindAModalWindowActsAndEverythingOnItOrOverItDoes)
 
         // A message over the modal window: its button answers it; the modal
         // window under it acts no more.
-        QTimer::singleShot(0, &modal, [&] {
+        prueba::EnElBucle(&modal, [&] {
             auto *mensaje = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(mensaje, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(mensaje));

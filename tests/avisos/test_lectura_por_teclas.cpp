@@ -20,7 +20,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDBusVariant>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -194,12 +193,7 @@ protected:
     // of characters).
     int Propiedad(const char *nombre)
     {
-        const QDBusMessage r = tool->Llama(pagina,
-                                           QStringLiteral("org.freedesktop.DBus.Properties"),
-                                           QStringLiteral("Get"),
-                                           {Atspi("Text"), QString::fromLatin1(nombre)});
-        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
-        return r.arguments().value(0).value<QDBusVariant>().variant().toInt();
+        return tool->Propiedad(Ruta(pagina), Atspi("Text"), QString::fromLatin1(nombre)).toInt();
     }
 
     // The caret places the tool heard from the page.
@@ -224,10 +218,9 @@ protected:
     // The line a reader reads at `lugar`, asked over the bus.
     QString LineaEn(int lugar)
     {
-        const QDBusMessage r
-            = tool->Llama(pagina, Atspi("Text"), "GetTextAtOffset", {lugar, kLinea});
-        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
-        QString linea = r.arguments().value(0).toString();
+        QString linea = tool->Pide(Ruta(pagina), Atspi("Text"), "GetTextAtOffset", {lugar, kLinea})
+                            .constFirst()
+                            .toString();
         if (linea.endsWith(QLatin1Char('\n')))
             linea.chop(1);
         return linea;

@@ -7,6 +7,7 @@
 #include "core/forms/MDIFrm.h"
 #include "core/forms/Puntero.h"
 #include "core/forms/frmBancos.h"
+#include "platform/forms/Medidas.h"
 #include "platform/help.h"
 #include "platform/visorexterno.h"
 #include "tests/support/EsperaAyuda.h"
@@ -18,9 +19,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -361,6 +365,47 @@ TEST_F(Principal, ActivationPutsTheWindowBackInPlace)
     QApplication::sendEvent(ventana.get(), &activa);
     EXPECT_EQ(ventana->pos(), QPoint(-4, -4));   // -60 twips
     EXPECT_EQ(ventana->size(), QSize(648, 488)); // 9720 x 7320 twips
+}
+
+// The main window shows at the place and size it is given, before its title
+// is measured (measuring loads the fonts, which held back the program's
+// first window), and has grown to its title by the time it is loaded.  In a
+// font in which the title (with the title bar's buttons) needs more than the
+// window is given and less than the screen: the window measured as it shows
+// was already that wide, and one never measured stayed narrower.
+TEST_F(Principal, TheWindowShowsAtItsSizeAndGrowsToItsTitleOnceOnTheScreen)
+{
+    medidas::InstalaAnchoDeTitulos();
+    // As the program makes it: its menus and bars are built once it shows.
+    ventana.reset();
+    ventana = std::make_unique<MDIFrm>(nullptr, true);
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    QFont fuente = ventana->font();
+    for (int px = 8; px < 100; ++px) {
+        fuente.setPixelSize(px);
+        ventana->setFont(fuente);
+        if (medidas::AnchoParaTitulo(ventana.get()) >= pantalla.width() - 100)
+            break;
+    }
+    const int titulo = medidas::AnchoParaTitulo(ventana.get());
+    ASSERT_LT(titulo, pantalla.width() - 50) << "no font puts the title well within the screen";
+    // The window's width as it shows.
+    struct AlMostrarse : QObject
+    {
+        int ancho = -1;
+        bool eventFilter(QObject *objeto, QEvent *evento) override
+        {
+            if (evento->type() == QEvent::Show && ancho < 0)
+                ancho = static_cast<QWidget *>(objeto)->width();
+            return false;
+        }
+    } mostrada;
+    ventana->installEventFilter(&mostrada);
+    ASSERT_TRUE(ventana->Load());
+    ventana->removeEventFilter(&mostrada);
+    ASSERT_GT(mostrada.ancho, 0) << "the window never showed";
+    EXPECT_LT(mostrada.ancho, titulo) << "its title was measured before it showed";
+    EXPECT_GE(ventana->width(), titulo) << "it did not grow to its title once shown";
 }
 
 // Runs the event loop until the program ends (or a guard gives up).

@@ -47,8 +47,15 @@ QString OyenteDeVentanas::Escucha()
                        QString::fromLatin1(senal),
                        this,
                        SLOT(Oye(QDBusMessage)));
+    m_bus->connect(QString(),
+                   QString(),
+                   QStringLiteral("org.a11y.atspi.Event.Object"),
+                   QStringLiteral("StateChanged"),
+                   this,
+                   SLOT(OyeEstado(QDBusMessage)));
     // The registry may still be starting: asked again for a while.
-    for (const char *evento : {"window:activate", "window:deactivate"}) {
+    for (const char *evento :
+         {"window:activate", "window:deactivate", "object:state-changed:focused"}) {
         QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
                                                         QStringLiteral("/org/a11y/atspi/registry"),
                                                         QStringLiteral("org.a11y.atspi.Registry"),
@@ -87,7 +94,23 @@ void OyenteDeVentanas::Oye(const QDBusMessage &m)
     const QList<QVariant> a = m.arguments();
     const QString titulo = a.size() >= 4 ? a.at(3).value<QDBusVariant>().variant().toString()
                                          : QString();
-    m_avisos.append({Pid(m.service()), m.member(), titulo});
+    m_avisos.append({Pid(m.service()), m.member(), titulo, m.path()});
+}
+
+void OyenteDeVentanas::OyeEstado(const QDBusMessage &m)
+{
+    const QList<QVariant> a = m.arguments();
+    if (a.size() >= 2 && a.at(0).toString() == QLatin1String("focused") && a.at(1).toInt() == 1)
+        m_avisos.append({Pid(m.service()), QStringLiteral("Focus"), {}, m.path()});
+}
+
+QStringList OyenteDeVentanas::DelProceso(qint64 pid) const
+{
+    QStringList d;
+    for (const Aviso &a : m_avisos)
+        if (a.pid == pid)
+            d << (a.titulo.isEmpty() ? a.senal : a.senal + QLatin1Char(' ') + a.titulo);
+    return d;
 }
 
 QStringList OyenteDeVentanas::Titulos(qint64 pid, const QString &senal) const

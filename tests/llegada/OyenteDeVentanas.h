@@ -1,9 +1,10 @@
 #pragma once
 // A screen reader's ear for windows, in a process of its own: it finds the
 // accessibility bus as a reader does (the session bus gives its address),
-// tells the registry it listens for the windows' activation, and keeps every
-// window it is told became active or inactive, with the process that told
-// it.
+// tells the registry it listens for the windows' activation and for the
+// focus, and keeps, in the order they came, every window it is told became
+// active or inactive and every object told it took the focus, with the
+// process that told it.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -30,12 +31,16 @@ public:
     struct Aviso
     {
         qint64 pid;
-        QString senal;  // Activate, Deactivate
+        QString senal;  // Activate, Deactivate, Focus
         QString titulo; // the window's, as the notice names it
+        QString ruta;   // the object's path on the bus
     };
     const QList<Aviso> &Avisos() const { return m_avisos; }
     // The process's notices of one kind since the last Olvida().
     QStringList Titulos(qint64 pid, const QString &senal) const;
+    // The process's notices since the last Olvida(), in their order, each as
+    // its kind, and a window's with its title ("Activate Ayuda", "Focus").
+    QStringList DelProceso(qint64 pid) const;
     void Olvida() { m_avisos.clear(); }
 
     // A round trip to the process's bridge: once it is back, every notice
@@ -45,6 +50,7 @@ public:
 
 private Q_SLOTS:
     void Oye(const QDBusMessage &m);
+    void OyeEstado(const QDBusMessage &m);
 
 private:
     qint64 Pid(const QString &servicio);

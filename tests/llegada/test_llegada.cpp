@@ -1,8 +1,9 @@
 // A reader hears a window as it becomes the active one, once, and at no
 // other time: Mirdal's main window and the help window's, active before the
 // accessibility bus came (the bus started after the window showed and took
-// the keys), are told as the bus comes, and a window activated later is told
-// as it is; the help window F1 opens over the main window is told, and the
+// the keys), are told as the bus comes, and then where their focus stands,
+// as an activation tells them, and a window activated later is told as it
+// is; the help window F1 opens over the main window is told, and the
 // main window is not told active again until it is (after Escape).  Before,
 // a window active before the toolkit's bridge came up was never told (a
 // reader said nothing until the first key), and the main window was told
@@ -10,6 +11,8 @@
 #include "tests/llegada/OyenteDeVentanas.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/x11/GestorDeVentanas.h"
+
+#include "platform/forms/VentanaActiva.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <initializer_list>
 
 using prueba::OyenteDeVentanas;
 
@@ -94,24 +98,40 @@ protected:
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
-    // Waits for a notice of the process's, then a while more and until the
-    // process has answered: what it tells of the moment has been heard.
+    // Waits for a notice of the process's, then for what it tells of the
+    // moment (Calma).
     void Oye(qint64 pid, const QString &senal, qsizetype cuantas = 1)
     {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return oyente.Titulos(pid, senal).size() >= cuantas; }, 20000))
             << senal.toStdString();
-        Calma(pid);
+        Calma({pid});
     }
-    void Calma(qint64 pid)
+    // Waits as long as a program looks for its bridge, in which it tells
+    // the window it found active, and then until each process has answered:
+    // whatever they told of the moment has been heard.
+    void Calma(std::initializer_list<qint64> pids)
     {
-        QTest::qWait(1000);
-        EXPECT_TRUE(oyente.AlDia(pid));
+        QTest::qWait(int(accesible::kEsperaDelPuente.count()));
+        for (const qint64 pid : pids)
+            EXPECT_TRUE(oyente.AlDia(pid)) << "process " << pid << " did not answer";
+    }
+
+    // The object the process last told took the focus (empty: none).
+    QString Enfocado(qint64 pid) const
+    {
+        QString ruta;
+        for (const OyenteDeVentanas::Aviso &a : oyente.Avisos())
+            if (a.pid == pid && a.senal == QLatin1String("Focus"))
+                ruta = a.ruta;
+        return ruta;
     }
 
     // A window of the process, active before the accessibility bus comes,
-    // is told once as it comes; activated again later, once more.
-    void ActivaAntesDelBus(const QString &titulo)
+    // is told once as it comes, as its activation tells it: the window, then
+    // where its focus stands, where it has a focus (`conFoco`); activated
+    // again later, once more, and its focus where it was told.
+    void ActivaAntesDelBus(const QString &titulo, bool conFoco)
     {
         const qint64 pid = programa.processId();
         const xcb_window_t ventana = Activa(pid);
@@ -123,8 +143,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ArrancaBus());
         ASSERT_EQ(::kill(pid_t(pid), SIGCONT), 0);
         Oye(pid, QStringLiteral("Activate"));
-        EXPECT_EQ(oyente.Titulos(pid, QStringLiteral("Activate")), QStringList{titulo});
-        EXPECT_TRUE(oyente.Titulos(pid, QStringLiteral("Deactivate")).isEmpty());
+        QStringList activacion{QStringLiteral("Activate ") + titulo};
+        if (conFoco)
+            activacion << QStringLiteral("Focus");
+        EXPECT_EQ(oyente.DelProceso(pid), activacion) << "as the bus came";
+        const QString foco = Enfocado(pid);
 
         // Another window takes the keys, then it again.
         oyente.Olvida();
@@ -135,8 +158,10 @@ protected:
         ASSERT_TRUE(Usuario({QStringLiteral("windowactivate"), QString::number(ventana)}));
         ASSERT_EQ(Activa(pid), ventana);
         Oye(pid, QStringLiteral("Activate"));
-        EXPECT_EQ(oyente.Titulos(pid, QStringLiteral("Activate")), QStringList{titulo});
-        EXPECT_EQ(oyente.Titulos(pid, QStringLiteral("Deactivate")), QStringList{titulo});
+        EXPECT_EQ(oyente.DelProceso(pid),
+                  QStringList{QStringLiteral("Deactivate ") + titulo} + activacion)
+            << "activated again";
+        EXPECT_EQ(Enfocado(pid), foco) << "the focus told as the bus came is not where it stands";
     }
 
     TestEnvironment env;
@@ -152,7 +177,8 @@ protected:
 TEST_F(Llegada, MirdalsWindowActiveBeforeTheBusIsToldOnceAsTheBusComes)
 {
     ASSERT_NO_FATAL_FAILURE(Lanza(QStringLiteral(BUILD_DIR "/mirdal")));
-    ActivaAntesDelBus(kMirdal);
+    // (Its window has no control that takes the focus.)
+    ActivaAntesDelBus(kMirdal, false);
 }
 
 TEST_F(Llegada, TheHelpWindowActiveBeforeTheBusIsToldOnceAsTheBusComes)
@@ -168,7 +194,8 @@ TEST_F(Llegada, TheHelpWindowActiveBeforeTheBusIsToldOnceAsTheBusComes)
               {QUrl::fromLocalFile(carpeta.path()).toString(QUrl::FullyEncoded),
                QStringLiteral("10000")}));
     programa.write(QUrl::fromLocalFile(pagina.fileName()).toEncoded() + " 0\n");
-    ActivaAntesDelBus(kAyuda);
+    // (Its page has the focus.)
+    ActivaAntesDelBus(kAyuda, true);
 }
 
 TEST_F(Llegada, TheHelpWindowOverMirdalIsToldAndMirdalOnlyWhenItHasTheKeysAgain)
@@ -196,9 +223,9 @@ TEST_F(Llegada, TheHelpWindowOverMirdalIsToldAndMirdalOnlyWhenItHasTheKeysAgain)
             20000))
             << "the help window was not told";
         ASSERT_NE(Activa(ayuda), 0u);
-        Calma(mirdal);
-        Calma(ayuda);
-        EXPECT_EQ(oyente.Titulos(ayuda, QStringLiteral("Activate")), QStringList{kAyuda});
+        Calma({mirdal, ayuda});
+        EXPECT_EQ(oyente.DelProceso(ayuda),
+                  (QStringList{QStringLiteral("Activate ") + kAyuda, QStringLiteral("Focus")}));
         EXPECT_TRUE(oyente.Titulos(mirdal, QStringLiteral("Activate")).isEmpty());
         EXPECT_EQ(oyente.Titulos(mirdal, QStringLiteral("Deactivate")), QStringList{kMirdal});
         EXPECT_EQ(pantalla.activa(), pantalla.deProceso(ayuda));

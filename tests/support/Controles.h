@@ -2,8 +2,11 @@
 // The controls of a window found by their names, as a user knows them: a
 // control by its objectName, an element of a control array by name_index
 // (optSom_1, cmbtipdoc_301, Cmdgeneral_3, TxtValor_107).  A control that is
-// not there fails the test that asked for it, naming it.  The window is given
-// by its address or by the unique_ptr that holds it.
+// not there fails the test that asked for it, naming it, and ends it
+// (FalloFatal.h).  The window is given by its address or by the unique_ptr
+// that holds it.
+
+#include "tests/support/FalloFatal.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -14,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 namespace prueba {
 
@@ -35,9 +39,8 @@ T *Control(const V &v, const QString &nombre)
     const QObject *ventana = Ventana(v);
     T *c = ventana ? ventana->findChild<T *>(nombre) : nullptr;
     if (!c)
-        ADD_FAILURE() << "no " << T::staticMetaObject.className() << " named "
-                      << nombre.toStdString() << " in "
-                      << (ventana ? ventana->objectName().toStdString() : "no window");
+        Falla(std::string("no ") + T::staticMetaObject.className() + " named " + nombre.toStdString()
+              + " in " + (ventana ? ventana->objectName().toStdString() : "no window"));
     return c;
 }
 
@@ -54,6 +57,10 @@ QMap<int, T *> Arreglo(const V &v, const QString &nombre)
 {
     const QObject *ventana = Ventana(v);
     QMap<int, T *> arreglo;
+    if (!ventana) {
+        Falla("no window to find the control array " + nombre.toStdString() + " in");
+        return arreglo;
+    }
     const QRegularExpression patron(
         QStringLiteral("^%1_(\\d+)$").arg(QRegularExpression::escape(nombre)));
     for (T *c : ventana->findChildren<T *>(patron))
