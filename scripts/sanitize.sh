@@ -22,12 +22,15 @@ cmake --build "$build" -j"$(nproc)"
 
 # Every report ends the process that makes it, and is written to a file of
 # its own in $informes (named after the program and its pid), whoever started
-# that process and whatever it did with its standard error.
+# that process and whatever it did with its standard error.  An allocation's
+# stack keeps only the function that allocated (malloc_context_size=2): a
+# library named in the suppressions leaves out the leaks of its own code, and
+# never one of the project's code that the library called.
 informes=$build/sanitizer-reports
 rm -rf "$informes"
 mkdir -p "$informes"
 comunes="halt_on_error=1:abort_on_error=1:print_summary=1:log_exe_name=1"
-export ASAN_OPTIONS="$comunes:detect_leaks=1:log_path=$informes/asan"
+export ASAN_OPTIONS="$comunes:detect_leaks=1:malloc_context_size=2:log_path=$informes/asan"
 export UBSAN_OPTIONS="$comunes:print_stacktrace=1:log_path=$informes/ubsan"
 export LSAN_OPTIONS="suppressions=$raiz/scripts/sanitize-leaks.supp:print_suppressions=0"
 
