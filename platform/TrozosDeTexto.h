@@ -103,7 +103,8 @@ private:
         qsizetype pista = 0;
     };
     // The places of the kind, found if they were not found yet.  A kind no
-    // reader names (a number off the bus) has no pieces but the whole text.
+    // reader names (a value of the type past its kinds) has no pieces but the
+    // whole text.
     Lugares &De(QAccessible::TextBoundaryType tipo)
     {
         const int k = int(tipo) >= 0 && int(tipo) < kTipos ? int(tipo)

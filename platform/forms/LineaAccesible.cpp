@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace accesible {
 
@@ -76,20 +77,28 @@ public:
     // set again, as the toolkit's own interface writes it.
     void deleteText(int inicio, int fin) override
     {
-        if (!PorSuCamino(inicio, fin, QString()))
-            Caja()->setText(Caja()->text().remove(inicio, fin - inicio));
+        if (PorSuCamino(inicio, fin, QString()))
+            return;
+        const QString antes = Caja()->text();
+        const auto [desde, hasta] = Dentro(antes, inicio, fin);
+        Caja()->setText(QString(antes).remove(desde, hasta - desde));
     }
     void insertText(int donde, const QString &enviado) override
     {
         const QString texto = Enviado(enviado);
-        if (!PorSuCamino(donde, donde, texto))
-            Caja()->setText(Caja()->text().insert(donde, texto));
+        if (PorSuCamino(donde, donde, texto))
+            return;
+        const QString antes = Caja()->text();
+        Caja()->setText(QString(antes).insert(Dentro(antes, donde, donde).first, texto));
     }
     void replaceText(int inicio, int fin, const QString &enviado) override
     {
         const QString texto = Enviado(enviado);
-        if (!PorSuCamino(inicio, fin, texto))
-            Caja()->setText(Caja()->text().replace(inicio, fin - inicio, texto));
+        if (PorSuCamino(inicio, fin, texto))
+            return;
+        const QString antes = Caja()->text();
+        const auto [desde, hasta] = Dentro(antes, inicio, fin);
+        Caja()->setText(QString(antes).replace(desde, hasta - desde, texto));
     }
 
     void selection(int indice, int *inicio, int *fin) const override
@@ -127,7 +136,8 @@ public:
         const QString lugares = Lugares();
         if (inicio <= 0 && fin >= lugares.size())
             LineaLeida(Caja(), lugares);
-        return lugares.mid(inicio, fin - inicio);
+        const auto [desde, hasta] = Dentro(lugares, inicio, fin);
+        return lugares.mid(desde, hasta - desde);
     }
     // A password gives no pieces; -2 stands for the cursor.
     QString textBeforeOffset(int offset,
@@ -189,6 +199,14 @@ private:
     QLineEdit *Caja() const { return static_cast<QLineEdit *>(object()); }
     // The text the offsets count in, as a write counts them.
     QString Lugares() const { return accesible::Lugares(*Caja()); }
+    // A tool's range [inicio, fin) within the text (any integers: before
+    // the text is its start, past it its end); empty where it is reversed.
+    static std::pair<int, int> Dentro(const QString &texto, int inicio, int fin)
+    {
+        const int largo = int(texto.size());
+        const int desde = std::clamp(inicio, 0, largo);
+        return {desde, std::clamp(fin, desde, largo)};
+    }
 
     // The write is the box's to judge: refused where the box is read-only or
     // disabled now, taken by the box's own road where it has one.  False: a

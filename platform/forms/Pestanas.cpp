@@ -49,9 +49,10 @@ public:
     explicit Guia(QTabWidget *pestanas)
         : QObject(pestanas)
         , m_pestanas(pestanas)
+        , m_barra(pestanas->tabBar())
     {
         pestanas->installEventFilter(this);
-        pestanas->tabBar()->installEventFilter(this);
+        m_barra->installEventFilter(this);
         connect(pestanas, &QTabWidget::currentChanged, this, [this] {
             // A switch by any road that leaves the focus on no control (on
             // the page itself, on its pile, or on nothing) of the window.
@@ -74,7 +75,7 @@ protected:
             const auto *k = static_cast<QKeyEvent *>(e);
             porTeclas = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
                         && (k->modifiers() & Qt::ControlModifier);
-        } else if (objeto == m_pestanas->tabBar() && e->type() == QEvent::Shortcut) {
+        } else if (objeto == m_barra && e->type() == QEvent::Shortcut) {
             porTeclas = true;
         }
         if (!porTeclas)
@@ -109,6 +110,10 @@ private:
     }
 
     QTabWidget *m_pestanas;
+    // Its tab bar, known from the start: the filter sees the bar's events
+    // while the tab control is being destroyed, when it is no tab control
+    // to ask any more.
+    QTabBar *m_barra;
 };
 
 } // namespace

@@ -34,6 +34,14 @@
 #include <thread>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VISOR_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VISOR_CON_ASAN 1
+#endif
+#endif
+
 namespace {
 
 // The address space the viewer may take: what its widgets, fonts and one page
@@ -45,8 +53,10 @@ void Limita()
     // Few threads, with few memory pools: each pool reserves its own share of
     // the address space, and the image conversions start a thread a core.
     ::mallopt(M_ARENA_MAX, 2);
+#ifndef VISOR_CON_ASAN
     const rlimit memoria{kMemoria, kMemoria};
     ::setrlimit(RLIMIT_AS, &memoria);
+#endif
     const rlimit sinNucleo{0, 0}; // a page that crashes the viewer leaves no core
     ::setrlimit(RLIMIT_CORE, &sinNucleo);
 }
@@ -92,6 +102,24 @@ void Vigila(int limiteMs)
 }
 
 } // namespace
+
+#ifdef VISOR_CON_ASAN
+// Built with AddressSanitizer (the sanitizer's own options, read as it
+// starts; those of ASAN_OPTIONS come on top):
+//  - the sanitizer reserves terabytes of address space before main(), so no
+//    cap on the address space can hold: the viewer holds the same figure of
+//    resident memory instead, past which, as past the cap, every allocation
+//    fails;
+//  - a page nested thousands deep overflows the toolkit's stack as it lays
+//    the page out, and the viewer ends there as in every build, a crash the
+//    program is made to outlive: the crash is left to the system, not told
+//    as a fault of the viewer's.
+static_assert(kMemoria >> 20 == 1024);
+extern "C" const char *__asan_default_options()
+{
+    return "soft_rss_limit_mb=1024:allocator_may_return_null=1:handle_segv=0";
+}
+#endif
 
 int main(int argc, char **argv)
 {

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -447,6 +448,52 @@ TEST_F(Frm0782GrabacionTest, AWriteIntoABoxTheUserIsNotInEndsAsTheUsersLeavingWo
     EXPECT_TRUE(otra->hasFocus());
     f->Cmdgeneral_Click(1); // Grabar
     EXPECT_EQ(FilasDet().value("110"), QStringLiteral("-3001"));
+}
+
+// A tool names a range of a plain line (a box with no road of its own for
+// text) with any integers: before the text stands for its start, past it for
+// its end.  The line cut a range from -1 at the text's end, padded an insert
+// past the end with blanks, and took an insert before the text or a range
+// from the least integer (whose length it worked out past the greatest
+// integer) as nothing.
+TEST(EscrituraAsistida, APlainLinesRangeOutsideItsTextIsBroughtWithinIt)
+{
+    using Editable = QAccessibleEditableTextInterface;
+    const struct
+    {
+        const char *caso;
+        std::function<void(Editable *)> escribe;
+        const char *queda;
+    } casos[] = {
+        {"deleteText from -1", [](Editable *e) { e->deleteText(-1, 2); }, "LA"},
+        {"deleteText over every integer", [](Editable *e) { e->deleteText(INT_MIN, INT_MAX); }, ""},
+        {"replaceText from the least integer",
+         [](Editable *e) { e->replaceText(INT_MIN, 2, QStringLiteral("X")); },
+         "XLA"},
+        {"replaceText to the greatest integer",
+         [](Editable *e) { e->replaceText(2, INT_MAX, QStringLiteral("X")); },
+         "HOX"},
+        {"insertText before the text",
+         [](Editable *e) { e->insertText(-5, QStringLiteral("X")); },
+         "XHOLA"},
+        {"insertText past the text",
+         [](Editable *e) { e->insertText(99, QStringLiteral("X")); },
+         "HOLAX"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QLineEdit caja(QStringLiteral("HOLA"));
+        QAccessibleInterface *i = Interfaz(&caja);
+        ASSERT_TRUE(i);
+        c.escribe(i->editableTextInterface());
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.queda));
+    }
+    // And a read, alike.
+    QLineEdit caja(QStringLiteral("HOLA"));
+    QAccessibleInterface *i = Interfaz(&caja);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->textInterface()->text(INT_MIN, 2), QStringLiteral("HO"));
+    EXPECT_EQ(i->textInterface()->text(2, INT_MAX), QStringLiteral("LA"));
 }
 
 } // namespace

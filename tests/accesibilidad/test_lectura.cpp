@@ -62,7 +62,9 @@ Respuesta Pregunta(QAccessibleTextInterface *t,
     return r;
 }
 
-// The kinds of piece a reader names, and one it does not.
+// The kinds of piece a reader names, and a value of the type that names
+// none of them (the type holds up to 7; a number a tool sends over the bus
+// reaches the interface as one of the kinds).
 const struct Tipo
 {
     const char *nombre;
@@ -74,7 +76,7 @@ const struct Tipo
     {"line", QAccessible::LineBoundary},
     {"paragraph", QAccessible::ParagraphBoundary},
     {"whole text", QAccessible::NoBoundary},
-    {"a kind no reader names", QAccessible::TextBoundaryType(99)},
+    {"a kind no reader names", QAccessible::TextBoundaryType(QAccessible::NoBoundary + 1)},
 };
 
 // A line and a page read the blank between two words as a piece of its own,
@@ -307,14 +309,14 @@ TEST(LecturaAsistida, ALinesPiecesAtBeforeAndAfterItsEnds)
                   (Respuesta{QString::fromUtf8(c.pieza), c.inicio, c.fin}));
     }
 
-    // A kind no reader names (a number off the bus) reads as the whole text,
-    // and the kinds asked after it read as their own.
+    // A kind no reader names (either value of the type past its kinds) reads
+    // as the whole text, and the kinds asked after it read as their own.
     campos::CajaFiltrada caja;
     caja.setText(QStringLiteral("HOLA"));
     QAccessibleTextInterface *t = Lectura(&caja);
     ASSERT_TRUE(t);
     int inicio = -5, fin = -5;
-    for (const int tipo : {-1, 99})
+    for (const int tipo : {QAccessible::NoBoundary + 1, QAccessible::NoBoundary + 2})
         EXPECT_EQ(t->textAtOffset(1, QAccessible::TextBoundaryType(tipo), &inicio, &fin),
                   QStringLiteral("HOLA"));
     EXPECT_EQ(t->textAtOffset(1, QAccessible::CharBoundary, &inicio, &fin), QStringLiteral("O"));
