@@ -14,8 +14,7 @@ void CajaFiltrada::EscribeAsistido(int inicio, int fin, const QString &texto)
     // The range in the box's places (a mask's free places count); a reversed
     // one is empty.
     const QString mostrado = accesible::Lugares(*this);
-    int desde = std::clamp(inicio, 0, int(mostrado.size()));
-    int hasta = std::clamp(fin, desde, int(mostrado.size()));
+    auto [desde, hasta] = accesible::Dentro(int(mostrado.size()), inicio, fin);
     // Where the user is not in the box, the write is judged in the form the
     // box takes as the user enters it (an amount plain, within the digits
     // its keys type), the range among the same digits; a range over the

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+
 namespace accesible {
 
 // The text of a line in the places an assistive tool's offsets count: the
@@ -15,6 +18,15 @@ namespace accesible {
 inline QString Lugares(const QLineEdit &caja)
 {
     return caja.inputMask().isEmpty() ? caja.text() : caja.displayText();
+}
+
+// A tool's range [inicio, fin) within a text of `largo` places: any
+// integers, a place before the text being its start and one past it its end;
+// empty (at its start) where it is reversed.
+inline std::pair<int, int> Dentro(int largo, int inicio, int fin)
+{
+    const int desde = std::clamp(inicio, 0, largo);
+    return {desde, std::clamp(fin, desde, largo)};
 }
 
 class EscrituraAsistida

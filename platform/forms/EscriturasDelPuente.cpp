@@ -1,5 +1,7 @@
 #include "platform/forms/EscriturasDelPuente.h"
 
+#include "platform/forms/EscrituraAsistida.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,13 +31,11 @@ int Largo(QAccessibleInterface *objeto)
     return int(objeto->text(QAccessible::Value).size());
 }
 
-// [inicio, fin) bounded to a text of `largo` characters (fin -1: to its
-// end); empty where it is reversed.
-std::pair<int, int> Dentro(int largo, int inicio, int fin)
+// The range a tool names, [inicio, fin) of a text of `largo` places (an end
+// of -1: to the text's end), within the text; empty where it is reversed.
+std::pair<int, int> Pedido(int largo, int inicio, int fin)
 {
-    const int desde = std::clamp(inicio, 0, largo);
-    const int hasta = fin == -1 ? largo : std::clamp(fin, desde, largo);
-    return {desde, hasta};
+    return Dentro(largo, inicio, fin == -1 ? largo : fin);
 }
 
 // Where an object has no editable text, the bridge writes its value:
@@ -43,7 +43,7 @@ std::pair<int, int> Dentro(int largo, int inicio, int fin)
 void EnElValor(QAccessibleInterface *objeto, int inicio, int fin, const QString &nuevo)
 {
     QString texto = objeto->text(QAccessible::Value);
-    const auto [desde, hasta] = Dentro(int(texto.size()), inicio, fin);
+    const auto [desde, hasta] = Pedido(int(texto.size()), inicio, fin);
     objeto->setText(QAccessible::Value, texto.replace(desde, hasta - desde, nuevo));
 }
 
@@ -96,7 +96,7 @@ std::optional<QDBusMessage> Escribe(QAccessibleInterface *objeto, const QDBusMes
         Inserta(objeto, std::clamp(a.value(0).toInt(), 0, largo), texto);
     } else if (miembro == QLatin1String("DeleteText") || miembro == QLatin1String("CutText")) {
         // A reversed or empty range takes nothing.
-        const auto [desde, hasta] = Dentro(largo, a.value(0).toInt(), a.value(1).toInt());
+        const auto [desde, hasta] = Pedido(largo, a.value(0).toInt(), a.value(1).toInt());
         if (desde == hasta)
             return llamada.createReply(false);
         cortado = antes.mid(desde, hasta - desde);
@@ -105,8 +105,16 @@ std::optional<QDBusMessage> Escribe(QAccessibleInterface *objeto, const QDBusMes
         Inserta(objeto,
                 std::clamp(a.value(0).toInt(), 0, largo),
                 QGuiApplication::clipboard()->text());
+    } else if (miembro == QLatin1String("CopyText")) {
+        // A copy takes the range a cut would take; one that holds nothing
+        // (reversed, empty, a password's) leaves the clipboard as it was.
+        const auto [desde, hasta] = Pedido(largo, a.value(0).toInt(), a.value(1).toInt());
+        const QString copia = antes.mid(desde, hasta - desde);
+        if (!copia.isEmpty())
+            QGuiApplication::clipboard()->setText(copia);
+        return llamada.createReply(!copia.isEmpty());
     } else {
-        return std::nullopt; // (a copy reads: the bridge makes it)
+        return std::nullopt;
     }
     const bool hecho = Todo(objeto) != antes;
     if (hecho && miembro == QLatin1String("CutText"))

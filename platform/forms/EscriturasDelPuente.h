@@ -9,7 +9,9 @@
 // text changed; a cut takes its range to the clipboard only then.  The
 // range a tool names is bounded here, one range for the text and the
 // clipboard alike: a reversed one takes nothing, an end of -1 runs to the
-// text's end, offsets outside the text are brought into it.
+// text's end, offsets outside the text are brought into it.  A copy takes
+// that same range, and one that holds nothing leaves the clipboard alone
+// (the bridge put the empty text a reversed range reads on it).
 
 #include <QDBusMessage>
 

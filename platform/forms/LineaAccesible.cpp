@@ -199,13 +199,10 @@ private:
     QLineEdit *Caja() const { return static_cast<QLineEdit *>(object()); }
     // The text the offsets count in, as a write counts them.
     QString Lugares() const { return accesible::Lugares(*Caja()); }
-    // A tool's range [inicio, fin) within the text (any integers: before
-    // the text is its start, past it its end); empty where it is reversed.
+    // A tool's range within the text.
     static std::pair<int, int> Dentro(const QString &texto, int inicio, int fin)
     {
-        const int largo = int(texto.size());
-        const int desde = std::clamp(inicio, 0, largo);
-        return {desde, std::clamp(fin, desde, largo)};
+        return accesible::Dentro(int(texto.size()), inicio, fin);
     }
 
     // The write is the box's to judge: refused where the box is read-only or

@@ -219,9 +219,9 @@ TEST_F(EscriturasRechazadas, ABoxTheUserTypesInAnswersWhatItTook)
     // A box of each kind the user types in, and what it holds as each of its
     // cases starts.  One range is taken for the box and the clipboard: a
     // reversed one takes nothing, an end of -1 runs to the end, offsets out
-    // of the text are brought into it.  A box the user is not in is left
-    // after the write; the user stays in the date, which a half typed date
-    // would leave empty.
+    // of the text are brought into it; a copy takes the same range.  A box
+    // the user is not in is left after the write; the user stays in the
+    // date, which a half typed date would leave empty.
     struct Caja
     {
         QLineEdit *caja;
@@ -265,6 +265,9 @@ TEST_F(EscriturasRechazadas, ABoxTheUserTypesInAnswersWhatItTook)
              {"a cut from before the start to the end", "CutText", {-1, -1}, true, "", "2223333"},
              {"a cut from past the end to the end", "CutText", {kFin, -1}, false, "2223333", {}},
              {"an insert of a negative length", "InsertText", {3, QStringLiteral("9"), -1}, false, "2223333", {}},
+             {"a copy backwards", "CopyText", {5, 2}, false, "2223333", {}},
+             {"a copy to the end", "CopyText", {2, -1}, true, "2223333", "23333"},
+             {"a copy from before the start past the end", "CopyText", {-4, kFin}, true, "2223333", "2223333"},
          }},
         {f->TxtValor(814),
          QStringLiteral("GOMEZ"),
@@ -291,6 +294,8 @@ TEST_F(EscriturasRechazadas, ABoxTheUserTypesInAnswersWhatItTook)
              {"a cut from before the start", "CutText", {-2, 2}, true, "__/03/1970", "15"},
              {"a cut from past the end to the end", "CutText", {kFin, -1}, false, "15/03/1970", {}},
              {"an insert of a negative length", "InsertText", {0, QStringLiteral("2"), -1}, false, "15/03/1970", {}},
+             {"a copy backwards", "CopyText", {5, 1}, false, "15/03/1970", {}},
+             {"a copy to the end", "CopyText", {6, -1}, true, "15/03/1970", "1970"},
          }},
     };
     for (const Caja &c : cajas) {
