@@ -84,17 +84,32 @@ bool Hecho(const QDBusMessage &respuesta)
            || respuesta.arguments().constFirst().toBool();
 }
 
+namespace {
+
+// The path of the object a value of a reply names (an application and a
+// path), empty where it names none.
+QString ObjetoNombrado(const QVariant &valor)
+{
+    if (!valor.canConvert<QDBusArgument>())
+        return {};
+    const QDBusArgument referencia = valor.value<QDBusArgument>();
+    if (referencia.currentSignature() != QLatin1String("(so)"))
+        return {};
+    QString aplicacion;
+    QDBusObjectPath ruta;
+    referencia.beginStructure();
+    referencia >> aplicacion >> ruta;
+    referencia.endStructure();
+    return ruta.path();
+}
+
+} // namespace
+
 QString Referencia(const QDBusMessage &respuesta)
 {
     if (respuesta.type() != QDBusMessage::ReplyMessage || respuesta.arguments().isEmpty())
         return {};
-    const QDBusArgument a = respuesta.arguments().constFirst().value<QDBusArgument>();
-    QString aplicacion;
-    QDBusObjectPath ruta;
-    a.beginStructure();
-    a >> aplicacion >> ruta;
-    a.endStructure();
-    return ruta.path();
+    return ObjetoNombrado(respuesta.arguments().constFirst());
 }
 
 QString Ruta(QAccessibleInterface *objeto)
@@ -281,18 +296,7 @@ QString Herramienta::PideObjeto(const QString &ruta,
                                 const QVariantList &argumentos)
 {
     const QVariantList a = Pide(ruta, interfaz, miembro, argumentos);
-    QString objeto;
-    if (a.constFirst().canConvert<QDBusArgument>()) {
-        const QDBusArgument referencia = a.constFirst().value<QDBusArgument>();
-        if (referencia.currentSignature() == QLatin1String("(so)")) {
-            QString aplicacion;
-            QDBusObjectPath camino;
-            referencia.beginStructure();
-            referencia >> aplicacion >> camino;
-            referencia.endStructure();
-            objeto = camino.path();
-        }
-    }
+    const QString objeto = ObjetoNombrado(a.constFirst());
     if (objeto.isEmpty() && a.constFirst().isValid())
         Falla(Nombra(ruta, interfaz, miembro, argumentos) + ": its reply names no object");
     return objeto;
